@@ -8,12 +8,13 @@
 #include "ScreenBench.h"
 
 #include "playlisting/PlayStoreControllerRig.h"
-#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreImagesSource.h"
 #include "playlisting/views/PlayStoreTextSection.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "support/store/StoreListingWorld.h"
 
 #include <QAbstractButton>
@@ -63,9 +64,9 @@ void appStore(int languages) {
     StorePreviewImages images;
     const QString screen = QStringLiteral("App Store screenshots");
     const int size = languages * shotsPerLanguage;
-    std::unique_ptr<StoreScreenshotsSection> section;
-    ScreenBench::open<StoreScreenshotsSection>(screen, size, section, [&] {
-        auto shown = std::make_unique<StoreScreenshotsSection>(*world.controller, images);
+    std::unique_ptr<StoreImagesPage> section;
+    ScreenBench::open<StoreImagesPage>(screen, size, section, [&] {
+        std::unique_ptr<StoreImagesPage> shown(StoreScreenshotsSource::makePage(*world.controller, images));
         shown->resize(1280, 860);
         shown->show();
         return shown;
@@ -97,15 +98,15 @@ void googlePlay(int languages) {
     StorePreviewImages images;
     const QString screen = QStringLiteral("Google Play images");
     const int size = languages * shotsPerLanguage;
-    std::unique_ptr<PlayStoreImagesSection> section;
-    ScreenBench::open<PlayStoreImagesSection>(screen, size, section, [&] {
-        auto shown = std::make_unique<PlayStoreImagesSection>(rig.c(), images);
+    std::unique_ptr<StoreImagesPage> section;
+    ScreenBench::open<StoreImagesPage>(screen, size, section, [&] {
+        std::unique_ptr<StoreImagesPage> shown(PlayStoreImagesSource::makePage(rig.c(), images));
         shown->resize(1280, 860);
         shown->show();
         return shown;
     });
     ScreenBench::measure(screen, QStringLiteral("a language chip"), size,
-                         [&](int round) { nextChip(section->languageChips(), round); });
+                         [&](int round) { nextChip(section->localeChips(), round); });
     ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { rig.c().clearToastMessage(); });
 }
 

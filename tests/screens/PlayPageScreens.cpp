@@ -9,7 +9,7 @@
 #include "play/PlayPublishSettings.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreHomeSection.h"
-#include "playlisting/views/PlayStoreImagesSection.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "storeimages/views/StoreShotList.h"
@@ -87,7 +87,7 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     screen.windows.push_back(std::move(window));
     if (kind == PlayPageScreen::Kind::imagesEmptied) {
         screen.ownCheck = [shownWindow] {
-            auto *section = shownWindow->findChild<PlayStoreImagesSection *>();
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
             if (!section || !section->emptyState() || !section->emptyState()->isVisible())
                 return QStringList{QStringLiteral("the empty image set is not on screen")};
             return ScreenRig::stalePaint(*section->emptyState(), QStringLiteral("the empty image set"));
@@ -96,7 +96,7 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
             if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() ||
                 !controller->hasSnapshot())
                 return false;
-            auto *section = shownWindow->findChild<PlayStoreImagesSection *>();
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
             if (!section || !section->isVisible()) return false;
             if (!emptied) {
                 // The full set painted first, as a user sees it before choosing another language.

@@ -79,7 +79,7 @@
 #include "screens/StoreScreens.h"
 #include "screens/TestFlightFeedbackScreens.h"
 #include "screens/TestFlightGroupScreens.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
@@ -924,14 +924,14 @@ QList<Screen> screens() {
         {QStringLiteral("store-reviews"), [](ScreenWorld &) { return StoreScreens::reviews(); }},
         // Rows of their own until the App Store page that hosts the sections joins the table.
         {QStringLiteral("store-screenshots-grid"),
-         [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::grid, false); }},
+         [](ScreenWorld &) { return StoreScreens::screenshots(StoreImagesPage::Mode::grid, false); }},
         {QStringLiteral("store-screenshots-gallery"),
-         [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::gallery, false); }},
+         [](ScreenWorld &) { return StoreScreens::screenshots(StoreImagesPage::Mode::gallery, false); }},
         {QStringLiteral("store-screenshot-compare"),
-         [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::grid, true); }},
+         [](ScreenWorld &) { return StoreScreens::screenshots(StoreImagesPage::Mode::grid, true); }},
         {QStringLiteral("store-add-language"), [](ScreenWorld &) { return StoreScreens::addLanguage(); }},
-        {QStringLiteral("play-images-grid"), [](ScreenWorld &) { return PlayScreens::images(PlayStoreImagesSection::Mode::grid); }},
-        {QStringLiteral("play-images-gallery"), [](ScreenWorld &) { return PlayScreens::images(PlayStoreImagesSection::Mode::gallery); }},
+        {QStringLiteral("play-images-grid"), [](ScreenWorld &) { return PlayScreens::images(StoreImagesPage::Mode::grid); }},
+        {QStringLiteral("play-images-gallery"), [](ScreenWorld &) { return PlayScreens::images(StoreImagesPage::Mode::gallery); }},
         {QStringLiteral("play-images-empty"), [](ScreenWorld &) { return PlayScreens::imagesEmpty(); }},
         {QStringLiteral("play-plan-panel"), [](ScreenWorld &) { return PlayScreens::planPanel(); }},
         // The App Store editor's text page, both modes, and its plan panel, on an edited listing.

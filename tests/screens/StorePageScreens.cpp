@@ -9,7 +9,7 @@
 #include "platform/Defaults.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 #include "releaseeditor/views/StoreReleaseView.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "store/StoreReleaseController.h"
@@ -90,7 +90,7 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
     screen.windows.push_back(std::move(window));
     if (kind == StorePageScreen::Kind::screenshotsEmptied) {
         screen.ownCheck = [shownWindow] {
-            auto *section = shownWindow->findChild<StoreScreenshotsSection *>();
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
             if (!section || !section->emptyState() || !section->emptyState()->isVisible())
                 return QStringList{QStringLiteral("the empty screenshot set is not on screen")};
             return ScreenRig::stalePaint(*section->emptyState(), QStringLiteral("the empty screenshot set"));
@@ -113,7 +113,7 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
         if (!page || !page->currentSection()) return false;
         QWidget *shown = page->currentSection();
         if (kind == StorePageScreen::Kind::screenshotsEmptied) {
-            auto *shots = qobject_cast<StoreScreenshotsSection *>(shown);
+            auto *shots = qobject_cast<StoreImagesPage *>(shown);
             if (!shots) return false;
             if (!emptied) {
                 // The full set painted first, as a user sees it before choosing another language.
@@ -129,7 +129,7 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
         case StoreReleaseController::Section::text:
             return qobject_cast<StoreTextSection *>(shown) != nullptr;
         case StoreReleaseController::Section::screenshots:
-            return qobject_cast<StoreScreenshotsSection *>(shown) != nullptr;
+            return qobject_cast<StoreImagesPage *>(shown) != nullptr;
         case StoreReleaseController::Section::testflight: {
             // The listing fake knows no TestFlight resources: the section settles on its error.
             const TestFlightController &testFlight = page->testFlight();

@@ -3,6 +3,7 @@
 #include "inspection/StoreListing.h"
 #include "inspection/views/StoreListingCard.h"
 #include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
@@ -71,7 +72,7 @@ Shown listingCards() {
 
 // The screenshots page on a listing with shots in three languages, one of them staged, in grid
 // or gallery mode; with compare, the comparison of all languages opened from it as well.
-Shown screenshots(StoreScreenshotsSection::Mode mode, bool compare) {
+Shown screenshots(StoreImagesPage::Mode mode, bool compare) {
     Shown shown;
     auto world = std::make_shared<StoreShotsWorld>();
     StoreReleaseController &controller = world->load();
@@ -82,14 +83,14 @@ Shown screenshots(StoreScreenshotsSection::Mode mode, bool compare) {
                                   QStringLiteral("스크린샷 새 홈 화면 - 아주 긴 이름.png"));
     controller.setShotRows(items, QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
     shown.keep = world;
-    auto section = std::make_unique<StoreScreenshotsSection>(controller, world->images);
+    std::unique_ptr<StoreImagesPage> section(StoreScreenshotsSource::makePage(controller, world->images));
     section->setMode(mode);
     section->setSelectedIndex(1);
     section->resize(1280, 800);
     section->show();
     if (compare) {
-        section->openCompare();
-        shown.windows.push_back(std::unique_ptr<QWidget>(section->compareWindow()));
+        StoreScreenshotsSource::of(*section).openCompare();
+        shown.windows.push_back(std::unique_ptr<QWidget>(StoreScreenshotsSource::of(*section).compareWindow()));
     }
     shown.windows.insert(shown.windows.begin(), std::move(section));
     return shown;

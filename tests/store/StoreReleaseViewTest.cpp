@@ -10,7 +10,8 @@
 #include "releaseeditor/views/StorePlanPanel.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
 #include "testflight/TestFlightController.h"
@@ -212,10 +213,10 @@ TEST(StoreReleaseView, thePickersOfTheAppTheVersionAndTheKeyWaitWhileAWriteRunsA
     auto *versions = view.findChild<StoreVersionMenu *>();
     ASSERT_NE(versions, nullptr);
     c.setSection(StoreReleaseController::Section::screenshots);
-    StoreScreenshotsSection *shots = nullptr;
-    ASSERT_TRUE(
-        TestSupport::waitUntil([&] { return (shots = view.findChild<StoreScreenshotsSection *>()) != nullptr; }));
-    const QList<QWidget *> pickers{view.appMenu(), view.keyMenuButton(), versions->label(), shots->platformTabs()};
+    StoreImagesPage *shots = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return (shots = view.findChild<StoreImagesPage *>()) != nullptr; }));
+    const QList<QWidget *> pickers{view.appMenu(), view.keyMenuButton(), versions->label(),
+                                   StoreScreenshotsSource::of(*shots).platformTabs()};
     const auto states = [&] {
         QList<bool> enabled;
         for (const QWidget *picker : pickers)
