@@ -6,10 +6,11 @@
 
 #include "ScreenBench.h"
 
-#include "releaseeditor/views/StorePlanPanel.h"
-#include "releaseeditor/views/StorePlanParts.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
+#include "storeediting/views/StorePlanPanel.h"
+#include "storeediting/views/StorePlanRows.h"
 #include "releaseeditor/views/StoreTextSection.h"
-#include "releaseeditor/views/StoreWordDiff.h"
+#include "storeediting/views/StoreWordDiff.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/store/StoreListingWorld.h"
@@ -76,7 +77,7 @@ void panel(int languages) {
     ScreenBench::open<StorePlanPanel>(
         screen, languages, shown,
         [&] {
-            auto panel = std::make_unique<StorePlanPanel>(*world.controller, *world.testFlight, images);
+            std::unique_ptr<StorePlanPanel> panel(StoreReleasePlan::makePanel(*world.controller, *world.testFlight, images));
             panel->resize(640, 900);
             panel->show();
             return panel;

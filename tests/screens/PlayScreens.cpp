@@ -2,7 +2,7 @@
 
 #include "playlisting/PlayStoreControllerRig.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
-#include "playlisting/views/PlayStorePlanPanel.h"
+#include "playlisting/views/PlayStorePlan.h"
 #include "storeimages/StorePreviewImages.h"
 
 #include <QCoreApplication>
@@ -70,8 +70,8 @@ Shown planPanel() {
     rig->addImage(koKR, PlayStoreImageType::phoneScreenshots, "new-screen.png");
     c.removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), koKR, PlayStoreImageType::phoneScreenshots);
     shown.keep = rig;
-    auto panel = std::make_unique<PlayStorePlanPanel>(c, StorePreviewImages::shared(), std::function<void()>{},
-                                                      std::function<void()>{});
+    std::unique_ptr<StorePlanPanel> panel(
+        PlayStorePlan::makePanel(c, StorePreviewImages::shared(), std::function<void()>{}, std::function<void()>{}));
     panel->resize(648, 1000);
     panel->show();
     shown.windows.push_back(std::move(panel));

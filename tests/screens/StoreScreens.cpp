@@ -2,7 +2,8 @@
 
 #include "inspection/StoreListing.h"
 #include "inspection/views/StoreListingCard.h"
-#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
+#include "storeediting/views/StorePlanPanel.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "releaseeditor/views/StoreTextSection.h"
@@ -112,7 +113,7 @@ Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode) {
         piece = std::make_unique<StoreTextSection>(c);
         piece->resize(1280, 800);
     } else {
-        piece = std::make_unique<StorePlanPanel>(c, *listing->testFlight, StorePreviewImages::shared());
+        piece.reset(StoreReleasePlan::makePanel(c, *listing->testFlight, StorePreviewImages::shared()));
         piece->resize(600, 1000);
     }
     piece->show();
@@ -148,7 +149,8 @@ Shown planWithTestFlight() {
             draft.testerAdds.insert(add.key(), add);
         }
     });
-    auto panel = std::make_unique<StorePlanPanel>(*listing->controller, *listing->testFlight, StorePreviewImages::shared());
+    std::unique_ptr<StorePlanPanel> panel(
+        StoreReleasePlan::makePanel(*listing->controller, *listing->testFlight, StorePreviewImages::shared()));
     panel->resize(600, 1000);
     panel->show();
     StorePlanPanel *shownPanel = panel.get();

@@ -7,7 +7,8 @@
 #include "releaseeditor/views/StoreHomeSection.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
-#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
+#include "storeediting/views/StorePlanPanel.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
@@ -279,7 +280,7 @@ TEST(StoreReleaseView, actionRequestsOpenTheirConfirmationsAndReleasingIsNeverTh
     StoreReleaseActions::post(StoreReleaseActions::tray);
     QPointer<StorePlanPopover> popover = view.planPopover();
     ASSERT_NE(popover, nullptr);
-    emit static_cast<StorePlanPanel *>(popover->panel())->discardAllRequested();
+    emit StoreReleasePlan::of(*static_cast<StorePlanPanel *>(popover->panel())).discardAllRequested();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return popover.isNull(); }));
     EXPECT_EQ(view.openDialog(), nullptr);
     rig.timers->advance(std::chrono::milliseconds(250));

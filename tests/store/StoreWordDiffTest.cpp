@@ -1,5 +1,6 @@
 #include "releaseeditor/views/StorePlanParts.h"
-#include "releaseeditor/views/StoreWordDiff.h"
+#include "storeediting/views/StorePlanRows.h"
+#include "storeediting/views/StoreWordDiff.h"
 
 #include <gtest/gtest.h>
 

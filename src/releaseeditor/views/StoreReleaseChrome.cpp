@@ -9,7 +9,7 @@
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
-#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDialog.h"
@@ -130,9 +130,9 @@ void StoreReleaseView::openPlan() {
     StorePlanPanel *panel = makePlanPanel();
     auto *popover = new StorePlanPopover(panel, this);
     m_planPopover = popover;
-    connect(panel, &StorePlanPanel::closeRequested, popover, [popover] { popover->close(); });
+    connect(&StoreReleasePlan::of(*panel), &StoreReleasePlan::closeRequested, popover, [popover] { popover->close(); });
     QPointer<StoreReleaseView> self(this);
-    connect(panel, &StorePlanPanel::discardAllRequested, popover, [self, popover] {
+    connect(&StoreReleasePlan::of(*panel), &StoreReleasePlan::discardAllRequested, popover, [self, popover] {
         popover->close();
         // The popover is gone before the confirmation opens.
         if (self)

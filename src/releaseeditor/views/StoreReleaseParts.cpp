@@ -3,7 +3,7 @@
 
 #include "releaseeditor/views/StoreReleaseView.h"
 
-#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "releaseeditor/views/StoreTextSection.h"
@@ -19,5 +19,5 @@ QWidget *StoreReleaseView::makeScreenshotsSection() {
 QWidget *StoreReleaseView::makeTestFlightSection() { return new StoreTestFlightSection(m_controller, *m_testFlight); }
 
 StorePlanPanel *StoreReleaseView::makePlanPanel() {
-    return new StorePlanPanel(m_controller, *m_testFlight, StorePreviewImages::shared());
+    return StoreReleasePlan::makePanel(m_controller, *m_testFlight, StorePreviewImages::shared());
 }
