@@ -6,6 +6,7 @@
 #include "kit/VeskTextScale.h"
 #include "playlisting/views/PlayStoreImageGallery.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
+#include "playlisting/views/PlayStoreTextSection.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImageTemplates.h"
@@ -19,6 +20,8 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QJsonArray>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
@@ -336,4 +339,31 @@ TEST(PlayStoreImagesView, ChosenFilesGoInTheOrderTheFileManagerShowsThem) {
     EXPECT_EQ(StoreImagesPage::sortedByName({QStringLiteral("/x/shot10.png"), QStringLiteral("/x/shot2.png"),
                                                      QStringLiteral("/x/Shot1.png")}),
               QStringList({"/x/Shot1.png", "/x/shot2.png", "/x/shot10.png"}));
+}
+
+// The same on Google Play: forty listings' chips give way to the chip of the language shown and
+// its menu; the section asks for no more width than a few chips.
+TEST(PlayStoreImagesView, FortyLanguagesGiveWayToAMenuOfThemAll) {
+    ControllerRig rig;
+    QJsonArray listings;
+    const QStringList codes = PlayStoreTextSection::listingLanguageCatalogue().mid(0, 40);
+    for (const QString &code : codes)
+        listings.append(QJsonObject{{QStringLiteral("language"), code}, {QStringLiteral("title"), code}});
+    rig.console.api.listings = listings;
+    rig.load();
+    StorePreviewImages images;
+    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(rig.c(), images));
+    section->resize(1280, 860);
+    section->show();
+    ASSERT_EQ(section->localeChips().size(), 40);
+    EXPECT_LT(section->minimumSizeHint().width(), 1280);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return section->languageMenuButton()->isVisible(); }));
+    section->languageMenuButton()->click();
+    ASSERT_NE(section->languageMenu(), nullptr);
+    ASSERT_EQ(section->languageMenu()->actions().size(), 40);
+    QAction *item = section->languageMenu()->actions().at(7);
+    const QString picked = item->text().section(QLatin1Char(' '), 0, 0);
+    EXPECT_TRUE(codes.contains(picked)) << picked.toStdString();
+    item->trigger();
+    EXPECT_EQ(section->target().language, picked);
 }

@@ -61,6 +61,14 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     api.trackReleases[QStringLiteral("qa")] = QJsonArray{releaseOf("completed", std::nullopt)};
     api.trackReleases[QStringLiteral("production")] = QJsonArray{releaseOf("inProgress", 0.2)};
     api.bundleList = QJsonArray{QJsonObject{{QStringLiteral("versionCode"), 41}}};
+    if (kind == PlayPageScreen::Kind::imagesFortyLanguages) {
+        for (const QString &code : PlayStoreTextSection::listingLanguageCatalogue()) {
+            if (api.listings.size() >= 40) break;
+            if (code == QLatin1String("ko-KR") || code == QLatin1String("en-US")) continue;
+            api.listings.append(listing(code.toLatin1().constData(), code + QStringLiteral(" 가계부"),
+                                        QStringLiteral("짧은 설명"), QStringLiteral("설명")));
+        }
+    }
 
     PlayPublishSettings::save(world->console.config, defaults);
     PlaySettings::selectedPackage.write(defaults, api.package);
@@ -69,8 +77,9 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
                                                   TestSupport::ownTools(QDir(folder).filePath(QStringLiteral("machine"))));
     PlayStoreReleaseController *controller = &world->context->playStoreRelease();
     controller->setSection(kind == PlayPageScreen::Kind::home            ? PlayStoreReleaseController::Section::home
-                           : kind == PlayPageScreen::Kind::imagesEmptied ? PlayStoreReleaseController::Section::images
-                                                                         : PlayStoreReleaseController::Section::text);
+                           : kind == PlayPageScreen::Kind::imagesEmptied || kind == PlayPageScreen::Kind::imagesFortyLanguages
+                               ? PlayStoreReleaseController::Section::images
+                               : PlayStoreReleaseController::Section::text);
 
     auto window = std::make_unique<MainWindow>(*world->context);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -85,6 +94,17 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     ScreenRig::Shown screen;
     screen.keep = world;
     screen.windows.push_back(std::move(window));
+    if (kind == PlayPageScreen::Kind::imagesFortyLanguages) {
+        screen.settled = [controller, nav, shownWindow] {
+            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())
+                return false;
+            controller->setSelectedLanguage(QStringLiteral("ko-KR"));
+            controller->setImageType(PlayStoreImageType::phoneScreenshots);
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
+            return section && section->isVisible() && section->localeChips().size() == 40;
+        };
+        return screen;
+    }
     if (kind == PlayPageScreen::Kind::imagesEmptied) {
         screen.ownCheck = [shownWindow] {
             auto *section = shownWindow->findChild<StoreImagesPage *>();

@@ -139,6 +139,8 @@ bool checkedInTheSmallestWindow(const QString &name) {
         QStringLiteral("store-submit"),
         QStringLiteral("android-store-home"),
         QStringLiteral("android-store-images-emptied"),
+        QStringLiteral("android-store-images-forty-languages"),
+        QStringLiteral("store-page-screenshots-forty-languages"),
         QStringLiteral("android-library"),
         QStringLiteral("android-library-tree"),
         QStringLiteral("ios-library"),
@@ -883,6 +885,8 @@ QList<Screen> screens() {
         {QStringLiteral("android-store-text-by-field"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::textByField); }},
         // A language without phone screenshots chosen after one with them: nothing of the tiles stays.
         {QStringLiteral("android-store-images-emptied"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesEmptied); }},
+        // Forty languages' chips wrap under the type's title rather than hold the window wide.
+        {QStringLiteral("android-store-images-forty-languages"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesFortyLanguages); }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
         // A library the Gradle graph knows: its details beside the paths that pull it in.
@@ -990,6 +994,8 @@ QList<Screen> screens() {
         // A language without screenshots chosen after one with them: nothing of the tiles stays.
         {QStringLiteral("store-page-screenshots-emptied"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsEmptied); }},
+        {QStringLiteral("store-page-screenshots-forty-languages"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsFortyLanguages); }},
         {QStringLiteral("store-submit"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::submit); }},
         {QStringLiteral("store-app-picker"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::appPicker); }},

@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace {
 struct StoreWorld {
     FakeListingAPI fake{TestKeys::p256().publicPem, ConnectKeySet::issuer(), ConnectKeySet::keyID()};
@@ -43,6 +45,20 @@ QJsonObject app(const QString &id, const QString &name) {
 ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, StorePageScreen::Kind kind) {
     auto world = std::make_shared<StoreWorld>();
     world->fake.seedListing();
+    if (kind == StorePageScreen::Kind::screenshotsFortyLanguages) {
+        // The App Store's own languages, then one made up past its thirty-nine.
+        QStringList codes = StoreTextSection::appStoreLocales();
+        codes << QStringLiteral("x-40");
+        for (const QString &code : std::as_const(codes)) {
+            if (world->fake.localizations.size() >= 40) break;
+            const bool listed = std::any_of(world->fake.localizations.cbegin(), world->fake.localizations.cend(),
+                                            [&](const FakeListingAPI::Localization &l) { return l.locale == code; });
+            if (listed) continue;
+            world->fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code,
+                                                                      QJsonObject{{QStringLiteral("locale"), code}}};
+            world->fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, QString()};
+        }
+    }
     if (kind == StorePageScreen::Kind::appPicker)
         world->fake.api().lists.insert(QStringLiteral("/v1/apps"),
                                        QJsonArray{app(QStringLiteral("A1"), QStringLiteral("Mosaic 사진 일기")),
@@ -102,8 +118,9 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
         if (kind == StorePageScreen::Kind::appPicker) return !controller->apps().isEmpty();
         if (!controller->hasSnapshot()) return false;
         if (kind == StorePageScreen::Kind::home) return true;
-        const bool screenshots =
-            kind == StorePageScreen::Kind::screenshots || kind == StorePageScreen::Kind::screenshotsEmptied;
+        const bool screenshots = kind == StorePageScreen::Kind::screenshots ||
+                                 kind == StorePageScreen::Kind::screenshotsEmptied ||
+                                 kind == StorePageScreen::Kind::screenshotsFortyLanguages;
         const auto section = kind == StorePageScreen::Kind::text         ? StoreReleaseController::Section::text
                              : screenshots                               ? StoreReleaseController::Section::screenshots
                              : kind == StorePageScreen::Kind::testflight ? StoreReleaseController::Section::testflight
@@ -129,6 +146,10 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
         case StoreReleaseController::Section::text:
             return qobject_cast<StoreTextSection *>(shown) != nullptr;
         case StoreReleaseController::Section::screenshots:
+            if (kind == StorePageScreen::Kind::screenshotsFortyLanguages) {
+                const auto *shots = qobject_cast<StoreImagesPage *>(shown);
+                return shots && shots->localeChips().size() == 40;
+            }
             return qobject_cast<StoreImagesPage *>(shown) != nullptr;
         case StoreReleaseController::Section::testflight: {
             // The listing fake knows no TestFlight resources: the section settles on its error.

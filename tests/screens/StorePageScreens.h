@@ -9,8 +9,9 @@ class Defaults;
 // The App Store page inside the real main window, with one key whose App Store Connect is a
 // loopback fake holding one listing (or two apps, none chosen), for the screen checks.
 // screenshotsEmptied: the screenshots of one language drawn, then another language that has none.
+// screenshotsFortyLanguages: the screenshots page of a listing in forty languages.
 struct StorePageScreen {
-    enum class Kind { home, text, screenshots, screenshotsEmptied, testflight, submit, appPicker, newVersion };
+    enum class Kind { home, text, screenshots, screenshotsEmptied, screenshotsFortyLanguages, testflight, submit, appPicker, newVersion };
 };
 
 ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, StorePageScreen::Kind kind);

@@ -13,6 +13,11 @@
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
 #include "support/store/StoreShotsWorld.h"
+#include "support/store/StoreListingWorld.h"
+#include "releaseeditor/views/StoreTextSection.h"
+
+#include <QJsonObject>
+#include <QMenu>
 
 #include <QApplication>
 #include <QComboBox>
@@ -637,4 +642,49 @@ TEST(StoreScreenshotsView, aToastOrAShotTakenOutLeavesTheChipsAndTheOtherTilesIn
     EXPECT_TRUE(current->isEdited());
     EXPECT_EQ(shown.section->grid()->tiles(), tiles.mid(1));
     EXPECT_EQ(shown.section->grid()->tiles().first()->number(), 1);
+}
+
+// Forty languages' chips cannot share a 1280-point row: the chip of the language shown takes
+// their place and opens a menu of them all, so the page asks for no more width than a few chips,
+// and the chips come back where the row has room for them.
+TEST(StoreScreenshotsView, fortyLanguagesGiveWayToAMenuOfThemAll) {
+    QStringList codes = StoreTextSection::appStoreLocales().mid(0, 39);
+    codes << QStringLiteral("x-40");
+    StoreListingWorld world([&](FakeListingAPI &fake) {
+        fake.localizations.clear();
+        fake.infoLocalizations.clear();
+        for (const QString &code : std::as_const(codes)) {
+            fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code,
+                                                               QJsonObject{{QStringLiteral("locale"), code}}};
+            fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, QString()};
+        }
+    });
+    world.load();
+    StorePreviewImages images;
+    std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(*world.controller, images));
+    page->resize(1280, 860);
+    page->show();
+    ASSERT_EQ(page->localeChips().size(), 40);
+    EXPECT_LT(page->minimumSizeHint().width(), 1280);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->languageMenuButton()->isVisible(); }));
+    for (QAbstractButton *chip : page->localeChips())
+        EXPECT_FALSE(chip->isVisible()) << chip->accessibleName().toStdString();
+
+    page->languageMenuButton()->click();
+    ASSERT_NE(page->languageMenu(), nullptr);
+    const QList<QAction *> items = page->languageMenu()->actions();
+    ASSERT_EQ(items.size(), 40);
+    const auto chosen = std::find_if(items.begin(), items.end(), [](QAction *item) { return item->isChecked(); });
+    ASSERT_NE(chosen, items.end());
+    EXPECT_TRUE((*chosen)->text().startsWith(page->target().language + QLatin1Char(' ')));
+    // Each item leads with its code.
+    const QString picked = items.at(5)->text().section(QLatin1Char(' '), 0, 0);
+    EXPECT_TRUE(codes.contains(picked)) << picked.toStdString();
+    items.at(5)->trigger();
+    EXPECT_EQ(page->target().language, picked);
+    EXPECT_EQ(page->languageMenuButton()->code(), picked);
+
+    page->resize(4000, 860);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->localeChips().first()->isVisible(); }));
+    EXPECT_FALSE(page->languageMenuButton()->isVisible());
 }

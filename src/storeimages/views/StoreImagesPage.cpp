@@ -153,6 +153,8 @@ VeskCapsuleTabs *StoreImagesPage::sizeTabs() const { return m_listBar->sizeTabs(
 QWidget *StoreImagesPage::reorderHint() const { return m_listBar->reorderHint(); }
 QWidget *StoreImagesPage::importMenu() const { return m_listBar->importMenu()->menu(); }
 QStringList StoreImagesPage::noticeTexts() const { return m_notices->texts(); }
+StoreLocaleMenuButton *StoreImagesPage::languageMenuButton() const { return m_listBar->languageMenuButton(); }
+QMenu *StoreImagesPage::languageMenu() const { return m_listBar->languageMenu(); }
 
 // ---- State --------------------------------------------------------------------------------------
 

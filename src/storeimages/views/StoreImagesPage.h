@@ -7,7 +7,9 @@
 #include <memory>
 
 class QAbstractButton;
+class QMenu;
 class StoreImageNotices;
+class StoreLocaleMenuButton;
 class StorePreviewImages;
 class StoreShotDropArea;
 class StoreShotList;
@@ -88,6 +90,9 @@ public:
     VeskCapsuleTabs *sizeTabs() const;
     QWidget *reorderHint() const;
     QWidget *importMenu() const;
+    // In place of the language chips while they do not fit, and the menu it opens.
+    StoreLocaleMenuButton *languageMenuButton() const;
+    QMenu *languageMenu() const;
     // The texts of the notices shown above the pictures.
     QStringList noticeTexts() const;
 
