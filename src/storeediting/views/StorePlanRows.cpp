@@ -155,34 +155,40 @@ int StoreMarkedText::limitedHeight(int width, bool *whole, int *ideal) const {
 }
 
 StoreMarkedText::Layout StoreMarkedText::layOut(int textWidth) const {
-    // One document for the text as set, laid out again only for another width.
+    // The marked text parsed once, for its blocks and their formats; it is never laid out as a
+    // document, which would shape every line of it.
     if (!m_document) {
         m_document = std::make_unique<QTextDocument>();
         m_document->setDefaultFont(font());
-        m_document->setDocumentMargin(0);
-        // As the label wraps: at word boundaries only.
-        QTextOption option = m_document->defaultTextOption();
-        option.setWrapMode(QTextOption::WordWrap);
-        m_document->setDefaultTextOption(option);
         m_document->setHtml(text());
     }
-    m_document->setTextWidth(textWidth);
-    m_document->size(); // lays the document out, so its blocks have lines
+    // As the label wraps: at word boundaries only.
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
     double height = 0;
     double widest = 0;
     int lines = 0;
     bool more = false;
+    // Block by block, and in each only the lines still shown: a folded side of a long text shapes
+    // its first few lines and the start of the next, whatever follows them.
     for (QTextBlock block = m_document->begin(); block.isValid() && !more; block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        for (int i = 0; layout && i < layout->lineCount(); ++i, ++lines) {
-            if (lines == m_maxLines) {
+        QTextLayout layout(block.text(), m_document->defaultFont());
+        layout.setTextOption(option);
+        layout.setFormats(block.textFormats());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+            if (m_maxLines > 0 && lines == m_maxLines) {
                 more = true;
                 break;
             }
-            height += layout->lineAt(i).height();
+            line.setLineWidth(textWidth);
+            // As the document lays its lines out: the font's leading belongs to each line.
+            line.setLeadingIncluded(true);
+            height += line.height();
             // Only the lines shown decide where they break; what follows them is not shown.
-            widest = std::max(widest, layout->lineAt(i).naturalTextWidth());
+            widest = std::max(widest, line.naturalTextWidth());
         }
+        layout.endLayout();
     }
     return {int(std::ceil(widest)), textWidth, int(std::ceil(height)), !more};
 }
