@@ -2,13 +2,18 @@
 
 // Helpers the benchmark programs share: running a reference tool with its output discarded,
 // writing generated files, and reporting peak memory.
+#include "platform/ProcessMemory.h"
+
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -53,6 +58,36 @@ inline void write(const QString &path, const QByteArray &bytes) {
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
 }
+
+// The application object of a benchmark that runs tools and reads their output, made once.
+inline QCoreApplication *outputApplication() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char *argv[] = {name, nullptr};
+    // The program tunes its allocator this way at start-up; the measurement must match.
+    static QCoreApplication *instance = (ProcessMemory::keepFreedBlocksForReuse(), new QCoreApplication(argc, argv));
+    return instance;
+}
+
+// Measures how long the GUI thread goes without running its timers: a timer every 5 ms notes the
+// longest gap between two of its ticks.
+class Heartbeat {
+public:
+    Heartbeat() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_beat.restart()); });
+        m_beat.start();
+        m_timer.start(interval);
+    }
+    void stop() { m_timer.stop(); }
+    // The longest stall past the timer's own interval, in ms.
+    qint64 longestStallMs() const { return std::max<qint64>(0, m_longest - interval); }
+
+private:
+    static constexpr int interval = 5;
+    QElapsedTimer m_beat;
+    QTimer m_timer;
+    qint64 m_longest = 0;
+};
 
 inline void reportMemory(benchmark::State &state) {
     rusage self{}, children{};

@@ -5,9 +5,10 @@
 // Counters: seconds_to_last_line (launch until the last line reached the GUI thread),
 // seq_seconds (the shell's own time for the same count), max_gui_stall_ms (longest gap the GUI
 // thread's heartbeat saw) and peak_rss_mb, measured at two output sizes: it should stay flat.
+#include "BenchSupport.h"
+
 #include "android/APKArchiveExporter.h"
 #include "platform/IPALogBatcher.h"
-#include "platform/ProcessMemory.h"
 #include "platform/SyncWait.h"
 
 #include <QCoreApplication>
@@ -22,14 +23,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QCoreApplication *app() {
-    static int argc = 1;
-    static char name[] = "bench_GradleLog";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication *instance = (ProcessMemory::keepFreedBlocksForReuse(), new QCoreApplication(argc, argv));
-    return instance;
-}
 
 // A wrapper that prints the task lines of a small build, then count lines of compiler chatter.
 QString fakeGradlew(QTemporaryDir &dir, qint64 count) {
@@ -64,7 +57,7 @@ double peakRssMb() {
 }
 
 void gradleLog(benchmark::State &state, qint64 count) {
-    app();
+    BenchSupport::outputApplication();
     static QTemporaryDir dir;
     const QString gradlew = fakeGradlew(dir, count);
     double seconds = 0;
@@ -76,12 +69,7 @@ void gradleLog(benchmark::State &state, qint64 count) {
             if (batch.contains(QString::fromUtf8("· gradle")))
                 lastSeen = true;
         };
-        QElapsedTimer beat;
-        beat.start();
-        qint64 stall = 0;
-        QTimer heartbeat;
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] { stall = std::max(stall, beat.restart()); });
-        heartbeat.start(5);
+        BenchSupport::Heartbeat heartbeat;
         APKArchiveExporter::GradleTaskRecorder recorder;
         QElapsedTimer clock;
         clock.start();
@@ -94,7 +82,7 @@ void gradleLog(benchmark::State &state, qint64 count) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         seconds = clock.nsecsElapsed() / 1e9;
         heartbeat.stop();
-        maxStallMs = std::max(maxStallMs, stall - 5);
+        maxStallMs = std::max(maxStallMs, heartbeat.longestStallMs());
         state.SetIterationTime(seconds);
         if (recorder.log().tasks.size() != 3)
             state.SkipWithError("task lines were lost");

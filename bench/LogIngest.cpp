@@ -4,11 +4,12 @@
 // Counters: lines_per_s, cat_lines_per_s (the shell pipeline's rate over the same file),
 // ratio_to_cat (target >= 0.5), max_gui_stall_ms (longest gap the GUI thread's heartbeat timer
 // saw; target <= 50) and peak_rss_mb.
+#include "BenchSupport.h"
+
 #include "jobs/BuildProgress.h"
 #include "jobs/IPAJob.h"
 #include "platform/IPALogBatcher.h"
 #include "platform/ProcessRunner.h"
-#include "platform/ProcessMemory.h"
 #include "platform/SyncWait.h"
 
 #include <QCoreApplication>
@@ -23,15 +24,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-QCoreApplication *app() {
-    static int argc = 1;
-    static char name[] = "bench_LogIngest";
-    static char *argv[] = {name, nullptr};
-    // The program tunes its allocator this way at start-up; the measurement must match.
-    static QCoreApplication *instance = (ProcessMemory::keepFreedBlocksForReuse(), new QCoreApplication(argc, argv));
-    return instance;
-}
 
 // Writes count lines of lineLength bytes (newline included) to a file once per size.
 QString dataFile(QTemporaryDir &dir, qint64 count, int lineLength) {
@@ -85,7 +77,7 @@ double peakRssMb() {
 enum class Sink { count, jobLog };
 
 void ingest(benchmark::State &state, qint64 lines, int lineLength, Sink sinkKind = Sink::count) {
-    app();
+    BenchSupport::outputApplication();
     static QTemporaryDir dir;
     const QString path = dataFile(dir, lines, lineLength);
     double lastRate = 0;
@@ -103,15 +95,7 @@ void ingest(benchmark::State &state, qint64 lines, int lineLength, Sink sinkKind
             if (sinkKind == Sink::jobLog)
                 BuildProgress::applyLogChunk(job, batch, false);
         };
-        // The heartbeat measures how long the GUI thread goes without running its timers.
-        QElapsedTimer beat;
-        beat.start();
-        qint64 stall = 0;
-        QTimer heartbeat;
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-            stall = std::max(stall, beat.restart());
-        });
-        heartbeat.start(5);
+        BenchSupport::Heartbeat heartbeat;
         QElapsedTimer clock;
         clock.start();
         ProcessRunner::Options options;
@@ -123,7 +107,7 @@ void ingest(benchmark::State &state, qint64 lines, int lineLength, Sink sinkKind
         const double seconds = clock.nsecsElapsed() / 1e9;
         heartbeat.stop();
         lastRate = lines / seconds;
-        maxStallMs = std::max(maxStallMs, stall - 5);
+        maxStallMs = std::max(maxStallMs, heartbeat.longestStallMs());
         state.SetIterationTime(seconds);
     }
     const double catRate = catLinesPerSecond(path, lines);
@@ -141,8 +125,9 @@ void BM_IngestGigabyteOf100ByteLines(benchmark::State &state) { ingest(state, 10
 void BM_IngestTenMillionTinyLines(benchmark::State &state) { ingest(state, 10'000'000, 2); }
 // 100 MB of ~100-byte lines into a job's log, progress parsing included: the GUI thread's share.
 // Its lines_per_s is what the GUI thread can take in. A tool that prints faster than that (this
-// file is read at pipe speed) leaves batches waiting in the batcher, which hands the GUI thread
-// one per event loop pass: max_gui_stall_ms is then the cost of one batch, not of the backlog.
+// file is read at pipe speed) fills the batcher up to its bound, which hands the GUI thread one
+// batch per event loop pass while the reader waits: max_gui_stall_ms is then the cost of one
+// batch, not of the backlog.
 void BM_IngestIntoAJobLog(benchmark::State &state) { ingest(state, 1'000'000, 100, Sink::jobLog); }
 
 } // namespace

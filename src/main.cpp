@@ -4,6 +4,7 @@
 #include "platform/Defaults.h"
 #include "platform/ProcessMemory.h"
 #include "platform/QuitSignals.h"
+#include "platform/ToolSessions.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -60,5 +61,7 @@ int main(int argc, char *argv[]) {
     QObject::connect(instance.get(), &ProgramEntry::SingleInstance::activationRequested, &dovenrik,
                      &DovenrikApp::openMainWindow);
     dovenrik.start();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    ToolSessions::releaseAtExit();
+    return status;
 }

@@ -106,6 +106,7 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
     options.pipeWait = pipeWait;
     options.pipeTimeoutNotice = exporterText("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다");
     options.logSignal = false;
+    options.backlog = logBatcher;
     // The observer sees a block before the log does, so the task log is complete by the time
     // the last line reaches the job.
     ProcessRunner::BlockLog blockLog = [logBatcher, lineObserver](const QString &lines, qsizetype count) {

@@ -3,7 +3,7 @@
 #include "android/GradleRegex.h"
 #include "base/DovenrikError.h"
 #include "platform/AppPaths.h"
-#include "platform/AtomicFile.h"
+#include "platform/ProjectFile.h"
 #include "platform/OutsideFile.h"
 #include "platform/TextLines.h"
 #include "base/TextRules.h"
@@ -185,9 +185,16 @@ void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdk
     while (end > begin && isLineBreak(text.at(end - 1)))
         --end;
     text = text.mid(begin, end - begin) + QLatin1Char('\n');
-    QString error;
-    if (!AtomicFile::write(path, text.toUtf8(), &error))
-        throw DovenrikError(QCoreApplication::translate("AndroidToolchain", "local.properties 를 쓰지 못했습니다: %1").arg(error));
+    QString why;
+    switch (ProjectFile::write(projectFolder, path, text.toUtf8(), &why)) {
+    case ProjectFile::Result::written:
+        return;
+    case ProjectFile::Result::outside:
+        throw DovenrikError(why);
+    case ProjectFile::Result::failed:
+        break;
+    }
+    throw DovenrikError(QCoreApplication::translate("AndroidToolchain", "local.properties 를 쓰지 못했습니다: %1").arg(why));
 }
 
 } // namespace AndroidToolchain

@@ -325,14 +325,20 @@ void IPACleanupController::removeHeldItems() {
         keepHeldItems();
         return;
     }
+    const QList<HeldItems> taken = std::exchange(m_held, {});
     QList<std::pair<QStringList, QList<CleanupPaths::ListedRoot>>> held;
-    for (const HeldItems &items : std::exchange(m_held, {}))
+    for (const HeldItems &items : taken)
         held.append({items.paths, items.roots});
     m_heldWithoutTrash.clear();
     auto hold = beginWork();
     const QStringList protectedPaths = protectedFolders();
-    runOffThread([held, protectedPaths] {
+    struct Deleted {
         QStringList removed;
+        QStringList refused;
+        QStringList reasons; // one a refused item
+    };
+    runOffThread([held, protectedPaths] {
+        Deleted deleted;
         for (const auto &[paths, roots] : held)
             for (const QString &path : paths) {
                 const QFileInfo info(path);
@@ -342,16 +348,31 @@ void IPACleanupController::removeHeldItems() {
                 // its root since the list was read.
                 if (!CleanupPaths::isOfferable(path, protectedPaths) || !CleanupPaths::isStillWhereListed(path, roots))
                     continue;
-                Trash::removeNow(path);
-                removed << path;
+                // One item that refuses stops none of the others.
+                try {
+                    Trash::removeNow(path);
+                    deleted.removed << path;
+                } catch (const std::exception &error) {
+                    deleted.refused << path;
+                    deleted.reasons << DovenrikError::describe(error);
+                }
             }
-        return removed;
-    }).then(this, [this, hold](const Outcome<QStringList> &outcome) mutable {
+        return deleted;
+    }).then(this, [this, hold, taken](const Outcome<Deleted> &outcome) mutable {
         if (!outcome.ok()) {
             appendLog(CleanupTr::tr("❌ 삭제 실패: ") + outcome.errorText());
-        } else if (const auto report = Trash::report(outcome.value())) {
-            appendLog(*report);
-            markCleanedNow();
+        } else {
+            if (const auto report = Trash::report(outcome->removed)) {
+                appendLog(*report);
+                markCleanedNow();
+            }
+            for (const QString &reason : outcome->reasons)
+                appendLog(QStringLiteral("❌ ") + reason);
+            // What refused stays held, to be deleted again or kept once the user has seen why.
+            for (HeldItems items : taken) {
+                items.paths.removeIf([&](const QString &path) { return !outcome->refused.contains(path); });
+                if (!items.paths.isEmpty()) holdBack(std::move(items));
+            }
         }
         hold.reset();
         rescan();

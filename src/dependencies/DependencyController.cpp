@@ -65,11 +65,14 @@ DependencyController::Services DependencyController::Services::standard(const Ho
     services.gradleExecutable = [host](const QString &root) { return APKArchiveExporter::gradleExecutable(root, host); };
     services.updateSwiftPackage = [](const ProjectDependency &dependency, const LatestVersionInfo &target,
                                      const LibraryTarget &project) {
-        return DependencyUpdater::updateSwiftPackage(dependency, target, project.projectFilePath, project.isWorkspace,
-                                                     project.scheme, true);
+        const QString root = project.projectFolderPath.isEmpty() ? QFileInfo(project.projectFilePath).absolutePath()
+                                                                 : project.projectFolderPath;
+        return DependencyUpdater::updateSwiftPackage(dependency, target, root, project.projectFilePath,
+                                                     project.isWorkspace, project.scheme, true);
     };
-    services.updateGradle = [](const ProjectDependency &dependency, const LatestVersionInfo &target) {
-        return DependencyUpdater::updateGradleDeclaration(dependency, target);
+    services.updateGradle = [](const ProjectDependency &dependency, const LatestVersionInfo &target,
+                               const LibraryTarget &project) {
+        return DependencyUpdater::updateGradleDeclaration(dependency, target, project.gradleRootPath);
     };
     return services;
 }

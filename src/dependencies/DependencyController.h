@@ -118,11 +118,12 @@ public:
         QString gradleModulesCache;
         // The Gradle to run for a project root; the project's gradlew or an installed gradle.
         std::function<QString(const QString &root)> gradleExecutable;
-        // Swift package and Gradle rewrites; run off the GUI thread.
-        std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &,
-                                             const LibraryTarget &)>
-            updateSwiftPackage;
-        std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &)> updateGradle;
+        // Swift package and Gradle rewrites, each inside the project it is given; run off the GUI
+        // thread.
+        using Update = std::function<DependencyUpdateReport(const ProjectDependency &, const LatestVersionInfo &,
+                                                            const LibraryTarget &)>;
+        Update updateSwiftPackage;
+        Update updateGradle;
         // The xcodebuild a Swift package update settles the pins with; this machine's when empty.
         // Off a Mac there is none, and such an update is refused before it touches a file.
         std::function<QString()> xcodebuild;

@@ -306,7 +306,7 @@ QCoro::Task<void> DependencyController::runUpdate(UpdateRequest request, BusyGat
     const ResultGuard owner(this);
     auto rewriting = runOffThread([request, swift = m_services.updateSwiftPackage, gradle = m_services.updateGradle] {
         if (request.platform == AppPlatform::android)
-            return gradle(request.dependency, request.target);
+            return gradle(request.dependency, request.target, request.project);
         return swift(request.dependency, request.target, request.project);
     });
     const Outcome<DependencyUpdateReport> outcome = co_await rewriting;

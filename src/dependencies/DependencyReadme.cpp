@@ -2,10 +2,9 @@
 
 #include "dependencies/update/DependencyUpdate.h"
 #include "dependencymodel/VendorNote.h"
-#include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
 #include "platform/OutsideFile.h"
-#include "platform/SafePath.h"
+#include "platform/ProjectFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,21 +24,6 @@ namespace {
 bool isPresent(const QString &path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
-}
-
-// A cloned project may ship a README that is a link to a file elsewhere: the editor would show
-// that file and its save overwrite it. The path stays inside root with every link on its way
-// resolved; a dangling link leads nowhere known, so outside.
-bool staysInside(const QString &path, const QString &root) {
-    const QFileInfo info(path);
-    if (info.isSymLink() && info.canonicalFilePath().isEmpty())
-        return false;
-    return SafePath::isStrictlyInside(path, root);
-}
-
-QString leadsOutside(const QString &path) {
-    return DependencyController::tr("%1 프로젝트 밖의 파일을 가리키는 링크입니다")
-        .arg(TextRules::withParticle(QFileInfo(path).fileName(), TextRules::Particle::topic));
 }
 
 } // namespace
@@ -70,8 +54,10 @@ void DependencyController::openReadmeEditor(const QString &folder, const QList<P
             // by a new one.
             if (!isPresent(path))
                 continue;
-            if (!staysInside(path, root)) {
-                opened.refusal = leadsOutside(path);
+            // A cloned project may ship a README that is a link to a file elsewhere: the editor
+            // would show that file and its save overwrite it.
+            if (!ProjectFile::staysInside(path, root)) {
+                opened.refusal = ProjectFile::leadsOutside(path);
                 return opened;
             }
             // No larger than the scan reads: a note is a page or two, and the editor holds it whole.
@@ -140,12 +126,8 @@ void DependencyController::saveReadme(const QString &text) {
     const ReadmeEditor editor = *m_readmeEditor;
     const ResultGuard guard(this, m_readmeGeneration);
     auto hold = std::make_shared<BusyGate::Hold>(m_writes.begin(tr("README 저장 중")));
-    runOffThread([editor] {
-        // Asked again as it is written: the link may have been put there since the file was read.
-        if (!staysInside(editor.path, editor.root))
-            throw DependencyUpdateError::failed(leadsOutside(editor.path));
-        DependencyUpdater::writeText(editor.text, editor.path);
-    })
+    // Asked again as it is written: a link may have been put there since the file was read.
+    runOffThread([editor] { DependencyUpdater::writeText(editor.text, editor.path, editor.root); })
         .then(this, [this, guard, editor, hold](const Outcome<void> &outcome) {
             { const BusyGate::Hold ended = std::move(*hold); }
             if (!guard.stillCurrent())

@@ -4,6 +4,7 @@
 
 #include "platform/ForcedRemoval.h"
 #include "history/HistoryCodec.h"
+#include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/JsonReader.h"
 #include "platform/SafePath.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QJsonParseError>
 #include <QSet>
 
@@ -391,6 +394,100 @@ void BuildHistoryStore::removeLogFiles(const QStringList &paths, const QString &
             continue;
         SafePath::removeInside(key, canonicalLogs);
     }
+}
+
+namespace {
+
+struct StartedLog {
+    QUuid id;
+    QString program;
+};
+
+QString startedLogsFile(const QString &historyFolder) {
+    return QDir(historyFolder).filePath(QStringLiteral("logs-in-progress.json"));
+}
+
+// The list as written; entries that cannot be read are left out (their logs then stay, which
+// is the safe side).
+QList<StartedLog> readStartedLogs(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // A build a line, a handful at a time: far under this.
+    const QJsonArray entries = QJsonDocument::fromJson(file.read(1 << 20)).array();
+    QList<StartedLog> logs;
+    for (const QJsonValue &entry : entries) {
+        const JsonReader read(entry.toObject());
+        const QUuid id = QUuid::fromString(read.text(u"id"));
+        const QString program = read.text(u"program");
+        if (!id.isNull() && !program.isEmpty())
+            logs.append({id, program});
+    }
+    return logs;
+}
+
+bool writeStartedLogs(const QString &path, const QList<StartedLog> &logs, QString *error = nullptr) {
+    if (logs.isEmpty())
+        return !QFileInfo::exists(path) || QFile::remove(path);
+    QJsonArray entries;
+    for (const StartedLog &log : logs)
+        entries.append(QJsonObject{{QStringLiteral("id"), BuildRecord::idText(log.id)},
+                                   {QStringLiteral("program"), log.program}});
+    return AtomicFile::write(path, QJsonDocument(entries).toJson(QJsonDocument::Compact), error);
+}
+
+} // namespace
+
+bool BuildHistoryStore::noteStartedLog(const QString &historyFolder, const QUuid &id, const QString &program,
+                                       QString *error) {
+    const QString path = startedLogsFile(historyFolder);
+    QList<StartedLog> logs = readStartedLogs(path);
+    if (std::any_of(logs.cbegin(), logs.cend(), [&](const StartedLog &log) { return log.id == id; }))
+        return true;
+    logs.append({id, program});
+    return writeStartedLogs(path, logs, error);
+}
+
+void BuildHistoryStore::forgetStartedLog(const QString &historyFolder, const QUuid &id) {
+    const QString path = startedLogsFile(historyFolder);
+    QList<StartedLog> logs = readStartedLogs(path);
+    if (logs.removeIf([&](const StartedLog &log) { return log.id == id; }) > 0)
+        writeStartedLogs(path, logs);
+}
+
+QStringList BuildHistoryStore::sweepStartedLogs(const QString &historyFolder, const QList<BuildRecord> &records) {
+    const QString path = startedLogsFile(historyFolder);
+    const QList<StartedLog> logs = readStartedLogs(path);
+    if (logs.isEmpty())
+        return {};
+    QSet<QUuid> named;
+    QSet<QString> namedPaths;
+    for (const BuildRecord &record : records) {
+        named.insert(record.id);
+        if (!record.logFilePath.isEmpty())
+            namedPaths.insert(QDir::cleanPath(record.logFilePath));
+    }
+    QList<StartedLog> running;
+    QStringList orphans;
+    for (const StartedLog &log : logs) {
+        const QString file = defaultLogURL(log.id, historyFolder);
+        if (named.contains(log.id) || namedPaths.contains(QDir::cleanPath(file)))
+            continue;
+        // A build of this instance, or of another that runs, still writes it.
+        if (AppPaths::processRuns(log.program)) {
+            running.append(log);
+            continue;
+        }
+        orphans.append(file);
+    }
+    QStringList removed;
+    for (const QString &orphan : std::as_const(orphans))
+        if (QFileInfo::exists(orphan))
+            removed.append(orphan);
+    removeLogFiles(orphans, QDir(historyFolder).filePath(QStringLiteral("logs")));
+    removed.removeIf([](const QString &orphan) { return QFileInfo::exists(orphan); });
+    writeStartedLogs(path, running);
+    return removed;
 }
 
 void BuildHistoryStore::removeDroppedFiles(const QList<BuildRecord> &dropped, const QString &historyFile) {

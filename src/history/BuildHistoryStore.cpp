@@ -93,7 +93,11 @@ void BuildHistoryStore::readForLoad(quint64 generation, std::shared_ptr<QPromise
             reportFileError(lock.errorMessage()); // an unread file: the load fails
             return std::optional<QList<BuildRecord>>();
         }
-        return readTrimmed(file, recordLimit);
+        std::optional<QList<BuildRecord>> records = readTrimmed(file, recordLimit);
+        // Logs of builds that a kill cut short before they had a record are named by nothing.
+        if (records)
+            sweepStartedLogs(folder, *records);
+        return records;
     }).then(this, [this, generation, done](const Outcome<std::optional<QList<BuildRecord>>> &read) {
         finishLoad(generation, read.valueOr(std::nullopt), done);
     });
@@ -163,13 +167,17 @@ void BuildHistoryStore::add(BuildRecord record) {
 
     const QString file = historyFilePath();
     const QString folder = m_directory;
-    runOffThread(m_io, [this, record = std::move(record), file, folder, settled, count] {
+    const bool startedLog = m_startedLogs.remove(record.id);
+    runOffThread(m_io, [this, record = std::move(record), file, folder, settled, count, startedLog] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
         if (lock.failed())
             return reportFileError(lock.errorMessage());
         if (QString error; !appendLine(record, file, &error))
             return reportWriteError(file, error);
+        // The record names the log now.
+        if (startedLog)
+            forgetStartedLog(folder, record.id);
         if (!settled) {
             trimFileIfNeeded(file, recordLimit);
         } else if (count > recordLimit) {
@@ -356,16 +364,28 @@ bool BuildHistoryStore::writeLog(const QUuid &id, const QString &text, ErrorCall
         std::any_of(m_records.cbegin(), m_records.cend(), [&](const BuildRecord &r) { return r.id == id; });
     if (!known)
         return false;
-    startLog(id, text, std::move(onError));
+    writeLogFile(id, text, false, std::move(onError));
     return true;
 }
 
 void BuildHistoryStore::startLog(const QUuid &id, const QString &text, ErrorCallback onError) {
     DOVENRIK_ASSERT_GUI_THREAD();
+    m_startedLogs.insert(id);
+    writeLogFile(id, text, true, std::move(onError));
+}
+
+void BuildHistoryStore::writeLogFile(const QUuid &id, const QString &text, bool started, ErrorCallback onError) {
+    const QString folder = m_directory;
     const QString logsFolder = logsDirectory();
     const QString path = defaultLogURL(id, m_directory);
     // Encoded on the file queue: a long log takes its time, and the text is shared, not copied.
-    runOffThread(m_io, [logsFolder, path, text, onError = std::move(onError)] {
+    runOffThread(m_io, [folder, logsFolder, path, id, text, started, onError = std::move(onError)] {
+        static const QString program = AppPaths::processTag(QCoreApplication::applicationPid());
+        // Listed before its file exists: a kill in between leaves a list entry, never a log
+        // that nothing names. When the list cannot be written the log still is: the build's
+        // output matters more than what a kill might leave.
+        if (started && QDir().mkpath(folder))
+            noteStartedLog(folder, id, program);
         const QByteArray bytes = text.toUtf8();
         if (!QDir().mkpath(logsFolder)) {
             if (onError)

@@ -137,6 +137,17 @@ public:
     // folder (the folder compared with links resolved, the entry itself taken as it is); else empty.
     static QString logFileInside(const QString &path, const QString &canonicalLogs);
     static void removeDroppedFiles(const QList<BuildRecord> &dropped, const QString &historyFile);
+    // The logs of builds still running, written before they had a record, are the program's own
+    // by a list it keeps (logs-in-progress.json in the history folder), each with the program
+    // run that started it: a log the history does not name is never taken for one by its name.
+    // noteStartedLog adds one before its file is written; forgetStartedLog drops it once its
+    // record is in the history.
+    static bool noteStartedLog(const QString &historyFolder, const QUuid &id, const QString &program,
+                               QString *error = nullptr);
+    static void forgetStartedLog(const QString &historyFolder, const QUuid &id);
+    // Deletes the listed logs that no record names and whose program run is over (a build that
+    // a kill cut short), and drops them and the named ones from the list. The paths deleted.
+    static QStringList sweepStartedLogs(const QString &historyFolder, const QList<BuildRecord> &records);
     // Deletes those paths that are archives the program kept: "<folder>/<day>/<name>.xcarchive"
     // folders (not links) in one of archivesFolders. A path named in history.jsonl is outside
     // input, so anything else, another ".xcarchive" included, is left alone.
@@ -164,6 +175,8 @@ private:
     void setLoading(bool loading);
     void reportFileError(const QString &message);
     void reportWriteError(const QString &file, const QString &reason);
+    // The log's first write, on the file queue; started: of a build that has no record yet.
+    void writeLogFile(const QUuid &id, const QString &text, bool started, ErrorCallback onError);
 
     QString m_directory;
     QStringList m_archivesFolders;
@@ -173,6 +186,8 @@ private:
     int m_unreadCount = 0;
     QHash<AppPlatform, int> m_unreadByPlatform;
     Generation m_generation;
+    // Logs this instance started for running builds, noted in the list until their record comes.
+    QSet<QUuid> m_startedLogs;
     bool m_hasLoaded = false;
     bool m_lastLoadFailed = false;
     bool m_mutatedWhileLoading = false;

@@ -410,8 +410,17 @@ void IPAJobQueue::copyLog(const QUuid &jobID) {
                     JobPostProcessing::logCopyText(*run.unwrittenLog, found->errorMessage, found->status, false));
         return;
     }
-    if (truncated && run.logState == HistoryLogState::written && store && run.historyRecord) {
-        const QString file = store->logFileURL(*run.historyRecord);
+    // The log's file: the record's, or, for a build still running whose log went to its file
+    // before it had a record, the one it was started under.
+    std::optional<QString> logFile;
+    if (run.logState == HistoryLogState::written && store) {
+        if (run.historyRecord)
+            logFile = store->logFileURL(*run.historyRecord);
+        else if (run.startedLogID)
+            logFile = BuildHistoryStore::defaultLogURL(*run.startedLogID, store->directory());
+    }
+    if (truncated && logFile) {
+        const QString file = *logFile;
         const quint64 generation = run.logCopyGeneration.advance();
         [](IPAJobQueue *self, ResultGuard queueGuard, BuildHistoryStore *history, ResultGuard historyGuard,
            QString file, QUuid jobID, quint64 generation) -> QCoro::Task<void> {

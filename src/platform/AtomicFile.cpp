@@ -2,15 +2,14 @@
 
 #include "platform/SystemErrorText.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSet>
+#include <QUuid>
 
+#include <algorithm>
 #include <cerrno>
-#include <mutex>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,39 +17,70 @@
 
 namespace {
 
-// QSaveFile's temporary file of a name: the name, a dot and six letters or digits.
-bool isTemporaryOf(const QString &entry, const QString &name) {
-    if (entry.size() != name.size() + 7 || !entry.startsWith(name) || entry.at(name.size()) != QLatin1Char('.'))
-        return false;
-    for (qsizetype i = name.size() + 1; i < entry.size(); ++i)
-        if (entry.at(i) > QLatin1Char('z') || !entry.at(i).isLetterOrNumber()) return false;
-    return true;
+// Long enough to tell a name from its neighbours, short enough that the 38 characters around it
+// stay within the 255 bytes a name may have.
+constexpr qsizetype longestTemporaryStem = 200;
+
+QString temporaryStem(const QString &name) {
+    QString stem = name;
+    while (stem.toUtf8().size() > longestTemporaryStem) {
+        stem.chop(1);
+        if (!stem.isEmpty() && stem.back().isHighSurrogate()) stem.chop(1);
+    }
+    return stem;
 }
 
-// The temporary files a killed writer left beside path. A writer that still runs holds a lock on
-// its own (see write), which goes only with that writer's process: a temporary that can be locked
-// belongs to nobody. Once per path and run: within one run a write that fails removes its own.
-void removeStaleTemporaries(const QString &path) {
-    static std::mutex lock;
-    static QSet<QString> swept;
-    {
-        const std::lock_guard<std::mutex> hold(lock);
-        if (swept.contains(path)) return;
-        swept.insert(path);
+bool isHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// The temporaries a killed writer left beside name. A writer that still runs holds a lock on its
+// own (see replaceIn), which goes only with that writer's process: a temporary that can be locked
+// belongs to nobody.
+void removeLeftTemporaries(int folder, const QString &name) {
+    const int listing = ::dup(folder);
+    if (listing < 0) return;
+    DIR *dir = ::fdopendir(listing);
+    if (!dir) {
+        ::close(listing);
+        return;
     }
-    const QFileInfo info(path);
-    const QDir folder = info.absoluteDir();
-    const QString name = info.fileName();
-    for (const QString &entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        if (!isTemporaryOf(entry, name)) continue;
-        const QByteArray native = QFile::encodeName(folder.filePath(entry));
-        const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(native.constData());
-        ::close(fd);
+    // From the start: the copy shares its position with the caller's descriptor.
+    ::rewinddir(dir);
+    QList<QByteArray> left;
+    while (const dirent *entry = ::readdir(dir))
+        if (AtomicFile::isTemporaryName(QFile::decodeName(entry->d_name), name)) left << QByteArray(entry->d_name);
+    ::closedir(dir);
+    for (const QByteArray &entry : std::as_const(left)) {
+        const int copy = ::openat(folder, entry.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (copy < 0) continue;
+        struct stat opened {}, named {};
+        // Still the file that was locked when it goes: the name was not given to another one meanwhile.
+        if (::fstat(copy, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+            ::flock(copy, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(folder, entry.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino)
+            ::unlinkat(folder, entry.constData(), 0);
+        ::close(copy);
     }
+}
+
+mode_t modeOfPermissions(QFileDevice::Permissions permissions) {
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permissions, mode_t> bits[] = {
+        {QFileDevice::ReadOwner | QFileDevice::ReadUser, S_IRUSR},
+        {QFileDevice::WriteOwner | QFileDevice::WriteUser, S_IWUSR},
+        {QFileDevice::ExeOwner | QFileDevice::ExeUser, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP},
+        {QFileDevice::WriteGroup, S_IWGRP},
+        {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH},
+        {QFileDevice::WriteOther, S_IWOTH},
+        {QFileDevice::ExeOther, S_IXOTH},
+    };
+    for (const auto &[flags, bit] : bits)
+        if (permissions & flags) mode |= bit;
+    return mode;
 }
 
 // Whether aside already keeps the file at path: a second name for it, or the same bytes.
@@ -71,6 +101,22 @@ bool keeps(const QString &aside, const QString &path) {
 
 namespace AtomicFile {
 
+QString temporaryName(const QString &name) {
+    return QLatin1Char('.') + temporaryStem(name) + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::Id128) +
+           QStringLiteral(".tmp");
+}
+
+bool isTemporaryName(const QString &entry, const QString &name) {
+    const QString prefix = QLatin1Char('.') + temporaryStem(name) + QLatin1Char('.');
+    const QLatin1String suffix(".tmp");
+    if (!entry.startsWith(prefix) || !entry.endsWith(suffix)) return false;
+    QString unique = entry.mid(prefix.size(), entry.size() - prefix.size() - suffix.size());
+    if (unique.size() == 36 && unique.at(8) == u'-' && unique.at(13) == u'-' && unique.at(18) == u'-' &&
+        unique.at(23) == u'-')
+        unique.remove(QLatin1Char('-'));
+    return unique.size() == 32 && std::all_of(unique.cbegin(), unique.cend(), isHexDigit);
+}
+
 bool writeAll(int fd, const QByteArray &bytes, QString *error) {
     qsizetype written = 0;
     while (written < bytes.size()) {
@@ -88,36 +134,50 @@ bool writeAll(int fd, const QByteArray &bytes, QString *error) {
     return true;
 }
 
-bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions) {
-    removeStaleTemporaries(path);
-    QSaveFile file(path);
-    const auto fail = [&](const QString &reason) {
-        if (error)
-            *error = reason;
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(SystemErrorText::describe(file));
-    // Held until the file is committed or given up: it tells a sweep of another run (above) that
-    // this temporary is still being written. Without a name (O_TMPFILE) there is nothing to sweep.
-    ::flock(file.handle(), LOCK_EX | LOCK_NB);
-    if (permissions)
-        file.setPermissions(permissions);
-    // Written past Qt's own buffer, straight to the descriptor: Qt 6.4's commit() reports
-    // success after a buffered write failed for lack of space (renaming the empty file over the
-    // old one), and a write that filled the disk part-way leaves Qt with "Unknown error" where
-    // the system said why.
-    QString reason;
-    if (!writeAll(file.handle(), bytes, &reason))
-        return fail(reason);
-    // QSaveFile::commit fsyncs before the rename.
-    if (!file.commit()) {
-        if (error)
-            *error = SystemErrorText::describe(file);
+bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::optional<mode_t> mode, QString *error) {
+    removeLeftTemporaries(folder, name);
+    const QByteArray target = QFile::encodeName(name);
+    struct stat old {};
+    if (!mode && ::fstatat(folder, target.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
+        mode = old.st_mode & 0777;
+    const QByteArray temporary = QFile::encodeName(temporaryName(name));
+    // Owner-only until its mode is set: what the old file kept from others never shows meanwhile.
+    const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            mode ? 0600 : 0666);
+    if (fd < 0) {
+        if (error) *error = SystemErrorText::describe(errno);
         return false;
     }
-    return true;
+    // Held until the temporary is renamed or removed: it tells a sweep of another run (above) that
+    // this temporary is still being written.
+    ::flock(fd, LOCK_EX);
+    QString reason;
+    bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, bytes, &reason) && ::fsync(fd) == 0 &&
+              ::renameat(folder, temporary.constData(), folder, target.constData()) == 0;
+    if (!ok) {
+        if (reason.isEmpty()) reason = SystemErrorText::describe(errno);
+        ::unlinkat(folder, temporary.constData(), 0);
+    }
+    // The bytes were synced before the rename: closing now changes nothing on disk.
+    ::close(fd);
+    if (!ok && error) *error = reason;
+    return ok;
+}
+
+bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions) {
+    // A link is written where it leads, as editors do: the link stays the user's.
+    QFileInfo final(path);
+    for (int hops = 0; hops < 40 && final.isSymLink(); ++hops)
+        final.setFile(final.symLinkTarget());
+    const int folder = ::open(QFile::encodeName(final.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        if (error) *error = SystemErrorText::describe(errno);
+        return false;
+    }
+    const bool written = replaceIn(folder, final.fileName(), bytes,
+                                   permissions ? std::optional<mode_t>(modeOfPermissions(permissions)) : std::nullopt, error);
+    ::close(folder);
+    return written;
 }
 
 std::optional<QString> keepAside(const QString &path, const QString &suffix) {

@@ -6,15 +6,37 @@
 
 #include <optional>
 
+#include <sys/types.h>
+
 // Whole-file writes that never leave a half-written file behind: write to a temporary file in
 // the same folder, flush it to disk, rename it over the old one.
+//
+// The temporary is the program's own by its name: hidden, the file's name, 32 random hex digits
+// and ".tmp" (temporaryName). No copy a person makes by hand ("x.backup", "x.v1copy") is named
+// like that, so the sweep after a kill, which removes only such names, never takes one. Files
+// that writers of earlier versions left under other names stay where they are.
 namespace AtomicFile {
 
-// permissions: applied to the new file before it replaces the old one; 0 keeps the default.
-// The first write of a path in a run also removes the temporary files of that name that a
-// writer killed in mid-write left (path + "." + six letters or digits), never one still written.
+// permissions: of the new file; 0 keeps those of the file it replaces, or the default for a new
+// one. A path that is a link is written where the link leads, the link staying.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr,
            QFileDevice::Permissions permissions = {});
+
+// Replaces name in the open folder with bytes: its temporary is created exclusively (owner-only
+// while written whenever the final mode is known), written, synced and renamed over name, so
+// whatever stands at name, a link too, is replaced and never written through. mode: of the new
+// file; none keeps that of the regular file it replaces, or the default for a new one. The
+// folder descriptor stays the caller's. Each write first removes the temporaries of its name that
+// a writer killed in mid-write left, never one still written.
+bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::optional<mode_t> mode,
+               QString *error = nullptr);
+
+// ".<name>.<32 hex digits>.tmp", the name shortened to its first 200 bytes when longer, so the
+// temporary of any name fits the file system.
+QString temporaryName(const QString &name);
+// Whether entry is a temporary of name as temporaryName gives it, or with a dashed UUID as
+// earlier versions of the key files' writer named theirs.
+bool isTemporaryName(const QString &entry, const QString &name);
 
 // Keeps the file as it is now under path + suffix, or under path + suffix + "-2", "-3"… when
 // that name is taken, before the program writes over a file it could not read: an earlier copy

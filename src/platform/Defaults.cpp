@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcDefaults, "dovenrik.defaults")
@@ -21,6 +22,7 @@ Q_LOGGING_CATEGORY(lcDefaults, "dovenrik.defaults")
 Defaults::Defaults(QString filePath, QObject *parent)
     : QObject(parent), m_filePath(std::move(filePath)),
       m_writer(QStringLiteral("Settings"), QFileDevice::ReadOwner | QFileDevice::WriteOwner) {
+    connect(&m_writer, &WriteBehind::written, this, &Defaults::writtenBehind);
     load();
 }
 
@@ -97,9 +99,32 @@ QByteArray Defaults::fileText() {
 
 bool Defaults::save(Write when) {
     QByteArray bytes = fileText();
-    if (when == Write::Now) return m_writer.writeNow(m_filePath, bytes);
+    if (when == Write::Now) {
+        if (!m_writer.writeNow(m_filePath, bytes)) return false;
+        // The file holds every value now, those written behind too.
+        saved();
+        return true;
+    }
     m_writer.write(m_filePath, [bytes = std::move(bytes)] { return std::optional<QByteArray>(bytes); });
     return true;
+}
+
+void Defaults::writtenBehind(bool allWritten) {
+    if (!allWritten) {
+        if (m_failed == m_behind) return;
+        m_failed = m_behind;
+        emit unsavedChanged();
+        return;
+    }
+    // A later write may still wait: what it carries is not on disk before it is done.
+    if (m_writer.isIdle()) saved();
+}
+
+void Defaults::saved() {
+    m_behind.clear();
+    if (m_failed.isEmpty()) return;
+    m_failed.clear();
+    emit unsavedChanged();
 }
 
 QString Defaults::string(const QString &key, const QString &fallback) const {
@@ -142,6 +167,7 @@ bool Defaults::setValue(const QString &key, const QJsonValue &value, Write when)
         m_values.contains(key) ? std::optional<QJsonValue>(m_values.value(key)) : std::nullopt;
     m_values.insert(key, value);
     m_written.remove(key);
+    if (when == Write::Behind) m_behind.insert(key);
     if (!save(when)) {
         if (before)
             m_values.insert(key, *before);
@@ -165,6 +191,7 @@ bool Defaults::remove(const QString &key, Write when) {
     const QJsonValue before = m_values.value(key);
     m_values.remove(key);
     m_written.remove(key);
+    if (when == Write::Behind) m_behind.insert(key);
     if (!save(when)) {
         m_values.insert(key, before);
         return false;
@@ -210,8 +237,35 @@ bool Defaults::setData(const QString &key, const QByteArray &bytes, Write when) 
     return setValue(key, QJsonObject{{QStringLiteral("$data"), QString::fromLatin1(bytes.toBase64())}}, when);
 }
 
+namespace {
+
+const QString unreadableSuffix = QStringLiteral(".unreadable");
+// As many as the kept-aside copies of a file.
+constexpr int unreadableSlots = 1000;
+
+QString unreadableSlot(const QString &key, int n) {
+    return key + unreadableSuffix + (n == 1 ? QString() : QStringLiteral("-%1").arg(n));
+}
+
+} // namespace
+
 bool Defaults::preserveUnreadable(const QString &key) {
     if (!m_values.contains(key))
         return true;
-    return setValue(key + QStringLiteral(".unreadable"), m_values.value(key));
+    const QJsonValue raw = m_values.value(key);
+    for (int n = 1; n <= unreadableSlots; ++n) {
+        const QString slot = unreadableSlot(key, n);
+        if (!m_values.contains(slot)) return setValue(slot, raw);
+        if (m_values.value(slot) == raw) return true;
+    }
+    return false;
+}
+
+bool Defaults::isUnreadableSlot(const QString &key) {
+    const qsizetype at = key.lastIndexOf(unreadableSuffix);
+    if (at < 0) return false;
+    const QStringView rest = QStringView(key).sliced(at + unreadableSuffix.size());
+    if (rest.isEmpty()) return true;
+    return rest.size() > 1 && rest.front() == u'-' &&
+           std::all_of(rest.begin() + 1, rest.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -72,8 +73,12 @@ public:
     bool setData(const QString &key, const QByteArray &bytes, Write when = Write::Now);
 
     // Call when a stored value cannot be decoded: its raw form is kept under key + ".unreadable"
-    // before anything overwrites it, so a newer program's data is never lost to an older one.
+    // before anything overwrites it, so a newer program's data is never lost to an older one. As
+    // files are kept: a slot already taken is never written over (the next copy goes under
+    // key + ".unreadable-2", "-3"…), and a value a slot already holds is not kept again.
     bool preserveUnreadable(const QString &key);
+    // Whether key is one of those slots, not a value of the program's.
+    static bool isUnreadableSlot(const QString &key);
 
     // Re-reads the file (tests simulate a restart with a second instance instead).
     void reload();
@@ -82,8 +87,15 @@ public:
     // does not. For tests and quitting, never on a path the user waits on.
     bool flush();
 
+    // Whether a change of key written behind failed to reach the disk (a full disk) and has not
+    // since: the value is the settings' all the same and goes out with the next write that
+    // succeeds. What owns the key says so on its page (unsavedChanged).
+    bool isUnsaved(const QString &key) const { return m_failed.contains(key); }
+
 signals:
     void changed(const QString &key);
+    // Keys became unsaved (isUnsaved), or a write that succeeded saved them.
+    void unsavedChanged();
 
 private:
     void load();
@@ -94,6 +106,12 @@ private:
     QJsonObject m_values;
     // Each key's "name": value text as the file holds it, kept until the key changes.
     QHash<QString, QByteArray> m_written;
+    // The keys changed behind since the file last held everything, and those of them whose write
+    // failed.
+    QSet<QString> m_behind;
+    QSet<QString> m_failed;
+    void writtenBehind(bool allWritten);
+    void saved();
     // Last: destroyed first, it waits for the writes under way. It numbers every version of the
     // file, so a write behind never replaces a later one written at once.
     WriteBehind m_writer;

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -11,8 +12,8 @@ const QString draftSuffix = QStringLiteral(".json");
 const QString hashedPrefix = QStringLiteral("long~");
 // A draft is a few texts per language or a list of testers: anything far larger is not one of ours.
 constexpr qint64 largestDraftFile = 64 * 1024 * 1024;
-// A name may have 255 bytes; its temporary adds seven (".XXXXXX") and a copy kept aside up to
-// sixteen (".unreadable-1000"), so a plain name stays well below.
+// A name may have 255 bytes; its temporary adds 38 (AtomicFile::temporaryName) and a copy kept
+// aside up to sixteen (".unreadable-1000"), so a plain name stays below.
 constexpr qsizetype longestPlainName = 200;
 
 bool isHashedName(const QString &name) {
@@ -69,6 +70,17 @@ std::optional<QByteArray> DraftFolder::read(const QString &key) const {
 
 bool DraftFolder::holds(const QString &key) const {
     return QFile::exists(QDir(m_folder).filePath(fileName(key)));
+}
+
+QList<QByteArray> DraftFolder::keptAside() const {
+    QList<QByteArray> kept;
+    const QDir folder(m_folder);
+    const QRegularExpression copy(QStringLiteral("\\.json\\.unreadable(-[0-9]+)?\\z"));
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        if (!copy.match(name).hasMatch()) continue;
+        if (std::optional<QByteArray> bytes = readCapped(folder.filePath(name))) kept << *bytes;
+    }
+    return kept;
 }
 
 void DraftFolder::unreadable(const QString &name) {

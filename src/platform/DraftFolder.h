@@ -41,6 +41,9 @@ public:
     // A file that cannot be read as a draft (a newer program's, a damaged one) stays as it is
     // until its key is written again, and is kept aside (its name plus ".unreadable") before.
     void unreadable(const QString &fileName);
+    // The bytes of every copy kept aside so far (a draft's name plus ".unreadable" or
+    // ".unreadable-N"), of this run and earlier ones.
+    QList<QByteArray> keptAside() const;
 
     // What to keep for key, put together on the writer's thread; none removes the key's file.
     void write(const QString &key, WriteBehind::Content content);

@@ -54,10 +54,13 @@ void IPALogBatcher::appendLines(const QString &lines, qsizetype count) {
     bool schedule = false;
     {
         std::lock_guard lock(m_lock);
-        if (m_lineCount > 0)
+        if (m_lineCount > 0) {
             m_pending += QLatin1Char('\n');
+            ++m_heldCharacters;
+        }
         m_pending += lines;
         m_lineCount += count;
+        m_heldCharacters += lines.size();
         pending = m_lineCount;
         if (!m_flushScheduled) {
             m_flushScheduled = true;
@@ -84,8 +87,11 @@ void IPALogBatcher::flush() {
         pending = std::exchange(m_pending, QString());
         count = std::exchange(m_lineCount, 0);
     }
-    if (!onFlush || !QCoreApplication::instance())
+    if (!onFlush || !QCoreApplication::instance()) {
+        std::lock_guard lock(m_lock);
+        m_heldCharacters -= pending.size();
         return;
+    }
     std::vector<Taken> batches;
     const qsizetype limit = std::max(1, flushLineThreshold);
     if (count <= limit) {
@@ -103,6 +109,9 @@ void IPALogBatcher::flush() {
             batches.push_back({text.sliced(start, end - start).toString(), {}});
             start = end + 1;
         }
+        // The line feeds between the pieces are not delivered.
+        std::lock_guard lock(m_lock);
+        m_heldCharacters -= qsizetype(batches.size()) - 1;
     }
     queueTaken(std::move(batches));
 }
@@ -134,6 +143,25 @@ qsizetype IPALogBatcher::undeliveredBatches() const {
     return static_cast<qsizetype>(m_taken.size());
 }
 
+qsizetype IPALogBatcher::heldCharacters() const {
+    std::lock_guard lock(m_lock);
+    return m_heldCharacters;
+}
+
+bool IPALogBatcher::hasRoom() const {
+    if (!onFlush || !QCoreApplication::instance())
+        return true;
+    std::lock_guard lock(m_lock);
+    return m_heldCharacters < heldCharacterLimit;
+}
+
+bool IPALogBatcher::waitForRoom(std::chrono::milliseconds timeout) const {
+    if (!onFlush || !QCoreApplication::instance())
+        return true;
+    std::unique_lock lock(m_lock);
+    return m_delivered.wait_for(lock, timeout, [this] { return m_heldCharacters < heldCharacterLimit; });
+}
+
 void IPALogBatcher::postDelivery() {
     // The event holds the batcher: what was taken is delivered even if its owner lets go first.
     QMetaObject::invokeMethod(QCoreApplication::instance(), [self = shared_from_this()] { self->deliverOne(); },
@@ -160,7 +188,11 @@ void IPALogBatcher::deliverOne() {
         std::lock_guard lock(m_lock);
         more = !m_taken.empty();
         m_deliveryPosted = more;
+        if (!next.call)
+            m_heldCharacters -= next.batch.size();
     }
+    if (!next.call)
+        m_delivered.notify_all();
     // Posted only now, so it waits for the event loop's next pass: Qt delivers the events
     // posted before a pass began in one go, without running timers in between.
     if (more)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -18,10 +20,12 @@
 // Batches reach onFlush in the order they were taken, whichever thread took them, one per pass
 // of the GUI thread's event loop: when a tool prints faster than the GUI takes its batches in,
 // they wait here rather than as a row of posted events that Qt would deliver in one go, and
-// timers and input keep running between them (how many may wait is not bounded: the GUI thread
-// reads a job's output at over a million lines a second, more than build tools print). A taken
-// batch is delivered even when its batcher is released first. The pause before a batch goes out runs on the timers it was created with
-// (Qt's when none are given).
+// timers and input keep running between them. What waits is bounded by the reader, not here: a
+// tool can print faster than the GUI thread takes lines in (`yes` does, at several times its
+// rate), so the process runner stops reading a tool's pipes while hasRoom() is false and the tool
+// then waits on its own writes; nothing is dropped. A taken batch is delivered even when its
+// batcher is released first. The pause before a batch goes out runs on the timers it was created
+// with (Qt's when none are given).
 class IPALogBatcher : public std::enable_shared_from_this<IPALogBatcher> {
 public:
     static std::shared_ptr<IPALogBatcher> create(std::shared_ptr<Timers> timers = {}) {
@@ -32,6 +36,9 @@ public:
     std::function<void(const QString &batch)> onFlush;
     int flushIntervalMs = 400;
     int flushLineThreshold = 5000;
+    // The most characters of lines that may be held, pending or taken, before hasRoom() says no:
+    // about 32 MB of text, a few tenths of a second of the GUI thread's work.
+    qsizetype heldCharacterLimit = 16 << 20;
 
     void append(const QString &line);
     // count lines already joined with "\n"; the same as appending them one by one, at the cost
@@ -45,6 +52,14 @@ public:
     void afterDelivery(std::function<void()> fn);
     // Batches and afterDelivery calls taken but not yet run.
     qsizetype undeliveredBatches() const;
+    // Characters of lines appended and not yet delivered.
+    qsizetype heldCharacters() const;
+    // Whether the held lines are under heldCharacterLimit; always while nothing delivers them
+    // (no onFlush or no application), since then nothing would ever make room.
+    bool hasRoom() const;
+    // Waits up to timeout for room, on any thread but the GUI thread (which makes the room);
+    // whether there is room now.
+    bool waitForRoom(std::chrono::milliseconds timeout) const;
 
 private:
     explicit IPALogBatcher(std::shared_ptr<Timers> timers) : m_timers(std::move(timers)) {}
@@ -55,6 +70,7 @@ private:
     const std::shared_ptr<Timers> m_timers;
 
     mutable std::mutex m_lock; // guards everything below
+    mutable std::condition_variable m_delivered;
     std::mutex m_delivery;     // held from taking a batch until it is queued, so the queue keeps the take order
     // The pending lines already joined: a flush hands the text over without another pass.
     QString m_pending;
@@ -69,4 +85,5 @@ private:
     void queueTaken(std::vector<Taken> taken);
     std::deque<Taken> m_taken;
     bool m_deliveryPosted = false;
+    qsizetype m_heldCharacters = 0;
 };

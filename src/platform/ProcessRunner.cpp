@@ -344,17 +344,23 @@ private:
 };
 
 std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QString>> &given) {
+    // Every tool carries this program run's token, whatever environment it is given, so that
+    // what it leaves after a kill can be told from everything else at the next start.
+    const QString token = QString::fromLatin1(ToolSessions::tokenVariable);
     std::vector<QByteArray> block;
     if (given) {
         for (auto it = given->begin(); it != given->end(); ++it)
-            block.push_back((it.key() + QLatin1Char('=') + it.value()).toUtf8());
-        return block;
+            if (it.key() != token)
+                block.push_back((it.key() + QLatin1Char('=') + it.value()).toUtf8());
+    } else {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("NSUnbufferedIO"), QStringLiteral("YES"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        env.remove(token);
+        for (const QString &entry : env.toStringList())
+            block.push_back(entry.toUtf8());
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("NSUnbufferedIO"), QStringLiteral("YES"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
-    for (const QString &entry : env.toStringList())
-        block.push_back(entry.toUtf8());
+    block.push_back(ToolSessions::environmentEntry());
     return block;
 }
 
@@ -560,6 +566,9 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     setup.parent = ::getpid();
     setup.descriptorLimit = descriptorLimit();
 
+    // Until the tool is reaped: a clean exit meanwhile keeps the record of this run's token, so
+    // the next start ends what the tool leaves.
+    const ToolSessions::ActiveTool active;
     int launchError = 0;
     const auto outcome = control->launch([&](int *error) { return spawnChild(setup, error); }, &launchError);
     outWrite.reset();
@@ -576,9 +585,6 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         throw ProcessLaunchError(launchErrorText(executable, launchError));
     }
     const pid_t pid = control->pid();
-    // Until the tool is reaped: what it leaves of its session after a kill of the program is
-    // ended at the next start.
-    const ToolSessions::Record session(pid);
     if (holder)
         holder(control);
 
@@ -637,6 +643,13 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         if (count == 0) {
             // Both pipes closed but the tool still runs: wait for its exit.
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            checkExit();
+            continue;
+        }
+        if (options.backlog && !options.backlog->hasRoom()) {
+            // The log has all it may hold: the pipes fill and the tool waits until the GUI
+            // thread has taken lines in; time-outs, cancels and the exit are still watched.
+            options.backlog->waitForRoom(std::chrono::milliseconds(waitMs));
             checkExit();
             continue;
         }
@@ -759,6 +772,8 @@ QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Option
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
 
+    if (!options.backlog)
+        options.backlog = logBatcher;
     // The run's control follows the caller's token, so a cancel reaches the running tool.
     auto control = std::make_shared<RunControl>(cancellation);
     auto running = runStreamed(executable, arguments, options, log, processHolder, control);

@@ -182,6 +182,10 @@ struct Options {
     std::optional<QString> workingDirectory;
     // Where the tool's lines end and how its bytes decode, for the log and the captured texts.
     TextLines::StreamRules lines;
+    // The batcher the tool's lines end up in, when they go to one: while it holds all it may,
+    // the pipes are left unread and the tool waits on its own writes, so that memory stays
+    // bounded whatever the tool prints and no line is lost. runProcess sets its own.
+    std::shared_ptr<IPALogBatcher> backlog;
 };
 
 // Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also

@@ -26,7 +26,8 @@ struct IntSetting {
     constexpr qint64 accepted(qint64 value) const { return value < minimum || value > maximum ? fallback : value; }
     qint64 read(const Defaults &defaults) const { return accepted(defaults.integer(name(), fallback)); }
     bool isStored(const Defaults &defaults) const { return defaults.contains(name()); }
-    void write(Defaults &defaults, qint64 value) const { defaults.setInteger(name(), value); }
+    // False when the settings could not be written (Defaults::setValue): the value stays as it was.
+    bool write(Defaults &defaults, qint64 value) const { return defaults.setInteger(name(), value); }
 };
 
 // A flag. A stored value that is missing or not a boolean reads as the fallback.
@@ -36,7 +37,7 @@ struct BoolSetting {
 
     QString name() const { return QString::fromLatin1(key); }
     bool read(const Defaults &defaults) const { return defaults.boolean(name(), fallback); }
-    void write(Defaults &defaults, bool value) const { defaults.setBoolean(name(), value); }
+    bool write(Defaults &defaults, bool value) const { return defaults.setBoolean(name(), value); }
 };
 
 // A text, empty when nothing is stored; removing it is a value of its own ("not set").
@@ -45,8 +46,8 @@ struct StringSetting {
 
     QString name() const { return QString::fromLatin1(key); }
     QString read(const Defaults &defaults) const { return defaults.string(name()); }
-    void write(Defaults &defaults, const QString &value) const { defaults.setString(name(), value); }
-    void remove(Defaults &defaults) const { defaults.remove(name()); }
+    bool write(Defaults &defaults, const QString &value) const { return defaults.setString(name(), value); }
+    bool remove(Defaults &defaults) const { return defaults.remove(name()); }
 };
 
 // A moment, stored as a text in the program's own date form (IsoDate); a stored value that is

@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <optional>
 
 #include <signal.h>
@@ -17,63 +21,127 @@
 namespace ToolSessions {
 namespace {
 
-// "<program>-<tool>", each "<pid>.<start>": the program that ran the tool, and the tool whose
-// pid is the session's id.
-struct Recorded {
-    QString program;
-    qint64 session = 0;
-    quint64 toolStart = 0;
-};
+constexpr qsizetype tokenLength = 32;
 
-std::optional<Recorded> parseName(const QString &name) {
-    const QStringList parts = name.split(u'-');
-    if (parts.size() != 2)
-        return std::nullopt;
-    const QStringList tool = parts.at(1).split(u'.');
-    bool pidOk = false;
-    bool startOk = false;
-    Recorded recorded{parts.at(0), tool.value(0).toLongLong(&pidOk), tool.value(1).toULongLong(&startOk)};
-    if (tool.size() != 2 || !pidOk || !startOk || recorded.session <= 1 || !parts.at(0).contains(u'.'))
-        return std::nullopt;
-    return recorded;
+bool isToken(const QByteArray &text) {
+    return text.size() == tokenLength &&
+           std::all_of(text.cbegin(), text.cend(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-// One process as /proc tells it: its session, when it started and whose it is.
-struct Member {
-    qint64 pid = 0;
-    qint64 session = 0;
-    quint64 start = 0;
+// This program run's token, made and recorded on first use.
+struct OwnRecord {
+    std::once_flag made;
+    QByteArray token;
+    QString path; // empty when the record could not be written
+    std::atomic<int> activeTools{0};
 };
 
-QList<Member> thisUsersProcesses() {
-    QList<Member> found;
+OwnRecord &ownRecord() {
+    // Never destroyed: runs on the runner's threads may outlive the statics at exit.
+    static OwnRecord *record = new OwnRecord;
+    std::call_once(record->made, [] {
+        QRandomGenerator *random = QRandomGenerator::system();
+        record->token = (QByteArray::number(random->generate64(), 16).rightJustified(16, '0') +
+                         QByteArray::number(random->generate64(), 16).rightJustified(16, '0'));
+        const QString base = defaultFolder();
+        if (!QFileInfo::exists(base) && !AppPaths::makePrivateFolder(base))
+            return;
+        const QString path = QDir(base).filePath(AppPaths::processTag(::getpid()));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(record->token) == tokenLength &&
+            file.flush())
+            record->path = path;
+        else
+            file.remove();
+    });
+    return *record;
+}
+
+// A program run's tag as AppPaths writes it: "<pid>.<start>".
+bool isProgramTag(const QString &name) {
+    const QStringList parts = name.split(u'.');
+    bool pidOk = false;
+    bool startOk = false;
+    return parts.size() == 2 && parts.at(0).toLongLong(&pidOk) > 1 && pidOk && (parts.at(1).toULongLong(&startOk), startOk);
+}
+
+// What an earlier version recorded: "<program>-<tool pid>.<tool start>", one file a tool.
+std::optional<QString> legacyProgram(const QString &name) {
+    const QStringList parts = name.split(u'-');
+    if (parts.size() != 2 || !isProgramTag(parts.at(0)) || !isProgramTag(parts.at(1)))
+        return std::nullopt;
+    return parts.at(0);
+}
+
+// The environment a process started with, NUL-separated; empty when it cannot be read (a
+// process that is gone, a zombie, one that may not be looked into).
+QByteArray environmentOf(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    // The kernel limits what a program may be started with to a quarter of its stack limit; a
+    // bound keeps an odd process from costing more than that takes.
+    constexpr qint64 cap = 8 << 20;
+    QByteArray bytes;
+    while (bytes.size() < cap) {
+        const QByteArray chunk = file.read(std::min<qint64>(1 << 16, cap - bytes.size()));
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    return bytes;
+}
+
+// This user's processes, other than this one. Without /proc (macOS) there is no environment to
+// read, and nothing is ended.
+QList<qint64> thisUsersProcesses() {
+    QList<qint64> found;
 #if defined(__linux__)
     const uid_t self = ::geteuid();
+    const qint64 own = ::getpid();
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const qint64 pid = entry.toLongLong(&ok);
-        if (!ok || pid <= 1)
+        if (!ok || pid <= 1 || pid == own)
             continue;
         struct stat info {};
-        if (::stat(QFile::encodeName(QStringLiteral("/proc/") + entry).constData(), &info) != 0 || info.st_uid != self)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid pgrp session …": the name may hold spaces and parentheses, so
-        // the fields are counted from the last ")"; the start time is field 22.
-        const QByteArray line = stat.read(4096);
-        const qsizetype close = line.lastIndexOf(')');
-        if (close < 0)
-            continue;
-        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
-        if (fields.size() < 20)
-            continue;
-        found.append({pid, fields.at(3).toLongLong(), fields.at(19).toULongLong()});
+        if (::stat(QFile::encodeName(QStringLiteral("/proc/") + entry).constData(), &info) == 0 && info.st_uid == self)
+            found.append(pid);
     }
 #endif
     return found;
 }
+
+// Kills every process carrying one of the entries. A leftover may start another between the
+// look and the kill, so the look is repeated until it finds nothing more (a few times at most).
+QList<qint64> killCarriers(const QList<QByteArray> &entries) {
+    QList<QByteArray> needles;
+    for (const QByteArray &entry : entries)
+        needles.append('\0' + entry + '\0');
+    QList<qint64> ended;
+    QSet<qint64> signalled;
+    for (int pass = 0; pass < 5; ++pass) {
+        bool any = false;
+        for (const qint64 pid : thisUsersProcesses()) {
+            if (signalled.contains(pid))
+                continue;
+            const QByteArray environment = '\0' + environmentOf(pid) + '\0';
+            const bool carries = std::any_of(needles.cbegin(), needles.cend(),
+                                             [&](const QByteArray &needle) { return environment.contains(needle); });
+            if (!carries)
+                continue;
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            signalled.insert(pid);
+            ended.append(pid);
+            any = true;
+        }
+        if (!any)
+            break;
+    }
+    return ended;
+}
+
+QByteArray entryFor(const QByteArray &token) { return QByteArray(tokenVariable) + '=' + token; }
 
 } // namespace
 
@@ -84,67 +152,47 @@ QString defaultFolder() {
     return QDir(runtime).filePath(QLatin1String(AppPaths::productName) + QStringLiteral("-sessions"));
 }
 
-Record::Record(qint64 toolPid, const QString &folder) {
-    const QString base = folder.isEmpty() ? defaultFolder() : folder;
-    if (!QFileInfo::exists(base) && !AppPaths::makePrivateFolder(base))
-        return;
-    const QString path =
-        QDir(base).filePath(AppPaths::processTag(::getpid()) + u'-' + AppPaths::processTag(toolPid));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        m_path = path;
-}
+QByteArray environmentEntry() { return entryFor(ownRecord().token); }
 
-Record::~Record() {
-    if (!m_path.isEmpty())
-        QFile::remove(m_path);
+ActiveTool::ActiveTool() { ++ownRecord().activeTools; }
+
+ActiveTool::~ActiveTool() { --ownRecord().activeTools; }
+
+void releaseAtExit() {
+    OwnRecord &record = ownRecord();
+    if (record.activeTools.load() == 0 && !record.path.isEmpty() && QFile::remove(record.path))
+        record.path.clear();
 }
 
 QList<qint64> endLeftovers(const QString &folder) {
     const QString base = folder.isEmpty() ? defaultFolder() : folder;
     struct stat info {};
-    // Only a folder of this user's that nobody else may write to: its names decide what is killed.
+    // Only a folder of this user's that nobody else may write to: its records decide what is killed.
     if (::lstat(QFile::encodeName(base).constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
         info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
         return {};
-    QList<Recorded> left;
-    for (const QString &name : QDir(base).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const std::optional<Recorded> recorded = parseName(name);
-        if (!recorded)
+    const QDir dir(base);
+    QStringList over;
+    QList<QByteArray> entries;
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (const std::optional<QString> program = legacyProgram(name)) {
+            if (!AppPaths::processRuns(*program))
+                QFile::remove(dir.filePath(name));
             continue;
-        // A run of another instance, or of this one, is still going.
-        if (AppPaths::processRuns(recorded->program))
-            continue;
-        QFile::remove(QDir(base).filePath(name));
-        left.append(*recorded);
-    }
-    if (left.isEmpty())
-        return {};
-    const QList<Member> processes = thisUsersProcesses();
-    const qint64 self = ::getpid();
-    QList<qint64> ended;
-    for (const Recorded &session : std::as_const(left)) {
-        // A process of the tool's id that started at another time leads a new session that was
-        // given the same id. The tool itself may still be there, as a zombie nobody reaped.
-        const bool reused = std::any_of(processes.cbegin(), processes.cend(), [&](const Member &m) {
-            return m.pid == session.session && m.start != session.toolStart;
-        });
-        if (reused)
-            continue;
-        bool any = false;
-        for (const Member &member : processes) {
-            if (member.session != session.session || member.pid == self || member.start < session.toolStart)
-                continue;
-            ::kill(static_cast<pid_t>(member.pid), SIGKILL);
-            any = true;
         }
-#if !defined(__linux__)
-        // Without /proc the session's first process group, the tool's, is what can be reached.
-        any = ::kill(static_cast<pid_t>(-session.session), SIGKILL) == 0;
-#endif
-        if (any)
-            ended.append(session.session);
+        // A run of another instance, or this one, still goes on.
+        if (!isProgramTag(name) || AppPaths::processRuns(name))
+            continue;
+        QFile file(dir.filePath(name));
+        const QByteArray token = file.open(QIODevice::ReadOnly) ? file.read(tokenLength + 1) : QByteArray();
+        if (isToken(token))
+            entries.append(entryFor(token));
+        over.append(dir.filePath(name));
     }
+    const QList<qint64> ended = entries.isEmpty() ? QList<qint64>() : killCarriers(entries);
+    // Removed once what they name has been ended: a sweep cut short tries again next time.
+    for (const QString &path : std::as_const(over))
+        QFile::remove(path);
     return ended;
 }
 

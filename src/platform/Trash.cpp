@@ -23,6 +23,9 @@ namespace {
 QString messageFor(TrashError::Kind kind, const QString &path, int code) {
     if (kind == TrashError::Kind::noTrash)
         return QCoreApplication::translate("Trash", "휴지통을 쓸 수 없는 볼륨입니다: %1").arg(path);
+    if (kind == TrashError::Kind::notDeleted)
+        return QCoreApplication::translate("Trash", "바로 삭제하지 못했습니다: %1 (%2)")
+            .arg(path, SystemErrorText::describe(code ? code : EIO));
     return code == 0 ? QCoreApplication::translate("Trash", "휴지통으로 옮기지 못했습니다: %1").arg(path)
                      : QCoreApplication::translate("Trash", "휴지통으로 옮기지 못했습니다: %1 (%2)")
                            .arg(path, SystemErrorText::describe(code));
@@ -213,16 +216,16 @@ QString moveToTrash(const QString &path, const Places &places) {
 void removeNow(const QString &path) {
     const auto info = lstatOf(path);
     if (!info)
-        throw TrashError(TrashError::Kind::failed, path, errno);
+        throw TrashError(TrashError::Kind::notDeleted, path, errno);
     if (!S_ISDIR(info->st_mode)) {
         if (::unlink(bytes(path).constData()) != 0)
-            throw TrashError(TrashError::Kind::failed, path, errno);
+            throw TrashError(TrashError::Kind::notDeleted, path, errno);
         return;
     }
     // Depth first, links as links, never leaving the tree through one.
     const int error = ::nftw(bytes(path).constData(), removeEntry, 32, FTW_DEPTH | FTW_PHYS);
     if (error != 0)
-        throw TrashError(TrashError::Kind::failed, path, error > 0 ? error : errno);
+        throw TrashError(TrashError::Kind::notDeleted, path, error > 0 ? error : errno);
 }
 
 namespace {

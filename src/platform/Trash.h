@@ -11,10 +11,11 @@
 
 // Why an item could not go to the Trash. noTrash: its volume has no Trash this user may use
 // (no writable top folder, a Trash folder that is a link or someone else's, or a rename that
-// would cross volumes); failed: anything else, such as missing permissions on the item.
+// would cross volumes); failed: anything else, such as missing permissions on the item;
+// notDeleted: removing it at once, without the Trash, failed.
 class TrashError : public DovenrikError {
 public:
-    enum class Kind { noTrash, failed };
+    enum class Kind { noTrash, failed, notDeleted };
     TrashError(Kind kind, QString path, int code);
 
     Kind kind() const { return m_kind; }
@@ -50,7 +51,7 @@ QString volumeRootOf(const QString &folder);
 QString moveToTrash(const QString &path, const Places &places = defaultPlaces());
 
 // Removes the item at once: a link or file is unlinked, a folder removed with everything in it,
-// links inside removed as links. Throws TrashError (failed) naming what could not be removed.
+// links inside removed as links. Throws TrashError (notDeleted) naming what could not be removed.
 void removeNow(const QString &path);
 
 // True when error, or one of the errors nested in it (at most eight in all), says that the

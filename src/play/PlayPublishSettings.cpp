@@ -33,13 +33,16 @@ void save(const PlayPublishConfig &config, Defaults &defaults) {
 
 PlayPublishConfig load(Defaults &defaults) {
     const auto stored = defaults.data(defaultsKey);
-    if (!stored)
+    if (!stored) {
+        // Not even the stored form of a document: kept aside too.
+        defaults.preserveUnreadable(defaultsKey);
         return {};
+    }
     const QJsonDocument doc = QJsonDocument::fromJson(*stored);
     auto decoded = doc.isObject() ? PlayPublishConfig::fromJson(doc.object()) : std::nullopt;
     if (!decoded) {
         // Kept aside, so the next save cannot wipe settings a newer version wrote.
-        defaults.setData(backupKey, *stored);
+        defaults.preserveUnreadable(defaultsKey);
         return {};
     }
     PlayPublishConfig config = *decoded;

@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <stdexcept>
@@ -196,26 +195,28 @@ QByteArray imageContentType(const QString &path) {
 }
 
 int visibleLength(const QString &text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    const bool hasMarkup = text.contains(QLatin1Char('<'));
-    int count = 0;
-    bool inTag = false;
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        const qsizetype end = finder.position();
-        const QStringView character = QStringView(text).mid(start, end - start);
-        start = end;
-        if (!hasMarkup) {
-            ++count;
-        } else if (character == u"<") {
-            inTag = true;
-        } else if (character == u">") {
-            inTag = false;
-        } else if (!inTag) {
-            ++count;
-        }
+    // A tag opens with "<" and a letter, "</" and a letter, or "<!" (a comment), as HTML reads
+    // one; any other "<" ("<3", "a < b") is text, and so is one no ">" closes.
+    const auto opensTag = [&](qsizetype at) {
+        const auto letter = [&](qsizetype i) {
+            return i < text.size() && text.at(i).unicode() < 128 && text.at(i).isLetter();
+        };
+        if (letter(at + 1) || (at + 1 < text.size() && text.at(at + 1) == u'!')) return true;
+        return at + 1 < text.size() && text.at(at + 1) == u'/' && letter(at + 2);
+    };
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        if (!opensTag(at)) continue;
+        const qsizetype close = text.indexOf(u'>', at + 1);
+        if (close < 0) break;
+        shown += QStringView(text).mid(from, at - from);
+        from = close + 1;
+        at = close;
     }
-    return count;
+    shown += QStringView(text).mid(from);
+    return TextRules::graphemeCount(shown);
 }
 
 std::optional<QString> listingTextProblem(const QString &language, PlayStoreField field, const QString &text) {

@@ -85,7 +85,8 @@ QJsonObject trackConfigBody(const QString &track, const QString &type, const QSt
 QByteArray jsonBytes(const QJsonObject &object);
 
 QByteArray imageContentType(const QString &path);
-// Characters a reader sees with markup hidden: nothing between "<" and ">" counts.
+// The characters a reply shows as Google Play counts them: with its HTML tags taken out, and
+// everything else, a "<" that opens no tag included, counted as user-perceived characters.
 int visibleLength(const QString &text);
 // The longest review reply Google takes, counted as visibleLength counts.
 inline constexpr int replyLimit = 350;

@@ -29,17 +29,24 @@ QString storePackage(const QString &packageName) {
 
 // Every request names its values first: g++ 12 mishandles temporaries built inside a co_await.
 // A 409 means something else for each request; conflict words it for this one when Google's
-// message has no advice of its own (without it, the edit was changed by another operation).
+// message has no advice of its own (without it, the edit was changed by another operation). A
+// 404 outside an edit is this request's own: missing says what it found gone, where Google's
+// words would send the user after an upload session.
 QCoro::Task<QJsonObject> storeRequest(std::shared_ptr<PlayHTTP> client, QByteArray method, QUrl url,
-                                      std::optional<QByteArray> body, std::optional<QString> conflict = std::nullopt) {
+                                      std::optional<QByteArray> body, std::optional<QString> conflict = std::nullopt,
+                                      std::optional<QString> missing = std::nullopt) {
     std::optional<PlayAPIError> refused;
     try {
         const PlayHTTP::JSONReply reply = co_await client->sendJSON(method, url, body, storeJSONTimeout);
         co_return reply.object;
     } catch (const PlayAPIError &error) {
-        if (!conflict || error.kind() != PlayAPIError::Kind::api || error.status() != 409 || error.hint())
+        const bool api = error.kind() == PlayAPIError::Kind::api;
+        if (api && error.status() == 409 && conflict && !error.hint())
+            refused = error.withHint(*conflict);
+        else if (api && error.status() == 404 && missing)
+            refused = error.withHint(*missing);
+        else
             throw;
-        refused = error.withHint(*conflict);
     }
     throw *refused;
 }
@@ -240,7 +247,9 @@ QCoro::Task<PlayStoreReviewReply> reply(QString packageName, QString reviewID, Q
     const QUrl url = replyURL(client->baseURL(), package, reviewID);
     const QByteArray body = jsonBytes(QJsonObject{{QStringLiteral("replyText"), text}});
     const QString changed = PlayStoreOperationTexts::tr("이 리뷰가 그사이 바뀌었습니다. 리뷰를 다시 불러온 뒤 답하세요.");
-    const QJsonObject answer = co_await storeRequest(client, "POST", url, body, changed);
+    const QString gone =
+        PlayStoreOperationTexts::tr("이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.");
+    const QJsonObject answer = co_await storeRequest(client, "POST", url, body, changed, gone);
     if (const auto parsed = PlayStoreReviewReply::parse(answer))
         co_return *parsed;
     co_return PlayStoreReviewReply{text, services.now()};

@@ -165,7 +165,7 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
     const QString package = trimmedPackageName();
     if (!hasServiceAccount() || package.isEmpty())
         co_return;
-    const ResultGuard load = m_reviewDesk.beginLoad(this, true).whileSame([this] { return trimmedPackageName(); });
+    const ResultGuard load = m_reviewDesk.beginLoad(this, true);
     const PlayPublishConfig config = requestConfig();
     std::optional<PlayStoreReviewList> read;
     std::exception_ptr failure;
@@ -174,17 +174,21 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
     } catch (...) {
         failure = std::current_exception();
     }
-    // A list of an app no longer shown, or one a newer load replaces, is dropped; a package
-    // change cleared the flag already.
-    if (!load.stillCurrent()) co_return;
-    if (failure) {
+    if (!load.ownerAlive()) co_return;
+    // A list of another app or key, or one a newer load replaces, is dropped; the desk following
+    // the other owner took the loading mark with it.
+    if (!load.stillCurrent()) {
+        m_reviewDesk.follow();
+        co_return;
+    }
+    if (failure)
         m_reviewDesk.failed(playPermissionRefused(failure)
                                 ? ATr::tr("이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 "
                                           "「답변 달기」 권한을 확인하세요.")
                                 : PlayAPI::userMessage(failure));
-        co_return;
-    }
-    m_reviewDesk.landed(package, read->reviews);
+    else
+        m_reviewDesk.landed(package, read->reviews);
+    if (const std::optional<QString> held = m_reviewDesk.takeHeldFailure()) setError(*held);
 }
 
 QCoro::Task<void> PlayStoreReleaseController::loadReviewsIfNeeded() {
@@ -194,12 +198,22 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviewsIfNeeded() {
     co_await loadReviews();
 }
 
+void PlayStoreReleaseController::followReviewOwner() {
+    const bool wanted = m_reviewDesk.isLoading() || m_section == Section::reviews;
+    if (m_reviewDesk.follow() && wanted) loadReviewsIfNeeded();
+}
+
 QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
     if (!hasServiceAccount())
         co_return;
     const QString text = TextRules::trimmed(m_reviewDesk.replyDrafts().value(reviewID));
-    if (text.isEmpty() || PlayStoreClient::visibleLength(text) > PlayStoreClient::replyLimit)
+    if (text.isEmpty())
         co_return;
+    // The editor keeps its button off over the limit; a press that came through says why.
+    if (const std::optional<QString> problem = PlayStoreClient::replyTextProblem(text)) {
+        setError(*problem);
+        co_return;
+    }
     const QString package = trimmedPackageName();
     const PlayPublishConfig config = requestConfig();
     // The review answered, taken now: the history names its rating, not the one selected later.
@@ -211,10 +225,13 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
     const std::optional<Session::Sent<PlayStoreReviewReply>> sent = co_await std::move(sending);
     if (!sent) co_return;
     if (sent->failure) {
-        showWriteFailure(sent->write, sent->failure);
+        if (sent->write.stillSelected())
+            showWriteFailure(sent->write, sent->failure);
+        else
+            m_reviewDesk.holdFailure(sent->write.owner(), PlayAPI::userMessage(sent->failure));
         co_return;
     }
-    m_reviewDesk.setReplyDraft(QString(), reviewID);
+    m_reviewDesk.replyPosted(reviewID, text);
     recordHistoryFor(package, PlayStoreHistoryEntry::Kind::replied, ATr::tr("리뷰에 답변"), QString(),
                      QMap<QString, QString>{{QStringLiteral("rating"), QString::number(rating)}});
     if (!sent->write.stillSelected()) co_return;

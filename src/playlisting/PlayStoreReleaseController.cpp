@@ -65,6 +65,7 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
       m_history(defaults, historyKey, playStoreHistoryLimit),
       m_reviewDesk(
           defaults, {seenReviewsKey, {}, {}}, [this] { return std::optional<QString>(trimmedPackageName()); },
+          [this] { return config().serviceAccountEntryID + QLatin1Char('\n') + config().serviceAccountPath; },
           [this] { emit changed(); }, [this] { emit replyDraftsChanged(); }) {
     connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::keysChanged);
     connect(&m_defaults, &Defaults::changed, this, [this](const QString &key) {
@@ -73,6 +74,10 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
     });
     connect(&AppNotifications::instance(), &AppNotifications::keyVaultStoreDidChange, this,
             &PlayStoreReleaseController::keysChanged);
+    // Every change of app or key tells the window, whichever path made it: the reviews follow it
+    // there, before any page redraws.
+    connect(this, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreReleaseController::followReviewOwner);
+    connect(this, &PlayStoreReleaseController::changed, this, &PlayStoreReleaseController::followReviewOwner);
     m_packageName = PlaySettings::selectedPackage.read(defaults);
     m_setupDone = StoreEditing::readIDSets(m_defaults, setupDoneKey).value(trimmedPackageName());
     // Drafts live in memory only: whatever the staging folder holds now belongs to no draft (a
@@ -167,12 +172,10 @@ void PlayStoreReleaseController::packageNameChanged(const QString &from) {
     const QString packageName = m_packageName;
     // What was read or is being read belongs to the previous app.
     m_session.dropReads();
-    m_reviewDesk.dropLoads();
     m_isLoading = false;
     PlaySettings::selectedPackage.write(m_defaults, packageName);
     const bool hadSnapshot = m_snapshot.has_value();
     m_snapshot.reset();
-    m_reviewDesk.clear();
     // The previous app's draft goes, and its staged files with it; while a save runs they may be
     // what it is uploading, so they wait for the next start to be swept.
     if (m_draft && !m_session.isWriting()) m_images.discard(m_draft->stagedPaths());

@@ -255,6 +255,9 @@ private:
     void markSetupStepFor(const QString &package, PlayStoreSetup::Step step, bool done);
     // A write's failure, shown while its app is still the one shown.
     void showWriteFailure(const Write &write, std::exception_ptr failure);
+    // The reviews go with the package and the key: another owner empties the desk and, while
+    // the reviews were wanted (a read shown or the reviews section open), reads the new owner's.
+    void followReviewOwner();
     void setError(const QString &text);
     void setToast(const QString &text);
     // The vault's keys or the publish settings changed: the key's availability is asked anew.

@@ -3,6 +3,7 @@
 #include "platform/Defaults.h"
 #include "storeediting/EditLog.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -16,6 +17,7 @@ StoreDraftStore::~StoreDraftStore() = default;
 
 QMap<QString, StoreDraft> StoreDraftStore::load() {
     QMap<QString, StoreDraft> drafts;
+    m_unreadable = m_files.keptAside();
     for (const DraftFolder::File &file : m_files.files()) {
         std::optional<StoreDraft> draft;
         if (file.bytes) {
@@ -26,14 +28,18 @@ QMap<QString, StoreDraft> StoreDraftStore::load() {
         if (draft && !draft->versionID.isEmpty() && fileName(draft->versionID) == file.name &&
             (!file.key || *file.key == draft->versionID))
             drafts.insert(draft->versionID, *draft);
-        else
+        else {
             m_files.unreadable(file.name);
+            if (file.bytes) m_unreadable << *file.bytes;
+        }
     }
     // The drafts an older program kept in the settings: a version's file, when there is one, was
     // written after them.
     if (m_defaults.contains(m_legacyKey)) {
         const QMap<QString, StoreDraft> legacy = StoreEditing::decodeEntries<StoreDraft>(
             m_defaults.value(m_legacyKey), &StoreDraft::fromJson, &m_legacyUnreadable);
+        if (m_legacyUnreadable)
+            m_unreadable << QJsonDocument(QJsonArray{m_defaults.value(m_legacyKey)}).toJson(QJsonDocument::Compact);
         m_migrating = true;
         bool moved = false;
         for (auto it = legacy.constBegin(); it != legacy.constEnd(); ++it) {

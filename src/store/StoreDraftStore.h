@@ -29,6 +29,9 @@ public:
     // (its name plus ".unreadable", never over an earlier copy) before that version's draft is
     // written again.
     QMap<QString, StoreDraft> load();
+    // After load: the raw bytes of every draft it could not read, those kept aside at earlier
+    // starts too. What they name (staged pictures) is still theirs.
+    const QList<QByteArray> &unreadable() const { return m_unreadable; }
     void save(const StoreDraft &draft);
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and for quitting, never on a path the user waits on.
@@ -49,6 +52,7 @@ private:
     // Drafts decoded from the settings that still wait for their files.
     bool m_migrating = false;
     bool m_legacyUnreadable = false;
+    QList<QByteArray> m_unreadable;
     // Last: destroyed first, it waits for the writes under way.
     DraftFolder m_files;
 };

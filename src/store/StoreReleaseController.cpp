@@ -67,7 +67,14 @@ StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment e
       m_reviewDesk(
           defaults,
           {StoreReleaseSettings::seenReviews, StoreReleaseSettings::knownReviews, StoreReleaseSettings::replyDrafts},
-          [this] { return m_selectedAppID; }, [this] { emit reviewsChanged(); }, [this] { emit replyDraftsChanged(); }),
+          // An app chosen but not listed for the key is none yet: after a switch of key the old
+          // choice stays until the new key's apps are read.
+          [this] {
+              const std::optional<StoreApp> app = selectedApp();
+              return app ? std::optional<QString>(app->id) : std::nullopt;
+          },
+          [this] { return m_selectedKeyID.value_or(QString()); }, [this] { emit reviewsChanged(); },
+          [this] { emit replyDraftsChanged(); }),
       m_iconCache(m_env.iconFolder),
       m_images(
           this,
@@ -88,6 +95,9 @@ StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment e
     refreshKeySets();
     connect(&AppNotifications::instance(), &AppNotifications::appleConnectStoreDidChange, this,
             &StoreReleaseController::keysChanged);
+    // Every change of key or app tells the snapshot's watchers, whichever path made it: the
+    // reviews follow it there, before any page redraws.
+    connect(this, &StoreReleaseController::snapshotChanged, this, &StoreReleaseController::followReviewOwner);
 }
 
 StoreReleaseController::~StoreReleaseController() {
@@ -453,13 +463,11 @@ QCoro::Task<void> StoreReleaseController::selectApp(QString appID) {
     m_versions.clear();
     m_snapshot.reset();
     m_session.dropReads();
-    m_reviewDesk.clear();
     m_appIcon = m_iconCache.cachedImage(appID);
     // The versions are on their way: until they come this is an app being read, not one without
     // versions, whose home page would show for a moment between two sections.
     if (selectedKeySet()) m_isLoading = true;
     emit snapshotChanged();
-    emit reviewsChanged();
     co_await loadVersions();
 }
 

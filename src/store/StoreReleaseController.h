@@ -315,6 +315,12 @@ private:
     void changeDraftOf(const QString &versionID, const std::function<void(StoreDraft &)> &change);
     void clearAppliedShots();
     void announceNewReviews(const QList<StoreCustomerReview> &fresh, const StoreApp &app);
+    // The reviews go with the key and the app: another owner empties the desk and, while the
+    // reviews were wanted (a read shown or the reviews section open), reads the new owner's.
+    void followReviewOwner();
+    // A post or delete that failed: told now while its app is shown, else once its app's
+    // reviews are read again.
+    void tellReplyFailure(const QString &appID, std::exception_ptr failure);
     bool canEditShots() const;
     // Hands the finished pictures of a batch to the set they were added to.
     void placeFitted(const StoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &finished,

@@ -19,11 +19,12 @@ void StoreReleaseController::loadDrafts() {
     });
     m_drafts = m_draftStore->load();
     // Staged pictures no draft holds any more (a fit that never finished, a program that ended
-    // before it could discard them) go now, as Google Play's do at start.
+    // before it could discard them) go now, as Google Play's do at start. A draft kept aside as
+    // unreadable keeps those it names.
     QStringList held;
     for (const StoreDraft &draft : std::as_const(m_drafts))
         held << draft.localFilePaths();
-    m_images.sweep(held);
+    m_images.sweep(held, m_draftStore->unreadable());
 }
 
 void StoreReleaseController::saveDraft(const StoreDraft &draft) {

@@ -22,10 +22,10 @@ QCoro::Task<void> StoreReleaseController::loadReviews(bool silent) {
         failure = std::current_exception();
     }
     if (!load.ownerAlive()) co_return;
-    const bool current = load.stillCurrent();
-    // A list of an app no longer selected, or one a newer load replaces, is dropped.
-    if (!current || m_selectedAppID != app->id) {
-        if (current) m_reviewDesk.failed(std::nullopt);
+    // A list of another key or app, or one a newer load replaces, is dropped; the desk following
+    // the other owner took the loading mark with it.
+    if (!load.stillCurrent()) {
+        m_reviewDesk.follow();
         co_return;
     }
     if (failure) {
@@ -43,15 +43,28 @@ QCoro::Task<void> StoreReleaseController::loadReviews(bool silent) {
             m_reviewDesk.failed(applyErrorText(failure));
         else
             m_reviewDesk.failed(std::nullopt);
-        co_return;
+    } else {
+        const QList<StoreCustomerReview> fresh = m_reviewDesk.landed(app->id, fetched);
+        if (!fresh.isEmpty()) announceNewReviews(fresh, *app);
     }
-    const QList<StoreCustomerReview> fresh = m_reviewDesk.landed(app->id, fetched);
-    if (!fresh.isEmpty()) announceNewReviews(fresh, *app);
+    if (const std::optional<QString> held = m_reviewDesk.takeHeldFailure()) setErrorText(*held);
 }
 
 QCoro::Task<void> StoreReleaseController::loadReviewsIfNeeded() {
     if (m_selectedAppID && m_reviewDesk.loadedOwner() != m_selectedAppID && !m_reviewDesk.isLoading())
         co_await loadReviews(false);
+}
+
+void StoreReleaseController::followReviewOwner() {
+    const bool wanted = m_reviewDesk.isLoading() || m_section == Section::reviews;
+    if (m_reviewDesk.follow() && wanted) loadReviewsIfNeeded();
+}
+
+void StoreReleaseController::tellReplyFailure(const QString &appID, std::exception_ptr failure) {
+    if (m_selectedAppID == appID)
+        setErrorText(applyErrorText(failure));
+    else
+        m_reviewDesk.holdFailure(appID, applyErrorText(failure));
 }
 
 void StoreReleaseController::announceNewReviews(const QList<StoreCustomerReview> &fresh, const StoreApp &app) {
@@ -78,17 +91,18 @@ QCoro::Task<void> StoreReleaseController::postReply(QString reviewID) {
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreReviewResponse>> sent = co_await std::move(sending);
     if (!sent) co_return;
-    // The review's id names it in whichever app's list it is; only the list of its app shows it.
-    const bool shown = m_selectedAppID == sent->write.owner().appID;
+    const QString appID = sent->write.owner().appID.value_or(QString());
     if (sent->failure) {
-        if (shown) setErrorText(applyErrorText(sent->failure));
+        tellReplyFailure(appID, sent->failure);
         co_return;
     }
+    // The review's id names it in whichever app's list it is; only the list of its app shows it.
+    const bool shown = m_selectedAppID == appID;
     if (shown) {
         m_reviewDesk.change(reviewID, [&](StoreCustomerReview &review) { review.response = sent->result; });
         emit reviewsChanged();
     }
-    m_reviewDesk.setReplyDraft(QString(), reviewID);
+    m_reviewDesk.replyPosted(reviewID, text);
     if (shown) setToast(tr("답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다."));
 }
 
@@ -105,11 +119,13 @@ QCoro::Task<void> StoreReleaseController::deleteReply(QString reviewID) {
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
-    if (!sent || m_selectedAppID != sent->write.owner().appID) co_return;
+    if (!sent) co_return;
+    const QString appID = sent->write.owner().appID.value_or(QString());
     if (sent->failure) {
-        setErrorText(applyErrorText(sent->failure));
+        tellReplyFailure(appID, sent->failure);
         co_return;
     }
+    if (m_selectedAppID != appID) co_return;
     m_reviewDesk.change(reviewID, [](StoreCustomerReview &r) { r.response.reset(); });
     emit reviewsChanged();
     setToast(tr("답변을 지웠습니다."));

@@ -2,6 +2,7 @@
 
 #include "storeediting/EditLog.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -30,7 +31,22 @@ template <typename T, typename Decode> void keepUnreadable(Defaults &defaults, c
     if (unreadable) defaults.preserveUnreadable(key);
 }
 
+struct ReviewDeskTexts {
+    Q_DECLARE_TR_FUNCTIONS(ReviewDesk)
+};
+
 } // namespace
+
+QString unsavedText(const Defaults &defaults, const ReviewKeys &keys) {
+    const auto unsaved = [&defaults](const QString &key) { return !key.isEmpty() && defaults.isUnsaved(key); };
+    if (unsaved(keys.replyDrafts))
+        return ReviewDeskTexts::tr(
+            "쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.");
+    if (unsaved(keys.seen) || unsaved(keys.known))
+        return ReviewDeskTexts::tr(
+            "읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다.");
+    return {};
+}
 
 QMap<QString, QSet<QString>> readIDSets(const Defaults &defaults, const QString &key, bool *hadUnreadable) {
     return decodeValueEntries<QSet<QString>>(defaults.value(key), &idSet, hadUnreadable);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/TextRules.h"
 #include "platform/Defaults.h"
 #include "platform/ResultGuard.h"
+#include "storeediting/AfterWrite.h"
 
 #include <QList>
 #include <QMap>
@@ -39,30 +41,49 @@ struct ReviewKeys {
     QString replyDrafts; // set: a reply being written outlives the program
 };
 
+// The sentence the reviews page shows while a reply typed or a review seen there did not reach
+// the disk (Defaults::isUnsaved); empty while everything did.
+QString unsavedText(const Defaults &defaults, const ReviewKeys &keys);
+
 // Kind says what differs per store:
 //     using Review = …; using Filter = …;            // Filter::apply(list) -> the shown list
 //     static QString id(const Review &);
 //     static QString group(const Review &);          // territory or language, "" for none
 //     static QString groupName(const QString &code); // what the group list sorts by
+//     static std::optional<QString> &groupOf(Filter &); // the filter's chosen group
 template <typename Kind> class ReviewDesk {
 public:
     using Review = typename Kind::Review;
     using Filter = typename Kind::Filter;
 
-    // owner: the app whose reviews are meant now, none while no app is open. changed runs after
-    // every change but the reply drafts, which tell draftsChanged (each key typed is one).
+    // owner: the app whose reviews are meant now, none while no app is open; account: who asks
+    // the store for them (the key), so that another key is another owner for the reads, as
+    // another app is. changed runs after every change but the reply drafts, which tell
+    // draftsChanged (each key typed is one).
     ReviewDesk(Defaults &defaults, ReviewKeys keys, std::function<std::optional<QString>()> owner,
-               std::function<void()> changed, std::function<void()> draftsChanged)
-        : m_defaults(defaults), m_keys(std::move(keys)), m_owner(std::move(owner)), m_changed(std::move(changed)),
-          m_draftsChanged(std::move(draftsChanged)) {
+               std::function<QString()> account, std::function<void()> changed,
+               std::function<void()> draftsChanged)
+        : m_defaults(defaults), m_keys(std::move(keys)), m_owner(std::move(owner)), m_account(std::move(account)),
+          m_changed(std::move(changed)), m_draftsChanged(std::move(draftsChanged)) {
         if (!m_keys.seen.isEmpty()) m_seen = readIDSets(m_defaults, m_keys.seen);
         if (!m_keys.known.isEmpty()) m_known = readIDSets(m_defaults, m_keys.known);
         if (!m_keys.replyDrafts.isEmpty()) m_replyDrafts = readTexts(m_defaults, m_keys.replyDrafts);
+        m_unsavedWatch = QObject::connect(&m_defaults, &Defaults::unsavedChanged, [this] {
+            const QString text = unsavedText(m_defaults, m_keys);
+            if (text == m_unsaved) return;
+            m_unsaved = text;
+            m_draftsChanged();
+        });
     }
+    ~ReviewDesk() { QObject::disconnect(m_unsavedWatch); }
+    ReviewDesk(const ReviewDesk &) = delete;
+    ReviewDesk &operator=(const ReviewDesk &) = delete;
 
     const QList<Review> &reviews() const { return m_reviews; }
     bool isLoading() const { return m_isLoading; }
     const QString &error() const { return m_error; }
+    // Said while what the user did here is not on disk (unsavedText); told through draftsChanged.
+    const QString &unsaved() const { return m_unsaved; }
     const Filter &filter() const { return m_filter; }
     const std::optional<QString> &selectedID() const { return m_selectedID; }
     const QMap<QString, QString> &replyDrafts() const { return m_replyDrafts; }
@@ -103,7 +124,9 @@ public:
     // 0 while the list is another app's.
     int unseenCount() const {
         if (!isLoadedForOwner()) return 0;
-        return int(std::count_if(m_reviews.begin(), m_reviews.end(), [this](const Review &r) { return isUnseen(r); }));
+        const QSet<QString> seen = m_seen.value(*m_owner());
+        return int(std::count_if(m_reviews.begin(), m_reviews.end(),
+                                 [&](const Review &r) { return !seen.contains(Kind::id(r)); }));
     }
 
     void setFilter(const Filter &filter) {
@@ -140,26 +163,52 @@ public:
         m_draftsChanged();
     }
 
+    // A reply posted for review id as sent: its draft goes, unless the user wrote on while the
+    // post ran; what the editor holds then stays, to be sent next as a rewrite of the reply.
+    void replyPosted(const QString &id, const QString &sent) {
+        const std::optional<QString> kept = landText(sent, m_replyDrafts.value(id), [](const QString &a, const QString &b) {
+            return TextRules::trimmed(a) == TextRules::trimmed(b);
+        });
+        setReplyDraft(kept.value_or(QString()), id);
+    }
+
     // ---- for the controller that reads the reviews ----
-    // Starts a read of the list: every read under way goes stale. shown: the loading mark shows.
+    // Starts a read of the list for the owner and account of this moment: every read under way
+    // goes stale, and so does this one once either changes. shown: the loading mark shows.
     ResultGuard beginLoad(const QObject *controller, bool shown) {
-        ResultGuard load(controller, m_loads);
+        follow();
+        const ResultGuard load = ResultGuard(controller, m_loads).whileSame([this] { return reader(); });
         if (shown) {
             m_isLoading = true;
             m_changed();
         }
         return load;
     }
-    // What was read, or is being read, belongs to another app now; the list empties.
-    void clear() {
+    // The controller's selection may have changed. On another owner or account, what was read,
+    // or is being read, was the one before's: the reads under way go stale with their loading
+    // mark, and the list, the choice and the last read's error empty. True when that happened.
+    bool follow() {
+        const std::pair<std::optional<QString>, QString> now = reader();
+        // The first look: nothing was read for anyone yet.
+        if (!m_followed) m_followed = now;
+        if (now == *m_followed) return false;
+        m_followed = now;
+        m_loads.invalidate();
+        m_isLoading = false;
         m_reviews.clear();
         m_loadedOwner.reset();
         m_selectedID.reset();
+        m_error.clear();
+        m_changed();
+        return true;
     }
-    // The reads under way go stale, their loading mark with them.
-    void dropLoads() {
-        m_loads.invalidate();
-        m_isLoading = false;
+    // A post or delete failed for an app not shown any more: kept to be told on it. The one
+    // held for the owner shown now is taken once.
+    void holdFailure(const QString &owner, const QString &text) { m_heldFailures.insert(owner, text); }
+    std::optional<QString> takeHeldFailure() {
+        const std::optional<QString> owner = m_owner();
+        if (!owner || !m_heldFailures.contains(*owner)) return std::nullopt;
+        return m_heldFailures.take(*owner);
     }
     // A read ended without a list; a text replaces the error shown.
     void failed(const std::optional<QString> &text) {
@@ -170,6 +219,7 @@ public:
     // The list read for owner. Answers the reviews that are new since the last read where the
     // store tells of them; at an app's first read here, nothing there is new or unseen.
     QList<Review> landed(const QString &owner, QList<Review> read) {
+        if (!m_followed) m_followed = reader();
         m_reviews = std::move(read);
         m_loadedOwner = owner;
         m_error.clear();
@@ -193,6 +243,12 @@ public:
             m_seen.insert(owner, ids);
             saveSeen();
         }
+        // A group the list has none of would leave the menu naming another than the one that
+        // filters (the menu lists only the groups read): the filter goes back to every group.
+        std::optional<QString> &group = Kind::groupOf(m_filter);
+        if (group && std::none_of(m_reviews.begin(), m_reviews.end(),
+                                  [&](const Review &review) { return Kind::group(review) == *group; }))
+            group.reset();
         if (!m_selectedID || !ids.contains(*m_selectedID)) {
             const QList<Review> shown = m_filter.apply(m_reviews);
             m_selectedID = shown.isEmpty() ? std::nullopt : std::optional<QString>(Kind::id(shown.first()));
@@ -212,6 +268,7 @@ public:
     }
 
 private:
+    std::pair<std::optional<QString>, QString> reader() const { return {m_owner(), m_account()}; }
     void saveSeen() {
         if (!m_keys.seen.isEmpty()) saveIDSets(m_defaults, m_keys.seen, m_seen);
     }
@@ -219,6 +276,7 @@ private:
     Defaults &m_defaults;
     ReviewKeys m_keys;
     std::function<std::optional<QString>()> m_owner;
+    std::function<QString()> m_account;
     std::function<void()> m_changed;
     std::function<void()> m_draftsChanged;
 
@@ -233,6 +291,11 @@ private:
     std::optional<QString> m_loadedOwner;
     // Each new read makes the ones still under way stale.
     Generation m_loads;
+    // The owner and account the list and the reads belong to; none before the first look.
+    std::optional<std::pair<std::optional<QString>, QString>> m_followed;
+    QMap<QString, QString> m_heldFailures;
+    QString m_unsaved;
+    QMetaObject::Connection m_unsavedWatch;
 };
 
 } // namespace StoreEditing

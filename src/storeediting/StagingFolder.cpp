@@ -91,7 +91,7 @@ int StagingFolder::discard(const QStringList &paths) const {
     return removed;
 }
 
-int StagingFolder::discardAllExcept(const QStringList &keptPaths) const {
+int StagingFolder::discardAllExcept(const QStringList &keptPaths, const QList<QByteArray> &namedIn) const {
     QSet<QString> kept;
     for (const QString &path : keptPaths)
         if (std::optional<QString> folder = itemFolderOf(path)) kept.insert(*folder);
@@ -100,7 +100,10 @@ int StagingFolder::discardAllExcept(const QStringList &keptPaths) const {
     for (const QString &name : names) {
         // Judged as a path inside it: only a UUID-named folder of its own, never a link out of it.
         const std::optional<QString> folder = itemFolderOf(QDir(m_root).filePath(name) + QStringLiteral("/x"));
-        if (folder && !kept.contains(*folder)) orphans << *folder;
+        // A UUID is no word of a draft's own: one that spells it names this folder.
+        const auto named = [&name](const QByteArray &bytes) { return bytes.contains(name.toLatin1()); };
+        if (folder && !kept.contains(*folder) && std::none_of(namedIn.cbegin(), namedIn.cend(), named))
+            orphans << *folder;
     }
     int removed = 0;
     for (const QString &folder : orphans)

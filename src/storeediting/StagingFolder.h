@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +23,11 @@ public:
     // Removes the item folders of these paths; returns how many folders were removed.
     int discard(const QStringList &paths) const;
     // Removes every item folder that holds none of these paths, by the same rules: what no draft
-    // holds any more (a draft that went, a program that ended before it could discard). Returns
-    // how many folders were removed.
-    int discardAllExcept(const QStringList &keptPaths) const;
+    // holds any more (a draft that went, a program that ended before it could discard). A folder
+    // whose name one of namedIn spells stays too: those are the raw bytes of drafts the program
+    // could not read and kept aside, whose pictures stay theirs. Returns how many folders were
+    // removed.
+    int discardAllExcept(const QStringList &keptPaths, const QList<QByteArray> &namedIn = {}) const;
     // Orders dropped files as a file manager lists their names, so images are staged in the
     // order the user sees them: digit runs by value ("a2.png" before "a10.png"), the rest by the
     // user's language without regard to case.

@@ -15,7 +15,9 @@ StoreImageStagingCore::StoreImageStagingCore(const QObject *controller, QString 
 
 StoreImageStagingCore::~StoreImageStagingCore() = default;
 
-void StoreImageStagingCore::sweep(const QStringList &kept) const { m_folder.discardAllExcept(kept); }
+void StoreImageStagingCore::sweep(const QStringList &kept, const QList<QByteArray> &namedIn) const {
+    m_folder.discardAllExcept(kept, namedIn);
+}
 
 void StoreImageStagingCore::discard(const QStringList &paths) {
     const bool notesChanged = m_fit.forgetNotes(paths);

@@ -44,8 +44,9 @@ public:
     virtual ~StoreImageStagingCore();
 
     const QString &folder() const { return m_folder.root(); }
-    // Removes every staged picture but those still held (by the drafts); run at start.
-    void sweep(const QStringList &kept) const;
+    // Removes every staged picture but those still held (by the drafts, or named in the bytes of
+    // drafts kept aside as unreadable: StagingFolder::discardAllExcept); run at start.
+    void sweep(const QStringList &kept, const QList<QByteArray> &namedIn = {}) const;
     // Staged files lose their fit notes and their folders; nothing outside the staging folder goes,
     // and a failure leaves the file for the next discard.
     void discard(const QStringList &paths);

@@ -8,7 +8,6 @@
 namespace {
 
 const QString legacyPrefix = QStringLiteral("Dovenrik.testflight.draft.");
-const QString unreadableSuffix = QStringLiteral(".unreadable");
 // Set on a side of the stored review draft whose password went to the keyring: reading it back
 // tells a password that was never there from one the keyring lost.
 const QString passwordMarker = QStringLiteral("demoAccountPasswordInKeyring");
@@ -83,7 +82,7 @@ QString TFDraftStore::legacyKey(const QString &appID) { return legacyPrefix + ap
 
 void TFDraftStore::moveFromSettings() {
     for (const QString &key : m_defaults.keys()) {
-        if (!key.startsWith(legacyPrefix) || key.endsWith(unreadableSuffix) || key.size() == legacyPrefix.size())
+        if (!key.startsWith(legacyPrefix) || Defaults::isUnreadableSlot(key) || key.size() == legacyPrefix.size())
             continue;
         m_legacyKeys << key;
         const QString appID = key.mid(legacyPrefix.size());
@@ -102,7 +101,11 @@ void TFDraftStore::moveFromSettings() {
 }
 
 void TFDraftStore::written(bool allWritten) {
-    if (!allWritten || m_legacyKeys.isEmpty() || !m_files.isIdle()) return;
+    if (!allWritten) {
+        emit writeFailed();
+        return;
+    }
+    if (m_legacyKeys.isEmpty() || !m_files.isIdle()) return;
     // Every draft the settings held is in its file now; what this program could not read stays
     // beside its key.
     for (const QString &key : std::as_const(m_unreadableLegacyKeys))

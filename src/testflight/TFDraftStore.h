@@ -61,6 +61,11 @@ public:
     // How long the last draft took to be put together and written (WriteBehind::lastWriteTook).
     std::chrono::milliseconds lastWriteTook() { return m_files.writer().lastWriteTook(); }
 
+signals:
+    // Some drafts could not be written (a full disk); they stay as saved and are written with the
+    // next save.
+    void writeFailed();
+
 private:
     void moveFromSettings();
     void written(bool allWritten);

@@ -48,6 +48,16 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
+    // What did not reach the disk is said on the page; it stays in memory and goes with the next
+    // write.
+    connect(m_drafts.get(), &TFDraftStore::writeFailed, this, [this] {
+        setErrorText(tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
+    });
+    connect(&m_defaults, &Defaults::unsavedChanged, this, [this] {
+        if (m_appID && m_defaults.isUnsaved(seenKey(*m_appID)))
+            setErrorText(
+                tr("읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
+    });
 }
 
 TestFlightController::~TestFlightController() {
@@ -152,16 +162,16 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_passwordUnrestored = false;
     m_storedPasswords.reset();
     m_seenFeedback.clear();
+    m_seenUnreadable = false;
     if (appID) {
+        // Entry by entry: one mark that does not read leaves the others seen.
         const QJsonValue seen = m_defaults.value(seenKey(*appID));
-        if (seen.isArray()) {
-            bool texts = true;
-            QSet<QString> ids;
-            for (const QJsonValue &id : seen.toArray()) {
-                texts = texts && id.isString();
-                ids.insert(id.toString());
-            }
-            if (texts) m_seenFeedback = ids;
+        m_seenUnreadable = !seen.isArray() && !seen.isUndefined();
+        for (const QJsonValue &id : seen.toArray()) {
+            if (id.isString())
+                m_seenFeedback.insert(id.toString());
+            else
+                m_seenUnreadable = true;
         }
         m_draft = readStoredDraft(*appID);
     } else {
@@ -271,6 +281,7 @@ int TestFlightController::unseenFeedbackCount() const {
 
 void TestFlightController::saveSeenFeedback() {
     if (!m_appID) return;
+    if (std::exchange(m_seenUnreadable, false)) m_defaults.preserveUnreadable(seenKey(*m_appID));
     QStringList ids(m_seenFeedback.begin(), m_seenFeedback.end());
     ids.sort();
     m_defaults.setStringList(seenKey(*m_appID), ids, Defaults::Write::Behind);

@@ -301,6 +301,9 @@ private:
     std::shared_ptr<BusyGate> m_busy;
     QString m_toastMessage;
     QSet<QString> m_seenFeedback;
+    // The stored marks held entries that do not read as ids: their raw form is kept aside before
+    // the marks are written again.
+    bool m_seenUnreadable = false;
     std::optional<QString> m_appID;
     std::optional<AppleConnectCredentials> m_credentials;
     // Every switch of app or key makes what is in flight stale.

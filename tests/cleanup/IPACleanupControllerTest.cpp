@@ -3,8 +3,17 @@
 #include "CleanupFixture.h"
 #include "cleanup/CleanupConfirmations.h"
 #include "platform/ByteCountText.h"
+#include "platform/SystemErrorText.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(IPACleanupController, ScanFillsEveryList) {
     CleanupFixture f;
@@ -80,6 +89,73 @@ TEST(IPACleanupController, AVolumeWithoutTrashAsksBeforeDeletingForGood) {
     EXPECT_FALSE(QFileInfo::exists(f.tree.path("home/proj/build/Dovenrik/a1")));
     EXPECT_TRUE(f.controller->heldWithoutTrash().isEmpty());
     EXPECT_TRUE(f.logTexts().last().contains(QStringLiteral("바로 삭제했습니다 (복구 불가): a1"))) << f.logTexts().last().toStdString();
+}
+
+namespace {
+
+// A folder nothing can be deleted from, as a file the system refuses to delete is (an immutable
+// one, a read-only place): immutable for root, whom permissions do not stop, without write
+// permission for anyone else. Given back as it was at the end of the scope.
+class UndeletableFolder {
+public:
+    explicit UndeletableFolder(const QString &path) : m_path(QFile::encodeName(path)) { set(true); }
+    ~UndeletableFolder() { set(false); }
+    UndeletableFolder(const UndeletableFolder &) = delete;
+    UndeletableFolder &operator=(const UndeletableFolder &) = delete;
+
+private:
+    void set(bool locked) {
+        if (::geteuid() != 0) {
+            ::chmod(m_path.constData(), locked ? 0555 : 0755);
+            return;
+        }
+        const int fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = locked ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    QByteArray m_path;
+};
+
+} // namespace
+
+// Deleting held items for good goes on past one the system refuses: each deleted item and each
+// refused one is named in words of a deletion without the Trash, and the refused one stays held.
+TEST(IPACleanupController, DeletingHeldItemsGoesOnPastARefusalAndKeepsItHeld) {
+    CleanupFixture f;
+    for (const char *app : {"A", "B", "C"})
+        f.tree.file(QStringLiteral("home/out/%1_1.0/%1_1.0_1.ipa").arg(QLatin1String(app)), 10);
+    const QString refused = f.tree.path("home/out/B_1.0/B_1.0_1.ipa");
+    f.scanAndWait();
+    f.noTrash = true;
+    f.controller->selectAllArtifacts();
+    f.controller->deleteSelectedArtifacts();
+    ASSERT_TRUE(f.waitIdle());
+    ASSERT_EQ(f.controller->heldWithoutTrash().size(), 3);
+    {
+        const UndeletableFolder locked(f.tree.path("home/out/B_1.0"));
+        f.controller->removeHeldItems();
+        ASSERT_TRUE(f.waitIdle());
+    }
+    EXPECT_FALSE(QFileInfo::exists(f.tree.path("home/out/A_1.0/A_1.0_1.ipa")));
+    EXPECT_FALSE(QFileInfo::exists(f.tree.path("home/out/C_1.0/C_1.0_1.ipa")));
+    EXPECT_TRUE(QFileInfo::exists(refused));
+    EXPECT_EQ(f.controller->heldWithoutTrash(), QStringList{refused}) << "asked again, or kept";
+    const QStringList log = f.logTexts();
+    const QString reason = SystemErrorText::describe(::geteuid() == 0 ? EPERM : EACCES);
+    // In the order the scan listed them.
+    const auto deleted = std::find_if(log.cbegin(), log.cend(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("⚠️ 휴지통을 쓸 수 없는 볼륨이라 2개는 바로 삭제했습니다 (복구 불가): "));
+    });
+    ASSERT_NE(deleted, log.cend()) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(deleted->contains(QStringLiteral("A_1.0_1.ipa")) && deleted->contains(QStringLiteral("C_1.0_1.ipa")))
+        << deleted->toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("❌ 바로 삭제하지 못했습니다: %1 (%2)").arg(refused, reason)))
+        << log.join(u'\n').toStdString();
+    EXPECT_FALSE(log.join(u'\n').contains(QStringLiteral("휴지통으로 옮기지 못했습니다")));
 }
 
 TEST(IPACleanupController, NeverOffersAFolderHoldingTheHome) {

@@ -465,7 +465,8 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
     // The update ends only once the user has moved on; an update that ended at once would rightly
     // rescan the module it started on.
     auto movedOn = std::make_shared<QSemaphore>();
-    fixture.services.updateGradle = [movedOn](const ProjectDependency &, const LatestVersionInfo &) -> DependencyUpdateReport {
+    fixture.services.updateGradle = [movedOn](const ProjectDependency &, const LatestVersionInfo &,
+                                             const LibraryTarget &) -> DependencyUpdateReport {
         movedOn->acquire();
         throw DependencyUpdateError::siteChanged(qs("com.x:lib:1.0.0"));
     };

@@ -630,7 +630,7 @@ TEST(DependencyListView, TheProjectChoiceWaitsWhileAnUpdateWrites) {
     // A test that stops early lets the held update go all the same.
     const auto unblock = qScopeGuard([release] { release->release(); });
     DependencyController::Services services;
-    services.updateGradle = [release](const ProjectDependency &, const LatestVersionInfo &) {
+    services.updateGradle = [release](const ProjectDependency &, const LatestVersionInfo &, const LibraryTarget &) {
         release->acquire();
         return DependencyUpdateReport{};
     };

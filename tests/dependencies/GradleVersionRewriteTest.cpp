@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "dependencies/DependencyTestText.h"
+#include "dependencies/UpdateFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ using Site = GradleDeclarationSite;
 using DependencyUpdater::rewriteGradleVersion;
 
 using DependencyTestText::qs;
+using UpdateFixtures::gradleDependency;
 
 const char *catalog = R"toml([versions]
 agp = "8.5.0"
@@ -150,15 +152,6 @@ TEST(GradleVersionRewriteTest, OnlyTheAssignmentHoldingTheCurrentVersion) {
               qs("ext.kotlin = '1.9.0'\next.kotlin = '2.0.21'\n"));
 }
 
-ProjectDependency gradleDependency(const Site &site) {
-    ProjectDependency dependency;
-    dependency.name = qs("hilt-compiler");
-    dependency.version = qs("2.51");
-    dependency.kind = ProjectDependency::Kind::gradle;
-    dependency.detail = qs("com.google.dagger:hilt-compiler");
-    dependency.declarationSite = site;
-    return dependency;
-}
 
 TEST(GradleUpdateTest, WritesTheFileAndReports) {
     QTemporaryDir dir;
@@ -167,7 +160,8 @@ TEST(GradleUpdateTest, WritesTheFileAndReports) {
     const ProjectDependency dependency =
         gradleDependency({Site::Literal{path, qs("com.google.dagger:hilt-compiler:2.51")}});
     const DependencyUpdateReport report =
-        DependencyUpdater::updateGradleDeclaration(dependency, {qs("2.52"), std::nullopt, qs("Maven Central"), false});
+        DependencyUpdater::updateGradleDeclaration(dependency, {qs("2.52"), std::nullopt, qs("Maven Central"), false},
+                                                   dir.path());
     EXPECT_EQ(report.changedFiles, QStringList{path});
     EXPECT_EQ(report.logText(), qs("hilt-compiler: 2.51 → 2.52\nbuild.gradle.kts · com.google.dagger:hilt-compiler:2.51 수정"
                                    " (같은 좌표 2곳 — kapt · kaptTest 처럼 설정만 다른 선언)"));
@@ -184,7 +178,8 @@ TEST(GradleUpdateTest, RefusalsLeaveTheFileAlone) {
     const ProjectDependency dependency = gradleDependency({Site::Literal{path, qs("a:b:1.0")}});
     const auto failure = [&](const ProjectDependency &which, const char *version) {
         try {
-            DependencyUpdater::updateGradleDeclaration(which, {qs(version), std::nullopt, qs("Maven Central"), false});
+            DependencyUpdater::updateGradleDeclaration(which, {qs(version), std::nullopt, qs("Maven Central"), false},
+                                                       dir.path());
         } catch (const DependencyUpdateError &error) {
             return error.message();
         }

@@ -1,6 +1,7 @@
 #include "dependencies/update/SwiftPackageUpdate.h"
 
 #include "dependencies/DependencyTestText.h"
+#include "dependencies/UpdateFixtures.h"
 #include "support/TestSupport.h"
 #include "support/ios/QtPrinters.h"
 
@@ -13,16 +14,9 @@ namespace {
 
 using namespace DependencyUpdater;
 using DependencyTestText::qs;
-
-const char *const objectID = "8D1A2B3C4D5E6F7081929394";
-
-QString project(const char *requirement) {
-    return qs("\t\t8D1A2B3C4D5E6F7081929394 /* XCRemoteSwiftPackageReference \"Alamofire\" */ = {\n"
-              "\t\t\tisa = XCRemoteSwiftPackageReference;\n"
-              "\t\t\trepositoryURL = \"https://github.com/Alamofire/Alamofire.git\";\n"
-              "\t\t\trequirement = {\n") +
-           qs(requirement) + qs("\t\t\t};\n\t\t};\n");
-}
+using UpdateFixtures::objectID;
+using UpdateFixtures::pinsFormatOne;
+using UpdateFixtures::project;
 
 QString rewrite(const QString &text, const char *target, const SPMPackageInfo &facts = {}) {
     return rewritePbxprojRequirement(text, qs(objectID), facts, *SemanticVersion::parse(qs(target)), qs(target)).text;
@@ -88,27 +82,6 @@ TEST(PbxprojRequirementRewrite, RefusesPinsAndUnknownKinds) {
     EXPECT_TRUE(message(longer).startsWith(qs("선언 위치가 바뀌어 수정하지 못했습니다 (pbxproj 객체")));
 }
 
-const char *const pinsFormatOne = R"json({
-  "object": {
-    "pins": [
-      {
-        "package": "alamofire",
-        "repositoryURL": "https://github.com/Alamofire/Alamofire.git",
-        "state": {
-          "branch": null,
-          "revision": "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-          "version": "5.8.0"
-        }
-      },
-      {
-        "package": "SnapKit",
-        "repositoryURL": "https://github.com/SnapKit/SnapKit",
-        "state" : { "branch" : "develop", "revision" : "e74fe2a978d1216c3602b129447c7301573cc2d8" }
-      }
-    ]
-  },
-  "version": 1
-})json";
 
 TEST(ResolvedPinRewrite, ReplacesVersionAndRevisionInPlace) {
     const ResolvedPinEdit edit = rewriteResolvedPin(qs(pinsFormatOne), qs("Alamofire"), qs("5.9.1"), qs("bbbb"));
@@ -190,24 +163,11 @@ TEST(SwiftPackageUpdate, RewritesProjectAndPinsAndLogsEachStep) {
     const QString resolved = dir.filePath(qs("App.xcodeproj/project.xcworkspace/xcshareddata/swiftpm/Package.resolved"));
     TestSupport::writeFile(pbxproj, project("\t\t\t\tkind = upToNextMajorVersion;\n\t\t\t\tminimumVersion = 5.0.0;\n").toUtf8());
     TestSupport::writeFile(resolved, pinsFormatOne);
-    ProjectDependency dependency;
-    dependency.name = qs("alamofire");
-    dependency.version = qs("5.8.0");
-    dependency.kind = ProjectDependency::Kind::swiftPackage;
-    dependency.detail = qs("https://github.com/Alamofire/Alamofire.git");
-    SPMPackageInfo facts;
-    facts.repositoryLocation = dependency.detail;
-    facts.identity = qs("alamofire");
-    facts.resolvedVersion = qs("5.8.0");
-    facts.resolvedFiles = {resolved};
-    facts.pbxprojPath = pbxproj;
-    facts.referenceID = qs(objectID);
-    facts.requirementKind = qs("upToNextMajorVersion");
-    facts.minimumVersion = qs("5.0.0");
-    dependency.packageInfo = facts;
+    ProjectDependency dependency = UpdateFixtures::alamofire(pbxproj, {resolved});
 
     const DependencyUpdateReport report =
-        updateSwiftPackage(dependency, {qs("6.0.0"), std::nullopt, qs("git tag"), false}, QString(), false, QString(), true);
+        updateSwiftPackage(dependency, {qs("6.0.0"), std::nullopt, qs("git tag"), false}, dir.path(), QString(), false,
+                           QString(), true);
     EXPECT_EQ(report.changedFiles, (QStringList{pbxproj})) << "a pin whose revision the look-up did not give";
     EXPECT_EQ(report.logLines,
               (QStringList{qs("alamofire: 5.8.0 → 6.0.0"), qs("pbxproj: minimumVersion 5.0.0 → 6.0.0 (major 변경) · project.pbxproj"),
@@ -217,7 +177,7 @@ TEST(SwiftPackageUpdate, RewritesProjectAndPinsAndLogsEachStep) {
     EXPECT_EQ(TestSupport::readFile(resolved), QByteArray(pinsFormatOne));
 
     const DependencyUpdateReport withRevision = updateSwiftPackage(
-        dependency, {qs("6.0.0"), qs("bbbbbbbbbbbb"), qs("git tag"), false}, QString(), false, QString(), false);
+        dependency, {qs("6.0.0"), qs("bbbbbbbbbbbb"), qs("git tag"), false}, dir.path(), QString(), false, QString(), false);
     EXPECT_EQ(withRevision.changedFiles, (QStringList{resolved}));
     EXPECT_TRUE(TestSupport::readFile(resolved).contains("\"revision\": \"bbbbbbbbbbbb\""));
     EXPECT_FALSE(report.resolveSucceeded);
@@ -225,8 +185,8 @@ TEST(SwiftPackageUpdate, RewritesProjectAndPinsAndLogsEachStep) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains("minimumVersion = 6.0.0;"));
 
-    EXPECT_THROW(updateSwiftPackage(dependency, {qs("6.0.0;rm -rf"), std::nullopt, qs("git tag"), false}, QString(), false,
-                                    QString(), false),
+    EXPECT_THROW(updateSwiftPackage(dependency, {qs("6.0.0;rm -rf"), std::nullopt, qs("git tag"), false}, dir.path(),
+                                    QString(), false, QString(), false),
                  DependencyUpdateError);
     EXPECT_EQ(resolvedVersionMismatches(*SemanticVersion::parse(qs("6.1.0")), qs("Alamofire"), {resolved}),
               (QList<std::pair<QString, QString>>{{resolved, qs("6.0.0")}}));

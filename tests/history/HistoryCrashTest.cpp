@@ -2,6 +2,7 @@
 
 #include "history/BuildHistoryStore.h"
 #include "history/HistoryFileLock.h"
+#include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,26 @@ void report(const QByteArray &line) {
     const QByteArray bytes = line + '\n';
     // One write per line: a kill never leaves half a report in the pipe.
     [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, bytes.constData(), size_t(bytes.size()));
+}
+
+// Starts one test of this binary as a child with the variables given, and reads its output
+// until a line begins with the report (the test framework prints lines of its own before).
+bool startChildUntil(QProcess &child, const QList<std::pair<const char *, QString>> &variables, const char *test,
+                     const QByteArray &report, QByteArray &output) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto &[name, value] : variables)
+        env.insert(QString::fromLatin1(name), value);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
+    if (!child.waitForStarted())
+        return false;
+    return TestSupport::waitUntil(
+        [&] {
+            child.waitForReadyRead(10);
+            output += child.readAllStandardOutput();
+            return output.startsWith(report) || output.contains('\n' + report);
+        },
+        60000);
 }
 
 } // namespace
@@ -69,22 +90,10 @@ TEST(HistoryCrash, AKilledRewriteLeavesEveryCommittedRecordReadable) {
     int committedRound = -1;
     for (int kill = 0; kill < 8; ++kill) {
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(folderVariable), temp.path());
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=HistoryCrashChild.AppendAndRewriteUntilKilled")});
-        ASSERT_TRUE(child.waitForStarted());
-        // Once its first record is committed (the test framework prints its own lines before),
-        // kill it at an unplanned moment of its work.
         QByteArray output;
-        ASSERT_TRUE(TestSupport::waitUntil(
-            [&] {
-                child.waitForReadyRead(10);
-                output += child.readAllStandardOutput();
-                return output.startsWith("A ") || output.contains("\nA ");
-            },
-            60000))
+        // Once its first record is committed, kill it at an unplanned moment of its work.
+        ASSERT_TRUE(startChildUntil(child, {{folderVariable, temp.path()}}, "HistoryCrashChild.AppendAndRewriteUntilKilled",
+                                    "A ", output))
             << "kill " << kill << ": nothing committed";
         QThread::msleep(20 + QRandomGenerator::global()->bounded(80));
         ::kill(pid_t(child.processId()), SIGKILL);
@@ -108,4 +117,58 @@ TEST(HistoryCrash, AKilledRewriteLeavesEveryCommittedRecordReadable) {
             EXPECT_TRUE(diskIds.contains(id)) << "kill " << kill << " lost " << id.toStdString();
     }
     EXPECT_GE(committedIds.size(), 8); // every run committed at least its first record
+}
+
+namespace {
+constexpr const char *spillVariable = "DOVENRIK_HISTORY_SPILL_FOLDER";
+constexpr const char *spillIdVariable = "DOVENRIK_HISTORY_SPILL_ID";
+} // namespace
+
+// Runs only as the child of the test below: a build that is still running sends its long log to
+// its file, as the queue does before the build has a record, and then the program is killed.
+TEST(HistoryCrashChild, StartsARunningBuildsLogAndWaitsToBeKilled) {
+    const QString folder = qEnvironmentVariable(spillVariable);
+    if (folder.isEmpty())
+        GTEST_SKIP() << "runs as the child of HistoryCrash";
+    BuildHistoryStore store(folder);
+    store.startLog(QUuid::fromString(qEnvironmentVariable(spillIdVariable)), QStringLiteral("chatty build\n"));
+    store.finishPendingWrites();
+    report("S");
+    while (true)
+        QThread::sleep(60);
+}
+
+// The next load removes the log of a build that a kill cut short before it had a record, and
+// only that: a log its record names, the log of a build of a program that still runs (this one)
+// and a log file the program's list does not name stay, whatever their names.
+TEST(HistoryCrash, TheNextLoadRemovesTheLogOfABuildAKillCutShort) {
+    QTemporaryDir temp;
+    const QString folder = temp.filePath(QStringLiteral("history"));
+    const QUuid killed = QUuid::createUuid();
+    QProcess child;
+    QByteArray output;
+    ASSERT_TRUE(startChildUntil(child, {{spillVariable, folder}, {spillIdVariable, killed.toString()}},
+                                "HistoryCrashChild.StartsARunningBuildsLogAndWaitsToBeKilled", "S", output));
+    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString killedLog = BuildHistoryStore::defaultLogURL(killed, folder);
+    ASSERT_TRUE(QFileInfo::exists(killedLog));
+
+    BuildHistoryStore store(folder);
+    const BuildRecord finished = HistoryTest::record(1, QStringLiteral("Finished"));
+    const QUuid running = QUuid::createUuid();
+    store.startLog(finished.id, QStringLiteral("finished build"));
+    store.add(finished);
+    store.startLog(running, QStringLiteral("running build"));
+    const QString stray = BuildHistoryStore::defaultLogURL(QUuid::createUuid(), folder);
+    store.finishPendingWrites();
+    TestSupport::writeFile(stray, "a log no list names");
+
+    BuildHistoryStore next(folder);
+    SyncWait::run(next.load());
+    EXPECT_FALSE(QFileInfo::exists(killedLog)) << "the killed build's log stayed";
+    EXPECT_TRUE(QFileInfo::exists(BuildHistoryStore::defaultLogURL(finished.id, folder)));
+    EXPECT_TRUE(QFileInfo::exists(BuildHistoryStore::defaultLogURL(running, folder)));
+    EXPECT_TRUE(QFileInfo::exists(stray));
+    EXPECT_EQ(next.records().size(), 1);
 }

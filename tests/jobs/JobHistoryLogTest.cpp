@@ -124,3 +124,28 @@ TEST(IPAJobQueue, ALongLogGoesToItsFileWhileTheBuildRunsAndStopsAtItsLimit) {
     EXPECT_EQ(f.queue->historyLogState(id), IPAJobQueue::HistoryLogState::written);
     EXPECT_EQ(TestSupport::readFile(earlierLog), earlierText);
 }
+
+// A build still running whose log went to its file: the copy is the whole log so far, read from
+// that file, not the panel's tail.
+TEST(IPAJobQueue, ARunningBuildPastTheSpillCopiesItsWholeLogFromItsFile) {
+    QueueFixture f;
+    f.queue->historyLogSpillBytes = 1000;
+    f.holdBuilds();
+    const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Running")));
+    ASSERT_TRUE(waitFor([&] { return f.jobOf(id).status == IPAJobStatus::running; }));
+    const QString flood(410000, QLatin1Char('x'));
+    f.queue->appendLog(id, flood, false, true);
+    f.queue->appendLog(id, QStringLiteral("마지막 줄"), false, true);
+    ASSERT_TRUE(f.queue->isTruncatedLog(id));
+    ASSERT_FALSE(f.jobOf(id).logText.startsWith("── IPA 빌드 시작 "));
+
+    QGuiApplication::clipboard()->clear();
+    f.queue->copyLog(id);
+    ASSERT_TRUE(waitFor([&] { return !QGuiApplication::clipboard()->text().isEmpty(); }));
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("── IPA 빌드 시작 ")) << copied.left(80).toStdString();
+    EXPECT_TRUE(copied.contains(flood + QStringLiteral("\n마지막 줄")));
+    EXPECT_TRUE(f.jobOf(id).logCopied);
+    f.openBuildGate();
+    ASSERT_TRUE(f.waitIdle(id));
+}

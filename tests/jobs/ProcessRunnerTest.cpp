@@ -404,3 +404,45 @@ TEST(ProcessRunner, KeepsAtMostTheCaptureLimitOfEachStream) {
         sink.drain(); // the sink must outlive the batches on their way to it
     }
 }
+
+// A tool that prints faster than the GUI thread takes its lines in: the log holds no more than
+// its bound (and the one read past it), the tool waits on its own writes meanwhile, and every
+// line arrives once, in order. The GUI thread here takes a hundred lines a pass, far slower than
+// seq prints, so a reader that never waited would pile up the whole output.
+TEST(ProcessRunner, AToolPrintingFasterThanTheLogTakesItInWaitsAndLosesNoLine) {
+    auto batcher = IPALogBatcher::create();
+    batcher->flushLineThreshold = 100;
+    batcher->heldCharacterLimit = 1 << 20;
+    constexpr qint64 total = 3'000'000; // about 23 MB of text
+    qint64 next = 1;
+    qint64 outOfOrder = 0;
+    batcher->onFlush = [&](const QString &batch) {
+        for (const QStringView line : QStringView(batch).split(u'\n')) {
+            if (line.startsWith(u'·'))
+                continue; // the echoed command line
+            if (line.toLongLong() != next)
+                ++outOfOrder;
+            next = line.toLongLong() + 1;
+        }
+    };
+    auto token = CancellationToken::create();
+    auto running = runProcess(QStringLiteral("/usr/bin/seq"), {QStringLiteral("1"), QString::number(total)}, {},
+                              batcher, {}, token);
+    qsizetype mostHeld = 0;
+    QDeadlineTimer limit(120000);
+    while (next <= total && !limit.hasExpired()) {
+        mostHeld = std::max(mostHeld, batcher->heldCharacters());
+        if (mostHeld > 8 * batcher->heldCharacterLimit)
+            break; // unbounded: no need to find out how far
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    EXPECT_LT(mostHeld, 2 * batcher->heldCharacterLimit) << "characters held at most";
+    EXPECT_EQ(next, total + 1) << "the last line delivered";
+    EXPECT_EQ(outOfOrder, 0);
+    token->cancel();
+    try {
+        SyncWait::run(std::move(running));
+    } catch (const CancellationError &) {
+    }
+    TestSupport::deliverLog(batcher);
+}

@@ -1,29 +1,24 @@
 #include "platform/AtomicFile.h"
+#include "platform/PrivateFile.h"
+#include "platform/ProjectFile.h"
 #include "platform/SystemErrorText.h"
 
 #include "support/FullDisk.h"
 #include "support/TestSupport.h"
+#include "support/TracedChild.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 
 #include <sys/file.h>
-#include <sys/ptrace.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <vector>
 
 // A write that fills the disk part-way gets some bytes out and then no more: it fails with the
 // system's reason for the write that failed, never "Unknown error", and the old file stays.
@@ -47,116 +42,86 @@ TEST(AtomicFile, AWriteThatFillsTheDiskPartWaySaysWhy) {
 
 namespace {
 
-constexpr const char *killedWriterVariable = "DOVENRIK_KILLED_WRITER_FOLDER";
+constexpr const char *killedWriterFolder = "DOVENRIK_KILLED_WRITER_FOLDER";
+constexpr const char *killedWriterKind = "DOVENRIK_KILLED_WRITER";
+
+// Every writer that renames a temporary over a file: the program's own files, key files, files
+// in a user's project.
+bool writeWith(const QByteArray &writer, const QString &folder, const QString &name, const QByteArray &bytes) {
+    const QString path = QDir(folder).filePath(name);
+    if (writer == "PrivateFile") return PrivateFile::write(path, bytes);
+    if (writer == "ProjectFile") return ProjectFile::write(folder, path, bytes) == ProjectFile::Result::written;
+    return AtomicFile::write(path, bytes);
+}
 
 QStringList temporariesOf(const QString &folder, const QString &name) {
     QStringList found;
     for (const QString &entry : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        if (entry.startsWith(name + QLatin1Char('.')) && entry.size() == name.size() + 7) found << entry;
+        if (AtomicFile::isTemporaryName(entry, name)) found << entry;
     return found;
-}
-
-bool isRename(quint64 nr) {
-#ifdef SYS_rename
-    if (nr == SYS_rename) return true;
-#endif
-    return nr == SYS_renameat || nr == SYS_renameat2;
-}
-
-// Starts this test program as the writer below, traced, and kills it (SIGKILL) the moment it
-// renames a temporary of name into place: the last step of a write, after which only the rename
-// is missing. False when it never got there.
-bool killWriterAtItsRename(const QString &folder, const QString &name) {
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
-    const QByteArray filter = "--gtest_filter=KilledWriter.WritesADraftUntilKilled";
-    const QByteArray variable = QByteArray(killedWriterVariable) + '=' + QFile::encodeName(folder);
-    QList<QByteArray> environment{variable};
-    for (char **entry = environ; *entry; ++entry) environment << QByteArray(*entry);
-    std::vector<char *> envp;
-    for (QByteArray &entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>(filter.constData()), nullptr};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
-        ::execve(argv[0], argv, envp.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return false;
-    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    QFile memory(QStringLiteral("/proc/%1/mem").arg(child));
-    const QByteArray wanted = QFile::encodeName(QDir(folder).filePath(name)) + '.';
-    QElapsedTimer clock;
-    clock.start();
-    int pass = 0;
-    while (clock.elapsed() < 120000) {
-        if (::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void *>(quintptr(pass))) != 0) break;
-        pass = 0;
-        if (::waitpid(child, &status, __WALL) != child || WIFEXITED(status) || WIFSIGNALED(status)) return false;
-        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-            pass = WSTOPSIG(status);
-            continue;
-        }
-        __ptrace_syscall_info info{};
-        if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void *>(sizeof info), &info) <= 0 ||
-            info.op != PTRACE_SYSCALL_INFO_ENTRY || !isRename(info.entry.nr))
-            continue;
-#ifdef SYS_rename
-        const quint64 from = info.entry.nr == SYS_rename ? info.entry.args[0] : info.entry.args[1];
-#else
-        const quint64 from = info.entry.args[1];
-#endif
-        if (!memory.isOpen() && !memory.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) break;
-        if (!memory.seek(qint64(from))) continue;
-        const QByteArray path = memory.read(4096);
-        if (!path.startsWith(wanted) || path.indexOf('\0') != wanted.size() + 6) continue;
-        ::kill(child, SIGKILL);
-        ::waitpid(child, &status, __WALL);
-        return true;
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, __WALL);
-    return false;
 }
 
 } // namespace
 
-// The writer the test below kills: it writes a draft over and over until it is killed. Not a
+// The writer the test below kills: it writes a file over and over until it is killed. Not a
 // test of its own: without the variable naming its folder it does nothing.
-TEST(KilledWriter, WritesADraftUntilKilled) {
-    const QString folder = qEnvironmentVariable(killedWriterVariable);
+TEST(KilledWriter, WritesUntilKilled) {
+    const QString folder = qEnvironmentVariable(killedWriterFolder);
     if (folder.isEmpty())
-        GTEST_SKIP() << "started by AtomicFile.TheTemporaryOfAKilledWriterGoesWithTheNextWriteOfItsName";
+        GTEST_SKIP() << "started by AtomicFile.CopiesBesideAWriteStayWholeThroughAKillAndTheSweepAfterIt";
     const QByteArray bytes(64 * 1024, 'd');
     for (;;)
-        AtomicFile::write(QDir(folder).filePath(QStringLiteral("v1.json")), bytes);
+        writeWith(qgetenv(killedWriterKind), folder, QStringLiteral("build.gradle"), bytes);
 }
 
-// A kill -9 before the rename leaves the written temporary file behind; the next write of the
-// same name takes it away, and leaves alone a temporary that a live writer still holds and the
-// files of other names.
-TEST(AtomicFile, TheTemporaryOfAKilledWriterGoesWithTheNextWriteOfItsName) {
-    QTemporaryDir dir;
-    const QString name = QStringLiteral("v1.json");
-    ASSERT_TRUE(killWriterAtItsRename(dir.path(), name));
-    const QStringList left = temporariesOf(dir.path(), name);
-    ASSERT_EQ(left.size(), 1) << "the killed write left its temporary";
+// Copies people make by hand beside a file (the six-letter ones too, which look like another
+// program's temporaries) are theirs: a write, a kill -9 of a writer before its rename and the
+// next write's sweep leave each one whole. The sweep takes only the temporary the killed writer
+// left, never one that a live writer still holds nor a temporary of another name.
+TEST(AtomicFile, CopiesBesideAWriteStayWholeThroughAKillAndTheSweepAfterIt) {
+    const QString name = QStringLiteral("build.gradle");
+    for (const QByteArray &writer : {QByteArray("AtomicFile"), QByteArray("PrivateFile"), QByteArray("ProjectFile")}) {
+        SCOPED_TRACE(writer.toStdString());
+        QTemporaryDir dir;
+        QStringList copies;
+        for (const char *suffix : {".backup", ".before", ".v1copy", ".latest", ".Ab12Cd", ".old", ".bak", "~"})
+            copies << name + QLatin1String(suffix);
+        copies << QStringLiteral(".") + name + QStringLiteral(".notes.tmp") << QStringLiteral(".") + name + QStringLiteral(".swp");
+        for (const QString &copy : copies)
+            TestSupport::writeFile(dir.filePath(copy), "mine: " + copy.toUtf8());
+        const auto copiesAreWhole = [&](const char *when) {
+            for (const QString &copy : copies)
+                EXPECT_EQ(TestSupport::readFile(dir.filePath(copy)), "mine: " + copy.toUtf8()) << copy.toStdString() << " " << when;
+        };
+        ASSERT_TRUE(writeWith(writer, dir.path(), name, "first"));
+        copiesAreWhole("after a write");
 
-    const QString held = dir.filePath(name + QStringLiteral(".Hq7Zx2"));
-    const QString other = dir.filePath(QStringLiteral("v2.json.Ab12Cd"));
-    const QString kept = dir.filePath(name + QStringLiteral(".unreadable"));
-    for (const QString &path : {held, other, kept})
-        TestSupport::writeFile(path, "x");
-    QFile holder(held);
-    ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
-    ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+        const TracedChild::Outcome killed = TracedChild::run(
+            {"KilledWriter.WritesUntilKilled",
+             {QByteArray(killedWriterFolder) + '=' + QFile::encodeName(dir.path()), QByteArray(killedWriterKind) + '=' + writer},
+             [&](const TracedChild::Call &call) {
+                 const QByteArray from = call.renamedFrom();
+                 return AtomicFile::isTemporaryName(QFileInfo(QFile::decodeName(from)).fileName(), name);
+             },
+             TracedChild::Then::kill, {}});
+        ASSERT_TRUE(killed.reached);
+        ASSERT_EQ(temporariesOf(dir.path(), name).size(), 1) << "the killed write left its temporary";
+        copiesAreWhole("after a kill");
 
-    ASSERT_TRUE(AtomicFile::write(dir.filePath(name), "{}"));
-    EXPECT_EQ(temporariesOf(dir.path(), name), QStringList{QFileInfo(held).fileName()});
-    for (const QString &path : {other, kept})
-        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-    EXPECT_EQ(TestSupport::readFile(dir.filePath(name)), QByteArray("{}"));
+        const QString held = dir.filePath(AtomicFile::temporaryName(name));
+        const QString other = dir.filePath(AtomicFile::temporaryName(QStringLiteral("settings.gradle")));
+        for (const QString &path : {held, other})
+            TestSupport::writeFile(path, "x");
+        QFile holder(held);
+        ASSERT_TRUE(holder.open(QIODevice::ReadOnly));
+        ASSERT_EQ(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
+
+        ASSERT_TRUE(writeWith(writer, dir.path(), name, "second"));
+        EXPECT_EQ(temporariesOf(dir.path(), name), QStringList{QFileInfo(held).fileName()});
+        EXPECT_TRUE(QFileInfo::exists(other));
+        copiesAreWhole("after the sweep");
+        EXPECT_EQ(TestSupport::readFile(dir.filePath(name)), QByteArray("second"));
+    }
 }
 
 // An unreadable file kept aside once is not kept again while it stays as it was; another one

@@ -70,13 +70,24 @@ TEST(Defaults, AnUnreadableFileIsKeptAside) {
     EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), QByteArray("{not json"));
 }
 
-TEST(Defaults, PreserveUnreadableKeepsTheRawValue) {
+// Each damaged value gets a slot of its own, as files do: a second damage never replaces the
+// first copy, and the same value kept again takes no new slot.
+TEST(Defaults, PreserveUnreadableKeepsEachRawValueInItsOwnSlot) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(QStringLiteral("d.json")));
-    defaults.setString(QStringLiteral("Dovenrik.draft"), QStringLiteral("{\"newer\":"));
-    defaults.preserveUnreadable(QStringLiteral("Dovenrik.draft"));
-    defaults.remove(QStringLiteral("Dovenrik.draft"));
-    EXPECT_EQ(defaults.string(QStringLiteral("Dovenrik.draft.unreadable")), QStringLiteral("{\"newer\":"));
+    const QString key = QStringLiteral("Dovenrik.draft");
+    for (const char *raw : {"{\"newer\":", "{\"newer\":", "[2]"}) {
+        defaults.setString(key, QString::fromUtf8(raw));
+        EXPECT_TRUE(defaults.preserveUnreadable(key));
+    }
+    defaults.remove(key);
+    EXPECT_EQ(defaults.string(key + QStringLiteral(".unreadable")), QStringLiteral("{\"newer\":"));
+    EXPECT_EQ(defaults.string(key + QStringLiteral(".unreadable-2")), QStringLiteral("[2]"));
+    EXPECT_FALSE(defaults.contains(key + QStringLiteral(".unreadable-3")));
+    for (const QString &slot : {key + QStringLiteral(".unreadable"), key + QStringLiteral(".unreadable-2")})
+        EXPECT_TRUE(Defaults::isUnreadableSlot(slot)) << slot.toStdString();
+    for (const QString &other : {key, key + QStringLiteral(".unreadable-"), key + QStringLiteral(".unreadable-x")})
+        EXPECT_FALSE(Defaults::isUnreadableSlot(other)) << other.toStdString();
 }
 
 TEST(Defaults, AFullDiskKeepsTheSettingsFileAndTakesTheChangeBack) {

@@ -106,7 +106,14 @@ TEST(IPALogBatcher, ALargeBlockIsCutIntoBatchesOfTheThreshold) {
         got.attach(*batcher);
         batcher->appendLines(lines.join('\n'), lines.size());
         const int expected = (static_cast<int>(lines.size()) + threshold - 1) / threshold;
+        // What a tool's reader waits on: every character held until it is delivered (the line
+        // feeds where the block was cut are not).
+        EXPECT_EQ(batcher->heldCharacters(), lines.join('\n').size() - (expected - 1)) << threshold;
+        batcher->heldCharacterLimit = batcher->heldCharacters();
+        EXPECT_FALSE(batcher->hasRoom()) << threshold;
         deliverPosted(*batcher);
+        EXPECT_EQ(batcher->heldCharacters(), 0) << threshold;
+        EXPECT_TRUE(batcher->waitForRoom(0ms)) << threshold;
         ASSERT_EQ(got.batches.size(), expected) << threshold;
         for (int i = 0; i < expected; ++i)
             EXPECT_EQ(got.batches[i].count('\n') + 1, i + 1 < expected ? threshold : lines.size() - threshold * i)
@@ -124,6 +131,7 @@ TEST(IPALogBatcher, ExplicitFlushEmptyFlushAndReleasedBatcher) {
         batcher->flush(); // nothing pending: no empty batch
         batcher->append("a");
         batcher->append("b");
+        EXPECT_EQ(batcher->heldCharacters(), 3);
         batcher->flush();
         deliverPosted(*batcher);
         EXPECT_EQ(got.batches, QStringList({"a\nb"}));
@@ -137,7 +145,10 @@ TEST(IPALogBatcher, ExplicitFlushEmptyFlushAndReleasedBatcher) {
 
     auto silent = IPALogBatcher::create(timers);
     silent->append("dropped");
+    silent->heldCharacterLimit = 1;
+    EXPECT_TRUE(silent->hasRoom()) << "nothing delivers: a reader must not wait for it";
     silent->flush(); // no onFlush: dropped, no crash
+    EXPECT_EQ(silent->heldCharacters(), 0);
 }
 
 // A tool that prints faster than the GUI thread takes batches in leaves a backlog: it goes out

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <unistd.h>
@@ -88,10 +90,49 @@ TEST(ProgramDeath, ItsToolsDieWithItAndTheNextSweepTakesItsFolder) {
 
 namespace {
 constexpr const char *sessionsVariable = "DOVENRIK_KILLED_PROGRAM_SESSIONS";
+constexpr const char *quitsVariable = "DOVENRIK_QUITTING_PROGRAM";
+
+// What a killed program's tools may leave running, each writing its pid into a file of the
+// program's folder.
+struct Leftover {
+    const char *pidFile;
+    const char *what;
+};
+const Leftover leftovers[] = {
+    {"child.pid", "a child of the tool that ran when the program was killed"},
+    {"detached.pid", "a child that left the running tool's session (as a daemon does)"},
+    {"earlier.pid", "a child left by a tool that had already ended"},
+};
+
+pid_t pidIn(const QString &folder, const char *file) {
+    return TestSupport::readFile(QDir(folder).filePath(QString::fromLatin1(file))).trimmed().toInt();
 }
 
-// The program the test below kills: it runs a stand-in build tool that starts a child of its own
-// (a sleep, as a gradlew starts a daemon or bundletool an adb) and waits for it.
+// One test of this binary run as the program, working in a folder of its own and keeping its
+// tool records in a runtime folder of its own.
+struct ProgramRun {
+    QTemporaryDir dir;
+    QString records = dir.filePath(QStringLiteral("runtime/Dovenrik-sessions"));
+    QProcess program;
+
+    bool start(const char *variable, const char *test) {
+        const QString runtime = dir.filePath(QStringLiteral("runtime"));
+        if (!AppPaths::makePrivateFolder(runtime))
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(variable), dir.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
+        return program.waitForStarted(30000);
+    }
+};
+
+} // namespace
+
+// The program the test below kills: it runs a stand-in build tool that starts a child in the
+// background and ends, then one that starts a child of its own in its session (a sleep, as a
+// gradlew starts a java or bundletool an adb) and one that leaves the session, and waits.
 TEST(KilledProgram, RunsAToolWhoseChildOutlivesIt) {
     const QString base = qEnvironmentVariable(sessionsVariable);
     if (base.isEmpty())
@@ -100,45 +141,96 @@ TEST(KilledProgram, RunsAToolWhoseChildOutlivesIt) {
     options.label = QStringLiteral("forking");
     options.workingDirectory = base;
     ProcessRunner::runBlocking(QStringLiteral("/bin/sh"),
-                               {QStringLiteral("-c"), QStringLiteral("sleep 600 & echo $! > child.pid; echo $$ > tool.pid; wait")},
+                               {QStringLiteral("-c"), QStringLiteral("sleep 600 >/dev/null 2>&1 & echo $! > earlier.pid")},
                                options, {}, nullptr);
+    ProcessRunner::runBlocking(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("setsid sh -c 'echo $$ > detached.pid; exec sleep 600' >/dev/null 2>&1 & "
+                        "sleep 600 & echo $! > child.pid; echo $$ > tool.pid; wait")},
+        options, {}, nullptr);
 }
 
-// After a kill -9 of the program its tool dies with it, but the tool's own child lives on with
-// parent 1; the sweep at the next start ends it, and leaves the runs of a program that still runs.
+// After a kill -9 of the program its tool dies with it, but what its tools started lives on with
+// parent 1; the sweep at the next start ends all of it, leaves the runs of a program that still
+// runs, and leaves a stranger alone: a process in a session that lost its leader, whose id a
+// record names (as one written by an earlier version, which named the tools by pid).
 TEST(ProgramDeath, TheNextStartEndsWhatItsToolsLeftRunning) {
-    QTemporaryDir dir;
-    const QString runtime = dir.filePath(QStringLiteral("runtime"));
-    ASSERT_TRUE(AppPaths::makePrivateFolder(runtime));
-    const QString records = dir.filePath(QStringLiteral("runtime/Dovenrik-sessions"));
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(sessionsVariable), dir.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    program.setProcessEnvironment(environment);
-    program.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--gtest_filter=KilledProgram.RunsAToolWhoseChildOutlivesIt")});
-    ASSERT_TRUE(program.waitForStarted(30000));
+    ProgramRun run;
+    ASSERT_TRUE(run.start(sessionsVariable, "KilledProgram.RunsAToolWhoseChildOutlivesIt"));
+    const QTemporaryDir &dir = run.dir;
+    const QString &records = run.records;
+    QProcess &program = run.program;
+    const QString programTag = AppPaths::processTag(program.processId());
 
     pid_t tool = 0;
-    pid_t child = 0;
     ASSERT_TRUE(TestSupport::waitUntil(
         [&] {
-            tool = TestSupport::readFile(dir.filePath(QStringLiteral("tool.pid"))).trimmed().toInt();
-            child = TestSupport::readFile(dir.filePath(QStringLiteral("child.pid"))).trimmed().toInt();
-            return tool > 0 && child > 0 && !QDir(records).isEmpty();
+            tool = pidIn(dir.path(), "tool.pid");
+            const bool all = std::all_of(std::begin(leftovers), std::end(leftovers),
+                                         [&](const Leftover &l) { return pidIn(dir.path(), l.pidFile) > 0; });
+            return tool > 0 && all && !QDir(records).isEmpty();
         },
         30000));
+    const auto cleanUp = qScopeGuard([&] {
+        for (const Leftover &l : leftovers)
+            if (const pid_t pid = pidIn(dir.path(), l.pidFile); pid > 0 && !processGone(pid))
+                ::kill(pid, SIGKILL);
+    });
     EXPECT_TRUE(ToolSessions::endLeftovers(records).isEmpty()) << "a running program's tool was ended";
-    EXPECT_FALSE(processGone(child));
+    for (const Leftover &l : leftovers)
+        EXPECT_FALSE(processGone(pidIn(dir.path(), l.pidFile))) << l.what;
+
+    // The stranger: its session's leader has ended, so no process holds the session's id.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setsid"),
+                                {QStringLiteral("sh"), QStringLiteral("-c"),
+                                 QStringLiteral("echo $$ > '%1/stranger.session'; sleep 600 >/dev/null 2>&1 & echo $! > '%1/stranger.pid'")
+                                     .arg(dir.path())}),
+              0);
+    const pid_t stranger = pidIn(dir.path(), "stranger.pid");
+    const qint64 strangerSession = pidIn(dir.path(), "stranger.session");
+    ASSERT_GT(stranger, 0);
+    const auto endStranger = qScopeGuard([&] { ::kill(stranger, SIGKILL); });
+    TestSupport::writeFile(QDir(records).filePath(QStringLiteral("%1-%2.1").arg(programTag).arg(strangerSession)), {});
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_TRUE(TestSupport::waitUntil([&] { return processGone(tool); }, 30000)) << "the tool outlived the program";
-    EXPECT_FALSE(processGone(child)) << "the child should outlive the tool until the sweep";
-    EXPECT_EQ(ToolSessions::endLeftovers(records), QList<qint64>{tool});
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return processGone(child); }, 30000)) << "the tool's child was left running";
+    for (const Leftover &l : leftovers)
+        EXPECT_FALSE(processGone(pidIn(dir.path(), l.pidFile))) << l.what << " should outlive the program until the sweep";
+    ToolSessions::endLeftovers(records);
+    for (const Leftover &l : leftovers)
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return processGone(pidIn(dir.path(), l.pidFile)); }, 30000))
+            << l.what << " was left running";
+    EXPECT_FALSE(processGone(stranger)) << "a process the program never started was ended";
     EXPECT_TRUE(QDir(records).isEmpty(QDir::Files | QDir::Hidden));
-    if (!processGone(child))
-        ::kill(child, SIGKILL);
+}
+
+// The program the test below lets end: a tool of it leaves a child running on purpose, as a
+// gradlew leaves its daemon, and the program then quits as the program does at a clean exit.
+TEST(KilledProgram, QuitsWithAToolsChildLeftRunning) {
+    const QString base = qEnvironmentVariable(quitsVariable);
+    if (base.isEmpty())
+        GTEST_SKIP() << "started by ProgramDeath.ACleanQuitLeavesWhatItsToolsStartedToOutliveThem";
+    ProcessRunner::Options options;
+    options.label = QStringLiteral("daemon");
+    options.workingDirectory = base;
+    ProcessRunner::runBlocking(QStringLiteral("/bin/sh"),
+                               {QStringLiteral("-c"), QStringLiteral("sleep 600 >/dev/null 2>&1 & echo $! > daemon.pid")},
+                               options, {}, nullptr);
+    ToolSessions::releaseAtExit();
+}
+
+TEST(ProgramDeath, ACleanQuitLeavesWhatItsToolsStartedToOutliveThem) {
+    ProgramRun run;
+    ASSERT_TRUE(run.start(quitsVariable, "KilledProgram.QuitsWithAToolsChildLeftRunning"));
+    ASSERT_TRUE(run.program.waitForFinished(30000));
+    ASSERT_EQ(run.program.exitCode(), 0);
+    const QString &records = run.records;
+    const pid_t daemon = pidIn(run.dir.path(), "daemon.pid");
+    ASSERT_GT(daemon, 0);
+    const auto cleanUp = qScopeGuard([&] { ::kill(daemon, SIGKILL); });
+    EXPECT_TRUE(QDir(records).isEmpty(QDir::Files | QDir::Hidden)) << "the record outlived a clean quit";
+    EXPECT_TRUE(ToolSessions::endLeftovers(records).isEmpty());
+    EXPECT_FALSE(processGone(daemon));
 }

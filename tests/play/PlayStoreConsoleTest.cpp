@@ -113,11 +113,32 @@ TEST(PlayStoreHelpers, VisibleLengthContentTypeAndListingOrder) {
     struct Length {
         QString text;
         int expected;
-    } lengths[] = {{QStringLiteral("a<b>c"), 2},    {QStringLiteral("a>b"), 3},   {QStringLiteral("<i>x</i> > y"), 4},
-                   {QStringLiteral("ab<cd"), 2},    {QStringLiteral("한글"), 2},  {QStringLiteral("👍🏽!"), 2},
-                   {QString(), 0}};
+    } lengths[] = {
+        // Tags are taken out, as Google Play takes them out before it counts.
+        {QStringLiteral("a<b>c"), 2},
+        {QStringLiteral("<b>굵게</b> 보통"), 5},
+        {QStringLiteral("<a href=\"https://x.kr\">링크</a>"), 2},
+        {QStringLiteral("<!-- 메모 -->안녕"), 2},
+        // A "<" or ">" that opens or closes no tag is text.
+        {QStringLiteral("a>b"), 3},
+        {QStringLiteral("<i>x</i> > y"), 5},
+        {QStringLiteral("감사합니다 <3 "), 9},
+        {QStringLiteral("a < b"), 5},
+        {QStringLiteral("1<2 그리고 3>2"), 11},
+        {QStringLiteral("ab<cd"), 5},
+        {QStringLiteral("<>"), 2},
+        {QStringLiteral("x <3 y <b>z</b>"), 8},
+        // User-perceived characters.
+        {QStringLiteral("한글"), 2},
+        {QStringLiteral("👍🏽!"), 2},
+        {QString(), 0}};
     for (const Length &l : lengths)
         EXPECT_EQ(PlayStoreClient::visibleLength(l.text), l.expected) << l.text.toStdString();
+    // The check before sending counts the same way: a "<3" does not hide the 400 characters after it.
+    const QString hearts = QStringLiteral("감사합니다 <3 ") + QString(400, QLatin1Char('a'));
+    EXPECT_EQ(PlayStoreClient::replyTextProblem(hearts), QStringLiteral("답변은 350자까지 쓸 수 있습니다 (지금 409자)."));
+    EXPECT_EQ(PlayStoreClient::replyTextProblem(QStringLiteral("<b>") + QString(350, QLatin1Char('a')) + QStringLiteral("</b>")),
+              std::nullopt);
 
     EXPECT_EQ(PlayStoreClient::imageContentType(QStringLiteral("/x/shot.JPG")), "image/jpeg");
     EXPECT_EQ(PlayStoreClient::imageContentType(QStringLiteral("/x/shot.JPEG")), "image/jpeg");

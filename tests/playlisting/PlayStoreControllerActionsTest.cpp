@@ -142,6 +142,40 @@ TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
     EXPECT_EQ(rig.c().reviewDesk().reviews().size(), 2) << "the earlier list stays";
 }
 
+// A reply Google Play would refuse is not sent and says why, counted as Google Play counts it; a
+// reply to a review deleted meanwhile says that the review is gone. The draft stays either way.
+TEST(PlayStoreControllerReviews, AReplyThatCannotGoSaysWhy) {
+    const struct {
+        const char *name;
+        QString draft;
+        std::optional<FakeWebServer::Reply> answer;
+        int sent;
+        QString error;
+    } cases[] = {
+        {"over the limit behind a \"<3\"", QStringLiteral("감사합니다 <3 ") + QString(400, QLatin1Char('a')), std::nullopt, 0,
+         QStringLiteral("답변은 350자까지 쓸 수 있습니다 (지금 409자).")},
+        {"the review deleted meanwhile", QStringLiteral("고맙습니다"),
+         FakeWebServer::Reply::json(404, R"({"error":{"code":404,"status":"NOT_FOUND","message":"Requested entity was not found."}})"),
+         1, QStringLiteral("이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.")},
+        {"the review changed meanwhile", QStringLiteral("고맙습니다"),
+         FakeWebServer::Reply::json(409, R"({"error":{"code":409,"status":"ABORTED","message":"Conflict."}})"), 1,
+         QStringLiteral("이 리뷰가 그사이 바뀌었습니다. 리뷰를 다시 불러온 뒤 답하세요.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ControllerRig rig;
+        rig.console.api.reviewPages = {consoleReviewPage(QStringLiteral("r1"), std::nullopt)};
+        SyncWait::run(rig.c().loadReviews());
+        rig.console.api.replyAnswer = c.answer;
+        rig.c().reviewDesk().setReplyDraft(c.draft, QStringLiteral("r1"));
+        SyncWait::run(rig.c().sendReply(QStringLiteral("r1")));
+        EXPECT_EQ(rig.console.api.replyBodies.size(), c.sent);
+        EXPECT_EQ(rig.c().errorText(), c.error);
+        EXPECT_EQ(rig.c().reviewDesk().replyDrafts().value(QStringLiteral("r1")), c.draft);
+        EXPECT_FALSE(rig.c().reviewDesk().selected()->reply);
+    }
+}
+
 TEST(PlayStoreControllerSetup, MarksContactDetailsAndDataSafety) {
     ControllerRig rig;
     rig.c().markSetupStep(PlayStoreSetup::Step::appAccess, true);

@@ -22,7 +22,9 @@ struct ControllerRig {
     // Changes the live requests before the controller takes them (answers a test holds back).
     std::function<void(PlayStoreAPI &)> adjustAPI;
 
-    ControllerRig() {
+    // settingsFolder: where the settings file is kept (a full disk's folder); the rig's own
+    // folder when empty.
+    explicit ControllerRig(const QString &settingsFolder = {}) {
         QJsonArray listings;
         for (const char *language : {"ko-KR", "en-US"})
             listings.append(QJsonObject{{QStringLiteral("language"), QLatin1String(language)},
@@ -40,7 +42,8 @@ struct ControllerRig {
                         {QStringLiteral("userFraction"), 0.1}}};
         console.api.bundleList = QJsonArray{QJsonObject{{QStringLiteral("versionCode"), 12}},
                                             QJsonObject{{QStringLiteral("versionCode"), 13}}};
-        defaults = std::make_unique<Defaults>(folder.filePath(QStringLiteral("settings.json")));
+        defaults = std::make_unique<Defaults>(
+            QDir(settingsFolder.isEmpty() ? folder.path() : settingsFolder).filePath(QStringLiteral("settings.json")));
         PlayPublishSettings::save(console.config, *defaults);
         PlaySettings::selectedPackage.write(*defaults, console.api.package);
         make();

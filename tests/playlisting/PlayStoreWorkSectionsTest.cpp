@@ -12,6 +12,8 @@
 #include "playlisting/views/PlayStoreSetupInApp.h"
 #include "playlisting/views/PlayStoreSetupSection.h"
 #include "playlisting/views/PlayStoreTracksSection.h"
+#include "support/FullDisk.h"
+#include "support/HeldAnswers.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "ui/PageContext.h"
@@ -29,6 +31,8 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <QCoro/QCoroSignal>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,217 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     EXPECT_EQ(resets.size(), 0);
 }
 
+// A review seen on a full disk (Google Play keeps its reply drafts in memory, its seen marks in
+// the settings): the pane says the mark was not saved; once a later write got it down, the
+// sentence goes.
+TEST(PlayStoreReviewDetail, ASeenMarkThatCannotBeSavedIsSaidInThePane) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    ControllerRig rig(*disk);
+    seedReviews(rig);
+    QJsonArray reviews = rig.console.api.reviewPages.first().value(QLatin1String("reviews")).toArray();
+    reviews.prepend(reviewJson("r4", 4, QStringLiteral("새로 온 리뷰"), "ko", 1768000000));
+    rig.console.api.reviewPages = {QJsonObject{{QStringLiteral("reviews"), reviews}}};
+    SyncWait::run(rig.c().loadReviews());
+    PlayStoreReviewDetail detail(rig.c());
+    rig.c().reviewDesk().select(QStringLiteral("r1"));
+    ASSERT_TRUE(rig.defaults->flush());
+    EXPECT_FALSE(detail.unsavedLine()->isVisibleTo(&detail));
+    FullDisk::fill(*disk);
+
+    rig.c().reviewDesk().select(QStringLiteral("r4"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.unsavedLine()->isVisibleTo(&detail); }));
+    EXPECT_EQ(detail.unsavedLine()->text(),
+              QStringLiteral("읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
+
+    ASSERT_TRUE(QFile::remove(QDir(*disk).filePath(QStringLiteral("filler"))));
+    // Any later write that succeeds carries the mark.
+    ASSERT_TRUE(rig.defaults->setBoolean(QStringLiteral("Dovenrik.elsewhere"), true));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !detail.unsavedLine()->isVisibleTo(&detail); }));
+    EXPECT_TRUE(Defaults(rig.defaults->filePath())
+                    .value(PlayStoreReleaseController::seenReviewsKey)
+                    .toObject()
+                    .value(rig.console.api.package)
+                    .toArray()
+                    .contains(QStringLiteral("r4")));
+}
+
+namespace {
+
+const QString otherPackage = QStringLiteral("com.other.app");
+
+// The other app's three reviews, all in Korean, as Google Play lists them.
+std::optional<FakeWebServer::Reply> otherAppsReviews(const FakeWebServer::Request &request) {
+    if (request.url.path() != QStringLiteral("/androidpublisher/v3/applications/%1/reviews").arg(otherPackage))
+        return std::nullopt;
+    const QJsonObject page{{QStringLiteral("reviews"),
+                            QJsonArray{reviewJson("o1", 4, QStringLiteral("좋네요"), "ko", 1767000000),
+                                       reviewJson("o2", 3, QStringLiteral("보통"), "ko", 1766000000),
+                                       reviewJson("o3", 5, QStringLiteral("최고"), "ko", 1765000000)}}};
+    return FakeWebServer::Reply::json(200, QJsonDocument(page).toJson());
+}
+
+// Holds replies back before they reach Google Play, so that one refused comes after the wait.
+struct ReplyGate {
+    QObject latch;
+    int waiting = 0;
+    int opened = 0;
+    void open() { latch.setObjectName(QString::number(++opened)); }
+};
+
+QCoro::Task<PlayStoreReviewReply> gatedReply(ReplyGate *gate, PlayStoreAPI api, QString package, QString review,
+                                             QString text, PlayPublishConfig config) {
+    ++gate->waiting;
+    co_await qCoro(&gate->latch, &QObject::objectNameChanged);
+    --gate->waiting;
+    QCoro::Task<PlayStoreReviewReply> sending = api.reply(package, review, text, config);
+    co_return co_await std::move(sending);
+}
+
+} // namespace
+
+// The page meets the user's next step: another app or key while a read runs shows the new
+// owner's reviews (or why they cannot be read), never the last one's; words typed while a reply
+// is posted stay to be sent next; a post that failed after the user left its app is told on
+// that app; a language the next app lacks stops filtering, so the menu and the list agree.
+TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
+    struct World {
+        ControllerRig rig;
+        // Review reads answer only when released while holding is set; replies wait at the gate.
+        HeldAnswers held;
+        bool holding = false;
+        ReplyGate gate;
+        std::unique_ptr<PlayStoreReviewsSection> section;
+    };
+    struct Case {
+        const char *name;
+        std::function<void(World &)> act;
+        std::function<void(World &)> check;
+    };
+    const Case cases[] = {
+        {"another app while the reviews are read",
+         [&](World &w) {
+             w.holding = true;
+             w.section->reloadButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 1; }));
+             w.rig.c().setPackageName(otherPackage);
+             EXPECT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 2; }, 3000)) << "its reviews are read";
+             w.held.release();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 0 && !w.rig.c().reviewDesk().isLoading(); }));
+             EXPECT_EQ(w.section->listCount()->text(), QStringLiteral("리뷰 3"));
+             ASSERT_EQ(w.section->list()->shownCount(), 3);
+             EXPECT_EQ(w.section->list()->shownContent(0).id, QStringLiteral("o1"));
+         }},
+        {"another key while the reviews are read",
+         [&](World &w) {
+             w.holding = true;
+             w.section->reloadButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 1; }));
+             // The new key's account may not read this app's reviews.
+             w.rig.console.api.intercept = [](const FakeWebServer::Request &request) -> std::optional<FakeWebServer::Reply> {
+                 if (request.url.path().endsWith(QLatin1String("/reviews")))
+                     return FakeWebServer::Reply::json(403, R"({"error":{"code":403,"status":"PERMISSION_DENIED","message":"No."}})");
+                 return std::nullopt;
+             };
+             const QString copy = w.rig.folder.filePath(QStringLiteral("other-key.json"));
+             ASSERT_TRUE(QFile::copy(w.rig.c().config().serviceAccountPath, copy));
+             w.rig.settings->update([&](PlayPublishConfig &config) { config.serviceAccountPath = copy; });
+             w.held.release();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 0 && !w.rig.c().reviewDesk().isLoading(); }));
+             EXPECT_TRUE(w.rig.c().reviewDesk().reviews().isEmpty()) << "read with the key before";
+             EXPECT_EQ(w.section->state(), PlayStoreReviewsSection::State::error);
+             EXPECT_TRUE(w.rig.c().reviewDesk().error().startsWith(QStringLiteral("이 서비스 계정으로는 리뷰를 볼 수 없습니다.")));
+         }},
+        {"words typed while the reply is posted",
+         [&](World &w) {
+             w.rig.c().reviewDesk().select(QStringLiteral("r1"));
+             QPlainTextEdit *editor = w.section->detail()->editor();
+             editor->setPlainText(QStringLiteral("첫 문장."));
+             w.section->detail()->postButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.gate.waiting == 1; }));
+             ASSERT_TRUE(editor->isEnabled());
+             editor->moveCursor(QTextCursor::End);
+             editor->insertPlainText(QStringLiteral(" 둘째 문장."));
+             w.gate.open();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.gate.waiting == 0 && !w.rig.c().isBusy(); }));
+             ASSERT_EQ(w.rig.console.api.replyBodies.size(), 1);
+             EXPECT_EQ(w.rig.console.api.replyBodies[0].value(QLatin1String("replyText")).toString(), QStringLiteral("첫 문장."));
+             EXPECT_EQ(w.rig.c().reviewDesk().replyDrafts().value(QStringLiteral("r1")), QStringLiteral("첫 문장. 둘째 문장."));
+             PlayStoreReviewDetail &detail = *w.section->detail();
+             EXPECT_TRUE(detail.showsEditor()) << "the rest waits to be sent as the rewrite";
+             EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("첫 문장. 둘째 문장."));
+             EXPECT_EQ(detail.postButton()->text(), QStringLiteral("수정한 답변 게시"));
+             TestSupport::keepScreenshot(*w.section, QStringLiteral("play-reviews-written-on-during-a-post"));
+         }},
+        {"a post that fails after the user went to another app",
+         [&](World &w) {
+             w.rig.console.api.replyAnswer =
+                 FakeWebServer::Reply::json(409, R"({"error":{"code":409,"status":"ABORTED","message":"Conflict."}})");
+             w.rig.c().reviewDesk().select(QStringLiteral("r1"));
+             w.section->detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
+             w.section->detail()->postButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.gate.waiting == 1; }));
+             w.rig.c().setPackageName(otherPackage);
+             w.gate.open();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return !w.rig.c().isBusy(); }));
+             EXPECT_TRUE(w.rig.c().errorText().isEmpty()) << "nothing of the first app on the other";
+             w.rig.c().setPackageName(w.rig.console.api.package);
+             // As a press of "다시 읽기" there would.
+             w.section->readAgain();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rig.c().reviewDesk().isLoadedForOwner(); }));
+             EXPECT_FALSE(w.rig.c().errorText().isEmpty()) << "the failure is told on its app";
+             EXPECT_EQ(w.rig.c().reviewDesk().replyDrafts().value(QStringLiteral("r1")), QStringLiteral("고맙습니다"));
+         }},
+        {"a language the next app has no review in",
+         [&](World &w) {
+             QComboBox *menu = w.section->languageMenu();
+             const int english = menu->findData(QStringLiteral("en"));
+             ASSERT_GT(english, 0);
+             menu->setCurrentIndex(english);
+             emit menu->activated(english);
+             ASSERT_EQ(w.section->listCount()->text(), QStringLiteral("리뷰 1"));
+             w.rig.c().setPackageName(otherPackage);
+             w.section->readAgain();
+         },
+         [](World &w) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rig.c().reviewDesk().isLoadedForOwner(); }));
+             EXPECT_EQ(w.section->languageMenu()->currentText(), QStringLiteral("모든 언어 (1)"));
+             EXPECT_EQ(w.section->listCount()->text(), QStringLiteral("리뷰 3"));
+             EXPECT_FALSE(w.rig.c().reviewDesk().filter().language);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        w.rig.adjustAPI = [&w](PlayStoreAPI &api) {
+            api.reviews = [&w, live = api.reviews, held = w.held.hold(api.reviews)](QString package, PlayPublishConfig config) {
+                return w.holding ? held(std::move(package), std::move(config)) : live(std::move(package), std::move(config));
+            };
+            api.reply = [gate = &w.gate, live = api](QString package, QString review, QString text, PlayPublishConfig config) {
+                return gatedReply(gate, live, std::move(package), std::move(review), std::move(text), std::move(config));
+            };
+        };
+        w.rig.make();
+        w.rig.console.api.intercept = &otherAppsReviews;
+        seedReviews(w.rig);
+        w.rig.c().setSection(Section::reviews);
+        w.section = std::make_unique<PlayStoreReviewsSection>(w.rig.c());
+        w.section->resize(1280, 800);
+        w.section->show();
+        c.act(w);
+        c.check(w);
+        w.section.reset();
+    }
+}
+
 TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
     ControllerRig rig;
     seedReviews(rig);
@@ -149,6 +364,9 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
     rig.c().reviewDesk().select(QStringLiteral("r1"));
     ASSERT_TRUE(detail.showsEditor()) << "no reply yet: the editor for a new one";
     EXPECT_TRUE(detail.cancelButton()->isHidden());
+    // Google Play's drafts live as long as the window: the editor promises no saving.
+    for (VeskLabel *label : detail.findChildren<VeskLabel *>())
+        EXPECT_NE(label->text(), QStringLiteral("쓰던 답변은 자동으로 저장됩니다."));
 
     struct Case {
         QString draft;
@@ -159,8 +377,12 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
         {QString(350, QLatin1Char('a')), 350, true},
         {QString(351, QLatin1Char('a')), 351, false},
         {QStringLiteral("<b>hello</b>"), 5, true},
-        {QStringLiteral("ab<cd"), 2, true},
+        {QStringLiteral("ab<cd"), 5, true},
         {QStringLiteral("a>b"), 3, true},
+        {QStringLiteral("a < b"), 5, true},
+        // A "<3" hides nothing after it: the counter and the button see every character.
+        {QStringLiteral("감사합니다 <3 ") + QString(341, QLatin1Char('a')), 350, true},
+        {QStringLiteral("감사합니다 <3 ") + QString(342, QLatin1Char('a')), 351, false},
         {QStringLiteral(" \n "), 3, false},
     };
     for (const Case &c : cases) {
@@ -546,4 +768,142 @@ TEST(PlayStoreWorkSections, AnErrorLineLeavesTheOpenSectionAsTheUserLeftIt) {
     rig.c().setSection(Section::reviews);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kept) << "another section is built afresh";
+}
+
+// A form the user is typing in keeps its focus, its cursor and every key when a write or a read
+// lands: the keys typed while a save runs and those typed after it lands end up in the same field.
+// The tracks' release form and new-track name under a title save, the contact form under its own
+// save and under the first read of the listing, all in the window itself.
+TEST(PlayStoreWorkSections, AFieldBeingTypedInKeepsFocusAndKeysWhenAWriteOrReadLands) {
+    enum class Landing { titleSave, contactSave, firstRead };
+    struct World {
+        ControllerRig rig;
+        HeldAnswers held;
+        PageServices services;
+        std::unique_ptr<PlayStoreReleaseView> view;
+    };
+    struct Case {
+        const char *name;
+        Landing landing;
+        // Opens the form in the window and gives the field the user types in.
+        std::function<QWidget *(World &)> open;
+        QString before, after, expected;
+        std::function<void(World &)> check;
+    };
+    const auto trackField = [](World &w, QWidget *(*field)(PlayStoreTrackReleasePane &)) -> QWidget * {
+        w.rig.c().setSection(Section::tracks);
+        auto *tracks = w.view->findChild<PlayStoreTracksSection *>();
+        if (!tracks) return nullptr;
+        tracks->selectTrack(QStringLiteral("production"));
+        return tracks->releasePane() ? field(*tracks->releasePane()) : nullptr;
+    };
+    const auto contactField = [](World &w) -> QWidget * {
+        w.rig.c().setSection(Section::setup);
+        w.rig.c().setSetupStep(Step::categoryContact);
+        SyncWait::run(w.rig.c().loadContactDetails());
+        for (QLineEdit *edit : w.view->findChildren<QLineEdit *>())
+            if (edit->accessibleName() == QStringLiteral("웹사이트 (선택)")) return edit;
+        return nullptr;
+    };
+    const auto text = [](QWidget *field) {
+        if (auto *edit = qobject_cast<QLineEdit *>(field)) return edit->text();
+        return static_cast<QPlainTextEdit *>(field)->toPlainText();
+    };
+    const auto form = [](World &w) { return w.view->findChild<PlayStoreTracksSection *>()->form(); };
+    const Case cases[] = {
+        {"the release notes", Landing::titleSave,
+         [&](World &w) { return trackField(w, [](PlayStoreTrackReleasePane &p) -> QWidget * { return p.notesEditor(); }); },
+         QStringLiteral("Fixes crash"), QStringLiteral(" on start"), QStringLiteral("Fixes crash on start"),
+         [&](World &w) { EXPECT_EQ(form(w).releaseNotes, QStringLiteral("Fixes crash on start")); }},
+        {"the rollout share", Landing::titleSave,
+         [&](World &w) {
+             return trackField(w, [](PlayStoreTrackReleasePane &p) -> QWidget * {
+                 p.statusPicker()->setCurrentIndex(1);
+                 emit p.statusPicker()->activated(1);
+                 p.rolloutField()->selectAll();
+                 return p.rolloutField();
+             });
+         },
+         QStringLiteral("0."), QStringLiteral("25"), QStringLiteral("0.25"),
+         [&](World &w) { EXPECT_DOUBLE_EQ(form(w).rolloutFraction, 0.25); }},
+        {"the release name", Landing::titleSave,
+         [&](World &w) {
+             return trackField(w, [](PlayStoreTrackReleasePane &p) -> QWidget * {
+                 for (QLineEdit *edit : p.findChildren<QLineEdit *>())
+                     if (edit->accessibleName() == QStringLiteral("릴리스 이름 (선택)")) return edit;
+                 return nullptr;
+             });
+         },
+         QStringLiteral("Spring"), QStringLiteral(" fixes"), QStringLiteral("Spring fixes"),
+         [&](World &w) { EXPECT_EQ(form(w).releaseName, QStringLiteral("Spring fixes")); }},
+        {"a new track's name", Landing::titleSave,
+         [](World &w) -> QWidget * {
+             w.rig.c().setSection(Section::tracks);
+             auto *tracks = w.view->findChild<PlayStoreTracksSection *>();
+             return tracks ? tracks->newTrackField() : nullptr;
+         },
+         QStringLiteral("QA"), QStringLiteral(" 2"), QStringLiteral("QA 2"), {}},
+        {"a contact field under the contact save", Landing::contactSave, contactField,
+         QStringLiteral("https://demo.app"), QStringLiteral("/ko"), QStringLiteral("https://demo.app/ko"),
+         [](World &w) {
+             EXPECT_EQ(w.rig.c().contactDetails()->contactEmail, QStringLiteral("help@demo.app"));
+             EXPECT_TRUE(w.rig.c().contactDetails()->contactWebsite.isEmpty()) << "sent before it was typed";
+         }},
+        {"a contact field under the first read of the listing", Landing::firstRead, contactField,
+         QStringLiteral("https://demo.app"), QStringLiteral("/ko"), QStringLiteral("https://demo.app/ko"),
+         [](World &w) { EXPECT_TRUE(w.rig.c().hasSnapshot()); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        w.rig.console.api.details = QJsonObject{{QStringLiteral("contactEmail"), QStringLiteral("dev@demo.app")}};
+        w.rig.adjustAPI = [&w, first = c.landing == Landing::firstRead](PlayStoreAPI &api) {
+            api.apply = w.held.hold(api.apply);
+            api.updateDetails = w.held.hold(api.updateDetails);
+            if (first) api.snapshot = w.held.hold(api.snapshot);
+        };
+        w.rig.make();
+        if (c.landing != Landing::firstRead) w.rig.load();
+        w.services.add(w.rig.c());
+        PageContext context;
+        context.platform = AppPlatform::android;
+        context.services = &w.services;
+        w.view = std::make_unique<PlayStoreReleaseView>(context);
+        w.view->resize(1280, 860);
+        w.view->show();
+        w.view->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.view.get()));
+        const QPointer<QWidget> field = c.open(w);
+        ASSERT_TRUE(field);
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field.data());
+
+        // The write, or the window's first read, reaches Google Play and its answer waits.
+        std::optional<QCoro::Task<void>> landing;
+        if (c.landing == Landing::titleSave) {
+            w.rig.c().replaceText(QStringLiteral("보낸 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+            landing.emplace(w.rig.c().saveAndSendForReview());
+        } else if (c.landing == Landing::contactSave) {
+            landing.emplace(w.rig.c().saveContactDetails(
+                PlayStoreAppDetails{QString(), QStringLiteral("help@demo.app"), QString(), QString()}));
+        } else if (w.held.waiting() == 0) {
+            landing.emplace(w.rig.c().load(false));
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 1; }));
+        ASSERT_EQ(w.rig.c().hasSnapshot(), c.landing != Landing::firstRead);
+        QTest::keyClicks(QApplication::focusWidget(), c.before);
+        w.held.release();
+        ASSERT_TRUE(TestSupport::waitUntil(
+            [&] { return w.held.waiting() == 0 && !w.rig.c().isBusy() && w.rig.c().hasSnapshot(); }, 20000));
+        if (landing) SyncWait::run(std::move(*landing));
+        if (!field) {
+            ADD_FAILURE() << "the field was made again";
+            continue;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), field.data()) << "the keyboard went elsewhere";
+        QTest::keyClicks(QApplication::focusWidget(), c.after);
+        EXPECT_EQ(text(field), c.expected);
+        if (c.check) c.check(w);
+        w.view.reset();
+    }
 }

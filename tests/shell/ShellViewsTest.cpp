@@ -26,6 +26,7 @@
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
+#include "support/FullDisk.h"
 #include "support/LayoutWatch.h"
 #include "support/ManualTimers.h"
 #include "support/Screenshot.h"
@@ -44,6 +45,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -52,6 +54,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -77,6 +80,20 @@ struct ShellFixture {
         return w;
     }
 };
+
+// Two iOS builds: one runs, one waits. Without the iOS tools both end soon by themselves.
+void enqueueTwoBuilds(ShellFixture &f) {
+    for (const char *name : {"First", "Second"}) {
+        IPAJobSpec spec;
+        spec.projectFilePath = f.dir.filePath(QStringLiteral("App/App.xcodeproj"));
+        spec.projectFolderPath = f.dir.filePath(QStringLiteral("App"));
+        spec.scheme = QStringLiteral("App");
+        spec.outputFolderPath = f.dir.filePath(QStringLiteral("out"));
+        spec.ipaBaseName = QString::fromLatin1(name);
+        spec.revealInFinder = false;
+        f.context->jobQueue().enqueue(ArchiveJobSpec(spec));
+    }
+}
 
 bool settle(MainWindow &w, AppPlatform p) {
     return TestSupport::waitUntil([&] { return !w.rootView()->navigation().showsLoadingIndicator(p); }, 10000);
@@ -414,6 +431,35 @@ TEST(SettingsWindow, UpdateNoticeOnlyForAHalfConfiguredBuild) {
     EXPECT_FALSE(settings.updateCheckButton()->isEnabled());
 }
 
+// A change the disk refuses is said in the window, and the control shows again what is stored;
+// the next change that is written takes the sentence away.
+TEST(SettingsWindow, AChangeTheDiskRefusesIsSaidAndTakenBack) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    Defaults defaults(QDir(*disk).filePath(QStringLiteral("defaults.json")));
+    ASSERT_TRUE(defaults.setBoolean(QStringLiteral("Dovenrik.keep"), true));
+    AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, defaults);
+    SettingsWindow settings(defaults, updater);
+    settings.show();
+    EXPECT_FALSE(settings.unsavedNotice()->isVisible());
+    ASSERT_TRUE(settings.newsToggle()->isChecked());
+    FullDisk::fill(*disk);
+
+    settings.newsToggle()->click();
+    EXPECT_TRUE(settings.unsavedNotice()->isVisible());
+    EXPECT_TRUE(settings.newsToggle()->isChecked()) << "back to what is stored";
+    TestSupport::keepScreenshot(settings, QStringLiteral("settings-unsaved"));
+    const QList<QLabel *> lines = settings.unsavedNotice()->findChildren<QLabel *>();
+    EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QLabel *line) {
+        return line->text() == QStringLiteral("설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.");
+    }));
+
+    ASSERT_TRUE(QFile::remove(QDir(*disk).filePath(QStringLiteral("filler"))));
+    settings.newsToggle()->click();
+    EXPECT_FALSE(settings.unsavedNotice()->isVisible());
+    EXPECT_FALSE(Defaults(defaults.filePath()).boolean(QStringLiteral("Dovenrik.news.autoFetch"), true));
+}
+
 TEST(LanguageMenu, AsksBeforeRestartingAndKeepsRunningWhenTheLaunchFails) {
     ShellFixture f;
     LanguageMenu menu(*f.context);
@@ -599,7 +645,7 @@ TEST(WindowHeightGuardProbe, UndoesAGrowthOfARealWindowRightAfterAPageChange) {
 TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     ShellFixture f;
     int asked = 0;
-    auto decline = [&](int, int) { ++asked; return false; };
+    auto decline = [&](const QuitGuard::Stopping &) { ++asked; return false; };
     EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
     EXPECT_EQ(asked, 0);
 
@@ -607,16 +653,7 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     EXPECT_EQ(f.context->jobQueue().history(), &f.context->history());
     f.context->runAppearSteps();
 
-    for (const char *name : {"First", "Second"}) {
-        IPAJobSpec spec;
-        spec.projectFilePath = f.dir.filePath(QStringLiteral("App/App.xcodeproj"));
-        spec.projectFolderPath = f.dir.filePath(QStringLiteral("App"));
-        spec.scheme = QStringLiteral("App");
-        spec.outputFolderPath = f.dir.filePath(QStringLiteral("out"));
-        spec.ipaBaseName = QString::fromLatin1(name);
-        spec.revealInFinder = false;
-        f.context->jobQueue().enqueue(ArchiveJobSpec(spec));
-    }
+    enqueueTwoBuilds(f);
     ASSERT_GT(f.context->runningJobs() + f.context->queuedJobs(), 0);
     EXPECT_EQ(PlatformPickerView::queueNoticeText(f.context->runningJobs(), f.context->queuedJobs()).isEmpty(), false);
     EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
@@ -625,6 +662,41 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return f.context->runningJobs() + f.context->queuedJobs() == 0; }, 5000));
     EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
     EXPECT_EQ(asked, 1);
+    f.context->jobQueue().flushPendingWrites();
+    f.context->history().finishPendingWrites();
+}
+
+// The question on quitting says what runs now, not what ran when it opened, and closes by itself
+// once nothing would stop, letting the quit go on.
+TEST(QuitGuard, TheQuestionFollowsWhatRunsAndClosesOnceNothingDoes) {
+    ShellFixture f;
+    f.context->runAppearSteps();
+    enqueueTwoBuilds(f);
+    ASSERT_EQ(f.context->runningJobs(), 1);
+    ASSERT_EQ(f.context->queuedJobs(), 1);
+    // What the open question says, looked at on every pass of its event loop.
+    QStringList seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            if (seen.isEmpty() || seen.last() != box->informativeText())
+                seen << box->informativeText();
+    });
+    look.start(0);
+    // Without the jobs ending the question would stay: it is turned down after a while instead.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    giveUp.start(60000);
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr)) << "the question stayed open";
+    EXPECT_TRUE(giveUp.isActive());
+    EXPECT_EQ(f.context->runningJobs() + f.context->queuedJobs(), 0);
+    EXPECT_EQ(seen.value(0), QStringLiteral("실행 1 · 대기 1 작업이 멈춥니다. 그래도 종료할까요?"));
+    EXPECT_TRUE(seen.contains(QStringLiteral("실행 1 · 대기 0 작업이 멈춥니다. 그래도 종료할까요?")))
+        << seen.join(QLatin1Char('|')).toStdString();
     f.context->jobQueue().flushPendingWrites();
     f.context->history().finishPendingWrites();
 }

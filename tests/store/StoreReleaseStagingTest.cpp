@@ -304,3 +304,32 @@ TEST(StoreReleaseStaging, whatNoDraftHoldsIsSweptAtStart) {
     rig.make();
     EXPECT_EQ(rig.stagingFolders(), (QStringList{held.first(), QStringLiteral("not-a-staged-item")}));
 }
+
+// A draft that cannot be read is kept aside, and so are the pictures it staged: at the start that
+// finds it damaged, and at every start after its version was written anew.
+TEST(StoreReleaseStaging, aDraftKeptAsideAsUnreadableKeepsItsStagedPictures) {
+    StagingRig rig;
+    SyncWait::run(rig.c.addDroppedFiles({rig.file(QStringLiteral("one.png"))}, koShots, phoneShots));
+    const QStringList held = rig.stagingFolders();
+    ASSERT_EQ(held.size(), 1);
+    ASSERT_TRUE(rig.c.flushDrafts());
+    const QDir drafts(rig.defaults.dataFolder(QStringLiteral("StoreDrafts")));
+    const QStringList files = drafts.entryList({QStringLiteral("*.json")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString draft = drafts.filePath(files.first());
+    const QByteArray bytes = TestSupport::readFile(draft);
+    ASSERT_TRUE(bytes.contains(held.first().toLatin1()));
+    // Cut short, as a newer program's or a damaged file may be: no draft reads from it.
+    TestSupport::writeFile(draft, bytes.left(bytes.size() - 2));
+
+    rig.controller.reset();
+    StoreReleaseController &damaged = rig.started();
+    EXPECT_EQ(rig.stagingFolders(), held) << "the same start";
+
+    damaged.setText(QStringLiteral("새 키워드"), koShots, StoreField::keywords);
+    ASSERT_TRUE(damaged.flushDrafts());
+    ASSERT_TRUE(QFileInfo::exists(draft + QStringLiteral(".unreadable")));
+    rig.controller.reset();
+    rig.make();
+    EXPECT_EQ(rig.stagingFolders(), held) << "a start after the version's draft was written anew";
+}

@@ -2,6 +2,7 @@
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
+#include "support/FullDisk.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreReviewWorld.h"
@@ -10,6 +11,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QComboBox>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -36,6 +38,16 @@ StoreReviewChip *chipNamed(StoreReviewsSection &section, const QString &text) {
     for (StoreReviewChip *chip : section.findChildren<StoreReviewChip *>())
         if (chip->text() == text) return chip;
     return nullptr;
+}
+
+// The page with the reviews loaded and one chosen, shown at a window's size.
+std::unique_ptr<StoreReviewsSection> shownWithChosen(StoreReviewWorld &world, const QString &chosen) {
+    world.load();
+    world.controller->reviewDesk().select(chosen);
+    auto section = std::make_unique<StoreReviewsSection>(*world.controller);
+    section->resize(1280, 800);
+    section->show();
+    return section;
 }
 
 bool labelShown(QWidget &root, const QString &text) {
@@ -113,15 +125,13 @@ TEST(StoreReviewsView, filtersRowsAndSelection) {
 
 TEST(StoreReviewsView, replyEditorCountsAndPosts) {
     StoreReviewWorld world(sampleStoreReviews());
-    world.load();
-    world.controller->reviewDesk().select(QStringLiteral("R2"));
-    StoreReviewsSection section(*world.controller);
-    section.resize(1280, 800);
-    section.show();
-    StoreCustomerReviewDetail &detail = *section.detail();
+    const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
+    StoreCustomerReviewDetail &detail = *section->detail();
     ASSERT_TRUE(detail.showsEditor());
     EXPECT_FALSE(detail.sendButton()->isEnabled());
     EXPECT_TRUE(detail.cancelButton()->isHidden());
+    // The App Store's drafts are kept across a restart, as the editor says.
+    EXPECT_TRUE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
 
     detail.editor()->setPlainText(QString(5970, QLatin1Char('a')));
     EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")).size(), 5970);
@@ -294,4 +304,164 @@ TEST(StoreReviewsView, arrowKeysChooseTheNextCard) {
     world.controller->reviewDesk().select(QStringLiteral("R3"));
     QTest::keyClick(&view, Qt::Key_Up);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == QStringLiteral("R2"); }));
+}
+
+// A reply typed on a full disk: the pane says it was not saved, and no longer that it is saved.
+TEST(StoreReviewsView, aReplyThatCannotBeSavedIsSaidInThePane) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    StoreReviewWorld::More more;
+    more.settingsFolder = *disk;
+    StoreReviewWorld world(sampleStoreReviews(), more);
+    const std::unique_ptr<StoreReviewsSection> section = shownWithChosen(world, QStringLiteral("R2"));
+    StoreCustomerReviewDetail &detail = *section->detail();
+    ASSERT_TRUE(world.defaults.flush());
+    EXPECT_FALSE(detail.unsavedLine()->isVisibleTo(&detail));
+    EXPECT_TRUE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
+    FullDisk::fill(*disk);
+
+    detail.editor()->setPlainText(QStringLiteral("불편을 드려 죄송합니다."));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.unsavedLine()->isVisibleTo(&detail); }));
+    EXPECT_EQ(detail.unsavedLine()->text(),
+              QStringLiteral("쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
+    EXPECT_FALSE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
+    TestSupport::keepScreenshot(*section, QStringLiteral("store-reviews-reply-unsaved"));
+    EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")), QStringLiteral("불편을 드려 죄송합니다."))
+        << "the text stays the draft's";
+}
+
+namespace {
+// A2's three reviews, all from 대한민국, none answered.
+QList<StoreCustomerReview> koreanReviews() {
+    QList<StoreCustomerReview> reviews;
+    for (const char *id : {"B1", "B2", "B3"})
+        reviews << StoreCustomerReview{QLatin1String(id), 4, QStringLiteral("좋아요"), QStringLiteral("잘 씁니다"),
+                                       QStringLiteral("별"), std::nullopt, QStringLiteral("KOR"), std::nullopt};
+    return reviews;
+}
+
+// The apps the world's first key lists after A1, and the second key's account, which has only A2.
+StoreReviewWorld::More twoApps() { return {{{QStringLiteral("A2"), koreanReviews()}}, {QStringLiteral("A2")}, {}}; }
+} // namespace
+
+// The page meets the user's next step: another app or key while a read runs shows the new
+// owner's reviews (or why they cannot be read), never the last one's; words typed while a reply
+// is posted stay to be sent next; a post that failed after the user left its app is told on
+// that app; a territory the next app lacks stops filtering, so the menu and the list agree.
+TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
+    using Section = StoreReleaseController::Section;
+    struct Case {
+        const char *name;
+        std::function<void(StoreReviewWorld &, StoreReviewsSection &)> act;
+        std::function<void(StoreReviewWorld &, StoreReviewsSection &)> check;
+    };
+    const Case cases[] = {
+        {"another app while A1's reviews are read",
+         [](StoreReviewWorld &world, StoreReviewsSection &section) {
+             world.holdListings = true;
+             section.reloadButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; }));
+             world.controller->selectApp(QStringLiteral("A2"));
+             EXPECT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 2; }, 3000)) << "A2's reviews are read";
+             world.release();
+         },
+         [](StoreReviewWorld &world, StoreReviewsSection &section) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 0 && !world.controller->reviewDesk().isLoading(); }));
+             EXPECT_EQ(section.state(), StoreReviewsSection::State::reviews);
+             EXPECT_EQ(shownIDs(section), (QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}));
+             EXPECT_TRUE(labelShown(section, QStringLiteral("리뷰 3")));
+         }},
+        {"another key, whose account has only A2, while A1's reviews are read",
+         [](StoreReviewWorld &world, StoreReviewsSection &section) {
+             world.holdListings = true;
+             section.reloadButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; }));
+             world.controller->chooseKey(StoreReviewWorld::secondKeyID);
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->selectedAppID() == QStringLiteral("A2"); }));
+             world.release();
+         },
+         [](StoreReviewWorld &world, StoreReviewsSection &section) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 0 && !world.controller->reviewDesk().isLoading(); }));
+             EXPECT_TRUE(world.controller->reviewDesk().reviews().isEmpty()) << "A1's reviews under A2";
+             EXPECT_EQ(section.state(), StoreReviewsSection::State::error);
+             EXPECT_EQ(world.controller->reviewDesk().error(),
+                       QStringLiteral("이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다."));
+             EXPECT_EQ(section.detail()->shownTexts(), QStringList{QStringLiteral("왼쪽에서 리뷰를 고르세요.")});
+             EXPECT_EQ(section.list()->shownCount(), 0) << "no card of A1 to click and mark seen under A2";
+         }},
+        {"words typed while the reply is posted",
+         [](StoreReviewWorld &world, StoreReviewsSection &section) {
+             world.controller->reviewDesk().select(QStringLiteral("R2"));
+             QPlainTextEdit *editor = section.detail()->editor();
+             editor->setPlainText(QStringLiteral("첫 문장."));
+             world.holdPosts = true;
+             section.detail()->sendButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; }));
+             ASSERT_TRUE(editor->isEnabled());
+             editor->moveCursor(QTextCursor::End);
+             editor->insertPlainText(QStringLiteral(" 둘째 문장."));
+             world.release();
+         },
+         [](StoreReviewWorld &world, StoreReviewsSection &section) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 0 && !world.controller->isBusy(); }));
+             EXPECT_EQ(world.served[1].response->responseBody, QStringLiteral("첫 문장."));
+             EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")),
+                       QStringLiteral("첫 문장. 둘째 문장."));
+             StoreCustomerReviewDetail &detail = *section.detail();
+             EXPECT_TRUE(detail.showsEditor()) << "the rest waits to be sent as the rewrite";
+             EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("첫 문장. 둘째 문장."));
+             EXPECT_EQ(detail.sendButton()->text(), QStringLiteral("수정한 답변 게시"));
+             TestSupport::keepScreenshot(section, QStringLiteral("store-reviews-written-on-during-a-post"));
+         }},
+        {"a post that fails after the user went to A2",
+         [](StoreReviewWorld &world, StoreReviewsSection &section) {
+             world.controller->reviewDesk().select(QStringLiteral("R2"));
+             section.detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
+             world.holdPosts = true;
+             world.failPostStatus = 409;
+             section.detail()->sendButton()->click();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; }));
+             world.controller->selectApp(QStringLiteral("A2"));
+             world.release();
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return !world.controller->isBusy(); }));
+             EXPECT_TRUE(world.controller->errorText().isEmpty()) << "nothing of A1 on A2";
+             world.controller->selectApp(QStringLiteral("A1"));
+             // As a press of "다시 읽기" there would.
+             section.reload();
+         },
+         [](StoreReviewWorld &world, StoreReviewsSection &) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().isLoadedForOwner(); }));
+             EXPECT_FALSE(world.controller->errorText().isEmpty()) << "the failure is told on A1";
+             EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")), QStringLiteral("고맙습니다"));
+         }},
+        {"a territory the next app has no review from",
+         [](StoreReviewWorld &world, StoreReviewsSection &section) {
+             QComboBox *menu = section.groupMenu();
+             const int usa = menu->findData(QStringLiteral("USA"));
+             ASSERT_GT(usa, 0);
+             menu->setCurrentIndex(usa);
+             emit menu->activated(usa);
+             ASSERT_TRUE(labelShown(section, QStringLiteral("리뷰 1")));
+             world.controller->selectApp(QStringLiteral("A2"));
+             section.reload();
+         },
+         [](StoreReviewWorld &world, StoreReviewsSection &section) {
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().isLoadedForOwner(); }));
+             EXPECT_EQ(section.groupMenu()->currentText(), QStringLiteral("모든 국가 (1)"));
+             EXPECT_TRUE(labelShown(section, QStringLiteral("리뷰 3")));
+             EXPECT_FALSE(world.controller->reviewDesk().filter().territory);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreReviewWorld world(sampleStoreReviews(), twoApps());
+        world.load();
+        world.controller->setSection(Section::reviews);
+        StoreReviewsSection section(*world.controller);
+        section.resize(1280, 800);
+        section.show();
+        ASSERT_EQ(shownIDs(section).size(), 6);
+        c.act(world, section);
+        c.check(world, section);
+    }
 }

@@ -1,4 +1,5 @@
 #include "TestFlightRig.h"
+#include "support/FullDisk.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -39,6 +40,58 @@ TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     EXPECT_EQ(c.unseenFeedbackCount(), 1);
     c.selectFeedback(QStringLiteral("FC2"));
     EXPECT_EQ(c.unseenFeedbackCount(), 0);
+}
+
+// The seen marks read entry by entry: one that does not read leaves the others seen, and the
+// stored list is kept aside (each damage in its own slot) before the next selection writes it.
+TEST(TestFlightController, DamagedSeenMarksAreReadEntryByEntryAndKeptAside) {
+    TestFlightRig rig;
+    const QString key = QStringLiteral("Dovenrik.testflight.seenFeedback.A1");
+    const QJsonArray first{QStringLiteral("FC1"), QJsonObject{{QStringLiteral("newer"), true}}};
+    const QJsonArray second{QStringLiteral("FC1"), 7};
+    for (const QJsonArray &damaged : {first, second}) {
+        rig.defaults.setValue(key, damaged);
+        TestFlightController &c = rig.loaded();
+        EXPECT_EQ(c.unseenFeedbackCount(), 1) << "FC1 stays seen";
+        c.selectFeedback(QStringLiteral("FS1"));
+        EXPECT_EQ(c.unseenFeedbackCount(), 0);
+        ASSERT_TRUE(rig.defaults.flush());
+        EXPECT_EQ(rig.defaults.stringList(key), (QStringList{"FC1", "FS1"}));
+    }
+    EXPECT_EQ(rig.defaults.value(key + QStringLiteral(".unreadable")), QJsonValue(first));
+    EXPECT_EQ(rig.defaults.value(key + QStringLiteral(".unreadable-2")), QJsonValue(second));
+}
+
+// A draft or a seen mark that a full disk refuses is said on the TestFlight page in a sentence;
+// both stay the controller's and go with the next write.
+TEST(TestFlightController, WritesBehindThatAFullDiskRefusesAreSaidOnThePage) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    TestFlightRig rig(*disk, QDir(*disk).filePath(QStringLiteral("drafts")));
+    TestFlightController &c = rig.loaded();
+    rig.fake.crashFeedback.prepend(QJsonObject{{"type", "betaFeedbackCrashSubmissions"}, {"id", "FC2"}, {"attributes", QJsonObject()}});
+    SyncWait::run(c.load());
+    c.setWhatsNew(QStringLiteral("저장된 내용"), TestFlightRig::buildOf(c, QStringLiteral("B3")), QStringLiteral("ko"));
+    c.saveDraft();
+    ASSERT_TRUE(c.flushDrafts());
+    ASSERT_TRUE(rig.defaults.flush());
+    FullDisk::fill(*disk);
+
+    c.setWhatsNew(QStringLiteral("가득 찬 디스크에서 ") + QString(8000, QChar(0xAC00)), TestFlightRig::buildOf(c, QStringLiteral("B3")),
+                  QStringLiteral("ko"));
+    c.saveDraft();
+    EXPECT_FALSE(c.flushDrafts());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.errorText().isEmpty(); }));
+    EXPECT_EQ(c.errorText(),
+              QStringLiteral("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
+    EXPECT_TRUE(c.draft().whatsNew.value(QStringLiteral("B3|ko")).to.startsWith(QStringLiteral("가득 찬")))
+        << "the draft stays the controller's";
+
+    c.setErrorText(QString());
+    c.selectFeedback(QStringLiteral("FC2"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.errorText().isEmpty(); }));
+    EXPECT_EQ(c.errorText(),
+              QStringLiteral("읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
 }
 
 TEST(TestFlightController, FeedbackReadWithoutTestersWhenTheyAreRefused) {

@@ -26,12 +26,19 @@ struct TestFlightRig : ConnectKeySet {
     QStringList recordApps; // the app each record was handed for
     std::unique_ptr<TestFlightController> controller;
 
-    TestFlightRig() { fake.seed(); }
+    // settingsFolder, draftFolder: where the settings and the drafts are kept (a full disk's
+    // folders); the rig's own when empty.
+    explicit TestFlightRig(const QString &settingsFolder = {}, QString draftFolder = {})
+        : ConnectKeySet(settingsFolder), draftFolder(std::move(draftFolder)) {
+        fake.seed();
+    }
+    QString draftFolder;
 
     TestFlightEnvironment environment() {
         TestFlightEnvironment env;
         env.api = TestFlightAPI::live(connectionTo(fake.baseURL()));
         env.passwords = passwords;
+        env.draftFolder = draftFolder;
         return env;
     }
     // A controller for app A1 (a second one reads what the first stored, as after a restart).

@@ -1,15 +1,35 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class AppContext;
+class QObject;
 class QWidget;
 
-// Ending the program while builds are queued or running stops them; the user is asked first.
+// Ending the program stops what it is doing: the user is asked first, and the question follows
+// what is running until it is answered.
 namespace QuitGuard {
 
-// Answers true when nothing runs, else what the user chose. ask is the dialog (tests replace it).
-bool mayQuit(AppContext &context, QWidget *parent, const std::function<bool(int running, int queued)> &ask = {});
-bool askWithDialog(QWidget *parent, int running, int queued);
+// What a quit would stop now. Everything a quit cuts short is counted here and watched in
+// watch(), and nowhere else, so that the question, its text and its end agree.
+struct Stopping {
+    int runningJobs = 0;
+    int queuedJobs = 0;
+    bool isEmpty() const { return runningJobs + queuedJobs == 0; }
+    friend bool operator==(const Stopping &, const Stopping &) = default;
+};
+Stopping whatWouldStop(const AppContext &context);
+// Calls changed whenever what would stop may have changed, for as long as receiver lives.
+void watch(const AppContext &context, QObject *receiver, const std::function<void()> &changed);
+// The question's line on what would stop.
+QString stoppingText(const Stopping &stopping);
+
+// Answers true when nothing would stop, else what the user chose. ask is the question (tests
+// replace it). The dialog keeps its line up to date while it is open, and closes as a yes once
+// nothing would stop any more: what the user wanted was to quit, and nothing is left to lose.
+bool mayQuit(AppContext &context, QWidget *parent, const std::function<bool(const Stopping &)> &ask = {});
+bool askWithDialog(const AppContext &context, QWidget *parent);
 
 } // namespace QuitGuard

@@ -105,6 +105,10 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     ShellStyle::follow(m_tabs->tabBar(), [bar = m_tabs->tabBar()] { bar->setFont(ShellStyle::font(12)); });
     auto *form = new QVBoxLayout(general);
     form->setSpacing(12);
+    // After a change the disk refused: the controls show again what is stored.
+    m_unsaved = new VeskNotice(tr("설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요."), VeskTone::bad, general);
+    m_unsaved->hide();
+    form->addWidget(m_unsaved);
 
     // 화면
     QGroupBox *screen = section(tr("화면"), general);
@@ -126,7 +130,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     }
     screenRow->addWidget(m_textSize);
     connect(m_textSize, &QComboBox::activated, this, [this](int index) {
-        m_defaults.setNumber(VeskSettings::textScaleKey, m_textSize->itemData(index).toDouble());
+        written(m_defaults.setNumber(VeskSettings::textScaleKey, m_textSize->itemData(index).toDouble()));
     });
     form->addWidget(screen);
 
@@ -146,7 +150,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     connect(m_playMinimum, &QSpinBox::valueChanged, this, [this](int value) {
         const IntSetting &minimum = InspectionSettings::playMinTargetSdk;
         if (minimum.read(m_defaults) != value || !minimum.isStored(m_defaults))
-            minimum.write(m_defaults, value);
+            written(minimum.write(m_defaults, value));
     });
     form->addWidget(inspection);
 
@@ -198,7 +202,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
                        1);
     m_news = new QCheckBox(news);
     newsRow->addWidget(m_news);
-    connect(m_news, &QCheckBox::toggled, this, [this](bool on) { NewsSettings::autoFetch.write(m_defaults, on); });
+    connect(m_news, &QCheckBox::toggled, this, [this](bool on) { written(NewsSettings::autoFetch.write(m_defaults, on)); });
     form->addWidget(news);
     form->addStretch();
 
@@ -213,6 +217,14 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     });
     refresh();
     resize(560, height());
+    fitToContent();
+}
+
+void SettingsWindow::written(bool saved) {
+    // Refused: the change was taken back, and the control goes back with it.
+    if (!saved) refresh();
+    if (saved == m_unsaved->isHidden()) return;
+    m_unsaved->setVisible(!saved);
     fitToContent();
 }
 

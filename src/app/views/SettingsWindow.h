@@ -28,6 +28,8 @@ public:
     QAbstractButton *updateCheckButton() const { return m_checkButton; }
     QAbstractButton *feedbackButton() const { return m_feedback; }
     QWidget *updateNotice() const { return m_notice; }
+    // Shown after a change the settings could not write.
+    QWidget *unsavedNotice() const { return m_unsaved; }
     QLabel *versionLabel() const { return m_version; }
     QLabel *playMinimumTitle() const { return m_playTitle; }
     // The form's scroll area: it scrolls only on a screen too short for the whole form.
@@ -41,6 +43,8 @@ protected:
 private:
     void refresh();
     void fitToContent();
+    // After each change: whether the settings wrote it.
+    void written(bool saved);
 
     Defaults &m_defaults;
     AppUpdater &m_updater;
@@ -54,6 +58,7 @@ private:
     QAbstractButton *m_checkButton = nullptr;
     QAbstractButton *m_feedback = nullptr;
     QWidget *m_notice = nullptr;
+    QWidget *m_unsaved = nullptr;
     QLabel *m_version = nullptr;
     bool m_fitting = false;
 };

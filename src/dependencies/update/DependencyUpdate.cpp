@@ -1,10 +1,9 @@
 #include "dependencies/update/DependencyUpdate.h"
 
-#include "platform/AtomicFile.h"
+#include "platform/ProjectFile.h"
 #include "platform/OutsideFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringDecoder>
 
 namespace {
@@ -53,11 +52,17 @@ QString readText(const QString &path) {
     return text;
 }
 
-void writeText(const QString &text, const QString &path) {
-    QString error;
-    const QFileDevice::Permissions permissions = QFile::exists(path) ? QFile::permissions(path) : QFileDevice::Permissions();
-    if (!AtomicFile::write(path, text.toUtf8(), &error, permissions))
-        throw DependencyUpdateError::failed(UpdateFileTexts::tr("쓰기 실패: %1 · %2").arg(path, error));
+void writeText(const QString &text, const QString &path, const QString &projectRoot) {
+    QString why;
+    switch (ProjectFile::write(projectRoot, path, text.toUtf8(), &why)) {
+    case ProjectFile::Result::written:
+        return;
+    case ProjectFile::Result::outside:
+        throw DependencyUpdateError::failed(why);
+    case ProjectFile::Result::failed:
+        break;
+    }
+    throw DependencyUpdateError::failed(UpdateFileTexts::tr("쓰기 실패: %1 · %2").arg(path, why));
 }
 
 } // namespace DependencyUpdater

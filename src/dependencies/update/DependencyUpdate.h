@@ -50,7 +50,8 @@ namespace DependencyUpdater {
 // The file as UTF-8 text; a file that cannot be read or is not valid UTF-8 is refused, so that a
 // rewrite never turns undecodable bytes into replacement characters on disk.
 QString readText(const QString &path);
-// Writes the whole text atomically, keeping the file's permissions.
-void writeText(const QString &text, const QString &path);
+// Writes the whole text atomically into the project folder projectRoot, keeping the file's
+// permissions; a path that leads out of the project is refused (ProjectFile::write).
+void writeText(const QString &text, const QString &path, const QString &projectRoot);
 
 } // namespace DependencyUpdater

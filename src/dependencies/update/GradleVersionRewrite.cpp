@@ -193,7 +193,8 @@ QString rewriteGradleVersion(const QString &text, const GradleDeclarationSite &s
         site.value);
 }
 
-DependencyUpdateReport updateGradleDeclaration(const ProjectDependency &dependency, const LatestVersionInfo &target) {
+DependencyUpdateReport updateGradleDeclaration(const ProjectDependency &dependency, const LatestVersionInfo &target,
+                                               const QString &projectRoot) {
     if (const std::optional<QString> reason = dependency.updateBlockReason())
         throw DependencyUpdateError::notUpdatable(*reason);
     if (!dependency.declarationSite)
@@ -205,7 +206,7 @@ DependencyUpdateReport updateGradleDeclaration(const ProjectDependency &dependen
     const QString path = declarationSiteFile(site);
     const QString text = readText(path);
     const QString rewritten = rewriteGradleVersion(text, site, target.version);
-    writeText(rewritten, path);
+    writeText(rewritten, path, projectRoot);
 
     qsizetype places = 1;
     if (const auto *literal = std::get_if<GradleDeclarationSite::Literal>(&site.value)) {

@@ -12,8 +12,9 @@
 // the same declaration under another configuration).
 namespace DependencyUpdater {
 
-// Blocks on reading and writing the one file.
-DependencyUpdateReport updateGradleDeclaration(const ProjectDependency &dependency, const LatestVersionInfo &target);
+// Blocks on reading and writing the one file, which must lie inside the Gradle project projectRoot.
+DependencyUpdateReport updateGradleDeclaration(const ProjectDependency &dependency, const LatestVersionInfo &target,
+                                               const QString &projectRoot);
 
 // The text with the version at the site replaced; no input or output.
 QString rewriteGradleVersion(const QString &text, const GradleDeclarationSite &site, const QString &version);

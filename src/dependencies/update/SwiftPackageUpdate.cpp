@@ -266,8 +266,8 @@ QString shortPath(const QString &path) {
 }
 
 DependencyUpdateReport updateSwiftPackage(const ProjectDependency &dependency, const LatestVersionInfo &target,
-                                          const QString &projectPath, bool isWorkspace, const QString &scheme,
-                                          bool resolve) {
+                                          const QString &projectRoot, const QString &projectPath, bool isWorkspace,
+                                          const QString &scheme, bool resolve) {
     if (const std::optional<QString> reason = dependency.updateBlockReason())
         throw DependencyUpdateError::notUpdatable(*reason);
     if (!dependency.packageInfo)
@@ -323,7 +323,7 @@ DependencyUpdateReport updateSwiftPackage(const ProjectDependency &dependency, c
                 continue;
             }
             try {
-                writeText(step.edit.text, step.path);
+                writeText(step.edit.text, step.path, projectRoot);
             } catch (const std::exception &error) {
                 QString message = DovenrikError::describe(error);
                 if (!written.isEmpty())
@@ -357,7 +357,7 @@ DependencyUpdateReport updateSwiftPackage(const ProjectDependency &dependency, c
                 report.logLines.append(SwiftUpdateTexts::tr("Package.resolved: 바뀐 값 없음 · ") + shortPath(path));
                 continue;
             }
-            writeText(edit.text, path);
+            writeText(edit.text, path, projectRoot);
             report.changedFiles.append(path);
             report.logLines.append(QStringLiteral("Package.resolved: version → ") + target.version +
                                    QStringLiteral(", revision → ") + target.revision->left(8) + QStringLiteral(" · ") +

@@ -18,10 +18,11 @@ namespace DependencyUpdater {
 
 inline constexpr std::chrono::seconds resolveLimit{600};
 
-// Blocks on file input and output and on the resolution run.
+// Blocks on file input and output and on the resolution run. Every file it writes must lie inside
+// the project folder projectRoot.
 DependencyUpdateReport updateSwiftPackage(const ProjectDependency &dependency, const LatestVersionInfo &target,
-                                          const QString &projectPath, bool isWorkspace, const QString &scheme,
-                                          bool resolve);
+                                          const QString &projectRoot, const QString &projectPath, bool isWorkspace,
+                                          const QString &scheme, bool resolve);
 
 struct PbxprojRequirementEdit {
     QString text;

@@ -146,12 +146,14 @@ PlayStoreReleaseView::Content PlayStoreReleaseView::decideContent() const {
 void PlayStoreReleaseView::refresh() {
     const Content content = decideContent();
     const int section = int(m_controller.section());
-    if (!m_body || content != m_content || section != m_builtSection ||
-        m_controller.hasSnapshot() != m_builtWithSnapshot || m_controller.errorText() != m_shownError ||
-        m_controller.reviewNotice() != m_shownReviewNotice) {
+    // The setup pages are made the same with a listing read or without one: a first read landing
+    // while the user types there leaves them be.
+    const bool snapshotShaped = content != Content::setup && m_content != Content::setup;
+    const bool snapshotCame = snapshotShaped && m_controller.hasSnapshot() != m_builtWithSnapshot;
+    if (!m_body || content != m_content || section != m_builtSection || snapshotCame ||
+        m_controller.errorText() != m_shownError || m_controller.reviewNotice() != m_shownReviewNotice) {
         // Only the error or notice line changed: the section stays, with what the user typed in it.
-        m_keepSection = m_body && content == m_content && section == m_builtSection &&
-                        m_controller.hasSnapshot() == m_builtWithSnapshot;
+        m_keepSection = m_body && content == m_content && section == m_builtSection && !snapshotCame;
         m_content = content;
         m_builtSection = section;
         m_builtWithSnapshot = m_controller.hasSnapshot();

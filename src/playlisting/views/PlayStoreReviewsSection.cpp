@@ -2,6 +2,7 @@
 
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreReviewDetail.h"
+#include "storeediting/views/DeskReviewsModel.h"
 
 namespace {
 
@@ -9,9 +10,13 @@ struct PlaySectionTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreReviewsSection)
 };
 
-ReviewsSection<PlayStoreReviewKind>::Look playReviewsLook(PlayStoreReleaseController &controller) {
-    using Filter = PlayStoreReviewFilter;
-    ReviewsSection<PlayStoreReviewKind>::Look look;
+using Filter = PlayStoreReviewFilter;
+const QList<Filter::Reply> playReplies{Filter::Reply::all, Filter::Reply::unanswered, Filter::Reply::answered};
+const QList<Filter::Sort> playSorts{Filter::Sort::newest, Filter::Sort::oldest, Filter::Sort::lowest,
+                                    Filter::Sort::highest};
+
+ReviewsSectionModel::Look playReviewsLook() {
+    ReviewsSectionModel::Look look;
     look.groupCaption = PlaySectionTexts::tr("언어");
     look.allGroups = PlaySectionTexts::tr("모든 언어 (%1)");
     look.emptyText = PlaySectionTexts::tr("최근 1주 동안 글이 달린 리뷰가 없습니다.");
@@ -23,27 +28,40 @@ ReviewsSection<PlayStoreReviewKind>::Look playReviewsLook(PlayStoreReleaseContro
     look.toolbar.searchPlaceholder = PlaySectionTexts::tr("본문 · 닉네임 검색");
     look.toolbar.reloadIconSize = 12;
     look.toolbar.accentMarkAll = true;
-    look.replies = {Filter::Reply::all, Filter::Reply::unanswered, Filter::Reply::answered};
-    look.sorts = {Filter::Sort::newest, Filter::Sort::oldest, Filter::Sort::lowest, Filter::Sort::highest};
-    look.replyTitle = &Filter::replyTitle;
-    look.sortTitle = &Filter::sortTitle;
-    look.sortKey = &Filter::sortKey;
+    for (Filter::Reply reply : playReplies)
+        look.replyTitles << Filter::replyTitle(reply);
+    for (Filter::Sort sort : playSorts)
+        look.sortItems.append({Filter::sortTitle(sort), Filter::sortKey(sort)});
     // A language the loaded reviews do not have leaves the menu on no item of its list.
     look.unknownGroupShowsAll = false;
-    look.cardContent = &playReviewCardContent;
-    look.summarize = [](const QList<PlayStoreReview> &reviews) {
-        const PlayStoreRatingSummary summary = ratingSummary(reviews);
-        return std::make_tuple(summary.mean, summary.count, summary.byStars);
-    };
-    look.reload = [&controller] { controller.loadReviews(); };
-    look.loadIfNeeded = [&controller] { controller.loadReviewsIfNeeded(); };
     return look;
 }
+
+// Google Play's reviews as the page shows them: the window's desk, its cards and summary.
+class PlayReviewsModel final : public DeskReviewsModel<PlayStoreReviewKind> {
+public:
+    explicit PlayReviewsModel(PlayStoreReleaseController &controller)
+        : DeskReviewsModel(controller.reviewDesk(), playReviewsLook(), playReplies, playSorts),
+          m_controller(controller) {}
+
+    ReviewCardContent card(const PlayStoreReview &review, bool isNew) const override {
+        return playReviewCardContent(review, isNew);
+    }
+    Summary summary() const override {
+        const PlayStoreRatingSummary summary = ratingSummary(desk().reviews());
+        return {summary.mean, summary.count, summary.byStars};
+    }
+    void reload() override { m_controller.loadReviews(); }
+    void loadIfNeeded() override { m_controller.loadReviewsIfNeeded(); }
+
+private:
+    PlayStoreReleaseController &m_controller;
+};
 
 } // namespace
 
 PlayStoreReviewsSection::PlayStoreReviewsSection(PlayStoreReleaseController &controller, QWidget *parent)
-    : ReviewsSection(controller.reviewDesk(), playReviewsLook(controller), new PlayStoreReviewDetail(controller), parent) {
+    : ReviewsSection(std::make_unique<PlayReviewsModel>(controller), new PlayStoreReviewDetail(controller), parent) {
     m_detail = findChild<PlayStoreReviewDetail *>();
     connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreReviewsSection::refresh);
     connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreReviewsSection::refresh);

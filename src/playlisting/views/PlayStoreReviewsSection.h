@@ -1,6 +1,5 @@
 #pragma once
 
-#include "play/PlayStoreReviews.h"
 #include "storeediting/views/ReviewsSection.h"
 
 class PlayStoreReleaseController;
@@ -9,7 +8,7 @@ class PlayStoreReviewDetail;
 // The reviews of the Play window: the shared reviews page over the window's desk, in Google
 // Play's words (languages, the week the API shows), with the chosen review's detail on the right.
 // It never talks to Google Play itself: loads, choices and filters all go through the controller.
-class PlayStoreReviewsSection : public ReviewsSection<PlayStoreReviewKind> {
+class PlayStoreReviewsSection : public ReviewsSection {
     Q_OBJECT
 public:
     explicit PlayStoreReviewsSection(PlayStoreReleaseController &controller, QWidget *parent = nullptr);

@@ -48,6 +48,10 @@ bool allEmpty(const PlayStoreAppDetails &details) {
            details.defaultLanguage.isEmpty();
 }
 
+// The fields of the contact form, top to bottom.
+const QList<QString PlayStoreAppDetails::*> contactMembers{
+    &PlayStoreAppDetails::contactEmail, &PlayStoreAppDetails::contactPhone, &PlayStoreAppDetails::contactWebsite};
+
 bool sameContact(const PlayStoreAppDetails &a, const PlayStoreAppDetails &b) {
     return a.contactEmail == b.contactEmail && a.contactPhone == b.contactPhone && a.contactWebsite == b.contactWebsite &&
            a.defaultLanguage == b.defaultLanguage;
@@ -86,22 +90,33 @@ bool PlayStoreSetupInApp::connected() const {
 bool PlayStoreSetupInApp::busy() const { return !m_controller.busyAction().isEmpty(); }
 
 void PlayStoreSetupInApp::refresh() {
-    // Details read or saved anew replace what was typed.
+    // Details read or saved anew take the place of what the form shows, field by field, where the
+    // user has not changed it since the details before: keys typed while a save ran stay.
     if (const std::optional<PlayStoreAppDetails> &details = m_controller.contactDetails();
         details != m_seenDetails) {
-        m_seenDetails = details;
-        if (details)
-            m_contactForm = *details;
-        m_builtFor.clear();
+        const std::optional<PlayStoreAppDetails> before = std::exchange(m_seenDetails, details);
+        if (details) {
+            for (QString PlayStoreAppDetails::*member : contactMembers)
+                if (!before || m_contactForm.*member == (*before).*member) m_contactForm.*member = (*details).*member;
+            m_contactForm.defaultLanguage = details->defaultLanguage;
+            showContactForm();
+        }
     }
-    const QString key = QStringList{QString::number(connected()), QString::number(m_controller.contactDetails().has_value()),
-                                    QString::number(m_controller.hasSnapshot()), m_controller.setupNotice(),
-                                    m_controller.packageName(), QString::number(m_dataSafetyRevision)}
-                            .join(QChar(0));
+    // Only what the step's block is made of builds it again, so a read or write landing leaves
+    // its fields, their cursor and the keyboard focus where they were.
+    QStringList parts{QString::number(connected())};
+    switch (m_step) {
+    case Step::connectThisApp: parts << m_controller.packageName(); break;
+    case Step::categoryContact: parts << QString::number(m_controller.contactDetails().has_value()); break;
+    case Step::dataSafety: parts << QString::number(m_dataSafetyRevision); break;
+    default: parts << QString::number(m_controller.hasSnapshot()); break;
+    }
+    const QString key = parts.join(QChar(0));
     if (key != m_builtFor) {
         m_builtFor = key;
         rebuildBody();
     }
+    refreshNotice();
     // The package waits while a write runs: the write's outcome belongs to the app it began for.
     if (m_packageField) m_packageField->setEnabled(!busy());
     if (m_read)
@@ -153,10 +168,27 @@ void PlayStoreSetupInApp::rebuildBody() {
     case Step::production: buildShortcuts(m_box); break;
     default: break;
     }
-    if ((m_step == Step::categoryContact || m_step == Step::dataSafety) && !m_controller.setupNotice().isEmpty()) {
-        auto *notice = new VeskNotice(m_controller.setupNotice(), VeskTone::neutral);
-        m_notice = notice;
-        m_box->addWidget(notice);
+    m_shownNotice.clear();
+}
+
+void PlayStoreSetupInApp::refreshNotice() {
+    const QString text = m_step == Step::categoryContact || m_step == Step::dataSafety ? m_controller.setupNotice()
+                                                                                      : QString();
+    if (text == m_shownNotice && bool(m_notice) == !text.isEmpty()) return;
+    m_shownNotice = text;
+    // A notice takes its text once: a new text is a new notice, under the block's fields.
+    delete m_notice;
+    if (text.isEmpty()) return;
+    auto *notice = new VeskNotice(text, VeskTone::neutral);
+    m_notice = notice;
+    m_box->addWidget(notice);
+    notice->show();
+}
+
+void PlayStoreSetupInApp::showContactForm() {
+    for (int i = 0; i < m_contactFields.size() && i < contactMembers.size(); ++i) {
+        const QString &value = m_contactForm.*contactMembers[i];
+        if (m_contactFields[i]->text() != value) m_contactFields[i]->setText(value);
     }
 }
 
@@ -217,6 +249,7 @@ void PlayStoreSetupInApp::buildContact(QVBoxLayout *box) {
         QString placeholder;
         QString PlayStoreAppDetails::*member;
     };
+    // In the order of contactMembers.
     const FieldSpec specs[] = {
         {tr("이메일 (꼭)"), QStringLiteral("support@example.com"), &PlayStoreAppDetails::contactEmail},
         {tr("전화번호 (선택)"), QStringLiteral("+82 10-0000-0000"), &PlayStoreAppDetails::contactPhone},
@@ -343,11 +376,7 @@ void PlayStoreSetupInApp::chooseDataSafetyFile(const QString &path) {
 
 void PlayStoreSetupInApp::editContact(const PlayStoreAppDetails &form) {
     m_contactForm = form;
-    for (int i = 0; i < m_contactFields.size(); ++i) {
-        const QString value = i == 0 ? form.contactEmail : i == 1 ? form.contactPhone : form.contactWebsite;
-        if (m_contactFields[i]->text() != value)
-            m_contactFields[i]->setText(value);
-    }
+    showContactForm();
     refresh();
 }
 

@@ -72,6 +72,10 @@ signals:
 
 private:
     void rebuildBody();
+    // The setup notice under the contact or data-safety block, made again when its text changes.
+    void refreshNotice();
+    // The contact fields show the form, each touched only where its text differs.
+    void showContactForm();
     bool connected() const;
     bool busy() const;
     void buildConnection(QVBoxLayout *box);
@@ -104,6 +108,7 @@ private:
     QPointer<VeskLabel> m_hint;
     QPointer<QWidget> m_contactProblem;
     QPointer<QWidget> m_notice;
+    QString m_shownNotice;
     QPointer<VeskDialog> m_confirm;
     QList<QLineEdit *> m_contactFields;
 };

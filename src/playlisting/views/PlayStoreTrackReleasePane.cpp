@@ -118,15 +118,45 @@ PlayStoreTrackReleasePane::PlayStoreTrackReleasePane(PlayStoreReleaseController 
     column->setSpacing(16);
     column->addWidget(buildForm());
     column->addWidget(buildNotes());
-    if (const PlayStoreTrack *open = track())
-        if (const std::optional<PlayStoreRelease> live = open->liveRelease())
-            column->addWidget(buildLiveRelease(*live));
+    m_liveHolder = new QVBoxLayout;
+    m_liveHolder->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_liveHolder);
     column->addStretch();
     scroll->setWidget(content);
     ShellPage::scrollUnderPageBottomBar(scroll);
     root->addWidget(scroll);
     connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreTrackReleasePane::refresh);
+    followSnapshot();
+}
+
+void PlayStoreTrackReleasePane::followSnapshot() {
+    m_trackTag->setVisible(track() != nullptr);
+    refreshVersions();
+    refreshLiveRelease();
     refresh();
+}
+
+void PlayStoreTrackReleasePane::refreshVersions() {
+    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const QList<PlayStoreBundle> bundles = snapshot ? snapshot->bundles : QList<PlayStoreBundle>();
+    if (m_shownBundles == bundles) return;
+    m_shownBundles = bundles;
+    m_version->clear();
+    m_version->addItem(tr("고르세요"), QString());
+    for (const PlayStoreBundle &bundle : bundles)
+        m_version->addItem(tr("versionCode %1").arg(bundle.versionCode), QString::number(bundle.versionCode));
+    m_version->setVisible(!bundles.isEmpty());
+    m_noBundles->setVisible(bundles.isEmpty());
+}
+
+void PlayStoreTrackReleasePane::refreshLiveRelease() {
+    const PlayStoreTrack *open = track();
+    const std::optional<PlayStoreRelease> live = open ? open->liveRelease() : std::nullopt;
+    if (m_shownLive == live) return;
+    m_shownLive = live;
+    // The card holds no field: made again whole.
+    LayoutEmptying::empty(m_liveHolder, LayoutEmptying::Disposal::now);
+    if (live) m_liveHolder->addWidget(buildLiveRelease(*live));
 }
 
 const PlayStoreTrack *PlayStoreTrackReleasePane::track() const {
@@ -158,12 +188,11 @@ std::optional<QString> PlayStoreTrackReleasePane::problem() const {
 
 QWidget *PlayStoreTrackReleasePane::buildForm() {
     auto *card = new VeskSurface(QMargins(20, 18, 20, 18), 14);
-    QWidget *trailing = nullptr;
-    if (track())
-        trailing = new VeskTag(m_trackName + QStringLiteral(" · ") +
-                                   PlayStoreTrackChoice::title(PlayStoreTrackChoice::fromTrackName(m_trackName).kind),
-                               VeskColor::accent);
-    card->addContent(new VeskSectionTitle(tr("릴리스 만들기"), QStringLiteral("paperplane"), trailing));
+    // Shown while Google Play lists the track.
+    m_trackTag = new VeskTag(m_trackName + QStringLiteral(" · ") +
+                                 PlayStoreTrackChoice::title(PlayStoreTrackChoice::fromTrackName(m_trackName).kind),
+                             VeskColor::accent);
+    card->addContent(new VeskSectionTitle(tr("릴리스 만들기"), QStringLiteral("paperplane"), m_trackTag));
     card->addContent(formText(tr("여기서 고른 값은 실제 사용자에게 나갑니다. 반영하면 되돌릴 수 없으니 Play Console 을 먼저 "
                                 "확인하세요."),
                              12, VeskColor::bad));
@@ -174,24 +203,18 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
     m_stageHolder->setSpacing(3);
     card->addContent(formField(tr("릴리스를 만들 트랙"), {m_stages}));
 
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
-    if (snapshot && !snapshot->bundles.isEmpty()) {
-        m_version = new QComboBox;
-        VeskStyle::followText(m_version, 12, std::nullopt);
-        m_version->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        m_version->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        m_version->setAccessibleName(tr("버전"));
-        m_version->addItem(tr("고르세요"), QString());
-        for (const PlayStoreBundle &bundle : snapshot->bundles)
-            m_version->addItem(tr("versionCode %1").arg(bundle.versionCode), QString::number(bundle.versionCode));
-        connect(m_version, &QComboBox::activated, this, [this](int index) {
-            m_form.versionCode = m_version->itemData(index).toString();
-            refresh();
-        });
-        card->addContent(formField(tr("버전"), {m_version}));
-    } else {
-        card->addContent(formField(tr("버전"), {new VeskLabel(tr("이 앱에 올라간 번들이 없습니다."), 12.5, QFont::Normal, VeskColor::bad)}));
-    }
+    // The bundles' menu, or while Google Play lists none, the line saying so.
+    m_version = new QComboBox;
+    VeskStyle::followText(m_version, 12, std::nullopt);
+    m_version->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_version->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_version->setAccessibleName(tr("버전"));
+    connect(m_version, &QComboBox::activated, this, [this](int index) {
+        m_form.versionCode = m_version->itemData(index).toString();
+        refresh();
+    });
+    m_noBundles = new VeskLabel(tr("이 앱에 올라간 번들이 없습니다."), 12.5, QFont::Normal, VeskColor::bad);
+    card->addContent(formField(tr("버전"), {m_version, m_noBundles}));
 
     m_status = new QComboBox;
     VeskStyle::followText(m_status, 12, std::nullopt);
@@ -224,7 +247,7 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
     m_rollout->setFrame(false);
     m_rollout->setPlaceholderText(QStringLiteral("0.1"));
     m_rollout->setAccessibleName(tr("단계적 출시 비율"));
-    m_rollout->setText(fractionText(m_form.rolloutFraction));
+    m_rollout->setText(m_form.rolloutText.isEmpty() ? fractionText(m_form.rolloutFraction) : m_form.rolloutText);
     QWidget *rolloutFrame = formFrame(m_rollout, 8, 0);
     VeskStyle::fitHeight(rolloutFrame, 28);
     // As wide as the longest fraction the field shows ("0.0001") in its own font, never narrower
@@ -236,6 +259,7 @@ QWidget *PlayStoreTrackReleasePane::buildForm() {
         rolloutFrame->setFixedWidth(std::max(80, digits + 16));
     });
     connect(m_rollout, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_form.rolloutText = text;
         bool ok = false;
         const double value = QLocale().toDouble(text.trimmed(), &ok);
         if (ok) {
@@ -375,10 +399,7 @@ void PlayStoreTrackReleasePane::refresh() {
     QWidget *stages = buildStages();
     LayoutEmptying::empty(m_stageHolder, LayoutEmptying::Disposal::now);
     m_stageHolder->addWidget(stages);
-    if (m_version) {
-        const int index = m_version->findData(m_form.versionCode);
-        m_version->setCurrentIndex(index);
-    }
+    m_version->setCurrentIndex(m_version->findData(m_form.versionCode));
     const int statusIndex = int(statusOrder.indexOf(m_form.status.kind));
     m_status->setCurrentIndex(m_form.status.kind == StatusKind::other ? -1 : statusIndex);
     switch (m_form.status.kind) {

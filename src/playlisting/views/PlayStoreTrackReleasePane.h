@@ -23,6 +23,9 @@ struct PlayStoreReleaseForm {
     QString versionCode;
     PlayStoreTrackStatus status = PlayStoreTrackStatus::of(PlayStoreTrackStatus::Kind::draft);
     double rolloutFraction = 0.1;
+    // The share as typed ("0." on the way to "0.25"), which a form made again shows as it was;
+    // empty: the share's own text.
+    QString rolloutText;
     QString releaseName;
     QString releaseNotes;
 };
@@ -56,6 +59,9 @@ public:
     QWidget *rolloutRow() const { return m_rolloutPart; }
     // Follows the controller and the form's own fields.
     void refresh();
+    // A read or write landed: the bundles, the track's tag and its running release follow it,
+    // each made again only where it changed; the fields keep their text, cursor and focus.
+    void followSnapshot();
     void apply();
 
 private:
@@ -63,6 +69,8 @@ private:
     QWidget *buildStages();
     QWidget *buildNotes();
     QWidget *buildLiveRelease(const PlayStoreRelease &release);
+    void refreshVersions();
+    void refreshLiveRelease();
     const PlayStoreTrack *track() const;
 
     PlayStoreReleaseController &m_controller;
@@ -71,7 +79,12 @@ private:
     std::function<void(const PlayStoreTrackChoice &)> m_selectStage;
     QVBoxLayout *m_stageHolder = nullptr;
     QWidget *m_stages = nullptr;
+    QWidget *m_trackTag = nullptr;
     QComboBox *m_version = nullptr;
+    VeskLabel *m_noBundles = nullptr;
+    std::optional<QList<PlayStoreBundle>> m_shownBundles;
+    QVBoxLayout *m_liveHolder = nullptr;
+    std::optional<std::optional<PlayStoreRelease>> m_shownLive;
     QComboBox *m_status = nullptr;
     VeskLabel *m_statusNote = nullptr;
     QWidget *m_rolloutPart = nullptr;

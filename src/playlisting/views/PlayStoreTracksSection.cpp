@@ -3,6 +3,7 @@
 #include "play/PlayStoreHistory.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "ui/ReviewCards.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -85,9 +86,34 @@ PlayStoreTracksSection::PlayStoreTracksSection(PlayStoreReleaseController &contr
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
-    connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreTracksSection::rebuild);
+    connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreTracksSection::followSnapshot);
     connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreTracksSection::refreshState);
     rebuild();
+}
+
+void PlayStoreTracksSection::followSnapshot() {
+    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    if (m_listedTracks != (snapshot ? snapshot->tracks : QList<PlayStoreTrack>())) rebuildList();
+    if (m_pane)
+        m_pane->followSnapshot();
+    else
+        refreshBundles();
+    refreshState();
+}
+
+void PlayStoreTracksSection::rebuildList() {
+    QWidget *list = buildTrackList();
+    delete m_row->replaceWidget(m_list, list);
+    delete m_list;
+    m_list = list;
+    m_list->show();
+}
+
+void PlayStoreTracksSection::refreshBundles() {
+    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    if (!m_bundlesHolder || m_shownBundles == (snapshot ? snapshot->bundles : QList<PlayStoreBundle>())) return;
+    LayoutEmptying::empty(m_bundlesHolder, LayoutEmptying::Disposal::now);
+    m_bundlesHolder->addWidget(buildBundles());
 }
 
 void PlayStoreTracksSection::rebuild() {
@@ -142,6 +168,7 @@ QWidget *PlayStoreTracksSection::buildTrackList() {
     column->addLayout(header);
     const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
     const QList<PlayStoreTrack> tracks = snapshot ? snapshot->tracks : QList<PlayStoreTrack>();
+    m_listedTracks = tracks;
     if (tracks.isEmpty()) {
         auto *none = new QWidget;
         auto *noneColumn = new QVBoxLayout(none);
@@ -227,6 +254,7 @@ void PlayStoreTracksSection::selectTrack(const QString &name) {
     m_form.versionCode = defaults.versionCode;
     m_form.status = defaults.status;
     m_form.rolloutFraction = defaults.userFraction.value_or(0.1);
+    m_form.rolloutText.clear();
     m_form.releaseName.clear();
     m_form.releaseNotes.clear();
     if (track)
@@ -242,7 +270,10 @@ QWidget *PlayStoreTracksSection::buildOverview() {
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(22, 14, 22, 22);
     column->setSpacing(16);
-    column->addWidget(buildBundles());
+    m_bundlesHolder = new QVBoxLayout;
+    m_bundlesHolder->setContentsMargins(0, 0, 0, 0);
+    m_bundlesHolder->addWidget(buildBundles());
+    column->addLayout(m_bundlesHolder);
 
     auto *pointer = new VeskSurface(QMargins(20, 18, 20, 18), 14);
     pointer->addContent(new VeskSectionTitle(tr("왼쪽에서 트랙을 고르세요"), QStringLiteral("hand.tap")));
@@ -274,6 +305,7 @@ QWidget *PlayStoreTracksSection::buildOverview() {
 QWidget *PlayStoreTracksSection::buildBundles() {
     const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
     const QList<PlayStoreBundle> bundles = snapshot ? snapshot->bundles : QList<PlayStoreBundle>();
+    m_shownBundles = bundles;
     auto *card = new VeskSurface(QMargins(20, 18, 20, 18), 14);
     auto *count = new VeskLabel(tr("%1개").arg(bundles.size()), 11.5, QFont::Normal, VeskColor::inkTertiary);
     count->setFontSpec(11.5, QFont::Normal, true);

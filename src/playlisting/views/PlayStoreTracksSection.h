@@ -3,6 +3,7 @@
 #include "playlisting/views/PlayStoreTrackReleasePane.h"
 
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +12,6 @@
 class PlayStoreReleaseController;
 class QHBoxLayout;
 class QLineEdit;
-class QVBoxLayout;
 class VeskDialog;
 class VeskLabel;
 class VeskLoadingIndicator;
@@ -44,8 +44,14 @@ public:
     QList<QWidget *> trackCards() const { return m_cards; }
 
 private:
+    // The list and the right side made again, for another track opened or closed.
     void rebuild();
+    // A read or write landed: only what it changed is made again, and never a field the user
+    // is typing in (the open form, the new track's name).
+    void followSnapshot();
     void refreshState();
+    void rebuildList();
+    void refreshBundles();
     QWidget *buildTrackList();
     QWidget *buildTrackCard(const PlayStoreTrack &track);
     QWidget *buildOverview();
@@ -60,6 +66,10 @@ private:
     QWidget *m_list = nullptr;
     QWidget *m_right = nullptr;
     QList<QWidget *> m_cards;
+    // What the list and the bundles card were made from.
+    std::optional<QList<PlayStoreTrack>> m_listedTracks;
+    std::optional<QList<PlayStoreBundle>> m_shownBundles;
+    QPointer<QVBoxLayout> m_bundlesHolder;
     QPointer<VeskLoadingIndicator> m_loading;
     QPointer<PlayStoreTrackReleasePane> m_pane;
     QPointer<QLineEdit> m_newTrackField;

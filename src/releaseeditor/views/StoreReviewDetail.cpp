@@ -21,6 +21,7 @@ ReviewDetail<StoreReviewKind>::Look storeDetailLook(StoreReleaseController &cont
     look.editorRule = StoreDetailTexts::tr("이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.");
     look.deleteText = StoreDetailTexts::tr("답변 삭제");
     look.rewriteEndsOnAnotherReview = true;
+    look.draftsKept = true;
     look.headline = &storeReviewTitle;
     look.body = [](const StoreCustomerReview &review) { return review.body; };
     look.addFacts = [](QVBoxLayout *part, const StoreCustomerReview &review) {

@@ -3,6 +3,7 @@
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
 #include "store/StoreReleaseController.h"
+#include "storeediting/views/DeskReviewsModel.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ struct StoreSectionTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreReviewsSection)
 };
 
-ReviewsSection<StoreReviewKind>::Look storeReviewsLook(StoreReleaseController &controller) {
-    ReviewsSection<StoreReviewKind>::Look look;
+ReviewsSectionModel::Look storeReviewsLook() {
+    ReviewsSectionModel::Look look;
     look.groupCaption = StoreSectionTexts::tr("국가");
     look.allGroups = StoreSectionTexts::tr("모든 국가 (%1)");
     look.emptyText = StoreSectionTexts::tr("아직 글이 있는 리뷰가 없습니다.");
@@ -20,26 +21,40 @@ ReviewsSection<StoreReviewKind>::Look storeReviewsLook(StoreReleaseController &c
     look.toolbar.searchPlaceholder = StoreSectionTexts::tr("제목 · 내용 · 닉네임 검색");
     look.toolbar.clearButton = true;
     look.toolbar.tagSpacing = 8;
-    look.replies = StoreReviewFilter::allReplies();
-    look.sorts = StoreReviewFilter::allSorts();
-    look.replyTitle = &StoreReviewFilter::replyTitle;
-    look.sortTitle = &StoreReviewFilter::sortTitle;
-    look.sortKey = &StoreReviewFilter::sortName;
+    for (StoreReviewFilter::Reply reply : StoreReviewFilter::allReplies())
+        look.replyTitles << StoreReviewFilter::replyTitle(reply);
+    for (StoreReviewFilter::Sort sort : StoreReviewFilter::allSorts())
+        look.sortItems.append({StoreReviewFilter::sortTitle(sort), StoreReviewFilter::sortName(sort)});
     look.unknownGroupShowsAll = true;
-    look.cardContent = &storeReviewCardContent;
-    look.summarize = [](const QList<StoreCustomerReview> &reviews) {
-        const StoreReviewSummary summary = reviewSummary(reviews);
-        return std::make_tuple(summary.average, summary.count, summary.ratingCounts);
-    };
-    look.reload = [&controller] { controller.loadReviews(false); };
-    look.loadIfNeeded = [&controller] { controller.loadReviewsIfNeeded(); };
     return look;
 }
+
+// The App Store's reviews as the page shows them: the editor's desk, its cards and summary.
+class StoreReviewsModel final : public DeskReviewsModel<StoreReviewKind> {
+public:
+    explicit StoreReviewsModel(StoreReleaseController &controller)
+        : DeskReviewsModel(controller.reviewDesk(), storeReviewsLook(), StoreReviewFilter::allReplies(),
+                           StoreReviewFilter::allSorts()),
+          m_controller(controller) {}
+
+    ReviewCardContent card(const StoreCustomerReview &review, bool isNew) const override {
+        return storeReviewCardContent(review, isNew);
+    }
+    Summary summary() const override {
+        const StoreReviewSummary summary = reviewSummary(desk().reviews());
+        return {summary.average, summary.count, summary.ratingCounts};
+    }
+    void reload() override { m_controller.loadReviews(false); }
+    void loadIfNeeded() override { m_controller.loadReviewsIfNeeded(); }
+
+private:
+    StoreReleaseController &m_controller;
+};
 
 } // namespace
 
 StoreReviewsSection::StoreReviewsSection(StoreReleaseController &controller, QWidget *parent)
-    : ReviewsSection(controller.reviewDesk(), storeReviewsLook(controller), new StoreCustomerReviewDetail(controller),
+    : ReviewsSection(std::make_unique<StoreReviewsModel>(controller), new StoreCustomerReviewDetail(controller),
                      parent) {
     m_detail = findChild<StoreCustomerReviewDetail *>();
     connect(&controller, &StoreReleaseController::reviewsChanged, this, &StoreReviewsSection::refresh);

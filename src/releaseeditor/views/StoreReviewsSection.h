@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/StoreCustomerReview.h"
 #include "storeediting/views/ReviewsSection.h"
 
 class StoreCustomerReviewDetail;
@@ -8,7 +7,7 @@ class StoreReleaseController;
 
 // The reviews page of the App Store window: the shared reviews page over the editor's desk, in
 // the App Store's words (territories, titles), with the selected review's detail on the right.
-class StoreReviewsSection : public ReviewsSection<StoreReviewKind> {
+class StoreReviewsSection : public ReviewsSection {
     Q_OBJECT
 public:
     explicit StoreReviewsSection(StoreReleaseController &controller, QWidget *parent = nullptr);

@@ -47,6 +47,8 @@ public:
         QString editorRule;    // over the editor
         QString postSymbol;    // on the post button; none when empty
         bool tabularCounter = false;
+        // The store keeps reply drafts across a restart: the editor says so.
+        bool draftsKept = false;
         // Choosing another review ends the rewrite of this one's reply (its draft stays).
         bool rewriteEndsOnAnotherReview = false;
         // The delete button's text; no delete button when empty.
@@ -136,6 +138,11 @@ public:
         QObject::connect(m_edit, &QAbstractButton::clicked, this, [this] { startRewrite(); });
         actions->addWidget(m_edit);
         m_column->addWidget(m_replyActions);
+        // While a reply typed or a review seen here did not reach the disk.
+        m_unsaved = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::bad);
+        m_unsaved->setWrap(true);
+        m_unsaved->hide();
+        m_column->addWidget(m_unsaved);
 
         // The reply editor.
         m_editorPart = new QWidget;
@@ -157,10 +164,14 @@ public:
         m_counter = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
         if (m_look.tabularCounter) m_counter->setFontSpec(12, QFont::Normal, true);
         bottom->addWidget(m_counter);
-        auto *autosaved = new VeskLabel(ReviewDetailText::tr("쓰던 답변은 자동으로 저장됩니다."), 12, QFont::Normal,
+        if (m_look.draftsKept) {
+            m_autosaved = new VeskLabel(ReviewDetailText::tr("쓰던 답변은 자동으로 저장됩니다."), 12, QFont::Normal,
                                         VeskColor::inkTertiary);
-        autosaved->setWrap(true);
-        bottom->addWidget(autosaved, 1);
+            m_autosaved->setWrap(true);
+            bottom->addWidget(m_autosaved, 1);
+        } else {
+            bottom->addStretch(1);
+        }
         m_cancel = new VeskOutlineButton(ReviewDetailText::tr("취소"), false, 32);
         QObject::connect(m_cancel, &QAbstractButton::clicked, this, [this] { cancelRewrite(); });
         bottom->addWidget(m_cancel);
@@ -183,6 +194,8 @@ public:
     VeskOutlineButton *deleteButton() const { return m_delete; }
     VeskOutlineButton *cancelButton() const { return m_cancel; }
     VeskLabel *counter() const { return m_counter; }
+    // The sentence shown while something typed or seen here is not on disk; hidden otherwise.
+    VeskLabel *unsavedLine() const { return m_unsaved; }
     ReviewBox *editorBox() const { return m_editorBox; }
     // Whether the editor (true) or the posted reply (false) is shown.
     bool showsEditor() const { return !m_editorPart->isHidden(); }
@@ -217,18 +230,21 @@ public:
     void post() {
         const std::optional<Review> review = m_desk.selected();
         if (!review) return;
-        // The editor closes only once the desk's draft went with the post: a refused or failed
-        // post keeps it open with the text.
-        const ResultGuard guard =
-            ResultGuard(this).whileSelected([this] { return m_editingReviewID; }, std::optional(Kind::id(*review)));
         [](ReviewDetail *self, ResultGuard guard, QString id) -> QCoro::Task<void> {
             co_await self->m_look.post(id);
             if (!guard.stillCurrent()) co_return;
+            // The editor closes only once the desk's draft went with the post: a refused or
+            // failed post keeps it open with the text, and so does one the user wrote on
+            // meanwhile, now as the rewrite of the reply just posted.
+            const Review *posted = self->m_desk.find(id);
             if (self->m_desk.replyDrafts().value(id).isEmpty()) {
-                self->m_editingReviewID.reset();
-                self->refresh();
+                if (self->m_editingReviewID == id) self->m_editingReviewID.reset();
+            } else if (posted && Kind::replyOf(*posted) && self->m_shownReviewID == id &&
+                       (!self->m_editingReviewID || self->m_editingReviewID == id)) {
+                self->m_editingReviewID = id;
             }
-        }(this, guard, Kind::id(*review));
+            self->refresh();
+        }(this, ResultGuard(this), Kind::id(*review));
     }
 
     void refresh() {
@@ -239,6 +255,10 @@ public:
             return;
         }
         m_pages->setCurrentIndex(1);
+        m_unsaved->setText(m_desk.unsaved());
+        m_unsaved->setVisible(!m_desk.unsaved().isEmpty());
+        // Not said while it does not hold.
+        if (m_autosaved) m_autosaved->setVisible(m_desk.unsaved().isEmpty());
         const QString id = Kind::id(*review);
         if (m_look.rewriteEndsOnAnotherReview && m_shownReviewID && *m_shownReviewID != id) m_editingReviewID.reset();
         m_refreshing = true;
@@ -325,6 +345,8 @@ private:
     ReviewBox *m_editorBox = nullptr;
     QPlainTextEdit *m_editor = nullptr;
     VeskLabel *m_counter = nullptr;
+    VeskLabel *m_autosaved = nullptr;
+    VeskLabel *m_unsaved = nullptr;
     VeskOutlineButton *m_edit = nullptr;
     VeskOutlineButton *m_delete = nullptr;
     VeskOutlineButton *m_cancel = nullptr;

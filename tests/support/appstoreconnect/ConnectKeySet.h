@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 #include "support/credentials/TestKeys.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -18,11 +19,13 @@ struct ConnectKeySet {
     static QString keyID() { return QStringLiteral("2X9R4HXF34"); }
 
     QTemporaryDir dir;
-    Defaults defaults{dir.filePath(QStringLiteral("d.json"))};
+    Defaults defaults;
     std::shared_ptr<InMemoryKeyVaultBackend> backend = std::make_shared<InMemoryKeyVaultBackend>();
     AppleConnectCredentials credentials;
 
-    ConnectKeySet() {
+    // settingsFolder: where the settings file is kept (a full disk's folder); dir when empty.
+    explicit ConnectKeySet(const QString &settingsFolder = {})
+        : defaults(QDir(settingsFolder.isEmpty() ? dir.path() : settingsFolder).filePath(QStringLiteral("d.json"))) {
         credentials.issuerID = issuer();
         credentials.keyID = keyID();
         credentials.keyPath = dir.filePath(QStringLiteral("AuthKey_%1.p8").arg(keyID()));

@@ -5,31 +5,60 @@
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 
-StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews)
-    : defaults(dir.filePath(QStringLiteral("d.json"))), served(std::move(reviews)) {
+#include <QDir>
+
+#include <QCoro/QCoroSignal>
+
+StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews, More more)
+    : defaults(QDir(more.settingsFolder.isEmpty() ? dir.path() : more.settingsFolder).filePath(QStringLiteral("d.json"))),
+      served(std::move(reviews)), more(std::move(more)) {
     AppleConnectCredentials key;
     key.issuerID = QStringLiteral("69a6de70-03db-47e3-e053-5b8c7c11a4d1");
     key.keyID = QStringLiteral("2X9R4HXF34");
     key.keyPath = dir.filePath(QStringLiteral("AuthKey_2X9R4HXF34.p8"));
     TestSupport::writeFile(key.keyPath, "-----BEGIN PRIVATE KEY-----\n-----END PRIVATE KEY-----\n");
-    AppleConnectStore::saveKeySets({key}, defaults);
+    QList<AppleConnectCredentials> keys{key};
+    if (!this->more.secondKeyApps.isEmpty()) {
+        key.keyID = secondKeyID;
+        key.keyPath = dir.filePath(QStringLiteral("AuthKey_%1.p8").arg(secondKeyID));
+        TestSupport::writeFile(key.keyPath, "-----BEGIN PRIVATE KEY-----\n-----END PRIVATE KEY-----\n");
+        keys << key;
+    }
+    AppleConnectStore::saveKeySets(keys, defaults);
+    // Chosen before, as a user who has more than one app has chosen one.
+    defaults.setString(StoreReleaseSettings::selectedAppID, QStringLiteral("A1"));
 
     StoreReleaseController::Environment env;
     using Key = AppleConnectCredentials;
-    env.api.apps = [](Key) -> QCoro::Task<QList<StoreApp>> {
-        co_return QList<StoreApp>{{QStringLiteral("A1"), QStringLiteral("앱"), QStringLiteral("com.example.app"),
-                                   QStringLiteral("ko")}};
+    env.api.apps = [this](Key key) -> QCoro::Task<QList<StoreApp>> {
+        const auto app = [](const QString &id) {
+            return StoreApp{id, QStringLiteral("앱 ") + id, QStringLiteral("com.example.") + id.toLower(), QStringLiteral("ko")};
+        };
+        QList<StoreApp> apps;
+        if (key.keyID == secondKeyID) {
+            for (const QString &id : this->more.secondKeyApps)
+                apps << app(id);
+            co_return apps;
+        }
+        apps << StoreApp{QStringLiteral("A1"), QStringLiteral("앱"), QStringLiteral("com.example.app"), QStringLiteral("ko")};
+        for (const QString &id : this->more.apps.keys())
+            apps << app(id);
+        co_return apps;
     };
     env.api.versions = [](QString, Key) -> QCoro::Task<QList<StoreVersion>> { co_return QList<StoreVersion>(); };
-    env.api.reviews = [this](QString, Key) -> QCoro::Task<QList<StoreCustomerReview>> {
+    env.api.reviews = [this](QString appID, Key key) -> QCoro::Task<QList<StoreCustomerReview>> {
         ++listings;
+        co_await held(holdListings);
         if (failStatus) throw AppleConnectClient::ClientError::http(*failStatus, QStringLiteral("Forbidden"));
+        if (key.keyID == secondKeyID) throw AppleConnectClient::ClientError::http(403, QStringLiteral("Forbidden"));
         // A copy: g++ 12 moves a member named in co_return, which would empty the served list.
-        const QList<StoreCustomerReview> listing = served;
+        const QList<StoreCustomerReview> listing = appID == QLatin1String("A1") ? served : this->more.apps.value(appID);
         co_return listing;
     };
     env.api.respond = [this](QString id, QString text, Key) -> QCoro::Task<StoreReviewResponse> {
         ++posts;
+        co_await held(holdPosts);
+        if (failPostStatus) throw AppleConnectClient::ClientError::http(*failPostStatus, QStringLiteral("Conflict"));
         const StoreReviewResponse response{QStringLiteral("RESP-") + id, text, std::nullopt,
                                            QStringLiteral("PENDING_PUBLISH")};
         for (StoreCustomerReview &review : served)
@@ -37,9 +66,10 @@ StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews)
         co_return response;
     };
     env.api.deleteResponse = [this](QString responseID, Key) -> QCoro::Task<void> {
+        co_await held(holdPosts);
+        if (failPostStatus) throw AppleConnectClient::ClientError::http(*failPostStatus, QStringLiteral("Conflict"));
         for (StoreCustomerReview &review : served)
             if (review.response && review.response->id == responseID) review.response.reset();
-        co_return;
     };
     env.now = [] { return QDateTime::fromString(QStringLiteral("2026-12-17T10:00:00Z"), Qt::ISODate); };
     env.stagingFolder = dir.filePath(QStringLiteral("staging"));
@@ -52,6 +82,15 @@ StoreReviewWorld::~StoreReviewWorld() = default;
 void StoreReviewWorld::load() {
     SyncWait::run(controller->loadApps());
     SyncWait::run(controller->loadReviews(false));
+}
+
+void StoreReviewWorld::release() { m_latch.setObjectName(QString::number(++m_releases)); }
+
+QCoro::Task<void> StoreReviewWorld::held(bool holding) {
+    if (!holding) co_return;
+    ++waiting;
+    co_await qCoro(&m_latch, &QObject::objectNameChanged);
+    --waiting;
 }
 
 QList<StoreCustomerReview> sampleStoreReviews() {
