@@ -8,7 +8,12 @@
 #include "playlisting/views/PlayStoreImagesSource.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "storeimages/views/StoreImagesPage.h"
+#include "platform/SyncWait.h"
+#include "platform/WorkQueue.h"
+#include "storeimages/ImageFitRun.h"
+#include "storeimages/StorePictureQueue.h"
 #include "storeimages/StorePreviewImages.h"
+#include "support/HeldPool.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
@@ -366,4 +371,39 @@ TEST(PlayStoreImagesView, FortyLanguagesGiveWayToAMenuOfThemAll) {
     EXPECT_TRUE(codes.contains(picked)) << picked.toStdString();
     item->trigger();
     EXPECT_EQ(section->target().language, picked);
+}
+
+// Pictures being fitted show where they will land, with how many are done; the page takes no
+// other drop meanwhile and says why; another language names the list they go to. The count
+// moves as each picture is staged, and the line goes once they have their place.
+TEST(PlayStoreImagesView, APictureFitUnderWayShowsWhereItWillLandWithItsCount) {
+    ShownImages shown;
+    StoreImagesPage &section = *shown.section;
+    const QStringList pictures{shown.rig.png(QStringLiteral("new-1.png"), 1080, 1920),
+                               shown.rig.png(QStringLiteral("new-2.png"), 1080, 1920)};
+    QStringList seen;
+    QObject::connect(&shown.c(), &PlayStoreReleaseController::changed, &section, [&] {
+        if (!section.noticeTexts().isEmpty()) seen << section.noticeTexts().first();
+    });
+    std::optional<QCoro::Task<void>> adding;
+    {
+        HeldPool hold(storePictureQueue().pool());
+        adding.emplace(shown.c().addImageFiles(pictures, imagesKo, ImgType::phoneScreenshots, false));
+        ASSERT_FALSE(section.noticeTexts().isEmpty());
+        EXPECT_EQ(section.noticeTexts().first(), QStringLiteral("그림 2장을 규격에 맞추는 중입니다 (0/2). 끝나면 여기에 담깁니다."));
+        EXPECT_FALSE(section.canAdd());
+        EXPECT_EQ(section.dropLabel(false), ImageFitRun::busyRefusal());
+        shown.c().setSelectedLanguage(QStringLiteral("en-US"));
+        ASSERT_FALSE(section.noticeTexts().isEmpty());
+        EXPECT_EQ(section.noticeTexts().first(),
+                  QStringLiteral("ko-KR · 휴대전화 스크린샷 에 담을 그림 2장을 규격에 맞추는 중입니다 (0/2)."));
+        shown.c().setSelectedLanguage(imagesKo);
+    }
+    SyncWait::run(std::move(*adding));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return section.entries().size() == 5; }));
+    EXPECT_TRUE(seen.contains(QStringLiteral("그림 2장을 규격에 맞추는 중입니다 (1/2). 끝나면 여기에 담깁니다.")))
+        << seen.join(u'|').toStdString();
+    for (const QString &notice : section.noticeTexts())
+        EXPECT_FALSE(notice.contains(QStringLiteral("맞추는 중"))) << notice.toStdString();
+    EXPECT_TRUE(section.canAdd());
 }

@@ -13,10 +13,14 @@
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "storeimages/views/StoreShotList.h"
+#include "platform/WorkQueue.h"
+#include "storeimages/StorePictureQueue.h"
+#include "support/HeldPool.h"
 #include "support/OwnTools.h"
 #include "support/play/PlayStoreConsoleRig.h"
 
 #include <QDir>
+#include <QImage>
 
 #include <algorithm>
 #include <QJsonArray>
@@ -40,6 +44,8 @@ QJsonObject releaseOf(const char *status, std::optional<double> fraction) {
 }
 
 struct PlayWorld {
+    // Gone last: the fit it holds back runs once the page and its controller are gone.
+    std::unique_ptr<HeldPool> hold;
     ConsoleRig console;
     std::unique_ptr<AppContext> context;
 };
@@ -77,7 +83,8 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
                                                   TestSupport::ownTools(QDir(folder).filePath(QStringLiteral("machine"))));
     PlayStoreReleaseController *controller = &world->context->playStoreRelease();
     controller->setSection(kind == PlayPageScreen::Kind::home            ? PlayStoreReleaseController::Section::home
-                           : kind == PlayPageScreen::Kind::imagesEmptied || kind == PlayPageScreen::Kind::imagesFortyLanguages
+                           : kind == PlayPageScreen::Kind::imagesEmptied || kind == PlayPageScreen::Kind::imagesFortyLanguages ||
+                                     kind == PlayPageScreen::Kind::imagesFitting
                                ? PlayStoreReleaseController::Section::images
                                : PlayStoreReleaseController::Section::text);
 
@@ -94,6 +101,33 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     ScreenRig::Shown screen;
     screen.keep = world;
     screen.windows.push_back(std::move(window));
+    if (kind == PlayPageScreen::Kind::imagesFitting) {
+        const QString pictures = folder;
+        screen.settled = [controller, nav, shownWindow, world, pictures] {
+            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())
+                return false;
+            controller->setSelectedLanguage(QStringLiteral("ko-KR"));
+            controller->setImageType(PlayStoreImageType::phoneScreenshots);
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
+            if (!section || !section->isVisible()) return false;
+            if (!world->hold) {
+                // Four pictures added to the phone screenshots, their fit held back so it stays under way.
+                world->hold = std::make_unique<HeldPool>(storePictureQueue().pool());
+                QStringList paths;
+                for (int i = 1; i <= 4; ++i) {
+                    QImage picture(12, 26, QImage::Format_RGB32);
+                    picture.fill(Qt::darkCyan);
+                    paths << QDir(pictures).filePath(QStringLiteral("new-screen-%1.png").arg(i));
+                    picture.save(paths.last(), "PNG");
+                }
+                controller->addImageFiles(paths, QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots, false);
+                return false;
+            }
+            const QStringList notices = section->noticeTexts();
+            return !notices.isEmpty() && notices.first().startsWith(QStringLiteral("그림 4장을"));
+        };
+        return screen;
+    }
     if (kind == PlayPageScreen::Kind::imagesFortyLanguages) {
         screen.settled = [controller, nav, shownWindow] {
             if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())

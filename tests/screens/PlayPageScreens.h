@@ -11,8 +11,9 @@ class Defaults;
 // checks.
 // imagesEmptied: the phone screenshots of one language drawn, then a language that has none.
 // imagesFortyLanguages: the images section of a listing in forty languages.
+// imagesFitting: pictures added to the phone screenshots shown are being fitted.
 struct PlayPageScreen {
-    enum class Kind { home, text, textByField, imagesEmptied, imagesFortyLanguages };
+    enum class Kind { home, text, textByField, imagesEmptied, imagesFortyLanguages, imagesFitting };
 };
 
 ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, PlayPageScreen::Kind kind);

@@ -886,6 +886,8 @@ QList<Screen> screens() {
         // A language without phone screenshots chosen after one with them: nothing of the tiles stays.
         {QStringLiteral("android-store-images-emptied"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesEmptied); }},
         // Forty languages' chips wrap under the type's title rather than hold the window wide.
+        // Pictures being fitted where they will land, with how far the fit has come.
+        {QStringLiteral("android-store-images-fitting"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesFitting); }},
         {QStringLiteral("android-store-images-forty-languages"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesFortyLanguages); }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
@@ -994,6 +996,11 @@ QList<Screen> screens() {
         // A language without screenshots chosen after one with them: nothing of the tiles stays.
         {QStringLiteral("store-page-screenshots-emptied"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsEmptied); }},
+        // Pictures being fitted where they will land; and an apply that waits for them, in one banner.
+        {QStringLiteral("store-page-screenshots-fitting"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsFitting); }},
+        {QStringLiteral("store-page-apply-waiting-for-fit"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::applyWaitingForFit); }},
         {QStringLiteral("store-page-screenshots-forty-languages"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsFortyLanguages); }},
         {QStringLiteral("store-submit"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::submit); }},
@@ -1039,6 +1046,10 @@ QList<Screen> screens() {
          }},
     };
 }
+
+// Screens that show a write under way: its banner's loading indicator turns for as long as the
+// write runs, so they come to rest but do not idle.
+bool showsAWriteUnderWay(const QString &name) { return name == QLatin1String("store-page-apply-waiting-for-fit"); }
 
 class ScreenGeometry : public ::testing::TestWithParam<int> {};
 
@@ -1100,7 +1111,9 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
     EXPECT_TRUE(watch.settle()) << "the layouts never came to rest; asked by " << watch.receivers().toStdString();
     const LayoutWatch::Idle idle = watch.restingSecond();
     EXPECT_EQ(idle.requests, 0) << "asked by " << idle.receivers.toStdString();
-    EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
+    if (!showsAWriteUnderWay(screen.name)) {
+        EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometry, ::testing::Range(0, int(screens().size())),

@@ -14,23 +14,49 @@
 #include "releaseeditor/views/StoreTextSection.h"
 #include "store/StoreReleaseController.h"
 #include "storeimages/views/StoreShotList.h"
+#include "platform/WorkQueue.h"
+#include "storeimages/StorePictureQueue.h"
+#include "support/HeldPool.h"
 #include "support/OwnTools.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
 #include "support/credentials/TestKeys.h"
 #include "testflight/views/StoreTestFlightSection.h"
+#include "ui/VeskToast.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
 
 #include <algorithm>
 
 namespace {
 struct StoreWorld {
+    // Gone last: the fit it holds back runs once the page and its controller are gone.
+    std::unique_ptr<HeldPool> hold;
     FakeListingAPI fake{TestKeys::p256().publicPem, ConnectKeySet::issuer(), ConnectKeySet::keyID()};
     std::unique_ptr<AppContext> context;
 };
+
+// Pictures added to the Korean iPhone set, their fit held back so it stays under way; with
+// applying, the set reordered and the plan applied, which waits for them.
+void startFit(StoreWorld &world, StoreReleaseController &controller, const QString &folder, bool applying) {
+    world.hold = std::make_unique<HeldPool>(storePictureQueue().pool());
+    QStringList pictures;
+    for (int i = 1; i <= 4; ++i) {
+        QImage picture(12, 26, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        pictures << QDir(folder).filePath(QStringLiteral("새 화면 %1.png").arg(i));
+        picture.save(pictures.last(), "PNG");
+    }
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    if (applying)
+        controller.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                               QStringLiteral("ko"), set);
+    controller.addShotFiles(pictures, QStringLiteral("ko"), set, false);
+    if (applying) controller.apply();
+}
 
 QJsonObject app(const QString &id, const QString &name) {
     return QJsonObject{{QStringLiteral("type"), QStringLiteral("apps")},
@@ -104,6 +130,15 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
     RootNavigation *nav = &navigation;
     QWidget *shownWindow = window.get();
     screen.windows.push_back(std::move(window));
+    if (kind == StorePageScreen::Kind::applyWaitingForFit) {
+        screen.ownCheck = [shownWindow] {
+            QStringList banners;
+            for (const ProgressToastView *banner : shownWindow->findChildren<ProgressToastView *>())
+                if (banner->isVisible()) banners << banner->title();
+            if (banners.size() == 1) return QStringList();
+            return QStringList{QStringLiteral("the one write shows in %1 banners: %2").arg(banners.size()).arg(banners.join(u'|'))};
+        };
+    }
     if (kind == StorePageScreen::Kind::screenshotsEmptied) {
         screen.ownCheck = [shownWindow] {
             auto *section = shownWindow->findChild<StoreImagesPage *>();
@@ -112,15 +147,17 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
             return ScreenRig::stalePaint(*section->emptyState(), QStringLiteral("the empty screenshot set"));
         };
     }
-    screen.settled = [controller, nav, kind, shownWindow, emptied = false]() mutable {
+    screen.settled = [controller, nav, kind, shownWindow, world, folder, emptied = false]() mutable {
         if (nav->showsLoadingIndicator(AppPlatform::ios) || controller->isLoadingApps() || controller->isLoading())
             return false;
         if (kind == StorePageScreen::Kind::appPicker) return !controller->apps().isEmpty();
         if (!controller->hasSnapshot()) return false;
         if (kind == StorePageScreen::Kind::home) return true;
+        const bool fitting =
+            kind == StorePageScreen::Kind::screenshotsFitting || kind == StorePageScreen::Kind::applyWaitingForFit;
         const bool screenshots = kind == StorePageScreen::Kind::screenshots ||
                                  kind == StorePageScreen::Kind::screenshotsEmptied ||
-                                 kind == StorePageScreen::Kind::screenshotsFortyLanguages;
+                                 kind == StorePageScreen::Kind::screenshotsFortyLanguages || fitting;
         const auto section = kind == StorePageScreen::Kind::text         ? StoreReleaseController::Section::text
                              : screenshots                               ? StoreReleaseController::Section::screenshots
                              : kind == StorePageScreen::Kind::testflight ? StoreReleaseController::Section::testflight
@@ -129,6 +166,18 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
         auto *page = shownWindow->findChild<StoreReleaseView *>();
         if (!page || !page->currentSection()) return false;
         QWidget *shown = page->currentSection();
+        if (fitting) {
+            auto *shots = qobject_cast<StoreImagesPage *>(shown);
+            if (!shots || !shots->isVisible()) return false;
+            if (!world->hold) {
+                controller->setSelectedLocale(QStringLiteral("ko"));
+                startFit(*world, *controller, folder, kind == StorePageScreen::Kind::applyWaitingForFit);
+                return false;
+            }
+            const QStringList notices = shots->noticeTexts();
+            return !notices.isEmpty() && notices.first().startsWith(QStringLiteral("그림 4장을")) &&
+                   (kind != StorePageScreen::Kind::applyWaitingForFit || !controller->busyAction().isEmpty());
+        }
         if (kind == StorePageScreen::Kind::screenshotsEmptied) {
             auto *shots = qobject_cast<StoreImagesPage *>(shown);
             if (!shots) return false;

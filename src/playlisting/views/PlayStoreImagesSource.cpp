@@ -286,6 +286,12 @@ QWidget *PlayStoreImagesSource::makeTemplates(bool enabled, std::function<void()
 
 StoreImageStagingCore &PlayStoreImagesSource::staging() const { return m_controller.images(); }
 
+std::optional<StoreImagesTarget> PlayStoreImagesSource::fitTarget() const {
+    const std::optional<PlayStoreFitDestination> &destination = m_controller.images().destination();
+    if (!destination || destination->package != m_controller.packageName()) return std::nullopt;
+    return StoreImagesTarget{destination->language, playStoreImageTypeKey(destination->type)};
+}
+
 // ---- Edits --------------------------------------------------------------------------------------
 
 void PlayStoreImagesSource::chooseLanguage(const QString &code) { m_controller.setSelectedLanguage(code); }

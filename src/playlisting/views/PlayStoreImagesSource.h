@@ -98,6 +98,7 @@ public:
     QString addHelp() const override;
     QWidget *makeTemplates(bool enabled, std::function<void()> action) const override;
     StoreImageStagingCore &staging() const override;
+    std::optional<StoreImagesTarget> fitTarget() const override;
     // Into the listing's draft; a type named by a key Google Play does not have is the type shown.
     // Google Play has no order of its own to send: a new order uploads the moved images again.
     bool reorder(const QStringList &order, const StoreImagesTarget &target) override;

@@ -156,6 +156,13 @@ QWidget *StoreScreenshotsSource::makeTemplates(bool enabled, std::function<void(
 
 StoreImageStagingCore &StoreScreenshotsSource::staging() const { return m_controller.images(); }
 
+std::optional<StoreImagesTarget> StoreScreenshotsSource::fitTarget() const {
+    const std::optional<StoreFitDestination> &destination = m_controller.images().destination();
+    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    if (!destination || !snapshot || destination->versionID != snapshot->version.id) return std::nullopt;
+    return StoreImagesTarget{destination->locale, destination->displayType};
+}
+
 StoreShotEntry StoreScreenshotsSource::entryFor(const StoreShotRow &row, const QMap<QString, QString> &fitNotes) {
     StoreShotEntry entry;
     entry.key = row.id();

@@ -58,6 +58,7 @@ public:
     QString addHelp() const override;
     QWidget *makeTemplates(bool enabled, std::function<void()> action) const override;
     StoreImageStagingCore &staging() const override;
+    std::optional<StoreImagesTarget> fitTarget() const override;
     // Into the draft of the version shown.
     void chooseLanguage(const QString &code) override;
     void addFiles(const QStringList &paths, const StoreImagesTarget &target) override;

@@ -101,7 +101,10 @@ StoreImagesPage::~StoreImagesPage() = default;
 
 bool StoreImagesPage::isFull() const { return entries().size() >= m_source->limit(); }
 
-bool StoreImagesPage::canAdd() const { return m_source->canEdit() && !isFull(); }
+bool StoreImagesPage::canAdd() const {
+    // One fit at a time: while pictures are fitted, the next drop would only be refused.
+    return m_source->canEdit() && !isFull() && !m_source->staging().isFitting();
+}
 
 bool StoreImagesPage::canReorder() const { return m_source->canEdit() && entries().size() > 1; }
 
@@ -130,7 +133,8 @@ QString StoreImagesPage::removeHelp(const StoreShotEntry &entry) const {
 }
 
 QString StoreImagesPage::dropLabel(bool acceptable) const {
-    if (!acceptable) return m_source->words().refusedDrop;
+    if (!acceptable)
+        return m_source->staging().isFitting() ? ImageFitRun::busyRefusal() : m_source->words().refusedDrop;
     const StoreImagesTarget shown = target();
     return tr("여기에 놓으면 %1 · %2 에 담습니다").arg(shown.language, m_source->kindTitle(shown.kind));
 }
@@ -306,9 +310,31 @@ void StoreImagesPage::refreshNotices() {
     const std::optional<StoreImportNotice> &notice = m_source->staging().importNotice();
     const bool importShown = notice && notice->locale == shown.language && notice->kind == shown.kind;
     QPointer<StoreImagesPage> self(this);
-    m_notices->show(m_source->notice(), importShown ? std::optional<QString>(notice->message) : std::nullopt, [self] {
+    std::optional<StoreImageNotices::Notice> page = fitNotice();
+    if (!page) page = m_source->notice();
+    m_notices->show(page, importShown ? std::optional<QString>(notice->message) : std::nullopt, [self] {
         if (self) self->m_source->staging().clearImportNotice();
     });
+}
+
+std::optional<StoreImageNotices::Notice> StoreImagesPage::fitNotice() const {
+    const std::optional<ImageFitRun::Progress> progress = m_source->staging().fitProgress();
+    if (!progress) return std::nullopt;
+    // A state that allows no edit says so first.
+    if (const std::optional<StoreImageNotices::Notice> own = m_source->notice(); own && own->tone == VeskTone::warn)
+        return own;
+    const std::optional<StoreImagesTarget> landing = m_source->fitTarget();
+    QString text;
+    if (landing == target())
+        text = tr("그림 %1장을 규격에 맞추는 중입니다 (%2/%1). 끝나면 여기에 담깁니다.").arg(progress->total).arg(progress->staged);
+    else if (landing)
+        text = tr("%1 · %2 에 담을 그림 %3장을 규격에 맞추는 중입니다 (%4/%3).")
+                   .arg(landing->language, m_source->kindTitle(landing->kind))
+                   .arg(progress->total)
+                   .arg(progress->staged);
+    else
+        text = tr("그림 %1장을 규격에 맞추는 중입니다 (%2/%1).").arg(progress->total).arg(progress->staged);
+    return StoreImageNotices::Notice{text, VeskTone::neutral};
 }
 
 QWidget *StoreImagesPage::buildEmptyState() {

@@ -101,6 +101,8 @@ private:
     void refreshButtons();
     void refreshListBar();
     void refreshNotices();
+    // The pictures being fitted and how far: where they land, or which list they go to.
+    std::optional<StoreImageNotices::Notice> fitNotice() const;
     void refreshContent();
     QWidget *buildEmptyState();
 

@@ -85,6 +85,9 @@ public:
     // The frames shown where the list is empty; action opens the file panel.
     virtual QWidget *makeTemplates(bool enabled, std::function<void()> action) const = 0;
     virtual StoreImageStagingCore &staging() const = 0;
+    // The list the pictures being fitted will land in; none without a fit, or for one that goes
+    // to another version or app than the one shown.
+    virtual std::optional<StoreImagesTarget> fitTarget() const = 0;
 
     // ---- Edits --------------------------------------------------------------------------------
     virtual void chooseLanguage(const QString &code) = 0;
