@@ -5,11 +5,37 @@
 #include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
 #include "platform/OutputFolderCleanup.h"
+#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 
+#include <memory>
+#include <mutex>
+
 namespace APKArchiveExporter {
 namespace {
+
+// The last lines of a run's output, kept while it runs; the run's thread appends, the caller
+// reads once the run has ended.
+class OutputEnding {
+public:
+    void append(const QString &lines) {
+        std::lock_guard lock(m_lock);
+        m_text += lines;
+        m_text += QLatin1Char('\n');
+        if (m_text.size() > kept)
+            m_text.remove(0, m_text.size() - kept);
+    }
+    QString text() const {
+        std::lock_guard lock(m_lock);
+        return m_text;
+    }
+
+private:
+    static constexpr qsizetype kept = 64 * 1024;
+    mutable std::mutex m_lock;
+    QString m_text;
+};
 
 QString exporterText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
 
@@ -107,9 +133,13 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
     options.pipeTimeoutNotice = exporterText("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다");
     options.logSignal = false;
     options.backlog = logBatcher;
+    // Gradle writes why it failed at the end of its output: the end is kept for the job's error,
+    // bounded, as a build prints megabytes.
+    auto ending = std::make_shared<OutputEnding>();
     // The observer sees a block before the log does, so the task log is complete by the time
     // the last line reaches the job.
-    ProcessRunner::BlockLog blockLog = [logBatcher, lineObserver](const QString &lines, qsizetype count) {
+    ProcessRunner::BlockLog blockLog = [logBatcher, lineObserver, ending](const QString &lines, qsizetype count) {
+        ending->append(lines);
         if (lineObserver)
             lineObserver(lines);
         if (logBatcher)
@@ -124,10 +154,10 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
             //: %1 is the signal's number with its particle: "9 로".
             logBatcher->append(exporterText("⚠️ Gradle 이 시그널 %1 끝났습니다")
                                    .arg(TextRules::withParticle(QString::number(*result.signal), TextRules::Particle::toward)));
-        throw APKBuildError::gradleFailed(result.status);
+        throw APKBuildError::gradleFailed(result.status, ToolFailureText::firstErrorLine(ending->text()));
     }
     if (result.status != 0)
-        throw APKBuildError::gradleFailed(result.status);
+        throw APKBuildError::gradleFailed(result.status, ToolFailureText::firstErrorLine(ending->text()));
     if (logBatcher)
         logBatcher->append(exporterText("· gradle 성공 (exit 0)"));
 }

@@ -4,6 +4,7 @@
 #include "base/TextRules.h"
 #include "hosttools/HostTools.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QString runMerged(const QString &executable, const QStringList &arguments, const
         const ProcessRunner::Result result = ProcessRunner::runBlocking(executable, arguments, options, {},
                                                                         std::make_shared<ProcessRunner::RunControl>());
         if (result.status != 0)
-            throw APKBuildError::failed(QStringLiteral("exit %1\n").arg(result.status) + text(result.standardOutput));
+            throw APKBuildError::failed(ToolFailureText::exitReport(result.status, text(result.standardOutput)));
         return text(result.standardOutput);
     } catch (const ProcessRunner::ProcessTimeoutError &timeout) {
         throw APKBuildError::failed(timeoutText(shownSeconds, executable) + text(timeout.capturedOutput()));

@@ -3,6 +3,7 @@
 #include "android/GradleText.h"
 #include "android/JVMHint.h"
 #include "base/TextRules.h"
+#include "platform/ProcessRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,11 +18,6 @@ namespace {
 QString canonical(const QString &path) {
     const QString resolved = QFileInfo(path).canonicalFilePath();
     return resolved.isEmpty() ? path : resolved;
-}
-
-bool isExecutableFile(const QString &path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
 }
 
 } // namespace
@@ -134,7 +130,7 @@ QList<GradleInstall> discoverGradleInstalls(const std::optional<QString> &projec
     }
 
     for (const QString &launcher : host.homebrewGradle)
-        if (isExecutableFile(launcher))
+        if (ProcessRunner::isExecutableFile(launcher))
             installs << GradleInstall{launcher, gradleHomeVersion(launcher).value_or(QStringLiteral("?")),
                                       GradleInstall::Source::homebrew};
 

@@ -2,6 +2,7 @@
 
 #include "android/GradleInstalls.h"
 #include "base/APKBuildError.h"
+#include "platform/ProcessRunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,11 +24,9 @@ QString gradleExecutable(const QString &gradleRoot, const HostTools &host) {
 }
 
 std::optional<QString> systemGradle(const HostTools &host) {
-    for (const QString &launcher : host.homebrewGradle) {
-        const QFileInfo info(launcher);
-        if (info.isFile() && info.isExecutable())
+    for (const QString &launcher : host.homebrewGradle)
+        if (ProcessRunner::isExecutableFile(launcher))
             return launcher;
-    }
     return AndroidToolchain::which(QStringLiteral("gradle"), host);
 }
 

@@ -248,6 +248,13 @@ AppContext::~AppContext() {
 
 int AppContext::runningJobs() const { return m_jobQueue->runningJobs(); }
 int AppContext::queuedJobs() const { return m_jobQueue->queuedJobs(); }
+
+QStringList AppContext::storeWrites() const {
+    QStringList writes;
+    if (m_storeRelease->isBusy()) writes << QStringLiteral("App Store Connect · ") + m_storeRelease->busyAction();
+    if (m_playStoreRelease->isBusy()) writes << QStringLiteral("Google Play · ") + m_playStoreRelease->busyAction();
+    return writes;
+}
 bool AppContext::isQueuePresented() const { return m_jobQueue->isQueuePresented(); }
 void AppContext::setQueuePresented(bool presented) { m_jobQueue->setQueuePresented(presented); }
 

@@ -97,6 +97,9 @@ public:
     // --- Build queue ---
     int runningJobs() const;
     int queuedJobs() const;
+    // The writes to a store under way (the App Store editor's with TestFlight's, Google Play's),
+    // each named by its store and its progress text; a quit cuts them short.
+    QStringList storeWrites() const;
     bool isQueuePresented() const;
     void setQueuePresented(bool presented);
 

@@ -6,6 +6,7 @@
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/OffThreadTask.h"
+#include "platform/ProcessRunner.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,6 @@ QString tr(const char *text) { return QCoreApplication::translate("AppStoreUploa
 void removeFolder(const QString &folder) {
     if (!folder.isEmpty())
         SafePath::removeInside(folder, QFileInfo(folder).absolutePath());
-}
-
-bool isExecutable(const QString &path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
 }
 
 QString missingToolText(const QString &path, const QString &tool) {
@@ -225,7 +221,7 @@ QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, b
     if (!QFileInfo::exists(ipaPath))
         co_return failedResult(Method::altool, tr("업로드할 IPA 파일이 없습니다: %1").arg(ipaPath), false);
     // Without Xcode's tools (any machine but a Mac with Xcode) say so before a key is written.
-    if (!isExecutable(tools.xcrunPath))
+    if (!ProcessRunner::isExecutableFile(tools.xcrunPath))
         co_return failedResult(Method::altool, missingToolText(tools.xcrunPath, QStringLiteral("xcrun")), false);
 
     // The key file is written off the GUI thread.
@@ -261,7 +257,7 @@ QCoro::Task<Result> uploadWithXcodebuild(XcodebuildUpload upload, LogLine log, R
     log(tr("업로드: App Store · xcodebuild…"));
     if (const auto problem = credentialProblem(upload.credentials))
         co_return failedResult(Method::xcodebuild, *problem, false);
-    if (!isExecutable(upload.xcodebuildPath))
+    if (!ProcessRunner::isExecutableFile(upload.xcodebuildPath))
         co_return failedResult(Method::xcodebuild, missingToolText(upload.xcodebuildPath, QStringLiteral("xcodebuild")),
                                false);
 

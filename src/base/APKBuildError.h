@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 // The error of the Android build engine and of the Android tool runners.
 class APKBuildError : public DovenrikError {
 public:
@@ -16,7 +18,12 @@ public:
                                             "build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.")
                     .arg(extension)};
     }
-    static APKBuildError gradleFailed(qint32 status) {
+    // reason: the line of Gradle's output that says why, when it printed one.
+    static APKBuildError gradleFailed(qint32 status, const std::optional<QString> &reason = std::nullopt) {
+        if (reason)
+            return {Kind::gradleFailed,
+                    QCoreApplication::translate("APKBuildError", "Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.")
+                        .arg(QString::number(status), *reason)};
         return {Kind::gradleFailed,
                 QCoreApplication::translate("APKBuildError", "Gradle 빌드 실패 (exit %1). 로그를 확인하세요.")
                     .arg(status)};

@@ -180,7 +180,7 @@ Ending nounEnding(const QList<uint> &codePoints, qsizetype end) {
 
 QString withParticle(const QString &noun, Particle particle) {
     static constexpr const char16_t *forms[][2] = {
-        {u"은", u"는"}, {u"이", u"가"}, {u"을", u"를"}, {u"과", u"와"}, {u"으로", u"로"}};
+        {u"은", u"는"}, {u"이", u"가"}, {u"을", u"를"}, {u"과", u"와"}, {u"으로", u"로"}, {u"에서", u"에서"}};
     const auto &pair = forms[static_cast<int>(particle)];
     const char16_t *form = nullptr;
     const QList<uint> codePoints = noun.toUcs4();

@@ -39,13 +39,15 @@ enum class IntegerSign { allowed, refused };
 // sign allows it) and ASCII digits, nothing else (no blanks, no other digits), inside 64 bits; none
 // otherwise.
 std::optional<qint64> strictInteger(QStringView text, IntegerSign sign = IntegerSign::allowed);
-// The particles whose form follows the sound that ends the noun before them.
+// The particles whose form follows the sound that ends the noun before them, and 에서, which has
+// one form but is set on or off the noun as they are.
 enum class Particle {
     topic,   // 은 / 는
     subject, // 이 / 가
     object,  // 을 / 를
     with,    // 과 / 와
-    toward   // 으로 / 로 (로 also after a final ㄹ)
+    toward,  // 으로 / 로 (로 also after a final ㄹ)
+    at       // 에서
 };
 // noun followed by the particle its last sound takes. After Hangul the particle is written on
 // ("스크린샷은"); after a Latin name or a number it stands one space apart, as the program's

@@ -12,6 +12,7 @@
 #include "platform/OffThreadTask.h"
 #include "platform/ProcessRunner.h"
 #include "platform/TextLines.h"
+#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ QString runTool(const QString &executable, const QStringList &arguments, std::ch
     try {
         const ProcessRunner::Result result = ProcessRunner::runBlocking(executable, arguments, options, {}, nullptr);
         if (result.status != 0)
-            throw DovenrikError(QStringLiteral("exit %1\n%2").arg(result.status).arg(result.standardOutput));
+            throw DovenrikError(ToolFailureText::exitReport(result.status, result.standardOutput));
         return result.standardOutput;
     } catch (const ProcessRunner::ProcessTimeoutError &timeout) {
         //: %2 is the tool with its particle: "xcrun 을".

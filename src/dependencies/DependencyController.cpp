@@ -1,9 +1,11 @@
 #include "dependencies/DependencyController.h"
 
+#include "android/GradleFailure.h"
 #include "android/GradleLauncher.h"
 #include "android/GradleText.h"
 #include "android/DependencyTreeParser.h"
 #include "android/ModuleDependencyScan.h"
+#include "base/SearchQuery.h"
 #include "dependencies/ios/IOSDependencyScan.h"
 #include "dependencies/update/GradleVersionRewrite.h"
 #include "dependencies/update/SwiftPackageUpdate.h"
@@ -44,6 +46,7 @@ struct GradleRunOutcome {
     DependencyListIndex index;
     DependencyGraph graph;
     QString output;
+    std::optional<QString> failure; // the report of a run that ended with a status other than 0
 };
 
 QString lastCharacters(const QString &text, qsizetype count) {
@@ -443,10 +446,14 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
         options.pipeWait = std::chrono::seconds(2);
         const ProcessRunner::Result result = ProcessRunner::runBlocking(
             executable, gradleDependencyArguments(target.module, configuration), options, {}, control);
-        if (result.status != 0)
-            throw DovenrikError(QStringLiteral("exit %1\n").arg(result.status) + result.standardOutput);
         GradleRunOutcome outcome;
         outcome.output = result.standardOutput;
+        if (result.status != 0) {
+            outcome.failure = GradleFailure::report(result.status, outcome.output,
+                                                    GradleFailure::describe(executable, target.gradleRootPath),
+                                                    target.gradleRootPath);
+            return outcome;
+        }
         outcome.entries = AndroidDependencyInspector::parseDependencyTree(outcome.output, configuration);
         outcome.index = DependencyListIndex::of(outcome.entries);
         outcome.graph = DependencyGraph::parse(outcome.output, configuration);
@@ -463,10 +470,12 @@ QCoro::Task<void> DependencyController::runGradleDependencies(LibraryTarget targ
         Q_EMIT changed();
         co_return;
     }
-    if (!outcome) {
-        const QString description = outcome.errorText();
+    if (!outcome || outcome->failure) {
+        const QString description = outcome ? *outcome->failure : outcome.errorText();
         m_android.errorText = tr("Gradle 실행 실패: %1").arg(description);
-        m_android.resolveMessage = lastCharacters(description, 2000);
+        // The status line says why in the user's words: Gradle's reason and what to do, not the
+        // end of its output, where a JVM banner and "FAILURE" stood above a cut.
+        m_android.resolveMessage = m_android.errorText;
         m_android.isResolving = false;
         Q_EMIT changed();
         co_return;
@@ -553,7 +562,7 @@ QList<qsizetype> DependencyController::visibleIndexes(AppPlatform platform) cons
         ++start;
     while (end > start && blank(m_searchText.at(end - 1)))
         --end;
-    const QString query = m_searchText.mid(start, end - start).toLower();
+    const SearchQuery query(QStringView(m_searchText).mid(start, end - start));
     const std::optional<QString> kindTitle =
         m_kindFilter ? std::optional<QString>(ProjectDependency::title(*m_kindFilter)) : std::nullopt;
     static const SearchTexts none;
@@ -562,8 +571,8 @@ QList<qsizetype> DependencyController::visibleIndexes(AppPlatform platform) cons
     for (qsizetype index = 0; index < source.size(); ++index) {
         if (kindTitle && *kindTitle != ProjectDependency::title(source.at(index).kind))
             continue;
-        if (query.isEmpty() || std::ranges::any_of(texts.lowered.at(index),
-                                                   [&](const QString &text) { return text.contains(query); }))
+        if (query.isEmpty() || std::ranges::any_of(texts.folded.at(index),
+                                                   [&](const QString &text) { return query.foundInFolded(text); }))
             visible.append(index);
     }
     return visible;
@@ -615,13 +624,14 @@ const DependencyController::SearchTexts &DependencyController::searchTexts(AppPl
     kept.source = source;
     kept.latest = m_latest;
     kept.lookingUp = lookingUp;
-    kept.lowered.clear();
-    kept.lowered.reserve(source.size());
+    kept.folded.clear();
+    kept.folded.reserve(source.size());
     for (const ProjectDependency &dependency : source)
         // The location as the list shows it: a password in a repository address is never found.
-        kept.lowered.append({dependency.name.toLower(), UrlCredentials::masked(dependency.detail).toLower(),
-                             dependency.version.toLower(),
-                             dependency.source.toLower(), latestText(dependency).value_or(QString()).toLower()});
+        kept.folded.append({SearchQuery::folded(dependency.name),
+                            SearchQuery::folded(UrlCredentials::masked(dependency.detail)),
+                            SearchQuery::folded(dependency.version), SearchQuery::folded(dependency.source),
+                            SearchQuery::folded(latestText(dependency).value_or(QString()))});
     return kept;
 }
 

@@ -356,13 +356,13 @@ private:
     QHash<QString, LatestAnswer> m_latest;
     mutable QHash<QString, LatestStatus> m_statusCache;
     mutable QHash<QString, bool> m_newerCache;
-    // The texts a search looks in, lowered once per listed library for as long as the list, the
-    // answers and whether a look-up runs stay: a keystroke then lowers only the query.
+    // The texts a search looks in, folded once per listed library for as long as the list, the
+    // answers and whether a look-up runs stay: a keystroke then folds only the query.
     struct SearchTexts {
         QList<ProjectDependency> source;
         QHash<QString, LatestAnswer> latest;
         bool lookingUp = false;
-        QList<std::array<QString, 5>> lowered;
+        QList<std::array<QString, 5>> folded;
     };
     const SearchTexts &searchTexts(AppPlatform platform) const;
     mutable std::map<AppPlatform, SearchTexts> m_searchTexts;

@@ -4,6 +4,7 @@
 #include "devices/DeviceInstallerLines.h"
 #include "platform/OutsideFile.h"
 #include "platform/JsonReader.h"
+#include "platform/ProcessRunner.h"
 
 #include <QCollator>
 #include <QDeadlineTimer>
@@ -25,11 +26,6 @@ namespace DeviceInstaller {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("DeviceInstaller", text); }
-
-bool isExecutableFile(const QString &path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
 
 // The runner reports a failed launch as its own error; the device flows report it as theirs.
 InstallError launchError(const ProcessRunner::ProcessLaunchError &error) {
@@ -62,7 +58,7 @@ QString ToolPaths::home() const { return homeFolder.isEmpty() ? QDir::homePath()
 RunResult run(const QString &executable, const QStringList &arguments,
               const std::optional<QMap<QString, QString>> &environment, std::optional<double> timeoutSeconds,
               std::shared_ptr<ProcessRunner::RunControl> control, std::chrono::milliseconds grace) {
-    if (!isExecutableFile(executable))
+    if (!ProcessRunner::isExecutableFile(executable))
         throw InstallError::toolNotFound(executable);
     ProcessRunner::Options options = toolOptions(executable, environment, grace);
     if (timeoutSeconds)
@@ -264,7 +260,7 @@ bool appleMobileDeviceOnUSB(const QString &folder) {
 // ends when the last one goes, so this is a computer with nothing connected, unless the daemon
 // is not installed at all or a device is on USB and the daemon did not start for it.
 QList<Device> noDeviceServiceAnswer(const ToolPaths &tools) {
-    if (!isExecutableFile(tools.usbmuxd))
+    if (!ProcessRunner::isExecutableFile(tools.usbmuxd))
         throw InstallError::failed(
             tr("iPhone 과 통신하는 기기 서비스(usbmuxd)가 설치되어 있지 않습니다. 터미널에서 "
                "sudo apt-get install usbmuxd 로 설치한 뒤 기기를 다시 연결하세요."));
@@ -446,7 +442,7 @@ QList<Device> listAndroidDevices(const QString &sdkPath, std::shared_ptr<Process
                                  const ToolPaths &tools) {
     constexpr int limitSeconds = 20;
     const QString adb = adbPath(sdkPath);
-    if (!isExecutableFile(adb))
+    if (!ProcessRunner::isExecutableFile(adb))
         throw InstallError::toolNotFound(QStringLiteral("adb (%1)").arg(adb));
     RunResult result;
     try {

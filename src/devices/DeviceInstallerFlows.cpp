@@ -1,6 +1,7 @@
 #include "devices/DeviceInstaller.h"
 
 #include "platform/AppPaths.h"
+#include "platform/ProcessRunner.h"
 #include "platform/SafePath.h"
 #include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
@@ -23,11 +24,6 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("DeviceInstaller", text); }
 
 QString trimmedText(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
-
-bool isExecutableFile(const QString &path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
 
 void throwIfCancelled(const std::shared_ptr<CancellationToken> &cancellation) {
     if (cancellation && cancellation->isCancelled())
@@ -290,7 +286,7 @@ QCoro::Task<void> installAPK(QString apkPath, QString serial, QString sdkPath, L
     if (!QFileInfo::exists(apkPath))
         throw InstallError::fileNotFound(apkPath);
     const QString adb = adbPath(sdkPath);
-    if (!isExecutableFile(adb))
+    if (!ProcessRunner::isExecutableFile(adb))
         throw InstallError::toolNotFound(QStringLiteral("adb (%1)").arg(adb));
     const QString apkName = QFileInfo(apkPath).fileName();
     log(tr("· 설치: %1 → %2").arg(apkName, serial));
@@ -313,10 +309,10 @@ QCoro::Task<void> installAAB(QString aabPath, QString serial, QString sdkPath, Q
     if (!QFileInfo::exists(jarPath))
         throw InstallError::toolNotFound(QStringLiteral("bundletool.jar (%1)").arg(jarPath));
     const QString adb = adbPath(sdkPath);
-    if (!isExecutableFile(adb))
+    if (!ProcessRunner::isExecutableFile(adb))
         throw InstallError::toolNotFound(QStringLiteral("adb (%1)").arg(adb));
     const QString java = javaPath(javaHome);
-    if (!isExecutableFile(java))
+    if (!ProcessRunner::isExecutableFile(java))
         throw InstallError::toolNotFound(QStringLiteral("java (%1)").arg(java));
     if (keystore)
         if (const auto problem = validateKeystore(*keystore))

@@ -34,9 +34,8 @@ const std::optional<QString> &detectedExecutable() {
                                           "/Library/Developer/CommandLineTools/usr/bin/git",
                                           "/Applications/Xcode.app/Contents/Developer/usr/bin/git", "/usr/bin/git"};
         for (const char *candidate : candidates) {
-            const QFileInfo info(QString::fromLatin1(candidate));
-            if (info.isFile() && info.isExecutable())
-                return info.filePath();
+            if (const QString path = QString::fromLatin1(candidate); ProcessRunner::isExecutableFile(path))
+                return path;
         }
         return std::nullopt;
     }();

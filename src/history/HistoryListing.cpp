@@ -4,23 +4,22 @@
 
 #include <algorithm>
 
-QString HistoryListing::query(const QString &searchText) {
-    return TextRules::trimmed(searchText, TextRules::TrimSet::whitespaceAndNewlines).toLower();
+SearchQuery HistoryListing::query(const QString &searchText) {
+    return SearchQuery(TextRules::trimmed(searchText, TextRules::TrimSet::whitespaceAndNewlines));
 }
 
-bool HistoryListing::matchesSearch(const BuildRecord &record, const QString &query,
+bool HistoryListing::matchesSearch(const BuildRecord &record, const SearchQuery &query,
                                    const std::optional<QString> &projectFilter) {
     if (projectFilter && record.title != *projectFilter)
         return false;
     if (query.isEmpty())
         return true;
-    // Compared without a lower-cased copy of each field: a keystroke reads every record.
     for (const QString *field : {&record.title, &record.target, &record.version, &record.build, &record.error}) {
-        if (field->contains(query, Qt::CaseInsensitive))
+        if (query.foundIn(*field))
             return true;
     }
     const QStringView path = record.artifactPath;
-    return path.mid(path.lastIndexOf(u'/') + 1).contains(query, Qt::CaseInsensitive);
+    return query.foundIn(path.mid(path.lastIndexOf(u'/') + 1));
 }
 
 HistoryListing HistoryListing::compute(const QList<BuildRecord> &storeRecords, AppPlatform platform,
@@ -65,7 +64,7 @@ void HistoryListing::relist(const QList<BuildRecord> &storeRecords, AppPlatform 
 void HistoryListing::applyFilters(const Filters &filters) {
     searchedRows.clear();
     visibleRows.clear();
-    const QString q = query(filters.searchText);
+    const SearchQuery q = query(filters.searchText);
     for (int row = 0; row < platformRecords.size(); ++row) {
         const BuildRecord &record = *platformRecords.at(row);
         if (!matchesSearch(record, q, filters.projectFilter)) continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppPlatform.h"
+#include "base/SearchQuery.h"
 #include "history/BuildRecord.h"
 
 #include <QHash>
@@ -42,9 +43,9 @@ struct HistoryListing {
     void applyFilters(const Filters &filters);
     // The table rows' records, in order.
     QList<BuildRecord> visibleRecords() const;
-    // Trimmed of blanks and line breaks, lower-cased.
-    static QString query(const QString &searchText);
-    static bool matchesSearch(const BuildRecord &record, const QString &query,
+    // Trimmed of blanks and line breaks, as the program's searches compare it.
+    static SearchQuery query(const QString &searchText);
+    static bool matchesSearch(const BuildRecord &record, const SearchQuery &query,
                               const std::optional<QString> &projectFilter);
 
     // Chip counts: the result chips count searchedRecords (none: all of them).

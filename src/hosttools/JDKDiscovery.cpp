@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
+#include "platform/ProcessRunner.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -173,7 +174,7 @@ std::optional<InstalledJVM> probe(const QString &home) {
 
 QList<InstalledJVM> installedJVMs(const HostTools &host) {
     Table table;
-    if (!host.javaHomeTool.isEmpty() && QFileInfo(host.javaHomeTool).isExecutable()) {
+    if (ProcessRunner::isExecutableFile(host.javaHomeTool)) {
         addRegistered(table, host.javaHomeTool);
         for (const char *version : {"21", "17", "11", "1.8", "22", "23", "24", "25"})
             if (const auto home = askedHome(host.javaHomeTool, {QStringLiteral("-v"), QString::fromLatin1(version)}))

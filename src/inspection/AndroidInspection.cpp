@@ -13,6 +13,7 @@
 #include "inspection/Bundletool.h"
 #include "inspection/ManifestTree.h"
 #include "inspection/SigningCertificateParser.h"
+#include "platform/ProcessRunner.h"
 #include "platform/ZipArchive.h"
 #include "platform/AppPaths.h"
 #include "platform/CancellationToken.h"
@@ -30,11 +31,6 @@ QString androidInspectionText(const char *text) { return QCoreApplication::trans
 // the largest apps; what claims more is not unpacked for aapt2.
 constexpr quint64 aabManifestLimit = 16 * 1024 * 1024;
 constexpr quint64 aabResourcesLimit = 512 * 1024 * 1024;
-
-bool isExecutableFile(const QString &path) {
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
 
 QJsonObject androidListing(const QString &artifact, bool isAAB, const AndroidArtifactDetails &details,
                            const std::optional<QString> &badging) {
@@ -86,9 +82,9 @@ ArtifactInspection ArtifactInspector::inspectAPK(const QString &apk, const QStri
         throw InspectError::toolMissing(QStringLiteral("build-tools"));
     const QString apksigner = QDir(*buildTools).filePath(QStringLiteral("apksigner"));
     const QString aapt2 = QDir(*buildTools).filePath(QStringLiteral("aapt2"));
-    if (!isExecutableFile(apksigner))
+    if (!ProcessRunner::isExecutableFile(apksigner))
         throw InspectError::toolMissing(QStringLiteral("apksigner"));
-    if (!isExecutableFile(aapt2))
+    if (!ProcessRunner::isExecutableFile(aapt2))
         throw InspectError::toolMissing(QStringLiteral("aapt2"));
 
     ArtifactInspection inspection = ArtifactInspection::create(AppPlatform::android, apk, sizeOfFile(apk));
@@ -286,7 +282,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
         keytoolProblem = problem;
     } else {
         inspection.errors << androidInspectionText("keytool -printcert 실패 · ")
-                                 + jvmExceptionSummary(printcert.text).value_or(firstOutputLine(printcert.text));
+                                 + jvmExceptionSummary(printcert.text).value_or(failureLine(printcert.text));
     }
     inspection.recordRawOutput(QStringLiteral("keytool"), printcert.text);
 
@@ -353,7 +349,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
             if (!inspection.packageName)
                 failure = androidInspectionText("매니페스트에서 package 를 읽지 못했습니다");
         } catch (const DovenrikError &error) {
-            failure = jvmExceptionSummary(error.message()).value_or(firstOutputLine(error.message()));
+            failure = jvmExceptionSummary(error.message()).value_or(failureLine(error.message()));
             raw << error.message();
         }
         inspection.recordRawOutput(QStringLiteral("bundletool"), raw.join(QStringLiteral("\n\n")));
@@ -371,7 +367,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
     std::optional<QString> badgingText;
     const std::optional<QString> buildTools = latestBuildTools(sdkPath);
     const QString aapt2 = buildTools ? QDir(*buildTools).filePath(QStringLiteral("aapt2")) : QString();
-    if (!needFallback && buildTools && isExecutableFile(aapt2)) {
+    if (!needFallback && buildTools && ProcessRunner::isExecutableFile(aapt2)) {
         // bundletool read the manifest; the listing's languages and launcher icon and the device
         // features come from the base module's badging, which only aapt2 prints.
         try {
@@ -391,7 +387,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
         }
     }
     if (needFallback) {
-        if (!buildTools || !isExecutableFile(aapt2)) {
+        if (!buildTools || !ProcessRunner::isExecutableFile(aapt2)) {
             inspection.errors << androidInspectionText("build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다");
         } else {
             try {

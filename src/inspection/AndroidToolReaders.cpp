@@ -6,6 +6,7 @@
 #include "base/TextRules.h"
 #include "inspection/BadgingParser.h"
 #include "inspection/SigningCertificateParser.h"
+#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -265,13 +266,8 @@ QString ArtifactInspector::firstOutputLine(const QString &text) {
     return lines.first();
 }
 
-std::optional<QString> ArtifactInspector::firstErrorLine(const QString &text) {
-    for (const QString &raw : nonEmptyLines(text)) {
-        const QString line = spacesTrimmed(raw);
-        if (line.contains(QStringLiteral("error"), Qt::CaseInsensitive))
-            return cut160(line);
-    }
-    return std::nullopt;
+QString ArtifactInspector::failureLine(const QString &text) {
+    return ToolFailureText::firstErrorLine(text).value_or(firstOutputLine(text));
 }
 
 ArtifactInspector::ApksignerFailure ArtifactInspector::apksignerFailureText(const QString &text) {
@@ -304,7 +300,7 @@ void ArtifactInspector::aapt2FailureNote(const QString &text, ArtifactInspection
     const QString reduced = dropLocalizedBadgingLines(text);
     inspection.recordRawOutput(QStringLiteral("aapt2"), reduced);
     const Badging badging = parseBadgingCore(reduced);
-    const QString line = firstErrorLine(text).value_or(firstOutputLine(text));
+    const QString line = failureLine(text);
     if (badging.packageName) {
         applyBadging(badging, inspection, extras);
         //: %1 is the tool's run with its particle: "aapt2 dump badging 이".

@@ -220,7 +220,8 @@ public:
     static std::optional<QString> jvmExceptionName(const QString &text);
     static std::optional<QString> jvmExceptionSummary(const QString &text);
     static QString firstOutputLine(const QString &text);
-    static std::optional<QString> firstErrorLine(const QString &text);
+    // The line a failed run is reported with: the first that says why, else the first it printed.
+    static QString failureLine(const QString &text);
     struct ApksignerFailure {
         QString message;
         bool javaMissing = false;

@@ -204,8 +204,7 @@ std::optional<QString> resolveJar(const QString &customPath, const QString &mana
 bool hasExecutableJava(const QString &home) {
     if (home.isEmpty())
         return false;
-    const QFileInfo java(home + QStringLiteral("/bin/java"));
-    return java.isFile() && java.isExecutable();
+    return ProcessRunner::isExecutableFile(home + QStringLiteral("/bin/java"));
 }
 
 QString javaExecutable(const QString &home) {
@@ -221,7 +220,7 @@ QString javaHome(const QString &preferred) {
     if (hasExecutableJava(fromEnvironment))
         return fromEnvironment;
     const HostTools host = HostTools::current();
-    if (!host.javaHomeTool.isEmpty() && QFileInfo(host.javaHomeTool).isExecutable()) {
+    if (ProcessRunner::isExecutableFile(host.javaHomeTool)) {
         if (const auto output = HostToolRun::run(host.javaHomeTool, {}); output && output->status == 0) {
             QString candidate;
             for (const QString &line : TextLines::split(output->standardOutput, {TextLines::Ends::lfCr}))

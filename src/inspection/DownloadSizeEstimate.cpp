@@ -4,6 +4,7 @@
 #include "inspection/ArchiveComposition.h"
 #include "platform/AppPaths.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,7 +49,7 @@ Output runJava(const QString &java, const QStringList &arguments, const QString 
         for (const QString &part : {output.standardOutput.trimmed(), output.standardError.trimmed()})
             if (!part.isEmpty())
                 parts.append(part);
-        throw APKBuildError::failed(QStringLiteral("exit %1\n%2").arg(result.status).arg(parts.join(QLatin1Char('\n'))));
+        throw APKBuildError::failed(ToolFailureText::exitReport(result.status, parts.join(QLatin1Char('\n'))));
     }
     return output;
 }

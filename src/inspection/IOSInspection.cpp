@@ -8,6 +8,7 @@
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
 #include "platform/OutsideFile.h"
+#include "platform/ProcessRunner.h"
 #include "platform/ZipArchive.h"
 #include "platform/PropertyList.h"
 #include "platform/ProvisioningProfileReader.h"
@@ -41,11 +42,6 @@ std::optional<QString> utf8(const QByteArray &bytes) {
 
 std::optional<QString> textValue(const QVariantMap &dict, const char *key) {
     return PropertyList::string(dict, QString::fromLatin1(key));
-}
-
-bool isExecutableFile(const QString &path) {
-    const QFileInfo info(path);
-    return !path.isEmpty() && info.isFile() && info.isExecutable();
 }
 
 // A run that could not even start says nothing about the app.
@@ -477,7 +473,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         details = parseCodesignDetails(listing);
     }
     const bool codesignRuns = didStart(lastListing);
-    extras.codesignMissing = !codesignRuns && !isExecutableFile(tools.codesign);
+    extras.codesignMissing = !codesignRuns && !ProcessRunner::isExecutableFile(tools.codesign);
     QByteArray entitlementBytes = listingRun.standardOutput;
     std::optional<QVariantMap> entitlements = propertyListDictionary(entitlementBytes);
     if (!entitlements && !details.isUnsigned && codesignRuns) {
@@ -508,7 +504,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         inspection.hardenedRuntime = details.hardenedRuntime;
         if (lastListing.status != 0 && details.authorities.isEmpty())
             inspection.errors << iOSInspectionText("codesign 정보 읽기 실패 (exit ") + QString::number(lastListing.status) + QStringLiteral(") · ")
-                                     + firstOutputLine(listing);
+                                     + failureLine(listing);
         const ProcessResult verify = runSplit(
             tools.codesign,
             {QStringLiteral("--verify"), QStringLiteral("--deep"), QStringLiteral("--strict"), QStringLiteral("--verbose=2"), *app},
@@ -530,7 +526,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         std::optional<QByteArray> bytes;
         if (const auto whole = ProvisioningProfileReader::readWhole(profilePath))
             bytes = ProvisioningProfileReader::plistFromProfileBytes(*whole);
-        if (!bytes && isExecutableFile(tools.security)) {
+        if (!bytes && ProcessRunner::isExecutableFile(tools.security)) {
             const ProcessResult decoded =
                 runSplit(tools.security, {QStringLiteral("cms"), QStringLiteral("-D"), QStringLiteral("-i"), profilePath}, {}, {}, control);
             if (decoded.status == 0 && !decoded.standardOutput.isEmpty())
@@ -555,7 +551,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
             if (!inspection.teamID && !profile->teamID.isEmpty())
                 inspection.teamID = profile->teamID;
             std::optional<QString> xml;
-            if (isExecutableFile(tools.security)) {
+            if (ProcessRunner::isExecutableFile(tools.security)) {
                 const ProcessResult decoded = runSplit(
                     tools.security, {QStringLiteral("cms"), QStringLiteral("-D"), QStringLiteral("-i"), profilePath}, {}, {}, control);
                 if (decoded.status == 0)
@@ -592,7 +588,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
     if (!insideBundle || !executableInfo.isFile() || executableInfo.isSymLink()) {
         inspection.errors << iOSInspectionText("실행 파일이 없습니다: ") + executableName;
     } else {
-        if (isExecutableFile(tools.lipo)) {
+        if (ProcessRunner::isExecutableFile(tools.lipo)) {
             const ProcessResult lipo = runSplit(tools.lipo, {QStringLiteral("-archs"), executable}, {}, {}, control);
             if (lipo.status == 0)
                 if (const auto text = utf8(lipo.standardOutput))
@@ -600,7 +596,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         }
         if (inspection.architectures.isEmpty())
             inspection.architectures = machOArchitectures(executable);
-        if (inspection.architectures.isEmpty() && isExecutableFile(tools.file)) {
+        if (inspection.architectures.isEmpty() && ProcessRunner::isExecutableFile(tools.file)) {
             const ProcessResult described = runSplit(tools.file, {QStringLiteral("-b"), executable}, {}, {}, control);
             if (const auto text = utf8(described.standardOutput))
                 inspection.architectures = parseArchitectures(*text);

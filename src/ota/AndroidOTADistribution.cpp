@@ -98,7 +98,7 @@ QString installPageHTML(const AppInfo &info, const QString &title, const QString
                         .arg(HTMLText::escape(downloadURL), page("APK 내려받기"));
     if (qrFileName) {
         const OTADistribution::QRButtonHTML qr = OTADistribution::installButtonHTML(
-            HTMLText::escape(OTAURL::percentEncoded(*qrFileName, OTAURL::CharacterSet::urlPathAllowed)),
+            HTMLText::escape(OTAURL::besideThePage(*qrFileName)),
             AndroidOTADistributionTexts::tr("설치 페이지 QR — 다른 기기 카메라로 스캔"));
         parts.qrButton = qr.inlineButton;
         parts.qrOverlay = qr.overlay;

@@ -227,7 +227,7 @@ QString installPageHTML(const InstallPage &page) {
     const QString qrName = page.qrFileName ? TextRules::trimmed(*page.qrFileName) : QString();
     if (!qrName.isEmpty()) {
         const QRButtonHTML qr = installButtonHTML(
-            HTMLText::escape(OTAURL::percentEncoded(qrName, OTAURL::CharacterSet::pathSegmentAllowed)),
+            HTMLText::escape(OTAURL::besideThePage(qrName)),
             QCoreApplication::translate("OTADistribution", "설치 링크 QR — 다른 기기 카메라로 스캔"));
         parts.qrButton = qr.inlineButton;
         parts.qrOverlay = qr.overlay;

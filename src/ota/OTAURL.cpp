@@ -172,6 +172,10 @@ QString appendingFileName(const QString &base, const QString &fileName) {
     return folder + QLatin1Char('/') + encoded;
 }
 
+QString besideThePage(const QString &fileName) {
+    return QStringLiteral("./") + percentEncoded(fileName, CharacterSet::pathSegmentAllowed);
+}
+
 QString normalized(const QString &text) {
     const QString trimmed = trim(text);
     const qsizetype authorityStart = afterScheme(trimmed);

@@ -32,6 +32,9 @@ QString appendingFileName(const QString &base, const QString &fileName);
 // The address with its scheme lower-cased, its host in ASCII (Punycode) and every character
 // that may not stand in a URL percent-encoded; existing escapes and ASCII host case stay.
 QString normalized(const QString &text);
+// A file beside the page, as the page's own address for it: the name percent-encoded as one path
+// segment behind "./", so that a name such as "MyApp:beta" is not read as a scheme "myapp:".
+QString besideThePage(const QString &fileName);
 // The host with every non-ASCII label written as "xn--" and its Punycode.
 QString asciiHost(const QString &host);
 // RFC 3492 Punycode of one label; none when the encoding overflows.

@@ -1,12 +1,16 @@
 #include "platform/FileDigest.h"
 
+#include "platform/OutsideFile.h"
 #include "platform/SystemErrorText.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <openssl/evp.h>
 
+#include <cerrno>
+#include <limits>
 #include <memory>
 
 namespace FileDigest {
@@ -19,9 +23,15 @@ std::optional<QString> sha256Hex(const QString &path, Failure *failure, QString 
             *detail = reason;
         return std::nullopt;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(Failure::unopenable, SystemErrorText::describe(file));
+    // An artifact to hash is the user's file: a FIFO or a device in its place is refused, not
+    // waited on. Its size is whatever it is: it is read a chunk at a time.
+    const OutsideFile::Opened opened = OutsideFile::open(path, std::numeric_limits<qint64>::max());
+    if (opened.status != OutsideFile::Status::ok)
+        return fail(Failure::unopenable, opened.status == OutsideFile::Status::missing
+                                             ? SystemErrorText::describe(ENOENT)
+                                             : OutsideFile::refusal(QFileInfo(path).fileName(), opened.status,
+                                                                    std::numeric_limits<qint64>::max()));
+    QFile &file = *opened.file;
     const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
         return fail(Failure::noDigest);

@@ -1,9 +1,11 @@
 #include "platform/ZipArchive.h"
 
 #include "platform/ByteCursor.h"
+#include "platform/OutsideFile.h"
 #include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 
 #include <zlib.h>
@@ -80,6 +82,14 @@ void widenFromExtra(QByteArrayView directory, qint64 extraStart, qint64 extraLen
 ZipException::ZipException(ZipError error) : DovenrikError(messageFor(error)), m_error(error) {}
 
 void openArchive(QFile &file) {
+    // An archive from a project or a download may be a FIFO or a device under an archive's name:
+    // it is opened only once it is found to be a regular file, which that look never waits for.
+    constexpr qint64 anySize = std::numeric_limits<qint64>::max();
+    const OutsideFile::Opened checked = OutsideFile::open(file.fileName(), anySize);
+    if (checked.status == OutsideFile::Status::unreadable || checked.status == OutsideFile::Status::tooLarge)
+        throw ArchiveFileError(QCoreApplication::translate("ZipError", "파일을 열지 못했습니다: %1 (%2)")
+                                   .arg(file.fileName(), OutsideFile::refusal(QFileInfo(file.fileName()).fileName(),
+                                                                              checked.status, anySize)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw ArchiveFileError(QCoreApplication::translate("ZipError", "파일을 열지 못했습니다: %1 (%2)")
                                    .arg(file.fileName(), SystemErrorText::describe(file)));

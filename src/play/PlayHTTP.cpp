@@ -1,6 +1,7 @@
 #include "play/PlayHTTP.h"
 
 #include "base/TextRules.h"
+#include "platform/OutsideFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,10 +80,11 @@ QCoro::Task<QJsonObject> PlayHTTP::uploadFile(QUrl url, QString path, QByteArray
     WebRequest::RequestMaker make = [this, url, path, contentType, progress, timeout,
                                      total]() -> QCoro::Task<WebRequest::Request> {
         const QString token = co_await m_tokens->accessToken();
-        const QString resolved = QFileInfo(path).canonicalFilePath();
-        auto file = std::make_shared<QFile>(resolved.isEmpty() ? path : resolved);
-        if (!file->open(QIODevice::ReadOnly))
-            throw PlayPublisher::InputError::fileUnreadable(path);
+        // The bundle is the user's file: a FIFO or a device in its place is refused, not waited
+        // on, and no more is sent than the size measured.
+        OutsideFile::Opened opened = OutsideFile::open(path, std::max<qint64>(total, 0));
+        if (opened.status != OutsideFile::Status::ok) throw PlayPublisher::InputError::fileUnreadable(path);
+        std::shared_ptr<QFile> file = std::move(opened.file);
         WebRequest::Request request;
         request.method = "POST";
         request.url = url;

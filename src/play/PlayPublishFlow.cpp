@@ -4,8 +4,9 @@
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "platform/ByteCountText.h"
-#include "platform/TimerWait.h"
+#include "platform/OutsideFile.h"
 #include "platform/PrivateFile.h"
+#include "platform/TimerWait.h"
 #include "platform/WebRequest.h"
 #include "play/PlayStoreClient.h"
 
@@ -321,9 +322,11 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
                                                qint64 requestedChunkSize, ProgressSink progress, LogSink log,
                                                Sleeper sleep) {
     const QUrl session = co_await startResumableSession(client, startURL, total);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw InputError::fileUnreadable(path);
+    // The bundle is the user's file: a FIFO or a device in its place is refused, not waited on,
+    // and no more is read than the size the session was opened for.
+    OutsideFile::Opened opened = OutsideFile::open(path, std::max<qint64>(total, 0));
+    if (opened.status != OutsideFile::Status::ok) throw InputError::fileUnreadable(path);
+    QFile &file = *opened.file;
     const std::vector<ResumableChunk> plan = chunkPlan(total, requestedChunkSize);
     const qint64 chunk = effectiveChunkSize(requestedChunkSize);
     const qint64 n = static_cast<qint64>(plan.size());

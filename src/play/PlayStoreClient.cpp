@@ -294,17 +294,19 @@ void PlayStoreUploadTracker::fileFinished(qint64 size) {
 
 namespace {
 
-// The sentence for an apply failure: an image Google refused by its rules names the image;
-// anything else is worded by the error that stopped the step.
-QString playStoreApplyUserMessage(bool failedAtImage, const QString &failedItem, std::exception_ptr underlying) {
+// The sentence for an apply failure: an image Google refused by its rules names the image (unless
+// the line before it named it already); anything else is worded by the error that stopped the step.
+QString playStoreApplyUserMessage(bool failedAtImage, const QString &failedItem, std::exception_ptr underlying,
+                                  bool itemNamed = false) {
     try {
         std::rethrow_exception(underlying);
     } catch (const PlayAPIError &api) {
         if (failedAtImage && api.kind() == PlayAPIError::Kind::api && api.status() == 400 &&
-            !api.apiMessage().toLower().contains(QLatin1String("changesnotsentforreview")))
-            return failedItem +
-                   PlayStoreClientTexts::tr(": Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · "
-                                            "형식 · 용량)을 확인하세요.");
+            !api.apiMessage().toLower().contains(QLatin1String("changesnotsentforreview"))) {
+            const QString refused = PlayStoreClientTexts::tr(
+                "Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.");
+            return itemNamed ? refused : failedItem + QStringLiteral(": ") + refused;
+        }
         return PlayAPI::userMessage(api);
     } catch (const std::exception &other) {
         return PlayAPI::userMessage(other);
@@ -319,11 +321,12 @@ QString playStoreApplyDescription(const QStringList &applied, const QString &fai
     // applied, and the sentence says that none of it reached the store.
     const QString first =
         applied.isEmpty()
-            ? PlayStoreClientTexts::tr("%1 에서 적용하지 못했습니다.").arg(failedItem)
+            ? PlayStoreClientTexts::tr("%1 적용하지 못했습니다.")
+                  .arg(TextRules::withParticle(failedItem, TextRules::Particle::at))
             : PlayStoreClientTexts::tr("편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 "
                                        "반영되지 않았습니다.")
                   .arg(applied.join(QStringLiteral(" · ")), failedItem);
-    return first + QLatin1Char('\n') + playStoreApplyUserMessage(failedAtImage, failedItem, std::move(underlying));
+    return first + QLatin1Char('\n') + playStoreApplyUserMessage(failedAtImage, failedItem, std::move(underlying), true);
 }
 
 } // namespace

@@ -74,6 +74,7 @@ void PlayStoreDraft::addLanguage(const QString &language, const std::optional<QS
     if (!addedLanguages)
         addedLanguages = QStringList();
     addedLanguages->append(language);
+    marks.set(StoreEditing::languageMark(language));
     PlayStoreTexts copied;
     if (copyingFrom)
         for (PlayStoreField field : allPlayStoreFields())
@@ -93,6 +94,7 @@ void PlayStoreDraft::removeAddedLanguage(const QString &language) {
         addedLanguages.reset();
     edits.remove(language);
     StoreEditing::removeKeysWithPrefix(imageEdits, language + QLatin1Char('|'));
+    marks.set(StoreEditing::languageMark(language));
 }
 
 QList<PlayStoreImageItem> PlayStoreDraft::imageItems(const QString &language, PlayStoreImageType type,
@@ -106,6 +108,7 @@ QList<PlayStoreImageItem> PlayStoreDraft::imageItems(const QString &language, Pl
 void PlayStoreDraft::setImageItems(const QList<PlayStoreImageItem> &items, const QString &language,
                                    PlayStoreImageType type, const QStringList &remoteIDs) {
     StoreEditing::setImageSlot(imageEdits, imageEditKey(language, type), items, remoteIDs);
+    marks.set(imageEditKey(language, type));
 }
 
 QStringList PlayStoreDraft::stagedPaths() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/PlayStoreModel.h"
+#include "storeediting/DraftEdits.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -88,6 +89,8 @@ struct PlayStoreDraft {
     std::optional<QMap<QString, PlayStoreImageEdit>> imageEdits; // absent rather than empty
     std::optional<QStringList> addedLanguages;                    // absent rather than empty
     QDateTime importedAt;
+    // The image lists and languages the user set, for the after-write rule.
+    StoreEditing::EditMarks marks;
 
     static PlayStoreDraft fromSnapshot(const PlayStoreSnapshot &snapshot, const QDateTime &importedAt);
     static QString imageEditKey(const QString &language, PlayStoreImageType type);

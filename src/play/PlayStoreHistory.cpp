@@ -140,8 +140,7 @@ QString PlayStoreHistoryEntry::displayDetail() const {
 }
 
 QJsonObject PlayStoreHistoryEntry::toJson() const {
-    return StoreEditing::HistoryRecord{id, date, packageName, kindKey(kind), title, detail, info}.toJson(
-        QStringLiteral("packageName"));
+    return record(kindKey(kind)).toJson(QStringLiteral("packageName"));
 }
 
 std::optional<PlayStoreHistoryEntry> PlayStoreHistoryEntry::fromJson(const QJsonObject &json) {
@@ -152,6 +151,5 @@ std::optional<PlayStoreHistoryEntry> PlayStoreHistoryEntry::fromJson(const QJson
     const std::optional<Kind> kind = kindFromKey(record->kind);
     if (!kind)
         return std::nullopt;
-    return PlayStoreHistoryEntry{record->id,    record->date,   record->owner, *kind,
-                                 record->title, record->detail, record->info};
+    return PlayStoreHistoryEntry{HistoryLine::of(*record, *kind)};
 }

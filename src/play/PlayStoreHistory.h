@@ -2,29 +2,20 @@
 
 #include "storeediting/HistoryRecord.h"
 
-#include <QDateTime>
 #include <QJsonObject>
-#include <QMap>
 #include <QString>
-#include <QUuid>
 
 #include <optional>
 
-// One line of the Play window's activity history. The title and detail shown are rebuilt from the
-// kind and the facts in info in the current display language; the texts stored when the entry was
-// written are the fallback.
-struct PlayStoreHistoryEntry {
-    enum class Kind { imported, applied, release, replied, trackStatus, trackCreated, uploaded, setup };
+enum class PlayStoreHistoryKind { imported, applied, release, replied, trackStatus, trackCreated, uploaded, setup };
+
+// One line of the Play window's activity history, its owner the app's package name. The title
+// and detail shown are rebuilt from the kind and the facts in info in the current display
+// language; the texts stored when the entry was written are the fallback.
+struct PlayStoreHistoryEntry : StoreEditing::HistoryLine<PlayStoreHistoryKind> {
+    using Kind = PlayStoreHistoryKind;
     static QString kindKey(Kind kind);
     static std::optional<Kind> kindFromKey(const QString &key);
-
-    QUuid id;
-    QDateTime date;
-    QString packageName;
-    Kind kind = Kind::imported;
-    QString title;
-    QString detail;
-    std::optional<QMap<QString, QString>> info;
 
     QString displayTitle() const;
     QString displayDetail() const;

@@ -292,6 +292,21 @@ QCoro::Task<bool> updateDetails(QString packageName, PlayStoreAppDetails details
     co_return result == PlayStoreCommitResult::sentForReview;
 }
 
+QCoro::Task<void> removeListings(QString packageName, QStringList languages, PlayPublishConfig config,
+                                 Services services) {
+    const QString package = storePackage(packageName);
+    std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
+    co_await storeInEdit(client, package, services, StoreEditUse::change, [&](OpenEdit edit) -> QCoro::Task<void> {
+        for (const QString &language : std::as_const(languages)) {
+            services.checkCancellation();
+            edit.ensureNotExpired(services.now());
+            const QUrl url = editItemURL(client->baseURL(), package, edit.id, QStringLiteral("/listings/"), language);
+            co_await storeRequest(client, "DELETE", url, std::nullopt);
+        }
+        co_await storeCommitForReview(client, package, edit, config, services);
+    });
+}
+
 QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString editID, QString packageName,
                                    std::shared_ptr<PlayHTTP> client, std::shared_ptr<PlayStoreUploadTracker> tracker,
                                    Services services) {
@@ -368,8 +383,11 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
             } catch (...) {
                 stepFailure = std::current_exception();
             }
+            // Named with its field: the language may stand among those sent already.
             if (stepFailure)
-                throw PlayStoreApplyError(applied, change.language, stepFailure, false);
+                throw PlayStoreApplyError(applied,
+                                          change.language + QStringLiteral(" · ") + playStoreFieldTitle(change.field),
+                                          stepFailure, false);
             playStoreAppendOnce(applied, change.language);
         }
         for (const PlayStoreSync::ImageChange &change : std::as_const(imageChanges)) {
@@ -426,6 +444,9 @@ PlayStoreAPI PlayStoreAPI::live(PlayStoreClient::Services services) {
     };
     api.updateDetails = [services](QString packageName, PlayStoreAppDetails details, PlayPublishConfig config) {
         return PlayStoreClient::updateDetails(std::move(packageName), std::move(details), std::move(config), services);
+    };
+    api.removeListings = [services](QString packageName, QStringList languages, PlayPublishConfig config) {
+        return PlayStoreClient::removeListings(std::move(packageName), std::move(languages), std::move(config), services);
     };
     api.uploadDataSafety = [services](QString packageName, QString csv, PlayPublishConfig config) {
         return PlayStoreClient::uploadDataSafety(std::move(packageName), std::move(csv), std::move(config), services);

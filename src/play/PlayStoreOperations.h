@@ -24,6 +24,11 @@ QCoro::Task<PlayStoreAppDetails> fetchDetails(QString packageName, PlayPublishCo
 QCoro::Task<bool> updateDetails(QString packageName, PlayStoreAppDetails details, PlayPublishConfig config,
                                 Services services);
 
+// Deletes the listings of these languages in one committed edit (a language added by a save that
+// the user removed while it ran).
+QCoro::Task<void> removeListings(QString packageName, QStringList languages, PlayPublishConfig config,
+                                 Services services);
+
 QCoro::Task<void> release(PlayStoreReleaseDraft draft, PlayPublishConfig config, Services services);
 QCoro::Task<void> createTrack(QString packageName, QString trackName, PlayPublishConfig config, Services services);
 QCoro::Task<PlayStoreReviewReply> reply(QString packageName, QString reviewID, QString text, PlayPublishConfig config,
@@ -56,6 +61,7 @@ struct PlayStoreAPI {
     std::function<QCoro::Task<PlayStoreReviewReply>(QString, QString, QString, PlayPublishConfig)> reply;
     std::function<QCoro::Task<PlayStoreAppDetails>(QString, PlayPublishConfig)> details;
     std::function<QCoro::Task<bool>(QString, PlayStoreAppDetails, PlayPublishConfig)> updateDetails;
+    std::function<QCoro::Task<void>(QString, QStringList, PlayPublishConfig)> removeListings;
     std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> uploadDataSafety;
     // The configuration's service account, read as every request reads it (blocking: off the GUI
     // thread).

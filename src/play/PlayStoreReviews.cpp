@@ -1,5 +1,6 @@
 #include "play/PlayStoreReviews.h"
 
+#include "base/SearchQuery.h"
 #include "base/TextRules.h"
 #include "storeediting/LanguageChoice.h"
 
@@ -72,11 +73,11 @@ QString PlayStoreReviewFilter::sortTitle(Sort sort) {
 }
 
 QString PlayStoreReviewFilter::searchQuery() const {
-    return TextRules::trimmed(searchText).toLower();
+    return SearchQuery::folded(TextRules::trimmed(searchText));
 }
 
 QString PlayStoreReviewFilter::searchKey(const PlayStoreReview &review) {
-    return (review.text + QLatin1Char('\n') + review.authorName).toLower();
+    return SearchQuery::folded(review.text + QLatin1Char('\n') + review.authorName);
 }
 
 bool PlayStoreReviewFilter::passes(const PlayStoreReview &review) const {

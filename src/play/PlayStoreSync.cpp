@@ -176,17 +176,26 @@ Landed Landed::committed(const Plan &sent, const PlayStoreSnapshot *after) {
 }
 
 PlayStoreDraft afterWrite(const PlayStoreDraft &began, const Plan &sent, const Landed &landed, PlayStoreDraft now) {
+    const QStringList removed = removedWhileCreated(began, sent, now);
     for (const NewListing &created : sent.newListings)
         StoreEditing::landCreatedLanguage(now.base, now.edits, now.addedLanguages, created.language,
-                                          allPlayStoreFields(), created.texts, StoreEditing::sameText);
+                                          allPlayStoreFields(), created.texts, removed.contains(created.language),
+                                          StoreEditing::sameText);
     QMap<QString, PlayStoreTexts> written;
     for (const TextChange &change : sent.textChanges)
         written[change.language].insert(change.field, change.newValue);
     for (auto it = written.begin(); it != written.end(); ++it)
         StoreEditing::landTexts(now.base, now.edits, it.key(), it.value(), StoreEditing::sameText);
     StoreEditing::landSlots<PlayStoreImageEdit, PlayStoreImageItem>(now.imageEdits, began.imageEdits, sent.imageChanges,
-                                                                    landed.images);
+                                                                    landed.images, now.marks, began.marks);
     return now;
+}
+
+QStringList removedWhileCreated(const PlayStoreDraft &began, const Plan &sent, const PlayStoreDraft &now) {
+    QStringList created;
+    for (const NewListing &listing : sent.newListings)
+        created << listing.language;
+    return StoreEditing::removedWhileCreated(created, now.addedLanguages, now.marks, began.marks);
 }
 
 Plan makePlan(const PlayStoreDraft &draft, const PlayStoreSnapshot &snapshot) {

@@ -85,6 +85,9 @@ struct Landed {
 // become the base; what the user typed, dropped or fitted since stays an edit against it; a
 // language the save added is one Google Play has.
 PlayStoreDraft afterWrite(const PlayStoreDraft &began, const Plan &sent, const Landed &landed, PlayStoreDraft now);
+// The languages the save added that the user removed while it ran: the app does not keep them, so
+// the caller removes them from Google Play again.
+QStringList removedWhileCreated(const PlayStoreDraft &began, const Plan &sent, const PlayStoreDraft &now);
 
 // Pure apart from asking the file system whether staged files still exist.
 Plan makePlan(const PlayStoreDraft &draft, const PlayStoreSnapshot &snapshot);

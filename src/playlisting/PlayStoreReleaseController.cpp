@@ -192,7 +192,7 @@ QList<PlayStoreHistoryEntry> PlayStoreReleaseController::packageHistory() const 
     QList<PlayStoreHistoryEntry> entries;
     const QString package = trimmedPackageName();
     for (const PlayStoreHistoryEntry &entry : m_history.entries())
-        if (entry.packageName == package)
+        if (entry.owner == package)
             entries << entry;
     return entries;
 }
@@ -354,7 +354,7 @@ void PlayStoreReleaseController::editDraft(const std::function<void(PlayStoreDra
 
 QCoro::Task<void> PlayStoreReleaseController::load(bool silent) { co_await readListing(silent); }
 
-QCoro::Task<bool> PlayStoreReleaseController::readListing(bool silent) {
+QCoro::Task<bool> PlayStoreReleaseController::readListing(bool silent, Landing landing) {
     if (!hasServiceAccount())
         co_return false;
     const QString package = trimmedPackageName();
@@ -382,14 +382,14 @@ QCoro::Task<bool> PlayStoreReleaseController::readListing(bool silent) {
         if (failure && !silent)
             m_errorText = PlayAPI::userMessage(failure);
         else if (read)
-            applySnapshot(std::move(*read));
+            applySnapshot(std::move(*read), landing);
     }
     if (m_session.isNewestRead(reading)) m_isLoading = false;
     emit changed();
     co_return taken;
 }
 
-void PlayStoreReleaseController::applySnapshot(PlayStoreSnapshot snapshot) {
+void PlayStoreReleaseController::applySnapshot(PlayStoreSnapshot snapshot, const Landing &landing) {
     m_snapshot = snapshot;
     m_lastChecked = m_options.now();
     const bool keepLanguage = m_selectedLanguage && (snapshot.listing(*m_selectedLanguage) ||
@@ -407,7 +407,9 @@ void PlayStoreReleaseController::applySnapshot(PlayStoreSnapshot snapshot) {
                                              {QStringLiteral("tracks"), QString::number(snapshot.tracks.size())},
                                              {QStringLiteral("shots"), QString::number(shots)}});
     } else {
-        m_draft = m_draft->rebased(snapshot);
+        // A save's landing comes before the rebase: a rebase takes the store's text as the base of
+        // a field without an edit, and the field the user set back while it was sent has none.
+        m_draft = (landing ? landing(*m_draft, snapshot) : *m_draft).rebased(snapshot);
     }
     emit snapshotChanged();
     emit changed();
@@ -519,6 +521,8 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     // against it when the save lands.
     const PlayStoreDraft began = *m_draft;
     const int uploadCount = int(PlayStoreSync::allUploadItems(sent.imageChanges).size());
+    // The files the save uploads stay until it is done with them, whatever is taken out meanwhile.
+    const std::shared_ptr<void> staged = m_images.holdForWrite(PlayStoreSync::allUploadItems(sent.imageChanges));
     m_reviewNotice.clear();
     m_errorText.clear();
     m_uploadProgress = uploadCount > 0 ? std::optional(PlayStoreUploadProgress{0, uploadCount, 0}) : std::nullopt;
@@ -558,9 +562,20 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
                          {QStringLiteral("commit"), QStringLiteral("saveAndReview")},
                          {QStringLiteral("notSentForReview"), notSent ? QStringLiteral("1") : QStringLiteral("0")},
                          {QStringLiteral("playHeldReview"), held ? QStringLiteral("1") : QStringLiteral("0")}});
-    // The listing is read again first: what each upload became is learnt from it.
-    bool read = false;
-    if (write->stillSelected()) read = co_await readListing(true);
+    // The languages the save added that the user removed while it ran go again.
+    const QStringList removed =
+        m_draft && write->stillSelected() ? PlayStoreSync::removedWhileCreated(began, sent, *m_draft) : QStringList();
+    // The listing is read again first: what each upload became is learnt from it, and the save
+    // lands in the draft before the read rebases it.
+    bool landedInRead = false;
+    const Landing landing = [&](const PlayStoreDraft &now, const PlayStoreSnapshot &after) {
+        landedInRead = true;
+        return PlayStoreSync::afterWrite(began, sent, PlayStoreSync::Landed::committed(sent, &after), now);
+    };
+    if (write->stillSelected()) {
+        QCoro::Task<bool> reading = readListing(true, landing);
+        co_await std::move(reading);
+    }
     if (!write->ownerAlive()) co_return;
     m_uploadProgress.reset();
     // Uploaded, these files are on Google Play now, whichever app is shown; a file the draft still
@@ -573,21 +588,27 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
         emit changed();
         co_return;
     }
-    if (m_draft)
-        setDraft(PlayStoreSync::afterWrite(began, sent,
-                                           PlayStoreSync::Landed::committed(sent, read ? &*m_snapshot : nullptr),
-                                           *m_draft));
+    if (m_draft && !landedInRead)
+        setDraft(PlayStoreSync::afterWrite(began, sent, PlayStoreSync::Landed::committed(sent, nullptr), *m_draft));
     const QStringList kept = m_draft ? m_draft->stagedPaths() : QStringList();
     uploaded.removeIf([&](const QString &path) { return kept.contains(path); });
     m_images.discard(uploaded);
+    QString removedNote;
+    if (!removed.isEmpty()) {
+        QCoro::Task<QString> removing = removeLanguagesRemovedMeanwhile(removed, config, *write);
+        removedNote = co_await std::move(removing);
+        if (!write->ownerAlive()) co_return;
+        if (!write->stillSelected()) co_return;
+    }
     QStringList missing;
     for (const PlayStoreSync::NewListing &listing : sent.newListings)
-        if (!m_snapshot || !m_snapshot->listing(listing.language))
+        if ((!m_snapshot || !m_snapshot->listing(listing.language)) && !removed.contains(listing.language))
             missing << listing.language;
     if (!missing.isEmpty())
         m_errorText = CTr::tr("Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.")
                           .arg(missing.join(QStringLiteral(", ")));
-    if (!sent.newListings.isEmpty() && m_snapshot && m_snapshot->listing(sent.newListings.first().language))
+    if (!sent.newListings.isEmpty() && m_snapshot && m_snapshot->listing(sent.newListings.first().language) &&
+        !removed.contains(sent.newListings.first().language))
         m_selectedLanguage = sent.newListings.first().language;
     if (!notSent) {
         m_toastMessage = CTr::tr("Google Play 에 저장하고 검토에 보냈습니다.");
@@ -597,5 +618,34 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
             m_reviewNotice = CTr::tr("Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console "
                                      "「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
     }
+    if (!removedNote.isEmpty()) m_toastMessage += QLatin1Char(' ') + removedNote;
     emit changed();
+}
+
+QCoro::Task<QString> PlayStoreReleaseController::removeLanguagesRemovedMeanwhile(QStringList languages,
+                                                                                 PlayPublishConfig config,
+                                                                                 const Write &write) {
+    const QString names = languages.join(QStringLiteral(" · "));
+    std::exception_ptr failure;
+    try {
+        co_await m_api.removeListings(write.owner(), languages, config);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!write.ownerAlive()) co_return QString();
+    write.landed();
+    if (failure) {
+        if (write.stillSelected())
+            m_errorText = CTr::tr("저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 "
+                                  "지우세요.\n%2")
+                              .arg(TextRules::withParticle(names, TextRules::Particle::object),
+                                   PlayAPI::userMessage(failure));
+    } else if (write.stillSelected()) {
+        QCoro::Task<bool> reading = readListing(true);
+        co_await std::move(reading);
+        if (!write.ownerAlive()) co_return QString();
+    }
+    if (failure) co_return QString();
+    co_return CTr::tr("저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.")
+        .arg(TextRules::withParticle(names, TextRules::Particle::topic));
 }

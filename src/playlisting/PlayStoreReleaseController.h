@@ -120,6 +120,8 @@ public:
     bool isLoading() const { return m_isLoading; }
     QString busyAction() const { return m_busy->busyAction(); }
     bool isBusy() const { return m_busy->isBusy(); }
+    // The one-write-at-a-time rule of the window.
+    const std::shared_ptr<BusyGate> &busyGate() const { return m_busy; }
     // While another action runs: says why in the error line and answers true, so a request the
     // user made is never dropped without a word.
     bool refuseWhileBusy();
@@ -268,9 +270,18 @@ private:
     void editDraft(const std::function<void(PlayStoreDraft &)> &edit);
     void reselectLanguageAfterDiscard();
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
-    void applySnapshot(PlayStoreSnapshot snapshot);
+    // What a save leaves in the draft, given the draft and the listing read after it.
+    using Landing = std::function<PlayStoreDraft(const PlayStoreDraft &, const PlayStoreSnapshot &)>;
+    // A read listing becomes the snapshot and the draft's base; landing, when given, first carries
+    // a save into the draft against it.
+    void applySnapshot(PlayStoreSnapshot snapshot, const Landing &landing = {});
     // load(silent), telling whether the listing read was taken.
-    QCoro::Task<bool> readListing(bool silent);
+    QCoro::Task<bool> readListing(bool silent, Landing landing = {});
+    // Removes from Google Play the languages a save added that the user removed while it ran, and
+    // reads the listing again; the sentence that says so (empty, with the reason in the error
+    // line, when they stay).
+    QCoro::Task<QString> removeLanguagesRemovedMeanwhile(QStringList languages, PlayPublishConfig config,
+                                                         const Write &write);
     // Places the pictures of a finished batch.
     void placeFitted(const PlayStoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &files,
                      const QString &notice);

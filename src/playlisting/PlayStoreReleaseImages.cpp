@@ -278,28 +278,22 @@ void PlayStoreReleaseController::removeImage(const PlayStoreImageItem &item, con
         if (row.item != item)
             items << row.item;
     setImageItems(items, language, type);
-    if (item.kind == PlayStoreImageItem::Kind::local)
-        m_images.discard({item.path});
+    // A staged file of either kind, a new picture or one restaged in a Google Play image's place.
+    if (const std::optional<QString> staged = item.stagedPath())
+        m_images.discard({*staged});
 }
 
 void PlayStoreReleaseController::removeAllImages(const QString &language, PlayStoreImageType type) {
-    QStringList local;
+    QList<PlayStoreImageItem> items;
     for (const PlayStoreImageRow &row : imageRows(language, type))
-        if (row.item.kind == PlayStoreImageItem::Kind::local)
-            local << row.item.path;
-    m_images.discard(local);
+        items << row.item;
+    m_images.discard(PlayStoreImageItem::stagedPaths(items));
     setImageItems({}, language, type);
 }
 
 void PlayStoreReleaseController::revertImages(const QString &language, PlayStoreImageType type) {
-    if (m_draft && m_draft->imageEdits) {
-        QStringList local;
-        for (const PlayStoreImageItem &item :
-             PlayStoreImageItem::stagedItems(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).items))
-            if (item.kind == PlayStoreImageItem::Kind::local)
-                local << item.path;
-        m_images.discard(local);
-    }
+    if (m_draft && m_draft->imageEdits)
+        m_images.discard(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).stagedPaths());
     const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
     setImageItems(StoreEditing::remoteItems<PlayStoreImageItem>(ids), language, type);
 }

@@ -2,6 +2,7 @@
 
 #include "appstoreconnect/AppleConnectClient.h"
 #include "base/DovenrikError.h"
+#include "base/SearchQuery.h"
 #include "base/TextRules.h"
 #include "platform/ResultGuard.h"
 
@@ -120,14 +121,13 @@ std::optional<RemoteBundleID> NewProfileController::selectedBundle() const {
 }
 
 QList<RemoteBundleID> NewProfileController::visibleBundleIDs() const {
-    const QString search = TextRules::trimmed(m_bundleSearch);
+    const SearchQuery search(TextRules::trimmed(m_bundleSearch));
     const QString target = upperEquals(m_platform, "MAC_OS") ? QStringLiteral("MAC_OS") : QStringLiteral("IOS");
     QList<RemoteBundleID> visible;
     for (const RemoteBundleID &bundle : m_bundleIDs) {
         const QString own = bundle.platform.toUpper();
         if (!own.isEmpty() && own != QLatin1String("UNIVERSAL") && own != target) continue;
-        if (!search.isEmpty() &&
-            !(bundle.identifier + QLatin1Char(' ') + bundle.name).contains(search, Qt::CaseInsensitive))
+        if (!search.isEmpty() && !search.foundIn(bundle.identifier + QLatin1Char(' ') + bundle.name))
             continue;
         visible << bundle;
     }
@@ -181,12 +181,10 @@ QList<RemoteDevice> NewProfileController::eligibleDevices() const {
 }
 
 QList<RemoteDevice> NewProfileController::visibleDevices() const {
-    const QString search = TextRules::trimmed(m_deviceSearch);
+    const SearchQuery search(TextRules::trimmed(m_deviceSearch));
     QList<RemoteDevice> eligible = eligibleDevices();
     if (search.isEmpty()) return eligible;
-    eligible.removeIf([&](const RemoteDevice &d) {
-        return !(d.name + QLatin1Char(' ') + d.udid).contains(search, Qt::CaseInsensitive);
-    });
+    eligible.removeIf([&](const RemoteDevice &d) { return !search.foundIn(d.name + QLatin1Char(' ') + d.udid); });
     return eligible;
 }
 

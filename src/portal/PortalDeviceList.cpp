@@ -1,5 +1,6 @@
 #include "portal/PortalDeviceList.h"
 
+#include "base/SearchQuery.h"
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
@@ -78,9 +79,8 @@ bool matches(const RemoteDevice &device, Filter filter, const QString &search) {
         if (!isDisabledDevice(device)) return false;
         break;
     }
-    const QString query = TextRules::trimmed(search);
-    return query.isEmpty() || (device.name + QLatin1Char(' ') + device.udid + QLatin1Char(' ') + shownClass)
-                                  .contains(query, Qt::CaseInsensitive);
+    const SearchQuery query(TextRules::trimmed(search));
+    return query.foundIn(device.name + QLatin1Char(' ') + device.udid + QLatin1Char(' ') + shownClass);
 }
 
 QList<RemoteDevice> filtered(const QList<RemoteDevice> &devices, Filter filter, const QString &search) {

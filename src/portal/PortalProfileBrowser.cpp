@@ -209,7 +209,7 @@ void PortalProfileBrowser::installAll() {
 void PortalProfileBrowser::setSearchText(const QString &text) {
     m_searchText = text;
     // Trimmed once per text: the list asks for every profile with each key.
-    m_query = TextRules::trimmed(text);
+    m_query = SearchQuery(TextRules::trimmed(text));
     emit changed();
 }
 
@@ -220,15 +220,15 @@ void PortalProfileBrowser::setHideInstalled(bool hide) {
 
 bool PortalProfileBrowser::matchesFilter(const RemoteProvisioningProfile &profile) {
     if (m_hideInstalled && m_library.isInstalled(profile.uuid)) return false;
-    const QString &query = m_query;
+    const SearchQuery &query = m_query;
     if (query.isEmpty()) return true;
     const QString fields[] = {profile.name, profile.bundleIdentifier, profile.uuid,
                               ProfileCertKinds::displayName(profile.kind())};
     // Read as one text, the fields joined by spaces: a query without a space is found in the
     // joined text exactly when one field holds it, so only a query with one joins them.
-    if (!query.contains(QLatin1Char(' ')))
-        return std::ranges::any_of(fields, [&](const QString &field) { return field.contains(query, Qt::CaseInsensitive); });
-    return QStringList(std::begin(fields), std::end(fields)).join(QLatin1Char(' ')).contains(query, Qt::CaseInsensitive);
+    if (!query.text().contains(QLatin1Char(' ')))
+        return std::ranges::any_of(fields, [&](const QString &field) { return query.foundIn(field); });
+    return query.foundIn(QStringList(std::begin(fields), std::end(fields)).join(QLatin1Char(' ')));
 }
 
 bool PortalProfileBrowser::Counted::holds(const PortalProfileBrowser &browser, bool byFilter) const {

@@ -2,6 +2,7 @@
 
 #include "appstoreconnect/AppleConnectClient.h"
 #include "appstoreconnect/AppleConnectProfiles.h"
+#include "base/SearchQuery.h"
 #include "platform/BusyGate.h"
 #include "platform/ResultGuard.h"
 #include "portal/AppleDevicesController.h"
@@ -163,7 +164,7 @@ private:
     QString m_statusText;
     QString m_errorText;
     QString m_searchText;
-    QString m_query; // the search text trimmed
+    SearchQuery m_query; // the search text trimmed
     bool m_hideInstalled = false;
     Pane m_pane = Pane::profiles;
     // The counts the toolbar and the list header show with every change of the page, counted

@@ -1,5 +1,6 @@
 #include "provisioning/ProfileLibraryController.h"
 
+#include "base/SearchQuery.h"
 #include "platform/OffThreadTask.h"
 
 #include <QCoreApplication>
@@ -147,7 +148,7 @@ void ProfileLibraryController::applyDetailResults(const DetailResults &results, 
     if (!accepted.isEmpty()) {
         QHash<QString, ProvisioningProfileDetails> merged = m_details;
         for (auto it = accepted.cbegin(); it != accepted.cend(); ++it) {
-            m_deviceHaystacks.insert(it.key(), it->devices.join(QLatin1Char('\n')).toLower());
+            m_deviceHaystacks.insert(it.key(), SearchQuery::folded(it->devices.join(QLatin1Char('\n'))));
             merged.insert(it.key(), it.value());
         }
         setDetails(merged);

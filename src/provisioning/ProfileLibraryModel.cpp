@@ -2,6 +2,7 @@
 
 #include "base/CodeSignIdentity.h"
 #include "base/DateText.h"
+#include "base/SearchQuery.h"
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
@@ -277,32 +278,30 @@ bool matchesFilters(const IPAProvisioningProfile &profile, const QString &teamID
 namespace {
 
 // The search text as typed, prepared once per list rather than once per profile.
-struct SearchQuery {
-    explicit SearchQuery(const QString &searchText)
-        : text(TextRules::trimmed(searchText)), lower(text.toLower()), hasBlank(text.contains(QLatin1Char(' '))) {}
-    QString text;
-    QString lower;
+struct ProfileQuery {
+    explicit ProfileQuery(const QString &searchText)
+        : query(TextRules::trimmed(searchText)), hasBlank(query.text().contains(QLatin1Char(' '))) {}
+    SearchQuery query;
     bool hasBlank;
 };
 
-bool matchesQuery(const IPAProvisioningProfile &profile, const SearchQuery &query, const QString *deviceHaystack) {
-    if (query.text.isEmpty())
+bool matchesQuery(const IPAProvisioningProfile &profile, const ProfileQuery &search, const QString *deviceHaystack) {
+    const SearchQuery &query = search.query;
+    if (query.isEmpty())
         return true;
     const QString *texts[] = {&profile.name,     &profile.applicationIdentifier, &profile.teamID,
                               &profile.teamName, &profile.uuid,                  &profile.appIDName};
     // The six texts are searched as one, joined by blanks; a query without a blank can only be
     // found inside one of them, so only a query with one needs the joined text built.
     const bool inTexts =
-        query.hasBlank
-            ? QStringList{profile.name,     profile.applicationIdentifier, profile.teamID,
-                          profile.teamName, profile.uuid,                  profile.appIDName}
-                  .join(QLatin1Char(' '))
-                  .contains(query.text, Qt::CaseInsensitive)
-            : std::any_of(std::cbegin(texts), std::cend(texts),
-                          [&](const QString *text) { return text->contains(query.text, Qt::CaseInsensitive); });
+        search.hasBlank
+            ? query.foundIn(QStringList{profile.name, profile.applicationIdentifier, profile.teamID, profile.teamName,
+                                        profile.uuid, profile.appIDName}
+                                .join(QLatin1Char(' ')))
+            : std::any_of(std::cbegin(texts), std::cend(texts), [&](const QString *text) { return query.foundIn(*text); });
     if (inTexts)
         return true;
-    return deviceHaystack && !deviceHaystack->isEmpty() && deviceHaystack->contains(query.lower);
+    return deviceHaystack && !deviceHaystack->isEmpty() && query.foundInFolded(*deviceHaystack);
 }
 
 bool sameChoicesButSearch(const ListCacheKey &a, const ListCacheKey &b) {
@@ -313,7 +312,7 @@ bool sameChoicesButSearch(const ListCacheKey &a, const ListCacheKey &b) {
 } // namespace
 
 bool matchesSearch(const IPAProvisioningProfile &profile, const QString &searchText, const QString *deviceHaystack) {
-    return matchesQuery(profile, SearchQuery(searchText), deviceHaystack);
+    return matchesQuery(profile, ProfileQuery(searchText), deviceHaystack);
 }
 
 QList<TeamSummary> teamSummaries(const QList<IPAProvisioningProfile> &profiles) {
@@ -390,8 +389,8 @@ ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash
             if (matchesFiltersWithin(p, choices.teamID, kind, choices.filter, now, newWindow, duplicates))
                 cache.filtered << p;
     }
-    const SearchQuery query(choices.searchText);
-    if (query.text.isEmpty()) {
+    const ProfileQuery query(choices.searchText);
+    if (query.query.isEmpty()) {
         cache.visible = cache.filtered;
     } else {
         for (const IPAProvisioningProfile &p : std::as_const(cache.filtered)) {
@@ -411,7 +410,7 @@ ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash
         return groups;
     };
     if (!previous || !sameChoicesButSearch(previous->key, key)) cache.filteredGroups = grouped(cache.filtered);
-    cache.groups = query.text.isEmpty() ? cache.filteredGroups : grouped(cache.visible);
+    cache.groups = query.query.isEmpty() ? cache.filteredGroups : grouped(cache.visible);
     return cache;
 }
 

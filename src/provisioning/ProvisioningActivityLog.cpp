@@ -1,5 +1,6 @@
 #include "provisioning/ProvisioningActivityLog.h"
 
+#include "base/SearchQuery.h"
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -235,14 +236,14 @@ void ProvisioningActivityLog::clear() {
 
 QList<ProvisioningActivity> ProvisioningActivityLog::filtered(ProvisioningActivity::Group group,
                                                               const QString &search) const {
-    const QString text = TextRules::trimmed(search);
+    const SearchQuery text(TextRules::trimmed(search));
     QList<ProvisioningActivity> kept;
     for (const ProvisioningActivity &entry : m_entries) {
         if (!ProvisioningActivities::includes(group, entry.kind)) continue;
         if (!text.isEmpty()) {
             const QString haystack =
                 QStringList{entry.title, entry.subtitle, entry.detail, entry.account}.join(QLatin1Char(' '));
-            if (!haystack.contains(text, Qt::CaseInsensitive)) continue;
+            if (!text.foundIn(haystack)) continue;
         }
         kept << entry;
     }

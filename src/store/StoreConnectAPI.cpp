@@ -65,11 +65,13 @@ StoreApplyError::StoreApplyError(StoreApplyOutcome finished, QString step, std::
     : StoreApplyError(std::move(finished), std::move(step), underlying, underlying ? userMessageOf(underlying) : QString()) {}
 
 QString StoreApplyError::describe(const QStringList &done, const QString &step, const QString &underlyingMessage) {
+    // "ko 에서" after a language code, "테스트할 내용에서" after a step's Korean name.
+    const QString at = TextRules::withParticle(step, TextRules::Particle::at);
     const QString sentence =
         done.isEmpty()
-            ? StoreConnectTexts::tr("%1 에서 적용하지 못했습니다.").arg(step)
-            : StoreConnectTexts::tr("%1 적용했고, %2 에서 멈췄습니다.")
-                  .arg(TextRules::withParticle(done.join(QStringLiteral(" · ")), TextRules::Particle::topic), step);
+            ? StoreConnectTexts::tr("%1 적용하지 못했습니다.").arg(at)
+            : StoreConnectTexts::tr("%1 적용했고, %2 멈췄습니다.")
+                  .arg(TextRules::withParticle(done.join(QStringLiteral(" · ")), TextRules::Particle::topic), at);
     return sentence + QLatin1Char('\n') + underlyingMessage;
 }
 
@@ -283,6 +285,9 @@ StoreConnectAPI StoreConnectAPI::live(AppleConnectClient::Connection c) {
         return StoreConnect::apply(plan, snap, k, c);
     };
     api.deleteScreenshot = [c](QString id, Credentials k) { return StoreConnect::deleteScreenshot(id, k, c); };
+    api.deleteCreatedLanguage = [c](StoreApplyOutcome::Created created, Credentials k) {
+        return StoreConnect::deleteCreatedLanguage(created, k, c);
+    };
     api.reorderScreenshots = [c](QString setID, QStringList ids, Credentials k) {
         return StoreConnect::reorderScreenshots(setID, ids, k, c);
     };

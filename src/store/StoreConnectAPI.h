@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QUrl>
 
@@ -20,6 +21,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The App Store listing client: the reads that assemble a version's snapshot and the writes
 // that change it, each on its own App Store Connect session (tokens renewed on the way, 429s
@@ -38,6 +40,14 @@ struct StoreApplyOutcome {
     QStringList done;
     bool notesApplied = false;
     QList<StoreSync::Change> unsent;
+    // The localizations the apply made for each language it created: the version's, and the app
+    // info's when this apply made that too (none when App Store Connect had it already).
+    struct Created {
+        QString versionLocalizationID;
+        std::optional<QString> infoLocalizationID;
+        friend bool operator==(const Created &, const Created &) = default;
+    };
+    QMap<QString, Created> created;
 };
 
 // An apply that stopped at one step: what was finished before stays applied on App Store Connect.
@@ -85,6 +95,9 @@ QCoro::Task<QByteArray> download(QUrl url, Connection connection = {});
 
 QCoro::Task<void> deleteScreenshot(QString screenshotID, AppleConnectCredentials credentials,
                                    Connection connection = {});
+// Deletes the localizations an apply made for one language (the version's, then the app info's).
+QCoro::Task<void> deleteCreatedLanguage(StoreApplyOutcome::Created created, AppleConnectCredentials credentials,
+                                        Connection connection = {});
 QCoro::Task<void> reorderScreenshots(QString setID, QStringList screenshotIDs, AppleConnectCredentials credentials,
                                      Connection connection = {});
 // Reserves the screenshot, sends its parts to where App Store Connect says (with exactly the
@@ -114,6 +127,9 @@ inline constexpr int reviewPageLimit = 5;
 QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials credentials,
                                      Connection connection = {});
 
+// The MD5 of a screenshot file as an upload commits it (blocking: off the GUI thread).
+QString screenshotChecksum(const QString &filePath);
+
 // The most bytes of one screenshot file read for an upload.
 inline constexpr qint64 maximumScreenshotBytes = 128LL * 1024 * 1024;
 
@@ -128,6 +144,7 @@ struct StoreConnectAPI {
     std::function<QCoro::Task<StoreSnapshot>(StoreApp, StoreVersion, Credentials)> snapshot;
     std::function<QCoro::Task<StoreApplyOutcome>(StoreSync::Plan, StoreSnapshot, Credentials)> apply;
     std::function<QCoro::Task<void>(QString, Credentials)> deleteScreenshot;
+    std::function<QCoro::Task<void>(StoreApplyOutcome::Created, Credentials)> deleteCreatedLanguage;
     std::function<QCoro::Task<void>(QString, QStringList, Credentials)> reorderScreenshots;
     std::function<QCoro::Task<StoreUploadedShot>(QString, QString, QString, Credentials)> uploadScreenshot;
     std::function<QCoro::Task<void>(QString, QString, Credentials)> attachBuild;

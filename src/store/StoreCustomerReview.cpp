@@ -1,6 +1,7 @@
 #include "store/StoreCustomerReview.h"
 
 #include "base/DateText.h"
+#include "base/SearchQuery.h"
 #include "base/TextRules.h"
 #include "platform/LocaleNames.h"
 
@@ -167,11 +168,11 @@ QString StoreReviewFilter::replyTitle(Reply reply) {
 }
 
 QString StoreReviewFilter::searchQuery() const {
-    return TextRules::trimmed(searchText).toLower();
+    return SearchQuery::folded(TextRules::trimmed(searchText));
 }
 
 QString StoreReviewFilter::searchKey(const StoreCustomerReview &review) {
-    return (review.title + QLatin1Char('\n') + review.body + QLatin1Char('\n') + review.reviewerNickname).toLower();
+    return SearchQuery::folded(review.title + QLatin1Char('\n') + review.body + QLatin1Char('\n') + review.reviewerNickname);
 }
 
 bool StoreReviewFilter::passes(const StoreCustomerReview &review) const {

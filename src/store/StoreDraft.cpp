@@ -89,6 +89,7 @@ void StoreDraft::addLocale(const QString &locale, const std::optional<QString> &
     if (locale.isEmpty() || base.contains(locale) || (addedLocales && addedLocales->contains(locale))) return;
     if (!addedLocales) addedLocales = QStringList();
     addedLocales->append(locale);
+    marks.set(StoreEditing::languageMark(locale));
     StoreTexts copied;
     if (copyFrom)
         for (StoreField field : allStoreFields())
@@ -106,6 +107,20 @@ void StoreDraft::cancelAddedLocale(const QString &locale) {
     if (addedLocales->isEmpty()) addedLocales.reset();
     edits.remove(locale);
     StoreEditing::removeKeysWithPrefix(shotEdits, locale + QLatin1Char('|'));
+    marks.set(StoreEditing::languageMark(locale));
+}
+
+StoreDraft StoreDraft::discarded(const StoreSnapshot &snapshot) const {
+    StoreDraft next = imported(snapshot, importedAt);
+    next.marks = marks;
+    next.applying = applying;
+    if (shotEdits)
+        for (auto it = shotEdits->begin(); it != shotEdits->end(); ++it)
+            next.marks.set(it.key());
+    if (addedLocales)
+        for (const QString &locale : *addedLocales)
+            next.marks.set(StoreEditing::languageMark(locale));
+    return next;
 }
 
 QList<StoreShotItem> StoreDraft::shotItems(const QString &locale, const QString &displayType,
@@ -119,6 +134,7 @@ QList<StoreShotItem> StoreDraft::shotItems(const QString &locale, const QString 
 void StoreDraft::setShotItems(const QList<StoreShotItem> &items, const QString &locale, const QString &displayType,
                               const QStringList &remoteIDs) {
     StoreEditing::setImageSlot(shotEdits, storeShotKey(locale, displayType), items, remoteIDs);
+    marks.set(storeShotKey(locale, displayType));
 }
 
 QStringList StoreDraft::localFilePaths() const {
@@ -143,20 +159,51 @@ int StoreDraft::changeCount() const {
 }
 
 std::optional<QMap<QString, StoreShotEdit>>
-StoreDraft::rebaseShotEdits(const std::optional<QMap<QString, StoreShotEdit>> &edits, const StoreSnapshot &snapshot) {
+StoreDraft::rebaseShotEdits(const std::optional<QMap<QString, StoreShotEdit>> &edits, const StoreSnapshot &snapshot,
+                            const QMap<QString, QString> &recognised) {
     if (!edits) return std::nullopt;
     QMap<QString, StoreShotEdit> kept;
     for (auto it = edits->begin(); it != edits->end(); ++it) {
         const auto parts = splitStoreShotKey(it.key());
         if (!parts || !snapshot.localization(parts->first)) continue;
         const QStringList remote = snapshot.screenshotIDs(parts->first, parts->second);
-        if (std::optional<QList<StoreShotItem>> items = StoreEditing::rebasedImageItems(it->items, it->base, remote))
+        QList<StoreShotItem> wanted = it->items;
+        for (StoreShotItem &item : wanted)
+            if (const StoreShotItem::Local *file = item.localFile()) {
+                const QString id = recognised.value(file->path);
+                if (!id.isEmpty() && remote.contains(id) && !wanted.contains(StoreShotItem::remote(id)))
+                    item = StoreShotItem::remote(id);
+            }
+        if (std::optional<QList<StoreShotItem>> items = StoreEditing::rebasedImageItems(wanted, it->base, remote))
             kept.insert(it.key(), StoreShotEdit{remote, *items});
     }
     return kept.isEmpty() ? std::nullopt : std::optional<QMap<QString, StoreShotEdit>>(kept);
 }
 
-StoreDraft StoreDraft::rebased(const StoreSnapshot &snapshot) const {
+QList<StoreUploadCheck> StoreDraft::uploadChecks(const StoreSnapshot &snapshot) const {
+    QList<StoreUploadCheck> checks;
+    if (!shotEdits) return checks;
+    for (auto it = shotEdits->begin(); it != shotEdits->end(); ++it) {
+        const auto parts = splitStoreShotKey(it.key());
+        if (!parts) continue;
+        QList<StoreScreenshot> gained;
+        for (const StoreScreenshot &shot : snapshot.screenshots.value(parts->first))
+            if (shot.displayType == parts->second && !shot.checksum.isEmpty() && !it->base.contains(shot.id) &&
+                !it->items.contains(StoreShotItem::remote(shot.id)))
+                gained << shot;
+        for (const StoreShotItem &item : it->items) {
+            const StoreShotItem::Local *file = item.localFile();
+            if (!file) continue;
+            StoreUploadCheck check{file->path, {}};
+            for (const StoreScreenshot &shot : gained)
+                if (shot.fileName == file->fileName) check.candidates << shot;
+            if (!check.candidates.isEmpty()) checks << check;
+        }
+    }
+    return checks;
+}
+
+StoreDraft StoreDraft::rebased(const StoreSnapshot &snapshot, const QMap<QString, QString> &recognised) const {
     StoreDraft next = *this;
     next.base.clear();
     for (const StoreLocale &l : snapshot.localizations) {
@@ -166,7 +213,7 @@ StoreDraft StoreDraft::rebased(const StoreSnapshot &snapshot) const {
     next.addedLocales = StoreEditing::remainingAddedLanguages(addedLocales, next.base);
     next.edits = StoreEditing::keptTextEdits(edits, next.base, next.addedLocales);
     if (!editedNotes) next.baseNotes = snapshot.reviewNotes();
-    next.shotEdits = rebaseShotEdits(shotEdits, snapshot);
+    next.shotEdits = rebaseShotEdits(shotEdits, snapshot, recognised);
     return next;
 }
 
@@ -185,6 +232,10 @@ QJsonObject StoreDraft::toJson() const {
         json.insert(QStringLiteral("shotEdits"), shots);
     }
     if (addedLocales) json.insert(QStringLiteral("addedLocales"), QJsonArray::fromStringList(*addedLocales));
+    if (applying)
+        json.insert(QStringLiteral("applying"),
+                    QJsonObject{{QStringLiteral("started"), storeReferenceSeconds(applying->started)},
+                                {QStringLiteral("landed"), QJsonArray::fromStringList(applying->landed)}});
     return json;
 }
 
@@ -229,6 +280,17 @@ std::optional<StoreDraft> StoreDraft::fromJson(const QJsonObject &json) {
             codes << code.toString();
         }
         draft.addedLocales = codes;
+    }
+    // A journal that cannot be read costs only the history line of the apply it kept.
+    if (const QJsonValue applying = json.value(QLatin1String("applying")); applying.isObject()) {
+        const QJsonValue started = applying.toObject().value(QLatin1String("started"));
+        const QJsonValue landed = applying.toObject().value(QLatin1String("landed"));
+        if (started.isDouble() && landed.isArray()) {
+            StoreApplyJournal journal{storeDateFromReferenceSeconds(started.toDouble()), {}};
+            for (const QJsonValue &line : landed.toArray())
+                if (line.isString()) journal.landed << line.toString();
+            draft.applying = journal;
+        }
     }
     return draft;
 }

@@ -130,7 +130,7 @@ QString StoreHistoryEntry::displayDetail() const {
 }
 
 QJsonObject StoreHistoryEntry::toJson() const {
-    return StoreEditing::HistoryRecord{id, date, appID, kindName(kind), title, detail, info}.toJson(QStringLiteral("appID"));
+    return record(kindName(kind)).toJson(QStringLiteral("appID"));
 }
 
 std::optional<StoreHistoryEntry> StoreHistoryEntry::fromJson(const QJsonObject &json) {
@@ -138,5 +138,5 @@ std::optional<StoreHistoryEntry> StoreHistoryEntry::fromJson(const QJsonObject &
         StoreEditing::HistoryRecord::fromJson(json, QStringLiteral("appID"));
     const std::optional<Kind> kind = record ? kindFromName(record->kind) : std::nullopt;
     if (!kind) return std::nullopt;
-    return StoreHistoryEntry{record->id, record->date, record->owner, *kind, record->title, record->detail, record->info};
+    return StoreHistoryEntry{HistoryLine::of(*record, *kind)};
 }

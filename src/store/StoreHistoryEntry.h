@@ -1,40 +1,33 @@
 #pragma once
 
-#include <QDateTime>
+#include "storeediting/HistoryRecord.h"
+
 #include <QJsonObject>
-#include <QMap>
 #include <QString>
-#include <QUuid>
 
 #include <optional>
 
-// One line of an app's App Store activity. The title and detail shown are recomposed from the
-// kind and the small info map in the current display language; the texts stored at recording
-// time are the fallback when info lacks what the recomposition needs.
-struct StoreHistoryEntry {
-    enum class Kind {
-        imported,
-        applied,
-        screenshot,
-        build,
-        submitted,
-        resubmitted,
-        released,
-        stateChanged,
-        rejectionNote,
-        versionCreated,
-        testflight
-    };
+enum class StoreHistoryKind {
+    imported,
+    applied,
+    screenshot,
+    build,
+    submitted,
+    resubmitted,
+    released,
+    stateChanged,
+    rejectionNote,
+    versionCreated,
+    testflight
+};
+
+// One line of an app's App Store activity, its owner the app's id. The title and detail shown
+// are recomposed from the kind and the small info map in the current display language; the texts
+// stored at recording time are the fallback when info lacks what the recomposition needs.
+struct StoreHistoryEntry : StoreEditing::HistoryLine<StoreHistoryKind> {
+    using Kind = StoreHistoryKind;
     static QString kindName(Kind kind);
     static std::optional<Kind> kindFromName(const QString &name);
-
-    QUuid id;
-    QDateTime date;
-    QString appID;
-    Kind kind = Kind::imported;
-    QString title;
-    QString detail;
-    std::optional<QMap<QString, QString>> info;
 
     QString displayTitle() const;
     QString displayDetail() const;

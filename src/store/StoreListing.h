@@ -121,6 +121,7 @@ struct StoreScreenshot {
     std::optional<QUrl> thumbnailURL;
     std::optional<QUrl> previewURL;
     std::optional<QUrl> imageURL;
+    QString checksum = {}; // the MD5 its upload was committed with; empty until it was
     friend bool operator==(const StoreScreenshot &, const StoreScreenshot &) = default;
 };
 

@@ -124,6 +124,20 @@ QCoro::Task<void> deleteScreenshot(QString screenshotID, AppleConnectCredentials
         at(connection, QStringLiteral("/v1/appScreenshots/") + idSegment(screenshotID)), session);
 }
 
+QString screenshotChecksum(const QString &filePath) { return readScreenshot(filePath).md5; }
+
+QCoro::Task<void> deleteCreatedLanguage(StoreApplyOutcome::Created created, AppleConnectCredentials credentials,
+                                        Connection connection) {
+    const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
+    co_await AppleConnectClient::deleteResource(
+        at(connection, QStringLiteral("/v1/appStoreVersionLocalizations/") + idSegment(created.versionLocalizationID)),
+        session);
+    if (created.infoLocalizationID)
+        co_await AppleConnectClient::deleteResource(
+            at(connection, QStringLiteral("/v1/appInfoLocalizations/") + idSegment(*created.infoLocalizationID)),
+            session);
+}
+
 QCoro::Task<void> reorderScreenshots(QString setID, QStringList screenshotIDs, AppleConnectCredentials credentials,
                                      Connection connection) {
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
@@ -316,14 +330,17 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
             step = added.locale;
             const QString subtitle = added.fields.value(StoreField::subtitle);
             const StoreSync::Change subtitleChange{added.locale, StoreField::subtitle, QString(), subtitle};
+            std::optional<QString> infoMade;
             if (snapshot.appInfoID) {
                 std::exception_ptr infoFailure;
                 bool exists = false;
                 try {
-                    co_await AppleConnectClient::post(
+                    const QByteArray made = co_await AppleConnectClient::post(
                         at(connection, QStringLiteral("/v1/appInfoLocalizations")), session,
                         JsonApi::compact(StoreParse::infoLocalizationBody(added.locale, added.fields,
                                                                           *snapshot.appInfoID, snapshot.app.name)));
+                    if (const JsonApi::Document doc = JsonApi::parse(made); !doc.data.isEmpty())
+                        infoMade = doc.data.first().id;
                 } catch (const AppleConnectClient::ClientError &e) {
                     // The app info may have the language already (made for another version):
                     // only Apple's duplicate error says so. Any other conflict is a refusal.
@@ -350,10 +367,12 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
                 // Without an app info there is nowhere to write a subtitle: reported, kept.
                 outcome.unsent << subtitleChange;
             }
-            co_await AppleConnectClient::post(
+            const QByteArray made = co_await AppleConnectClient::post(
                 at(connection, QStringLiteral("/v1/appStoreVersionLocalizations")), session,
                 JsonApi::compact(StoreParse::versionLocalizationBody(added.locale, added.fields, snapshot.version.id)));
             outcome.done << added.locale;
+            if (const JsonApi::Document doc = JsonApi::parse(made); !doc.data.isEmpty())
+                outcome.created.insert(added.locale, StoreApplyOutcome::Created{doc.data.first().id, infoMade});
         }
 
         QMap<QString, QList<StoreSync::Change>> byLocale;

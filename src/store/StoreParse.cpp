@@ -168,6 +168,7 @@ QList<StoreScreenshot> screenshots(const QByteArray &body) {
             s.setID = set.id;
             s.displayType = displayType;
             s.fileName = shot.text(QStringLiteral("fileName"));
+            s.checksum = shot.text(QStringLiteral("sourceFileChecksum"));
             s.state = shot.attributes.value(QLatin1String("assetDeliveryState"))
                           .toObject()
                           .value(QLatin1String("state"))

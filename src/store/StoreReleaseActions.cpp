@@ -91,12 +91,27 @@ QCoro::Task<void> StoreReleaseController::apply() {
     // against it as each step lands.
     const std::optional<StoreDraft> began = currentDraft();
     if (!began) co_return;
+    // The files the plan uploads stay until the apply is done with them, whatever the user takes
+    // out of the sets meanwhile.
+    QStringList uploads;
+    for (const StoreSync::ShotChange &change : pending->shotChanges)
+        for (const StoreShotItem &upload : change.uploads)
+            if (const StoreShotItem::Local *file = upload.localFile()) uploads << file->path;
+    const std::shared_ptr<void> staged = m_images.holdForWrite(uploads);
+    // The journal stands in the version's stored draft until the apply ends: read at a later
+    // start, it tells an apply a quit or a kill cut short.
+    const QString versionID = m_snapshot->version.id;
+    m_applying.insert(versionID);
+    changeDraftOf(versionID, [&](StoreDraft &draft) { draft.applying = StoreApplyJournal{m_env.now(), {}}; });
     std::exception_ptr failure;
     try {
         co_await applyPlan(*pending, *m_snapshot, *began, *key, *write);
     } catch (...) {
         failure = std::current_exception();
     }
+    if (!write->ownerAlive()) co_return;
+    m_applying.remove(versionID);
+    changeDraftOf(versionID, [](StoreDraft &draft) { draft.applying.reset(); });
     if (!failure || !write->stillSelected()) co_return;
     const QString message = applyErrorText(failure);
     co_await reload(true);
@@ -123,20 +138,57 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
         changeDraftOf(versionID, [&](StoreDraft &draft) { draft = StoreSync::afterWrite(began, plan, landed, draft); });
     };
     StoreApplyOutcome outcome;
+    // Languages the apply created that the user removed while it ran, and what became of them.
+    QStringList removed;
+    QString removedNote;
+    QString removedProblem;
     if (!plan.changes.isEmpty() || plan.notes || !plan.newLocales.isEmpty()) {
+        std::exception_ptr stopped;
         try {
             outcome = co_await m_env.api.apply(plan, snapshot, key);
         } catch (const StoreApplyError &e) {
             // The languages finished before the failing step are on App Store Connect now.
-            if (write.ownerAlive()) {
-                write.landed();
-                land(StoreSync::Landed{e.finished().done, e.finished().notesApplied, e.finished().unsent, {}});
-            }
-            throw;
+            outcome = e.finished();
+            stopped = std::current_exception();
         }
-        if (!write.ownerAlive()) co_return;
+        if (!write.ownerAlive()) {
+            if (stopped) std::rethrow_exception(stopped);
+            co_return;
+        }
         write.landed();
-        land(StoreSync::Landed{outcome.done, outcome.notesApplied, outcome.unsent, {}});
+        const StoreSync::Landed texts{outcome.done, outcome.notesApplied, outcome.unsent, {}};
+        removed = StoreSync::removedWhileCreated(began, plan, texts, m_drafts.value(versionID));
+        land(texts);
+        for (const StoreSync::NewLocale &added : plan.newLocales)
+            if (outcome.done.contains(added.locale) && !removed.contains(added.locale))
+                noteLanded(versionID, tr("새 언어 %1").arg(added.locale));
+        const qsizetype landedTexts =
+            std::count_if(plan.changes.begin(), plan.changes.end(), [&](const StoreSync::Change &change) {
+                return outcome.done.contains(change.locale) && !outcome.unsent.contains(change);
+            });
+        if (landedTexts > 0) noteLanded(versionID, tr("텍스트 %1개").arg(landedTexts));
+        if (outcome.notesApplied) noteLanded(versionID, tr("심사 노트"));
+        if (!removed.isEmpty()) {
+            QCoro::Task<QStringList> deleting = deleteRemovedLanguages(removed, outcome, key, write);
+            const QStringList kept = co_await std::move(deleting);
+            if (!write.ownerAlive()) co_return;
+            QStringList deleted = removed;
+            deleted.removeIf([&](const QString &locale) { return kept.contains(locale); });
+            if (!deleted.isEmpty())
+                removedNote = tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.")
+                                  .arg(TextRules::withParticle(deleted.join(QStringLiteral(" · ")),
+                                                               TextRules::Particle::topic));
+            if (!kept.isEmpty())
+                removedProblem = tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App "
+                                    "Store Connect 에서 지우세요.")
+                                     .arg(TextRules::withParticle(kept.join(QStringLiteral(" · ")),
+                                                                  TextRules::Particle::object));
+        }
+        if (stopped) {
+            if (write.stillSelected() && !(removedNote + removedProblem).isEmpty())
+                setToast(QStringList{removedNote, removedProblem}.join(QLatin1Char(' ')).trimmed());
+            std::rethrow_exception(stopped);
+        }
     }
 
     int total = 0;
@@ -162,7 +214,7 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
             co_await applyShotChange(change, snapshot, key, write, landShots);
         } catch (...) {
             if (write.ownerAlive()) clearAppliedShots();
-            throw StoreApplyError(StoreApplyOutcome{finishedSteps, outcome.notesApplied, outcome.unsent}, step,
+            throw StoreApplyError(StoreApplyOutcome{finishedSteps, outcome.notesApplied, outcome.unsent, outcome.created}, step,
                                   std::current_exception());
         }
         if (!write.ownerAlive()) co_return;
@@ -209,9 +261,11 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
         for (const QString &code : newCodes)
             if (!m_snapshot || !m_snapshot->localization(code)) missing << code;
         QStringList problems;
+        missing.removeIf([&](const QString &code) { return removed.contains(code); });
         if (!missing.isEmpty())
             problems << tr("App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.")
                             .arg(missing.join(QStringLiteral(", ")));
+        if (!removedProblem.isEmpty()) problems << removedProblem;
         else if (!newCodes.isEmpty())
             setSelectedLocale(newCodes.first());
         if (!unsentLocales.isEmpty())
@@ -219,9 +273,41 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
                            "없습니다. 부제는 초안에 남겨 두었습니다.")
                             .arg(unsentLocales.join(QStringLiteral(" · ")));
         if (!problems.isEmpty()) setErrorText(problems.join(QLatin1Char('\n')));
-        if (!lines.isEmpty()) setToast(tr("App Store Connect 에 적용했습니다."));
+        if (!lines.isEmpty())
+            setToast(removedNote.isEmpty() ? tr("App Store Connect 에 적용했습니다.")
+                                           : tr("App Store Connect 에 적용했습니다.") + QLatin1Char(' ') + removedNote);
     }
     clearAppliedShots();
+}
+
+void StoreReleaseController::noteLanded(const QString &versionID, const QString &line) {
+    changeDraftOf(versionID, [&](StoreDraft &draft) {
+        if (draft.applying && !draft.applying->landed.contains(line)) draft.applying->landed << line;
+    });
+}
+
+QCoro::Task<QStringList> StoreReleaseController::deleteRemovedLanguages(QStringList locales, StoreApplyOutcome outcome,
+                                                                        AppleConnectCredentials key, const Write &write) {
+    QStringList kept;
+    for (const QString &locale : locales) {
+        const auto created = outcome.created.constFind(locale);
+        if (created == outcome.created.constEnd()) {
+            kept << locale;
+            continue;
+        }
+        bool deleted = false;
+        try {
+            co_await m_env.api.deleteCreatedLanguage(*created, key);
+            deleted = true;
+        } catch (...) {
+        }
+        if (!write.ownerAlive()) co_return kept;
+        if (deleted)
+            write.landed();
+        else
+            kept << locale;
+    }
+    co_return kept;
 }
 
 QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot,
@@ -259,6 +345,7 @@ QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
         m_appliedShots.insert(uploaded.id, StoreAppliedShot{staged.path, staged.fileName});
         landing.uploaded.insert(staged.path, uploaded.id);
         land(landing);
+        noteLanded(snapshot.version.id, tr("스크린샷 %1 · %2").arg(change.locale, staged.fileName));
         if (m_uploadProgress) ++m_uploadProgress->first;
         setID = uploaded.setID;
         emit statusChanged();

@@ -1,5 +1,7 @@
 #include "store/StoreReleaseController.h"
 
+#include "platform/OffThreadTask.h"
+
 #include "appstoreconnect/AppleConnectClient.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "base/TextRules.h"
@@ -438,11 +440,37 @@ QCoro::Task<void> StoreReleaseController::reload(bool silent) {
             listed = loaded.version;
             break;
         }
-    const auto stored = m_drafts.constFind(loaded.version.id);
-    if (stored == m_drafts.constEnd())
+    if (!m_drafts.contains(loaded.version.id)) {
         importDraft(loaded);
-    else
-        saveDraft(stored->rebased(loaded));
+    } else {
+        // Staged files the version's sets may hold already, from an apply cut short before the
+        // draft learnt what its uploads became, are told by their checksums, off this thread.
+        QMap<QString, QString> recognised;
+        if (const QList<StoreUploadCheck> checks = m_drafts.value(loaded.version.id).uploadChecks(loaded);
+            !checks.isEmpty()) {
+            QCoro::Task<QMap<QString, QString>> recognising = recogniseUploads(checks);
+            recognised = co_await std::move(recognising);
+            if (!read.ownerAlive()) co_return;
+            if (!read.stillCurrent() || !m_drafts.contains(loaded.version.id)) {
+                if (m_session.isNewestRead(read)) {
+                    m_isLoading = false;
+                    emit snapshotChanged();
+                }
+                co_return;
+            }
+        }
+        const StoreDraft before = m_drafts.value(loaded.version.id);
+        StoreDraft next = before.rebased(loaded, recognised);
+        // A journal no apply of this run keeps is one a quit or a kill cut short: the history
+        // gets the line that apply never wrote, with what it sent.
+        const bool cutShort = before.applying && !m_applying.contains(loaded.version.id);
+        if (cutShort || (!recognised.isEmpty() && !m_applying.contains(loaded.version.id))) {
+            recordCutShortApply(before, recognised, loaded);
+            next.applying.reset();
+        }
+        m_images.discard(recognised.keys());
+        saveDraft(next);
+    }
     const std::optional<StoreDraft> draft = currentDraft();
     const bool keepLocale =
         m_selectedLocale && (loaded.localization(*m_selectedLocale) ||
@@ -454,6 +482,53 @@ QCoro::Task<void> StoreReleaseController::reload(bool silent) {
     m_isLoading = false;
     emit snapshotChanged();
     emit draftsChanged();
+}
+
+QCoro::Task<QMap<QString, QString>> StoreReleaseController::recogniseUploads(QList<StoreUploadCheck> checks) {
+    auto hashing = runOffThread([checks] {
+        QMap<QString, QString> checksums;
+        for (const StoreUploadCheck &check : checks) {
+            try {
+                checksums.insert(check.path, StoreConnect::screenshotChecksum(check.path));
+            } catch (const std::exception &) {
+                // A file that cannot be read is uploaded again if it still can be, or reported
+                // missing by the plan.
+            }
+        }
+        return checksums;
+    });
+    const QMap<QString, QString> checksums = (co_await hashing).value();
+    QMap<QString, QString> recognised;
+    QSet<QString> taken;
+    for (const StoreUploadCheck &check : checks) {
+        const QString checksum = checksums.value(check.path);
+        if (checksum.isEmpty()) continue;
+        for (const StoreScreenshot &shot : check.candidates)
+            if (!taken.contains(shot.id) && shot.checksum.compare(checksum, Qt::CaseInsensitive) == 0) {
+                recognised.insert(check.path, shot.id);
+                taken.insert(shot.id);
+                break;
+            }
+    }
+    co_return recognised;
+}
+
+void StoreReleaseController::recordCutShortApply(const StoreDraft &before, const QMap<QString, QString> &recognised,
+                                                 const StoreSnapshot &snapshot) {
+    QStringList lines = before.applying ? before.applying->landed : QStringList();
+    if (before.shotEdits)
+        for (auto it = before.shotEdits->begin(); it != before.shotEdits->end(); ++it)
+            for (const StoreShotItem &item : it->items)
+                if (const StoreShotItem::Local *file = item.localFile(); file && recognised.contains(file->path)) {
+                    const QString line =
+                        tr("스크린샷 %1 · %2").arg(it.key().section(QLatin1Char('|'), 0, 0), file->fileName);
+                    if (!lines.contains(line)) lines << line;
+                }
+    recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::applied, tr("App Store Connect 에 일부 적용"),
+                     tr("적용이 끝나기 전에 멈췄습니다. 보낸 것: %1")
+                         .arg(lines.isEmpty() ? tr("없음") : lines.join(QStringLiteral(" · "))),
+                     QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
+                                            {QStringLiteral("cutShort"), QStringLiteral("1")}});
 }
 
 QCoro::Task<void> StoreReleaseController::selectApp(QString appID) {

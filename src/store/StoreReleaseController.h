@@ -304,6 +304,18 @@ private:
     // App Store Connect is recorded in that version's draft.
     QCoro::Task<void> applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, StoreDraft began,
                                 AppleConnectCredentials key, const Write &write);
+    // The staged files of checks App Store Connect holds already: path → screenshot.
+    QCoro::Task<QMap<QString, QString>> recogniseUploads(QList<StoreUploadCheck> checks);
+    // The history line of an apply a quit or a kill cut short: what its journal (in before) says
+    // landed, and the uploads recognised since.
+    void recordCutShortApply(const StoreDraft &before, const QMap<QString, QString> &recognised,
+                             const StoreSnapshot &snapshot);
+    // Keeps the apply's journal in the version's draft: what landed, as the history names it.
+    void noteLanded(const QString &versionID, const QString &line);
+    // Deletes from App Store Connect the languages the apply created (outcome) that the user
+    // removed while it ran; answers those it could not delete.
+    QCoro::Task<QStringList> deleteRemovedLanguages(QStringList locales, StoreApplyOutcome outcome,
+                                                    AppleConnectCredentials key, const Write &write);
     // land is told what of the set reached App Store Connect after each request that did.
     QCoro::Task<void> applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot, AppleConnectCredentials key,
                                       const Write &write, std::function<void(const StoreEditing::SlotLanding &)> land);
@@ -368,6 +380,8 @@ private:
     StoreIconCache m_iconCache;
     std::optional<QImage> m_appIcon;
     StoreImageStaging<StoreFitDestination> m_images;
+    // The versions an apply of this run is writing to: their drafts' journals are its own.
+    QSet<QString> m_applying;
     bool m_started = false;
     int m_startCount = 0;
 };

@@ -62,7 +62,7 @@ void StoreReleaseController::recordHistoryFor(const QString &appID, StoreHistory
     StoreHistoryEntry entry;
     entry.id = QUuid::createUuid();
     entry.date = m_env.now();
-    entry.appID = appID;
+    entry.owner = appID;
     entry.kind = kind;
     entry.title = title;
     entry.detail = detail;
@@ -75,7 +75,7 @@ QList<StoreHistoryEntry> StoreReleaseController::appHistory() const {
     QList<StoreHistoryEntry> entries;
     if (!m_selectedAppID) return entries;
     for (const StoreHistoryEntry &entry : m_history.entries())
-        if (entry.appID == *m_selectedAppID) entries << entry;
+        if (entry.owner == *m_selectedAppID) entries << entry;
     return entries;
 }
 
@@ -159,8 +159,8 @@ void StoreReleaseController::discardChanges() {
     const StoreSnapshot snapshot = *m_snapshot;
     if (const std::optional<StoreDraft> draft = currentDraft()) m_images.discard(draft->localFilePaths());
     const auto stored = m_drafts.constFind(snapshot.version.id);
-    const QDateTime importedAt = stored != m_drafts.constEnd() ? stored->importedAt : m_env.now();
-    saveDraft(StoreDraft::imported(snapshot, importedAt));
+    // Discarded as each edit put back: an apply under way reads what it sends as set back.
+    saveDraft(stored != m_drafts.constEnd() ? stored->discarded(snapshot) : StoreDraft::imported(snapshot, m_env.now()));
     if (m_selectedLocale && !snapshot.localization(*m_selectedLocale))
         setSelectedLocale(snapshot.localizations.isEmpty()
                               ? std::nullopt

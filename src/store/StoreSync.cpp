@@ -133,13 +133,14 @@ StoreDraft afterWrite(const StoreDraft &began, const Plan &sent, const Landed &l
         return std::any_of(landed.unsent.begin(), landed.unsent.end(),
                            [&](const Change &c) { return c.locale == locale && c.field == field; });
     };
+    const QStringList removed = removedWhileCreated(began, sent, landed, now);
     for (const NewLocale &created : sent.newLocales) {
         if (!done.contains(created.locale)) continue;
         StoreTexts texts;
         for (auto it = created.fields.begin(); it != created.fields.end(); ++it)
             if (!isUnsent(created.locale, it.key())) texts.insert(it.key(), it.value());
         StoreEditing::landCreatedLanguage(now.base, now.edits, now.addedLocales, created.locale, allStoreFields(), texts,
-                                          storeTextsEqual);
+                                          removed.contains(created.locale), storeTextsEqual);
     }
     QMap<QString, StoreTexts> written;
     for (const Change &change : sent.changes)
@@ -151,8 +152,16 @@ StoreDraft afterWrite(const StoreDraft &began, const Plan &sent, const Landed &l
         now.editedNotes = StoreEditing::landText(*sent.notes, now.notes(), storeTextsEqual);
         now.baseNotes = *sent.notes;
     }
-    StoreEditing::landSlots<StoreShotEdit, StoreShotItem>(now.shotEdits, began.shotEdits, sent.shotChanges, landed.shots);
+    StoreEditing::landSlots<StoreShotEdit, StoreShotItem>(now.shotEdits, began.shotEdits, sent.shotChanges, landed.shots,
+                                                          now.marks, began.marks);
     return now;
+}
+
+QStringList removedWhileCreated(const StoreDraft &began, const Plan &sent, const Landed &landed, const StoreDraft &now) {
+    QStringList created;
+    for (const NewLocale &added : sent.newLocales)
+        if (landed.locales.contains(added.locale)) created << added.locale;
+    return StoreEditing::removedWhileCreated(created, now.addedLocales, now.marks, began.marks);
 }
 
 std::optional<FieldIssue> fieldIssue(const StoreDraft &draft, const QString &locale, StoreField field,

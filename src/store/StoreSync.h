@@ -75,6 +75,9 @@ struct Landed {
 // sets become the base; what the user typed, dropped or fitted since stays an edit against it;
 // a language the plan created is one the version has; what did not land stays as it was.
 StoreDraft afterWrite(const StoreDraft &began, const Plan &sent, const Landed &landed, StoreDraft now);
+// The languages the plan created that the user removed while it ran: the version does not keep
+// them, so the caller deletes them from App Store Connect.
+QStringList removedWhileCreated(const StoreDraft &began, const Plan &sent, const Landed &landed, const StoreDraft &now);
 
 struct OverLimit {
     int length = 0;

@@ -19,19 +19,35 @@
 namespace StoreEditing {
 
 // One entry that a write sent and that reached the store. sent: the entry as it was sent; now: as
-// the draft holds it now (none once the user dropped it meanwhile, which stays so). onto(entry)
-// carries an entry onto what the store holds since the write: what was sent becomes its base.
-// whole: every request of the entry landed. An entry left as it was sent is then done with; one
-// the user typed, dropped or fitted into meanwhile stays, as an edit against that new base,
-// unless inLine(entry) says it now asks the store for nothing.
+// the draft holds it now, read through entryNow (none once it left the draft by the write's own
+// landing, a read, or a drop that has nothing to go back to). onto(entry) carries an entry onto
+// what the store holds since the write: what was sent becomes its base. whole: every request of
+// the entry landed. An entry left as it was sent is then done with; one the user typed, dropped,
+// put back or fitted into meanwhile stays, as an edit against that new base, unless inLine(entry)
+// says it now asks the store for nothing. Until the entry landed whole it stays either way: the
+// rest of what was sent moves the store on (a set's next upload), and what the user wants of it
+// is still to be measured against that.
 template <typename Entry, typename Onto, typename InLine>
 std::optional<Entry> afterWrite(const Entry &sent, const std::optional<Entry> &now, bool whole, Onto onto,
                                 InLine inLine) {
     if (!now) return std::nullopt;
     Entry carried = onto(*now);
-    if (whole && carried == onto(sent)) return std::nullopt;
+    if (!whole) return carried;
+    if (carried == onto(sent)) return std::nullopt;
     if (inLine(carried)) return std::nullopt;
     return carried;
+}
+
+// The entry the rule reads from the draft now. held: the draft's entry, none when it holds none.
+// putBack: the user set the entry since the write began (EditMarks), so one the draft no longer
+// holds was put back as the store had it when the write began (asTheStoreHadIt, the entry that
+// asks for that): the store holds what was sent now, and going back is an edit against it. One
+// nobody set was taken out by the write's own landing or by a read, and stays out.
+template <typename Entry>
+std::optional<Entry> entryNow(const std::optional<Entry> &held, bool putBack, const Entry &asTheStoreHadIt) {
+    if (held) return held;
+    if (putBack) return asTheStoreHadIt;
+    return std::nullopt;
 }
 
 // ---- Texts ----------------------------------------------------------------------------------
@@ -68,11 +84,13 @@ void landTexts(LanguageTexts<Field> &base, LanguageTexts<Field> &edits, const QS
 
 // A language the write created is one the store has from now on: its base is what it was created
 // with (fields not sent are empty there), it leaves the added languages, and every field keeps
-// what it shows now as an edit where that differs.
+// what it shows now as an edit where that differs. A language the user removed while it was
+// created is not the draft's (its texts went with it): the caller removes it from the store.
 template <typename Field, typename Equal>
 void landCreatedLanguage(LanguageTexts<Field> &base, LanguageTexts<Field> &edits, std::optional<QStringList> &added,
                          const QString &language, const QList<Field> &fields, const FieldTexts<Field> &landed,
-                         Equal equal) {
+                         bool removedMeanwhile, Equal equal) {
+    if (removedMeanwhile) return;
     FieldTexts<Field> shown;
     for (Field field : fields)
         shown.insert(field, effectiveText(edits, base, language, field).value_or(QString()));
@@ -85,6 +103,17 @@ void landCreatedLanguage(LanguageTexts<Field> &base, LanguageTexts<Field> &edits
     for (auto it = shown.begin(); it != shown.end(); ++it)
         setEditedText(edits, base, it.value(), language, it.key(), equal);
     landTexts(base, edits, language, landed, equal);
+}
+
+// The languages of created that the user removed while the write created them (not added now,
+// and marked since the write began); re-added meanwhile, a language is the draft's again.
+inline QStringList removedWhileCreated(const QStringList &created, const std::optional<QStringList> &addedNow,
+                                       const EditMarks &now, const EditMarks &began) {
+    QStringList removed;
+    for (const QString &language : created)
+        if (!(addedNow && addedNow->contains(language)) && now.setSince(began, languageMark(language)))
+            removed << language;
+    return removed;
 }
 
 // ---- Image lists ----------------------------------------------------------------------------
@@ -140,14 +169,17 @@ template <typename Item> QList<Item> itemsAfter(const QList<Item> &items, const 
 // One image list of a draft after a write landed (part of) its change. sent: the list as the
 // write sent it, with the store images it was edited against. The edit leaves the draft once the
 // store holds the list, and stays (with base and items carried onto what landed) while something
-// is still missing or the user changed the list meanwhile; a list without an edit asks for
-// nothing, whatever the write left on the store. Edit has base and items.
+// is still missing or the user changed the list meanwhile. putBack: the user set the list since
+// the write began, so a list without an edit was put back as the store had it then (a set
+// reversed and put back, a new picture taken out while it uploads): that is an edit against what
+// landed. A list nobody set without an edit asks for nothing. Edit has base and items.
 template <typename Edit, typename Item>
 void landSlot(std::optional<QMap<QString, Edit>> &edits, const QString &key, const Edit &sent,
-              const SlotLanding &landing) {
+              const SlotLanding &landing, bool putBack) {
     const QStringList after = storeImagesAfter(sent.base, sent.items, landing);
     const std::optional<Edit> now =
-        edits && edits->contains(key) ? std::optional(edits->value(key)) : std::nullopt;
+        entryNow(edits && edits->contains(key) ? std::optional(edits->value(key)) : std::nullopt, putBack,
+                 Edit{sent.base, remoteItems<Item>(sent.base)});
     const std::optional<Edit> kept = afterWrite(
         sent, now, landing.whole,
         [&](const Edit &edit) { return Edit{after, itemsAfter(edit.items, landing)}; },
@@ -162,15 +194,20 @@ void landSlot(std::optional<QMap<QString, Edit>> &edits, const QString &key, con
 }
 
 // Every image list change a write sent whose landing is known (changes has key() and items):
-// sent as the change's items, against the base of the edit the draft held when the write began.
+// sent as the change's items, against the base of the edit the draft held when the write began;
+// put back where the draft's marks say the user set the list since (now against began).
 template <typename Edit, typename Item, typename Change>
 void landSlots(std::optional<QMap<QString, Edit>> &edits, const std::optional<QMap<QString, Edit>> &began,
-               const QList<Change> &changes, const QMap<QString, SlotLanding> &landings) {
+               const QList<Change> &changes, const QMap<QString, SlotLanding> &landings, EditMarks &now,
+               const EditMarks &beganMarks) {
     for (const Change &change : changes) {
         const auto landing = landings.constFind(change.key());
         if (landing == landings.constEnd()) continue;
         const QStringList base = began ? began->value(change.key()).base : QStringList();
-        landSlot<Edit, Item>(edits, change.key(), Edit{base, change.items}, *landing);
+        landSlot<Edit, Item>(edits, change.key(), Edit{base, change.items}, *landing,
+                             now.setSince(beganMarks, change.key()));
+        // A list the rule took out from here on was left so by the landing, not by the user.
+        now.landed(change.key());
     }
 }
 

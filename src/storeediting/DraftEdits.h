@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -15,6 +17,36 @@
 // enumeration; an image item has static remote(id), isRemote() and remoteReference(): the store
 // image it stands for, none for a new file.
 namespace StoreEditing {
+
+// When the user last set each entry of a draft, and when a write last carried it, by a count the
+// draft keeps. A draft models "the same as the store's value" as no entry, which alone cannot
+// tell an entry the user put back as the store had it while a write sent it (an edit: the store
+// holds what was sent now) from one the write's own landing or a read took out. The write keeps
+// the draft as it began; an entry the user set since then, and since the write last carried it,
+// was the user's doing. Kept in memory only: a write does not outlive the program, and a draft
+// read from disk has no marks.
+class EditMarks {
+public:
+    // The user set the entry.
+    void set(const QString &key) { m_set.insert(key, ++m_count); }
+    // A write's landing carried the entry (or took it out).
+    void landed(const QString &key) { m_landed.insert(key, ++m_count); }
+    // Set in this draft after began was taken from it (or from the draft it came from) and after
+    // the entry last landed.
+    bool setSince(const EditMarks &began, const QString &key) const {
+        return m_set.value(key) > std::max(began.m_set.value(key), m_landed.value(key));
+    }
+    // When the edits were made does not make two drafts that hold the same edits differ.
+    friend bool operator==(const EditMarks &, const EditMarks &) { return true; }
+
+private:
+    QHash<QString, quint64> m_set;
+    QHash<QString, quint64> m_landed;
+    quint64 m_count = 0;
+};
+
+// The mark of a language the user added or removed, apart from the marks of image slots.
+inline QString languageMark(const QString &language) { return QStringLiteral("language:") + language; }
 
 template <typename Field> using FieldTexts = QMap<Field, QString>;
 template <typename Field> using LanguageTexts = QMap<QString, FieldTexts<Field>>;

@@ -29,6 +29,24 @@ struct HistoryRecord {
     static std::optional<HistoryRecord> fromJson(const QJsonObject &json, const QString &ownerKey);
 };
 
+// One line of a store's activity history as its editor holds it, with the kind as the store's
+// own enum; each store adds the raw values of its kinds and the texts it shows.
+template <typename Kind> struct HistoryLine {
+    QUuid id;
+    QDateTime date;
+    QString owner; // the app: its id or package name
+    Kind kind{};
+    QString title;
+    QString detail;
+    std::optional<QMap<QString, QString>> info;
+    friend bool operator==(const HistoryLine &, const HistoryLine &) = default;
+
+    HistoryRecord record(const QString &kindText) const { return {id, date, owner, kindText, title, detail, info}; }
+    static HistoryLine of(const HistoryRecord &record, Kind kind) {
+        return {record.id, record.date, record.owner, kind, record.title, record.detail, record.info};
+    }
+};
+
 double referenceSeconds(const QDateTime &date);
 QDateTime dateFromReferenceSeconds(double seconds);
 

@@ -1,6 +1,7 @@
 #include "storeediting/LanguageChoice.h"
 
 #include "base/DateText.h"
+#include "base/SearchQuery.h"
 #include "base/TextRules.h"
 #include "platform/LocaleNames.h"
 
@@ -16,11 +17,11 @@ QString displayName(const QString &code) {
 }
 
 QStringList filtered(const QStringList &available, const QString &query) {
-    const QString q = TextRules::trimmed(query, TextRules::TrimSet::whitespace).toLower();
+    const SearchQuery q(TextRules::trimmed(query, TextRules::TrimSet::whitespace));
     if (q.isEmpty()) return available;
     QStringList result;
     for (const QString &code : available)
-        if (code.toLower().contains(q) || displayName(code).toLower().contains(q)) result << code;
+        if (q.foundIn(code) || q.foundIn(displayName(code))) result << code;
     return result;
 }
 

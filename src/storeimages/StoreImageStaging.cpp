@@ -11,7 +11,8 @@ struct StoreImageStagingTexts {
 } // namespace
 
 StoreImageStagingCore::StoreImageStagingCore(const QObject *controller, QString folder, Seam seam)
-    : m_controller(controller), m_folder(std::move(folder)), m_seam(std::move(seam)) {}
+    : m_controller(controller), m_folder(std::move(folder)), m_held(std::make_shared<Held>(Held{m_folder, {}, {}})),
+      m_seam(std::move(seam)) {}
 
 StoreImageStagingCore::~StoreImageStagingCore() = default;
 
@@ -23,8 +24,29 @@ void StoreImageStagingCore::discard(const QStringList &paths) {
     const bool notesChanged = m_fit.forgetNotes(paths);
     // Only UUID-named folders directly inside the staging folder, judged on canonical paths: the
     // paths come back from stored drafts.
-    m_folder.discard(paths);
+    QStringList now;
+    for (const QString &path : paths) {
+        if (!m_held->holds.contains(path))
+            now << path;
+        else if (!m_held->waiting.contains(path))
+            m_held->waiting << path;
+    }
+    m_folder.discard(now);
     if (notesChanged) m_seam.changed();
+}
+
+std::shared_ptr<void> StoreImageStagingCore::holdForWrite(const QStringList &paths) {
+    for (const QString &path : paths)
+        ++m_held->holds[path];
+    return std::shared_ptr<void>(nullptr, [held = m_held, paths](void *) {
+        QStringList free;
+        for (const QString &path : paths)
+            if (const auto it = held->holds.find(path); it != held->holds.end() && --*it == 0) {
+                held->holds.erase(it);
+                if (held->waiting.removeAll(path) > 0) free << path;
+            }
+        held->folder.discard(free);
+    });
 }
 
 std::optional<QString> StoreImageStagingCore::fitNote(const QString &path) const {

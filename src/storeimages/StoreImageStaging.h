@@ -48,8 +48,12 @@ public:
     // drafts kept aside as unreadable: StagingFolder::discardAllExcept); run at start.
     void sweep(const QStringList &kept, const QList<QByteArray> &namedIn = {}) const;
     // Staged files lose their fit notes and their folders; nothing outside the staging folder goes,
-    // and a failure leaves the file for the next discard.
+    // and a failure leaves the file for the next discard. A file a write holds goes once the last
+    // hold on it does.
     void discard(const QStringList &paths);
+    // Keeps these staged files while the returned hold lives: a write reads them until it ends,
+    // whatever the user takes out meanwhile. The hold may outlive this piece.
+    [[nodiscard]] std::shared_ptr<void> holdForWrite(const QStringList &paths);
 
     const std::optional<ImageFitBatch> &fitBatch() const { return m_fit.batch(); }
     // The picture the fit sheet shows now; none without a batch.
@@ -98,8 +102,16 @@ private:
     void placeIfDone(const ImageFitRun::Step &step);
     void placed();
 
+    // The staged files writes hold, and the discards that wait for them; shared with the holds.
+    struct Held {
+        StagingFolder folder;
+        QMap<QString, int> holds; // path → how many writes hold it
+        QStringList waiting;      // discarded while held
+    };
+
     const QObject *m_controller;
     StagingFolder m_folder;
+    std::shared_ptr<Held> m_held;
     Seam m_seam;
     ImageFitRun m_fit;
     std::shared_ptr<QPromise<void>> m_placeWaiters;

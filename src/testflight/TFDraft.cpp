@@ -2,6 +2,7 @@
 
 #include "storeediting/AfterWrite.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 
 #include <functional>
@@ -92,33 +93,49 @@ int TFDraft::changeCount() const {
 
 namespace {
 
+// The mark of one entry: its kind, "|", its key.
+QString markOf(const char *kind, const QString &key) { return QLatin1String(kind) + QLatin1Char('|') + key; }
+
 // Each landed entry of one kind, by the after-write rule: onto(entry, landed) carries an entry
 // onto what App Store Connect holds since the landed one went out; inLine(entry, landed) tells
-// an entry that asks for nothing more.
-template <typename Entry, typename Onto, typename InLine>
-void landEntries(QMap<QString, Entry> &now, const QMap<QString, Entry> &sent, const QMap<QString, Entry> &landed,
-                 Onto onto, InLine inLine) {
+// an entry that asks for nothing more; back(sent) is the entry that asks for what App Store
+// Connect held before it (none for a kind without such a value), read when the user put the
+// entry back meanwhile.
+template <typename Entry, typename Back, typename Onto, typename InLine>
+void landEntries(QMap<QString, Entry> &now, StoreEditing::EditMarks &nowMarks, const QMap<QString, Entry> &sent,
+                 const StoreEditing::EditMarks &sentMarks, const QMap<QString, Entry> &landed, const char *kind,
+                 Back back, Onto onto, InLine inLine) {
     for (auto it = landed.begin(); it != landed.end(); ++it) {
         const auto current = now.constFind(it.key());
+        const Entry wrote = sent.value(it.key(), it.value());
+        const std::optional<Entry> before = back(wrote);
+        const std::optional<Entry> held = current == now.constEnd() ? std::nullopt : std::optional(*current);
         const std::optional<Entry> kept = StoreEditing::afterWrite(
-            sent.value(it.key(), it.value()), current == now.constEnd() ? std::nullopt : std::optional(*current), true,
-            [&](const Entry &entry) { return onto(entry, it.value()); },
+            wrote,
+            before ? StoreEditing::entryNow(held, nowMarks.setSince(sentMarks, markOf(kind, it.key())), *before) : held,
+            true, [&](const Entry &entry) { return onto(entry, it.value()); },
             [&](const Entry &entry) { return inLine(entry, it.value()); });
         if (kept)
             now.insert(it.key(), *kept);
         else
             now.remove(it.key());
+        nowMarks.landed(markOf(kind, it.key()));
     }
 }
 
 template <typename Entry> Entry unchanged(const Entry &entry, const Entry &) { return entry; }
 template <typename Entry> bool neverInLine(const Entry &, const Entry &) { return false; }
+template <typename Entry> std::optional<Entry> noValueBefore(const Entry &) { return std::nullopt; }
 
 } // namespace
 
 TFDraft TFDraft::afterWrite(const TFDraft &sent, const TFDraft &landed, TFDraft now) {
     landEntries(
-        now.whatsNew, sent.whatsNew, landed.whatsNew,
+        now.whatsNew, now.marks, sent.whatsNew, sent.marks, landed.whatsNew, "whatsNew",
+        [](TFWhatsNewDraft entry) {
+            entry.to = entry.from;
+            return std::optional(entry);
+        },
         [](TFWhatsNewDraft entry, const TFWhatsNewDraft &wrote) {
             entry.from = wrote.to;
             // The localization the request created is the one a later text goes to.
@@ -126,30 +143,52 @@ TFDraft TFDraft::afterWrite(const TFDraft &sent, const TFDraft &landed, TFDraft 
             return entry;
         },
         [](const TFWhatsNewDraft &entry, const TFWhatsNewDraft &) { return entry.to == entry.from; });
-    landEntries(now.autoNotify, sent.autoNotify, landed.autoNotify, unchanged<TFAutoNotifyDraft>,
-                [](const TFAutoNotifyDraft &entry, const TFAutoNotifyDraft &wrote) { return entry.to == wrote.to; });
-    landEntries(now.groupBuilds, sent.groupBuilds, landed.groupBuilds, unchanged<TFGroupBuildDraft>,
-                [](const TFGroupBuildDraft &entry, const TFGroupBuildDraft &wrote) { return entry.add == wrote.add; });
     landEntries(
-        now.groupSettings, sent.groupSettings, landed.groupSettings,
+        now.autoNotify, now.marks, sent.autoNotify, sent.marks, landed.autoNotify, "autoNotify",
+        [](TFAutoNotifyDraft entry) {
+            entry.to = !entry.to;
+            return std::optional(entry);
+        },
+        unchanged<TFAutoNotifyDraft>,
+        [](const TFAutoNotifyDraft &entry, const TFAutoNotifyDraft &wrote) { return entry.to == wrote.to; });
+    landEntries(
+        now.groupBuilds, now.marks, sent.groupBuilds, sent.marks, landed.groupBuilds, "groupBuild",
+        [](TFGroupBuildDraft entry) {
+            entry.add = !entry.add;
+            return std::optional(entry);
+        },
+        unchanged<TFGroupBuildDraft>,
+        [](const TFGroupBuildDraft &entry, const TFGroupBuildDraft &wrote) { return entry.add == wrote.add; });
+    landEntries(
+        now.groupSettings, now.marks, sent.groupSettings, sent.marks, landed.groupSettings, "groupSettings",
+        [](TFGroupSettingsDraft entry) {
+            entry.to = entry.from;
+            return std::optional(entry);
+        },
         [](TFGroupSettingsDraft entry, const TFGroupSettingsDraft &wrote) {
             entry.from = wrote.to;
             return entry;
         },
         [](const TFGroupSettingsDraft &entry, const TFGroupSettingsDraft &) { return entry.changedFields().isEmpty(); });
-    landEntries(now.testerAdds, sent.testerAdds, landed.testerAdds, unchanged<TFTesterAddDraft>,
-                neverInLine<TFTesterAddDraft>);
-    landEntries(now.testerRemovals, sent.testerRemovals, landed.testerRemovals, unchanged<TFTesterRemovalDraft>,
+    landEntries(now.testerAdds, now.marks, sent.testerAdds, sent.marks, landed.testerAdds, "",
+                noValueBefore<TFTesterAddDraft>, unchanged<TFTesterAddDraft>, neverInLine<TFTesterAddDraft>);
+    landEntries(now.testerRemovals, now.marks, sent.testerRemovals, sent.marks, landed.testerRemovals, "",
+                noValueBefore<TFTesterRemovalDraft>, unchanged<TFTesterRemovalDraft>,
                 neverInLine<TFTesterRemovalDraft>);
     if (landed.reviewDetail && sent.reviewDetail) {
         const TFReviewDetail wrote = landed.reviewDetail->to;
+        TFReviewDetailDraft before = *sent.reviewDetail;
+        before.to = before.from;
         now.reviewDetail = StoreEditing::afterWrite(
-            *sent.reviewDetail, now.reviewDetail, true,
+            *sent.reviewDetail,
+            StoreEditing::entryNow(now.reviewDetail, now.marks.setSince(sent.marks, QStringLiteral("review")), before),
+            true,
             [&](TFReviewDetailDraft entry) {
                 entry.from = wrote;
                 return entry;
             },
             [](const TFReviewDetailDraft &entry) { return entry.changedParts().isEmpty(); });
+        now.marks.landed(QStringLiteral("review"));
     }
     return now;
 }
@@ -157,6 +196,7 @@ TFDraft TFDraft::afterWrite(const TFDraft &sent, const TFDraft &landed, TFDraft 
 void TFDraft::setWhatsNew(const QString &text, const TFBuild &build, const QString &locale) {
     const QString key = build.id + QLatin1Char('|') + locale;
     const QString current = build.whatsNewText(locale);
+    marks.set(markOf("whatsNew", key));
     if (text == current) {
         whatsNew.remove(key);
         return;
@@ -165,10 +205,20 @@ void TFDraft::setWhatsNew(const QString &text, const TFBuild &build, const QStri
 }
 
 void TFDraft::revertWhatsNew(const QString &buildID) {
-    whatsNew.removeIf([&](const auto &entry) { return entry.value().buildID == buildID; });
+    whatsNew.removeIf([&](const auto &entry) {
+        if (entry.value().buildID != buildID) return false;
+        marks.set(markOf("whatsNew", entry.key()));
+        return true;
+    });
+}
+
+void TFDraft::dropWhatsNew(const QString &key) {
+    marks.set(markOf("whatsNew", key));
+    whatsNew.remove(key);
 }
 
 void TFDraft::setAutoNotify(bool on, const TFBuild &build, const QString &detailID) {
+    marks.set(markOf("autoNotify", build.id));
     if (on == build.autoNotifyEnabled) {
         autoNotify.remove(build.id);
         return;
@@ -176,13 +226,60 @@ void TFDraft::setAutoNotify(bool on, const TFBuild &build, const QString &detail
     autoNotify.insert(build.id, {build.id, build.displayTitle(), detailID, on});
 }
 
+void TFDraft::dropAutoNotify(const QString &buildID) {
+    marks.set(markOf("autoNotify", buildID));
+    autoNotify.remove(buildID);
+}
+
 void TFDraft::setGroupBuild(const TFGroup &group, const TFBuild &build, bool add, bool isMember) {
     const QString key = group.id + QLatin1Char('|') + build.id;
+    marks.set(markOf("groupBuild", key));
     if (add == isMember) {
         groupBuilds.remove(key);
         return;
     }
     groupBuilds.insert(key, {group.id, group.name, build.id, build.displayTitle(), add});
+}
+
+void TFDraft::dropGroupBuild(const QString &key) {
+    marks.set(markOf("groupBuild", key));
+    groupBuilds.remove(key);
+}
+
+void TFDraft::setGroupSettings(const TFGroupSettingsDraft &entry) {
+    marks.set(markOf("groupSettings", entry.groupID));
+    if (entry.changedFields().isEmpty())
+        groupSettings.remove(entry.groupID);
+    else
+        groupSettings.insert(entry.groupID, entry);
+}
+
+void TFDraft::setReviewDetail(const TFReviewDetailDraft &review) {
+    marks.set(QStringLiteral("review"));
+    if (review.changedParts().isEmpty())
+        reviewDetail.reset();
+    else
+        reviewDetail = review;
+}
+
+void TFDraft::dropReviewDetail() {
+    marks.set(QStringLiteral("review"));
+    reviewDetail.reset();
+}
+
+void TFDraft::discardAll() {
+    const auto markAll = [&](const auto &map, const char *kind) {
+        for (auto it = map.begin(); it != map.end(); ++it)
+            marks.set(markOf(kind, it.key()));
+    };
+    markAll(whatsNew, "whatsNew");
+    markAll(autoNotify, "autoNotify");
+    markAll(groupBuilds, "groupBuild");
+    markAll(groupSettings, "groupSettings");
+    if (reviewDetail) marks.set(QStringLiteral("review"));
+    StoreEditing::EditMarks kept = marks;
+    *this = TFDraft();
+    marks = kept;
 }
 
 namespace {
@@ -307,6 +404,10 @@ QJsonObject TFDraft::toJson() const {
     if (reviewDetail)
         json.insert(QStringLiteral("reviewDetail"), QJsonObject{{QStringLiteral("from"), reviewDetail->from.toJson()},
                                                                 {QStringLiteral("to"), reviewDetail->to.toJson()}});
+    if (applying)
+        json.insert(QStringLiteral("applying"),
+                    QJsonObject{{QStringLiteral("started"), applying->started.toUTC().toString(Qt::ISODateWithMs)},
+                                {QStringLiteral("landed"), QJsonArray::fromStringList(applying->landed)}});
     return json;
 }
 
@@ -355,6 +456,18 @@ std::optional<TFDraft> TFDraft::fromJson(const QJsonObject &json) {
         const std::optional<TFReviewDetail> to = TFReviewDetail::fromJson(review.toObject().value(QLatin1String("to")).toObject());
         if (!from || !to) return std::nullopt;
         draft.reviewDetail = TFReviewDetailDraft{*from, *to};
+    }
+    // A journal that cannot be read costs only the history line of the apply it kept.
+    if (const QJsonValue applying = json.value(QLatin1String("applying")); applying.isObject()) {
+        const QDateTime started =
+            QDateTime::fromString(applying.toObject().value(QLatin1String("started")).toString(), Qt::ISODateWithMs);
+        const QJsonValue landed = applying.toObject().value(QLatin1String("landed"));
+        if (started.isValid() && landed.isArray()) {
+            TFApplyJournal journal{started, {}};
+            for (const QJsonValue &step : landed.toArray())
+                if (step.isString()) journal.landed << step.toString();
+            draft.applying = journal;
+        }
     }
     return draft;
 }

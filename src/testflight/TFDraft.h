@@ -1,7 +1,9 @@
 #pragma once
 
+#include "storeediting/DraftEdits.h"
 #include "testflight/TFRecords.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -96,6 +98,14 @@ struct TFReviewDetailDraft {
     QJsonObject patchAttributes() const;
 };
 
+// An apply under way, kept in the stored draft from its start to its end: a draft read with one
+// belongs to an apply that a quit or a kill cut short. landed: the steps that sent something.
+struct TFApplyJournal {
+    QDateTime started;
+    QStringList landed;
+    friend bool operator==(const TFApplyJournal &, const TFApplyJournal &) = default;
+};
+
 struct TFDraft {
     QMap<QString, TFWhatsNewDraft> whatsNew;
     QMap<QString, TFAutoNotifyDraft> autoNotify;
@@ -104,23 +114,38 @@ struct TFDraft {
     QMap<QString, TFTesterAddDraft> testerAdds;
     QMap<QString, TFTesterRemovalDraft> testerRemovals;
     std::optional<TFReviewDetailDraft> reviewDetail;
+    // The entries the user set, for the after-write rule; not stored.
+    StoreEditing::EditMarks marks;
+    std::optional<TFApplyJournal> applying;
     friend bool operator==(const TFDraft &, const TFDraft &) = default;
 
     // Zero when there is nothing to apply.
     int changeCount() const;
 
-    // Edits that store an entry, or drop it when the edit restores the loaded value.
+    // Edits that store an entry, or drop it when the edit restores the loaded value. Each marks
+    // its entry: one dropped while an apply sends it was put back as App Store Connect had it.
     void setWhatsNew(const QString &text, const TFBuild &build, const QString &locale);
     void revertWhatsNew(const QString &buildID);
+    void dropWhatsNew(const QString &key);
     void setAutoNotify(bool on, const TFBuild &build, const QString &detailID);
+    void dropAutoNotify(const QString &buildID);
     void setGroupBuild(const TFGroup &group, const TFBuild &build, bool add, bool isMember);
+    void dropGroupBuild(const QString &key);
+    // Stored while a setting differs from the loaded one (from), else dropped.
+    void setGroupSettings(const TFGroupSettingsDraft &entry);
+    // The same for the beta review detail: stored while a part differs.
+    void setReviewDetail(const TFReviewDetailDraft &review);
+    void dropReviewDetail();
+    // Every entry dropped (marked as the setters mark them).
+    void discardAll();
 
     // The draft once part of an apply landed, by the after-write rule: sent is the draft the apply
     // sends (the copy taken when it began), landed the entries of it that reached App Store
     // Connect (a what-to-test text with the localization its request created), now the draft as
     // the user left it meanwhile. An entry left as it was sent leaves the draft; one the user
-    // changed meanwhile stays, measured from what App Store Connect holds now; one the user
-    // dropped stays dropped. What did not land stays as it is.
+    // changed or put back as it was meanwhile stays, measured from what App Store Connect holds
+    // now; an invitation or a removal the user took back stays taken back (it has no value on
+    // App Store Connect to go back to). What did not land stays as it is.
     static TFDraft afterWrite(const TFDraft &sent, const TFDraft &landed, TFDraft now);
 
     // The stored form. Both demo passwords are written as they are; the controller blanks them.

@@ -2,7 +2,10 @@
 
 #include "testflight/TestFlightAttempt.h"
 
+#include "appstoreconnect/AppleConnectClient.h"
 #include "store/StoreConnectAPI.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,11 @@ QCoro::Task<bool> TestFlightController::applyChanges() {
     const int count = m_draft.changeCount();
     const TFDraft snapshot = m_draft;
     const ResultGuard owner(this);
+    // The journal stands in the stored draft until the apply ends: read at a later start, it
+    // tells an apply a quit or a kill cut short.
+    m_applyingApp = appID;
+    m_draft.applying = TFApplyJournal{QDateTime::currentDateTimeUtc(), {}};
+    saveDraft();
     bool switched = false;
     TFDraft landed;
     ActionBody body = [this, snapshot, appID, &switched, &landed](AppleConnectCredentials key) -> QCoro::Task<void> {
@@ -34,8 +42,11 @@ QCoro::Task<bool> TestFlightController::applyChanges() {
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     const bool applied = co_await runAction(tr("TestFlight 변경 적용 중…"), tr("TestFlight 변경을 적용했습니다"), std::move(body));
     if (!owner.ownerAlive()) co_return false;
+    m_applyingApp.reset();
+    if (m_appID == appID) m_draft.applying.reset();
+    else changeDraftOf(appID, [](TFDraft &draft) { draft.applying.reset(); });
     // What the steps took out of the draft is saved now, however they ended.
-    if (m_draftSave.isActive()) saveDraft();
+    if (m_appID == appID) saveDraft();
     // A switch that came while the last request ran stopped nothing.
     const bool cutShort = switched && landed.changeCount() < snapshot.changeCount();
     if (cutShort) reportCutShort(appID, snapshot, landed);
@@ -64,16 +75,19 @@ void TestFlightController::reportCutShort(const QString &appID, const TFDraft &s
         {tr("베타 앱 심사 정보"), sent.reviewDetail ? 1 : 0, landed.reviewDetail ? 1 : 0},
     };
     QStringList ran;
+    QStringList finished;
     QStringList left;
     for (const auto &step : steps) {
         if (step.landed > 0) ran << step.name;
+        if (step.landed > 0 && step.landed == step.sent) finished << step.name;
         if (step.landed < step.sent) left << step.name;
     }
     record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"), ran.join(QStringLiteral(" · ")),
            landed.changeCount());
-    // Told on whatever pages are shown now: the user switched away from the apply's app or key.
+    // Told on whatever pages are shown now: the user switched away from the apply's app or key. A
+    // step that sent part of its entries is named once, as the one the apply stopped in.
     m_errorText = StoreApplyError::describe(
-        ran, left.value(0),
+        finished, left.value(0),
         tr("앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 "
            "다시 적용할 수 있습니다.")
             .arg(left.join(QStringLiteral(" · "))));
@@ -88,46 +102,104 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
     // switch later keeps exactly what was not sent. The draft shown is saved soon, together with
     // the entries sent until then, so an apply costs what it sends; another app's stored one at
     // once.
-    const auto sent = [&](auto member, const QString &entryKey, const auto &entry) {
+    // holdsNow: what App Store Connect holds since the request, taken into the builds and groups
+    // shown, which an edit made later in the apply is measured against. step: the step's name in
+    // the apply's journal.
+    const auto sent = [&](auto member, const QString &step, const QString &entryKey, const auto &entry,
+                          const std::function<void()> &holdsNow) {
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
         m_actions.invalidate();
         TFDraft one;
         (one.*member).insert(entryKey, entry);
         (landed.*member).insert(entryKey, entry);
+        const auto journal = [&](TFDraft &draft) {
+            if (draft.applying && !draft.applying->landed.contains(step)) draft.applying->landed << step;
+        };
         if (m_appID == appID) {
+            if (guard.stillCurrent()) holdsNow();
             m_draft = TFDraft::afterWrite(snapshot, one, std::move(m_draft));
+            journal(m_draft);
             Q_EMIT changed();
             saveDraftSoon();
         } else {
-            changeDraftOf(appID, [&](TFDraft &draft) { draft = TFDraft::afterWrite(snapshot, one, std::move(draft)); });
+            changeDraftOf(appID, [&](TFDraft &draft) {
+                draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
+                journal(draft);
+            });
         }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
     };
 
+    const auto inGroup = [this](const QString &groupID, const std::function<void(TFGroup &)> &change) {
+        return [this, groupID, change] {
+            for (TFGroup &group : m_groups)
+                if (group.id == groupID) change(group);
+        };
+    };
+    const std::function<void()> nothingShown = [] {};
     for (auto it = snapshot.groupSettings.cbegin(); it != snapshot.groupSettings.cend(); ++it) {
         co_await m_api.updateGroup(it->groupID, it->patchAttributes(), key);
-        sent(&TFDraft::groupSettings, it.key(), it.value());
+        const TFGroupSettingsDraft entry = it.value();
+        sent(&TFDraft::groupSettings, tr("그룹 설정"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
+                 for (TFGroupSettingsDraft::Field field : entry.changedFields()) {
+                     switch (field) {
+                     case TFGroupSettingsDraft::Field::name: group.name = entry.to.name; break;
+                     case TFGroupSettingsDraft::Field::autoDistribute:
+                         group.hasAccessToAllBuilds = entry.to.hasAccessToAllBuilds;
+                         break;
+                     case TFGroupSettingsDraft::Field::publicLink: group.publicLinkEnabled = entry.to.publicLinkEnabled; break;
+                     case TFGroupSettingsDraft::Field::publicLinkLimit:
+                         group.publicLinkLimitEnabled = entry.to.publicLinkLimitEnabled;
+                         group.publicLinkLimit = entry.to.publicLinkLimit;
+                         break;
+                     }
+                 }
+             }));
     }
     for (auto it = snapshot.groupBuilds.cbegin(); it != snapshot.groupBuilds.cend(); ++it) {
         co_await m_api.setGroupBuild(it->groupID, it->buildID, it->add, key);
-        sent(&TFDraft::groupBuilds, it.key(), it.value());
+        const TFGroupBuildDraft entry = it.value();
+        sent(&TFDraft::groupBuilds, tr("빌드 배포"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
+                 group.buildIDs.removeAll(entry.buildID);
+                 if (entry.add) group.buildIDs.prepend(entry.buildID);
+             }));
     }
     for (auto it = snapshot.testerRemovals.cbegin(); it != snapshot.testerRemovals.cend(); ++it) {
         const QStringList one(it->testerID);
         co_await m_api.removeTesters(it->groupID, one, key);
-        sent(&TFDraft::testerRemovals, it.key(), it.value());
+        sent(&TFDraft::testerRemovals, tr("테스터 빼기"), it.key(), it.value(), nothingShown);
     }
     QList<std::pair<QString, TFTesterAddDraft>> adds;
     for (auto it = snapshot.testerAdds.cbegin(); it != snapshot.testerAdds.cend(); ++it)
         adds.append({it.key(), it.value()});
     sortTesterAddEntriesByKey(adds);
     for (const auto &entry : adds) {
-        co_await m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName, entry.second.lastName, key);
-        sent(&TFDraft::testerAdds, entry.first, entry.second);
+        std::exception_ptr refused;
+        try {
+            co_await m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName,
+                                     entry.second.lastName, key);
+        } catch (const AppleConnectClient::ClientError &error) {
+            if (error.kind() != AppleConnectClient::ClientError::Kind::http || error.status() != 409) throw;
+            refused = std::current_exception();
+        }
+        if (refused) {
+            // Apple answers 409 when the tester is in the group already, as after an invitation a
+            // quit or a kill cut short once it had gone: the group's testers tell whether that is
+            // it, and then the invitation is done. Any other refusal stops the apply.
+            const QList<TFTester> members = co_await m_api.fetchTesters(entry.second.groupID, key);
+            if (!guard.ownerAlive()) throw SwitchedDuringApply();
+            const bool inGroup = std::any_of(members.begin(), members.end(), [&](const TFTester &tester) {
+                return tester.email.compare(entry.second.email, Qt::CaseInsensitive) == 0;
+            });
+            if (!inGroup) std::rethrow_exception(refused);
+        }
+        sent(&TFDraft::testerAdds, tr("테스터 초대"), entry.first, entry.second, nothingShown);
     }
     for (auto it = snapshot.autoNotify.cbegin(); it != snapshot.autoNotify.cend(); ++it) {
         co_await m_api.setAutoNotify(it->detailID, it->to, key);
-        sent(&TFDraft::autoNotify, it.key(), it.value());
+        const TFAutoNotifyDraft entry = it.value();
+        sent(&TFDraft::autoNotify, tr("자동 알림"), it.key(), entry,
+             [this, entry] { patchBuild(entry.buildID, [&](TFBuild &build) { build.autoNotifyEnabled = entry.to; }); });
     }
     QList<std::pair<QString, TFWhatsNewDraft>> texts;
     for (auto it = snapshot.whatsNew.cbegin(); it != snapshot.whatsNew.cend(); ++it)
@@ -140,7 +212,15 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
         // The localization the request created is the one the text lives in from now on.
         TFWhatsNewDraft wrote = text;
         if (!wrote.localizationID && !saved.id.isEmpty()) wrote.localizationID = saved.id;
-        sent(&TFDraft::whatsNew, entry.first, wrote);
+        sent(&TFDraft::whatsNew, tr("테스트할 내용"), entry.first, wrote, [this, wrote] {
+            patchBuild(wrote.buildID, [&](TFBuild &build) {
+                const auto held = std::find_if(build.localizations.begin(), build.localizations.end(),
+                                               [&](const TFBuildLocalization &l) { return l.locale == wrote.locale; });
+                if (held != build.localizations.end()) held->whatsNew = wrote.to;
+                else if (wrote.localizationID)
+                    build.localizations << TFBuildLocalization{*wrote.localizationID, wrote.locale, wrote.to};
+            });
+        });
     }
     if (snapshot.reviewDetail) {
         const TFReviewDetailDraft review = *snapshot.reviewDetail;
@@ -156,7 +236,11 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
             m_reviewDetail = review.to;
             TFDraft one;
             one.reviewDetail = review;
-            editDraft([&](TFDraft &draft) { draft = TFDraft::afterWrite(snapshot, one, std::move(draft)); });
+            editDraft([&](TFDraft &draft) {
+                draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
+                if (draft.applying && !draft.applying->landed.contains(tr("베타 앱 심사 정보")))
+                    draft.applying->landed << tr("베타 앱 심사 정보");
+            });
         }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
     }

@@ -132,7 +132,10 @@ QStringList TestFlightController::draftedWhatsNewLocales(const TFBuild &build) c
 }
 
 void TestFlightController::setWhatsNew(const QString &text, const TFBuild &build, const QString &locale) {
-    editDraft([&](TFDraft &draft) { draft.setWhatsNew(text, build, locale); });
+    // Measured against the build as this controller holds it: a page's copy may predate an apply
+    // that has changed its text since.
+    const TFBuild current = this->build(build.id).value_or(build);
+    editDraft([&](TFDraft &draft) { draft.setWhatsNew(text, current, locale); });
 }
 
 void TestFlightController::revertWhatsNew(const QString &buildID) {
@@ -165,9 +168,10 @@ bool TestFlightController::hasPendingAutoNotify(const TFBuild &build) const {
 }
 
 void TestFlightController::setAutoNotify(bool on, const TFBuild &build) {
+    const TFBuild current = this->build(build.id).value_or(build);
     // A build without a beta detail has no switch to change.
-    if (!build.buildBetaDetailID) return;
-    editDraft([&](TFDraft &draft) { draft.setAutoNotify(on, build, *build.buildBetaDetailID); });
+    if (!current.buildBetaDetailID) return;
+    editDraft([&](TFDraft &draft) { draft.setAutoNotify(on, current, *current.buildBetaDetailID); });
 }
 
 void TestFlightController::setBuildInGroup(const TFBuild &build, const TFGroup &group, bool included) {
@@ -186,11 +190,7 @@ std::optional<TFReviewDetail> TestFlightController::effectiveReviewDetail() cons
 
 void TestFlightController::updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to) {
     m_passwordUnrestored = false; // the user has seen the detail and chosen its password
-    editDraft([&](TFDraft &draft) {
-        const TFReviewDetailDraft review{from, to};
-        if (review.changedParts().isEmpty()) draft.reviewDetail.reset();
-        else draft.reviewDetail = review;
-    });
+    editDraft([&](TFDraft &draft) { draft.setReviewDetail(TFReviewDetailDraft{from, to}); });
 }
 
 QCoro::Task<void> TestFlightController::loadReviewDetail() {

@@ -231,7 +231,8 @@ void TestFlightController::saveDraftSoon() {
 void TestFlightController::saveDraft() {
     m_draftSave.stop();
     if (!m_appID) return;
-    if (m_draft.changeCount() == 0) {
+    // The journal of an apply stays on disk until it ends, even once nothing is left to send.
+    if (m_draft.changeCount() == 0 && !m_draft.applying) {
         m_drafts->remove(*m_appID);
         storePasswords(*m_appID, std::nullopt);
         return;
@@ -252,7 +253,7 @@ void TestFlightController::changeDraftOf(const QString &appID, const std::functi
     change(stored->draft);
     // The stored passwords are the keyring's: a draft that keeps a review detail stays, since its
     // passwords may be its only change, and one without had its passwords removed when saved.
-    if (stored->draft.changeCount() == 0 && !stored->draft.reviewDetail) {
+    if (stored->draft.changeCount() == 0 && !stored->draft.reviewDetail && !stored->draft.applying) {
         m_drafts->remove(appID);
         return;
     }
@@ -267,11 +268,11 @@ void TestFlightController::editDraft(const std::function<void(TFDraft &)> &chang
 }
 
 void TestFlightController::discardDraft() {
-    editDraft([](TFDraft &draft) { draft = {}; });
+    editDraft([](TFDraft &draft) { draft.discardAll(); });
 }
 
 void TestFlightController::clearReviewDetailDraft() {
-    editDraft([](TFDraft &draft) { draft.reviewDetail.reset(); });
+    editDraft([](TFDraft &draft) { draft.dropReviewDetail(); });
 }
 
 int TestFlightController::unseenFeedbackCount() const {
@@ -304,6 +305,16 @@ QCoro::Task<void> TestFlightController::load() {
     const QString appID = *m_appID;
     const AppleConnectCredentials key = *m_credentials;
     const ResultGuard guard = forConfiguration();
+    // A journal no apply of this run keeps is one a quit or a kill cut short: its history line is
+    // written now, with the steps that had sent something. What it sent is no longer in the
+    // draft, or is read as done when App Store Connect answers that it has it.
+    if (m_draft.applying && m_applyingApp != appID) {
+        const QStringList landed = m_draft.applying->landed;
+        record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"),
+               landed.isEmpty() ? tr("끝나기 전에 멈춘 적용") : landed.join(QStringLiteral(" · ")));
+        m_draft.applying.reset();
+        saveDraft();
+    }
     m_isLoading = true;
     m_errorText.clear();
     Q_EMIT changed();

@@ -313,6 +313,8 @@ private:
     // on screen what it changed, so they read again.
     Generation m_actions;
     bool m_loadRunning = false;
+    // The app an apply of this run writes to: the journal in its draft is that apply's own.
+    std::optional<QString> m_applyingApp;
     // The review draft's passwords as last written to the keyring, so typing elsewhere does not
     // write the keyring again; and whether the typed password could not be read back.
     std::optional<std::pair<QString, QString>> m_storedPasswords;

@@ -43,10 +43,7 @@ bool TestFlightController::hasPendingGroupChanges(const QString &groupID) const 
 
 void TestFlightController::storeGroupSettings(const TFGroupSettings &wanted, const TFGroup &loaded) {
     const TFGroupSettingsDraft entry{loaded.id, loaded.isInternalGroup, TFGroupSettings::of(loaded), wanted};
-    editDraft([&](TFDraft &draft) {
-        if (entry.changedFields().isEmpty()) draft.groupSettings.remove(loaded.id);
-        else draft.groupSettings.insert(loaded.id, entry);
-    });
+    editDraft([&](TFDraft &draft) { draft.setGroupSettings(entry); });
 }
 
 void TestFlightController::editGroupSettings(const TFGroup &group, const std::function<void(TFGroupSettings &)> &change) {

@@ -161,7 +161,7 @@ void TestFlightController::discardPlanItems(const QString &planKey) {
     if (kind == QLatin1String("review")) m_passwordUnrestored = false;
     editDraft([&](TFDraft &draft) {
         if (kind == QLatin1String("notify") && parts.size() == 2) {
-            draft.autoNotify.remove(parts[1]);
+            draft.dropAutoNotify(parts[1]);
         } else if (kind == QLatin1String("name") || kind == QLatin1String("auto") || kind == QLatin1String("link") ||
                    kind == QLatin1String("limit")) {
             if (parts.size() != 2 || !draft.groupSettings.contains(parts[1])) return;
@@ -173,10 +173,9 @@ void TestFlightController::discardPlanItems(const QString &planKey) {
                 entry.to.publicLinkLimitEnabled = entry.from.publicLinkLimitEnabled;
                 entry.to.publicLinkLimit = entry.from.publicLinkLimit;
             }
-            if (entry.changedFields().isEmpty()) draft.groupSettings.remove(parts[1]);
-            else draft.groupSettings.insert(parts[1], entry);
+            draft.setGroupSettings(entry);
         } else if (kind == QLatin1String("gb") && parts.size() == 3) {
-            draft.groupBuilds.remove(parts[1] + QLatin1Char('|') + parts[2]);
+            draft.dropGroupBuild(parts[1] + QLatin1Char('|') + parts[2]);
         } else if (kind == QLatin1String("rm") && parts.size() == 3) {
             draft.testerRemovals.remove(parts[1] + QLatin1Char('|') + parts[2]);
         } else if (kind == QLatin1String("add") && parts.size() >= 3) {
@@ -197,10 +196,9 @@ void TestFlightController::discardPlanItems(const QString &planKey) {
             } else {
                 review.to.notes = review.from.notes;
             }
-            if (review.changedParts().isEmpty()) draft.reviewDetail.reset();
-            else draft.reviewDetail = review;
+            draft.setReviewDetail(review);
         } else {
-            draft.whatsNew.remove(planKey);
+            draft.dropWhatsNew(planKey);
         }
     });
 }

@@ -217,7 +217,8 @@ TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {
             SyncWait::run(exportArtifact(r, log.batcher, {}, {}, CancellationToken::create(), nullptr));
             FAIL() << "expected gradleFailed";
         } catch (const APKBuildError &e) {
-            EXPECT_EQ(e.message(), qs("Gradle 빌드 실패 (exit 1). 로그를 확인하세요."));
+            EXPECT_EQ(e.message(), qs("Gradle 빌드 실패 (exit 1): Execution failed for task ':app:compileReleaseKotlin'. · "
+                                      "로그를 확인하세요."));
         }
         EXPECT_FALSE(QFileInfo::exists(project.path("made")));
         EXPECT_EQ(log.all().last(), qs("빈 산출물 폴더 정리: ") + project.path("made"));

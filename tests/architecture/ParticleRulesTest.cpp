@@ -21,8 +21,13 @@ const QRegularExpression dualForm(QStringLiteral(
     "|\\((?:으|이)\\)[가-힣]|으로/로"));
 // A particle right after a placeholder, past closing quotes and brackets and one blank.
 const QRegularExpression afterPlaceholder(QStringLiteral("%L?\\d+([」』’”\"'\\\\)\\]»]*)[ \\t]?") + particle);
-// A string literal that opens with a particle ("이 " is the word "this", not one).
-const QRegularExpression openingLiteral(QStringLiteral("(?<![\\\\\\w])\"(?:[ \\t]|(?!이[ \\t]))") + particle);
+// A string literal, of any encoding prefix (u"…", u8"…"), that opens with a particle ("이 " is the
+// word "this", not one).
+const QRegularExpression openingLiteral(QStringLiteral("(?<![\\\\\\w])(?:u8|[uUL])?\"(?:[ \\t]|(?!이[ \\t]))") +
+                                        particle);
+// A literal that ends with a placeholder, past closing quotes and brackets and one blank: the
+// literal on the next line goes on after the filled-in noun.
+const QRegularExpression endsAtPlaceholder(QStringLiteral("%L?\\d+[」』’”'\\\\)\\]»]*[ \\t]?\"\\s*$"));
 
 // Whether the brackets closed before the particle open right after a word: "파일(%1)을" takes
 // the particle of 파일, not of what is filled in.
@@ -49,10 +54,11 @@ QStringList handWrittenParticles(const QString &srcRoot) {
         for (qsizetype i = 0; i < file.lines.size(); ++i) {
             const QString text = QString::fromUtf8(file.lines.at(i)).trimmed();
             // A literal that goes on from the line before ("… (adb install -t "\n "로만 허용)") is
-            // not glued to a noun.
+            // not glued to a noun, unless the line before ends at a placeholder ("빌드 %1 "\n "을 …").
             const QRegularExpressionMatch opening = openingLiteral.match(text);
-            const bool continued = opening.hasMatch() && opening.capturedStart() == 0 && i > 0 &&
-                                   file.lines.at(i - 1).trimmed().endsWith('"');
+            const QString before = i > 0 ? QString::fromUtf8(file.lines.at(i - 1)).trimmed() : QString();
+            const bool continued = opening.hasMatch() && opening.capturedStart() == 0 &&
+                                   before.endsWith(QLatin1Char('"')) && !endsAtPlaceholder.match(before).hasMatch();
             bool hit = dualForm.match(text).hasMatch() || (opening.hasMatch() && !continued);
             for (auto m = afterPlaceholder.globalMatch(text); !hit && m.hasNext();) {
                 const QRegularExpressionMatch match = m.next();
@@ -92,6 +98,10 @@ TEST(ParticleRules, FindsEveryHandWrittenFormAndOnlyThose) {
                            "tr(\"JDK %1 이라 고르지 않았습니다\");\n"
                            "label + tr(\" 로 만듭니다\");\n"
                            "const QString p = last ? tr(\"이\") : tr(\"가\");\n"
+                           "tr(\"빌드 %1 \"\n"
+                           "   \"을 찾지 못했습니다\");\n"
+                           "const QString object = name + u\"을 지웠습니다\"_s;\n"
+                           "text += u8\"는 쓸 수 없습니다\";\n"
                            // Not particles of a filled-in noun:
                            "tr(\"%1 이상 · %2 가지 · %3 로그 · %4 라이브러리\");\n"
                            "tr(\"이 키를 지울까요?\");\n"
@@ -118,6 +128,9 @@ TEST(ParticleRules, FindsEveryHandWrittenFormAndOnlyThose) {
         "ios/Texts.cpp:12: tr(\"JDK %1 이라 고르지 않았습니다\");",
         "ios/Texts.cpp:13: label + tr(\" 로 만듭니다\");",
         "ios/Texts.cpp:14: const QString p = last ? tr(\"이\") : tr(\"가\");",
+        "ios/Texts.cpp:16: \"을 찾지 못했습니다\");",
+        "ios/Texts.cpp:17: const QString object = name + u\"을 지웠습니다\"_s;",
+        "ios/Texts.cpp:18: text += u8\"는 쓸 수 없습니다\";",
     };
     expected.sort();
     EXPECT_EQ(handWrittenParticles(src).join(QLatin1Char('\n')).toStdString(),

@@ -141,6 +141,20 @@ struct GradleProject {
     QTemporaryDir dir;
 };
 
+// An installed Gradle laid out as Debian installs its package (bin/gradle beside lib/ with the
+// launcher jar that names the version), printing what that Gradle printed for a run and exiting
+// with status. Its path is what a project without gradlew runs.
+inline QString installedGradle(const QString &machine, const QString &version, const QByteArray &printed, int status) {
+    const QString home = machine + qs("/usr/share/gradle");
+    TestSupport::writeFile(home + qs("/lib/gradle-launcher-") + version + qs(".jar"), "PK");
+    TestSupport::writeFile(home + qs("/printed.txt"), printed);
+    const QString launcher = home + qs("/bin/gradle");
+    TestSupport::writeFile(launcher, "#!/bin/sh\ncat \"$(dirname \"$0\")/../printed.txt\"\nexit " +
+                                         QByteArray::number(status) + "\n");
+    QFile::setPermissions(launcher, QFile::permissions(launcher) | QFile::ExeOwner);
+    return launcher;
+}
+
 // What Gradle printed for the module of GradleProject: okhttp brings okio and the Kotlin
 // standard library, which the module also declares itself.
 inline const QByteArray recordedReport = "\n"

@@ -159,8 +159,7 @@ TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibrar
     project.gradlew("FAILURE: Build failed with an exception.\n", 1);
     controller->startGradleRun(project.target());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }));
-    EXPECT_EQ(controller->android().errorText,
-              qs("Gradle 실행 실패: exit 1\nFAILURE: Build failed with an exception.\n"));
+    EXPECT_EQ(controller->android().errorText, qs("Gradle 실행 실패: exit 1\nFAILURE: Build failed with an exception."));
     EXPECT_TRUE(controller->android().hasResolved);
     EXPECT_FALSE(controller->android().resolvedEntries.isEmpty());
 
@@ -188,6 +187,74 @@ TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibrar
     controller->scanAndroid(project.root(), QString());
     EXPECT_TRUE(controller->android().dependencies.isEmpty());
     EXPECT_TRUE(controller->androidProjectInfo());
+}
+
+// A failed run says why and what to do, first: Gradle's "What went wrong", and when the Gradle
+// that ran is older than the project needs, which version it needs and how to get it. Debian's
+// Gradle 4.4.1 on a version-catalog project stops at the plugins block; its report stood below
+// a JVM banner and "FAILURE", the only lines the status line showed.
+TEST(DependencyControllerScan, AFailedGradleRunSaysWhatWentWrongAndWhatToDo) {
+    const QByteArray debianGradle = TestSupport::readFile(TestSupport::supportPath(qs("android/gradle-4.4.1-version-catalog.txt")));
+    const QByteArray pluginTooNew = "FAILURE: Build failed with an exception.\n\n"
+                                    "* What went wrong:\n"
+                                    "An exception occurred applying plugin request [id: 'com.android.application']\n"
+                                    "> Failed to apply plugin 'com.android.internal.application'.\n"
+                                    "   > Minimum supported Gradle version is 8.2. Current version is 7.5. If using the "
+                                    "gradle wrapper, try editing the distributionUrl in "
+                                    "/home/user/Ledger/gradle/wrapper/gradle-wrapper.properties to gradle-8.2-all.zip\n\n"
+                                    "* Try:\n> Run with --stacktrace option to get the stack trace.\n\n"
+                                    "BUILD FAILED in 2s\n";
+    const QString reason = qs("exit 1\nWhat went wrong:\n"
+                              "Could not compile build file '/home/user/Ledger/app/build.gradle'.\n"
+                              "> startup failed:\n"
+                              "build file '/home/user/Ledger/app/build.gradle': 2: only id(String) method calls allowed "
+                              "in plugins {} script block");
+    const struct {
+        const char *name;
+        bool installed;          // the machine's Gradle runs, the project has no gradlew
+        const char *wrapper;     // the version gradle-wrapper.properties names, "" for no file
+        QByteArray printed;
+        QString errorText;
+    } cases[] = {
+        {"an older installed Gradle, the wrapper's version known", true, "8.7", debianGradle,
+         qs("Gradle 실행 실패: ") + reason +
+             qs("\n이 Gradle 4.4.1 은 프로젝트가 요구하는 Gradle 8.7 보다 오래되었습니다 (gradle-wrapper.properties). "
+                "프로젝트의 gradlew 로 실행하거나 Gradle 8.7 이상을 설치하세요.")},
+        {"an older installed Gradle, no wrapper", true, "", debianGradle,
+         qs("Gradle 실행 실패: ") + reason +
+             qs("\n이 Gradle 4.4.1 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 "
+                "Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.")},
+        {"the project's own wrapper", false, "8.7", debianGradle, qs("Gradle 실행 실패: ") + reason},
+        {"the Android Gradle plugin names the version", false, "7.5", pluginTooNew,
+         qs("Gradle 실행 실패: exit 1\nWhat went wrong:\n"
+            "An exception occurred applying plugin request [id: 'com.android.application']\n"
+            "> Failed to apply plugin 'com.android.internal.application'.\n"
+            "> Minimum supported Gradle version is 8.2. Current version is 7.5. If using the gradle wrapper, try "
+            "editing the distributionUrl in /home/user/Ledger/gradle/wrap…\n"
+            "이 Gradle 7.5 는 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle 8.2 보다 오래되었습니다. "
+            "gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle 8.2 이상으로 올리세요.")},
+    };
+    for (const auto &c : cases) {
+        Fixture fixture;
+        GradleProject project;
+        if (*c.wrapper)
+            TestSupport::writeFile(project.root() + qs("/gradle/wrapper/gradle-wrapper.properties"),
+                                   "distributionUrl=https\\://services.gradle.org/distributions/gradle-" +
+                                       QByteArray(c.wrapper) + "-bin.zip\n");
+        if (c.installed) {
+            const QString gradle = installedGradle(fixture.machine.path(), qs("4.4.1"), c.printed, 1);
+            fixture.services.gradleExecutable = [gradle](const QString &) { return gradle; };
+        } else {
+            project.gradlew(c.printed, 1);
+        }
+        auto controller = fixture.make();
+        controller->scanAndroid(project.root(), qs(":app"));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; })) << c.name;
+        controller->startGradleRun(project.target());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; })) << c.name;
+        EXPECT_EQ(controller->android().errorText.toStdString(), c.errorText.toStdString()) << c.name;
+        EXPECT_EQ(controller->android().resolveMessage, controller->android().errorText) << c.name;
+    }
 }
 
 // A Gradle run reads one module's tree: when it ends after the list moved to another project or

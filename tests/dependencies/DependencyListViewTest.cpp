@@ -37,7 +37,14 @@ using namespace DependencyRig;
 // scan and a loopback Maven repository.
 struct AndroidScreen {
     // offline: every repository host refuses, as on a computer without a network.
-    explicit AndroidScreen(bool offline = false) : defaults(dir.filePath(qs("defaults.json"))), projects(defaults) {
+    // installedGradle: the project has no gradlew, and the machine's Gradle (laid out as Debian's
+    // package) prints that and exits with status 1.
+    explicit AndroidScreen(bool offline = false, const QByteArray &installedGradle = {})
+        : defaults(dir.filePath(qs("defaults.json"))), projects(defaults) {
+        if (!installedGradle.isEmpty()) {
+            const QString gradle = DependencyRig::installedGradle(fixture.machine.path(), qs("4.4.1"), installedGradle, 1);
+            fixture.services.gradleExecutable = [gradle](const QString &) { return gradle; };
+        }
         if (offline) {
             const QUrl refusing(qs("http://127.0.0.1:%1/maven2/").arg(TestSupport::closedLoopbackPort()));
             fixture.services.lookup.googleMaven = refusing;
@@ -544,6 +551,31 @@ TEST(DependencyListView, TheGradleRunPanelGuardsAndReportsTheRun) {
         << panel->status()->text().toStdString();
     EXPECT_EQ(panel->status()->color(), VeskTint(VeskColor::bad));
     EXPECT_TRUE(panel->status()->isVisibleTo(screen.view.get()));
+}
+
+// A failed run shows its report whole, in the bad colour: Gradle's reason and what to do, where
+// six lines of the output's end showed a JVM banner and "FAILURE" but never why.
+TEST(DependencyListView, AFailedGradleRunShowsWhyAndWhatToDo) {
+    AndroidScreen screen(false, TestSupport::readFile(TestSupport::supportPath(qs("android/gradle-4.4.1-version-catalog.txt"))));
+    TestSupport::writeFile(screen.project.root() + qs("/gradle/wrapper/gradle-wrapper.properties"),
+                           "distributionUrl=https\\://services.gradle.org/distributions/gradle-8.7-bin.zip\n");
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    GradleRunPanel *panel = screen.view->gradleRunPanel();
+    ASSERT_TRUE(panel->runButton()->isEnabled());
+    panel->runButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->android().isResolving; }));
+    VeskSelectableText *status = panel->status();
+    EXPECT_EQ(status->text(), screen.controller->android().errorText);
+    EXPECT_TRUE(status->text().startsWith(qs("Gradle 실행 실패: exit 1\nWhat went wrong:\n")));
+    EXPECT_TRUE(status->text().contains(qs("only id(String) method calls allowed in plugins {} script block")));
+    EXPECT_TRUE(status->text().contains(qs("이 Gradle 4.4.1 은 프로젝트가 요구하는 Gradle 8.7 보다 오래되었습니다")));
+    EXPECT_EQ(status->color(), VeskTint(VeskColor::bad));
+    // Nothing of it is cut off: the label is as tall as its whole text at its width.
+    VeskSelectableText whole(status->text(), 11, QFont::Normal, VeskColor::bad);
+    whole.setFontSpec(11, QFont::Normal, true);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return status->height() >= whole.heightForWidth(status->width()); }))
+        << status->height() << " < " << whole.heightForWidth(status->width());
+    TestSupport::keepScreenshot(*screen.view, qs("dependency-gradle-run-failed"));
 }
 
 // An update waits for the list, for a build of the same project, and on iOS for a scheme to

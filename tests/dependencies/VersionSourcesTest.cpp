@@ -147,6 +147,8 @@ TEST(GitFailureTest, WordsWhatGitPrintsAndTellsAnUnreachableHost) {
         {"\n  fatal: protocol error: bad line length character: <htm\n",
          "git ls-remote 실패: fatal: protocol error: bad line length character: <htm", ErrorKind::commandFailed},
         {"", "git ls-remote 실패 (exit 128)", ErrorKind::commandFailed},
+        {"warning: redirecting to https://example.org/b.git/\nfatal: protocol error: bad line length character: <htm\n",
+         "git ls-remote 실패: fatal: protocol error: bad line length character: <htm", ErrorKind::commandFailed},
     };
     for (const auto &c : cases) {
         const DependencyLookupError error =

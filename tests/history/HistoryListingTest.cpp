@@ -229,6 +229,27 @@ TEST(HistoryListingTest, FiltersSearchesAndCounts) {
     EXPECT_EQ(listing.resultCount(Result::succeeded), 0);
 }
 
+// The search finds a title as typed, whatever the letters: a capital İ, a sharp s, a Korean name
+// in a file name macOS stored decomposed.
+TEST(HistoryListingTest, SearchFindsEveryScriptAsTyped) {
+    BuildRecord istanbul = record(1, QStringLiteral("İstanbul"));
+    BuildRecord third = record(2, QStringLiteral("İstanbul_3"));
+    BuildRecord street = record(3, QStringLiteral("Straße"));
+    BuildRecord korean = record(4, QStringLiteral("Ledger"));
+    korean.artifactPath = QStringLiteral("/out/") + QStringLiteral("가계부").normalized(QString::NormalizationForm_D) +
+                          QStringLiteral("-3.1.0.ipa");
+    const QList<BuildRecord> store = {istanbul, third, street, korean};
+    const struct {
+        const char *typed;
+        int found;
+    } cases[] = {{"İstanbul", 2}, {"İstanbul_3", 1}, {"  İSTANBUL ", 2}, {"ß", 1}, {"STRASSE", 1}, {"가계부", 1}};
+    for (const auto &c : cases) {
+        const HistoryListing listing =
+            HistoryListing::compute(store, AppPlatform::ios, {QString::fromUtf8(c.typed), {}, {}});
+        EXPECT_EQ(listing.searchedRows.size(), c.found) << c.typed;
+    }
+}
+
 // Taken again over the last listing, the platform's part is what a fresh listing of the new
 // records would be, whatever happened between the two, and a record that stayed as it was is
 // the one listed before, not a copy.

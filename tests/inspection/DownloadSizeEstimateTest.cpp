@@ -38,8 +38,8 @@ TEST(DownloadSizeEstimate, RunsBothStepsReadsTheSizeAndCleansUp) {
         estimateDownloadSize(QStringLiteral("/x/app.aab"), jar, java);
         ADD_FAILURE() << "no error";
     } catch (const APKBuildError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("exit 3\n"))) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(QStringLiteral("bad bundle")));
+        // The line that says why comes first, where the size row shows it.
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("exit 3 \u00b7 Error: bad bundle\n"))) << e.message().toStdString();
     }
     qunsetenv("FAKE_BUILD_FAIL");
     EXPECT_THROW(estimateDownloadSize(QStringLiteral("/x/app.aab"), dir.filePath(QStringLiteral("none.jar")), java),

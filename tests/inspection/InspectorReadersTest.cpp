@@ -107,6 +107,17 @@ TEST(InspectorReaders, FailureSummaries) {
 
     EXPECT_EQ(AI::firstOutputLine(QStringLiteral("exit 1")), QStringLiteral("exit 1"));
     EXPECT_EQ(AI::firstOutputLine(QStringLiteral("exit 1\n   \nfoo")), QStringLiteral("foo"));
+    // A failed run is reported with the line that says why, past a JVM's banner or notice.
+    const struct {
+        const char *printed, *line;
+    } failures[] = {
+        {"exit 1\nPicked up JAVA_TOOL_OPTIONS: -Dfile.encoding=UTF-8\n[BT:1.15.6] Error: The APKs file is invalid.",
+         "[BT:1.15.6] Error: The APKs file is invalid."},
+        {"exit 1\nopenjdk version \"17.0.13\"\nkeytool error: the file is not a jar", "keytool error: the file is not a jar"},
+        {"exit 1\nWARNING: ignoring\nnothing else", "WARNING: ignoring"},
+    };
+    for (const auto &f : failures)
+        EXPECT_EQ(AI::failureLine(QString::fromUtf8(f.printed)), QString::fromUtf8(f.line)) << f.printed;
 
     struct Case {
         QString text;

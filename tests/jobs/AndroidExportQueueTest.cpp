@@ -40,12 +40,14 @@ TEST(AndroidExportQueue, AQueuedAndroidJobRunsGradleAndCopiesItsArtifact) {
     EXPECT_TRUE(job.logText.contains("-Pandroid.injected.version.name=3.0"));
     EXPECT_TRUE(job.logText.contains(QString::fromUtf8("· gradle 성공 (exit 0)")));
 
-    // A failing build fails the job with Gradle's exit code; nothing is copied.
+    // A failing build fails the job with Gradle's exit code and what went wrong; nothing is copied.
     TestSupport::writeFile(root + "/.fake-gradle/plan", "FAKE_MODE=fail\n");
     const QUuid failing = f.queue->enqueue(ArchiveJobSpec(f.apkSpec("broken")));
     ASSERT_TRUE(f.waitIdle(failing));
     EXPECT_EQ(f.jobOf(failing).status, IPAJobStatus::failed);
-    EXPECT_EQ(f.jobOf(failing).errorMessage, QString::fromUtf8("Gradle 빌드 실패 (exit 1). 로그를 확인하세요."));
+    EXPECT_EQ(f.jobOf(failing).errorMessage,
+              QString::fromUtf8("Gradle 빌드 실패 (exit 1): Execution failed for task ':app:compileReleaseKotlin'. · "
+                                "로그를 확인하세요."));
     EXPECT_TRUE(f.jobOf(failing).logText.contains("* What went wrong:"));
     EXPECT_FALSE(QFileInfo::exists(f.dir.filePath("out/broken.aab")));
 }

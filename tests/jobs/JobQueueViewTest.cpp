@@ -48,7 +48,11 @@ TEST(JobQueueView, ListUpdatesRowsInPlaceAndFollowsTheSelection) {
     emit view.list()->clicked(failedRow);
     EXPECT_EQ(queue.selectedJobID(), seeded.failed);
     EXPECT_TRUE(failedRow.data(JobQueueListModel::selectedRole).toBool());
-    EXPECT_EQ(changed.count(), 2); // the old and the new highlighted rows
+    // The old and the new highlighted rows, and no other.
+    int announced = 0;
+    for (const QList<QVariant> &change : changed)
+        announced += change.at(1).toModelIndex().row() - change.at(0).toModelIndex().row() + 1;
+    EXPECT_EQ(announced, 2);
     EXPECT_EQ(view.detailedJobID(), seeded.failed);
 
     // A selection that names no job highlights nothing and details nothing.
@@ -58,6 +62,34 @@ TEST(JobQueueView, ListUpdatesRowsInPlaceAndFollowsTheSelection) {
         EXPECT_FALSE(model->index(row).data(JobQueueListModel::selectedRole).toBool());
     EXPECT_EQ(reset.count(), 0);
     EXPECT_EQ(inserted.count(), 0);
+}
+
+// Clearing the finished jobs takes out only their rows, and a new job comes in as one row at the
+// top: the list is never reset, so the view keeps its scroll position and the rows between.
+TEST(JobQueueView, ClearedAndNewJobsMoveOnlyTheirRows) {
+    QueueFixture f;
+    IPAJobQueue &queue = *f.queue;
+    const QUuid running = QueuePanelSeeds::addPanelJobs(queue, f.dir.path()).running;
+    JobQueueView view(queue);
+    JobQueueListModel *model = view.list()->jobModel();
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+
+    ASSERT_EQ(model->rowCount(), 3);
+    queue.clearFinished();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->jobAt(0)->id, running);
+    EXPECT_EQ(removed.count(), 1) << "the two finished jobs are one run below the running one";
+    EXPECT_EQ(inserted.count(), 0);
+
+    QueuePanelSeeds::add(queue, AppPlatform::android, QStringLiteral("Ledger"), [](IPAJob &) {});
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->rowOf(running), 1);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.first().at(1).toInt(), 0);
+    EXPECT_EQ(inserted.first().at(2).toInt(), 0);
+    EXPECT_EQ(reset.count(), 0);
 }
 
 TEST(JobQueueView, DetailShowsTheBoxesTheJobCallsFor) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // "a1" is key a with value 1.
@@ -120,9 +122,57 @@ TEST(KeyedListModel, aNewListLiesOverTheShownOne) {
         for (const Item &item : after)
             expected << item.key() + item.value;
         EXPECT_EQ(made, expected) << c.name;
-        for (const Item &item : after)
-            EXPECT_GE(lazy.rowOf(item.key()), 0) << c.name;
+        // Both forms are one: a key two rows carry is the first of them.
+        for (const Item &item : after) {
+            const int first = int(std::find_if(after.cbegin(), after.cend(), [&](const Item &other) {
+                                      return other.key() == item.key();
+                                  }) - after.cbegin());
+            EXPECT_EQ(eager.rowOf(item.key()), first) << c.name << ": " << item.key().toStdString();
+            EXPECT_EQ(lazy.rowOf(item.key()), first) << c.name << ": " << item.key().toStdString();
+        }
     }
+}
+
+// A row handed out stays where it is while a new list keeps it: a click's row, whose id selects,
+// is read again after the selection laid the next list over the shown one.
+TEST(KeyedListModel, aKeptRowStaysWhereItIs) {
+    KeyedListModel<Item> model;
+    model.setRows(items("a1 b1 c1 d1"));
+    const Item *kept = &model.at(2);
+    const Item *changed = &model.at(1);
+    model.setRows(items("a1 b2 c1 d1"));
+    EXPECT_EQ(&model.at(2), kept);
+    EXPECT_EQ(&model.at(1), changed);
+    EXPECT_EQ(changed->value, QStringLiteral("2"));
+}
+
+// The lazy table announces a changed row over all its columns and makes the rows it is asked for.
+TEST(KeyedListModel, theLazyTableAnnouncesWholeRows) {
+    ModelComplaints complaints;
+    int makes = 0;
+    LazyKeyedTableModel<Item, QString> table(
+        3, [](const Item &item) { return item.key(); },
+        [&](const Item &item) {
+            ++makes;
+            return item.key() + item.value;
+        });
+    QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::Warning);
+    table.setSources(items("a1 b1 c1"));
+    EXPECT_EQ(table.columnCount(), 3);
+    EXPECT_EQ(makes, 0);
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    table.setSources(items("a1 b2 c1"));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).toModelIndex(), table.index(1, 0));
+    EXPECT_EQ(changed.first().at(1).toModelIndex(), table.index(1, 2));
+    EXPECT_EQ(table.at(1), QStringLiteral("b2"));
+    using Table = LazyKeyedTableModel<Item, QString>;
+    EXPECT_EQ(*Table::rowAt(table.index(2, 1)), QStringLiteral("c1"));
+    EXPECT_EQ(makes, 2);
+    table.removeRowsWhere([](const Item &item) { return item.key() != QStringLiteral("b"); });
+    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.at(0), QStringLiteral("b2"));
+    EXPECT_EQ(table.rowOf(QStringLiteral("b")), 0);
 }
 
 // Rows taken out where they are: each run is one removal, announced from the bottom up, and the

@@ -186,10 +186,13 @@ TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
     }
 }
 
-TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
+namespace {
 
+// Both pages of a set open without a script error, with their install link, and show their QR
+// picture and its overlay.
+void expectWorkingPages(Browser &browser, const QString &set) {
     QTemporaryDir temp;
-    const QString ipa = OTATest::makeArtifact(temp.filePath(QStringLiteral("My App.ipa")));
+    const QString ipa = OTATest::makeArtifact(temp.filePath(set + QStringLiteral(".ipa")));
     OTADistribution::SetRequest request;
     request.ipaPath = ipa;
     request.bundleID = QStringLiteral("com.example.app");
@@ -203,7 +206,8 @@ TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
     const OTADistribution::OTAOutput ios = OTADistribution::write(request);
     ASSERT_TRUE(ios.htmlPath && ios.qrPath);
 
-    const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("android/Ledger 3.apk")));
+    const QString apk =
+        OTATest::makeArtifact(temp.filePath(QStringLiteral("android/") + set + QStringLiteral(" 3.apk")));
     AndroidOTADistribution::AppInfo info;
     info.packageName = QStringLiteral("com.example.ledger");
     info.versionName = QStringLiteral("3.0");
@@ -236,4 +240,13 @@ TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
                     nullptr);
         EXPECT_TRUE(QFileInfo(shot).size() > 0) << shot.toStdString();
     }
+}
+
+} // namespace
+
+// A set named with a ":" too: the browser reads its QR picture's address as a file beside the
+// page, not as an address of a scheme "myapp:".
+TEST_F(ChromiumInstallPages, InstallLinkAndQRWorkWithoutScriptErrors) {
+    for (const QString &set : {QStringLiteral("My App"), QStringLiteral("MyApp:beta")})
+        expectWorkingPages(browser, set);
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QUrl>
 
 using namespace OTADistribution;
 
@@ -95,7 +96,7 @@ TEST_F(IOSInstallPage, StructureDefaultsAndOptionalParts) {
     EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<title>App - 설치</title>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"sub\">버전 - (-)</p>")));
-    EXPECT_EQ(count(html, QStringLiteral("src=\"My%20App.qr.png\"")), 2);
+    EXPECT_EQ(count(html, QStringLiteral("src=\"./My%20App.qr.png\"")), 2);
     EXPECT_TRUE(html.contains(QStringLiteral("onclick=\"document.getElementById('qrModal').classList.add('open')\"")));
     EXPECT_TRUE(html.contains(QStringLiteral("role=\"dialog\" aria-modal=\"true\"")));
     EXPECT_FALSE(html.contains(QStringLiteral("class=\"card changelog\"")));
@@ -144,7 +145,7 @@ TEST_F(AndroidInstallPage, RowsStepsAndEscaping) {
     EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"org\">Team &lt;QA&gt;</p>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"sub\">버전 3.0 (300)</p>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a class=\"install\" href=\"https://h/dl/Ledger.apk?a=1&amp;b=2\" download>APK 내려받기</a>")));
-    EXPECT_EQ(count(html, QStringLiteral("src=\"Ledger%203.qr.png\"")), 2);
+    EXPECT_EQ(count(html, QStringLiteral("src=\"./Ledger%203.qr.png\"")), 2);
     EXPECT_TRUE(html.contains(QStringLiteral("aria-label=\"설치 페이지 QR — 다른 기기 카메라로 스캔\"")));
     EXPECT_TRUE(html.contains(QStringLiteral("<ol class=\"hint\">")));
     EXPECT_EQ(count(html, QStringLiteral("<p class=\"hint\">")), 2);
@@ -223,7 +224,7 @@ TEST(AndroidOTAWriter, WritesThePageAndQRBesideTheAPK) {
     const QString html = QString::fromUtf8(TestSupport::readFile(*output.htmlPath));
     EXPECT_TRUE(html.contains(QStringLiteral("href=\"https://host/dl/My%20App.apk\" download")));
     EXPECT_TRUE(html.contains(QStringLiteral("<p class=\"org\">Team</p>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("src=\"My%20App.qr.png\"")));
+    EXPECT_TRUE(html.contains(QStringLiteral("src=\"./My%20App.qr.png\"")));
     EXPECT_TRUE(html.contains(QStringLiteral("<code>%1</code>").arg(output.sha256)));
     if (OTATest::hasZbar()) {
         EXPECT_EQ(OTATest::decodeQR(*output.qrPath), *output.pageURL);
@@ -264,4 +265,52 @@ TEST(AndroidOTAWriter, RefusesAndCleansUp) {
     EXPECT_THROW(AndroidOTADistribution::write(apk, androidInfo(), config, std::nullopt, std::nullopt, now),
                  OTADistribution::OTAFileError);
     EXPECT_FALSE(QFile::exists(temp.filePath(QStringLiteral("app.qr.png"))));
+}
+
+// Every address a page writes without a scheme of its own is read by the browser relative to the
+// page, and must come back to the file written beside it whatever the set is called: a ":" must
+// not turn the name into a scheme ("MyApp:beta" read as "myapp:"), and "#", "?" and "%" must not
+// cut it into a fragment, a query or an escape.
+TEST(InstallPageAddresses, RelativeAddressesReachTheFilesBesideThePage) {
+    static const QRegularExpression attribute(QStringLiteral("\\b(?:src|href)=\"([^\"]*)\""));
+    static const QRegularExpression scheme(QStringLiteral("^(?:https|data|itms-services):"));
+    QTemporaryDir temp;
+    for (const QString &name : {QStringLiteral("MyApp:beta"), QStringLiteral("My#App"), QStringLiteral("My?App"),
+                                QStringLiteral("My%41pp"), QStringLiteral("가계부:3%#?")}) {
+        QList<std::pair<QString, QString>> pages; // page, the QR picture beside it
+        SetRequest request;
+        request.ipaPath = OTATest::makeArtifact(temp.filePath(QStringLiteral("ios/App.ipa")));
+        request.baseName = name;
+        request.bundleID = QStringLiteral("com.example.app");
+        request.version = QStringLiteral("1.2.0");
+        request.build = QStringLiteral("42");
+        request.appName = QStringLiteral("App");
+        request.config.ipaURL = QStringLiteral("https://host/dl/");
+        const OTAOutput ios = write(request);
+        ASSERT_TRUE(ios.htmlPath && ios.qrPath) << name.toStdString();
+        pages.append({*ios.htmlPath, *ios.qrPath});
+
+        const QString apk = OTATest::makeArtifact(temp.filePath(QStringLiteral("android/") + name + QStringLiteral(".apk")));
+        AndroidOTAConfig config;
+        config.apkURL = QStringLiteral("https://host/dl/");
+        const auto android = AndroidOTADistribution::write(apk, androidInfo(), config, std::nullopt, std::nullopt,
+                                                           QDateTime(QDate(2024, 1, 2), QTime(3, 4)));
+        ASSERT_TRUE(android.htmlPath && android.qrPath) << name.toStdString();
+        pages.append({*android.htmlPath, *android.qrPath});
+
+        for (const auto &[page, qr] : pages) {
+            const QString html = QString::fromUtf8(TestSupport::readFile(page));
+            int relative = 0;
+            for (auto it = attribute.globalMatch(html); it.hasNext();) {
+                const QString address = it.next().captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                if (scheme.match(address).hasMatch()) continue;
+                ++relative;
+                const QUrl resolved = QUrl::fromLocalFile(page).resolved(QUrl(address, QUrl::StrictMode));
+                EXPECT_EQ(resolved.toLocalFile(), qr) << name.toStdString() << ": " << address.toStdString();
+            }
+            EXPECT_EQ(relative, 2) << name.toStdString() << ": the QR button and its overlay";
+        }
+        QDir(temp.filePath(QStringLiteral("ios"))).removeRecursively();
+        QDir(temp.filePath(QStringLiteral("android"))).removeRecursively();
+    }
 }

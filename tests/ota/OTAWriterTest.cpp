@@ -86,7 +86,7 @@ TEST_F(OTAWriter, WritesTheWholeSetBesideTheIPA) {
 
     const QString page = QString::fromUtf8(TestSupport::readFile(*output.htmlPath));
     EXPECT_TRUE(page.contains(QStringLiteral("<title>A&amp;B &lt;Beta&gt; 1.2.0 설치</title>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("src=\"MyApp.qr.png\"")));
+    EXPECT_TRUE(page.contains(QStringLiteral("src=\"./MyApp.qr.png\"")));
     EXPECT_TRUE(page.contains(QStringLiteral("2024-05-06 07:08")));
     if (OTATest::hasZbar()) {
         EXPECT_EQ(OTATest::decodeQR(*output.qrPath), *output.qrContent);

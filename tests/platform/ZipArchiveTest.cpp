@@ -1,5 +1,6 @@
-#include "platform/ByteCursor.h"
 #include "platform/ZipArchive.h"
+#include "platform/ByteCursor.h"
+#include "platform/FileDigest.h"
 
 #include "support/TestSupport.h"
 #include "support/inspection/TestZipWriter.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+
+#include <sys/stat.h>
 
 using namespace AndroidArtifactAnalyzer;
 using W = TestZipWriter;
@@ -258,4 +261,20 @@ TEST(ZipArchive, EntriesStreamInChunksUpToTheirSize) {
     EXPECT_THROW(streamEntry(file, beyond, 1 << 30, [](QByteArrayView) {}), ZipException);
     EXPECT_THROW(extractEntry(file, entries[1], 1 << 30, dir.filePath(QStringLiteral("missing/out.bin"))),
                  ArchiveFileError);
+}
+
+// A FIFO or a device under an archive's or an artifact's name is refused at once: a plain open
+// waited for a writer that never came, with the inspection or the install page's digest stuck.
+TEST(ZipArchive, AnArchiveThatIsNoFileIsRefusedNotWaitedOn) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("App.ipa"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = dir.filePath(QStringLiteral("Zero.apk"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    for (const QString &path : {fifo, device}) {
+        EXPECT_THROW(listEntries(path), ArchiveFileError) << path.toStdString();
+        FileDigest::Failure failure = FileDigest::Failure::noDigest;
+        EXPECT_FALSE(FileDigest::sha256Hex(path, &failure)) << path.toStdString();
+        EXPECT_EQ(failure, FileDigest::Failure::unopenable) << path.toStdString();
+    }
 }

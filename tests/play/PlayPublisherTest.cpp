@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace std::chrono_literals;
 using Fault = FakePlayPublisherAPI::ChunkFault;
 
@@ -368,6 +370,22 @@ TEST(PlayPublish, BadInputsTouchNeitherTheGateNorTheNetwork) {
         EXPECT_TRUE(rig.api.server().requests().isEmpty()) << c.name;
         EXPECT_EQ(rig.gate.waiterCount(), 0) << c.name;
         EXPECT_EQ(rig.lines.value(0), QStringLiteral("❌ ") + DovenrikError::describe(*e)) << c.name;
+    }
+}
+
+// A FIFO in the bundle's place is refused at once, in one request or in a resumable session: a
+// plain open waited for a writer that never came, with the window frozen on the simple path.
+TEST(PlayPublish, ABundleThatIsNoFileIsRefusedNotWaitedOn) {
+    for (const qint64 simpleLimit : {qint64(4096), qint64(-1)}) {
+        Rig rig;
+        auto in = rig.input();
+        in.simpleUploadLimit = simpleLimit;
+        ASSERT_TRUE(QFile::remove(in.artifact));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(in.artifact).constData(), 0600), 0);
+        std::optional<PlayPublisher::InputError> e;
+        ASSERT_TRUE(as(rig.publishFailure(in), e)) << simpleLimit;
+        EXPECT_EQ(e->kind(), PlayPublisher::InputError::Kind::fileUnreadable) << simpleLimit;
+        EXPECT_EQ(rig.gate.waiterCount(), 0) << simpleLimit;
     }
 }
 

@@ -492,14 +492,22 @@ TEST(PlayStoreApply, AFailedStepNamesWhatWasAppliedAndNothingIsCommitted) {
         FakeWebServer::Reply::json(400, R"({"error":{"code":400,"status":"INVALID_ARGUMENT","message":"Bad value."}})");
     rig.api.listingReplies = {FakeWebServer::Reply::json(200, "{}"), FakeWebServer::Reply::json(200, "{}"), refused};
     const auto third = consoleFailureOf(PlayStoreClient::applyPlan(texts, {}, {}, snapshot, rig.config, {}, rig.services()));
-    // Nothing was committed: the languages are named as sent, never as applied.
+    // Nothing was committed: the languages are named as sent, never as applied; the failed step
+    // with its field, since its language may be among those sent.
     EXPECT_EQ(consoleDescribeOf(third),
-              QStringLiteral("편집에 보낸 언어: ko-KR · en-US · 실패: ja-JP · 커밋하지 않아 Google Play 에는 아무것도 반영되지 "
-                             "않았습니다.\nGoogle Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요."));
+              QStringLiteral("편집에 보낸 언어: ko-KR · en-US · 실패: ja-JP · 짧은 설명 · 커밋하지 않아 Google Play 에는 아무것도 "
+                             "반영되지 않았습니다.\nGoogle Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요."));
     EXPECT_EQ(rig.api.deletedEdits, QStringList{QStringLiteral("edit-1")}) << "the failed plan's edit is deleted";
     rig.api.listingReplies = {refused};
     const auto first = consoleFailureOf(PlayStoreClient::applyPlan(texts.mid(2), {}, {}, snapshot, rig.config, {}, rig.services()));
-    EXPECT_TRUE(consoleDescribeOf(first).startsWith(QStringLiteral("ja-JP 에서 적용하지 못했습니다.\n")));
+    EXPECT_TRUE(consoleDescribeOf(first).startsWith(QStringLiteral("ja-JP · 짧은 설명에서 적용하지 못했습니다.\n")));
+    // A language sent and then a field of it refused names the language once as sent, and the
+    // step once as the failure.
+    rig.api.listingReplies = {FakeWebServer::Reply::json(200, "{}"), refused};
+    const auto second = consoleFailureOf(PlayStoreClient::applyPlan(
+        {texts[0], consoleTextChange(QStringLiteral("ko-KR"), PlayStoreField::fullDescription, QStringLiteral("길게"))}, {},
+        {}, snapshot, rig.config, {}, rig.services()));
+    EXPECT_TRUE(consoleDescribeOf(second).startsWith(QStringLiteral("편집에 보낸 언어: ko-KR · 실패: ko-KR · 긴 설명 · ")));
 
     const QString png = rig.file(QStringLiteral("icon.png"), QByteArray(100, 'p'));
     rig.api.imageUploadReplies.push_back(FakeWebServer::Reply::json(
@@ -510,6 +518,10 @@ TEST(PlayStoreApply, AFailedStepNamesWhatWasAppliedAndNothingIsCommitted) {
     EXPECT_EQ(consoleMessageOf(image), QStringLiteral("ko-KR · 아이콘: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · "
                                                "비율 · 형식 · 용량)을 확인하세요."));
     EXPECT_TRUE(consoleDescribeOf(image).startsWith(QStringLiteral("편집에 보낸 언어: ko-KR · 실패: ko-KR · 아이콘 · ")));
+    // The line under it does not name the image again.
+    EXPECT_TRUE(consoleDescribeOf(image).endsWith(QStringLiteral(
+        "반영되지 않았습니다.\nGoogle Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.")))
+        << consoleDescribeOf(image).toStdString();
 
     // Expired before the commit: no commit is sent.
     int calls = 0;
@@ -518,7 +530,7 @@ TEST(PlayStoreApply, AFailedStepNamesWhatWasAppliedAndNothingIsCommitted) {
     EXPECT_TRUE(consoleMessageOf(expired).startsWith(QStringLiteral("Play 편집 세션이 만료되었습니다")));
     EXPECT_TRUE(rig.api.commitQueries.isEmpty());
     EXPECT_TRUE(rig.api.committedEdits.isEmpty());
-    EXPECT_EQ(rig.api.deletedEdits.size(), 4) << "every failed plan deleted its edit";
+    EXPECT_EQ(rig.api.deletedEdits.size(), 5) << "every failed plan deleted its edit";
     EXPECT_FALSE(rig.gate.holder());
 }
 

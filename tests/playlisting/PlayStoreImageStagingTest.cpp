@@ -162,3 +162,35 @@ TEST(PlayStoreImageStaging, ImportBringsAnotherLanguagesImagesAndSaysWhatItCould
     EXPECT_EQ(rig.c().errorText(),
               QStringLiteral("ko-KR 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요."));
 }
+
+// Whatever takes a staged picture out of a list discards its file, a new picture and one restaged
+// in a Google Play image's place alike: nothing waits in the staging folder for the next start.
+TEST(PlayStoreImageStaging, APictureTakenOutLeavesTheStagingFolderWhateverItsKind) {
+    const PlayStoreImageType shots = PlayStoreImageType::phoneScreenshots;
+    using Take = std::function<void(PlayStoreReleaseController &, const PlayStoreImageItem &)>;
+    const struct {
+        const char *name;
+        Take take;
+    } ways[] = {
+        {"removed", [&](PlayStoreReleaseController &c, const PlayStoreImageItem &item) { c.removeImage(item, koKR, shots); }},
+        {"all removed", [&](PlayStoreReleaseController &c, const PlayStoreImageItem &) { c.removeAllImages(koKR, shots); }},
+        {"the list undone", [&](PlayStoreReleaseController &c, const PlayStoreImageItem &) { c.revertImages(koKR, shots); }},
+    };
+    for (const bool restaged : {false, true})
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::string(restaged ? "restaged, " : "new, ") + way.name);
+            ControllerRig rig;
+            rig.load();
+            if (restaged)
+                SyncWait::run(rig.c().reupload(PlayStoreImageItem::remote(QStringLiteral("a")),
+                                               rig.png(QStringLiteral("new-a.png")), koKR, shots));
+            else
+                rig.addImage(koKR, shots, "new.png");
+            ASSERT_EQ(rig.stagedFiles().size(), 1);
+            PlayStoreImageItem staged;
+            for (const PlayStoreImageRow &row : rig.c().imageRows(koKR, shots))
+                if (row.item.isStaged()) staged = row.item;
+            way.take(rig.c(), staged);
+            EXPECT_EQ(rig.stagedFiles(), QStringList());
+        }
+}

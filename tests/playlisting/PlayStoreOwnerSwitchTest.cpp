@@ -127,7 +127,7 @@ TEST(PlayStoreOwnerSwitch, AWriteLandsOnTheAppItStartedFor) {
         EXPECT_EQ(rig.c().busyAction(), QString());
         ASSERT_FALSE(rig.c().history().isEmpty());
         EXPECT_EQ(rig.c().history().first().kind, test.recorded);
-        EXPECT_EQ(rig.c().history().first().packageName, first);
+        EXPECT_EQ(rig.c().history().first().owner, first);
         EXPECT_TRUE(rig.c().packageHistory().isEmpty()) << "nothing recorded for the app shown now";
         EXPECT_FALSE(rig.c().hasSnapshot()) << "the app left is not read again onto the one shown";
         EXPECT_FALSE(rig.c().draft());

@@ -38,6 +38,7 @@ TEST(PlayStoreSaveMeanwhile, whatIsTypedOrAddedWhileTheSaveRunsIsTheNextChange) 
         std::function<void(ControllerRig &)> again; // what the user does while it runs
         QStringList next;                           // the plan after the save
         int images;                                 // the phone screenshots Google Play then holds
+        QString note = {};                          // what the toast adds to the save's own words
     } cases[] = {
         {"the title typed again",
          [](ControllerRig &rig) { rig.c().replaceText(QStringLiteral("새 이름"), meanwhileKo, PlayStoreField::title); },
@@ -51,6 +52,38 @@ TEST(PlayStoreSaveMeanwhile, whatIsTypedOrAddedWhileTheSaveRunsIsTheNextChange) 
          [](ControllerRig &rig) { rig.addImage(meanwhileKo, PlayStoreImageType::phoneScreenshots, "more.png"); },
          {QStringLiteral("ko-KR|phoneScreenshots +1 -0")},
          4},
+        // Set back as Google Play had it while the save sent it: Google Play holds what was sent,
+        // so going back is the next change.
+        {"the title typed back as Google Play had it",
+         [](ControllerRig &rig) { rig.c().replaceText(QStringLiteral("보낸 이름"), meanwhileKo, PlayStoreField::title); },
+         [](ControllerRig &rig) { rig.c().replaceText(QStringLiteral("데모"), meanwhileKo, PlayStoreField::title); },
+         {QStringLiteral("ko-KR.title = 데모")},
+         2},
+        {"the new picture taken out while it is saved",
+         [](ControllerRig &rig) { rig.addImage(meanwhileKo, PlayStoreImageType::phoneScreenshots, "new.png"); },
+         [](ControllerRig &rig) {
+             rig.c().removeImage(rig.c().imageRows(meanwhileKo, PlayStoreImageType::phoneScreenshots).last().item,
+                                 meanwhileKo, PlayStoreImageType::phoneScreenshots);
+         },
+         {QStringLiteral("ko-KR|phoneScreenshots +0 -1")},
+         2},
+        {"the list undone while it is saved",
+         [](ControllerRig &rig) { rig.addImage(meanwhileKo, PlayStoreImageType::phoneScreenshots, "new.png"); },
+         [](ControllerRig &rig) { rig.c().revertImages(meanwhileKo, PlayStoreImageType::phoneScreenshots); },
+         {QStringLiteral("ko-KR|phoneScreenshots +0 -1")},
+         2},
+        // The language leaves Google Play again, and no change blanks its texts.
+        {"a new language removed while it is saved",
+         [](ControllerRig &rig) {
+             rig.c().addLanguage(QStringLiteral("fr-FR"), std::nullopt);
+             rig.c().replaceText(QStringLiteral("Démo"), QStringLiteral("fr-FR"), PlayStoreField::title);
+             rig.c().replaceText(QStringLiteral("Court"), QStringLiteral("fr-FR"), PlayStoreField::shortDescription);
+             rig.c().replaceText(QStringLiteral("Long"), QStringLiteral("fr-FR"), PlayStoreField::fullDescription);
+         },
+         [](ControllerRig &rig) { rig.c().removeAddedLanguage(QStringLiteral("fr-FR")); },
+         {},
+         2,
+         QStringLiteral(" 저장하는 동안 뺀 언어 fr-FR 은 Google Play 에서도 지웠습니다.")},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.name);
@@ -66,18 +99,30 @@ TEST(PlayStoreSaveMeanwhile, whatIsTypedOrAddedWhileTheSaveRunsIsTheNextChange) 
         held.release();
         SyncWait::run(std::move(saving));
 
-        EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다."));
+        EXPECT_EQ(rig.c().toastMessage().toStdString(),
+                  (QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다.") + test.note).toStdString());
         EXPECT_EQ(rig.c().errorText(), QString());
         const PlayStoreFieldState title = rig.c().fieldState(meanwhileKo, PlayStoreField::title);
         EXPECT_FALSE(std::holds_alternative<PlayStoreFieldState::Conflict>(title.value));
         ASSERT_TRUE(rig.c().plan());
         EXPECT_EQ(planKeys(*rig.c().plan()), test.next);
+        QStringList listed;
+        for (const QJsonValue &listing : rig.console.api.listings)
+            listed << listing.toObject().value(QLatin1String("language")).toString();
+        EXPECT_EQ(listed, (QStringList{"ko-KR", "en-US"}));
         if (!rig.c().plan()->problems.isEmpty()) continue; // a save that would be refused
+        if (test.next.isEmpty()) {
+            EXPECT_EQ(rig.console.api.problems, QStringList());
+            continue;
+        }
 
         // The next save sends exactly that, and nothing of the first again.
         const int uploaded = int(rig.console.api.uploadedImages.size());
         QCoro::Task<void> next = rig.c().saveAndSendForReview();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
+        if (!TestSupport::waitUntil([&] { return held.waiting() == 1; })) {
+            ADD_FAILURE() << "the next save sent nothing";
+            continue;
+        }
         held.release();
         SyncWait::run(std::move(next));
         EXPECT_EQ(rig.c().errorText(), QString());

@@ -16,6 +16,7 @@
 #include "jobs/views/QueueStatusIcon.h"
 #include "app/AppDelegate.h"
 #include "store/StoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseController.h"
 #include "app/views/LanguageMenu.h"
 #include "app/views/MainWindow.h"
 #include "app/views/PlatformPickerView.h"
@@ -664,6 +665,33 @@ TEST(QuitGuard, AsksOnlyWhileJobsAreQueuedOrRunningAndTheQueueIsAttachedOnce) {
     EXPECT_EQ(asked, 1);
     f.context->jobQueue().flushPendingWrites();
     f.context->history().finishPendingWrites();
+}
+
+// A quit while a store write runs asks as one during a build does, naming each write; declined,
+// the program stays.
+TEST(QuitGuard, AsksWhileAStoreWriteRunsNamingIt) {
+    ShellFixture f;
+    QStringList named;
+    const auto decline = [&](const QuitGuard::Stopping &stopping) {
+        named = stopping.storeWrites;
+        return false;
+    };
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
+    EXPECT_TRUE(named.isEmpty());
+    {
+        const BusyGate::Hold apply = f.context->storeRelease().busyGate()->begin(QStringLiteral("TestFlight 변경 적용 중…"));
+        const BusyGate::Hold save = f.context->playStoreRelease().busyGate()->begin(QStringLiteral("저장하고 검토에 보내는 중…"));
+        EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
+        EXPECT_EQ(named, (QStringList{"App Store Connect · TestFlight 변경 적용 중…",
+                                      "Google Play · 저장하고 검토에 보내는 중…"}));
+        EXPECT_EQ(QuitGuard::stoppingText(QuitGuard::whatWouldStop(*f.context)),
+                  QStringLiteral("스토어에 보내던 것은 일부만 보내집니다:\nApp Store Connect · TestFlight 변경 적용 중…\n"
+                                 "Google Play · 저장하고 검토에 보내는 중…\n다음에 적용할 때 남은 것만 보냅니다. 그래도 "
+                                 "종료할까요?"));
+    }
+    named.clear();
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
+    EXPECT_TRUE(named.isEmpty());
 }
 
 // The question on quitting says what runs now, not what ran when it opened, and closes by itself

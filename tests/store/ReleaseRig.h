@@ -10,6 +10,7 @@
 #include "support/credentials/TestKeys.h"
 
 #include <QDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,15 @@ struct ReleaseRig : ConnectKeySet {
     int reviewListings() { return int(fake.api().requestsTo(QStringLiteral("/v1/apps/A1/customerReviews")).size()); }
     void settle(StoreReleaseController &c) {
         EXPECT_TRUE(TestSupport::waitUntil([&] { return !c.isBusy() && !c.isLoading() && !c.reviewDesk().isLoading(); }));
+    }
+    // A staged picture in a UUID folder of its own, as the image fitting leaves each of a batch;
+    // its bytes are its name's, so two pictures never share a checksum.
+    QString stagedPicture(const QString &name) {
+        const QString folder = QDir(staging()).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(name);
+        TestSupport::writeFile(path, name.toUtf8() + QByteArray(4096, 'p'));
+        return path;
     }
     // A staged file as the image fitting leaves it: its own UUID folder inside the staging folder.
     QString stagedFile(const QString &name, const QByteArray &bytes) {

@@ -93,7 +93,7 @@ TEST(StoreOwnerSwitch, aWriteLandsOnTheVersionItStartedFor) {
         EXPECT_EQ(c.busyAction(), QString());
         ASSERT_FALSE(c.history().isEmpty());
         EXPECT_EQ(c.history().first().kind, test.recorded);
-        EXPECT_EQ(c.history().first().appID, QStringLiteral("A1"));
+        EXPECT_EQ(c.history().first().owner, QStringLiteral("A1"));
         EXPECT_EQ(c.selectedVersionID(), switchVersion);
         EXPECT_FALSE(c.hasSnapshot()) << "the version left is not read again onto the one shown";
         EXPECT_EQ(int(rig.fake.api().requestsTo(QStringLiteral("/v1/appStoreVersions/V1")).size()), snapshotReads);

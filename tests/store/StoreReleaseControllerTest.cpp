@@ -248,10 +248,15 @@ TEST(StoreReleaseController, errorTextsOfFailedWrites) {
                     .endsWith(QStringLiteral("\n\n메타데이터를 고치거나 제출하려면 App Manager 이상 역할의 키가 필요합니다.")));
     const AppleConnectClient::ClientError unauthorized = AppleConnectClient::ClientError::http(401, QStringLiteral("no"));
     EXPECT_EQ(text(unauthorized), AppleConnectClient::userMessage(unauthorized));
-    const StoreApplyError stopped({{QStringLiteral("ko"), QStringLiteral("en-US")}, false, {}}, QStringLiteral("ja"),
+    const StoreApplyError stopped({{QStringLiteral("ko"), QStringLiteral("en-US")}, false, {}, {}}, QStringLiteral("ja"),
                                   std::make_exception_ptr(unauthorized), QString());
     EXPECT_EQ(text(stopped), QStringLiteral("ko · en-US 는 적용했고, ja 에서 멈췄습니다.\n") +
                                  AppleConnectClient::userMessage(unauthorized));
+    // "에서" is set off a language code and written on a step's Korean name, as particles are.
+    EXPECT_EQ(StoreApplyError::describe({QStringLiteral("ko")}, QStringLiteral("심사 노트"), QString()),
+              QStringLiteral("ko 는 적용했고, 심사 노트에서 멈췄습니다.\n"));
+    EXPECT_EQ(StoreApplyError::describe({}, QStringLiteral("테스트할 내용"), QString()),
+              QStringLiteral("테스트할 내용에서 적용하지 못했습니다.\n"));
 }
 
 TEST(StoreReleaseController, firstReviewLoadAnnouncesNothingAndMarksAllSeen) {

@@ -454,7 +454,7 @@ TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIn
     const qsizetype shown = c.appHistory().size();
     view.testFlight().onRecord(QStringLiteral("A9"), QStringLiteral("expired"), QStringLiteral("TestFlight 빌드 만료"),
                                QStringLiteral("9 (1.0)"), std::nullopt);
-    EXPECT_EQ(c.history().first().appID, QStringLiteral("A9"));
+    EXPECT_EQ(c.history().first().owner, QStringLiteral("A9"));
     EXPECT_EQ(c.appHistory().size(), shown);
 }
 

@@ -29,9 +29,13 @@ enum class Meanwhile {
     newLanguage,   // added a language
     fittedPicture, // a picture fitted into the screenshot set the listing shows
     cutShort,      // nothing, but the write was stopped by a switch of app or key after its own step
+    putBack,       // what the write sends set back as the store had it
+    takenOut,      // the new picture the write uploads taken out of its list
+    languageRemoved, // the language the write creates removed
 };
-const Meanwhile allMeanwhile[] = {Meanwhile::nothing,     Meanwhile::sameField,     Meanwhile::otherField,
-                                  Meanwhile::newLanguage, Meanwhile::fittedPicture, Meanwhile::cutShort};
+const Meanwhile allMeanwhile[] = {Meanwhile::nothing,       Meanwhile::sameField, Meanwhile::otherField,
+                                  Meanwhile::newLanguage,   Meanwhile::fittedPicture, Meanwhile::cutShort,
+                                  Meanwhile::putBack,       Meanwhile::takenOut,  Meanwhile::languageRemoved};
 const char *nameOf(Meanwhile m) {
     switch (m) {
     case Meanwhile::nothing: return "nothing meanwhile";
@@ -40,6 +44,9 @@ const char *nameOf(Meanwhile m) {
     case Meanwhile::newLanguage: return "a new language";
     case Meanwhile::fittedPicture: return "a fitted picture";
     case Meanwhile::cutShort: return "cut short by a switch";
+    case Meanwhile::putBack: return "put back as the store had it";
+    case Meanwhile::takenOut: return "the new picture taken out";
+    case Meanwhile::languageRemoved: return "the new language removed";
     }
     return "";
 }
@@ -52,6 +59,34 @@ struct WriteKind {
     QString key;     // what the next plan holds when the same field was changed again
     QString leftKey; // what a write cut short after this one's own step did not send
     std::function<std::optional<QStringList>(Meanwhile)> nextPlan;
+    // What the next plan holds when the user put the entry back (the entry again: the store holds
+    // what was sent now); empty where there is nothing to go back to.
+    QString putBackKey = key;
+};
+
+// What else the user can do to one kind of write's entry while it runs, through the draft's own
+// setters; unset where the kind has no such thing. A new picture taken out, or the language being
+// created removed, leaves what the write makes of it to be undone (a plan that deletes the
+// picture; the language deleted by the editor, so no plan blanks it).
+template <typename Draft, typename Listing> struct UserUndoes {
+    std::function<void(Draft &, const Listing &)> putBack;
+    std::function<void(Draft &, const Listing &)> takeOut;
+    std::function<void(Draft &)> removeLanguage;
+    // Which of these the user does for meanwhile; false when the kind has none.
+    bool run(Meanwhile meanwhile, Draft &draft, const Listing &listing) const {
+        switch (meanwhile) {
+        case Meanwhile::putBack:
+            if (putBack) putBack(draft, listing);
+            return bool(putBack);
+        case Meanwhile::takenOut:
+            if (takeOut) takeOut(draft, listing);
+            return bool(takeOut);
+        case Meanwhile::languageRemoved:
+            if (removeLanguage) removeLanguage(draft);
+            return bool(removeLanguage);
+        default: return true;
+        }
+    }
 };
 
 struct Store {
@@ -168,11 +203,13 @@ void addShot(StoreDraft &draft, const StoreSnapshot &snapshot, const QString &di
 // write: the edit the write sends; again: the same field changed once more; only: the part of the
 // landing that is this write's own, for a write cut short after it; otherPart: an edit sent in
 // another part of the plan.
+using AppStoreUndoes = UserUndoes<StoreDraft, StoreSnapshot>;
+
 WriteKind appStoreKind(const char *name, QString key, const QString &folder,
                        std::function<void(StoreDraft &, const StoreSnapshot &)> write,
                        std::function<void(StoreDraft &, const StoreSnapshot &)> again,
                        std::function<StoreSync::Landed(StoreSync::Landed)> only,
-                       std::pair<QString, std::function<void(StoreDraft &)>> otherPart) {
+                       std::pair<QString, std::function<void(StoreDraft &)>> otherPart, AppStoreUndoes undoes) {
     return {name, key, otherPart.first, [=](Meanwhile meanwhile) -> std::optional<QStringList> {
                 const StoreSnapshot listing = appStoreListing();
                 StoreDraft began = StoreDraft::imported(listing, QDateTime());
@@ -180,6 +217,7 @@ WriteKind appStoreKind(const char *name, QString key, const QString &folder,
                 if (meanwhile == Meanwhile::cutShort) otherPart.second(began);
                 const StoreSync::Plan sent = StoreSync::makePlan(began, listing);
                 StoreDraft now = began;
+                if (!undoes.run(meanwhile, now, listing)) return std::nullopt;
                 switch (meanwhile) {
                 case Meanwhile::sameField: again(now, listing); break;
                 case Meanwhile::otherField: now.setText(QStringLiteral("홍보 문구"), ko, StoreField::promotionalText); break;
@@ -188,8 +226,7 @@ WriteKind appStoreKind(const char *name, QString key, const QString &folder,
                     now.setText(QStringLiteral("description"), QStringLiteral("fr"), StoreField::description);
                     break;
                 case Meanwhile::fittedPicture: addShot(now, listing, iphone67, stagedFile(folder, QStringLiteral("fit.png"))); break;
-                case Meanwhile::nothing:
-                case Meanwhile::cutShort: break;
+                default: break;
                 }
                 StoreSync::Landed landed = appStoreLandsAll(sent);
                 if (meanwhile == Meanwhile::cutShort) landed = only(landed);
@@ -238,7 +275,9 @@ Store appStore(const QString &folder) {
                     "a text of a language the store has", QStringLiteral("ko.keywords"), folder,
                     [](StoreDraft &d, const StoreSnapshot &) { d.setText(QStringLiteral("새 키워드"), ko, StoreField::keywords); },
                     [](StoreDraft &d, const StoreSnapshot &) { d.setText(QStringLiteral("고친 키워드"), ko, StoreField::keywords); },
-                    textsOf(ko), notes),
+                    textsOf(ko), notes,
+                    {[](StoreDraft &d, const StoreSnapshot &) { d.setText(QStringLiteral("키워드"), ko, StoreField::keywords); },
+                     {}, {}}),
                 appStoreKind(
                     "a new language", QStringLiteral("ja.description"), folder,
                     [](StoreDraft &d, const StoreSnapshot &) {
@@ -248,12 +287,13 @@ Store appStore(const QString &folder) {
                     [](StoreDraft &d, const StoreSnapshot &) {
                         d.setText(QStringLiteral("첫 설명에 덧붙인 문장"), QStringLiteral("ja"), StoreField::description);
                     },
-                    textsOf(QStringLiteral("ja")), notes),
+                    textsOf(QStringLiteral("ja")), notes,
+                    {{}, {}, [](StoreDraft &d) { d.cancelAddedLocale(QStringLiteral("ja")); }}),
                 appStoreKind(
                     "the review notes", QStringLiteral("notes"), folder,
                     [](StoreDraft &d, const StoreSnapshot &) { d.setNotes(QStringLiteral("새 노트")); },
                     [](StoreDraft &d, const StoreSnapshot &) { d.setNotes(QStringLiteral("다시 쓴 노트")); }, notesOnly,
-                    promotion),
+                    promotion, {[](StoreDraft &d, const StoreSnapshot &) { d.setNotes(QStringLiteral("노트")); }, {}, {}}),
                 appStoreKind(
                     "a screenshot set", storeShotKey(ko, iphone67), folder,
                     [folder](StoreDraft &d, const StoreSnapshot &) {
@@ -270,7 +310,17 @@ Store appStore(const QString &folder) {
                                                              QStringLiteral("new.png"))},
                                        ko, iphone67, {QStringLiteral("S1"), QStringLiteral("S2")});
                     },
-                    shotsOnly, promotion),
+                    shotsOnly, promotion,
+                    {// "되돌리기": the set as App Store Connect had it.
+                     [](StoreDraft &d, const StoreSnapshot &listing) {
+                         d.setShotItems(storeRemoteItems(listing.screenshotIDs(ko, iphone67)), ko, iphone67,
+                                        listing.screenshotIDs(ko, iphone67));
+                     },
+                     [](StoreDraft &d, const StoreSnapshot &listing) {
+                         d.setShotItems({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                                        ko, iphone67, listing.screenshotIDs(ko, iphone67));
+                     },
+                     {}}),
                 appStoreKind(
                     "a set the write created", storeShotKey(ko, iphone65), folder,
                     [folder](StoreDraft &d, const StoreSnapshot &listing) {
@@ -279,7 +329,13 @@ Store appStore(const QString &folder) {
                     [folder](StoreDraft &d, const StoreSnapshot &listing) {
                         addShot(d, listing, iphone65, stagedFile(folder, QStringLiteral("second.png")));
                     },
-                    shotsOnly, promotion),
+                    shotsOnly, promotion,
+                    {{},
+                     // The set's only picture taken out while it uploads.
+                     [](StoreDraft &d, const StoreSnapshot &listing) {
+                         d.setShotItems({}, ko, iphone65, listing.screenshotIDs(ko, iphone65));
+                     },
+                     {}}),
             }};
 }
 
@@ -338,9 +394,11 @@ void addImage(PlayStoreDraft &draft, const PlayStoreSnapshot &snapshot, PlayStor
     draft.setImageItems(items, koKR, type, remote);
 }
 
+using PlayUndoes = UserUndoes<PlayStoreDraft, PlayStoreSnapshot>;
+
 WriteKind playKind(const char *name, QString key, const QString &folder,
                    std::function<void(PlayStoreDraft &, const PlayStoreSnapshot &)> write,
-                   std::function<void(PlayStoreDraft &, const PlayStoreSnapshot &)> again) {
+                   std::function<void(PlayStoreDraft &, const PlayStoreSnapshot &)> again, PlayUndoes undoes) {
     return {name, key, QString(), [=](Meanwhile meanwhile) -> std::optional<QStringList> {
                 // A save is one commit: it lands whole or not at all, and a switch of app drops
                 // the draft, which lives in memory only.
@@ -350,6 +408,7 @@ WriteKind playKind(const char *name, QString key, const QString &folder,
                 write(began, listing);
                 const PlayStoreSync::Plan sent = PlayStoreSync::makePlan(began, listing);
                 PlayStoreDraft now = began;
+                if (!undoes.run(meanwhile, now, listing)) return std::nullopt;
                 switch (meanwhile) {
                 case Meanwhile::sameField: again(now, listing); break;
                 case Meanwhile::otherField:
@@ -360,13 +419,14 @@ WriteKind playKind(const char *name, QString key, const QString &folder,
                     addImage(now, listing, PlayStoreImageType::phoneScreenshots,
                              stagedFile(folder, QStringLiteral("fit.png")));
                     break;
-                case Meanwhile::nothing:
-                case Meanwhile::cutShort: break;
+                default: break;
                 }
-                // As the window does it: the listing is read again, then the save is carried in.
+                // As the window does it: the listing is read again, the save is carried in against
+                // it, and then the draft takes it as its base.
                 const PlayStoreSnapshot after = playAfter(listing, sent);
-                const PlayStoreDraft left = PlayStoreSync::afterWrite(
-                    began, sent, PlayStoreSync::Landed::committed(sent, &after), now.rebased(after));
+                const PlayStoreDraft left =
+                    PlayStoreSync::afterWrite(began, sent, PlayStoreSync::Landed::committed(sent, &after), now)
+                        .rebased(after);
                 return playPlanKeys(PlayStoreSync::makePlan(left, after));
             }};
 }
@@ -380,7 +440,9 @@ Store googlePlay(const QString &folder) {
                 playKind(
                     "a text of a language the store has", QStringLiteral("ko-KR.title"), folder,
                     [](PlayStoreDraft &d, const PlayStoreSnapshot &) { d.setText(QStringLiteral("새 이름"), koKR, PlayStoreField::title); },
-                    [](PlayStoreDraft &d, const PlayStoreSnapshot &) { d.setText(QStringLiteral("고친 이름"), koKR, PlayStoreField::title); }),
+                    [](PlayStoreDraft &d, const PlayStoreSnapshot &) { d.setText(QStringLiteral("고친 이름"), koKR, PlayStoreField::title); },
+                    {[](PlayStoreDraft &d, const PlayStoreSnapshot &) { d.setText(QStringLiteral("데모"), koKR, PlayStoreField::title); },
+                     {}, {}}),
                 playKind(
                     "a new language", QStringLiteral("ja-JP.title"), folder,
                     [](PlayStoreDraft &d, const PlayStoreSnapshot &) {
@@ -389,7 +451,8 @@ Store googlePlay(const QString &folder) {
                     },
                     [](PlayStoreDraft &d, const PlayStoreSnapshot &) {
                         d.setText(QStringLiteral("新しい名前"), QStringLiteral("ja-JP"), PlayStoreField::title);
-                    }),
+                    },
+                    {{}, {}, [](PlayStoreDraft &d) { d.removeAddedLanguage(QStringLiteral("ja-JP")); }}),
                 playKind(
                     "an image list", PlayStoreDraft::imageEditKey(koKR, PlayStoreImageType::phoneScreenshots), folder,
                     [folder](PlayStoreDraft &d, const PlayStoreSnapshot &listing) {
@@ -403,7 +466,21 @@ Store googlePlay(const QString &folder) {
                                                                    QStringLiteral("new.png"))},
                                         koKR, PlayStoreImageType::phoneScreenshots,
                                         {QStringLiteral("a"), QStringLiteral("b")});
-                    }),
+                    },
+                    {// The list undone.
+                     [](PlayStoreDraft &d, const PlayStoreSnapshot &listing) {
+                         const QStringList ids = listing.imageIDs(koKR, PlayStoreImageType::phoneScreenshots);
+                         d.setImageItems(StoreEditing::remoteItems<PlayStoreImageItem>(ids), koKR,
+                                         PlayStoreImageType::phoneScreenshots, ids);
+                     },
+                     // The new picture removed.
+                     [](PlayStoreDraft &d, const PlayStoreSnapshot &listing) {
+                         const QStringList ids = listing.imageIDs(koKR, PlayStoreImageType::phoneScreenshots);
+                         QList<PlayStoreImageItem> items = d.imageItems(koKR, PlayStoreImageType::phoneScreenshots, ids);
+                         items.removeIf([](const PlayStoreImageItem &item) { return !item.isRemote(); });
+                         d.setImageItems(items, koKR, PlayStoreImageType::phoneScreenshots, ids);
+                     },
+                     {}}),
                 playKind(
                     "an image list the save created",
                     PlayStoreDraft::imageEditKey(koKR, PlayStoreImageType::tenInchScreenshots), folder,
@@ -414,7 +491,13 @@ Store googlePlay(const QString &folder) {
                     [folder](PlayStoreDraft &d, const PlayStoreSnapshot &listing) {
                         addImage(d, listing, PlayStoreImageType::tenInchScreenshots,
                                  stagedFile(folder, QStringLiteral("second.png")));
-                    }),
+                    },
+                    {{},
+                     [](PlayStoreDraft &d, const PlayStoreSnapshot &listing) {
+                         d.setImageItems({}, koKR, PlayStoreImageType::tenInchScreenshots,
+                                         listing.imageIDs(koKR, PlayStoreImageType::tenInchScreenshots));
+                     },
+                     {}}),
             }};
 }
 
@@ -467,15 +550,22 @@ TFReviewDetail reviewWith(const QString &notes) {
     return {QStringLiteral("RD1"), QStringLiteral("Mina"), QStringLiteral("Kim"), {}, {}, false, {}, {}, notes};
 }
 
+// putBack: the entry set back as App Store Connect had it, through the draft's setters; putBackKey:
+// what the next plan then holds.
 WriteKind testFlightKind(const char *name, QString key, std::function<void(TFDraft &)> write,
-                         std::function<void(TFDraft &)> again) {
-    return {name, key, QStringLiteral("autoNotify B2"), [=](Meanwhile meanwhile) -> std::optional<QStringList> {
-                if (meanwhile == Meanwhile::fittedPicture) return std::nullopt; // TestFlight keeps no pictures
+                         std::function<void(TFDraft &)> again, std::function<void(TFDraft &)> putBack,
+                         QString putBackKey) {
+    WriteKind kind{name, key, QStringLiteral("autoNotify B2"), [=](Meanwhile meanwhile) -> std::optional<QStringList> {
+                // TestFlight keeps no pictures and adds no languages.
+                if (meanwhile == Meanwhile::fittedPicture || meanwhile == Meanwhile::takenOut ||
+                    meanwhile == Meanwhile::languageRemoved)
+                    return std::nullopt;
                 TFDraft sent;
                 write(sent);
                 const TFAutoNotifyDraft notify{QStringLiteral("B2"), QStringLiteral("1.1 (2)"), QStringLiteral("D2"), false};
                 if (meanwhile == Meanwhile::cutShort) sent.autoNotify.insert(QStringLiteral("B2"), notify);
                 TFDraft now = sent;
+                if (meanwhile == Meanwhile::putBack) putBack(now);
                 switch (meanwhile) {
                 case Meanwhile::sameField: again(now); break;
                 case Meanwhile::otherField: now.autoNotify.insert(QStringLiteral("B2"), notify); break;
@@ -483,9 +573,7 @@ WriteKind testFlightKind(const char *name, QString key, std::function<void(TFDra
                     now.whatsNew.insert(b1 + QStringLiteral("|en-US"), whatsNew(QStringLiteral("en-US"), std::nullopt,
                                                                                QString(), QStringLiteral("Fixes")));
                     break;
-                case Meanwhile::nothing:
-                case Meanwhile::cutShort:
-                case Meanwhile::fittedPicture: break;
+                default: break;
                 }
                 TFDraft landed = landedOf(sent);
                 // Stopped by the switch once the write's own entry went: the auto-notify change,
@@ -499,6 +587,18 @@ WriteKind testFlightKind(const char *name, QString key, std::function<void(TFDra
                 if (landed.reviewDetail) server.review = landed.reviewDetail->to;
                 return testFlightKeys(TFDraft::afterWrite(sent, landed, now), server);
             }};
+    kind.putBackKey = putBackKey;
+    return kind;
+}
+
+// Build B1 as App Store Connect had it before the apply: "이전" in ko, nothing in de.
+TFBuild buildB1() {
+    TFBuild build;
+    build.id = b1;
+    build.versionString = QStringLiteral("1.0");
+    build.buildNumber = QStringLiteral("1");
+    build.localizations << TFBuildLocalization{QStringLiteral("L-ko"), ko, QStringLiteral("이전")};
+    return build;
 }
 
 Store testFlight() {
@@ -521,18 +621,22 @@ Store testFlight() {
                         d.whatsNew.insert(b1 + QStringLiteral("|ko"),
                                           whatsNew(ko, QStringLiteral("L-ko"), QStringLiteral("이전"), QStringLiteral("고침")));
                     },
-                    [](TFDraft &d) { d.whatsNew[b1 + QStringLiteral("|ko")].to = QStringLiteral("다시 고침"); }),
+                    [](TFDraft &d) { d.whatsNew[b1 + QStringLiteral("|ko")].to = QStringLiteral("다시 고침"); },
+                    [](TFDraft &d) { d.setWhatsNew(QStringLiteral("이전"), buildB1(), ko); }, QStringLiteral("whatsNew B1|ko")),
                 testFlightKind(
                     "a what-to-test text whose localization the write created", QStringLiteral("whatsNew B1|de"),
                     [](TFDraft &d) {
                         d.whatsNew.insert(b1 + QStringLiteral("|de"),
                                           whatsNew(QStringLiteral("de"), std::nullopt, QString(), QStringLiteral("Neu")));
                     },
-                    [](TFDraft &d) { d.whatsNew[b1 + QStringLiteral("|de")].to = QStringLiteral("Neu, zweimal"); }),
+                    [](TFDraft &d) { d.whatsNew[b1 + QStringLiteral("|de")].to = QStringLiteral("Neu, zweimal"); },
+                    [](TFDraft &d) { d.setWhatsNew(QString(), buildB1(), QStringLiteral("de")); },
+                    QStringLiteral("whatsNew B1|de")),
                 testFlightKind(
                     "a group's settings", QStringLiteral("group G1"),
                     [group](TFDraft &d) { d.groupSettings.insert(QStringLiteral("G1"), group(QStringLiteral("Beta"))); },
-                    [](TFDraft &d) { d.groupSettings[QStringLiteral("G1")].to.name = QStringLiteral("Beta 2"); }),
+                    [](TFDraft &d) { d.groupSettings[QStringLiteral("G1")].to.name = QStringLiteral("Beta 2"); },
+                    [group](TFDraft &d) { d.setGroupSettings(group(QStringLiteral("Friends"))); }, QStringLiteral("group G1")),
                 testFlightKind(
                     "an invitation", QStringLiteral("invite G1|a@example.com"),
                     [](TFDraft &d) {
@@ -540,11 +644,16 @@ Store testFlight() {
                                             {QStringLiteral("G1"), QStringLiteral("Friends"),
                                              QStringLiteral("a@example.com"), QString(), QString()});
                     },
-                    [](TFDraft &d) { d.testerAdds[QStringLiteral("G1|a@example.com")].firstName = QStringLiteral("A"); }),
+                    [](TFDraft &d) { d.testerAdds[QStringLiteral("G1|a@example.com")].firstName = QStringLiteral("A"); },
+                    // Taken back: the tester App Store Connect invited stays in the group, and
+                    // nothing invites them again.
+                    [](TFDraft &d) { d.testerAdds.remove(QStringLiteral("G1|a@example.com")); }, QString()),
                 testFlightKind(
                     "the beta review detail", QStringLiteral("review"),
                     [](TFDraft &d) { d.reviewDetail = TFReviewDetailDraft{reviewWith(QString()), reviewWith(QStringLiteral("notes"))}; },
-                    [](TFDraft &d) { d.reviewDetail->to.notes = QStringLiteral("more notes"); }),
+                    [](TFDraft &d) { d.reviewDetail->to.notes = QStringLiteral("more notes"); },
+                    [](TFDraft &d) { d.setReviewDetail(TFReviewDetailDraft{reviewWith(QString()), reviewWith(QString())}); },
+                    QStringLiteral("review")),
             }};
 }
 
@@ -568,6 +677,11 @@ TEST(AfterWrite, whatTheUserDidWhileAWriteRanOutlivesItInBothStoresAndTestFlight
                 case Meanwhile::cutShort: expected << kind.leftKey; break;
                 case Meanwhile::newLanguage: expected << store.languageKey; break;
                 case Meanwhile::fittedPicture: expected << store.pictureKey; break;
+                case Meanwhile::putBack:
+                    if (!kind.putBackKey.isEmpty()) expected << kind.putBackKey;
+                    break;
+                case Meanwhile::takenOut: expected << kind.key; break;
+                case Meanwhile::languageRemoved: break;
                 }
                 EXPECT_EQ(next->join(QStringLiteral(" | ")).toStdString(), expected.join(QStringLiteral(" | ")).toStdString())
                     << store.name << ": " << kind.name << ", " << nameOf(meanwhile);

@@ -493,8 +493,8 @@ TEST(TFGroupTesters, TheSearchLooksInTheListShownNotOneWordedBefore) {
     WorkQueue::shared().waitForDone();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(model.matches(0, QStringLiteral("jun")));
-    EXPECT_FALSE(model.matches(0, QStringLiteral("mina")));
+    EXPECT_TRUE(model.matches(0, SearchQuery(QStringLiteral("jun"))));
+    EXPECT_FALSE(model.matches(0, SearchQuery(QStringLiteral("mina"))));
 }
 
 TEST(TFGroupTesters, StatesHaveTheirColoursAndInviteTypesTheirWords) {

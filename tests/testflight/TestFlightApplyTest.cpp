@@ -137,7 +137,7 @@ TEST(TestFlightApply, SwitchingAppOrKeyStopsIt) {
         EXPECT_FALSE(SyncWait::run(c.applyChanges()));
         EXPECT_EQ(rig.fake.writes, QStringList{"PATCH /v1/betaGroups/G-ext"});
         EXPECT_EQ(c.toastMessage(), QString());
-        EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("그룹 설정은 적용했고, 빌드 배포 에서 멈췄습니다.\n")))
+        EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("그룹 설정은 적용했고, 빌드 배포에서 멈췄습니다.\n")))
             << c.errorText().toStdString();
         EXPECT_TRUE(c.errorText().contains(QStringLiteral("테스터 초대"))) << c.errorText().toStdString();
         ASSERT_EQ(rig.records.size(), 1);
@@ -266,6 +266,191 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
         SyncWait::run(std::move(reading));
         row.check(c);
         EXPECT_EQ(c.draft().changeCount(), 0);
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}
+
+// What the user does on the TestFlight pages while an apply sends the change: a value set back as
+// App Store Connect had it is an edit against what the apply sent (App Store Connect holds that
+// by the time it answers), also when the page's build or group was read before the apply. Each
+// row holds one request at the fake, does what the user did, then lets it answer; the next apply
+// sends the value back, once.
+TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
+    const auto text = [](const TestFlightRig &rig) {
+        for (const FakeTestFlightAPI::Localization &l : rig.fake.build(QStringLiteral("B2"))->localizations)
+            if (l.locale == QLatin1String("ko")) return l.whatsNew;
+        return QString();
+    };
+    const auto autoDistribute = [](const TestFlightRig &rig) {
+        return rig.fake.group(QStringLiteral("G-ext"))->hasAccessToAllBuilds ? QStringLiteral("on") : QStringLiteral("off");
+    };
+    const auto notes = [](const TestFlightRig &rig) {
+        return rig.fake.reviewDetail->value(QLatin1String("notes")).toString();
+    };
+    // The pages' copies as read before the apply.
+    const auto b2 = [](TestFlightController &c) { return TestFlightRig::buildOf(c, QStringLiteral("B2")); };
+    const auto friends = [](TestFlightController &c) { return TestFlightRig::groupOf(c, QStringLiteral("G-ext")); };
+    const auto withNotes = [](TestFlightController &c, const QString &notes) {
+        TFReviewDetail to = *c.reviewDetail();
+        to.notes = notes;
+        c.updateReviewDetail(*c.reviewDetail(), to);
+    };
+    struct Row {
+        const char *name;
+        QString held; // "METHOD path" of the request held
+        std::function<void(TestFlightController &, TFBuild, TFGroup)> edit;
+        std::function<void(TestFlightController &, TFBuild, TFGroup)> meanwhile;
+        std::function<QString(const TestFlightRig &)> onStore;
+        QString sent;
+    };
+    const Row rows[] = {
+        {"what to test set back while its text is sent", QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko"),
+         [](TestFlightController &c, TFBuild b, TFGroup) { c.setWhatsNew(QStringLiteral("고침"), b, QStringLiteral("ko")); },
+         [](TestFlightController &c, TFBuild b, TFGroup) {
+             c.setWhatsNew(b.whatsNewText(QStringLiteral("ko")), b, QStringLiteral("ko"));
+         },
+         text, QStringLiteral("고침")},
+        {"what to test set back after it landed, while a later step is sent",
+         QStringLiteral("PATCH /v1/betaAppReviewDetails/RD1"),
+         [&](TestFlightController &c, TFBuild b, TFGroup) {
+             c.setWhatsNew(QStringLiteral("고침"), b, QStringLiteral("ko"));
+             withNotes(c, QStringLiteral("new notes"));
+         },
+         [](TestFlightController &c, TFBuild b, TFGroup) {
+             c.setWhatsNew(b.whatsNewText(QStringLiteral("ko")), b, QStringLiteral("ko"));
+         },
+         text, QStringLiteral("고침")},
+        {"automatic distribution switched back while the group is sent", QStringLiteral("PATCH /v1/betaGroups/G-ext"),
+         [](TestFlightController &c, TFBuild, TFGroup g) { c.setAutoDistribute(true, g); },
+         [](TestFlightController &c, TFBuild, TFGroup g) { c.setAutoDistribute(false, g); }, autoDistribute,
+         QStringLiteral("on")},
+        {"automatic distribution switched back while an invitation is sent", QStringLiteral("POST /v1/betaTesters"),
+         [](TestFlightController &c, TFBuild, TFGroup g) {
+             c.setAutoDistribute(true, g);
+             c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), g);
+         },
+         [](TestFlightController &c, TFBuild, TFGroup g) { c.setAutoDistribute(false, g); }, autoDistribute,
+         QStringLiteral("on")},
+        {"the review notes set back while they are sent", QStringLiteral("PATCH /v1/betaAppReviewDetails/RD1"),
+         [&](TestFlightController &c, TFBuild, TFGroup) { withNotes(c, QStringLiteral("new notes")); },
+         // The notes as App Store Connect had them, which is what the page read.
+         [&](TestFlightController &c, TFBuild, TFGroup) { withNotes(c, c.reviewDetail()->notes); },
+         notes, QStringLiteral("new notes")},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        TestFlightRig rig;
+        TestFlightController &c = rig.loaded();
+        SyncWait::run(c.loadReviewDetail());
+        const QString before = row.onStore(rig);
+        const TFBuild build = b2(c);
+        const TFGroup group = friends(c);
+        row.edit(c, build, group);
+        bool first = true;
+        rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+            return QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held && std::exchange(first, false);
+        };
+        QCoro::Task<bool> applying = c.applyChanges();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
+        row.meanwhile(c, build, group);
+        rig.fake.api().server().releaseHeld();
+        EXPECT_TRUE(SyncWait::run(std::move(applying)));
+
+        EXPECT_EQ(row.onStore(rig), row.sent);
+        EXPECT_EQ(c.toastMessage(), QStringLiteral("TestFlight 변경을 적용했습니다"));
+        EXPECT_EQ(c.draft().changeCount(), 1) << "the value set back is the next change";
+        // The next apply sends it, and nothing of the first again.
+        rig.fake.writes.clear();
+        EXPECT_TRUE(SyncWait::run(c.applyChanges()));
+        EXPECT_EQ(rig.fake.writes.size(), 1) << rig.fake.writes.join(u',').toStdString();
+        EXPECT_EQ(row.onStore(rig), before);
+        EXPECT_EQ(c.draft().changeCount(), 0);
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}
+
+// A step cut short after part of its entries went is named once, as the one the apply stopped in.
+TEST(TestFlightApply, AStepCutShortMidwayIsNamedOnce) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
+    c.renameGroup(friends, QStringLiteral("Beta"));
+    c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
+    c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+    rig.fake.afterWrite = [&](const QString &write) {
+        if (write == QLatin1String("POST /v1/betaTesters")) c.configure(QStringLiteral("A2"), rig.credentials);
+    };
+    EXPECT_FALSE(SyncWait::run(c.applyChanges()));
+    EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("그룹 설정은 적용했고, 테스터 초대에서 멈췄습니다.\n")))
+        << c.errorText().toStdString();
+    EXPECT_EQ(c.errorText().count(QStringLiteral("테스터 초대")), 2) << "the step, and the change left in the draft";
+    ASSERT_EQ(rig.records.size(), 1);
+    EXPECT_EQ(std::get<3>(rig.records.first()), 2);
+}
+
+namespace {
+
+QMap<QString, QByteArray> draftFiles(const QString &folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, TestSupport::readFile(QDir(folder).filePath(name)));
+    return files;
+}
+
+} // namespace
+
+// An apply a quit or a kill cuts short while an invitation is on its way: the next start writes
+// the history line the apply never did, and the next apply reads App Store Connect's answer that
+// the tester is in the group already as that invitation done, and sends the rest, once.
+TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        TestFlightRig rig;
+        TestFlightController &c = rig.loaded();
+        const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
+        c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
+        c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+        bool first = true;
+        rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+            return r.method == "POST" && r.url.path() == QLatin1String("/v1/betaTesters") && std::exchange(first, false);
+        };
+        QCoro::Task<bool> applying = c.applyChanges();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
+        // Typed while the invitation was on its way.
+        c.setWhatsNew(QStringLiteral("고침"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+        ASSERT_TRUE(c.flushDrafts());
+        const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
+        const QMap<QString, QByteArray> onDisk = draftFiles(folder);
+        rig.controller.reset();
+        if (killed) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            for (auto it = onDisk.begin(); it != onDisk.end(); ++it)
+                TestSupport::writeFile(QDir(folder).filePath(it.key()), it.value());
+        }
+        rig.fake.api().server().releaseHeld();
+        EXPECT_FALSE(SyncWait::run(std::move(applying)));
+        const FakeTestFlightAPI::Group *group = rig.fake.group(QStringLiteral("G-ext"));
+        ASSERT_EQ(group->testerIDs.size(), 2) << "a@ reached App Store Connect";
+        rig.records.clear();
+
+        TestFlightController &next = rig.loaded();
+        ASSERT_EQ(rig.records.size(), 1);
+        EXPECT_EQ(std::get<1>(rig.records.first()), QStringLiteral("TestFlight 변경 일부 적용"));
+        EXPECT_EQ(next.draft().testerAdds.size(), 2) << "the draft never learnt that a@ went";
+        rig.fake.writes.clear();
+        EXPECT_TRUE(SyncWait::run(next.applyChanges()));
+        EXPECT_EQ(next.errorText(), QString());
+        EXPECT_EQ(next.toastMessage(), QStringLiteral("TestFlight 변경을 적용했습니다"));
+        QStringList emails;
+        for (const QString &id : group->testerIDs)
+            emails << rig.fake.testers.value(id).email;
+        emails.sort();
+        EXPECT_EQ(emails, (QStringList{"a@example.com", "b@example.com", "mina@example.com"}));
+        EXPECT_TRUE(rig.fake.writes.contains(QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko")))
+            << rig.fake.writes.join(u',').toStdString();
+        EXPECT_EQ(next.draft().changeCount(), 0);
+        EXPECT_TRUE(rig.storedDraft().isEmpty());
         EXPECT_EQ(rig.fake.problems(), QStringList());
     }
 }

@@ -13,6 +13,7 @@
 #include "ui/VeskLoading.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "ui/WidgetBox.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -32,21 +33,11 @@ VeskLabel *label(const QString &text, double points, QFont::Weight weight, VeskT
     return l;
 }
 
-QWidget *stack(const QList<QWidget *> &children, int spacing) {
-    auto *w = new QWidget;
-    auto *layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        layout->addWidget(child);
-    return w;
-}
-
 QWidget *rows(const QList<Content::Row> &rows) {
     QList<QWidget *> widgets;
     for (const Content::Row &row : rows)
         widgets << new VeskKeyValueRow(row.key, row.value, row.tone, row.monospaced, 150);
-    return stack(widgets, 0);
+    return WidgetBox::column(nullptr, 0, widgets, {});
 }
 
 VeskLabel *note(const QString &text) {
@@ -88,7 +79,7 @@ QWidget *libraryRow(const Content::LibraryRow &row, const std::function<void(con
     nameLayout->addStretch(1);
     auto *files = label(row.fileNames, 11, QFont::Normal, VeskColor::inkSecondary, true);
     files->setWrap(true);
-    layout->addWidget(stack({nameLine, files}, 2), 1, Qt::AlignTop);
+    layout->addWidget(WidgetBox::column(nullptr, 2, {nameLine, files}, {}), 1, Qt::AlignTop);
     layout->addSpacing(8);
 
     auto *abis = label(row.abis, 11, QFont::Normal, VeskColor::inkTertiary, true);
@@ -199,7 +190,7 @@ void AndroidNativeOverview::rebuild() {
         QList<QWidget *> libraryRows;
         for (const Content::LibraryRow &row : content.libraries)
             libraryRows << libraryRow(row, m_onSelect);
-        libraries->addContent(stack(libraryRows, 0));
+        libraries->addContent(WidgetBox::column(nullptr, 0, libraryRows, {}));
         m_cards->addWidget(libraries);
     }
     m_cards->addStretch(1);

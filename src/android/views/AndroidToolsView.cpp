@@ -21,6 +21,7 @@
 #include "ui/VeskSymbol.h"
 #include "ui/VeskSymbolButton.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,6 +44,12 @@ namespace P = AndroidToolsPresentation;
 using Tone = P::Styled::Tone;
 
 namespace {
+
+// The panel's rows: centred, a null entry in them the flexible gap; a leading row keeps its
+// widgets to the start. Its columns keep their widgets to the left.
+const WidgetBox::Setting toolRow{.alignment = Qt::AlignVCenter, .nullIsGap = true};
+const WidgetBox::Setting leadingRow{.alignment = Qt::AlignVCenter, .nullIsGap = true, .endStretch = true};
+const WidgetBox::Setting toolColumn{.alignment = Qt::AlignLeft};
 
 VeskTint tint(Tone tone) {
     switch (tone) {
@@ -148,39 +155,6 @@ VeskSelectableText *selectable(const QString &content, double points, VeskTint c
     auto *label = new VeskSelectableText(content, points, QFont::Normal, color);
     label->setFontSpec(points, QFont::Normal, monospaced);
     return label;
-}
-
-QWidget *row(const QList<QWidget *> &children, int spacing, bool stretchAtEnd = false, Qt::Alignment align = Qt::AlignVCenter) {
-    auto *widget = new QWidget;
-    auto *layout = new QHBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children) {
-        if (child)
-            layout->addWidget(child, 0, align);
-        else
-            layout->addStretch(1); // nullptr marks the flexible gap
-    }
-    if (stretchAtEnd)
-        layout->addStretch(1);
-    return widget;
-}
-
-QWidget *column(const QList<QWidget *> &children, int spacing, Qt::Alignment align = Qt::AlignLeft) {
-    auto *widget = new QWidget;
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children) {
-        if (!child)
-            continue;
-        // Wrapped text takes the full width: an aligned item gets no height for its width.
-        if (child->hasHeightForWidth())
-            layout->addWidget(child);
-        else
-            layout->addWidget(child, 0, align);
-    }
-    return widget;
 }
 
 // A thin progress bar at most 320 points wide; a sliding segment while the total is unknown.
@@ -530,7 +504,8 @@ QWidget *AndroidToolsView::header() {
         inside->addWidget(spinner(VeskLoadingIndicator::ControlSize::small), 0, Qt::AlignCenter);
     }
     refresh = reload;
-    auto *line = row({column({title, subtitle}, 4), nullptr, refresh}, 16);
+    auto *line = WidgetBox::row(
+        nullptr, 16, {WidgetBox::column(nullptr, 4, {title, subtitle}, toolColumn), nullptr, refresh}, toolRow);
     line->layout()->setContentsMargins(4, 0, 4, 4);
     return line;
 }
@@ -555,7 +530,8 @@ void AndroidToolsView::fillVersions(QVBoxLayout *layout) {
     layout->addWidget(grid);
     if (const auto plugins = P::otherPluginsText(*versions)) {
         auto *plugged = selectable(*plugins, 11.5, VeskColor::inkTertiary, true);
-        auto *others = column({text(tr("그 외 플러그인"), 11, VeskColor::inkSecondary, QFont::Medium)}, 4);
+        auto *others = WidgetBox::column(
+            nullptr, 4, {text(tr("그 외 플러그인"), 11, VeskColor::inkSecondary, QFont::Medium)}, toolColumn);
         // The plugin list takes the panel's width and wraps there, not at its own first word.
         others->layout()->addWidget(plugged);
         layout->addWidget(others);
@@ -575,7 +551,8 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
     QList<QWidget *> wrapperParts{text(wrapper.text, 12.5, tint(wrapper.tone), QFont::Medium, true)};
     if (const auto range = P::wrapperRangeText(m_tools.wrapperVersion()))
         wrapperParts << text(*range, 11, VeskColor::inkTertiary);
-    layout->addWidget(new FormRow(QStringLiteral("Wrapper"), row(wrapperParts, 8, true), true));
+    layout->addWidget(
+        new FormRow(QStringLiteral("Wrapper"), WidgetBox::row(nullptr, 8, wrapperParts, leadingRow), true));
 
     QWidget *installs = nullptr;
     if (!m_tools.gradleInstalls().isEmpty()) {
@@ -584,15 +561,17 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
             auto *version = text(install.version, 12, VeskColor::ink, QFont::DemiBold, true);
             VeskStyle::fitWidth(version, 56, QStringLiteral("8.10.2"), [version] { return version->currentFont(); });
             const QString path = install.path;
-            lines << row(
+            lines << WidgetBox::row(
+                nullptr, 8,
                 {version,
                  text(AndroidToolchain::GradleInstall::displayName(install.source), 11, VeskColor::inkSecondary),
                  pathLine(path, 10.5, VeskColor::inkTertiary, path), nullptr,
-                 VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
+                 VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true,
+                                        PlatformWords::revealInFileManager(),
                                         [path] { FileReveal::instance().reveal({path}); })},
-                8);
+                toolRow);
         }
-        installs = column(lines, 6);
+        installs = WidgetBox::column(nullptr, 6, lines, toolColumn);
     } else {
         installs = wrapped(P::noInstallationsText(m_tools.isRefreshing()), 12, VeskColor::inkTertiary);
     }
@@ -604,18 +583,22 @@ void AndroidToolsView::fillGradle(QVBoxLayout *layout) {
         P::canStopDaemons(root, m_tools.isWorking(), building), P::stopDaemonsHelp(building),
         [this] { m_tools.stopGradleDaemons(m_form.state().gradleRootPath, m_form.state().selectedJavaHome); });
     stop->setObjectName(QStringLiteral("stopDaemons"));
-    layout->addWidget(new FormRow(tr("데몬"), row({text(daemons.text, 12.5, tint(daemons.tone)), nullptr, stop}, 10), true));
+    layout->addWidget(new FormRow(
+        tr("데몬"), WidgetBox::row(nullptr, 10, {text(daemons.text, 12.5, tint(daemons.tone)), nullptr, stop}, toolRow),
+        true));
 
     const QString caches = AndroidToolchain::gradleUserHome() + QStringLiteral("/caches");
     auto *clean = VeskOutlineButton::make(
         tr("캐시 휴지통으로"), QStringLiteral("trash"), true, 26, !m_tools.isWorking() && !anyRunning,
         P::cleanCacheHelp(anyRunning, caches, home()), [this] { confirmCacheClean(); });
     clean->setObjectName(QStringLiteral("cleanCaches"));
-    auto *size = column({text(P::cacheSizeText(m_tools.cacheSizeKnown(), m_tools.cacheSize()), 12.5, VeskColor::ink, QFont::Medium),
-                         pathLine(caches, 10.5, VeskColor::inkTertiary, caches)},
-                        2);
+    auto *size = WidgetBox::column(
+        nullptr, 2,
+        {text(P::cacheSizeText(m_tools.cacheSizeKnown(), m_tools.cacheSize()), 12.5, VeskColor::ink, QFont::Medium),
+         pathLine(caches, 10.5, VeskColor::inkTertiary, caches)},
+        toolColumn);
     size->setMinimumWidth(40);
-    layout->addWidget(new FormRow(tr("캐시"), row({size, nullptr, clean}, 10), false));
+    layout->addWidget(new FormRow(tr("캐시"), WidgetBox::row(nullptr, 10, {size, nullptr, clean}, toolRow), false));
 }
 
 // ---- SDK ----------------------------------------------------------------------------------------
@@ -629,8 +612,10 @@ void AndroidToolsView::fillSDK(QVBoxLayout *layout) {
     const P::Styled source = P::sdkSourceText(sdk);
     auto *path = new SelectablePathLine(P::sdkLocationText(sdk), 12, VeskColor::ink, sdk.path);
     path->setObjectName(QStringLiteral("sdkPath"));
-    auto *location = row({mark, path}, 8);
-    layout->addWidget(new FormRow(tr("SDK 경로"), column({location, wrapped(source.text, 11, tint(source.tone))}, 4), true));
+    auto *location = WidgetBox::row(nullptr, 8, {mark, path}, toolRow);
+    layout->addWidget(new FormRow(
+        tr("SDK 경로"),
+        WidgetBox::column(nullptr, 4, {location, wrapped(source.text, 11, tint(source.tone))}, toolColumn), true));
 
     for (const auto &[label, entries] : {std::pair{QStringLiteral("Platforms"), sdk.platforms},
                                          std::pair{QStringLiteral("Build-tools"), sdk.buildTools}}) {
@@ -651,7 +636,11 @@ void AndroidToolsView::fillSDK(QVBoxLayout *layout) {
                                 [this] { m_tools.chooseSDKFolder(m_form.state().gradleRootPath); });
     choose->setObjectName(QStringLiteral("chooseSdkFolder"));
     layout->addWidget(new FormRow(QStringLiteral("local.properties"),
-                                  column({wrapped(status.text, 12, tint(status.tone)), row({write, choose}, 8, true)}, 6), false));
+                                  WidgetBox::column(nullptr, 6,
+                                                    {wrapped(status.text, 12, tint(status.tone)),
+                                                     WidgetBox::row(nullptr, 8, {write, choose}, leadingRow)},
+                                                    toolColumn),
+                                  false));
 }
 
 // ---- bundletool ---------------------------------------------------------------------------------
@@ -687,7 +676,10 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
     // State
     QWidget *state = nullptr;
     if (!view.checked || view.checking) {
-        state = row({spinner(VeskLoadingIndicator::ControlSize::mini), text(tr("확인 중…"), 12, VeskColor::inkTertiary)}, 6, true);
+        state = WidgetBox::row(
+            nullptr, 6,
+            {spinner(VeskLoadingIndicator::ControlSize::mini), text(tr("확인 중…"), 12, VeskColor::inkTertiary)},
+            leadingRow);
     } else {
         QList<QWidget *> line;
         if (hasJar)
@@ -708,7 +700,10 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
                                            [jar] { FileReveal::instance().reveal({jar}); });
         }
         const P::Styled explanation = P::bundletoolExplanation(view);
-        state = column({row(line, 8), wrapped(explanation.text, 11, tint(explanation.tone))}, 3);
+        state = WidgetBox::column(
+            nullptr, 3,
+            {WidgetBox::row(nullptr, 8, line, toolRow), wrapped(explanation.text, 11, tint(explanation.tone))},
+            toolColumn);
     }
     layout->addWidget(new FormRow(tr("상태"), state, true));
 
@@ -737,7 +732,7 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
     if (view.downloading) {
         auto *progressText = text(P::downloadProgressLine(view), 11, VeskColor::inkTertiary);
         progressText->setFontSpec(11, QFont::Normal);
-        below = column({new ProgressLine(P::downloadFraction(view)), progressText}, 2);
+        below = WidgetBox::column(nullptr, 2, {new ProgressLine(P::downloadFraction(view)), progressText}, toolColumn);
     } else {
         const P::Styled note = P::downloadNote(view, home());
         if (!view.downloadError.isEmpty()) {
@@ -749,7 +744,10 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
             below = pathLine(note.text, 11, tint(note.tone), view.managedJar, false);
         }
     }
-    layout->addWidget(new FormRow(tr("내려받기"), column({row(downloadLine, 10, true), below}, 5), true));
+    layout->addWidget(new FormRow(
+        tr("내려받기"),
+        WidgetBox::column(nullptr, 5, {WidgetBox::row(nullptr, 10, downloadLine, leadingRow), below}, toolColumn),
+        true));
 
     // Custom jar
     auto *choose = VeskOutlineButton::make(
@@ -769,10 +767,10 @@ void AndroidToolsView::fillBundletool(QVBoxLayout *layout) {
         clearChoice->setObjectName(QStringLiteral("clearBundletool"));
         customLine << clearChoice;
     }
-    QList<QWidget *> custom{row(customLine, 6)};
+    QList<QWidget *> custom{WidgetBox::row(nullptr, 6, customLine, toolRow)};
     if (const auto issue = P::customIssueText(view))
         custom << wrapped(*issue, 11, VeskColor::bad);
-    layout->addWidget(new FormRow(tr("직접 지정"), column(custom, 4), false));
+    layout->addWidget(new FormRow(tr("직접 지정"), WidgetBox::column(nullptr, 4, custom, toolColumn), false));
     updateBundletoolCheckButton();
 }
 
@@ -797,7 +795,7 @@ void AndroidToolsView::fillCleanup(QVBoxLayout *layout) {
                                 "않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)"));
             parts << mark;
         }
-        lines << row(parts, 8, true);
+        lines << WidgetBox::row(nullptr, 8, parts, leadingRow);
     }
     const auto total = P::cleanupByteTotal(targets, skipped, m_tools.projectBuildSizeKnown(), m_tools.projectBuildSize(),
                                            m_tools.projectCleanTargetSizes());
@@ -808,8 +806,9 @@ void AndroidToolsView::fillCleanup(QVBoxLayout *layout) {
     clean->setObjectName(QStringLiteral("cleanBuildFolders"));
     auto *size = text(total ? ByteCountText::file(*total) : tr("계산 중…"), 13, VeskColor::ink, QFont::DemiBold);
     size->setObjectName(QStringLiteral("cleanupSize"));
-    auto *side = column({size, clean}, 6, Qt::AlignRight);
-    layout->addWidget(row({column(lines, 4), nullptr, side}, 16, false, Qt::AlignTop));
+    auto *side = WidgetBox::column(nullptr, 6, {size, clean}, {.alignment = Qt::AlignRight});
+    layout->addWidget(WidgetBox::row(nullptr, 16, {WidgetBox::column(nullptr, 4, lines, toolColumn), nullptr, side},
+                                     {.alignment = Qt::AlignTop, .nullIsGap = true}));
 }
 
 void AndroidToolsView::fillLog(QVBoxLayout *layout) { layout->addWidget(new LogBlock(P::logText(m_tools.log()))); }

@@ -2,6 +2,8 @@
 
 #include "app/AppContext.h"
 #include "jobs/IPAJobQueue.h"
+#include "playlisting/PlayStoreReleaseController.h"
+#include "store/StoreReleaseController.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -9,16 +11,39 @@
 
 namespace QuitGuard {
 
-Stopping whatWouldStop(const AppContext &context) { return {context.runningJobs(), context.queuedJobs()}; }
+Stopping whatWouldStop(const AppContext &context) {
+    return {context.runningJobs(), context.queuedJobs(), context.storeWrites()};
+}
 
 void watch(const AppContext &context, QObject *receiver, const std::function<void()> &changed) {
     QObject::connect(&context.jobQueue(), &IPAJobQueue::jobsChanged, receiver, changed);
+    // The store editors' gates: the App Store's (which TestFlight's actions share) and Google Play's.
+    QObject::connect(&context.storeRelease(), &StoreReleaseController::statusChanged, receiver, changed);
+    QObject::connect(&context.playStoreRelease(), &PlayStoreReleaseController::changed, receiver, changed);
 }
 
 QString stoppingText(const Stopping &stopping) {
-    return QCoreApplication::translate("QuitGuard", "실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?")
-        .arg(stopping.runningJobs)
-        .arg(stopping.queuedJobs);
+    if (stopping.storeWrites.isEmpty())
+        return QCoreApplication::translate("QuitGuard", "실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?")
+            .arg(stopping.runningJobs)
+            .arg(stopping.queuedJobs);
+    QStringList lines;
+    if (stopping.runningJobs + stopping.queuedJobs > 0)
+        lines << QCoreApplication::translate("QuitGuard", "실행 %1 · 대기 %2 작업이 멈춥니다.")
+                     .arg(stopping.runningJobs)
+                     .arg(stopping.queuedJobs);
+    // One write a line: their progress texts end in "…" and take no punctuation after them.
+    lines << QCoreApplication::translate("QuitGuard", "스토어에 보내던 것은 일부만 보내집니다:");
+    lines << stopping.storeWrites;
+    lines << QCoreApplication::translate("QuitGuard", "다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?");
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The question's first line: builds first, as they stop outright.
+QString headline(const Stopping &stopping) {
+    return stopping.runningJobs + stopping.queuedJobs > 0
+               ? QCoreApplication::translate("QuitGuard", "진행 중인 빌드가 있습니다")
+               : QCoreApplication::translate("QuitGuard", "스토어에 보내는 중입니다");
 }
 
 bool askWithDialog(const AppContext &context, QWidget *parent) {
@@ -27,7 +52,7 @@ bool askWithDialog(const AppContext &context, QWidget *parent) {
     box.setIcon(QMessageBox::Warning);
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(QCoreApplication::translate("QuitGuard", "Dovenrik"));
-    box.setText(QCoreApplication::translate("QuitGuard", "진행 중인 빌드가 있습니다"));
+    box.setText(headline(shown));
     box.setInformativeText(stoppingText(shown));
     QPushButton *quit = box.addButton(QCoreApplication::translate("QuitGuard", "종료"), QMessageBox::DestructiveRole);
     QPushButton *cancel = box.addButton(QCoreApplication::translate("QuitGuard", "취소"), QMessageBox::RejectRole);
@@ -40,6 +65,7 @@ bool askWithDialog(const AppContext &context, QWidget *parent) {
             box.done(QMessageBox::Accepted);
         } else if (now != shown) {
             shown = now;
+            box.setText(headline(now));
             box.setInformativeText(stoppingText(now));
         }
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -17,7 +18,10 @@ namespace QuitGuard {
 struct Stopping {
     int runningJobs = 0;
     int queuedJobs = 0;
-    bool isEmpty() const { return runningJobs + queuedJobs == 0; }
+    // The store writes under way, each named by its store and its progress text: a quit cuts
+    // them short, and the next apply sends what they had not.
+    QStringList storeWrites;
+    bool isEmpty() const { return runningJobs + queuedJobs == 0 && storeWrites.isEmpty(); }
     friend bool operator==(const Stopping &, const Stopping &) = default;
 };
 Stopping whatWouldStop(const AppContext &context);

@@ -14,6 +14,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidgetBox.h"
 
 #include <QVBoxLayout>
 
@@ -96,7 +97,7 @@ void IPACleanupView::fillArtifactTools(QVBoxLayout *layout) {
     // No empty slot for an absent summary: row() would make it a stretch that halves the buttons' room.
     if (summary) parts << summary;
     parts << trash;
-    QWidget *tools = row(parts, 8);
+    QWidget *tools = WidgetBox::row(nullptr, 8, parts, cardLine);
     // With nothing listed the whole row is off, every button included.
     tools->setEnabled(hasRows);
     layout->addWidget(tools);

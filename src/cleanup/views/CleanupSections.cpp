@@ -14,6 +14,7 @@
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSymbolButton.h"
+#include "ui/WidgetBox.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -43,17 +44,6 @@ QSet<QString> withChoice(QSet<QString> ids, const QString &id, bool on) {
     return ids;
 }
 
-// A column of rows without gaps, a hairline under each but the last.
-QWidget *rowStack(const QList<QWidget *> &rows) {
-    auto *widget = new QWidget;
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QWidget *row : rows)
-        layout->addWidget(row);
-    return widget;
-}
-
 } // namespace
 
 void IPACleanupView::fillLeftovers(QVBoxLayout *layout) {
@@ -81,11 +71,13 @@ void IPACleanupView::fillBuildColumn(QVBoxLayout *layout, const QList<BuildLefto
     rowsLayout->setSpacing(4);
     for (const BuildLeftover &item : items) {
         const QString path = item.path;
-        rowsLayout->addWidget(row({cutLine(item.label, 11.5, VeskColor::inkSecondary, true, path), nullptr,
-                                   text(ByteCountText::file(item.size), 11.5, VeskColor::ink, QFont::Normal, true),
-                                   VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true,
-                                                          PlatformWords::revealInFileManager(), [path] { revealOne(path); })},
-                                  8));
+        rowsLayout->addWidget(
+            WidgetBox::row(nullptr, 8,
+                           {cutLine(item.label, 11.5, VeskColor::inkSecondary, true, path), nullptr,
+                            text(ByteCountText::file(item.size), 11.5, VeskColor::ink, QFont::Normal, true),
+                            VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true,
+                                                   PlatformWords::revealInFileManager(), [path] { revealOne(path); })},
+                           cardLine));
     }
     layout->addWidget(rows);
     const bool building = isBuildingCurrentProject();
@@ -94,10 +86,11 @@ void IPACleanupView::fillBuildColumn(QVBoxLayout *layout, const QList<BuildLefto
                                           building ? tr("이 프로젝트 빌드 중에는 정리할 수 없습니다") : QString(),
                                           [this, confirmation] { confirm(confirmation); });
     trash->setObjectName(buttonName);
-    layout->addWidget(row({text(tr("합계 %1").arg(ByteCountText::file(ProjectLeftovers::totalSize(items))), 12,
-                                VeskColor::ink, QFont::DemiBold),
-                           nullptr, trash},
-                          6));
+    layout->addWidget(WidgetBox::row(nullptr, 6,
+                                     {text(tr("합계 %1").arg(ByteCountText::file(ProjectLeftovers::totalSize(items))),
+                                           12, VeskColor::ink, QFont::DemiBold),
+                                      nullptr, trash},
+                                     cardLine));
 }
 
 void IPACleanupView::fillCaches(QVBoxLayout *layout) {
@@ -113,19 +106,21 @@ void IPACleanupView::fillCaches(QVBoxLayout *layout) {
     rootsLayout->setContentsMargins(0, 0, 0, 0);
     rootsLayout->setSpacing(4);
     if (!projectFolder.isEmpty())
-        rootsLayout->addWidget(row({cutLine(CleanupTexts::abbreviatedPath(projectFolder, homeFolder()), 11.5,
-                                            VeskColor::inkSecondary, true, projectFolder),
-                                    text(tr("현재 프로젝트"), 10.5, VeskColor::inkTertiary), nullptr},
-                                   8));
+        rootsLayout->addWidget(WidgetBox::row(nullptr, 8,
+                                              {cutLine(CleanupTexts::abbreviatedPath(projectFolder, homeFolder()), 11.5,
+                                                       VeskColor::inkSecondary, true, projectFolder),
+                                               text(tr("현재 프로젝트"), 10.5, VeskColor::inkTertiary), nullptr},
+                                              cardLine));
     for (const QString &root : c.extraRoots()) {
         auto *remove = VeskOutlineButton::make(tr("제거"), {}, false, 26, true,
                                                tr("이 루트를 목록에서 뺍니다 (폴더는 지우지 않습니다)"),
                                                [&c, root] { c.removeRoot(root); });
         remove->setObjectName(QStringLiteral("removeRoot"));
-        rootsLayout->addWidget(
-            row({cutLine(CleanupTexts::abbreviatedPath(root, homeFolder()), 11.5, VeskColor::inkSecondary, true, root),
-                 nullptr, remove},
-                8));
+        rootsLayout->addWidget(WidgetBox::row(
+            nullptr, 8,
+            {cutLine(CleanupTexts::abbreviatedPath(root, homeFolder()), 11.5, VeskColor::inkSecondary, true, root),
+             nullptr, remove},
+            cardLine));
     }
     auto *add = VeskOutlineButton::make(
         tr("루트 추가…"), QStringLiteral("folder.badge.plus"), false, 26, true,
@@ -161,7 +156,7 @@ void IPACleanupView::fillCaches(QVBoxLayout *layout) {
         setup.onReveal = [id] { revealOne(id); };
         rows << new CleanupCheckRow(std::move(setup));
     }
-    layout->addWidget(rowStack(rows));
+    layout->addWidget(WidgetBox::column(nullptr, 0, rows, {}));
 
     QString summary = tr("합계 %1").arg(ByteCountText::file(c.cachesTotalSize()));
     const QList<BuildLeftover> chosen = c.selectedCaches();
@@ -177,11 +172,12 @@ void IPACleanupView::fillCaches(QVBoxLayout *layout) {
     trash->setObjectName(QStringLiteral("cachesTrash"));
     VeskLabel *summaryLabel = text(summary, 11.5, VeskColor::ink, QFont::Medium);
     summaryLabel->setObjectName(QStringLiteral("cacheSelection"));
-    layout->addWidget(
-        row({VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, true, {}, [&c] { c.selectAllCaches(); }),
-             VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedCacheIDs({}); }),
-             nullptr, summaryLabel, trash},
-            8));
+    layout->addWidget(WidgetBox::row(
+        nullptr, 8,
+        {VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, true, {}, [&c] { c.selectAllCaches(); }),
+         VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedCacheIDs({}); }),
+         nullptr, summaryLabel, trash},
+        cardLine));
 }
 
 void IPACleanupView::fillArchives(QVBoxLayout *layout) {
@@ -211,7 +207,7 @@ void IPACleanupView::fillArchives(QVBoxLayout *layout) {
                                          reveals.arg(PlatformWords::fileManagerNameIn(reveals)),
                                          [this] { revealArchives(); });
     show->setObjectName(QStringLiteral("revealArchives"));
-    layout->addWidget(row({show, note}, 8));
+    layout->addWidget(WidgetBox::row(nullptr, 8, {show, note}, cardLine));
 
     const QList<BuildLeftover> &archives = c.archives();
     if (archives.isEmpty()) {
@@ -233,7 +229,7 @@ void IPACleanupView::fillArchives(QVBoxLayout *layout) {
         setup.onReveal = [id] { revealOne(id); };
         rows << new CleanupCheckRow(std::move(setup));
     }
-    layout->addWidget(rowStack(rows));
+    layout->addWidget(WidgetBox::column(nullptr, 0, rows, {}));
 
     const QList<BuildLeftover> chosen = c.selectedArchives();
     QWidget *summary = nullptr;
@@ -248,20 +244,22 @@ void IPACleanupView::fillArchives(QVBoxLayout *layout) {
                                                    : tr("선택한 .xcarchive 를 휴지통으로 옮깁니다"),
                                           [this] { confirm(Confirmation::archives); });
     trash->setObjectName(QStringLiteral("archivesTrash"));
-    layout->addWidget(
-        row({VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, true, {}, [&c] { c.selectAllArchives(); }),
-             VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedArchiveIDs({}); }),
-             nullptr, summary, trash},
-            8));
+    layout->addWidget(WidgetBox::row(
+        nullptr, 8,
+        {VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, true, {}, [&c] { c.selectAllArchives(); }),
+         VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedArchiveIDs({}); }),
+         nullptr, summary, trash},
+        cardLine));
 }
 
 void IPACleanupView::fillXcodeAccessory(QVBoxLayout *layout) {
     IPACleanupController &c = m_controller;
     if (!c.xcodeSizesKnown() && !c.xcodeFolders().isEmpty()) {
-        layout->addWidget(
-            row({new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::mini),
-                 text(tr("용량 계산 중…"), 11, VeskColor::inkTertiary)},
-                8));
+        layout->addWidget(WidgetBox::row(
+            nullptr, 8,
+            {new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::mini),
+             text(tr("용량 계산 중…"), 11, VeskColor::inkTertiary)},
+            cardLine));
     } else if (c.xcodeSizesKnown()) {
         VeskLabel *sizes =
             text(tr("정리 가능 %1 · 전체 %2")
@@ -315,7 +313,7 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
         auto *linesLayout = new QVBoxLayout(lines);
         linesLayout->setContentsMargins(0, 0, 0, 0);
         linesLayout->setSpacing(2);
-        linesLayout->addWidget(row(titleLine, 6));
+        linesLayout->addWidget(WidgetBox::row(nullptr, 6, titleLine, cardLine));
         linesLayout->addWidget(cutLine(folder.detail, 11, VeskColor::inkTertiary, false, folder.detail));
         linesLayout->addWidget(cutLine(CleanupTexts::abbreviatedPath(folder.path, homeFolder()), 10.5, VeskColor::inkTertiary,
                                        true, folder.path));
@@ -331,14 +329,14 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
                                             [id] { revealOne(id); });
         open->setEnabled(folder.exists);
 
-        QWidget *line = row({check, lines, size, open}, 10);
+        QWidget *line = WidgetBox::row(nullptr, 10, {check, lines, size, open}, cardLine);
         line->setObjectName(QStringLiteral("xcodeFolder"));
         line->setProperty("path", id);
         line->layout()->setContentsMargins(0, 7, 0, 7);
         rows << line;
         if (folder.path != folders.last().path) rows << hairline();
     }
-    layout->addWidget(rowStack(rows));
+    layout->addWidget(WidgetBox::column(nullptr, 0, rows, {}));
 
     const bool running = isAnyJobRunning();
     // Off a Mac with Xcode there is no xcrun: the row says so in place of a count, and offers no
@@ -394,5 +392,5 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     // No empty slot for an absent summary: row() would make it a second stretch beside the status.
     if (summary) tools << summary;
     tools << trash;
-    layout->addWidget(row(tools, 8));
+    layout->addWidget(WidgetBox::row(nullptr, 8, tools, cardLine));
 }

@@ -3,6 +3,7 @@
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidgetBox.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -51,21 +52,6 @@ VeskLabel *cutLine(const QString &content, double points, VeskTint color, bool m
     label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (!help.isEmpty()) label->setToolTip(help.toHtmlEscaped());
     return label;
-}
-
-QWidget *row(const QList<QWidget *> &children, int spacing) {
-    auto *widget = new QWidget;
-    auto *layout = new QHBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children) {
-        if (child)
-            layout->addWidget(child, child->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding ? 1 : 0,
-                              Qt::AlignVCenter);
-        else
-            layout->addStretch(1);
-    }
-    return widget;
 }
 
 QWidget *verticalDivider(int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
+#include "ui/WidgetBox.h"
 
 #include <QFont>
 #include <QList>
@@ -25,8 +26,10 @@ VeskLabel *text(const QString &content, double points, VeskTint color, QFont::We
 VeskLabel *wrapped(const QString &content, double points, VeskTint color);
 // One line cut in the middle, with the whole text as its tooltip.
 VeskLabel *cutLine(const QString &content, double points, VeskTint color, bool monospaced, const QString &help);
-// A row of widgets (centred, no margins); nullptr in the list marks the flexible gap.
-QWidget *row(const QList<QWidget *> &children, int spacing);
+// How the cards' rows set out their widgets: centred, nullptr in the list marks the flexible gap,
+// and a widget that expands shares the room with it.
+inline const WidgetBox::Setting cardLine{
+    .alignment = Qt::AlignVCenter, .nullIsGap = true, .expandingStretches = true, .endStretch = false};
 // A vertical divider of the given height.
 QWidget *verticalDivider(int height);
 // A horizontal hairline in the separator colour.

@@ -2,6 +2,7 @@
 
 #include "dependencymodel/ProjectDependency.h"
 #include "platform/TextLines.h"
+#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -203,7 +204,8 @@ DependencyLookupError gitFailure(const QString &standardError, int status, const
     if (all.contains(QLatin1String("not found"), Qt::CaseInsensitive))
         return DependencyLookupError::commandFailed(tr("저장소를 찾지 못했습니다 — 주소를 확인하세요."));
     if (lines.isEmpty()) return DependencyLookupError::commandFailed(tr("git ls-remote 실패 (exit %1)").arg(status));
-    return DependencyLookupError::commandFailed(tr("git ls-remote 실패: %1").arg(lines.first()));
+    return DependencyLookupError::commandFailed(
+        tr("git ls-remote 실패: %1").arg(ToolFailureText::firstErrorLine(all).value_or(lines.first())));
 }
 
 QString hostKeyHint(const QString &message, const QString &repositoryURL) {

@@ -5,6 +5,7 @@
 #include "ios/IPABuildError.h"
 #include "ios/IPAToolPaths.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -221,9 +222,12 @@ QString resolvePackageDependencies(const QString &projectPath, bool isWorkspace,
         throw IPABuildError::message(SwiftUpdateTexts::tr("resolvePackageDependencies 시간 초과 (%1초)").arg(seconds) + QLatin1Char('\n') +
                                      tail(timeout.capturedOutput(), 1500));
     }
-    if (result.status != 0)
+    if (result.status != 0) {
+        const std::optional<QString> reason = ToolFailureText::firstErrorLine(result.standardOutput);
         throw IPABuildError::message(SwiftUpdateTexts::tr("xcodebuild resolvePackageDependencies 실패 (exit %1)").arg(result.status) +
-                                     QLatin1Char('\n') + tail(result.standardOutput, 2000));
+                                     (reason ? QStringLiteral(" \u00b7 ") + *reason : QString()) + QLatin1Char('\n') +
+                                     tail(result.standardOutput, 2000));
+    }
     return result.standardOutput;
 }
 

@@ -22,6 +22,7 @@
 #include "ui/VeskRowList.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidgetBox.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -87,13 +88,6 @@ private:
     QWidget *m_titles;
     QWidget *m_buttons;
 };
-
-QHBoxLayout *row(QWidget *host, int spacing, const QMargins &margins) {
-    auto *layout = new QHBoxLayout(host);
-    layout->setContentsMargins(margins);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 } // namespace
 
@@ -174,7 +168,7 @@ void DependencyListView::build() {
     // pushing the buttons out of the window.
     m_subtitle->setWrap(true);
     titles->addWidget(m_subtitle);
-    auto *headerRow = row(header->buttons(), 16, {});
+    auto *headerRow = WidgetBox::rowLayout(16, header->buttons(), {});
     // The copy notice, the README outcome and the update outcome each have a place of their own,
     // so a later outcome is never hidden behind an earlier one.
     m_copied = new VeskLabel(tr("복사됨"), 11, QFont::DemiBold, VeskColor::ok, header);
@@ -240,13 +234,13 @@ void DependencyListView::build() {
     // Offline, every row would only say "조회 실패": the reason is said once, here.
     m_unreachableHost = new QWidget(content);
     m_unreachableHost->setObjectName(QStringLiteral("lookupUnreachable"));
-    row(m_unreachableHost, 0, {sidePadding, 0, sidePadding, 12});
+    WidgetBox::rowLayout(0, m_unreachableHost, {sidePadding, 0, sidePadding, 12});
     m_unreachableHost->hide();
     column->addWidget(m_unreachableHost);
 
     // Filter row: search and grouping.
     auto *filter = new QWidget(content);
-    auto *filterRow = row(filter, 10, {sidePadding, 0, sidePadding, 12});
+    auto *filterRow = WidgetBox::rowLayout(10, filter, {sidePadding, 0, sidePadding, 12});
     m_search = new QLineEdit(filter);
     m_search->setPlaceholderText(tr("이름 · 좌표 · 버전 검색"));
     m_search->setFixedWidth(280);
@@ -314,7 +308,7 @@ void DependencyListView::build() {
     listColumn->setContentsMargins(12, 10, 12, 10);
     listColumn->setSpacing(8);
     auto *folder = new QWidget(list);
-    auto *folderRow = row(folder, 10, {});
+    auto *folderRow = WidgetBox::rowLayout(10, folder, {});
     m_folderLine = new VeskLabel(QString(), 12.5, QFont::DemiBold, VeskColor::ink, folder);
     m_folderLine->setElide(Qt::ElideMiddle);
     m_readme = new VeskOutlineButton(tr("README 만들기"), false, 26, folder);
@@ -324,7 +318,7 @@ void DependencyListView::build() {
     folderRow->addWidget(m_readme);
     listColumn->addWidget(folder);
     m_folderSummaryHost = new QWidget(list);
-    row(m_folderSummaryHost, 0, {});
+    WidgetBox::rowLayout(0, m_folderSummaryHost, {});
     listColumn->addWidget(m_folderSummaryHost);
     m_emptyState = new QWidget(list);
     auto *emptyColumn = new QVBoxLayout(m_emptyState);
@@ -362,17 +356,17 @@ void DependencyListView::build() {
     });
     listColumn->addWidget(m_table, 3);
     m_noteHost = new QWidget(list);
-    row(m_noteHost, 0, {})->setAlignment(Qt::AlignTop);
+    WidgetBox::rowLayout(0, m_noteHost, {})->setAlignment(Qt::AlignTop);
     listColumn->addWidget(m_noteHost);
     m_detailHost = new QWidget(list);
-    row(m_detailHost, 0, {})->setAlignment(Qt::AlignTop);
+    WidgetBox::rowLayout(0, m_detailHost, {})->setAlignment(Qt::AlignTop);
     listColumn->addWidget(m_detailHost);
     m_treeHost = new QWidget(list);
-    row(m_treeHost, 0, {});
+    WidgetBox::rowLayout(0, m_treeHost, {});
     m_treeHost->hide();
     listColumn->addWidget(m_treeHost, 3);
     m_nativeHost = new QWidget(list);
-    row(m_nativeHost, 0, {});
+    WidgetBox::rowLayout(0, m_nativeHost, {});
     m_nativeHost->hide();
     listColumn->addWidget(m_nativeHost, 3);
     // The sidebar runs under the bottom bar; the table's column holds the chosen library's

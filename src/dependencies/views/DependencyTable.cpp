@@ -43,39 +43,15 @@ QFont cellFont(const DependencyListView::Cell &cell) {
 
 } // namespace
 
-DependencyTableModel::DependencyTableModel(QObject *parent) : KeyedTableModel(columnCount_, parent) {
-    // Rows that came, went or changed are worded again when next read.
-    connect(this, &QAbstractItemModel::rowsInserted, this, [this] { m_worded.clear(); });
-    connect(this, &QAbstractItemModel::rowsRemoved, this, [this] { m_worded.clear(); });
-    connect(this, &QAbstractItemModel::modelReset, this, [this] { m_worded.clear(); });
-    connect(this, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &from, const QModelIndex &to) { forgetWording(from.row(), to.row()); });
-}
-
-void DependencyTableModel::forgetWording(int first, int last) {
-    for (int row = std::max(first, 0); row <= last && row < m_worded.size(); ++row)
-        m_worded[row].reset();
-}
-
-const DependencyTableRow &DependencyTableModel::worded(int row) const {
-    if (m_worded.size() != rowCount()) {
-        m_worded.clear();
-        m_worded.resize(rowCount());
-    }
-    std::optional<DependencyTableRow> &kept = m_worded[row];
-    if (!kept) {
-        const DependencyTableEntry &entry = at(row);
-        kept = word ? word(entry.dependency) : DependencyTableRow{};
-        kept->id = entry.id;
-    }
-    return *kept;
-}
-
-const DependencyTableRow *DependencyTableModel::wordedAt(const QModelIndex &index) {
-    const auto [model, row] = KeyedRows::sourceRow<DependencyTableModel>(index);
-    if (!model || row < 0 || row >= model->rowCount()) return nullptr;
-    return &model->worded(row);
-}
+DependencyTableModel::DependencyTableModel(QObject *parent)
+    : LazyKeyedTableModel(
+          columnCount_, [](const DependencyTableEntry &entry) { return entry.id; },
+          [this](const DependencyTableEntry &entry) {
+              DependencyTableRow row = word ? word(entry.dependency) : DependencyTableRow{};
+              row.id = entry.id;
+              return row;
+          },
+          parent) {}
 
 void DependencyTableModel::setTitles(const QStringList &titles) {
     if (titles == m_titles) return;
@@ -185,7 +161,7 @@ DependencyTable::DependencyTable(QWidget *parent)
     setMouseTracking(true);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
         if (m_applying) return;
-        emit currentIDChanged(current.isValid() ? std::optional<QString>(m_model->at(sourceRow(current)).id)
+        emit currentIDChanged(current.isValid() ? std::optional<QString>(m_model->sourceAt(sourceRow(current)).id)
                                                 : std::nullopt);
     });
 }
@@ -200,7 +176,7 @@ QModelIndex DependencyTable::shownIndex(int row, int column) const {
 
 void DependencyTable::setRows(QList<DependencyTableEntry> rows) {
     m_applying = true;
-    m_model->setRows(std::move(rows));
+    m_model->setSources(std::move(rows));
     m_applying = false;
     showUpdatingMark();
 }
@@ -209,7 +185,7 @@ void DependencyTable::setShown(std::optional<QSet<QString>> shown) {
     if (shown == m_shown) return;
     m_applying = true;
     m_shown = std::move(shown);
-    m_filter->setTest(m_shown ? [this](int row) { return m_shown->contains(m_model->at(row).id); }
+    m_filter->setTest(m_shown ? [this](int row) { return m_shown->contains(m_model->sourceAt(row).id); }
                               : std::function<bool(int)>());
     m_applying = false;
     showUpdatingMark();
@@ -239,7 +215,7 @@ void DependencyTable::showUpdatingMark() {
     // one cell, which moves with it as the table scrolls.
     int updating = -1;
     for (int row = 0; row < m_model->rowCount() && updating < 0; ++row)
-        if (m_model->at(row).updating) updating = row;
+        if (m_model->sourceAt(row).updating) updating = row;
     const QModelIndex index = shownIndex(updating, DependencyTableModel::remarksColumn);
     if (index == m_markedIndex && (m_mark != nullptr) == index.isValid()) return;
     if (m_markedIndex.isValid()) setIndexWidget(m_markedIndex, nullptr);

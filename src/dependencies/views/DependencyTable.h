@@ -43,8 +43,8 @@ struct DependencyTableEntry {
     friend bool operator==(const DependencyTableEntry &, const DependencyTableEntry &) = default;
 };
 
-// The libraries the sidebar's choice lists, as table rows.
-class DependencyTableModel : public KeyedTableModel<DependencyTableEntry> {
+// The libraries the sidebar's choice lists, as table rows worded when first read.
+class DependencyTableModel : public LazyKeyedTableModel<DependencyTableEntry, DependencyTableRow> {
 public:
     enum Column { nameColumn, versionColumn, latestColumn, fourthColumn, locationColumn, remarksColumn, columnCount_ };
     enum Role { DependencyIdRole = Qt::UserRole, UrlRole = Qt::UserRole + 1 };
@@ -54,9 +54,9 @@ public:
     // Words an entry's library into its row; set by the screen that lists them.
     std::function<DependencyTableRow(const ProjectDependency &)> word;
     // The row of an entry, worded on first use and kept until the entry changes.
-    const DependencyTableRow &worded(int row) const;
+    const DependencyTableRow &worded(int row) const { return at(row); }
     // The worded row behind an index of this model; null for anything else.
-    static const DependencyTableRow *wordedAt(const QModelIndex &index);
+    static const DependencyTableRow *wordedAt(const QModelIndex &index) { return rowAt(index); }
 
     void setTitles(const QStringList &titles);
     // The status icons are drawn at the text size and in the colours of the moment.
@@ -66,11 +66,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    void forgetWording(int first, int last);
-
     QStringList m_titles;
     mutable QHash<int, QIcon> m_icons;
-    mutable QList<std::optional<DependencyTableRow>> m_worded; // by row
 };
 
 // Paints the cells as their texts, and the remarks cell of a row with an update button as the

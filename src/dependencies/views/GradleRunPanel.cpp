@@ -41,7 +41,6 @@ GradleRunPanel::GradleRunPanel(DependencyController &controller, std::function<L
     m_status = new VeskSelectableText(QString(), 11, QFont::Normal, VeskColor::inkTertiary, this);
     m_status->setObjectName(QStringLiteral("gradleStatus"));
     m_status->setFontSpec(11, QFont::Normal, true);
-    m_status->setMaxLines(6);
     column->addWidget(m_status);
 
     connect(m_run, &QAbstractButton::clicked, this, &GradleRunPanel::start);
@@ -75,7 +74,11 @@ void GradleRunPanel::refresh() {
                                : DependencyController::gradleCommandText(target.module, configuration).toHtmlEscaped());
     m_cancel->setVisible(state.isResolving);
     m_configuration->setText(tr("구성: %1").arg(configuration));
+    // A failed run shows its report whole: Gradle's reason and what to do are a few lines, where
+    // the end of its output, six lines of it, showed a JVM banner and "FAILURE" but never why.
+    const bool failed = !state.errorText.isEmpty();
+    m_status->setMaxLines(failed ? 0 : 6);
     m_status->setText(state.resolveMessage);
-    m_status->setColor(state.errorText.isEmpty() ? VeskColor::inkTertiary : VeskColor::bad);
+    m_status->setColor(failed ? VeskColor::bad : VeskColor::inkTertiary);
     m_status->setVisible(!state.resolveMessage.isEmpty());
 }

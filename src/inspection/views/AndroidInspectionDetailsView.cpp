@@ -3,10 +3,10 @@
 #include "inspection/views/ExplainInfoButton.h"
 #include "inspection/views/InspectionMessageLine.h"
 
-#include "platform/ByteCountText.h"
-#include "ui/FlowLayout.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "platform/ByteCountText.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -14,6 +14,7 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -26,6 +27,9 @@ namespace P = AndroidDetailsPresentation;
 using Tone = ArtifactInspection::Tone;
 
 namespace {
+
+// Rows whose widgets stand centred on the row's line.
+const WidgetBox::Setting centredRow{.alignment = Qt::AlignVCenter};
 
 // "red" findings take the colour of the warn tone, "deepRed" ones that of the bad tone.
 VeskTint warnColor() { return VeskTones::color(Tone::warn); }
@@ -47,26 +51,6 @@ VeskSelectableText *selectable(const QString &text, double points, QFont::Weight
         t->setFontSpec(points, weight, true);
     t->setWordWrap(true);
     return t;
-}
-
-QWidget *row(const QList<QWidget *> &children, int spacing, Qt::Alignment alignment = Qt::AlignVCenter) {
-    auto *w = new QWidget;
-    auto *layout = new QHBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        layout->addWidget(child, 0, alignment);
-    return w;
-}
-
-QWidget *column(const QList<QWidget *> &children, int spacing) {
-    auto *w = new QWidget;
-    auto *layout = new QVBoxLayout(w);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    for (QWidget *child : children)
-        layout->addWidget(child);
-    return w;
 }
 
 // A rounded box: optional fill, optional hairline outline.
@@ -208,7 +192,7 @@ QWidget *AndroidInspectionDetailsView::section(const QString &title, const QStri
     layout->setSpacing(8);
     QWidget *header = label(title, 12.5, QFont::DemiBold, VeskColor::ink);
     if (explanation) {
-        header = row({header, new ExplainInfoButton(*explanation)}, 6);
+        header = WidgetBox::row(nullptr, 6, {header, new ExplainInfoButton(*explanation)}, centredRow);
         static_cast<QHBoxLayout *>(header->layout())->addStretch();
     }
     layout->addWidget(header);
@@ -238,7 +222,7 @@ QWidget *AndroidInspectionDetailsView::certificateCard(const AndroidArtifactDeta
         header.append(new VeskTag(*certificate.sdkRange, VeskColor::inkTertiary));
     if (P::isDebugCertificate(certificate))
         header.append(new VeskTag(tr("디버그 키"), warnColor()));
-    layout->addWidget(row(header, 8));
+    layout->addWidget(WidgetBox::row(nullptr, 8, header, centredRow));
     const QString meta = P::certificateMetaLine(certificate);
     if (!meta.isEmpty())
         layout->addWidget(label(meta, 11.5, QFont::Normal, VeskColor::inkSecondary));
@@ -265,7 +249,7 @@ QWidget *AndroidInspectionDetailsView::digestRow(const P::DigestRow &digest) {
     refresh(m_copiedValue);
     connect(this, &AndroidInspectionDetailsView::copiedValueChanged, button, refresh);
     connect(button, &QAbstractButton::clicked, this, [this, copied] { copyToPasteboard(copied); });
-    QWidget *line = row({name, value, button}, 8);
+    QWidget *line = WidgetBox::row(nullptr, 8, {name, value, button}, centredRow);
     line->setToolTip(digest.hint.toHtmlEscaped());
     return line;
 }
@@ -293,7 +277,7 @@ QWidget *AndroidInspectionDetailsView::permissionGroup(const P::PermissionKindRo
     QList<QWidget *> chips;
     for (const QString &name : names)
         chips.append(chip(P::permissionChipLabel(name), name, InspectionExplanation::forPermission(name)));
-    return column({header, flow(chips, 5)}, 5);
+    return WidgetBox::column(nullptr, 5, {header, flow(chips, 5)}, {});
 }
 
 QWidget *AndroidInspectionDetailsView::featuresSection() {
@@ -318,7 +302,8 @@ QWidget *AndroidInspectionDetailsView::featureBlock(const QList<AndroidArtifactD
     for (const auto &f : features)
         chips.append(chip(P::featureChipLabel(f, required), P::featureChipHelp(f, required),
                           InspectionExplanation::forFeature(f.name, required, f.impliedReason)));
-    return column({label(title, 11, QFont::DemiBold, VeskColor::inkSecondary, true), flow(chips, 5)}, 5);
+    return WidgetBox::column(nullptr, 5,
+                             {label(title, 11, QFont::DemiBold, VeskColor::inkSecondary, true), flow(chips, 5)}, {});
 }
 
 // Manifest security
@@ -341,11 +326,11 @@ QWidget *AndroidInspectionDetailsView::manifestFlagRows() {
         cells.append(selectable(flag.value, 12, QFont::Normal, color));
         if (flag.hint)
             cells.append(label(QStringLiteral("· ") + *flag.hint, 11, QFont::Normal, VeskColor::inkTertiary));
-        QWidget *line = row(cells, 8, Qt::AlignTop);
+        QWidget *line = WidgetBox::row(nullptr, 8, cells, {.alignment = Qt::AlignTop});
         static_cast<QHBoxLayout *>(line->layout())->addStretch();
         rows.append(line);
     }
-    return column(rows, 4);
+    return WidgetBox::column(nullptr, 4, rows, {});
 }
 
 QWidget *AndroidInspectionDetailsView::exportedComponentsList() {
@@ -367,9 +352,9 @@ QWidget *AndroidInspectionDetailsView::exportedComponentsList() {
         QList<QWidget *> cells{kind, name, guard};
         if (component.implicit)
             cells.append(new VeskTag(QStringLiteral("intent-filter"), warnColor()));
-        rows.append(row(cells, 8, Qt::AlignTop));
+        rows.append(WidgetBox::row(nullptr, 8, cells, {.alignment = Qt::AlignTop}));
     }
-    return column(rows, 4);
+    return WidgetBox::column(nullptr, 4, rows, {});
 }
 
 // Page size
@@ -422,7 +407,9 @@ QWidget *AndroidInspectionDetailsView::libraryGroupTable(const QList<P::PageSize
         }
     }
     layout->setColumnStretch(0, 1);
-    return column({label(tr("라이브러리 · %1").arg(groups.size()), 11, QFont::DemiBold, VeskColor::inkSecondary), grid}, 4);
+    return WidgetBox::column(
+        nullptr, 4,
+        {label(tr("라이브러리 · %1").arg(groups.size()), 11, QFont::DemiBold, VeskColor::inkSecondary), grid}, {});
 }
 
 // Composition
@@ -491,10 +478,10 @@ QWidget *AndroidInspectionDetailsView::downloadSizePart() {
             line.append(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small));
         line.append(button);
     }
-    QWidget *top = row(line, 10);
+    QWidget *top = WidgetBox::row(nullptr, 10, line, centredRow);
     static_cast<QHBoxLayout *>(top->layout())->insertStretch(1, 1);
     QList<QWidget *> items{top};
     if (m_downloadSizeState && m_downloadSizeState->phase == DownloadSizeState::Phase::failed)
         items.append(messageLine(Tone::bad, tr("다운로드 크기 계산 실패 · ") + m_downloadSizeState->message));
-    return column(items, 6);
+    return WidgetBox::column(nullptr, 6, items, {});
 }

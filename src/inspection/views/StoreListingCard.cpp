@@ -3,12 +3,13 @@
 #include "inspection/InspectionExplanation.h"
 #include "inspection/StoreListingCards.h"
 #include "inspection/views/ExplainInfoButton.h"
-#include "platform/BoundedImageReader.h"
 #include "kit/VeskPalette.h"
+#include "platform/BoundedImageReader.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "ui/WidgetBox.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -22,15 +23,6 @@ std::optional<QImage> iconImage(const std::optional<StoreListing> &listing) {
     if (!listing || !listing->iconPNG) return std::nullopt;
     // The 120-pixel PNG the listing reader rendered.
     return BoundedImageReader(*listing->iconPNG, 16).read();
-}
-
-QWidget *stackColumn(int spacing, QLayout **layoutOut = nullptr) {
-    auto *widget = new QWidget;
-    auto *layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    if (layoutOut) *layoutOut = layout;
-    return widget;
 }
 
 VeskSurface *cardSurface(QWidget *owner) {
@@ -90,8 +82,8 @@ StoreListingCard::StoreListingCard(const ArtifactInspection &inspection, QWidget
     headerRow->setSpacing(14);
     m_icon = new StoreListingIcon(iconImage(listing), android ? 18 : 15);
     headerRow->addWidget(m_icon, 0, Qt::AlignVCenter);
-    QLayout *names = nullptr;
-    QWidget *nameColumn = stackColumn(3, &names);
+    QWidget *nameColumn = new QWidget;
+    QLayout *names = WidgetBox::columnLayout(3, nameColumn);
     auto *name = wrapping(new VeskLabel(StoreListingCards::nameText(inspection), 16, QFont::DemiBold, VeskColor::ink));
     name->setObjectName(QStringLiteral("listingName"));
     names->addWidget(name);
@@ -113,8 +105,8 @@ StoreListingCard::StoreListingCard(const ArtifactInspection &inspection, QWidget
                      "Connect 에서 따로 입력합니다."),
         11, QFont::Normal, VeskColor::inkTertiary)));
 
-    QLayout *rows = nullptr;
-    QWidget *rowColumn = stackColumn(0, &rows);
+    QWidget *rowColumn = new QWidget;
+    QLayout *rows = WidgetBox::columnLayout(0, rowColumn);
     rowColumn->setObjectName(QStringLiteral("listingRows"));
     for (const ArtifactInspection::Row &row : StoreListingCards::cardRows(inspection))
         rows->addWidget(explainedKeyValueRow(row.label, row.value,
@@ -128,12 +120,12 @@ StoreListingPrivacyCard::StoreListingPrivacyCard(const StoreListing &listing, QW
     VeskSurface *surface = cardSurface(this);
     surface->addContent(
         new VeskSectionTitle(tr("앱 개인정보 (프라이버시 매니페스트 기준)"), QStringLiteral("person.crop.circle")));
-    QLayout *sections = nullptr;
-    QWidget *sectionColumn = stackColumn(10, &sections);
+    QWidget *sectionColumn = new QWidget;
+    QLayout *sections = WidgetBox::columnLayout(10, sectionColumn);
     for (const StoreListingCards::PrivacySection &section : StoreListingCards::privacySections(listing)) {
         if (section.items.isEmpty()) continue;
-        QLayout *items = nullptr;
-        QWidget *sectionView = stackColumn(4, &items);
+        QWidget *sectionView = new QWidget;
+        QLayout *items = WidgetBox::columnLayout(4, sectionView);
         sectionView->setObjectName(QStringLiteral("privacySection"));
         auto *title = new QWidget;
         auto *titleRow = new QHBoxLayout(title);
@@ -150,8 +142,8 @@ StoreListingPrivacyCard::StoreListingPrivacyCard(const StoreListing &listing, QW
             auto *type = new VeskLabel(InspectionExplanation::collectedDataTypeLabel(item.type), 12, QFont::Normal, VeskColor::ink);
             type->setFixedWidth(150);
             lineRow->addWidget(type, 0, Qt::AlignTop);
-            QLayout *texts = nullptr;
-            QWidget *textColumn = stackColumn(1, &texts);
+            QWidget *textColumn = new QWidget;
+            QLayout *texts = WidgetBox::columnLayout(1, textColumn);
             QStringList purposes;
             for (const QString &purpose : item.purposes) purposes << StoreListingCards::purposeLabel(purpose);
             auto *purposeText =

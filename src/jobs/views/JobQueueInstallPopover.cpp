@@ -12,6 +12,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,8 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-using JobQueueWidgets::row;
 
 constexpr int installPanelWidth = 440;
 
@@ -47,7 +46,7 @@ QWidget *installPanelColumn(int spacing, QWidget *parent, QVBoxLayout **layout) 
 // A symbol and a wrapping text, both in the danger colour.
 QWidget *installWarningLine(const QString &text, QWidget *parent) {
     auto *w = new QWidget(parent);
-    auto *l = row(6, w);
+    auto *l = WidgetBox::rowLayout(6, w);
     l->addWidget(new VeskSymbolView(QStringLiteral("exclamationmark.triangle.fill"), 11.5, QFont::Medium, VeskColor::warn,
                                     true, 1.15, w),
                  0, Qt::AlignTop);
@@ -155,7 +154,7 @@ void JobQueueInstallPanel::rebuild() {
 
 QWidget *JobQueueInstallPanel::header(QWidget *parent) {
     auto *w = new QWidget(parent);
-    auto *l = row(8, w);
+    auto *l = WidgetBox::rowLayout(8, w);
     QVBoxLayout *cl = nullptr;
     QWidget *column = installPanelColumn(2, w, &cl);
     cl->addWidget(installPanelText(tr("기기에 설치"), 14, QFont::DemiBold, VeskColor::ink, column));
@@ -179,7 +178,7 @@ QWidget *JobQueueInstallPanel::header(QWidget *parent) {
         // The indicator takes the symbol's place; the button keeps its size.
         refresh->setFixedSize(refresh->sizeHint());
         refresh->setSymbol(QString());
-        auto *bl = row(0, refresh);
+        auto *bl = WidgetBox::rowLayout(0, refresh);
         bl->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, refresh),
                       0, Qt::AlignCenter);
         refresh->setEnabled(false);
@@ -226,7 +225,7 @@ QWidget *JobQueueInstallPanel::deviceSection(QWidget *parent) {
         auto *w = new QWidget(parent);
         w->setObjectName(QStringLiteral("loadingDevices"));
         w->setMinimumHeight(44);
-        auto *rl = row(8, w);
+        auto *rl = WidgetBox::rowLayout(8, w);
         rl->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, w));
         rl->addWidget(installPanelText(tr("기기 목록을 불러오는 중…"), 12.5, QFont::Normal, VeskColor::inkSecondary, w), 1);
         return w;
@@ -243,7 +242,7 @@ QWidget *JobQueueInstallPanel::deviceSection(QWidget *parent) {
 
 QWidget *JobQueueInstallPanel::picker(QWidget *parent) {
     auto *w = new QWidget(parent);
-    auto *l = row(8, w);
+    auto *l = WidgetBox::rowLayout(8, w);
     auto *title = installPanelText(tr("기기"), 12, QFont::Medium, VeskColor::inkSecondary, w);
     title->setMinimumWidth(32);
     l->addWidget(title);
@@ -303,7 +302,7 @@ QWidget *JobQueueInstallPanel::installLog(const QStringList &lines, QWidget *par
                                 : line.startsWith(QStringLiteral("⚠️")) ? VeskColor::warn
                                                                         : VeskColor::inkSecondary;
         auto *r = new QWidget(box);
-        auto *rl = row(4, r);
+        auto *rl = WidgetBox::rowLayout(4, r);
         QString text = line;
         for (const auto &[mark, symbol] : marks) {
             if (line.startsWith(mark)) {
@@ -327,7 +326,7 @@ QWidget *JobQueueInstallPanel::installLog(const QStringList &lines, QWidget *par
 QWidget *JobQueueInstallPanel::actionRow(QWidget *parent) {
     const IPAJob &job = *m_values.job;
     auto *w = new QWidget(parent);
-    auto *l = row(8, w);
+    auto *l = WidgetBox::rowLayout(8, w);
     if (job.isInstalling) {
         l->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, w));
         l->addWidget(installPanelText(tr("설치 중…"), 12, QFont::Normal, VeskColor::inkSecondary, w));

@@ -24,14 +24,10 @@ QFont badgeFont() { return VeskFont::scaled(9, QFont::Bold); }
 
 } // namespace
 
-JobQueueListModel::JobQueueListModel(IPAJobQueue &queue, QObject *parent) : QAbstractListModel(parent), m_queue(queue) {
+JobQueueListModel::JobQueueListModel(IPAJobQueue &queue, QObject *parent) : KeyedListModel(parent), m_queue(queue) {
     connect(&queue, &IPAJobQueue::jobsChanged, this, &JobQueueListModel::sync);
     connect(&queue, &IPAJobQueue::selectedJobIDChanged, this, &JobQueueListModel::sync);
     sync();
-}
-
-int JobQueueListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 QVariant JobQueueListModel::data(const QModelIndex &index, int role) const {
@@ -41,63 +37,28 @@ QVariant JobQueueListModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case Qt::DisplayRole: return job->spec.displayTitle();
     case Qt::ToolTipRole: return job->spec.kindLabel();
-    case selectedRole: return m_highlighted == job->id;
-    default: return {};
+    case selectedRole: return at(index.row()).highlighted;
+    default: return KeyedListModel::data(index, role);
     }
 }
 
 const IPAJob *JobQueueListModel::jobAt(int row) const {
-    return row >= 0 && row < m_rows.size() ? &m_rows[row] : nullptr;
+    return row >= 0 && row < rowCount() ? &at(row).job : nullptr;
 }
-
-int JobQueueListModel::rowOf(const QUuid &jobID) const {
-    for (int i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].id == jobID)
-            return i;
-    return -1;
-}
-
-std::optional<QUuid> JobQueueListModel::highlightedID() const { return m_highlighted; }
 
 void JobQueueListModel::sync() {
-    QList<IPAJob> rows(m_queue.jobs().rbegin(), m_queue.jobs().rend());
+    const QList<IPAJob> &jobs = m_queue.jobs();
     // With nothing selected the newest job stands highlighted; a selection naming no job
     // highlights nothing.
     std::optional<QUuid> highlighted = m_queue.selectedJobID();
-    if (!highlighted && !rows.isEmpty())
-        highlighted = rows.first().id;
-
-    const bool sameIDs = rows.size() == m_rows.size() && std::equal(rows.begin(), rows.end(), m_rows.begin(),
-                                                                    [](const IPAJob &a, const IPAJob &b) { return a.id == b.id; });
-    if (!sameIDs) {
-        // A new job arrives at the top; anything else (clearing) reshapes the list.
-        const bool oneNewAtTop = rows.size() == m_rows.size() + 1 &&
-                                 std::equal(m_rows.begin(), m_rows.end(), rows.begin() + 1,
-                                            [](const IPAJob &a, const IPAJob &b) { return a.id == b.id; });
-        if (oneNewAtTop) {
-            beginInsertRows({}, 0, 0);
-            m_rows = std::move(rows);
-            m_highlighted = highlighted;
-            endInsertRows();
-            if (rowCount() > 1)
-                emit dataChanged(index(1), index(rowCount() - 1));
-        } else {
-            beginResetModel();
-            m_rows = std::move(rows);
-            m_highlighted = highlighted;
-            endResetModel();
-        }
-        return;
-    }
-    const std::optional<QUuid> previous = m_highlighted;
+    if (!highlighted && !jobs.isEmpty())
+        highlighted = jobs.last().id;
+    QList<JobQueueRow> rows;
+    rows.reserve(jobs.size());
+    for (auto job = jobs.crbegin(); job != jobs.crend(); ++job)
+        rows.append({*job, highlighted == job->id});
     m_highlighted = highlighted;
-    for (int i = 0; i < rows.size(); ++i) {
-        const bool highlightMoved = (previous == rows[i].id) != (highlighted == rows[i].id);
-        if (!(rows[i] == m_rows[i]) || highlightMoved) {
-            m_rows[i] = rows[i];
-            emit dataChanged(index(i), index(i));
-        }
-    }
+    setRows(std::move(rows));
 }
 
 // ---- delegate ----------------------------------------------------------------------------------

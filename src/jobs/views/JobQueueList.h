@@ -1,35 +1,41 @@
 #pragma once
 
 #include "jobs/IPAJob.h"
+#include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
 
-#include <QAbstractListModel>
 #include <QListView>
 #include <QStyledItemDelegate>
 
 class IPAJobQueue;
 
-// The queue's jobs, newest first, as list rows. A change that keeps the jobs and their order
-// (progress, status, post-processing) updates the changed rows in place; the list keeps its
-// scroll position and nothing is rebuilt.
-class JobQueueListModel : public QAbstractListModel {
+// One job as its row shows it: the job, and whether the panel highlights it.
+struct JobQueueRow {
+    IPAJob job;
+    bool highlighted = false;
+    QUuid key() const { return job.id; }
+    friend bool operator==(const JobQueueRow &, const JobQueueRow &) = default;
+};
+
+// The queue's jobs, newest first, as list rows. A change updates the rows it touched in place
+// (progress, status, the highlight moving) and inserts or removes only the jobs that came or went
+// (a new job at the top, the finished ones cleared): the list keeps its scroll position, and
+// nothing is rebuilt.
+class JobQueueListModel : public KeyedListModel<JobQueueRow> {
     Q_OBJECT
 public:
     enum Role { jobRole = Qt::UserRole + 1, selectedRole };
 
     explicit JobQueueListModel(IPAJobQueue &queue, QObject *parent = nullptr);
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     const IPAJob *jobAt(int row) const;
-    int rowOf(const QUuid &jobID) const;
     // The row the panel highlights: the selected job, or the newest when nothing is selected.
-    std::optional<QUuid> highlightedID() const;
+    std::optional<QUuid> highlightedID() const { return m_highlighted; }
 
 private:
     void sync();
 
     IPAJobQueue &m_queue;
-    QList<IPAJob> m_rows; // newest first
     std::optional<QUuid> m_highlighted;
 };
 

@@ -18,6 +18,7 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -53,7 +54,6 @@ protected:
 };
 
 using JobQueueWidgets::outlineButton;
-using JobQueueWidgets::row;
 
 VeskLabel *label(const QString &text, double points, QFont::Weight weight, VeskColor color, QWidget *parent) {
     return new VeskLabel(text, points, weight, color, parent);
@@ -256,7 +256,7 @@ QWidget *JobQueueSuccessBox::fileRow(const QString &path, const QString &symbol,
                                      const QString &sizeText) {
     auto *button = new PlainButton(this);
     button->setToolTip(path);
-    auto *l = row(8, button);
+    auto *l = WidgetBox::rowLayout(8, button);
     l->setContentsMargins(4, 3, 4, 3);
     auto *icon = new VeskSymbolView(symbol, 11, QFont::Medium, VeskColor::inkSecondary, true, 1.15, button);
     icon->setFixedWidth(16);
@@ -278,13 +278,13 @@ QWidget *JobQueueSuccessBox::fileRow(const QString &path, const QString &symbol,
 
 QWidget *JobQueueSuccessBox::otaSection() {
     auto *w = new QWidget(this);
-    auto *l = row(12, w);
+    auto *l = WidgetBox::rowLayout(12, w);
     l->setAlignment(Qt::AlignTop);
     if (!m_job.otaQRPath.isEmpty()) {
         auto *button = new PlainButton(w);
         button->setObjectName(QStringLiteral("qrButton"));
         button->setToolTip(tr("QR 이미지 · %1").arg(m_job.otaQRPath));
-        auto *bl = row(0, button);
+        auto *bl = WidgetBox::rowLayout(0, button);
         bl->addWidget(new JobQueueQRThumbnail(m_job.otaQRPath, 72, button));
         connect(button, &QAbstractButton::clicked, this, [this, path = m_job.otaQRPath] { m_queue.revealInFinder(path); });
         l->addWidget(button, 0, Qt::AlignTop);
@@ -314,7 +314,7 @@ QWidget *JobQueueSuccessBox::otaSection() {
 QWidget *JobQueueSuccessBox::uploadSection(const std::optional<QString> &reuse) {
     const JobQueueFormat::UploadRow upload = *JobQueueFormat::uploadRow(m_job);
     auto *w = new QWidget(this);
-    auto *l = row(8, w);
+    auto *l = WidgetBox::rowLayout(8, w);
     QWidget *mark = nullptr;
     switch (upload.state) {
     case JobQueueFormat::UploadState::uploaded:
@@ -360,7 +360,7 @@ QWidget *JobQueueSuccessBox::uploadSection(const std::optional<QString> &reuse) 
 
 QWidget *JobQueueSuccessBox::installSection(const std::optional<QString> &reuse) {
     auto *w = new QWidget(this);
-    auto *l = row(8, w);
+    auto *l = WidgetBox::rowLayout(8, w);
     auto *install = outlineButton(tr("기기에 설치…"), m_job.isAndroid() ? QStringLiteral("candybarphone") : QStringLiteral("iphone"),
                                   false, w);
     install->setObjectName(QStringLiteral("installButton"));
@@ -370,7 +370,7 @@ QWidget *JobQueueSuccessBox::installSection(const std::optional<QString> &reuse)
     l->addWidget(install);
 
     auto *status = new QWidget(w);
-    auto *sl = row(6, status);
+    auto *sl = WidgetBox::rowLayout(6, status);
     if (m_job.isInstalling) {
         sl->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, status));
         const QStringList last = JobQueueFormat::lastLines(m_job.installOutput, 1);
@@ -422,7 +422,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     const std::optional<QString> reuse = job.artifactReuseWarning(queue.jobs());
 
     auto *header = new QWidget(this);
-    auto *hl = row(8, header);
+    auto *hl = WidgetBox::rowLayout(8, header);
     hl->addWidget(new VeskSymbolView(QStringLiteral("checklist"), 12.5, QFont::DemiBold, VeskColor::ink, true, 1.15, header));
     hl->addWidget(label(tr("산출물 검사"), 12.5, QFont::DemiBold, VeskColor::ink, header));
     if (display.kind == Kind::inspected) {
@@ -479,7 +479,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
         break;
     case Kind::inspecting: {
         auto *w = new QWidget(this);
-        auto *l = row(8, w);
+        auto *l = WidgetBox::rowLayout(8, w);
         l->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, w));
         l->addWidget(label(tr("서명 · 버전 · 권한을 확인하는 중…"), 12.5, QFont::Normal, VeskColor::inkSecondary, w), 1);
         contentLayout()->addWidget(w);

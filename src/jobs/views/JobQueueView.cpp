@@ -14,6 +14,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,9 +28,7 @@
 
 namespace {
 
-
 using JobQueueWidgets::outlineButton;
-using JobQueueWidgets::row;
 
 // A widget filled with one palette colour.
 class Fill : public QWidget {
@@ -81,7 +80,7 @@ JobQueueView::JobQueueView(IPAJobQueue &queue, QWidget *parent) : QWidget(parent
     layout->setSpacing(0);
 
     auto *header = new Fill(VeskColor::surface, this);
-    auto *hl = row(8, header);
+    auto *hl = WidgetBox::rowLayout(8, header);
     hl->setContentsMargins(16, 12, 16, 12);
     hl->addWidget(new VeskOverline(tr("작업 대기열"), header));
     m_running = new VeskLabel(QString(), 11, QFont::Medium, VeskColor::accent, header);
@@ -263,7 +262,7 @@ QWidget *JobQueueView::emptyState(QWidget *parent) const {
 
 QWidget *JobQueueView::detailHeader(const IPAJob &job, QWidget *parent) {
     auto *w = new QWidget(parent);
-    auto *l = row(8, w);
+    auto *l = WidgetBox::rowLayout(8, w);
     l->setContentsMargins(16, 12, 16, 12);
     l->addWidget(new VeskOverline(tr("진행 상태"), w));
     l->addStretch(1);
@@ -370,7 +369,7 @@ QWidget *JobQueueView::progressBox(const IPAJob &job, QWidget *parent) const {
         for (const QString &line : job.progressLines) {
             const VeskColor color = lineColor(line);
             auto *r = new QWidget(box);
-            auto *rl = row(8, r);
+            auto *rl = WidgetBox::rowLayout(8, r);
             rl->addWidget(new Dot(color, r));
             auto *text = new VeskLabel(JobQueueFormat::stripStatusPrefix(line), 13, QFont::Normal,
                                        color == VeskColor::bad ? VeskColor::bad : VeskColor::ink, r);
@@ -388,7 +387,7 @@ QWidget *JobQueueView::failureBox(const IPAJob &job, QWidget *parent) {
     auto *box = new JobQueueBox(VeskColor::bad, 0.08, VeskColor::bad, 0.35, QMargins(14, 14, 14, 14), 8, parent);
     box->setObjectName(QStringLiteral("failureBox"));
     auto *title = new QWidget(box);
-    auto *tl = row(6, title);
+    auto *tl = WidgetBox::rowLayout(6, title);
     tl->addWidget(new VeskSymbolView(QStringLiteral("exclamationmark.triangle.fill"), 12.5, QFont::DemiBold, VeskColor::bad, true,
                                      1.15, title));
     tl->addWidget(new VeskLabel(tr("빌드 실패"), 12.5, QFont::DemiBold, VeskColor::bad, title), 1);
@@ -406,7 +405,7 @@ QWidget *JobQueueView::resignSection(const IPAJob &job, QWidget *parent) {
     box->setObjectName(QStringLiteral("resignSection"));
     const bool exists = QFileInfo::exists(job.archivePath);
     auto *title = new QWidget(box);
-    auto *tl = row(8, title);
+    auto *tl = WidgetBox::rowLayout(8, title);
     tl->addWidget(new VeskSymbolView(QStringLiteral("archivebox"), 12.5, QFont::DemiBold, VeskColor::ink, true, 1.15, title));
     tl->addWidget(new VeskLabel(tr("아카이브"), 12.5, QFont::DemiBold, VeskColor::ink, title));
     tl->addStretch(1);
@@ -423,7 +422,7 @@ QWidget *JobQueueView::resignSection(const IPAJob &job, QWidget *parent) {
     box->contentLayout()->addWidget(path);
     if (job.isResigning) {
         auto *r = new QWidget(box);
-        auto *rl = row(8, r);
+        auto *rl = WidgetBox::rowLayout(8, r);
         rl->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, r));
         rl->addWidget(new VeskLabel(tr("프로파일을 바꿔 다시 서명하는 중입니다…"), 12, QFont::Normal, VeskColor::ink, r), 1);
         rl->addSpacing(8);

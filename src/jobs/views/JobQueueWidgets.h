@@ -7,13 +7,6 @@
 // Small builders the queue panel's parts share.
 namespace JobQueueWidgets {
 
-inline QHBoxLayout *row(int spacing, QWidget *parent = nullptr) {
-    auto *l = new QHBoxLayout(parent);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    return l;
-}
-
 // An outline button with a symbol from the symbol table (none for an empty name).
 inline VeskOutlineButton *outlineButton(const QString &text, const QString &symbol, bool danger, QWidget *parent,
                                         double height = 28) {

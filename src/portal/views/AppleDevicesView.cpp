@@ -16,6 +16,7 @@
 #include "ui/VeskRowList.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidgetBox.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -42,7 +43,7 @@ constexpr int deviceColumnGap = 12;
 class ColumnCell : public QWidget {
 public:
     ColumnCell(QWidget *content, int width) : QWidget(content->parentWidget()), m_width(width) {
-        auto *layout = LibraryParts::column(this, 0);
+        auto *layout = WidgetBox::columnLayout(0, this);
         layout->addWidget(content);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     }
@@ -57,7 +58,7 @@ private:
 };
 
 QHBoxLayout *deviceRowLayout(QWidget *first, QWidget *second, QWidget *third, QWidget *fourth) {
-    auto *layout = LibraryParts::row(deviceColumnGap);
+    auto *layout = WidgetBox::rowLayout(deviceColumnGap);
     layout->addWidget(first, 1);
     layout->addWidget(new ColumnCell(second, classWidth));
     layout->addWidget(new ColumnCell(third, statusWidth));
@@ -226,7 +227,7 @@ QWidget *slotCapsule(const DeviceSlots::Usage &usage, QWidget *parent) {
     const QString text =
         AppleDevicesView::tr("%1 %2 / %3").arg(usage.title).arg(usage.count).arg(PortalDeviceList::slotLimit);
     capsule->setProperty("text", text);
-    auto *layout = LibraryParts::column(capsule, 0);
+    auto *layout = WidgetBox::columnLayout(0, capsule);
     layout->setContentsMargins(8, 3, 8, 3);
     auto *label = new VeskLabel(text, 11.5, QFont::Normal, exhausted ? VeskColor::bad : VeskColor::ink, capsule);
     layout->addWidget(label);
@@ -248,19 +249,19 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     : QWidget(parent), m_controller(controller) {
     setObjectName(QStringLiteral("appleDevicesView"));
     auto *page = new LibraryFill(VeskColor::canvas, this);
-    auto *outer = LibraryParts::column(this, 0);
+    auto *outer = WidgetBox::columnLayout(0, this);
     outer->addWidget(page);
-    auto *frame = LibraryParts::row(16);
+    auto *frame = WidgetBox::rowLayout(16);
     page->setLayout(frame);
     frame->setContentsMargins(20, 16, 20, 16);
 
     auto *card = new LibraryFill(VeskColor::surface, page);
     card->setObjectName(QStringLiteral("deviceListCard"));
     card->setShape(12, VeskColor::hairline, 1);
-    auto *cardLayout = LibraryParts::column(card, 0);
+    auto *cardLayout = WidgetBox::columnLayout(0, card);
     cardLayout->setContentsMargins(1, 1, 1, 1);
 
-    auto *searchRow = LibraryParts::row(10);
+    auto *searchRow = WidgetBox::rowLayout(10);
     searchRow->setContentsMargins(14, 14, 14, 14);
     m_search = new QLineEdit(card);
     m_search->setObjectName(QStringLiteral("deviceSearch"));
@@ -299,7 +300,7 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     auto *bodyBox = new LibraryFill(VeskColor::surface, card);
     m_stack = new QStackedLayout(bodyBox);
     m_body = new QWidget(bodyBox);
-    m_bodyLayout = LibraryParts::column(m_body, 2);
+    m_bodyLayout = WidgetBox::columnLayout(2, m_body);
     m_bodyLayout->setContentsMargins(12, 8, 12, 8);
     m_stack->addWidget(m_body);
     m_model = new KeyedListModel<DeviceListRow>(this);
@@ -332,11 +333,11 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     cardLayout->addWidget(LibraryParts::divider(card));
 
     m_footer = new QWidget(card);
-    auto *footerLayout = LibraryParts::row(6);
+    auto *footerLayout = WidgetBox::rowLayout(6);
     footerLayout->setContentsMargins(16, 12, 16, 12);
     m_footer->setLayout(footerLayout);
     footerLayout->addWidget(new VeskLabel(tr("기기 한도"), 11.5, QFont::DemiBold, VeskColor::inkSecondary, m_footer));
-    auto *slotRow = LibraryParts::row(6);
+    auto *slotRow = WidgetBox::rowLayout(6);
     footerLayout->addLayout(slotRow);
     m_slotLayout = slotRow;
     footerLayout->addStretch(1);
@@ -354,7 +355,7 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     registrationCard->setObjectName(QStringLiteral("deviceRegistrationCard"));
     registrationCard->setShape(12, VeskColor::hairline, 1);
     registrationCard->setFixedWidth(360);
-    auto *registrationLayout = LibraryParts::column(registrationCard, 0);
+    auto *registrationLayout = WidgetBox::columnLayout(0, registrationCard);
     registrationLayout->setContentsMargins(1, 1, 1, 1);
     // At the largest text sizes the pane is taller than the window: it scrolls inside its card.
     auto *registrationScroll = new QScrollArea(registrationCard);

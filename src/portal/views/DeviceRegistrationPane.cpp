@@ -16,6 +16,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidgetBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,7 +51,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
       m_onRegistered(std::move(onRegistered)), m_readConnected(std::move(readConnected)) {
     setObjectName(QStringLiteral("deviceRegistrationPane"));
     setAutoFillBackground(false);
-    auto *layout = LibraryParts::column(this, 14, 16);
+    auto *layout = WidgetBox::columnLayout(14, this, QMargins(16, 16, 16, 16));
     layout->addWidget(new VeskOverline(tr("기기 추가"), this));
 
     m_modes = new VeskCapsuleTabs({PortalDeviceList::title(PortalDeviceList::AddMode::one),
@@ -64,9 +65,9 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     // The two modes' inputs stand in one column with only the current one shown: a stacked
     // layout would keep the taller paste box's height under the single device's two fields.
     auto *inputs = new QWidget(this);
-    auto *inputsLayout = LibraryParts::column(inputs, 0);
+    auto *inputsLayout = WidgetBox::columnLayout(0, inputs);
     auto *one = new QWidget(inputs);
-    auto *oneLayout = LibraryParts::column(one, 14);
+    auto *oneLayout = WidgetBox::columnLayout(14, one);
     m_name = new QLineEdit(one);
     m_name->setObjectName(QStringLiteral("deviceName"));
     m_name->setFrame(false);
@@ -77,7 +78,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     });
     oneLayout->addWidget(ProfileSheetParts::labelled(tr("이름"), new VeskFieldChrome(m_name, false, one), one));
     auto *udidBox = new QWidget(one);
-    auto *udidLayout = LibraryParts::column(udidBox, 4);
+    auto *udidLayout = WidgetBox::columnLayout(4, udidBox);
     m_udid = new QLineEdit(udidBox);
     m_udid->setObjectName(QStringLiteral("deviceUDID"));
     m_udid->setFrame(false);
@@ -98,7 +99,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     m_oneInputs = one;
 
     auto *paste = new QWidget(inputs);
-    auto *pasteLayout = LibraryParts::column(paste, 4);
+    auto *pasteLayout = WidgetBox::columnLayout(4, paste);
     m_bulk = new QPlainTextEdit(paste);
     m_bulk->setObjectName(QStringLiteral("deviceLines"));
     m_bulk->setFrameShape(QFrame::NoFrame);
@@ -130,12 +131,12 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
 
     auto *help = new LibraryFill(VeskColor::canvas, this);
     help->setShape(8);
-    auto *helpLayout = LibraryParts::column(help, 6, 12);
+    auto *helpLayout = WidgetBox::columnLayout(6, help, QMargins(12, 12, 12, 12));
     helpLayout->addWidget(new VeskLabel(tr("UDID 찾는 법"), 12, QFont::DemiBold, VeskColor::ink, help));
     auto *helpText = new VeskLabel(udidHelp(), 11.5, QFont::Normal, VeskColor::inkSecondary, help);
     helpText->setWrap(true);
     helpLayout->addWidget(helpText);
-    auto *readRow = LibraryParts::row(8);
+    auto *readRow = WidgetBox::rowLayout(8);
     auto *read = new VeskOutlineButton(tr("연결된 기기에서 읽기"), false, 26, help);
     read->setObjectName(QStringLiteral("readConnectedDevices"));
     connect(read, &QAbstractButton::clicked, this, &DeviceRegistrationPane::readConnectedDevices);
@@ -154,7 +155,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     layout->addWidget(help);
 
     m_noticeHost = new QWidget(this);
-    LibraryParts::column(m_noticeHost, 0);
+    WidgetBox::columnLayout(0, m_noticeHost);
     layout->addWidget(m_noticeHost);
     layout->addStretch(1);
 

@@ -17,6 +17,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskRowList.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidgetBox.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -230,12 +231,12 @@ void showStatus(VeskLabel *label, const PortalProfileBrowser &browser) {
 PortalProfileList::PortalProfileList(PortalProfileBrowser &browser, QWidget *parent)
     : QWidget(parent), m_browser(browser) {
     setObjectName(QStringLiteral("portalProfileList"));
-    auto *layout = LibraryParts::column(this, 0);
+    auto *layout = WidgetBox::columnLayout(0, this);
     auto *header = new LibraryFill(VeskColor::surface, this);
-    auto *headerLayout = LibraryParts::column(header, 10, 16);
+    auto *headerLayout = WidgetBox::columnLayout(10, header, QMargins(16, 16, 16, 16));
     m_counts = new VeskLabel(QString(), 12, QFont::DemiBold, VeskColor::ink, header);
     headerLayout->addWidget(m_counts);
-    auto *keyRow = LibraryParts::row(6);
+    auto *keyRow = WidgetBox::rowLayout(6);
     m_key = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkSecondary, header);
     m_key->setElide(Qt::ElideMiddle);
     keyRow->addWidget(m_key, 1);
@@ -261,7 +262,7 @@ PortalProfileList::PortalProfileList(PortalProfileBrowser &browser, QWidget *par
     auto *bodyBox = new LibraryFill(VeskColor::canvas, this);
     m_stack = new QStackedLayout(bodyBox);
     m_body = new QWidget(bodyBox);
-    m_bodyLayout = LibraryParts::column(m_body, 4, 8);
+    m_bodyLayout = WidgetBox::columnLayout(4, m_body, QMargins(8, 8, 8, 8));
     m_stack->addWidget(m_body);
     m_model = new PortalProfileListModel(this);
     m_model->spokenText = [](const PortalProfileListRow &row) { return row.profile.name; };
@@ -400,9 +401,9 @@ void PortalProfileList::refresh() {
 PortalProfileDetail::PortalProfileDetail(PortalProfileBrowser &browser, QWidget *parent)
     : QWidget(parent), m_browser(browser) {
     setObjectName(QStringLiteral("portalProfileDetail"));
-    auto *layout = LibraryParts::column(this, 0);
+    auto *layout = WidgetBox::columnLayout(0, this);
     auto *header = new LibraryFill(VeskColor::surface, this);
-    auto *headerLayout = LibraryParts::row(8);
+    auto *headerLayout = WidgetBox::rowLayout(8);
     header->setLayout(headerLayout);
     headerLayout->setContentsMargins(16, 12, 16, 12);
     headerLayout->addWidget(new VeskOverline(tr("상세"), header));
@@ -415,7 +416,7 @@ PortalProfileDetail::PortalProfileDetail(PortalProfileBrowser &browser, QWidget 
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     m_body = new LibraryFill(VeskColor::canvas, scroll);
-    m_bodyLayout = LibraryParts::column(m_body, 16, 20);
+    m_bodyLayout = WidgetBox::columnLayout(16, m_body, QMargins(20, 20, 20, 20));
     scroll->setWidget(m_body);
     // Both columns reach the page's lower edge and scroll under its bottom bar.
     ShellPage::scrollUnderPageBottomBar(scroll);
@@ -473,7 +474,7 @@ void PortalProfileDetail::refresh() {
             LibraryParts::infoRow(field.label, field.value, field.fixed, field.color, card));
     m_bodyLayout->addWidget(card);
 
-    auto *buttons = LibraryParts::row(8);
+    auto *buttons = WidgetBox::rowLayout(8);
     const bool busy = m_browser.isBusy() || m_browser.isLoading();
     if (m_browser.installingID() == profile.id) {
         buttons->addWidget(

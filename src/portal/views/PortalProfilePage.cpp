@@ -12,6 +12,7 @@
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -26,10 +27,10 @@ constexpr PortalProfileBrowser::Pane panes[] = {
 QWidget *keyNotice(const std::function<void()> &onManageKeys, VeskLabel **status, QWidget *parent) {
     auto *notice = new LibraryFill(VeskColor::canvas, parent);
     notice->setObjectName(QStringLiteral("portalKeyNotice"));
-    auto *outer = LibraryParts::column(notice, 0);
+    auto *outer = WidgetBox::columnLayout(0, notice);
     auto *stack = new QWidget(notice);
     stack->setMaximumWidth(440);
-    auto *layout = LibraryParts::column(stack, 14);
+    auto *layout = WidgetBox::columnLayout(14, stack);
     layout->addWidget(new VeskSymbolView(QStringLiteral("key"), 28, QFont::Normal, VeskColor::inkTertiary), 0,
                       Qt::AlignHCenter);
     auto *title = new VeskLabel(PortalProfilePage::tr("App Store Connect API 키를 추가하세요"), 15, QFont::DemiBold,
@@ -54,7 +55,7 @@ QWidget *keyNotice(const std::function<void()> &onManageKeys, VeskLabel **status
     }
     // Centred through stretches rather than an alignment, so the wrapped texts get their height.
     stack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *centre = LibraryParts::row(0);
+    auto *centre = WidgetBox::rowLayout(0);
     centre->addStretch(1);
     centre->addWidget(stack, 100);
     centre->addStretch(1);
@@ -69,10 +70,10 @@ QWidget *keyNotice(const std::function<void()> &onManageKeys, VeskLabel **status
 PortalProfilePage::PortalProfilePage(PortalProfileBrowser &browser, std::function<void()> onManageKeys, QWidget *parent)
     : QWidget(parent), m_browser(browser) {
     setObjectName(QStringLiteral("portalProfilePage"));
-    auto *layout = LibraryParts::column(this, 0);
+    auto *layout = WidgetBox::columnLayout(0, this);
 
     auto *bar = new LibraryFill(VeskColor::surface, this);
-    auto *barLayout = LibraryParts::row(8);
+    auto *barLayout = WidgetBox::rowLayout(8);
     bar->setLayout(barLayout);
     barLayout->setContentsMargins(16, 8, 16, 8);
     m_tabs = new VeskCapsuleTabs({}, 0, bar);
@@ -120,7 +121,7 @@ PortalProfilePage::PortalProfilePage(PortalProfileBrowser &browser, std::functio
     m_profilesOverlay = new VeskLoadingOverlay(split);
     m_panes->addWidget(m_profilesPane);
     m_devicesPane = new QWidget(host);
-    LibraryParts::column(m_devicesPane, 0);
+    WidgetBox::columnLayout(0, m_devicesPane);
     m_panes->addWidget(m_devicesPane);
     m_historyPane = new ProvisioningHistoryView(
         browser.library().activity(), [this] { return m_browser.now(); }, host);

@@ -10,6 +10,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -54,7 +55,7 @@ public:
         setObjectName(QStringLiteral("historyRow"));
         setProperty("entryID", entry.id.toString(QUuid::WithoutBraces));
         setShape(8);
-        auto *layout = LibraryParts::row(12);
+        auto *layout = WidgetBox::rowLayout(12);
         layout->setContentsMargins(12, 10, 12, 10);
         setLayout(layout);
         const bool danger = !entry.succeeded || entry.kind == Kind::deleteLocal;
@@ -63,8 +64,8 @@ public:
         icon->setFixedWidth(20);
         layout->addWidget(icon, 0, Qt::AlignTop);
 
-        auto *text = LibraryParts::column(nullptr, 3);
-        auto *titleRow = LibraryParts::row(6);
+        auto *text = WidgetBox::columnLayout(3, nullptr);
+        auto *titleRow = WidgetBox::rowLayout(6);
         auto *title = new VeskLabel(entry.title, 12.5, QFont::DemiBold, VeskColor::ink, this);
         title->setWrap(true);
         titleRow->addWidget(title, 0);
@@ -93,7 +94,7 @@ public:
         }
         layout->addLayout(text, 1);
 
-        auto *right = LibraryParts::column(nullptr, 3);
+        auto *right = WidgetBox::columnLayout(3, nullptr);
         auto *time = new VeskLabel(
             QLocale(QStringLiteral("ko_KR")).toString(entry.date.toLocalTime().time(), QStringLiteral("HH:mm")), 11.5,
             QFont::Normal, VeskColor::inkSecondary, this);
@@ -129,18 +130,18 @@ ProvisioningHistoryView::ProvisioningHistoryView(ProvisioningActivityLog &log, s
     : QWidget(parent), m_log(log), m_now(std::move(now)) {
     setObjectName(QStringLiteral("provisioningHistory"));
     auto *page = new LibraryFill(VeskColor::canvas, this);
-    auto *outer = LibraryParts::column(this, 0);
+    auto *outer = WidgetBox::columnLayout(0, this);
     outer->addWidget(page);
-    auto *pageLayout = LibraryParts::column(page, 0);
+    auto *pageLayout = WidgetBox::columnLayout(0, page);
     // The card runs down to the page's lower edge, its list under the bottom bar.
     pageLayout->setContentsMargins(20, 16, 20, 0);
     auto *card = new LibraryFill(VeskColor::surface, page);
     card->setShape(12, VeskColor::hairline, 1);
     pageLayout->addWidget(card);
-    auto *cardLayout = LibraryParts::column(card, 0);
+    auto *cardLayout = WidgetBox::columnLayout(0, card);
     cardLayout->setContentsMargins(1, 1, 1, 1);
 
-    auto *header = LibraryParts::row(10);
+    auto *header = WidgetBox::rowLayout(10);
     header->setContentsMargins(14, 14, 14, 14);
     m_search = new QLineEdit(card);
     m_search->setObjectName(QStringLiteral("historySearch"));
@@ -175,7 +176,7 @@ ProvisioningHistoryView::ProvisioningHistoryView(ProvisioningActivityLog &log, s
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_body = new LibraryFill(VeskColor::surface, scroll);
-    m_bodyLayout = LibraryParts::column(m_body, 14, 12);
+    m_bodyLayout = WidgetBox::columnLayout(14, m_body, QMargins(12, 12, 12, 12));
     scroll->setWidget(m_body);
     ShellPage::scrollUnderPageBottomBar(scroll);
     cardLayout->addWidget(scroll, 1);
@@ -260,7 +261,7 @@ void ProvisioningHistoryView::refresh() {
         auto *section = new QWidget(m_body);
         section->setObjectName(QStringLiteral("historyDay"));
         section->setProperty("title", day.title);
-        auto *layout = LibraryParts::column(section, 4);
+        auto *layout = WidgetBox::columnLayout(4, section);
         auto *title = new VeskLabel(day.title, 11, QFont::Bold, VeskColor::inkTertiary, section);
         title->setLetterSpacing(0.4);
         title->setContentsMargins(4, 0, 4, 0);

@@ -1,9 +1,9 @@
 #include "provisioning/views/ProfileCompareView.h"
 
-#include "ui/ExpiryBadge.h"
+#include "kit/VeskTextScale.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "provisioning/views/LibraryParts.h"
-#include "kit/VeskTextScale.h"
+#include "ui/ExpiryBadge.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
@@ -12,6 +12,7 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
 #include "ui/VeskWrappedText.h"
+#include "ui/WidgetBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ ProfileCompareView::ProfileCompareView(ProfileLibraryController &library, QWidge
     : QWidget(parent), m_library(library) {
     setObjectName(QStringLiteral("profileCompare"));
     setMinimumSize(900, 600);
-    LibraryParts::column(this, 0);
+    WidgetBox::columnLayout(0, this);
     connect(&library, &ProfileLibraryController::changed, this, [this] {
         if (m_queued)
             return;
@@ -106,7 +107,7 @@ void ProfileCompareView::rebuild() {
     if (m_root)
         m_root->deleteLater();
     m_root = new LibraryFill(VeskColor::surface, this);
-    auto *layout = LibraryParts::column(m_root, 0);
+    auto *layout = WidgetBox::columnLayout(0, m_root);
     layout->addWidget(buildHeader());
     layout->addWidget(LibraryParts::divider(m_root));
     const std::optional<ProfileDiff> d = diff();
@@ -120,9 +121,9 @@ QWidget *ProfileCompareView::buildHeader() {
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(20, 14, 20, 14);
     row->setSpacing(12);
-    auto *titles = LibraryParts::column(nullptr, 4);
+    auto *titles = WidgetBox::columnLayout(4, nullptr);
     titles->addWidget(new VeskOverline(tr("프로파일 비교"), header));
-    auto *sides = LibraryParts::row(8);
+    auto *sides = WidgetBox::rowLayout(8);
     for (int index = 0; index < 2; ++index) {
         if (index == 1)
             sides->addWidget(new VeskSymbolView(QStringLiteral("arrow.right"), 12, QFont::Normal, VeskColor::inkTertiary,
@@ -130,7 +131,7 @@ QWidget *ProfileCompareView::buildHeader() {
         const std::optional<IPAProvisioningProfile> profile = m_library.compareProfile(index);
         auto *letter = new LibraryFill(VeskColor::accent, header);
         letter->setShape(4);
-        auto *letterLayout = LibraryParts::column(letter, 0);
+        auto *letterLayout = WidgetBox::columnLayout(0, letter);
         auto *letterText = new VeskLabel(index == 0 ? QStringLiteral("A") : QStringLiteral("B"), 10, QFont::Bold,
                                          VeskColor::onAccent, letter);
         letterText->setAlignment(Qt::AlignCenter);
@@ -157,7 +158,7 @@ QWidget *ProfileCompareView::buildHeader() {
     // natural width (no stretch, so the row measures them by their hint, not their minimum); the
     // rest of the row stretches, and in it the summary wraps, down to its widest piece.
     row->addLayout(titles, 0);
-    auto *notes = LibraryParts::row(12);
+    auto *notes = WidgetBox::rowLayout(12);
     notes->addStretch(1);
     if (m_library.copiedToast())
         notes->addWidget(new VeskLabel(tr("복사됨"), 11.5, QFont::DemiBold, VeskColor::accent, header));
@@ -188,7 +189,7 @@ QWidget *ProfileCompareView::buildHeader() {
 QWidget *ProfileCompareView::buildMissing() {
     auto *body = new LibraryFill(VeskColor::canvas, m_root);
     body->setObjectName(QStringLiteral("compareMissing"));
-    auto *layout = LibraryParts::column(body, 10, 20);
+    auto *layout = WidgetBox::columnLayout(10, body, QMargins(20, 20, 20, 20));
     layout->addStretch();
     bool reading = false;
     for (const QString &uuid : m_library.compareUUIDs())
@@ -210,10 +211,10 @@ QWidget *ProfileCompareView::buildMissing() {
 
 QWidget *ProfileCompareView::buildBody(const ProfileDiff &d) {
     auto *content = new LibraryFill(VeskColor::canvas);
-    auto *layout = LibraryParts::column(content, 20, 20);
+    auto *layout = WidgetBox::columnLayout(20, content, QMargins(20, 20, 20, 20));
 
     // The eleven values.
-    auto *scalars = LibraryParts::column(nullptr, 8);
+    auto *scalars = WidgetBox::columnLayout(8, nullptr);
     scalars->addWidget(new VeskOverline(tr("항목"), content));
     auto *table = new QWidget(content);
     table->setObjectName(QStringLiteral("compareRows"));
@@ -241,7 +242,7 @@ QWidget *ProfileCompareView::buildBody(const ProfileDiff &d) {
     scalars->addWidget(table);
     layout->addLayout(scalars);
 
-    auto *cards = LibraryParts::row(16);
+    auto *cards = WidgetBox::rowLayout(16);
     cards->addWidget(setCard(tr("기기 UDID"), d.devices, true, {}), 1, Qt::AlignTop);
     cards->addWidget(setCard(tr("인증서"), d.certificates, false, d.certificateLabels), 1, Qt::AlignTop);
     cards->addWidget(entitlementCard(d), 1, Qt::AlignTop);
@@ -271,8 +272,8 @@ QWidget *ProfileCompareView::setCard(const QString &title, const ProfileDiff::Se
                   {tr("B 에만"), &set.onlyB, VeskColor::warn}};
     for (const auto &group : groups) {
         auto *box = new QWidget(card);
-        auto *layout = LibraryParts::column(box, 4);
-        auto *header = LibraryParts::row(8);
+        auto *layout = WidgetBox::columnLayout(4, box);
+        auto *header = WidgetBox::rowLayout(8);
         const int count = int(group.items->size());
         header->addWidget(new VeskLabel(tr("%1 · %2").arg(group.title).arg(count), 11.5, QFont::DemiBold,
                                         count > 0 ? group.color : VeskColor::inkTertiary, box));
@@ -288,9 +289,9 @@ QWidget *ProfileCompareView::setCard(const QString &title, const ProfileDiff::Se
         if (count > 0) {
             auto *well = new LibraryFill(VeskColor::sunken, box);
             well->setShape(8);
-            auto *wellLayout = LibraryParts::column(well, 0);
+            auto *wellLayout = WidgetBox::columnLayout(0, well);
             auto *list = new QWidget;
-            auto *lines = LibraryParts::column(list, 2, 6);
+            auto *lines = WidgetBox::columnLayout(2, list, QMargins(6, 6, 6, 6));
             for (const QString &item : *group.items)
                 lines->addWidget(compareValue(labels.value(item, item), 11.5, fixedWidth, VeskColor::ink, list));
             // As tall as its lines in their font, up to a cap; longer lists scroll.
@@ -322,14 +323,14 @@ QWidget *ProfileCompareView::entitlementCard(const ProfileDiff &d) {
                   {tr("동일"), same, VeskColor::inkSecondary, 1}};
     for (const auto &group : groups) {
         auto *box = new QWidget(card);
-        auto *layout = LibraryParts::column(box, 4);
+        auto *layout = WidgetBox::columnLayout(4, box);
         const int count = int(group.changes.size());
         layout->addWidget(new VeskLabel(tr("%1 · %2").arg(group.title).arg(count), 11.5, QFont::DemiBold,
                                         count > 0 ? group.color : VeskColor::inkTertiary, box));
         if (count > 0) {
             auto *well = new LibraryFill(VeskColor::sunken, box);
             well->setShape(8);
-            auto *rows = LibraryParts::column(well, 3, 6);
+            auto *rows = WidgetBox::columnLayout(3, well, QMargins(6, 6, 6, 6));
             for (const ProfileDiff::EntitlementChange &change : group.changes) {
                 const QString value = group.value == 0 ? change.transitionText()
                                                        : (group.value == 1 ? change.a.value_or(QString()) : change.b.value_or(QString()));

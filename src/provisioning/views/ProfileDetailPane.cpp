@@ -1,20 +1,21 @@
 #include "provisioning/views/ProfileDetailPane.h"
 
-#include "base/TextRules.h"
 #include "base/CodeSignIdentity.h"
-#include "ui/ExpiryBadge.h"
+#include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "provisioning/views/LibraryChips.h"
 #include "provisioning/views/LibraryParts.h"
+#include "ui/ExpiryBadge.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -53,12 +54,12 @@ ProfileDetailPane::ProfileDetailPane(ProfileLibraryController &library, const IP
                                      Expansion expansion, QWidget *parent)
     : QWidget(parent), m_library(library), m_profile(profile), m_expansion(std::move(expansion)) {
     setObjectName(QStringLiteral("profileDetail"));
-    auto *layout = LibraryParts::column(this, 8);
+    auto *layout = WidgetBox::columnLayout(8, this);
     const QDateTime now = library.now();
     const bool expired = profile.expirationDate && *profile.expirationDate < now;
 
     // Header: name, badge, status and the compare pick.
-    auto *header = LibraryParts::row(8);
+    auto *header = WidgetBox::rowLayout(8);
     auto *name = new VeskLabel(TextRules::shownName(profile.name), 12.5, QFont::DemiBold, VeskColor::ink, this);
     name->setWrap(true);
     name->setMaxLines(2);
@@ -93,7 +94,7 @@ ProfileDetailPane::ProfileDetailPane(ProfileLibraryController &library, const IP
     layout->addWidget(LibraryParts::infoRow(tr("위치"), profile.locationLabel(), false, VeskColor::ink, this));
 
     // The file actions: only requests; the screen confirms a deletion.
-    auto *actions = LibraryParts::row(8);
+    auto *actions = WidgetBox::rowLayout(8);
     auto *reveal = new VeskOutlineButton(PlatformWords::fileManagerName(), false, 26, this);
     reveal->setObjectName(QStringLiteral("revealFile"));
     reveal->setSymbol(QStringLiteral("folder"));
@@ -162,18 +163,18 @@ void ProfileDetailPane::addDetails(QVBoxLayout *layout) {
 
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("detailsContent"));
-    auto *body = LibraryParts::column(content, 12);
+    auto *body = WidgetBox::columnLayout(12, content);
     body->setContentsMargins(0, 8, 0, 0);
     if (details) {
         addDetailsBody(body, *details);
     } else if (reading) {
-        auto *line = LibraryParts::row(8);
+        auto *line = WidgetBox::rowLayout(8);
         line->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, content));
         line->addWidget(detailText(tr("상세를 읽는 중…"), 12, VeskColor::inkTertiary, content));
         line->addStretch();
         body->addLayout(line);
     } else {
-        auto *line = LibraryParts::row(8);
+        auto *line = WidgetBox::rowLayout(8);
         line->addWidget(detailText(tr("상세를 읽지 못했습니다."), 12, VeskColor::inkTertiary, content));
         auto *retry = new VeskOutlineButton(tr("다시 읽기"), false, 22, content);
         retry->setObjectName(QStringLiteral("retryDetails"));
@@ -201,8 +202,8 @@ void ProfileDetailPane::addDetailsBody(QVBoxLayout *body, const ProvisioningProf
     info(tr("DER 포함"), detailYesNo(d.hasDEREncodedProfile));
 
     // Devices.
-    auto *devices = LibraryParts::column(nullptr, 6);
-    auto *deviceHeader = LibraryParts::row(8);
+    auto *devices = WidgetBox::columnLayout(6, nullptr);
+    auto *deviceHeader = WidgetBox::rowLayout(8);
     deviceHeader->addWidget(new VeskOverline(d.provisionsAllDevices ? tr("기기 · 모든 기기")
                                                                     : tr("기기 %1").arg(d.devices.size()),
                                              owner));
@@ -222,7 +223,7 @@ void ProfileDetailPane::addDetailsBody(QVBoxLayout *body, const ProvisioningProf
     } else {
         auto *well = new LibraryFill(VeskColor::sunken, owner);
         well->setShape(8);
-        auto *wellLayout = LibraryParts::column(well, 0);
+        auto *wellLayout = WidgetBox::columnLayout(0, well);
         auto *scroll = new QScrollArea(well);
         scroll->setObjectName(QStringLiteral("deviceList"));
         scroll->setFrameShape(QFrame::NoFrame);
@@ -230,7 +231,7 @@ void ProfileDetailPane::addDetailsBody(QVBoxLayout *body, const ProvisioningProf
         scroll->viewport()->setAutoFillBackground(false);
         auto *list = new QWidget;
         list->setAutoFillBackground(false);
-        auto *lines = LibraryParts::column(list, 2, 8);
+        auto *lines = WidgetBox::columnLayout(2, list, QMargins(8, 8, 8, 8));
         auto *udids = new VeskSelectableText(d.devices.join(QLatin1Char('\n')), 11.5, QFont::Normal, VeskColor::ink, list);
         udids->setFontSpec(11.5, QFont::Normal, true);
         lines->addWidget(udids);
@@ -245,7 +246,7 @@ void ProfileDetailPane::addDetailsBody(QVBoxLayout *body, const ProvisioningProf
     body->addLayout(devices);
 
     // Certificates.
-    auto *certificates = LibraryParts::column(nullptr, 6);
+    auto *certificates = WidgetBox::columnLayout(6, nullptr);
     certificates->addWidget(new VeskOverline(tr("인증서 %1").arg(d.certificates.size()), owner));
     if (d.certificates.isEmpty())
         certificates->addWidget(detailText(tr("인증서를 읽지 못했습니다."), 12, VeskColor::inkTertiary, owner));
@@ -284,8 +285,8 @@ void ProfileDetailPane::addDetailsBody(QVBoxLayout *body, const ProvisioningProf
     body->addLayout(certificates);
 
     // Entitlements.
-    auto *entitlements = LibraryParts::column(nullptr, 6);
-    auto *entitlementHeader = LibraryParts::row(8);
+    auto *entitlements = WidgetBox::columnLayout(6, nullptr);
+    auto *entitlementHeader = WidgetBox::rowLayout(8);
     entitlementHeader->addWidget(new VeskOverline(tr("엔타이틀먼트 %1").arg(d.entitlements.size()), owner));
     entitlementHeader->addStretch();
     if (!d.entitlements.isEmpty()) {
@@ -301,9 +302,9 @@ void ProfileDetailPane::addDetailsBody(QVBoxLayout *body, const ProvisioningProf
     } else {
         auto *well = new LibraryFill(VeskColor::sunken, owner);
         well->setShape(8);
-        auto *rows = LibraryParts::column(well, 3, 8);
+        auto *rows = WidgetBox::columnLayout(3, well, QMargins(8, 8, 8, 8));
         for (const EntitlementEntry &entry : d.entitlements) {
-            auto *row = LibraryParts::row(6);
+            auto *row = WidgetBox::rowLayout(6);
             auto *key = new VeskSelectableText(entry.key, 11.5, QFont::Normal, VeskColor::inkSecondary, well);
             key->setFontSpec(11.5, QFont::Normal, true);
             auto *equals = new VeskLabel(QStringLiteral("="), 11.5, QFont::Normal, VeskColor::inkTertiary, well);

@@ -22,6 +22,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskToast.h"
+#include "ui/WidgetBox.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -42,7 +43,7 @@ namespace {
 
 QWidget *librarySection(const QString &title, QWidget *content, QWidget *parent) {
     auto *section = new QWidget(parent);
-    auto *layout = LibraryParts::column(section, 6);
+    auto *layout = WidgetBox::columnLayout(6, section);
     layout->addWidget(new VeskLabel(title, 11, QFont::Medium, VeskColor::inkSecondary, section));
     layout->addWidget(content);
     return section;
@@ -87,7 +88,7 @@ ProfileLibraryView::ProfileLibraryView(ProfileLibraryController &library, Servic
         m_services.pickProfiles = &ProfilePicker::pick;
     setAcceptDrops(true);
     m_profileCount = library.profiles().size();
-    auto *layout = LibraryParts::column(this, 0);
+    auto *layout = WidgetBox::columnLayout(0, this);
     m_deferred = new DeferredContent(0, [this](QWidget *host) { return buildContent(host); }, this);
     layout->addWidget(m_deferred);
     connect(&library, &ProfileLibraryController::changed, this, [this] {
@@ -161,7 +162,7 @@ QString ProfileLibraryView::statusHelpText() {
 QWidget *ProfileLibraryView::buildContent(QWidget *parent) {
     auto *content = new LibraryFill(VeskColor::canvas, parent);
     m_content = content;
-    auto *layout = LibraryParts::column(content, 0);
+    auto *layout = WidgetBox::columnLayout(0, content);
     auto *split = new QSplitter(Qt::Horizontal, content);
     split->setObjectName(QStringLiteral("libraryColumns"));
     split->setChildrenCollapsible(false);
@@ -174,7 +175,7 @@ QWidget *ProfileLibraryView::buildContent(QWidget *parent) {
     column->setMinimumWidth(300);
     column->setMaximumWidth(480);
     auto *paneHost = new LibraryFill(VeskColor::surface, split);
-    auto *paneLayout = LibraryParts::column(paneHost, 0);
+    auto *paneLayout = WidgetBox::columnLayout(0, paneHost);
     m_pane = new ProfilePackagePane(m_library,
                                     {[this](const QString &uuid) { return m_expandedDetailIDs.contains(uuid); },
                                      [this](const QString &uuid, bool open) {
@@ -200,7 +201,7 @@ QWidget *ProfileLibraryView::buildContent(QWidget *parent) {
     m_overlay = new QWidget(content);
     m_overlay->setObjectName(QStringLiteral("libraryOverlay"));
     VeskStyle::markLayer(m_overlay);
-    auto *overlayLayout = LibraryParts::column(m_overlay, 6);
+    auto *overlayLayout = WidgetBox::columnLayout(6, m_overlay);
     overlayLayout->setContentsMargins(28, 10, 28, 0);
     m_tray = new LibraryFill(VeskColor::surface, m_overlay);
     m_tray->setObjectName(QStringLiteral("compareTray"));
@@ -227,7 +228,7 @@ QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *sidebar = new LibraryFill(VeskColor::surface);
-    auto *layout = LibraryParts::column(sidebar, 14, 16);
+    auto *layout = WidgetBox::columnLayout(14, sidebar, QMargins(16, 16, 16, 16));
 
     auto *add = new VeskOutlineButton(tr("프로파일 폴더 선택…"), false, 30, sidebar);
     add->setObjectName(QStringLiteral("addProfiles"));
@@ -283,7 +284,7 @@ QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
 QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
     auto *column = new LibraryFill(VeskColor::canvas, parent);
     column->setObjectName(QStringLiteral("packageColumn"));
-    auto *layout = LibraryParts::column(column, 0);
+    auto *layout = WidgetBox::columnLayout(0, column);
 
     QWidget *header = nullptr;
     QHBoxLayout *row = LibraryParts::headerBar(column, QStringLiteral("packageHeader"), 8, &header);
@@ -323,7 +324,7 @@ QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
 
     m_body = new QStackedWidget(column);
     auto *loading = new QWidget(m_body);
-    auto *loadingLayout = LibraryParts::column(loading, 0);
+    auto *loadingLayout = WidgetBox::columnLayout(0, loading);
     loadingLayout->addStretch();
     loadingLayout->addWidget(new VeskLoadingIndicator(tr("불러오는 중…"), std::nullopt,
                                                       VeskLoadingIndicator::ControlSize::regular, loading),
@@ -435,7 +436,7 @@ void ProfileLibraryView::updatePackageColumn() {
     } else {
         delete m_empty->layout();
         qDeleteAll(m_empty->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-        auto *layout = LibraryParts::column(m_empty, 8, 16);
+        auto *layout = WidgetBox::columnLayout(8, m_empty, QMargins(16, 16, 16, 16));
         layout->addStretch();
         layout->addWidget(new VeskSymbolView(emptySymbol(), 24, QFont::Normal, VeskColor::inkTertiary, true, 1.15, m_empty),
                           0, Qt::AlignHCenter);
@@ -525,7 +526,7 @@ void ProfileLibraryView::syncSheets() {
         sheet->setObjectName(QStringLiteral("compareSheet"));
         sheet->setWindowModality(Qt::WindowModal);
         sheet->setAttribute(Qt::WA_DeleteOnClose);
-        auto *sheetLayout = LibraryParts::column(sheet, 0);
+        auto *sheetLayout = WidgetBox::columnLayout(0, sheet);
         sheetLayout->addWidget(new ProfileCompareView(m_library, sheet));
         ProfileLibraryController *library = &m_library;
         connect(sheet, &QDialog::finished, library, [library] { library->setComparePresented(false); });

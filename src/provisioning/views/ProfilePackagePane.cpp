@@ -2,8 +2,6 @@
 
 #include "base/CodeSignIdentity.h"
 #include "base/TextRules.h"
-#include "ui/ExpiryBadge.h"
-#include "ui/FlowLayout.h"
 #include "kit/VeskKindColor.h"
 #include "kit/VeskTextScale.h"
 #include "platform/Keychain.h"
@@ -12,6 +10,8 @@
 #include "provisioning/views/LibraryChips.h"
 #include "provisioning/views/LibraryParts.h"
 #include "provisioning/views/ProfilePackageList.h"
+#include "ui/ExpiryBadge.h"
+#include "ui/FlowLayout.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -19,6 +19,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbolButton.h"
+#include "ui/WidgetBox.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -117,7 +118,7 @@ QWidget *statTile(const QString &title, const QStringList &values, VeskTint colo
     auto *tile = new LibraryFill(VeskColor::surface, parent);
     tile->setShape(10, VeskTint(VeskColor::hairline));
     tile->setObjectName(QStringLiteral("statTile"));
-    auto *layout = LibraryParts::column(tile, 3);
+    auto *layout = WidgetBox::columnLayout(3, tile);
     layout->setContentsMargins(13, 11, 13, 11);
     auto *caption = new VeskLabel(title, 11, QFont::Normal, VeskColor::inkSecondary, tile);
     caption->setWrap(true);
@@ -156,7 +157,7 @@ ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, Profil
                                        QWidget *parent)
     : QWidget(parent), m_library(library), m_expansion(std::move(expansion)) {
     setObjectName(QStringLiteral("packagePane"));
-    auto *layout = LibraryParts::column(this, 0);
+    auto *layout = WidgetBox::columnLayout(0, this);
 
     QWidget *header = nullptr;
     QHBoxLayout *headerRow = LibraryParts::headerBar(this, QStringLiteral("packagePaneHeader"), 10, &header);
@@ -174,7 +175,7 @@ ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, Profil
     // The notice goes under the bar, wrapped over the pane's width: the file a folder's add
     // passed over is named at the end of it, where a cut in the middle of one line lost it.
     m_statusLine = new LibraryFill(VeskColor::surface, this);
-    auto *statusRow = LibraryParts::column(m_statusLine, 0);
+    auto *statusRow = WidgetBox::columnLayout(0, m_statusLine);
     statusRow->setContentsMargins(16, 0, 16, 10);
     m_status = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::accent, m_statusLine);
     m_status->setObjectName(QStringLiteral("paneStatus"));
@@ -251,7 +252,7 @@ void ProfilePackagePane::refresh() {
         body = buildPlaceholder();
     m_shown = std::move(shown);
     auto *page = new LibraryFill(VeskColor::canvas);
-    auto *pageLayout = LibraryParts::column(page, 0);
+    auto *pageLayout = WidgetBox::columnLayout(0, page);
     pageLayout->addWidget(body);
     if (m_content != Content::multiple)
         pageLayout->addStretch();
@@ -264,7 +265,7 @@ void ProfilePackagePane::refresh() {
 QWidget *ProfilePackagePane::buildMultiple() {
     auto *summary = new QWidget;
     summary->setObjectName(QStringLiteral("multiSelection"));
-    auto *layout = LibraryParts::column(summary, 16, 20);
+    auto *layout = WidgetBox::columnLayout(16, summary, QMargins(20, 20, 20, 20));
     layout->addStretch();
     layout->addWidget(new VeskSymbolView(QStringLiteral("checkmark.circle"), 28, QFont::Normal, VeskColor::accent, true,
                                          1.15, summary),
@@ -301,7 +302,7 @@ QWidget *ProfilePackagePane::buildSingle(const ProfilePackageGroup &group) {
     const std::optional<QDateTime> nearest = group.nearestExpiry(now);
     auto *view = new QWidget;
     view->setObjectName(QStringLiteral("singlePackage"));
-    auto *layout = LibraryParts::column(view, 16, 20);
+    auto *layout = WidgetBox::columnLayout(16, view, QMargins(20, 20, 20, 20));
 
     // Stat tiles.
     auto *tiles = new StatTilesLayout(10);
@@ -371,7 +372,7 @@ QWidget *ProfilePackagePane::buildSingle(const ProfilePackageGroup &group) {
 QWidget *ProfilePackagePane::buildPlaceholder() {
     auto *view = new QWidget;
     view->setObjectName(QStringLiteral("packagePlaceholder"));
-    auto *layout = LibraryParts::column(view, 16, 20);
+    auto *layout = WidgetBox::columnLayout(16, view, QMargins(20, 20, 20, 20));
     auto *card = new VeskCard(tr("인증서"), view);
     const QList<CodeSignIdentity> &identities = m_library.identities();
     if (identities.isEmpty() && (m_library.isLoadingIdentities() || !m_library.identitiesLoaded())) {
@@ -411,12 +412,12 @@ QWidget *ProfilePackagePane::buildPlaceholder() {
         dot->setShape(3.5);
         dot->setFixedSize(7, 7);
         row->addWidget(dot, 0, Qt::AlignVCenter);
-        auto *texts = LibraryParts::column(nullptr, 2);
+        auto *texts = WidgetBox::columnLayout(2, nullptr);
         auto *name = new VeskLabel(identity.name, 12.5, QFont::Medium, VeskColor::ink, line);
         name->setElide(Qt::ElideMiddle);
         name->setToolTip(identity.name.toHtmlEscaped());
         texts->addWidget(name);
-        auto *facts = LibraryParts::row(6);
+        auto *facts = WidgetBox::rowLayout(6);
         auto *sha = new VeskLabel(identity.sha1.left(8), 11.5, QFont::Normal, VeskColor::inkTertiary, line);
         sha->setFontSpec(11.5, QFont::Normal, true);
         sha->setToolTip(identity.sha1);

@@ -191,7 +191,7 @@ TFTesterListRow TFTesterListRow::of(const TestFlightController::TesterRow &row) 
 }
 
 QString TFTesterListRow::searchText(const QString &name, const QString &email) {
-    return (name + QLatin1Char(' ') + email).toLower();
+    return SearchQuery::folded(name + QLatin1Char(' ') + email);
 }
 
 namespace {
@@ -279,7 +279,7 @@ void TFTesterListModel::prepareTesterSearch() {
     });
 }
 
-bool TFTesterListModel::matches(int row, const QString &query) const {
+bool TFTesterListModel::matches(int row, const SearchQuery &query) const {
     if (query.isEmpty()) return true;
     if (row < m_adds.size()) {
         if (m_addSearch.size() != m_adds.size()) {
@@ -288,10 +288,10 @@ bool TFTesterListModel::matches(int row, const QString &query) const {
             for (const TFTesterAddDraft &add : m_adds)
                 m_addSearch << TFTesterListRow::searchText(add.displayName(), add.email);
         }
-        return m_addSearch.at(row).contains(query);
+        return query.foundInFolded(m_addSearch.at(row));
     }
     if (m_testerSearch.size() != m_testers.size()) m_testerSearch = testerSearchTexts(m_testers);
-    return m_testerSearch.at(row - m_adds.size()).contains(query);
+    return query.foundInFolded(m_testerSearch.at(row - m_adds.size()));
 }
 
 TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &group, QString *search, QWidget *parent)
@@ -378,12 +378,12 @@ void TFGroupTesters::setGroup(const TFGroup &group) {
 
 QString TFGroupTesters::title() const { return m_title ? m_title->text() : QString(); }
 
-bool TFGroupTesters::matches(const TestFlightController::TesterRow &row, const QString &query) {
-    return query.isEmpty() || TFTesterListRow::of(row).search.contains(query);
+bool TFGroupTesters::matches(const TestFlightController::TesterRow &row, const SearchQuery &query) {
+    return query.isEmpty() || query.foundInFolded(TFTesterListRow::of(row).search);
 }
 
 void TFGroupTesters::refilter() {
-    const QString query = TextRules::trimmed(*m_searchText, TextRules::TrimSet::spacesAndTabs).toLower();
+    const SearchQuery query(TextRules::trimmed(*m_searchText, TextRules::TrimSet::spacesAndTabs));
     if (query == m_query) return;
     m_query = query;
     m_filter->setTest(query.isEmpty() ? std::function<bool(int)>()

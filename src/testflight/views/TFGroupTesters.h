@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SearchQuery.h"
 #include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
 #include "platform/ResultGuard.h"
@@ -31,7 +32,7 @@ struct TFTesterListRow {
     QString id;
     QString name;
     QString email;
-    QString search; // name, a blank and the address, lower-cased
+    QString search; // name, a blank and the address, folded as searches compare them
     bool isPendingAdd() const { return std::holds_alternative<TFTesterAddDraft>(row.value); }
     bool isRemoving() const;
     static TFTesterListRow of(const TestFlightController::TesterRow &row);
@@ -52,7 +53,7 @@ public:
     void setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers, const QSet<QString> &removing);
     void clear();
     // Whether a row's name or address, lower-cased, holds the query.
-    bool matches(int row, const QString &query) const;
+    bool matches(int row, const SearchQuery &query) const;
 
 private:
     void prepareTesterSearch();
@@ -96,7 +97,7 @@ public:
     QRect controlRect(const QString &id) const;
     QString controlLabel(const QString &id) const;
 
-    static bool matches(const TestFlightController::TesterRow &row, const QString &query);
+    static bool matches(const TestFlightController::TesterRow &row, const SearchQuery &query);
 
 private:
     void refresh();
@@ -110,7 +111,7 @@ private:
     TestFlightController &m_controller;
     TFGroup m_group;
     QString *m_searchText;
-    QString m_query;
+    SearchQuery m_query;
     VeskLabel *m_title = nullptr;
     QLineEdit *m_search;
     VeskSymbolButton *m_reload;

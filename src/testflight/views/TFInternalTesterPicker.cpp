@@ -1,5 +1,6 @@
 #include "testflight/views/TFInternalTesterPicker.h"
 
+#include "base/SearchQuery.h"
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "testflight/TestFlightController.h"
@@ -162,11 +163,11 @@ void TFInternalTesterPicker::rebuildBody(State state) {
 }
 
 QList<TFUser> TFInternalTesterPicker::shownUsers(const QList<TFUser> &offered) const {
-    const QString query = TextRules::trimmed(m_searchText, TextRules::TrimSet::whitespaceAndNewlines).toLower();
+    const SearchQuery query(TextRules::trimmed(m_searchText, TextRules::TrimSet::whitespaceAndNewlines));
     if (query.isEmpty()) return offered;
     QList<TFUser> shown;
     for (const TFUser &user : offered)
-        if ((user.displayName() + QLatin1Char(' ') + user.username).toLower().contains(query)) shown << user;
+        if (query.foundIn(user.displayName() + QLatin1Char(' ') + user.username)) shown << user;
     return shown;
 }
 

@@ -153,6 +153,8 @@ Reply FakeListingAPI::read(const QString &path, const FakeWebServer::Request &re
                         included.append(resource(
                             QStringLiteral("appScreenshots"), id,
                             {{QStringLiteral("fileName"), shot.fileName},
+                             {QStringLiteral("sourceFileChecksum"),
+                              shot.committed ? QJsonValue(shot.checksum) : QJsonValue(QJsonValue::Null)},
                              {QStringLiteral("assetDeliveryState"),
                               QJsonObject{{QStringLiteral("state"), failedShots.contains(id) ? QStringLiteral("FAILED")
                                                                     : shot.committed ? QStringLiteral("COMPLETE")
@@ -274,6 +276,18 @@ Reply FakeListingAPI::write(const QString &path, const FakeWebServer::Request &r
         localizations << l;
         return created(resource(type, l.id, attributes));
     }
+    // A language's localizations go with their screenshot sets, as App Store Connect deletes them.
+    for (qsizetype i = 0; i < localizations.size(); ++i)
+        if (method == "DELETE" && path == QStringLiteral("/v1/appStoreVersionLocalizations/") + localizations[i].id) {
+            const QString id = localizations.takeAt(i).id;
+            sets.removeIf([&](const ScreenshotSet &set) { return set.localizationID == id; });
+            return noContent();
+        }
+    for (qsizetype i = 0; i < infoLocalizations.size(); ++i)
+        if (method == "DELETE" && path == QStringLiteral("/v1/appInfoLocalizations/") + infoLocalizations[i].id) {
+            infoLocalizations.removeAt(i);
+            return noContent();
+        }
     for (Localization &l : localizations)
         if (method == "PATCH" && path == QStringLiteral("/v1/appStoreVersionLocalizations/") + l.id) {
             if (auto e = wrongType(QStringLiteral("appStoreVersionLocalizations"))) return *e;

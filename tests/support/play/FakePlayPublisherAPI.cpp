@@ -394,6 +394,18 @@ std::optional<FakeWebServer::Reply> FakePlayPublisherAPI::handleStore(const Fake
             return reject(400, "INVALID_ARGUMENT", QStringLiteral("listings.list"));
         return FakeWebServer::Reply::json(200, QJsonDocument(QJsonObject{{QStringLiteral("listings"), listings}}).toJson());
     }
+    if (type.isEmpty() && request.method == "DELETE") {
+        // listings.delete: the language's listing and its images go; a language without one is
+        // not found.
+        qsizetype at = 0;
+        while (at < listings.size() && listings.at(at).toObject().value(QLatin1String("language")).toString() != language)
+            ++at;
+        if (at == listings.size() || isUpload || !request.body.isEmpty())
+            return googleError(404, "NOT_FOUND", QStringLiteral("Listing not found."));
+        listings.removeAt(at);
+        images.remove(language);
+        return FakeWebServer::Reply{204, {}, "application/json", {}, false};
+    }
     if (type.isEmpty()) {
         // One listing: update (PUT) or patch (PATCH) with a Listing body of that language.
         static const QStringList fields{QStringLiteral("language"), QStringLiteral("title"),

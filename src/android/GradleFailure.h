@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// What a failed Gradle run tells the user: Gradle's own account of what went wrong, and what to
+// do when the Gradle that ran is older than the project needs. A machine's packaged Gradle is
+// often years older than a project (Debian's is 4.4.1): it stops at the first script line it
+// cannot read, and its report says nothing of versions.
+namespace GradleFailure {
+
+// The Gradle a run used, as far as the project and the launcher's files tell.
+struct Launcher {
+    QString path;
+    bool isProjectWrapper = false;
+    std::optional<QString> version; // an installed Gradle's, read from its files
+};
+
+// The launcher gradleExecutable chose for the project at gradleRoot.
+Launcher describe(const QString &path, const QString &gradleRoot);
+
+// What to do, when the output or the project tells: the version the Android Gradle plugin asks
+// for, or the one the project's wrapper names, when the Gradle that ran is older.
+std::optional<QString> advice(QStringView output, const Launcher &launcher, const QString &gradleRoot);
+
+// A failed run's report, headline first: "exit N", Gradle's "What went wrong" (its first lines),
+// or else the first line that names an error, then the advice.
+QString report(int status, QStringView output, const Launcher &launcher, const QString &gradleRoot);
+
+} // namespace GradleFailure

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// Why a failed tool run says it failed, read from what it printed. A failed run prints pages (a
+// JVM's version banner, a daemon starting, a stack trace) and the reason is a few lines somewhere
+// in them, so a screen that shows the first or the last lines of the output shows everything but
+// the reason. Every place that reports a failed run shows the reason these give.
+namespace ToolFailureText {
+
+// The lines of Gradle's "* What went wrong:" section, blanks trimmed, empty lines dropped, up to
+// the next "* " heading ("* Try:"); empty when the output has no such section.
+QStringList whatWentWrong(QStringView output);
+
+// The first line that says why: the first line of Gradle's section, else the first line that
+// names an error ("error", "fatal:", "FAILURE:"), cut at 160 characters; none when no line does.
+std::optional<QString> firstErrorLine(QStringView output);
+
+// The head of a failed run's report, "exit N" and after " · " the line that says why when there is
+// one, then a line break and the whole output: a report cut to its first lines keeps the reason.
+QString exitReport(int status, QStringView output);
+
+// A line of output as a report shows it: blanks trimmed, cut at 160 characters.
+QString shownLine(QStringView line);
+
+} // namespace ToolFailureText
