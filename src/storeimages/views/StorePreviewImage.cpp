@@ -69,17 +69,11 @@ void StorePreviewImage::showEvent(QShowEvent *event) {
 
 void StorePreviewImage::paintEvent(QPaintEvent *) {
     const std::optional<QImage> image = m_images->image(m_url);
-    const Drawn from{size(), devicePixelRatioF(), image ? image->cacheKey() : 0,
-                     VeskPalette::resolve(VeskColor::sunken).rgba(), shownAspect(), m_radius};
-    if (from != m_drawnFrom || m_drawn.isNull()) {
-        m_drawnFrom = from;
-        m_drawn = QPixmap(size() * from.ratio);
-        m_drawn.setDevicePixelRatio(from.ratio);
-        m_drawn.fill(Qt::transparent);
-        QPainter painter(&m_drawn);
+    const Drawn from{image ? image->cacheKey() : 0, VeskPalette::resolve(VeskColor::sunken).rgba(), shownAspect(),
+                     m_radius};
+    m_drawn.paint(*this, from, [&](QPainter &painter) {
         if (m_radius > 0)
-            painter.setClipRegion(
-                QRegion(VeskStyle::rounded(QRectF(rect()), m_radius).toFillPolygon().toPolygon()));
+            painter.setClipRegion(QRegion(VeskStyle::rounded(QRectF(rect()), m_radius).toFillPolygon().toPolygon()));
         // The ratio is kept inside whatever rectangle the layout gives: fitted and centred.
         QSizeF frame(width(), width() / from.aspect);
         if (frame.height() > height()) frame = QSizeF(height() * from.aspect, height());
@@ -89,6 +83,5 @@ void StorePreviewImage::paintEvent(QPaintEvent *) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(box, *image);
         }
-    }
-    QPainter(this).drawPixmap(0, 0, m_drawn);
+    });
 }

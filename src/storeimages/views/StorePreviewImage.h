@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPixmap>
+#include "ui/KeptDrawing.h"
+
 #include <QUrl>
 #include <QWidget>
 
@@ -38,8 +39,6 @@ protected:
 private:
     // What the kept drawing was made from.
     struct Drawn {
-        QSize size;
-        qreal ratio = 0;
         qint64 picture = 0;
         QRgb fill = 0;
         double aspect = 0;
@@ -51,6 +50,5 @@ private:
     double m_aspect;
     StorePreviewImages *m_images;
     double m_radius = 0;
-    Drawn m_drawnFrom;
-    QPixmap m_drawn;
+    KeptDrawing<Drawn> m_drawn;
 };

@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
+#include "ui/KeptDrawing.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -34,8 +35,6 @@ protected:
     void paintEvent(QPaintEvent *) override {
         const StoreShotEntry &entry = m_tile->m_entry;
         Drawn from;
-        from.size = size();
-        from.ratio = devicePixelRatioF();
         from.number = m_tile->m_number;
         from.stroke = VeskPalette::hairline().rgba();
         if (entry.state == StoreShotEntry::State::staged || entry.state == StoreShotEntry::State::restaged) {
@@ -48,22 +47,12 @@ protected:
         if (m_tile->m_dragged) from.dragged = VeskPalette::resolve(VeskColor::canvas, 0.6).rgba();
         if (m_tile->m_ring) from.ring = VeskPalette::accent().rgba();
         from.font = VeskFont::scaled(11.5, QFont::Bold);
-        if (!(from == m_drawnFrom) || m_drawn.isNull()) {
-            m_drawnFrom = from;
-            m_drawn = QPixmap(size() * from.ratio);
-            m_drawn.setDevicePixelRatio(from.ratio);
-            m_drawn.fill(Qt::transparent);
-            QPainter painter(&m_drawn);
-            draw(painter, from);
-        }
-        QPainter(this).drawPixmap(0, 0, m_drawn);
+        m_drawn.paint(*this, from, [&](QPainter &painter) { draw(painter, from); });
     }
 
 private:
     // What the kept drawing was made from: 0 for a fill or ring not drawn.
     struct Drawn {
-        QSize size;
-        qreal ratio = 0;
         int number = 0;
         QRgb stroke = 0;
         double width = 1;
@@ -71,9 +60,8 @@ private:
         QRgb ring = 0;
         QFont font;
         bool operator==(const Drawn &other) const {
-            return size == other.size && ratio == other.ratio && number == other.number && stroke == other.stroke &&
-                   width == other.width && dragged == other.dragged && ring == other.ring &&
-                   font.key() == other.font.key();
+            return number == other.number && stroke == other.stroke && width == other.width &&
+                   dragged == other.dragged && ring == other.ring && font.key() == other.font.key();
         }
     };
 
@@ -101,8 +89,7 @@ private:
     }
 
     StoreShotTile *m_tile;
-    Drawn m_drawnFrom;
-    QPixmap m_drawn;
+    KeptDrawing<Drawn> m_drawn;
 };
 
 StoreShotTile::StoreShotTile(const StoreShotEntry &entry, int number, double aspect, StorePreviewImages &images,
