@@ -12,6 +12,7 @@
 #include "platform/GuiThread.h"
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
+#include "storeediting/AfterWrite.h"
 #include "storeediting/DraftEdits.h"
 
 #include <QCoreApplication>

@@ -8,6 +8,7 @@
 
 #include "appstoreconnect/AppleConnectClient.h"
 #include "base/TextRules.h"
+#include "storeediting/AfterWrite.h"
 
 #include <QSet>
 
