@@ -4,6 +4,8 @@ through other headers, and the project headers (with their lines) it pulls in it
 
     python3 scripts/header-reach.py src/store/StoreReleaseController.h [more headers...]
 
+The header's own .cpp (same name) is not counted among the files it reaches.
+
 Only quoted includes are followed, resolved as the build does: beside the including file, then
 under src/, then under tests/. System and Qt headers are left out, so the figures compare one
 revision of the project with another rather than measure compile time.
@@ -70,7 +72,9 @@ def main(headers):
         pulled = closure(target, cache)
         own = os.path.splitext(target)[0] + ".cpp"
         users = [f for f, seen in reach.items() if target in seen and f != own]
-        print(f"{os.path.relpath(target, ROOT)}: reaches {len(users)} .cpp files; "
+        under_src = sum(1 for f in users if f.startswith(SEARCH[0] + os.sep))
+        print(f"{os.path.relpath(target, ROOT)}: reaches {len(users)} .cpp files "
+              f"({under_src} under src/, {len(users) - under_src} under tests/); "
               f"pulls {len(pulled)} headers ({sum(lines(h) for h in pulled):,} lines)")
     return 0
 

@@ -5,6 +5,7 @@
 #include "releaseeditor/views/StorePlanPanel.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "releaseeditor/views/StoreTextSection.h"
+#include "storeediting/ReviewDesk.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/inspection/InspectionSamples.h"

@@ -8,6 +8,7 @@
 #include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/ShotPageSweep.h"
 #include "support/TestSupport.h"

@@ -4,6 +4,7 @@
 #include "platform/PlatformWords.h"
 #include "playlisting/views/PlayStoreImageGallery.h"
 #include "storeediting/StagingFolder.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImageImportViews.h"
 #include "storeimages/views/StoreImageTemplates.h"

@@ -1,6 +1,7 @@
 #include "playlisting/views/PlayStorePlanImages.h"
 
 #include "playlisting/PlayStoreReleaseController.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
 #include "ui/VeskDisplay.h"

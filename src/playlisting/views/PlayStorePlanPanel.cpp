@@ -9,6 +9,7 @@
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreListingParts.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"

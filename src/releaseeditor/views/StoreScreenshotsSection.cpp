@@ -4,6 +4,7 @@
 
 #include "kit/VeskPalette.h"
 #include "store/StoreRules.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/StoreShotDropArea.h"
 #include "releaseeditor/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
