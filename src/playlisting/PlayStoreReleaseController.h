@@ -300,6 +300,8 @@ private:
     QCoro::Task<std::optional<Session::Sent<Result>>> write(QString busyText,
                                                             std::function<QCoro::Task<Result>(const QString &)> sent);
 
+    // The pieces behind unique_ptr are declared ahead only: the pages that include this header
+    // never compile them, and the files that use one include its header.
     Defaults &m_defaults;
     PlayPublishStore &m_settings;
     std::unique_ptr<PlayStoreAPI> m_api;

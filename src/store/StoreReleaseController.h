@@ -332,6 +332,8 @@ private:
     void placeFitted(const StoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &finished,
                      const QString &notice);
 
+    // The pieces behind unique_ptr are declared ahead only: the pages that include this header
+    // never compile them, and the files that use one include its header.
     Defaults &m_defaults;
     std::unique_ptr<Environment> m_env;
 
