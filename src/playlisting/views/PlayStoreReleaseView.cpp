@@ -11,7 +11,8 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreHomeSection.h"
-#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreImagesSource.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "playlisting/views/PlayStoreReleasePrompts.h"
@@ -152,7 +153,7 @@ void PlayStoreReleaseView::refresh() {
     const bool snapshotShaped = content != Content::setup && m_content != Content::setup;
     const bool snapshotCame = snapshotShaped && m_controller.hasSnapshot() != m_builtWithSnapshot;
     if (!m_body || content != m_content || section != m_builtSection || snapshotCame ||
-        m_controller.errorText() != m_shownError || m_controller.reviewNotice() != m_shownReviewNotice) {
+        m_controller.shownErrorText() != m_shownError || m_controller.reviewNotice() != m_shownReviewNotice) {
         // Only the error or notice line changed: the section stays, with what the user typed in it.
         m_keepSection = m_body && content == m_content && section == m_builtSection && !snapshotCame;
         m_content = content;
@@ -202,7 +203,7 @@ void PlayStoreReleaseView::rebuild() {
         m_layout->removeWidget(m_body);
         m_body->deleteLater();
     }
-    m_shownError = m_controller.errorText();
+    m_shownError = m_controller.shownErrorText();
     m_shownReviewNotice = m_controller.reviewNotice();
     m_body = new QWidget(this);
     auto *layout = new QVBoxLayout(m_body);
@@ -508,7 +509,7 @@ QWidget *PlayStoreReleaseView::makeSection() {
             break;
         }
         case Section::text: section = new PlayStoreTextSection(m_controller, *m_controller.snapshot(), m_body); break;
-        case Section::images: section = new PlayStoreImagesSection(m_controller, StorePreviewImages::shared(), m_body); break;
+        case Section::images: section = PlayStoreImagesSource::makePage(m_controller, StorePreviewImages::shared(), m_body); break;
         default: break;
         }
     }
