@@ -42,13 +42,6 @@ bool TestFlightController::hasPendingBuildChanges(const QString &buildID) const 
     return false;
 }
 
-QList<TFGroup> TestFlightController::effectiveGroups() const {
-    QList<TFGroup> groups;
-    for (const TFGroup &g : m_groups)
-        groups << effectiveGroup(g);
-    return groups;
-}
-
 bool TestFlightController::canSubmitForBetaReview(const TFBuild &build) const {
     const TFBuildStatus status = build.status();
     const bool eligible = status == TFBuildStatus::betaRejected || status == TFBuildStatus::readyForBetaSubmission ||

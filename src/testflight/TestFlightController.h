@@ -27,6 +27,9 @@
 #include <variant>
 
 class Defaults;
+class TFFeedbackDesk;
+class TFGroupDesk;
+class TFTesterDesk;
 class KeyVaultBackend;
 
 // Where the TestFlight controller's requests go, where the demo-account passwords of a stored
@@ -94,6 +97,12 @@ public:
     void setWhatsNewLocale(const QString &locale);
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
+    // The groups page: the groups as the draft leaves them, the chosen one, their settings.
+    TFGroupDesk &groupDesk() const { return *m_groupDesk; }
+    // The groups' testers and the account's users, and the invitations and removals pending.
+    TFTesterDesk &testerDesk() const { return *m_testerDesk; }
+    // The feedback page: the filtered list, the chosen item, the seen marks.
+    TFFeedbackDesk &feedbackDesk() const { return *m_feedbackDesk; }
     bool isLoadingTesters() const { return m_loadingTesters > 0; }
     const QString &errorText() const { return m_errorText; }
     void setErrorText(const QString &text);
@@ -127,9 +136,9 @@ public:
     void discardDraft();
     void clearReviewDetailDraft();
 
-    int unseenFeedbackCount() const;
-    void saveSeenFeedback();
     QList<TFBuild> visibleBuilds() const;
+    // The build of that id as last read; none for none.
+    std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
 
     // List helpers the plan, apply and the pages share.
     static QStringList testerDraftGroupIDs(const QMap<QString, TFTesterAddDraft> &entries);
@@ -164,7 +173,6 @@ public:
     std::optional<TFBuild> selectedBuild() const;
     void selectBuild(const QString &buildID);
     bool hasPendingBuildChanges(const QString &buildID) const;
-    QList<TFGroup> effectiveGroups() const;
     bool canSubmitForBetaReview(const TFBuild &build) const;
     QCoro::Task<void> expireBuild(TFBuild build);
     QCoro::Task<void> answerExportCompliance(TFBuild build);
@@ -183,58 +191,6 @@ public:
     void updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to);
     QCoro::Task<void> loadReviewDetail();
 
-    // Groups.
-    std::optional<TFGroup> selectedGroup() const;
-    TFGroup effectiveGroup(const TFGroup &group) const;
-    void selectGroup(const QString &groupID);
-    bool hasPendingGroupChanges(const QString &groupID) const;
-    void renameGroup(const TFGroup &group, const QString &name);
-    void setAutoDistribute(bool on, const TFGroup &group);
-    void setPublicLinkEnabled(bool on, const TFGroup &group);
-    void setPublicLinkLimit(bool enabled, qint64 limit, const TFGroup &group);
-    QCoro::Task<bool> createGroup(QString name, bool isInternal);
-    QCoro::Task<void> deleteGroup(TFGroup group);
-
-    // Testers and users.
-    struct TesterRow {
-        std::variant<std::pair<TFTester, bool>, TFTesterAddDraft> value; // a loaded tester and whether it is to go
-        QString id() const;
-        friend bool operator==(const TesterRow &, const TesterRow &) = default;
-    };
-    std::optional<QList<TesterRow>> testerRows(const QString &groupID) const;
-    QCoro::Task<void> loadTestersIfNeeded(QString groupID);
-    QCoro::Task<void> loadTesters(QString groupID);
-    QCoro::Task<void> resendInvitation(TFTester tester);
-    void setTesterRemoval(const TFTester &tester, const TFGroup &group, bool remove);
-    void removePendingAdd(const TFTesterAddDraft &add);
-    QCoro::Task<void> loadUsers();
-    QList<TFUser> pickableUsers(const QString &groupID) const;
-    void addInternalTesters(const QList<TFUser> &users, const TFGroup &group);
-    bool addExternalTester(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);
-    static bool isPlausibleEmail(const QString &text);
-    struct CSVEntry {
-        QString email;
-        QString firstName;
-        QString lastName;
-        friend bool operator==(const CSVEntry &, const CSVEntry &) = default;
-    };
-    static QList<CSVEntry> parseTesterCSV(const QString &text);
-    static std::optional<CSVEntry> parseTesterCSVLine(const QString &line);
-    void importTestersCSV(const QList<CSVEntry> &entries, const TFGroup &group);
-
-    // Feedback.
-    QList<TFFeedback> filteredFeedback() const;
-    QList<TFBuild> feedbackBuilds() const;
-    std::optional<TFFeedback> selectedFeedback() const;
-    std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
-    void selectFeedback(const QString &feedbackID);
-    void markAllFeedbackSeen();
-    QCoro::Task<void> loadCrashLog(TFFeedback item);
-    QCoro::Task<void> deleteFeedback(TFFeedback item);
-    // A screenshot's picture as PNG for saving; none, with a toast, when it could not be had.
-    QCoro::Task<std::optional<QByteArray>> screenshotForSaving(TFFeedback::Image image);
-    // The same, with its picture, for showing it: none, without a word, when it could not be had.
-    QCoro::Task<std::optional<TFScreenshot>> screenshotForDisplay(TFFeedback::Image image);
 
 Q_SIGNALS:
     void changed();
@@ -242,6 +198,10 @@ Q_SIGNALS:
     void loadEnded();
 
 private:
+    friend class TFFeedbackDesk;
+    friend class TFGroupDesk;
+    friend class TFTesterDesk;
+
     QString seenKey(const QString &appID) const;
     TFDraft readStoredDraft(const QString &appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
@@ -259,11 +219,6 @@ private:
     // Taken as a read of something an action may change starts: stale once an action started,
     // sent a change or ended while the read ran.
     ResultGuard beforeActions() const { return ResultGuard::current(this, m_actions); }
-    void storeGroupSettings(const TFGroupSettings &wanted, const TFGroup &loaded);
-    void editGroupSettings(const TFGroup &group, const std::function<void(TFGroupSettings &)> &change);
-    void dropGroupFromDraft(const QString &appID, const QString &groupID);
-    void stagePendingAdd(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);
-    void stagePendingAdds(const QList<TFTesterAddDraft> &adds);
     const TFGroup *loadedGroup(const QString &groupID) const;
     void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
     void record(const QString &appID, const QString &action, const QString &title, const QString &subject,
@@ -319,4 +274,7 @@ private:
     // write the keyring again; and whether the typed password could not be read back.
     std::optional<std::pair<QString, QString>> m_storedPasswords;
     bool m_passwordUnrestored = false;
+    std::unique_ptr<TFFeedbackDesk> m_feedbackDesk;
+    std::unique_ptr<TFGroupDesk> m_groupDesk;
+    std::unique_ptr<TFTesterDesk> m_testerDesk;
 };

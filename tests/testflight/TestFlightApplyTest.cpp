@@ -1,4 +1,6 @@
 #include "TestFlightRig.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 
 #include <QFuture>
 #include <QJsonArray>
@@ -14,13 +16,13 @@ void editEverything(TestFlightController &c) {
     const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
     const TFBuild b3 = TestFlightRig::buildOf(c, QStringLiteral("B3"));
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.renameGroup(friends, QStringLiteral("Beta"));
-    c.setPublicLinkLimit(true, 30, friends);
+    c.groupDesk().renameGroup(friends, QStringLiteral("Beta"));
+    c.groupDesk().setPublicLinkLimit(true, 30, friends);
     c.setBuildInGroup(b3, friends, true);
-    c.setTesterRemoval(TestFlightRig::mina(),
+    c.testerDesk().setTesterRemoval(TestFlightRig::mina(),
                        friends, true);
-    c.addExternalTester(QStringLiteral("a@example.com"), QStringLiteral("A"), QString(), friends);
-    c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+    c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QStringLiteral("A"), QString(), friends);
+    c.testerDesk().addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
     c.setAutoNotify(false, b2);
     c.setWhatsNew(QStringLiteral("고침"), b2, QStringLiteral("ko"));
     c.setWhatsNew(QStringLiteral("Neu"), b3, QStringLiteral("de"));
@@ -230,10 +232,10 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
          }},
         {"a testers read and the apply of an invitation", QStringLiteral("/v1/betaGroups/G-ext/betaTesters"),
          [](TestFlightController &c) {
-             c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(),
+             c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(),
                                  TestFlightRig::groupOf(c, QStringLiteral("G-ext")));
          },
-         [](TestFlightController &c) { return c.loadTesters(QStringLiteral("G-ext")); }, applied,
+         [](TestFlightController &c) { return c.testerDesk().loadTesters(QStringLiteral("G-ext")); }, applied,
          [](const TestFlightController &c) {
              QStringList emails;
              for (const TFTester &t : c.testers().value(QStringLiteral("G-ext")))
@@ -321,15 +323,15 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
          },
          text, QStringLiteral("고침")},
         {"automatic distribution switched back while the group is sent", QStringLiteral("PATCH /v1/betaGroups/G-ext"),
-         [](TestFlightController &c, TFBuild, TFGroup g) { c.setAutoDistribute(true, g); },
-         [](TestFlightController &c, TFBuild, TFGroup g) { c.setAutoDistribute(false, g); }, autoDistribute,
+         [](TestFlightController &c, TFBuild, TFGroup g) { c.groupDesk().setAutoDistribute(true, g); },
+         [](TestFlightController &c, TFBuild, TFGroup g) { c.groupDesk().setAutoDistribute(false, g); }, autoDistribute,
          QStringLiteral("on")},
         {"automatic distribution switched back while an invitation is sent", QStringLiteral("POST /v1/betaTesters"),
          [](TestFlightController &c, TFBuild, TFGroup g) {
-             c.setAutoDistribute(true, g);
-             c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), g);
+             c.groupDesk().setAutoDistribute(true, g);
+             c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), g);
          },
-         [](TestFlightController &c, TFBuild, TFGroup g) { c.setAutoDistribute(false, g); }, autoDistribute,
+         [](TestFlightController &c, TFBuild, TFGroup g) { c.groupDesk().setAutoDistribute(false, g); }, autoDistribute,
          QStringLiteral("on")},
         {"the review notes set back while they are sent", QStringLiteral("PATCH /v1/betaAppReviewDetails/RD1"),
          [&](TestFlightController &c, TFBuild, TFGroup) { withNotes(c, QStringLiteral("new notes")); },
@@ -374,9 +376,9 @@ TEST(TestFlightApply, AStepCutShortMidwayIsNamedOnce) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.renameGroup(friends, QStringLiteral("Beta"));
-    c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
-    c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+    c.groupDesk().renameGroup(friends, QStringLiteral("Beta"));
+    c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
+    c.testerDesk().addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
     rig.fake.afterWrite = [&](const QString &write) {
         if (write == QLatin1String("POST /v1/betaTesters")) c.configure(QStringLiteral("A2"), rig.credentials);
     };
@@ -408,8 +410,8 @@ TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes
         TestFlightRig rig;
         TestFlightController &c = rig.loaded();
         const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-        c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
-        c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+        c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
+        c.testerDesk().addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
         bool first = true;
         rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
             return r.method == "POST" && r.url.path() == QLatin1String("/v1/betaTesters") && std::exchange(first, false);

@@ -1,5 +1,8 @@
 #include "TestFlightRig.h"
 #include "support/FullDisk.h"
+#include "testflight/TFFeedbackDesk.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -31,15 +34,15 @@ TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     EXPECT_EQ(c.metrics().value(QStringLiteral("B3")).installCount, 4);
     ASSERT_EQ(c.feedback().size(), 2);
     EXPECT_EQ(c.feedback()[0].testerFullName, QStringLiteral("Mina Kim"));
-    EXPECT_EQ(c.unseenFeedbackCount(), 0);
+    EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
     EXPECT_EQ(rig.defaults.stringList(QStringLiteral("Dovenrik.testflight.seenFeedback.A1")), (QStringList{"FC1", "FS1"}));
 
     // New feedback after the first load counts as unseen until it is selected.
     rig.fake.crashFeedback.prepend(QJsonObject{{"type", "betaFeedbackCrashSubmissions"}, {"id", "FC2"}, {"attributes", QJsonObject()}});
     SyncWait::run(c.load());
-    EXPECT_EQ(c.unseenFeedbackCount(), 1);
-    c.selectFeedback(QStringLiteral("FC2"));
-    EXPECT_EQ(c.unseenFeedbackCount(), 0);
+    EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 1);
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC2"));
+    EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
 }
 
 // The seen marks read entry by entry: one that does not read leaves the others seen, and the
@@ -52,9 +55,9 @@ TEST(TestFlightController, DamagedSeenMarksAreReadEntryByEntryAndKeptAside) {
     for (const QJsonArray &damaged : {first, second}) {
         rig.defaults.setValue(key, damaged);
         TestFlightController &c = rig.loaded();
-        EXPECT_EQ(c.unseenFeedbackCount(), 1) << "FC1 stays seen";
-        c.selectFeedback(QStringLiteral("FS1"));
-        EXPECT_EQ(c.unseenFeedbackCount(), 0);
+        EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 1) << "FC1 stays seen";
+        c.feedbackDesk().selectFeedback(QStringLiteral("FS1"));
+        EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
         ASSERT_TRUE(rig.defaults.flush());
         EXPECT_EQ(rig.defaults.stringList(key), (QStringList{"FC1", "FS1"}));
     }
@@ -88,7 +91,7 @@ TEST(TestFlightController, WritesBehindThatAFullDiskRefusesAreSaidOnThePage) {
         << "the draft stays the controller's";
 
     c.setErrorText(QString());
-    c.selectFeedback(QStringLiteral("FC2"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC2"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.errorText().isEmpty(); }));
     EXPECT_EQ(c.errorText(),
               QStringLiteral("읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
@@ -145,10 +148,10 @@ TEST(TestFlightController, ActionsEndingAfterASwitchLandOnTheirOwnApp) {
          "encryption"},
         {"beta review", [&](TestFlightController &c) { return c.submitForBetaReview(b(c, "B2")); }, "betaSubmitted"},
         {"delete group",
-         [](TestFlightController &c) { return c.deleteGroup(TestFlightRig::groupOf(c, QStringLiteral("G-ext"))); },
+         [](TestFlightController &c) { return c.groupDesk().deleteGroup(TestFlightRig::groupOf(c, QStringLiteral("G-ext"))); },
          "groupDeleted"},
-        {"delete feedback", [](TestFlightController &c) { return c.deleteFeedback(c.feedback().first()); }, nullptr},
-        {"resend invitation", [](TestFlightController &c) { return c.resendInvitation(TestFlightRig::mina()); },
+        {"delete feedback", [](TestFlightController &c) { return c.feedbackDesk().deleteFeedback(c.feedback().first()); }, nullptr},
+        {"resend invitation", [](TestFlightController &c) { return c.testerDesk().resendInvitation(TestFlightRig::mina()); },
          nullptr},
     };
     for (const auto &row : cases) {
@@ -183,11 +186,11 @@ TEST(TestFlightController, AGroupDeletedAfterASwitchLeavesNothingOfItInItsAppsDr
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.renameGroup(friends, QStringLiteral("Renamed"));
+    c.groupDesk().renameGroup(friends, QStringLiteral("Renamed"));
     c.setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
     ASSERT_EQ(c.draft().groupSettings.size(), 1);
     rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
-    SyncWait::run(c.deleteGroup(friends));
+    SyncWait::run(c.groupDesk().deleteGroup(friends));
     ASSERT_EQ(c.appID(), QStringLiteral("A2"));
     EXPECT_EQ(c.draft().changeCount(), 0) << "the app shown now has nothing of it";
 
@@ -200,27 +203,27 @@ TEST(TestFlightController, AGroupDeletedAfterASwitchLeavesNothingOfItInItsAppsDr
 TEST(TestFlightController, GroupCreationAndDeletion) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
-    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral(" \n"), false)));
-    EXPECT_TRUE(SyncWait::run(c.createGroup(QStringLiteral("  Alpha\t"), false)));
+    EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral(" \n"), false)));
+    EXPECT_TRUE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("  Alpha\t"), false)));
     EXPECT_EQ(c.groups().last().name, QStringLiteral("Alpha"));
     EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
-    EXPECT_EQ(c.testerRows(c.groups().last().id), QList<TestFlightController::TesterRow>());
+    EXPECT_EQ(c.testerDesk().testerRows(c.groups().last().id), QList<TFTesterDesk::TesterRow>());
     EXPECT_EQ(c.toastMessage(), QStringLiteral("「Alpha」 그룹을 만들었습니다"));
 
     // An answer without the group: the list is read again.
     rig.fake.createAnswersEmpty = true;
-    EXPECT_TRUE(SyncWait::run(c.createGroup(QStringLiteral("Beta"), true)));
+    EXPECT_TRUE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Beta"), true)));
     EXPECT_EQ(c.groups().size(), 4);
     EXPECT_EQ(c.groups()[0].name, QStringLiteral("Beta")); // read back in list order: internal groups first
 
     // A name App Store Connect refuses.
-    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Beta"), true)));
+    EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Beta"), true)));
     EXPECT_TRUE(c.errorText().contains(QStringLiteral("A group with this name already exists."))) << c.errorText().toStdString();
 
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.renameGroup(friends, QStringLiteral("Renamed"));
+    c.groupDesk().renameGroup(friends, QStringLiteral("Renamed"));
     c.setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
-    SyncWait::run(c.deleteGroup(friends));
+    SyncWait::run(c.groupDesk().deleteGroup(friends));
     EXPECT_EQ(rig.fake.group(QStringLiteral("G-ext")), nullptr);
     EXPECT_TRUE(c.draft().groupSettings.isEmpty());
     EXPECT_EQ(c.draft().whatsNew.size(), 1);
@@ -235,7 +238,7 @@ TEST(TestFlightController, GroupCreationStopsWhenTheAppChanges) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
-    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Gamma"), false)));
+    EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Gamma"), false)));
     EXPECT_TRUE(c.groups().isEmpty()); // the other app's list is not touched
     EXPECT_EQ(c.selectedGroupID(), std::nullopt);
     // The group was made in A1, so A1's history says so.
@@ -246,7 +249,7 @@ TEST(TestFlightController, GroupCreationStopsWhenTheAppChanges) {
 
     // A refusal that arrives after the switch is not the new app's error either.
     c.configure(QStringLiteral("A1"), rig.credentials);
-    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Friends"), false)));
+    EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Friends"), false)));
     EXPECT_EQ(c.appID(), QStringLiteral("A2"));
     EXPECT_EQ(c.errorText(), QString());
 }
@@ -313,15 +316,15 @@ TEST(TestFlightController, FeedbackScreenshotsComeWithoutTheTokenAndOnlyAsImages
 
     const TFFeedback shot = c.feedback().first();
     ASSERT_EQ(shot.screenshots.size(), 1);
-    EXPECT_EQ(SyncWait::run(c.screenshotForSaving(shot.screenshots.first())), png);
+    EXPECT_EQ(SyncWait::run(c.feedbackDesk().screenshotForSaving(shot.screenshots.first())), png);
     const std::optional<QByteArray> converted =
-        SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QStringLiteral("/photo.jpg")), 4, 3}));
+        SyncWait::run(c.feedbackDesk().screenshotForSaving({rig.fake.imageURL(QStringLiteral("/photo.jpg")), 4, 3}));
     ASSERT_TRUE(converted.has_value());
     EXPECT_TRUE(converted->startsWith("\x89PNG"));
     EXPECT_EQ(c.toastMessage(), QString());
     for (const char *path : {"/page.png", "/gone.png"}) {
         c.setToastMessage(QString());
-        EXPECT_EQ(SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt) << path;
+        EXPECT_EQ(SyncWait::run(c.feedbackDesk().screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt) << path;
         EXPECT_EQ(c.toastMessage(), QStringLiteral("스크린샷을 받지 못했습니다")) << path;
     }
     EXPECT_EQ(rig.fake.imageRequests().size(), 4);
@@ -331,13 +334,13 @@ TEST(TestFlightController, FeedbackScreenshotsComeWithoutTheTokenAndOnlyAsImages
 TEST(TestFlightController, CrashLogsAndFeedbackDeletion) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
-    c.selectFeedback(QStringLiteral("FC1"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC1"));
     EXPECT_TRUE(TestSupport::waitUntil([&] { return c.crashLogs().contains(QStringLiteral("FC1")); }));
     EXPECT_EQ(c.crashLogs().value(QStringLiteral("FC1")), QStringLiteral("Exception Type: EXC_CRASH"));
-    c.selectFeedback(QStringLiteral("FS1"));
-    c.selectFeedback(QStringLiteral("FC1"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FS1"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC1"));
     EXPECT_EQ(rig.fake.api().requestsTo(QStringLiteral("/v1/betaFeedbackCrashSubmissions/FC1/crashLog")).size(), 1);
-    SyncWait::run(c.deleteFeedback(*c.selectedFeedback()));
+    SyncWait::run(c.feedbackDesk().deleteFeedback(*c.feedbackDesk().selectedFeedback()));
     EXPECT_EQ(c.selectedFeedbackID(), std::nullopt);
     EXPECT_EQ(c.feedback().size(), 1);
     EXPECT_TRUE(rig.fake.crashFeedback.isEmpty());
@@ -347,38 +350,38 @@ TEST(TestFlightController, TestersFromFormCsvAndUsers) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    EXPECT_EQ(c.testerRows(QStringLiteral("G-ext")), std::nullopt);
-    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
-    EXPECT_FALSE(c.addExternalTester(QStringLiteral("MINA@example.com"), QString(), QString(), friends));
+    EXPECT_EQ(c.testerDesk().testerRows(QStringLiteral("G-ext")), std::nullopt);
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
+    EXPECT_FALSE(c.testerDesk().addExternalTester(QStringLiteral("MINA@example.com"), QString(), QString(), friends));
     EXPECT_EQ(c.errorText(), QStringLiteral("MINA@example.com 은 이미 이 그룹에 있습니다."));
-    EXPECT_FALSE(c.addExternalTester(QStringLiteral("nobody"), QString(), QString(), friends));
+    EXPECT_FALSE(c.testerDesk().addExternalTester(QStringLiteral("nobody"), QString(), QString(), friends));
     EXPECT_EQ(c.errorText(), QStringLiteral("이메일 주소를 확인하세요."));
 
-    SyncWait::run(c.loadUsers());
-    EXPECT_EQ(c.pickableUsers(QStringLiteral("G-ext")).size(), 2);
-    const QList<TestFlightController::CSVEntry> entries = TestFlightController::parseTesterCSV(
+    SyncWait::run(c.testerDesk().loadUsers());
+    EXPECT_EQ(c.testerDesk().pickableUsers(QStringLiteral("G-ext")).size(), 2);
+    const QList<TFTesterDesk::CSVEntry> entries = TFTesterDesk::parseTesterCSV(
         QStringLiteral("email,first,last\r\n\"ara@example.com\", Ara ,Lee\nKim,Jun,jun@example.com\nmina@example.com\n\nara@example.com"));
-    EXPECT_EQ(entries, (QList<TestFlightController::CSVEntry>{{"ara@example.com", "Ara", "Lee"},
+    EXPECT_EQ(entries, (QList<TFTesterDesk::CSVEntry>{{"ara@example.com", "Ara", "Lee"},
                                                                {"jun@example.com", "Kim", "Jun"},
                                                                {"mina@example.com", "", ""},
                                                                {"ara@example.com", "", ""}}));
-    c.importTestersCSV(entries, friends);
+    c.testerDesk().importTestersCSV(entries, friends);
     // The draft holds ara once: the toast counts the testers waiting, not the lines.
     EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 2명을 담았습니다. 적용하면 초대합니다."));
-    const auto rows = c.testerRows(QStringLiteral("G-ext"));
+    const auto rows = c.testerDesk().testerRows(QStringLiteral("G-ext"));
     ASSERT_TRUE(rows.has_value());
     QStringList ids;
     for (const auto &row : *rows)
         ids << row.id();
     EXPECT_EQ(ids, (QStringList{"add|ara@example.com", "add|jun@example.com", "T1"}));
-    c.importTestersCSV({}, friends);
+    c.testerDesk().importTestersCSV({}, friends);
     EXPECT_EQ(c.errorText(), QStringLiteral("CSV 에서 이메일을 찾지 못했습니다."));
 
     // The users the file named are waiting already.
-    EXPECT_TRUE(c.pickableUsers(QStringLiteral("G-ext")).isEmpty());
+    EXPECT_TRUE(c.testerDesk().pickableUsers(QStringLiteral("G-ext")).isEmpty());
     const TFGroup team = TestFlightRig::groupOf(c, QStringLiteral("G-int"));
-    c.addInternalTesters({c.users()->first()}, team);
-    EXPECT_EQ(c.pickableUsers(QStringLiteral("G-int")).size(), 1);
+    c.testerDesk().addInternalTesters({c.users()->first()}, team);
+    EXPECT_EQ(c.testerDesk().pickableUsers(QStringLiteral("G-int")).size(), 1);
     EXPECT_TRUE(c.draft().testerAdds.contains(QStringLiteral("G-int|") + c.users()->first().username.toLower()));
 }
 
@@ -394,15 +397,15 @@ TEST(TestFlightController, PlausibleEmails) {
                  {"so\x01ra@b.kr", false}, {"sora@b\u00A0.kr", false}, {"so\tra@b.kr", false},
                  {"so|ra@b.kr", true}, {"소라@예시.kr", true}};
     for (const auto &c : cases)
-        EXPECT_EQ(TestFlightController::isPlausibleEmail(QString::fromUtf8(c.text)), c.plausible) << c.text;
+        EXPECT_EQ(TFTesterDesk::isPlausibleEmail(QString::fromUtf8(c.text)), c.plausible) << c.text;
 }
 
 TEST(TestFlightController, AnAddressInTwoLetterCasesIsOneTesterAndAnAddressWithABarCanBeTakenBack) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
-    c.importTestersCSV(TestFlightController::parseTesterCSV(
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
+    c.testerDesk().importTestersCSV(TFTesterDesk::parseTesterCSV(
                            QString::fromUtf16(u"\uFEFFSora@Example.com,Sora\nsora@example.com,Sora,Choi\nso|ra@example.com\n")),
                        friends);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 2명을 담았습니다. 적용하면 초대합니다."));
@@ -513,9 +516,9 @@ TEST(TestFlightController, AScreenshotThatIsAnSvgNamingALocalFileIsNoPicture) {
     const TestSupport::FifoWatch watch(bait.fifo);
     for (const char *path : {"/local.png", "/fifo.png"}) {
         c.setToastMessage(QString());
-        EXPECT_FALSE(SyncWait::run(c.screenshotForDisplay({rig.fake.imageURL(QLatin1String(path)), 4, 3})).has_value())
+        EXPECT_FALSE(SyncWait::run(c.feedbackDesk().screenshotForDisplay({rig.fake.imageURL(QLatin1String(path)), 4, 3})).has_value())
             << path;
-        EXPECT_EQ(SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt)
+        EXPECT_EQ(SyncWait::run(c.feedbackDesk().screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt)
             << path;
         EXPECT_EQ(c.toastMessage(), QStringLiteral("스크린샷을 받지 못했습니다")) << path;
     }

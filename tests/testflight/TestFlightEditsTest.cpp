@@ -1,6 +1,7 @@
 #include "TestFlightRig.h"
 
 #include "store/StoreReleaseController.h"
+#include "testflight/TFGroupDesk.h"
 
 #include <QCoro/QCoroSignal>
 #include <QSignalSpy>
@@ -118,7 +119,7 @@ TEST(TestFlightEdits, BuildListAndPerBuildEdits) {
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
     c.setBuildInGroup(b3, friends, true);
     c.setBuildInGroup(TestFlightRig::buildOf(c, QStringLiteral("B2")), friends, false);
-    EXPECT_EQ(c.effectiveGroup(friends).buildIDs, QStringList{"B3"});
+    EXPECT_EQ(c.groupDesk().effectiveGroup(friends).buildIDs, QStringList{"B3"});
     EXPECT_FALSE(c.canSubmitForBetaReview(b3)); // only applied memberships count
     EXPECT_TRUE(c.canSubmitForBetaReview(TestFlightRig::buildOf(c, QStringLiteral("B2"))));
     c.setBuildInGroup(b3, friends, false);
@@ -134,15 +135,15 @@ TEST(TestFlightEdits, GroupSettingsKeepOnlyRealChanges) {
         std::function<void()> edit;
         int count;
     } steps[] = {
-        {"rename with blanks around", [&] { c.renameGroup(friends, QStringLiteral(" Beta \n")); }, 1},
-        {"blank name is ignored", [&] { c.renameGroup(friends, QStringLiteral(" \t")); }, 1},
-        {"limit on", [&] { c.setPublicLinkLimit(true, 50, friends); }, 2},
-        {"limit off again", [&] { c.setPublicLinkLimit(false, 0, friends); }, 1},
-        {"name back", [&] { c.renameGroup(friends, QStringLiteral("Friends")); }, 0},
+        {"rename with blanks around", [&] { c.groupDesk().renameGroup(friends, QStringLiteral(" Beta \n")); }, 1},
+        {"blank name is ignored", [&] { c.groupDesk().renameGroup(friends, QStringLiteral(" \t")); }, 1},
+        {"limit on", [&] { c.groupDesk().setPublicLinkLimit(true, 50, friends); }, 2},
+        {"limit off again", [&] { c.groupDesk().setPublicLinkLimit(false, 0, friends); }, 1},
+        {"name back", [&] { c.groupDesk().renameGroup(friends, QStringLiteral("Friends")); }, 0},
         {"unknown group", [&] {
              TFGroup ghost;
              ghost.id = QStringLiteral("nope");
-             c.setAutoDistribute(true, ghost);
+             c.groupDesk().setAutoDistribute(true, ghost);
          }, 0},
     };
     for (const auto &s : steps) {
@@ -151,11 +152,11 @@ TEST(TestFlightEdits, GroupSettingsKeepOnlyRealChanges) {
     }
     EXPECT_TRUE(c.draft().groupSettings.isEmpty());
     EXPECT_TRUE(rig.storedDraft().isEmpty());
-    c.setPublicLinkEnabled(true, friends);
-    EXPECT_TRUE(c.selectedGroup().has_value());
-    EXPECT_TRUE(c.hasPendingGroupChanges(QStringLiteral("G-ext")));
-    EXPECT_FALSE(c.hasPendingGroupChanges(QStringLiteral("G-int")));
-    EXPECT_TRUE(c.effectiveGroup(friends).publicLinkEnabled);
+    c.groupDesk().setPublicLinkEnabled(true, friends);
+    EXPECT_TRUE(c.groupDesk().selectedGroup().has_value());
+    EXPECT_TRUE(c.groupDesk().hasPendingGroupChanges(QStringLiteral("G-ext")));
+    EXPECT_FALSE(c.groupDesk().hasPendingGroupChanges(QStringLiteral("G-int")));
+    EXPECT_TRUE(c.groupDesk().effectiveGroup(friends).publicLinkEnabled);
     EXPECT_FALSE(TestFlightRig::groupOf(c, QStringLiteral("G-ext")).publicLinkEnabled);
 }
 

@@ -1,4 +1,6 @@
 #include "TestFlightRig.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 
 namespace {
 
@@ -53,14 +55,14 @@ TEST(TestFlightPlan, DraftBecomesSectionsAndRows) {
           "  B2|ko [테스트할 내용 · ko] 새 기능을 확인하세요 => ko new"}},
         {"group settings, builds and testers",
          [&] {
-             c.renameGroup(friends, QStringLiteral("  Beta\n"));
-             c.setPublicLinkLimit(true, 100, friends);
+             c.groupDesk().renameGroup(friends, QStringLiteral("  Beta\n"));
+             c.groupDesk().setPublicLinkLimit(true, 100, friends);
              c.setBuildInGroup(b3, friends, true);
              c.setBuildInGroup(b2, friends, false);
-             c.setTesterRemoval(TestFlightRig::mina(),
+             c.testerDesk().setTesterRemoval(TestFlightRig::mina(),
                                 friends, true);
-             c.addExternalTester(QStringLiteral("New@Example.com"), QString(), QString(), friends);
-             c.addExternalTester(QStringLiteral("ara@example.com"), QStringLiteral("Ara"), QStringLiteral("Lee"), friends);
+             c.testerDesk().addExternalTester(QStringLiteral("New@Example.com"), QString(), QString(), friends);
+             c.testerDesk().addExternalTester(QStringLiteral("ara@example.com"), QStringLiteral("Ara"), QStringLiteral("Lee"), friends);
          },
          {"group|G-ext Friends / TestFlight 그룹", "  name|G-ext [이름] Friends → Beta",
           "  limit|G-ext [인원 제한] 제한 없음 → 100명", "  gb|G-ext|B2 [빌드 빼기] 2.0 (20) -",
@@ -92,9 +94,9 @@ TEST(TestFlightPlan, DiscardingOneRowDropsExactlyItsChange) {
     const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
     c.setWhatsNew(QStringLiteral("x"), b2, QStringLiteral("ko"));
-    c.renameGroup(friends, QStringLiteral("Beta"));
-    c.setPublicLinkLimit(true, 50, friends);
-    c.addExternalTester(QStringLiteral("New@Example.com"), QString(), QString(), friends);
+    c.groupDesk().renameGroup(friends, QStringLiteral("Beta"));
+    c.groupDesk().setPublicLinkLimit(true, 50, friends);
+    c.testerDesk().addExternalTester(QStringLiteral("New@Example.com"), QString(), QString(), friends);
     ASSERT_EQ(c.draft().changeCount(), 4);
 
     const struct {

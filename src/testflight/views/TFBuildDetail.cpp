@@ -5,6 +5,7 @@
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
+#include "testflight/TFGroupDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFBuildProgress.h"
 #include "testflight/views/TFBuildRows.h"
@@ -164,7 +165,7 @@ QString TFBuildDetail::shownState(const TFBuild &build) const {
                      .arg(metrics->crashCount)
                      .arg(metrics->feedbackCount)
                      .arg(metrics->inviteCount);
-    for (const TFGroup &group : m_controller.effectiveGroups())
+    for (const TFGroup &group : m_controller.groupDesk().effectiveGroups())
         parts << group.id + QLatin1Char('|') + group.name + QLatin1Char('|') + QString::number(group.isInternalGroup)
                      + QLatin1Char('|') + QString::number(TestFlightController::groupContainsBuild(group, build.id))
                      + QLatin1Char('|') + QString::number(m_controller.hasPendingGroupBuild(group, build));
@@ -295,7 +296,7 @@ QWidget *TFBuildDetail::makeGroupsCard(const TFBuild &build) {
     m_groupsCard = card;
     QList<TFGroup> in;
     QList<TFGroup> out;
-    for (const TFGroup &group : m_controller.effectiveGroups())
+    for (const TFGroup &group : m_controller.groupDesk().effectiveGroups())
         (TestFlightController::groupContainsBuild(group, build.id) ? in : out) << group;
 
     m_groupMenu = new QToolButton;
@@ -369,7 +370,7 @@ QWidget *TFBuildDetail::makeReviewCard(const TFBuild &build) {
     card->trailingLayout()->addWidget(open);
 
     bool inExternalGroup = false;
-    for (const TFGroup &group : m_controller.effectiveGroups())
+    for (const TFGroup &group : m_controller.groupDesk().effectiveGroups())
         if (!group.isInternalGroup && TestFlightController::groupContainsBuild(group, build.id)) inExternalGroup = true;
     auto *text = new VeskLabel(reviewText(build, inExternalGroup), 12, QFont::Normal, VeskColor::inkSecondary);
     text->setWrap(true);

@@ -4,6 +4,7 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "platform/PlatformWords.h"
+#include "testflight/TFGroupDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFBuildDetail.h"
 #include "testflight/views/TFBuildRows.h"
@@ -151,7 +152,7 @@ private:
 
 QList<TFBuildListRow> TFBuildListRow::rows(const TestFlightController &controller) {
     QHash<QString, int> groupCounts;
-    for (const TFGroup &group : controller.effectiveGroups()) {
+    for (const TFGroup &group : controller.groupDesk().effectiveGroups()) {
         QSet<QString> counted;
         for (const QString &id : group.buildIDs)
             if (!counted.contains(id)) {
