@@ -10,6 +10,7 @@
 #include "releaseeditor/views/StorePlanPanel.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFChanges.h"
 #include "testflight/TFTesterDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFWhatsNewCard.h"
@@ -74,7 +75,7 @@ double applyAdditions(int count) {
     c.testerDesk().importTestersCSV(imported(count), externalGroup(c));
     QElapsedTimer clock;
     clock.start();
-    const bool applied = SyncWait::run(c.applyChanges());
+    const bool applied = SyncWait::run(c.changes().applyChanges());
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     std::printf("%-28s %-28s %8d %10.2f s%s\n", "TestFlight apply", "tester additions", count, seconds,
                 applied && c.draft().changeCount() == 0 ? "" : " (not all sent)");
@@ -98,7 +99,7 @@ void planWithRemovals(int testers) {
     {
         QElapsedTimer clock;
         clock.start();
-        const QList<TFPlanSection> sections = c.planSections();
+        const QList<TFPlanSection> sections = c.changes().planSections();
         std::printf("%-28s %-28s %8d %10.1f ms\n", "TestFlight plan", "the plan's sections", testers,
                     double(clock.nsecsElapsed()) / 1e6);
     }

@@ -5,6 +5,7 @@
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFBuildDesk.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
@@ -153,7 +154,7 @@ void builds(int count) {
         ScreenBench::keystroke(screen, count, card->editor(), QStringLiteral("keystroke in what-to-test"), Qt::Key_B);
     }
     ScreenBench::measure(screen, QStringLiteral("select"), count,
-                         [&](int round) { c.selectBuild(c.builds().value(c.builds().size() / 2 + round).id); });
+                         [&](int round) { c.buildDesk().selectBuild(c.builds().value(c.builds().size() / 2 + round).id); });
     ScreenBench::measure(screen, QStringLiteral("a toast"), count,
                          [&](int round) { c.setToastMessage(QStringLiteral("저장했습니다 %1").arg(round)); });
 }

@@ -39,11 +39,14 @@ void TFFeedbackDesk::selectFeedback(const QString &feedbackID) {
     }
     Q_EMIT m_owner.changed();
     const QList<TFFeedback> &feedback = m_owner.m_feedback;
-    const auto item = std::find_if(feedback.begin(), feedback.end(), [&](const TFFeedback &f) { return f.id == feedbackID; });
-    if (item == feedback.end() || item->kind == TFFeedback::Kind::screenshot || m_owner.m_crashLogs.contains(feedbackID))
+    const auto item =
+        std::find_if(feedback.begin(), feedback.end(), [&](const TFFeedback &f) { return f.id == feedbackID; });
+    if (item == feedback.end() || item->kind == TFFeedback::Kind::screenshot ||
+        m_owner.m_crashLogs.contains(feedbackID))
         return;
-    if (m_owner.m_unreadableCrashLogs.remove(feedbackID)) Q_EMIT m_owner.changed(); // waiting again while it reads again
-    loadCrashLog(*item); // not awaited: the detail shows the log when it comes
+    if (m_owner.m_unreadableCrashLogs.remove(feedbackID))
+        Q_EMIT m_owner.changed(); // waiting again while it reads again
+    loadCrashLog(*item);          // not awaited: the detail shows the log when it comes
 }
 
 int TFFeedbackDesk::unseenFeedbackCount() const {

@@ -25,8 +25,10 @@ TFGroup TFGroupDesk::effectiveGroup(const TFGroup &group) const {
     }
     for (const TFGroupBuildDraft &e : draft.groupBuilds) {
         if (e.groupID != group.id) continue;
-        if (e.add && !g.buildIDs.contains(e.buildID)) g.buildIDs.prepend(e.buildID);
-        else if (!e.add) g.buildIDs.removeAll(e.buildID);
+        if (e.add && !g.buildIDs.contains(e.buildID))
+            g.buildIDs.prepend(e.buildID);
+        else if (!e.add)
+            g.buildIDs.removeAll(e.buildID);
     }
     return g;
 }
@@ -117,8 +119,8 @@ QCoro::Task<bool> TFGroupDesk::createGroup(QString name, bool isInternal) {
         m_owner.record(appID, QStringLiteral("groupCreated"), tr("TestFlight 그룹 만들기"), trimmed);
     };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
-    const bool created =
-        co_await m_owner.runAction(tr("그룹 만드는 중…"), tr("「%1」 그룹을 만들었습니다").arg(trimmed), std::move(body));
+    const bool created = co_await m_owner.runAction(tr("그룹 만드는 중…"),
+                                                    tr("「%1」 그룹을 만들었습니다").arg(trimmed), std::move(body));
     co_return created &&target.stillCurrent();
 }
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespace); }
+QString trimBlanks(const QString &text) {
+    return TextRules::trimmed(text, TextRules::TrimSet::whitespace);
+}
 
 QSet<QString> lowerEmails(const QList<TFTester> &testers) {
     QSet<QString> emails;
@@ -25,8 +27,10 @@ QString trimCSVField(const QString &field) {
     const auto strip = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('"'); };
     qsizetype begin = 0;
     qsizetype end = field.size();
-    while (begin < end && strip(field[begin])) ++begin;
-    while (end > begin && strip(field[end - 1])) --end;
+    while (begin < end && strip(field[begin]))
+        ++begin;
+    while (end > begin && strip(field[end - 1]))
+        --end;
     return field.mid(begin, end - begin);
 }
 
@@ -80,8 +84,10 @@ QCoro::Task<void> TFTesterDesk::loadTesters(QString groupID) {
     if (!guard.ownerAlive()) co_return;
     m_owner.m_loadingTesters = std::max(0, m_owner.m_loadingTesters - 1);
     if (guard.stillCurrent()) {
-        if (read) m_owner.m_testers.insert(groupID, *read);
-        else m_owner.m_errorText = failure;
+        if (read)
+            m_owner.m_testers.insert(groupID, *read);
+        else
+            m_owner.m_errorText = failure;
     }
     Q_EMIT m_owner.changed();
 }
@@ -93,14 +99,17 @@ QCoro::Task<void> TFTesterDesk::resendInvitation(TFTester tester) {
         co_await m_owner.m_api.resendInvitation(appID, tester.id, key);
     };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
-    co_await m_owner.runAction(tr("초대 다시 보내는 중…"), tr("%1 에 초대를 다시 보냈습니다").arg(tester.email), std::move(body));
+    co_await m_owner.runAction(tr("초대 다시 보내는 중…"), tr("%1 에 초대를 다시 보냈습니다").arg(tester.email),
+                               std::move(body));
 }
 
 void TFTesterDesk::setTesterRemoval(const TFTester &tester, const TFGroup &group, bool remove) {
     const TFTesterRemovalDraft entry{group.id, group.name, tester.id, tester.displayName(), tester.email};
     m_owner.editDraft([&](TFDraft &draft) {
-        if (remove) draft.testerRemovals.insert(entry.key(), entry);
-        else draft.testerRemovals.remove(entry.key());
+        if (remove)
+            draft.testerRemovals.insert(entry.key(), entry);
+        else
+            draft.testerRemovals.remove(entry.key());
     });
 }
 
@@ -122,10 +131,11 @@ QCoro::Task<void> TFTesterDesk::loadUsers() {
     // A failed read is not repeated for this app: the picker offers nobody and addresses can be
     // typed by hand.
     m_owner.m_users = read.value_or(QList<TFUser>());
-    m_owner.m_usersError = read ? QString()
-                        : tr("App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — "
-                             "이메일을 직접 입력해도 됩니다.") +
-                              QLatin1Char('\n') + failure;
+    m_owner.m_usersError =
+        read ? QString()
+             : tr("App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — "
+                  "이메일을 직접 입력해도 됩니다.") +
+                   QLatin1Char('\n') + failure;
     Q_EMIT m_owner.changed();
 }
 
@@ -154,12 +164,12 @@ void TFTesterDesk::addInternalTesters(const QList<TFUser> &users, const TFGroup 
 }
 
 void TFTesterDesk::stagePendingAdd(const QString &email, const QString &firstName, const QString &lastName,
-                                           const TFGroup &group) {
+                                   const TFGroup &group) {
     stagePendingAdds({TFTesterAddDraft{group.id, group.name, email, trimBlanks(firstName), trimBlanks(lastName)}});
 }
 
 bool TFTesterDesk::addExternalTester(const QString &email, const QString &firstName, const QString &lastName,
-                                             const TFGroup &group) {
+                                     const TFGroup &group) {
     const QString address = trimBlanks(email);
     if (!isPlausibleEmail(address)) {
         m_owner.setErrorText(tr("이메일 주소를 확인하세요."));
@@ -168,7 +178,8 @@ bool TFTesterDesk::addExternalTester(const QString &email, const QString &firstN
     const auto loaded = m_owner.m_testers.constFind(group.id);
     if (loaded != m_owner.m_testers.constEnd() && lowerEmails(*loaded).contains(address.toLower())) {
         //: %1 is the address with its particle: "kim@example.com 은".
-        m_owner.setErrorText(tr("%1 이미 이 그룹에 있습니다.").arg(TextRules::withParticle(address, TextRules::Particle::topic)));
+        m_owner.setErrorText(
+            tr("%1 이미 이 그룹에 있습니다.").arg(TextRules::withParticle(address, TextRules::Particle::topic)));
         return false;
     }
     stagePendingAdd(address, firstName, lastName, group);

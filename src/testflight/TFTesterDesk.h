@@ -41,7 +41,8 @@ public:
     // The users not yet in the group nor on their way into it.
     QList<TFUser> pickableUsers(const QString &groupID) const;
     void addInternalTesters(const QList<TFUser> &users, const TFGroup &group);
-    bool addExternalTester(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);
+    bool addExternalTester(const QString &email, const QString &firstName, const QString &lastName,
+                           const TFGroup &group);
     static bool isPlausibleEmail(const QString &text);
     struct CSVEntry {
         QString email;

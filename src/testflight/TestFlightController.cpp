@@ -1,5 +1,7 @@
 #include "testflight/TestFlightController.h"
 
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFChanges.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
@@ -50,6 +52,7 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
+      m_buildDesk(std::make_unique<TFBuildDesk>(*this)), m_changes(std::make_unique<TFChanges>(*this)),
       m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this)), m_groupDesk(std::make_unique<TFGroupDesk>(*this)),
       m_testerDesk(std::make_unique<TFTesterDesk>(*this)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
@@ -280,14 +283,6 @@ void TestFlightController::clearReviewDetailDraft() {
     editDraft([](TFDraft &draft) { draft.dropReviewDetail(); });
 }
 
-QList<TFBuild> TestFlightController::visibleBuilds() const {
-    if (!m_hideExpired) return m_builds;
-    QList<TFBuild> visible;
-    for (const TFBuild &b : m_builds)
-        if (b.status() != TFBuildStatus::expired) visible << b;
-    return visible;
-}
-
 std::optional<TFBuild> TestFlightController::build(const std::optional<QString> &buildID) const {
     if (!buildID) return std::nullopt;
     for (const TFBuild &b : m_builds)
@@ -360,7 +355,7 @@ QCoro::Task<void> TestFlightController::load() {
         return std::any_of(m_builds.begin(), m_builds.end(), [&](const TFBuild &b) { return b.id == id; });
     };
     if (!m_selectedBuildID || !hasBuild(*m_selectedBuildID)) {
-        const QList<TFBuild> visible = visibleBuilds();
+        const QList<TFBuild> visible = m_buildDesk->visibleBuilds();
         m_selectedBuildID = visible.isEmpty() ? std::nullopt : std::optional(visible.first().id);
     }
     if (!m_selectedGroupID || !loadedGroup(*m_selectedGroupID))

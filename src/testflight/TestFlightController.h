@@ -27,6 +27,8 @@
 #include <variant>
 
 class Defaults;
+class TFBuildDesk;
+class TFChanges;
 class TFFeedbackDesk;
 class TFGroupDesk;
 class TFTesterDesk;
@@ -97,6 +99,10 @@ public:
     void setWhatsNewLocale(const QString &locale);
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
+    // The pending changes: their plan, what keeps them back, and the apply that sends them.
+    TFChanges &changes() const { return *m_changes; }
+    // The builds page: the builds by version, the chosen one, what the draft changes of them.
+    TFBuildDesk &buildDesk() const { return *m_buildDesk; }
     // The groups page: the groups as the draft leaves them, the chosen one, their settings.
     TFGroupDesk &groupDesk() const { return *m_groupDesk; }
     // The groups' testers and the account's users, and the invitations and removals pending.
@@ -136,7 +142,6 @@ public:
     void discardDraft();
     void clearReviewDetailDraft();
 
-    QList<TFBuild> visibleBuilds() const;
     // The build of that id as last read; none for none.
     std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
 
@@ -152,44 +157,6 @@ public:
     // A cancelled task or request: its results are dropped without a message.
     static bool isCancellation(const std::exception_ptr &error);
 
-    // The plan of pending changes.
-    QList<TFPlanSection> planSections() const;
-    // What keeps the draft from being applied.
-    QStringList draftProblems() const;
-    // Sends the draft entry by entry, dropping each entry once it went through.
-    QCoro::Task<void> apply();
-    // The same, telling whether every change went through.
-    QCoro::Task<bool> applyChanges();
-    // Drops the change behind one plan item (its id is the item's plan key) and saves the draft.
-    void discardPlanItems(const QString &planKey);
-
-    // Builds.
-    struct BuildRow {
-        QString version;
-        QList<TFBuild> builds;
-        friend bool operator==(const BuildRow &, const BuildRow &) = default;
-    };
-    QList<BuildRow> buildListRows() const;
-    std::optional<TFBuild> selectedBuild() const;
-    void selectBuild(const QString &buildID);
-    bool hasPendingBuildChanges(const QString &buildID) const;
-    bool canSubmitForBetaReview(const TFBuild &build) const;
-    QCoro::Task<void> expireBuild(TFBuild build);
-    QCoro::Task<void> answerExportCompliance(TFBuild build);
-    QCoro::Task<void> submitForBetaReview(TFBuild build);
-    QString whatsNewText(const TFBuild &build, const QString &locale) const;
-    QStringList draftedWhatsNewLocales(const TFBuild &build) const;
-    void setWhatsNew(const QString &text, const TFBuild &build, const QString &locale);
-    void revertWhatsNew(const QString &buildID);
-    bool copyWhatsNewFromPreviousBuild(const TFBuild &target);
-    bool autoNotify(const TFBuild &build) const;
-    bool hasPendingAutoNotify(const TFBuild &build) const;
-    void setAutoNotify(bool on, const TFBuild &build);
-    void setBuildInGroup(const TFBuild &build, const TFGroup &group, bool included);
-    bool hasPendingGroupBuild(const TFGroup &group, const TFBuild &build) const;
-    std::optional<TFReviewDetail> effectiveReviewDetail() const;
-    void updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to);
-    QCoro::Task<void> loadReviewDetail();
 
 
 Q_SIGNALS:
@@ -198,6 +165,8 @@ Q_SIGNALS:
     void loadEnded();
 
 private:
+    friend class TFBuildDesk;
+    friend class TFChanges;
     friend class TFFeedbackDesk;
     friend class TFGroupDesk;
     friend class TFTesterDesk;
@@ -208,12 +177,6 @@ private:
     // Changes the draft of appID, the live one while that app is configured, else the stored one
     // (change must leave the review detail alone: the stored one keeps its password markers).
     void changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change);
-    // landed collects the entries of snapshot that reached App Store Connect.
-    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID, TFDraft &landed);
-    // An apply stopped by a switch of app or key: recorded for its app, and the user told which
-    // steps ran and which did not.
-    void reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed);
-    QCoro::Task<void> refreshAfterApply(QString appID, QSet<QString> groupIDs);
     // The app and key now configured: a result for it applies while neither was switched.
     ResultGuard forConfiguration() const { return ResultGuard::current(this, m_configuration); }
     // Taken as a read of something an action may change starts: stale once an action started,
@@ -274,6 +237,8 @@ private:
     // write the keyring again; and whether the typed password could not be read back.
     std::optional<std::pair<QString, QString>> m_storedPasswords;
     bool m_passwordUnrestored = false;
+    std::unique_ptr<TFBuildDesk> m_buildDesk;
+    std::unique_ptr<TFChanges> m_changes;
     std::unique_ptr<TFFeedbackDesk> m_feedbackDesk;
     std::unique_ptr<TFGroupDesk> m_groupDesk;
     std::unique_ptr<TFTesterDesk> m_testerDesk;

@@ -6,6 +6,7 @@
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFChanges.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
@@ -252,7 +253,7 @@ TEST(TFGroupDetail, ExternalSettingsGoIntoTheDraftAndApplyToTheFake) {
     c.groupDesk().renameGroup(detail->group(), QStringLiteral("Close friends"));
     EXPECT_TRUE(c.groupDesk().hasPendingGroupChanges(QStringLiteral("G-ext")));
 
-    ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
+    ASSERT_TRUE(SyncWait::run(c.changes().applyChanges())) << c.errorText().toStdString();
     const FakeTestFlightAPI::Group *sent = w.fake.group(QStringLiteral("G-ext"));
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->name, QStringLiteral("Close friends"));
@@ -385,7 +386,7 @@ TEST(TFGroupDetail, InternalGroupPicksAccountUsersIntoTheDraft) {
     EXPECT_TRUE(page.detail()->showsAutoDistributeDot());
     EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
 
-    ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
+    ASSERT_TRUE(SyncWait::run(c.changes().applyChanges())) << c.errorText().toStdString();
     EXPECT_TRUE(w.fake.group(QStringLiteral("G-int"))->hasAccessToAllBuilds);
     QStringList invited;
     for (const FakeTestFlightAPI::Tester &t : w.fake.testers) invited << t.email;
@@ -469,7 +470,7 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
     QCoreApplication::processEvents();
     EXPECT_EQ(card.shownRowIDs(), (QStringList{"add|a@example.com", "T1"}));
 
-    ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
+    ASSERT_TRUE(SyncWait::run(c.changes().applyChanges())) << c.errorText().toStdString();
     EXPECT_FALSE(w.fake.group(QStringLiteral("G-ext"))->testerIDs.contains(QStringLiteral("T1")));
     // Read again afterwards: Mina has gone and the invited tester is one of the group.
     ASSERT_TRUE(TestSupport::waitUntil([&] {

@@ -1,5 +1,7 @@
 #include "TestFlightRig.h"
 #include "support/FullDisk.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFChanges.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
@@ -27,7 +29,7 @@ TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     ASSERT_EQ(c.builds().size(), 3);
     EXPECT_EQ(c.builds()[1].displayTitle(), QStringLiteral("2.0 (20)"));
     EXPECT_EQ(c.builds()[2].status(), TFBuildStatus::expired);
-    EXPECT_EQ(c.visibleBuilds().size(), 2);
+    EXPECT_EQ(c.buildDesk().visibleBuilds().size(), 2);
     EXPECT_EQ(c.groups().first().id, QStringLiteral("G-int")); // internal groups first
     EXPECT_EQ(c.selectedBuildID(), QStringLiteral("B3"));
     EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-int"));
@@ -74,13 +76,13 @@ TEST(TestFlightController, WritesBehindThatAFullDiskRefusesAreSaidOnThePage) {
     TestFlightController &c = rig.loaded();
     rig.fake.crashFeedback.prepend(QJsonObject{{"type", "betaFeedbackCrashSubmissions"}, {"id", "FC2"}, {"attributes", QJsonObject()}});
     SyncWait::run(c.load());
-    c.setWhatsNew(QStringLiteral("저장된 내용"), TestFlightRig::buildOf(c, QStringLiteral("B3")), QStringLiteral("ko"));
+    c.buildDesk().setWhatsNew(QStringLiteral("저장된 내용"), TestFlightRig::buildOf(c, QStringLiteral("B3")), QStringLiteral("ko"));
     c.saveDraft();
     ASSERT_TRUE(c.flushDrafts());
     ASSERT_TRUE(rig.defaults.flush());
     FullDisk::fill(*disk);
 
-    c.setWhatsNew(QStringLiteral("가득 찬 디스크에서 ") + QString(8000, QChar(0xAC00)), TestFlightRig::buildOf(c, QStringLiteral("B3")),
+    c.buildDesk().setWhatsNew(QStringLiteral("가득 찬 디스크에서 ") + QString(8000, QChar(0xAC00)), TestFlightRig::buildOf(c, QStringLiteral("B3")),
                   QStringLiteral("ko"));
     c.saveDraft();
     EXPECT_FALSE(c.flushDrafts());
@@ -111,19 +113,19 @@ TEST(TestFlightController, ImmediateActionsPatchTheListsAndRecordHistory) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     TFBuild b3 = TestFlightRig::buildOf(c, QStringLiteral("B3"));
-    SyncWait::run(c.expireBuild(b3));
+    SyncWait::run(c.buildDesk().expireBuild(b3));
     EXPECT_TRUE(rig.fake.build(QStringLiteral("B3"))->expired);
     EXPECT_EQ(TestFlightRig::buildOf(c, QStringLiteral("B3")).status(), TFBuildStatus::expired);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("2.1 (30) 을 만료시켰습니다"));
 
     // Submitting waits for the draft to be applied.
     const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
-    c.setWhatsNew(QStringLiteral("x"), b2, QStringLiteral("ko"));
-    SyncWait::run(c.submitForBetaReview(b2));
+    c.buildDesk().setWhatsNew(QStringLiteral("x"), b2, QStringLiteral("ko"));
+    SyncWait::run(c.buildDesk().submitForBetaReview(b2));
     EXPECT_EQ(c.errorText(), QStringLiteral("적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요."));
     c.discardDraft();
-    EXPECT_TRUE(c.canSubmitForBetaReview(b2));
-    SyncWait::run(c.submitForBetaReview(b2));
+    EXPECT_TRUE(c.buildDesk().canSubmitForBetaReview(b2));
+    SyncWait::run(c.buildDesk().submitForBetaReview(b2));
     EXPECT_EQ(TestFlightRig::buildOf(c, QStringLiteral("B2")).status(), TFBuildStatus::waitingForBetaReview);
 
     EXPECT_EQ(rig.records, (QList<TestFlightRig::Record>{{"expired", "TestFlight 빌드 만료", "2.1 (30)", std::nullopt},
@@ -143,10 +145,10 @@ TEST(TestFlightController, ActionsEndingAfterASwitchLandOnTheirOwnApp) {
         Action action;
         const char *recorded; // the history action, or null for actions that leave none
     } cases[] = {
-        {"expire", [&](TestFlightController &c) { return c.expireBuild(b(c, "B3")); }, "expired"},
-        {"export compliance", [&](TestFlightController &c) { return c.answerExportCompliance(b(c, "B2")); },
+        {"expire", [&](TestFlightController &c) { return c.buildDesk().expireBuild(b(c, "B3")); }, "expired"},
+        {"export compliance", [&](TestFlightController &c) { return c.buildDesk().answerExportCompliance(b(c, "B2")); },
          "encryption"},
-        {"beta review", [&](TestFlightController &c) { return c.submitForBetaReview(b(c, "B2")); }, "betaSubmitted"},
+        {"beta review", [&](TestFlightController &c) { return c.buildDesk().submitForBetaReview(b(c, "B2")); }, "betaSubmitted"},
         {"delete group",
          [](TestFlightController &c) { return c.groupDesk().deleteGroup(TestFlightRig::groupOf(c, QStringLiteral("G-ext"))); },
          "groupDeleted"},
@@ -187,7 +189,7 @@ TEST(TestFlightController, AGroupDeletedAfterASwitchLeavesNothingOfItInItsAppsDr
     TestFlightController &c = rig.loaded();
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
     c.groupDesk().renameGroup(friends, QStringLiteral("Renamed"));
-    c.setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    c.buildDesk().setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
     ASSERT_EQ(c.draft().groupSettings.size(), 1);
     rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
     SyncWait::run(c.groupDesk().deleteGroup(friends));
@@ -222,7 +224,7 @@ TEST(TestFlightController, GroupCreationAndDeletion) {
 
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
     c.groupDesk().renameGroup(friends, QStringLiteral("Renamed"));
-    c.setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    c.buildDesk().setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
     SyncWait::run(c.groupDesk().deleteGroup(friends));
     EXPECT_EQ(rig.fake.group(QStringLiteral("G-ext")), nullptr);
     EXPECT_TRUE(c.draft().groupSettings.isEmpty());
@@ -258,12 +260,12 @@ TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged
     TestFlightRig rig;
     {
         TestFlightController &c = rig.loaded();
-        SyncWait::run(c.loadReviewDetail());
+        SyncWait::run(c.buildDesk().loadReviewDetail());
         const TFReviewDetail from = *c.reviewDetail();
         TFReviewDetail to = from;
         to.demoAccountPassword = QStringLiteral("new-secret");
         to.notes = QStringLiteral("n");
-        c.updateReviewDetail(from, to);
+        c.buildDesk().updateReviewDetail(from, to);
         const QByteArray stored = QJsonDocument(rig.storedDraft()).toJson();
         EXPECT_FALSE(stored.contains("secret")) << stored.toStdString();
         EXPECT_EQ(rig.passwords->items().size(), 2);
@@ -273,26 +275,26 @@ TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged
     ASSERT_TRUE(again.draft().reviewDetail.has_value());
     EXPECT_EQ(again.draft().reviewDetail->to.demoAccountPassword, QStringLiteral("new-secret"));
     EXPECT_EQ(again.draft().reviewDetail->from.demoAccountPassword, QStringLiteral("server-secret"));
-    EXPECT_TRUE(again.draftProblems().isEmpty());
+    EXPECT_TRUE(again.changes().draftProblems().isEmpty());
 
     // A keyring that lost the new password blocks apply until it is typed again.
     rig.passwords->setFailReads(true);
     TestFlightController &lost = rig.make();
     rig.passwords->setFailReads(false);
-    EXPECT_EQ(lost.draftProblems().size(), 1);
+    EXPECT_EQ(lost.changes().draftProblems().size(), 1);
     rig.fake.writes.clear();
-    EXPECT_FALSE(SyncWait::run(lost.applyChanges()));
+    EXPECT_FALSE(SyncWait::run(lost.changes().applyChanges()));
     EXPECT_TRUE(rig.fake.writes.isEmpty());
     TFReviewDetail retyped = lost.draft().reviewDetail->to;
     retyped.demoAccountPassword = QStringLiteral("typed-again");
-    lost.updateReviewDetail(lost.draft().reviewDetail->from, retyped);
-    EXPECT_TRUE(lost.draftProblems().isEmpty());
+    lost.buildDesk().updateReviewDetail(lost.draft().reviewDetail->from, retyped);
+    EXPECT_TRUE(lost.changes().draftProblems().isEmpty());
 
     // Only the notes changed against what was read: the password stays the server's.
     TFReviewDetail notesOnly = lost.draft().reviewDetail->from;
     notesOnly.notes = QStringLiteral("only notes");
-    lost.updateReviewDetail(lost.draft().reviewDetail->from, notesOnly);
-    EXPECT_TRUE(SyncWait::run(lost.applyChanges()));
+    lost.buildDesk().updateReviewDetail(lost.draft().reviewDetail->from, notesOnly);
+    EXPECT_TRUE(SyncWait::run(lost.changes().applyChanges()));
     EXPECT_EQ(rig.fake.reviewDetailPatches.last(), (QJsonObject{{"notes", "only notes"}}));
     EXPECT_EQ(rig.fake.reviewDetail->value("demoAccountPassword").toString(), QStringLiteral("server-secret"));
     EXPECT_TRUE(rig.passwords->items().isEmpty()); // nothing pending: the keyring items are gone
@@ -412,9 +414,9 @@ TEST(TestFlightController, AnAddressInTwoLetterCasesIsOneTesterAndAnAddressWithA
     EXPECT_EQ(c.draft().testerAdds.size(), 2);
 
     // Taking back the plan row of the address with a bar leaves the other one waiting.
-    c.discardPlanItems(QStringLiteral("add|G-ext|so|ra@example.com"));
+    c.changes().discardPlanItems(QStringLiteral("add|G-ext|so|ra@example.com"));
     EXPECT_EQ(c.draft().testerAdds.keys(), QStringList{QStringLiteral("G-ext|sora@example.com")});
-    c.discardPlanItems(QStringLiteral("add|G-ext|SORA@example.com"));
+    c.changes().discardPlanItems(QStringLiteral("add|G-ext|SORA@example.com"));
     EXPECT_TRUE(c.draft().testerAdds.isEmpty());
 }
 
@@ -447,7 +449,7 @@ TEST(TestFlightController, DraftsKeptInTheSettingsMoveIntoTheirOwnFiles) {
         EXPECT_EQ(rig.defaults.data(QStringLiteral("Dovenrik.testflight.draft.A2.unreadable")),
                   QByteArray("{\"whatsNew\": {}}")) << "what could not be read is kept";
         QSignalSpy settings(&rig.defaults, &Defaults::changed);
-        c.setWhatsNew(QStringLiteral("새 초안"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+        c.buildDesk().setWhatsNew(QStringLiteral("새 초안"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
         ASSERT_TRUE(c.flushDrafts());
         for (const QList<QVariant> &change : std::as_const(settings))
             EXPECT_FALSE(change.first().toString().startsWith(QStringLiteral("Dovenrik.testflight.draft")));
@@ -469,7 +471,7 @@ TEST(TestFlightController, AnUnreadableDraftFileIsKeptAsideBeforeItIsReplaced) {
     TestFlightController &c = rig.loaded();
     EXPECT_EQ(c.draft(), TFDraft());
     EXPECT_EQ(TestSupport::readFile(path), "{\"whatsNew\": \"from a newer program\"}") << "left alone";
-    c.setWhatsNew(QStringLiteral("새로"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    c.buildDesk().setWhatsNew(QStringLiteral("새로"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
     ASSERT_TRUE(c.flushDrafts());
     EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), "kept before");
     EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable-2")), "{\"whatsNew\": \"from a newer program\"}");
@@ -490,7 +492,7 @@ TEST(TestFlightController, PasswordsInTheSystemKeyring) {
     {
         TestFlightController c(rig.defaults, env);
         c.configure(app, rig.credentials);
-        c.updateReviewDetail(from, to);
+        c.buildDesk().updateReviewDetail(from, to);
     }
     TestFlightController again(rig.defaults, env);
     again.configure(app, rig.credentials);

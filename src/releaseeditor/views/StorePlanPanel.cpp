@@ -8,6 +8,7 @@
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "storeimages/StorePreviewImages.h"
+#include "testflight/TFChanges.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -112,7 +113,7 @@ QStringList StorePlanPanel::planLocales(const StoreSync::Plan &plan, const Store
 
 StoreSync::Plan StorePlanPanel::currentPlan() const { return m_controller.plan().value_or(StoreSync::Plan{}); }
 
-QStringList StorePlanPanel::problems() const { return currentPlan().problems + m_testFlight.draftProblems(); }
+QStringList StorePlanPanel::problems() const { return currentPlan().problems + m_testFlight.changes().draftProblems(); }
 
 bool StorePlanPanel::isEmpty() const {
     return !currentPlan().hasPendingItems() && m_testFlight.draft().changeCount() == 0;
@@ -133,7 +134,7 @@ void StorePlanPanel::scheduleRebuild() {
 void StorePlanPanel::rebuild() {
     m_rebuildQueued = false;
     const StoreSync::Plan plan = currentPlan();
-    const QStringList blockers = plan.problems + m_testFlight.draftProblems();
+    const QStringList blockers = plan.problems + m_testFlight.changes().draftProblems();
     const bool empty = !plan.hasPendingItems() && m_testFlight.draft().changeCount() == 0;
     const bool showsEmpty = empty && blockers.isEmpty();
     Frame frame{showsEmpty, !empty && blockers.isEmpty(), {}, 0, blockers};
@@ -141,7 +142,7 @@ void StorePlanPanel::rebuild() {
     if (!showsEmpty) {
         for (const auto &item : summaryItems(plan))
             frame.tags << item.first;
-        shapes = cardShapes(plan, m_testFlight.planSections());
+        shapes = cardShapes(plan, m_testFlight.changes().planSections());
         frame.languages = int(std::count_if(shapes.cbegin(), shapes.cend(), [](const CardShape &shape) {
             return !shape.testFlight && !shape.notes;
         }));
@@ -422,7 +423,7 @@ QWidget *StorePlanPanel::buildContent(const StoreSync::Plan &plan, const QList<C
     m_problems = new QVBoxLayout(problems);
     m_problems->setContentsMargins(0, 0, 0, 0);
     m_problems->setSpacing(12);
-    fillProblems(plan.problems + m_testFlight.draftProblems());
+    fillProblems(plan.problems + m_testFlight.changes().draftProblems());
     column->addWidget(problems);
 
     m_apply = new VeskFilledButton(tr("적용"), 36);
@@ -692,7 +693,7 @@ QWidget *StorePlanPanel::testFlightCard(const TFPlanSection &section) {
         if (!list) {
             list = new StorePlanInfoList;
             connect(list, &StorePlanInfoList::revertRequested, this, [this](const QString &planKey) {
-                if (!isBusy()) m_testFlight.discardPlanItems(planKey);
+                if (!isBusy()) m_testFlight.changes().discardPlanItems(planKey);
             });
         }
         list->rows()->setRows(infos);
@@ -710,7 +711,7 @@ QWidget *StorePlanPanel::testFlightCard(const TFPlanSection &section) {
         endRun();
         const auto &change = std::get<TFPlanSection::Change>(item);
         rows << comparisonRow(change.id, change.label, change.from, change.to,
-                              [this, id = change.id] { m_testFlight.discardPlanItems(id); });
+                              [this, id = change.id] { m_testFlight.changes().discardPlanItems(id); });
     }
     endRun();
     return card(section.title, section.subtitle, rows);
@@ -771,7 +772,7 @@ QCoro::Task<void> StorePlanPanel::runApply(QPointer<StoreReleaseController> stor
         co_await store->apply();
     // A store step that failed, or a listing that is gone, keeps TestFlight untouched.
     if (store && testFlight && sendsTestFlight(start, target(), store->plan(), testFlight->draft().changeCount()))
-        co_await testFlight->apply();
+        co_await testFlight->changes().apply();
     if (guard.stillCurrent())
         emit panel->applyFinished();
 }

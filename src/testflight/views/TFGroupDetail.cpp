@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "testflight/TFBuildDesk.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
@@ -232,7 +233,7 @@ void TFGroupDetail::rebuildHeader() {
                             .arg(showsAutoDistributeDot())
                             .arg(m_controller.busyAction().isEmpty());
     for (const TFBuild &build : builds)
-        signature += QStringLiteral("|%1:%2:%3").arg(build.displayTitle()).arg(int(build.status())).arg(m_controller.hasPendingGroupBuild(m_group, build));
+        signature += QStringLiteral("|%1:%2:%3").arg(build.displayTitle()).arg(int(build.status())).arg(m_controller.buildDesk().hasPendingGroupBuild(m_group, build));
     if (m_headerContent && signature == m_headerSignature) return;
     m_headerSignature = signature;
     // The checkbox may be what changed the draft: the old rows go once its click is handled.
@@ -269,7 +270,7 @@ void TFGroupDetail::rebuildHeader() {
     auto *flow = new FlowLayout(8, chips);
     flow->setContentsMargins(0, 0, 0, 0);
     for (const TFBuild &build : builds.mid(0, groupChipLimit)) {
-        flow->addWidget(new GroupBuildChip(build, m_controller.hasPendingGroupBuild(m_group, build)));
+        flow->addWidget(new GroupBuildChip(build, m_controller.buildDesk().hasPendingGroupBuild(m_group, build)));
         m_chipTitles << build.displayTitle();
     }
     if (builds.size() > groupChipLimit) m_chipOverflow = QStringLiteral("+%1").arg(builds.size() - groupChipLimit);
