@@ -6,7 +6,6 @@
 #include "platform/DelayTimer.h"
 #include "testflight/TFDraft.h"
 #include "testflight/TFDraftStore.h"
-#include "testflight/TFPlanSection.h"
 #include "testflight/TFRecords.h"
 #include "testflight/TestFlightAPI.h"
 
@@ -24,15 +23,14 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include <variant>
 
 class Defaults;
+class KeyVaultBackend;
 class TFBuildDesk;
 class TFChanges;
 class TFFeedbackDesk;
 class TFGroupDesk;
 class TFTesterDesk;
-class KeyVaultBackend;
 
 // Where the TestFlight controller's requests go, where the demo-account passwords of a stored
 // draft are kept and whose one-action-at-a-time rule it follows. Left empty: App Store Connect,
@@ -49,7 +47,8 @@ struct TestFlightEnvironment {
 // The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
 // of the app, the selections of the three pages, the user's pending edits (a draft stored per
 // app, shown as a plan and applied together) and the actions that act at once, one at a time.
-// Lives on the GUI thread; every change of its state is announced by changed().
+// Lives on the GUI thread; every change of its state is announced by changed(). What each page
+// and the apply do with that state is in the parts it owns (buildDesk() … changes()).
 class TestFlightController : public QObject {
     Q_OBJECT
 public:
@@ -99,16 +98,6 @@ public:
     void setWhatsNewLocale(const QString &locale);
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
-    // The pending changes: their plan, what keeps them back, and the apply that sends them.
-    TFChanges &changes() const { return *m_changes; }
-    // The builds page: the builds by version, the chosen one, what the draft changes of them.
-    TFBuildDesk &buildDesk() const { return *m_buildDesk; }
-    // The groups page: the groups as the draft leaves them, the chosen one, their settings.
-    TFGroupDesk &groupDesk() const { return *m_groupDesk; }
-    // The groups' testers and the account's users, and the invitations and removals pending.
-    TFTesterDesk &testerDesk() const { return *m_testerDesk; }
-    // The feedback page: the filtered list, the chosen item, the seen marks.
-    TFFeedbackDesk &feedbackDesk() const { return *m_feedbackDesk; }
     bool isLoadingTesters() const { return m_loadingTesters > 0; }
     const QString &errorText() const { return m_errorText; }
     void setErrorText(const QString &text);
@@ -157,7 +146,16 @@ public:
     // A cancelled task or request: its results are dropped without a message.
     static bool isCancellation(const std::exception_ptr &error);
 
-
+    // The parts, one per page and one for the pending changes. Each works on the state above.
+    TFBuildDesk &buildDesk() const { return *m_buildDesk; }
+    // The groups as the draft leaves them, the chosen one, their settings.
+    TFGroupDesk &groupDesk() const { return *m_groupDesk; }
+    // The groups' testers and the account's users, and the invitations and removals pending.
+    TFTesterDesk &testerDesk() const { return *m_testerDesk; }
+    // The filtered feedback, the chosen item, the seen marks.
+    TFFeedbackDesk &feedbackDesk() const { return *m_feedbackDesk; }
+    // The plan of pending changes, what keeps them back, and the apply that sends them.
+    TFChanges &changes() const { return *m_changes; }
 
 Q_SIGNALS:
     void changed();
@@ -237,6 +235,7 @@ private:
     // write the keyring again; and whether the typed password could not be read back.
     std::optional<std::pair<QString, QString>> m_storedPasswords;
     bool m_passwordUnrestored = false;
+    // Made after, and gone before, everything above that they work on.
     std::unique_ptr<TFBuildDesk> m_buildDesk;
     std::unique_ptr<TFChanges> m_changes;
     std::unique_ptr<TFFeedbackDesk> m_feedbackDesk;
