@@ -123,6 +123,32 @@ void group(int testers) {
         ScreenBench::Action([&](int) {
             c.testerDesk().setTesterRemoval(tester, groupOf(c, QStringLiteral("G-ext")), true);
         }).after([&](int) { c.testerDesk().setTesterRemoval(tester, groupOf(c, QStringLiteral("G-ext")), false); }));
+    // A user who marks most of the group, one tester after another: one more mark with 7,000 of
+    // 10,000 marked, and with every tester marked, one mark taken off.
+    // The marks before are set in one edit, unmeasured.
+    const auto markFirst = [&](qsizetype count) {
+        const TFGroup shown = groupOf(c, QStringLiteral("G-ext"));
+        c.editDraft([&](TFDraft &draft) {
+            draft.testerRemovals.clear();
+            for (const TFTester &t : loaded.first(std::min(count, loaded.size()))) {
+                const TFTesterRemovalDraft entry{shown.id, shown.name, t.id, t.displayName(), t.email};
+                draft.testerRemovals.insert(entry.key(), entry);
+            }
+        });
+    };
+    const qsizetype seventh = loaded.size() * 7 / 10;
+    ScreenBench::measure(screen, QStringLiteral("mark with 70 % marked"), testers,
+                         ScreenBench::Action([&](int) {
+                             c.testerDesk().setTesterRemoval(loaded.at(seventh), groupOf(c, QStringLiteral("G-ext")), true);
+                         })
+                             .before([&](int) { markFirst(seventh); })
+                             .after([&](int) { markFirst(0); }));
+    ScreenBench::measure(screen, QStringLiteral("unmark one with all marked"), testers,
+                         ScreenBench::Action([&](int) {
+                             c.testerDesk().setTesterRemoval(loaded.at(seventh), groupOf(c, QStringLiteral("G-ext")), false);
+                         })
+                             .before([&](int) { markFirst(loaded.size()); })
+                             .after([&](int) { markFirst(0); }));
     ScreenBench::measure(screen, QStringLiteral("a toast"), testers,
                          [&](int round) { c.setToastMessage(QStringLiteral("저장했습니다 %1").arg(round)); });
 }

@@ -87,6 +87,13 @@ IPACleanupController::~IPACleanupController() {
         m_scanCancel->cancel();
 }
 
+XcodeCatalogue::CachePlaces IPACleanupController::cachePlaces() const {
+    return m_environment.cachePlaces.folder.isEmpty()
+               ? XcodeCatalogue::cachePlaces(m_environment.home, PlatformWords::current(),
+                                             qEnvironmentVariable("XDG_CACHE_HOME"))
+               : m_environment.cachePlaces;
+}
+
 void IPACleanupController::setSelectedArtifactIDs(QSet<QString> ids) {
     m_selectedArtifactIDs = std::move(ids);
     emit changed();
@@ -261,10 +268,7 @@ void IPACleanupController::scan(const ScanRequest &request) {
     recountSimulators(false);
 
     // Xcode's settings file and the Gradle home are read off the GUI thread too.
-    const XcodeCatalogue::CachePlaces places =
-        m_environment.cachePlaces.folder.isEmpty()
-            ? XcodeCatalogue::cachePlaces(inputs.home, PlatformWords::current(), qEnvironmentVariable("XDG_CACHE_HOME"))
-            : m_environment.cachePlaces;
+    const XcodeCatalogue::CachePlaces places = cachePlaces();
     runOffThread([inputs, cancel, places, archivesSetting = m_environment.archivesDirectory,
                   gradleCaches = m_environment.gradleCaches]() mutable {
         inputs.archivesFolder = checkedArchivesDirectory(archivesSetting ? archivesSetting() : QString(), inputs.home,

@@ -72,6 +72,8 @@ public:
     ~IPACleanupController() override;
 
     Defaults &defaults() const { return m_defaults; }
+    // Where this desktop's tools keep their caches, and whether it is a Mac with Xcode's folders.
+    XcodeCatalogue::CachePlaces cachePlaces() const;
 
     // Published state; every change emits changed().
     const QList<XcodeFolder> &xcodeFolders() const { return m_xcodeFolders; }

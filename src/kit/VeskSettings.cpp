@@ -71,6 +71,7 @@ Defaults &VeskSettings::store() {
 void VeskSettings::use(Defaults *store) {
     DOVENRIK_ASSERT_GUI_THREAD();
     attach(store ? store : &Defaults::standard());
+    emit textScaleChanged();
     emit styleChanged();
 }
 
@@ -87,6 +88,8 @@ void VeskSettings::onStoreChanged(const QString &key) {
     VeskTextScale::invalidate();
     VeskColorThemes::invalidate();
     emit settingChanged(key);
+    if (key == textScaleKey)
+        emit textScaleChanged();
     if (key == textScaleKey || key == colorThemeKey || key == appearanceModeKey)
         emit styleChanged();
 }

@@ -36,6 +36,9 @@ public:
 signals:
     // The text scale, the colour theme or the effective light/dark appearance changed.
     void styleChanged();
+    // The text scale changed (just before styleChanged): what follows only the fonts (a text's
+    // lines, a row's height) has nothing to do on a change of the colours alone.
+    void textScaleChanged();
     // Any stored key changed (for views that follow one setting, such as the sub-menu style).
     void settingChanged(const QString &key);
 

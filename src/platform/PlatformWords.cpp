@@ -34,6 +34,12 @@ QString macWithXcodeNeeded() {
     return QCoreApplication::translate("PlatformWords", "Xcode 가 설치된 Mac 이 필요합니다.");
 }
 
+QString certificateMakingPlace(Desktop desktop) {
+    return desktop == Desktop::mac
+               ? QCoreApplication::translate("PlatformWords", "Xcode › 설정 › 계정 › 인증서 관리에서")
+               : QCoreApplication::translate("PlatformWords", "Apple Developer 웹사이트의 인증서 페이지에서");
+}
+
 QString thisComputer(Desktop desktop) {
     return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "이 Mac")
                                    : QCoreApplication::translate("PlatformWords", "이 컴퓨터");

@@ -40,6 +40,10 @@ QString optionKey(Desktop desktop = current());
 // Where an action runs an Apple tool (xcrun, security) that only a Mac has, the sentence that
 // says so in its place: "Xcode 가 설치된 Mac 이 필요합니다."
 QString macWithXcodeNeeded();
+// Where a signing certificate is made, with its particle, for a sentence that goes on after it
+// ("%1 새 인증서를 만든 뒤"): Xcode's account settings on the Mac; elsewhere Apple's developer
+// website, as only the Mac has Xcode.
+QString certificateMakingPlace(Desktop desktop = current());
 // The words of the catalogue that only the Mac has; a text shown elsewhere never holds one.
 QStringList macOnlyWords();
 // A shortcut as the menus of this desktop write it: "⌘L" on the Mac, "Ctrl+L" elsewhere.

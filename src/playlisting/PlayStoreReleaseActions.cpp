@@ -39,6 +39,7 @@ QCoro::Task<std::optional<PlayStoreReleaseController::Session::Sent<Result>>>
 PlayStoreReleaseController::write(QString busyText, std::function<QCoro::Task<Result>(const QString &)> sent) {
     if (isBusy()) co_return std::nullopt;
     m_errorText.clear();
+    m_writeSection = m_section;
     emit changed();
     QCoro::Task<std::optional<Session::Sent<Result>>> sending = m_session.send<Result>(busyText, std::move(sent));
     co_return co_await std::move(sending);
@@ -188,7 +189,7 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
                                 : PlayAPI::userMessage(failure));
     else
         m_reviewDesk.landed(package, read->reviews);
-    if (const std::optional<QString> held = m_reviewDesk.takeHeldFailure()) setError(*held);
+    if (const std::optional<QString> held = m_reviewDesk.takeHeldFailure()) setError(*held, Section::reviews);
 }
 
 QCoro::Task<void> PlayStoreReleaseController::loadReviewsIfNeeded() {

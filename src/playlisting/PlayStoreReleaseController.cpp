@@ -48,7 +48,7 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
                if (text.isEmpty())
                    m_errorText.clear();
                else
-                   setError(text);
+                   setError(text, Section::images);
            },
            [this] { emit changed(); }},
           [this](const PlayStoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &files,
@@ -261,7 +261,7 @@ void PlayStoreReleaseController::chooseServiceAccountFile(const QString &path) {
         config.serviceAccountPath = path;
         config.serviceAccountBookmark = FileBookmark::make(path);
     });
-    setError(KeyVault::message(outcome.reason));
+    setError(KeyVault::message(outcome.reason), std::nullopt);
 }
 
 void PlayStoreReleaseController::clearServiceAccount() {
@@ -317,7 +317,7 @@ void PlayStoreReleaseController::recordHistoryFor(const QString &package, PlaySt
 }
 
 void PlayStoreReleaseController::showWriteFailure(const Write &write, std::exception_ptr failure) {
-    if (write.stillSelected()) setError(PlayAPI::userMessage(failure));
+    if (write.stillSelected()) setError(PlayAPI::userMessage(failure), m_writeSection);
 }
 
 bool PlayStoreReleaseController::refuseWhileBusy() {
@@ -327,9 +327,18 @@ bool PlayStoreReleaseController::refuseWhileBusy() {
     return true;
 }
 
-void PlayStoreReleaseController::setError(const QString &text) {
+void PlayStoreReleaseController::setError(const QString &text) { setError(text, m_section); }
+
+void PlayStoreReleaseController::setError(const QString &text, std::optional<Section> section) {
     m_errorText = text;
+    m_errorSection = section;
     emit changed();
+}
+
+QString PlayStoreReleaseController::shownErrorText() const {
+    if (m_errorText.isEmpty() || !m_errorSection || *m_errorSection == m_section) return m_errorText;
+    //: %1 is the section whose action failed, as the section bar names it: "이미지".
+    return CTr::tr("「%1」에서: %2").arg(sectionTitle(*m_errorSection), m_errorText);
 }
 
 void PlayStoreReleaseController::setToast(const QString &text) {
@@ -380,7 +389,7 @@ QCoro::Task<bool> PlayStoreReleaseController::readListing(bool silent, Landing l
     const bool taken = reading.stillCurrent() && read && !failure;
     if (reading.stillCurrent()) {
         if (failure && !silent)
-            m_errorText = PlayAPI::userMessage(failure);
+            setError(PlayAPI::userMessage(failure), std::nullopt);
         else if (read)
             applySnapshot(std::move(*read), landing);
     }
@@ -509,12 +518,14 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     if (!planned || !planned->hasWork())
         co_return;
     if (!planned->problems.isEmpty()) {
-        setError(planned->problems.join(QLatin1Char('\n')));
+        setError(planned->problems.join(QLatin1Char('\n')), std::nullopt);
         co_return;
     }
     // One save at a time: a second one would send the same plan again.
     const std::optional<Write> write = m_session.beginWrite(CTr::tr("저장하고 검토에 보내는 중…"));
     if (!write) co_return;
+    // The plan is the whole window's, whichever section its button was pressed on.
+    m_writeSection.reset();
     const PlayStoreSnapshot snapshot = *m_snapshot;
     const PlayStoreSync::Plan sent = *planned;
     // The draft the plan was made from: what the user does while the save runs is measured
@@ -604,9 +615,11 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     for (const PlayStoreSync::NewListing &listing : sent.newListings)
         if ((!m_snapshot || !m_snapshot->listing(listing.language)) && !removed.contains(listing.language))
             missing << listing.language;
-    if (!missing.isEmpty())
+    if (!missing.isEmpty()) {
         m_errorText = CTr::tr("Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.")
                           .arg(missing.join(QStringLiteral(", ")));
+        m_errorSection.reset();
+    }
     if (!sent.newListings.isEmpty() && m_snapshot && m_snapshot->listing(sent.newListings.first().language) &&
         !removed.contains(sent.newListings.first().language))
         m_selectedLanguage = sent.newListings.first().language;
@@ -635,11 +648,13 @@ QCoro::Task<QString> PlayStoreReleaseController::removeLanguagesRemovedMeanwhile
     if (!write.ownerAlive()) co_return QString();
     write.landed();
     if (failure) {
-        if (write.stillSelected())
+        if (write.stillSelected()) {
             m_errorText = CTr::tr("저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 "
                                   "지우세요.\n%2")
                               .arg(TextRules::withParticle(names, TextRules::Particle::object),
                                    PlayAPI::userMessage(failure));
+            m_errorSection.reset();
+        }
     } else if (write.stillSelected()) {
         QCoro::Task<bool> reading = readListing(true);
         co_await std::move(reading);

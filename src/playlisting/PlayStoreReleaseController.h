@@ -126,6 +126,12 @@ public:
     // user made is never dropped without a word.
     bool refuseWhileBusy();
     const QString &errorText() const { return m_errorText; }
+    // The section whose action failed, or none for a failure of the whole window (a read of the
+    // listing, a save of the plan, the key).
+    const std::optional<Section> &errorSection() const { return m_errorSection; }
+    // The error line as the section shown says it: its own error as it is, another section's
+    // with that section's name, so the line never seems to speak of what is on screen.
+    QString shownErrorText() const;
     const QString &toastMessage() const { return m_toastMessage; }
     const QString &reviewNotice() const { return m_reviewNotice; }
     const QString &setupNotice() const { return m_setupNotice; }
@@ -260,7 +266,9 @@ private:
     // The reviews go with the package and the key: another owner empties the desk and, while
     // the reviews were wanted (a read shown or the reviews section open), reads the new owner's.
     void followReviewOwner();
+    // An error of the section shown now, or of the given section (none: the whole window's).
     void setError(const QString &text);
+    void setError(const QString &text, std::optional<Section> section);
     void setToast(const QString &text);
     // The vault's keys or the publish settings changed: the key's availability is asked anew.
     void keysChanged();
@@ -316,6 +324,9 @@ private:
     std::optional<PlayStoreImageType> m_imageType;
     bool m_isLoading = false;
     QString m_errorText;
+    std::optional<Section> m_errorSection;
+    // The section shown when the write under way began: its failure belongs there.
+    std::optional<Section> m_writeSection;
     // The refusal the error line shows while the action it names runs.
     QString m_refusal;
     QString m_toastMessage;

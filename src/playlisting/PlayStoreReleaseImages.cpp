@@ -95,14 +95,14 @@ QCoro::Task<void> PlayStoreReleaseController::addImageFiles(QStringList paths, Q
     if (m_images.refuseWhileFitting())
         co_return;
     if (!m_snapshot || !m_snapshot->listing(language)) {
-        setError(playNoListing());
+        setError(playNoListing(), Section::images);
         co_return;
     }
     if (m_images.refuseOtherFiles(paths))
         co_return;
     const int current = int(imageRows(language, type).size());
     if (int(paths.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
-        setError(playTooManyImages(type, current, QStringLiteral(".")));
+        setError(playTooManyImages(type, current, QStringLiteral(".")), Section::images);
         co_return;
     }
     const PlayStoreFitDestination destination{trimmedPackageName(), language, type, replacing, std::nullopt};
@@ -181,7 +181,7 @@ QCoro::Task<void> PlayStoreReleaseController::reupload(PlayStoreImageItem item, 
     if (item.kind == PlayStoreImageItem::Kind::local || chosenPath.isEmpty())
         co_return;
     if (!ImageFitRun::isPictureFile(chosenPath)) {
-        setError(ITr::tr("고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요."));
+        setError(ITr::tr("고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요."), Section::images);
         co_return;
     }
     // Named, not built inside the co_await: g++ 12 miscompiles braced temporaries there.
@@ -202,7 +202,7 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
         co_return;
     m_images.clearImportNotice();
     if (!m_snapshot || !m_snapshot->listing(language)) {
-        setError(playNoListing());
+        setError(playNoListing(), Section::images);
         co_return;
     }
     QList<StoreImageImport::Source> sources;
@@ -221,12 +221,12 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
             ++skipped;
     }
     if (sources.isEmpty()) {
-        setError(ITr::tr("%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.").arg(sourceLanguage));
+        setError(ITr::tr("%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.").arg(sourceLanguage), Section::images);
         co_return;
     }
     const int current = int(imageRows(language, type).size());
     if (int(sources.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
-        setError(playTooManyImages(type, current, ITr::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")));
+        setError(playTooManyImages(type, current, ITr::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")), Section::images);
         co_return;
     }
     const std::optional<Write> write = m_session.beginWrite(ITr::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
@@ -247,7 +247,7 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
     const StoreImageImport::Brought brought = co_await std::move(bringing);
     if (!write->stillSelected()) co_return;
     if (brought.kind == StoreImageImport::Brought::Kind::failed) {
-        setError(ITr::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."));
+        setError(ITr::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."), Section::images);
         co_return;
     }
     if (brought.kind != StoreImageImport::Brought::Kind::staged || !m_errorText.isEmpty()) co_return;

@@ -342,6 +342,14 @@ QCoro::Task<void> PortalProfileBrowser::fetchProfiles() {
 
 QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile> profiles) {
     if (profiles.isEmpty()) co_return;
+    // A press this soon after the install of the same profile ended was the second of a quick
+    // double click, meant for the install: it lands on 「다시 설치」 only because that took the
+    // button's place.
+    if (profiles.size() == 1 && m_justInstalled.isActive() && profiles.first().id == m_justInstalledID) {
+        m_statusText = tr("방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.");
+        emit changed();
+        co_return;
+    }
     // A second press before the redraw greyed the button would download and record twice.
     const BusyGate::Hold hold = beginFlow(tr("프로파일 설치 중"));
     if (!hold) co_return;
@@ -370,6 +378,10 @@ QCoro::Task<void> PortalProfileBrowser::install(QList<RemoteProvisioningProfile>
         if (failure) m_errorText = *failure;
     }
     if (m_env.reloadSigningAssets) m_env.reloadSigningAssets();
+    if (!failure && profiles.size() == 1) {
+        m_justInstalledID = profiles.first().id;
+        m_justInstalled.start(std::chrono::milliseconds(1000));
+    }
     m_installingID.reset();
     m_isInstalling = false;
     emit changed();

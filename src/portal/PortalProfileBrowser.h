@@ -4,6 +4,7 @@
 #include "appstoreconnect/AppleConnectProfiles.h"
 #include "base/SearchQuery.h"
 #include "platform/BusyGate.h"
+#include "platform/DelayTimer.h"
 #include "platform/ResultGuard.h"
 #include "portal/AppleDevicesController.h"
 #include "portal/ConnectedDevices.h"
@@ -192,4 +193,8 @@ private:
     // before the gate, which therefore goes first: the page's end signals nothing.
     std::optional<BusyGate::Hold> m_sheetHold;
     BusyGate m_work{[this] { emit changed(); }};
+    // The profile the last install of one put on this computer, for a moment after it ended: its
+    // button turns from 「이 프로파일 설치」 into 「다시 설치」 in place, under the pointer.
+    QString m_justInstalledID;
+    DelayTimer m_justInstalled;
 };

@@ -168,7 +168,8 @@ QString ProfileRegenerateController::noUsableCertificateMessage() const {
                                                                           : QStringLiteral("Distribution");
     return tr("쓸 수 있는 %1 인증서가 없습니다. 이 프로파일의 인증서가 모두 만료됐고 팀에도 유효한 것이 없습니다. ")
                .arg(word) +
-           tr("Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요.");
+           //: %1 is where certificates are made, with its particle: "Xcode › 설정 › 계정 › 인증서 관리에서".
+           tr("%1 새 인증서를 만든 뒤 다시 시도하세요.").arg(PlatformWords::certificateMakingPlace());
 }
 
 void ProfileRegenerateController::toggleDevice(const Candidate &candidate) {

@@ -255,6 +255,10 @@ ReviewListView::ReviewListView(QWidget *parent) : QListView(parent) {
         p.setColor(QPalette::Base, VeskPalette::canvas());
         p.setColor(QPalette::Window, VeskPalette::canvas());
         setPalette(p);
+    });
+    // The cards' heights follow the fonts alone: a theme keeps them, and a list behind another
+    // page measures its thousands of cards again when it is shown, not at the change.
+    VeskStyle::followTextSize(this, [this] {
         if (auto *delegate = qobject_cast<ReviewCardDelegate *>(itemDelegate())) delegate->forgetHeights();
         scheduleDelayedItemsLayout();
     });

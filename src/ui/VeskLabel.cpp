@@ -105,7 +105,8 @@ struct Wrapped {
     bool cut = false;
 };
 
-Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines) {
+// wholeWords: never inside a word; a word longer than the line is cut at its end instead.
+Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines, bool wholeWords = false) {
     Wrapped result;
     const QFontMetricsF metrics(font);
     // A text layout breaks only at the Unicode line separator; a '\n' in a text is meant as one.
@@ -113,7 +114,7 @@ Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines)
     broken.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(broken, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
     while (true) {
@@ -132,6 +133,12 @@ Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines)
         QString piece = text.mid(line.textStart(), line.textLength());
         while (piece.endsWith(QLatin1Char('\n')) || piece.endsWith(QLatin1Char(' ')))
             piece.chop(1);
+        if (wholeWords && line.naturalTextWidth() > width) {
+            const QString shown = metrics.elidedText(piece, Qt::ElideRight, width);
+            result.cut = true;
+            result.lines.append({shown, metrics.horizontalAdvance(shown)});
+            continue;
+        }
         result.lines.append({piece, line.naturalTextWidth()});
     }
     layout.endLayout();
@@ -187,6 +194,15 @@ QList<VeskLabel::Line> VeskLabel::shownLines(const QString &text, const QFont &f
         result = best;
     }
     for (const auto &line : std::as_const(result.lines))
+        lines.append({line.first, line.second});
+    if (lines.isEmpty())
+        lines.append({QString(), 0});
+    return lines;
+}
+
+QList<VeskLabel::Line> VeskLabel::wordLines(const QString &text, const QFont &font, double width, int maxLines) {
+    QList<Line> lines;
+    for (const auto &line : wrap(text, font, width, maxLines, true).lines)
         lines.append({line.first, line.second});
     if (lines.isEmpty())
         lines.append({QString(), 0});

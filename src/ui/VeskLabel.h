@@ -44,6 +44,10 @@ public:
     };
     static QList<Line> shownLines(const QString &text, const QFont &font, double width, bool wrap, int maxLines,
                                   Qt::TextElideMode elide);
+    // Wrapped lines broken between words only, for a text holding a name or an address that reads
+    // wrong split in two ("crash@example.co" over "m"): a word wider than the line stands on a
+    // line of its own, cut at its end.
+    static QList<Line> wordLines(const QString &text, const QFont &font, double width, int maxLines);
     // A label's line height in font: its lines are this far apart.
     static double lineHeight(const QFont &font) { return std::ceil(QFontMetricsF(font).height()); }
     // Paints lines in area as the label does: each line lineHeight(font) high, aligned as asked.

@@ -26,7 +26,7 @@ static void initKitResources() {
     (void)done;
 }
 
-AnimationContainerView::AnimationContainerView(const QString &name, QWidget *parent) : QWidget(parent) {
+AnimationContainerView::AnimationContainerView(const QString &name, QWidget *parent) : QWidget(parent), m_timer(this) {
     initKitResources();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -45,7 +45,8 @@ AnimationContainerView::AnimationContainerView(const QString &name, QWidget *par
         const double rate = m_animation->frameRate();
         m_timer.setInterval(int(std::round(1000.0 / (rate > 0 ? std::min(rate, 60.0) : 30.0))));
     }
-    play();
+    // The frames start when the indicator is shown, not when it is made: one made inside a page or
+    // an overlay that stays hidden would never get the hide that stops them, and tick for good.
 }
 
 AnimationContainerView::~AnimationContainerView() = default;

@@ -17,8 +17,9 @@ class Animation;
 class VeskLabel;
 
 // Hosts the vector-animation player for an animation shipped under resources/animations/<name>.json.
-// It loops endlessly, fits the animation into its bounds keeping the aspect, paints it in the
-// accent colour, and lets every click and hover through to what lies behind it.
+// It loops endlessly while it is shown (and only then), fits the animation into its bounds keeping
+// the aspect, paints it in the accent colour, and lets every click and hover through to what lies
+// behind it.
 class AnimationContainerView : public QWidget {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "ui/VeskFont.h"
 
 #include <QFontMetricsF>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
@@ -23,6 +24,49 @@ void follow(QWidget *widget, std::function<void()> apply) {
         widget->updateGeometry();
         widget->update();
     });
+}
+
+namespace {
+
+// Holds a text-scale change back for a hidden widget until it is shown again.
+class TextSizeFollower : public QObject {
+public:
+    TextSizeFollower(QWidget *widget, std::function<void()> apply)
+        : QObject(widget), m_widget(widget), m_apply(std::move(apply)) {
+        m_apply();
+        widget->installEventFilter(this);
+        QObject::connect(&VeskSettings::instance(), &VeskSettings::textScaleChanged, this, [this] {
+            if (m_widget->isVisible())
+                take();
+            else
+                m_pending = true;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // Before the widget is laid out and painted in its new place.
+        if (watched == m_widget && event->type() == QEvent::Show && m_pending) take();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void take() {
+        m_pending = false;
+        m_apply();
+        m_widget->updateGeometry();
+        m_widget->update();
+    }
+
+    QWidget *m_widget;
+    std::function<void()> m_apply;
+    bool m_pending = false;
+};
+
+} // namespace
+
+void followTextSize(QWidget *widget, std::function<void()> apply) {
+    new TextSizeFollower(widget, std::move(apply));
 }
 
 void fitHeight(QWidget *box, double points) {

@@ -20,6 +20,11 @@ namespace VeskStyle {
 // as long as widget lives; then asks the widget to lay out and repaint. Nothing the widget
 // holds (typed text, selection) is touched.
 void follow(QWidget *widget, std::function<void()> apply = {});
+// Runs apply now and again whenever the text scale changes, not on a change of colours alone,
+// for as long as widget lives: for what follows the fonts only (a box's font, a list's row
+// heights), whose work a theme change would repeat for nothing. A widget hidden at the change
+// takes it when it is next shown, so hidden pages and editors cost nothing until then.
+void followTextSize(QWidget *widget, std::function<void()> apply);
 
 // A box that shows text (a field's frame, a chip, a header bar): points high at the normal text
 // size and scaled with it, and taller wherever what it holds needs more at its font's metrics (a

@@ -96,10 +96,10 @@ struct Browser {
     }
 };
 
-// How the page lays out on a phone: its own width, whether the title, the install button and the
-// QR button stay inside the screen and their card, and how a hint breaks Korean. Headless
-// Chromium keeps its window at least 500 px wide, so the page is opened in a 430 px frame and
-// tells the window around it what it saw.
+// How the page lays out on a phone: its own width, whether the title, the install button, the QR
+// button and a change line stay inside the screen and their card, and how a hint breaks Korean.
+// Headless Chromium keeps its window at least 500 px wide, so the page is opened in a phone's
+// 390 px frame and tells the window around it what it saw.
 const char *layoutProbe = R"(<script>
 window.addEventListener('load', function () {
   var r = {};
@@ -116,12 +116,14 @@ window.addEventListener('load', function () {
   r.qrInside = inside(document.querySelector('.qr-inline'), card);
   var hint = document.querySelector('.hint');
   r.hintBreak = hint ? getComputedStyle(hint).wordBreak : '';
+  var notes = document.querySelector('.changelog');
+  r.notesInside = notes ? inside(notes.querySelector('li'), notes) : 'none';
   parent.postMessage(r, '*');
 });
 </script>)";
 const char *phoneFrame = R"(<!DOCTYPE html><html><body style="margin:0">
 <script>window.addEventListener('message', function (e) { for (var k in e.data) document.documentElement.dataset[k] = e.data[k]; });</script>
-<iframe src="layout.html" style="border:0;width:430px;height:1100px"></iframe></body></html>)";
+<iframe src="layout.html" style="border:0;width:390px;height:1100px"></iframe></body></html>)";
 
 } // namespace
 
@@ -138,7 +140,8 @@ protected:
 };
 
 // A name without spaces, as a company's build often has, wraps in the title and on the install
-// button instead of widening a phone's page; Korean breaks between words only.
+// button instead of widening a phone's page, and so does a Korean change line written without
+// spaces; Korean elsewhere breaks between words only.
 TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
     QTemporaryDir temp;
     for (const QString &name : {QStringLiteral("ExampleCorporationInternalQualityAssurance"), QString(300, u'W')}) {
@@ -148,6 +151,7 @@ TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
         request.version = QStringLiteral("1.2.0");
         request.build = QStringLiteral("42");
         request.appName = name;
+        request.changelog = {QStringLiteral("로그인화면에서비밀번호를잊으셨나요링크를눌렀을때앱이멈추던문제를고쳤습니다이제는정상으로")};
         request.config.ipaURL = QStringLiteral("https://host/dl/");
         const OTADistribution::OTAOutput ios = OTADistribution::write(request);
         ASSERT_TRUE(ios.htmlPath);
@@ -174,10 +178,11 @@ TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
         EXPECT_EQ(seen.value(QStringLiteral("title-inside")), QStringLiteral("yes")) << which;
         EXPECT_EQ(seen.value(QStringLiteral("install-inside")), QStringLiteral("yes")) << which;
         EXPECT_EQ(seen.value(QStringLiteral("qr-inside")), QStringLiteral("yes")) << which;
+        EXPECT_EQ(seen.value(QStringLiteral("notes-inside")), QStringLiteral("yes")) << which;
         EXPECT_EQ(seen.value(QStringLiteral("hint-break")), QStringLiteral("keep-all")) << which;
         // The phone-wide page, for a person to look at.
         if (const QString shots = qEnvironmentVariable("DOVENRIK_SCREENSHOT_DIR"); !shots.isEmpty())
-            browser.run({QStringLiteral("--screenshot=") + QDir(shots).filePath(QStringLiteral("ota-page-430-%1.png").arg(name.size())),
+            browser.run({QStringLiteral("--screenshot=") + QDir(shots).filePath(QStringLiteral("ota-page-390-%1.png").arg(name.size())),
                          QStringLiteral("--window-size=500,1100"), QStringLiteral("--hide-scrollbars"),
                          QStringLiteral("--virtual-time-budget=5000"),
                          QUrl::fromLocalFile(folder + QStringLiteral("/phone.html")).toString()},

@@ -143,6 +143,50 @@ TEST_F(OTAScreens, AndroidPageBeforeAndAfterMakingTheSet) {
     EXPECT_FALSE(view.makeRow()->button()->isEnabled());
 }
 
+// The make button stays where the pointer is going while the address is typed: the field's note
+// giving way to the notes on the address (a folder, a host) moves nothing above the button.
+TEST_F(OTAScreens, TheMakeButtonStaysPutAsTheAddressComesRight) {
+    AndroidOTAController android(defaults, [](const QString &) { return viewedAPKInspection(); });
+    OTAGeneratorController ios(defaults, [](const QString &) { return iosInspection(); });
+    AndroidOTAView androidView(android);
+    OTAGeneratorView iosView(ios);
+    const auto place = [](QWidget &view, OTAMakeRow *row) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents();
+        return row->button()->mapTo(&view, QPoint(0, 0));
+    };
+    for (QWidget *view : {static_cast<QWidget *>(&androidView), static_cast<QWidget *>(&iosView)}) {
+        view->resize(1280, 860);
+        view->show();
+    }
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return androidView.makeRow() && iosView.makeRow(); }));
+
+    android.accept(OTATest::makeArtifact(temp.filePath(QStringLiteral("out/ledger.apk"))));
+    android.waitForBackgroundWork();
+    ASSERT_TRUE(androidView.apkURLField()->note().has_value());
+    const QPoint androidAt = place(androidView, androidView.makeRow());
+    for (const char *url : {"https://files.example.com/ledger/", "https://files.example.com/ledger/ledger.apk",
+                            "https://files.example.com/ledger/"}) {
+        AndroidOTAConfig config = android.config();
+        config.apkURL = QString::fromLatin1(url);
+        android.setConfig(config);
+        EXPECT_EQ(place(androidView, androidView.makeRow()), androidAt) << url;
+    }
+    EXPECT_EQ(androidView.shownNotices().size(), 1);
+
+    ios.accept(OTATest::makeArtifact(temp.filePath(QStringLiteral("builds/Mosaic.ipa"))));
+    ios.waitForBackgroundWork();
+    ASSERT_TRUE(iosView.ipaURLField()->note().has_value());
+    const QPoint iosAt = place(iosView, iosView.makeRow());
+    OTAConfig config = ios.config();
+    config.ipaURL = QStringLiteral("https://files.example.com/mosaic/");
+    config.manifestURL = QStringLiteral("https://cdn.example.net/m/");
+    ios.setConfig(config);
+    EXPECT_TRUE(iosView.makeRow()->button()->isEnabled());
+    EXPECT_FALSE(iosView.shownNotices().isEmpty());
+    EXPECT_EQ(place(iosView, iosView.makeRow()), iosAt);
+}
+
 TEST(OTAPageWidgets, MakeRowMessagesAndBusyState) {
     int made = 0;
     OTAMakeRow row(QStringLiteral("help"), [&] { ++made; });

@@ -20,6 +20,8 @@ TEST(PlatformWords, TheMacKeepsItsWordsAndSignsAndLinuxUsesItsMenusWords) {
     EXPECT_EQ(PlatformWords::thisComputer(Desktop::other), QStringLiteral("이 컴퓨터"));
     EXPECT_TRUE(PlatformWords::gradleInstallHint(Desktop::mac).startsWith(QStringLiteral("brew install gradle")));
     EXPECT_FALSE(PlatformWords::gradleInstallHint(Desktop::other).contains(QStringLiteral("brew")));
+    EXPECT_TRUE(PlatformWords::certificateMakingPlace(Desktop::mac).startsWith(QStringLiteral("Xcode ›")));
+    EXPECT_FALSE(PlatformWords::certificateMakingPlace(Desktop::other).contains(QStringLiteral("Xcode")));
     const struct {
         QKeySequence keys;
         const char *mac;

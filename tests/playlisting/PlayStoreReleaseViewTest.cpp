@@ -14,6 +14,7 @@
 #include "support/web/FakeWebServer.h"
 #include "ui/PageContext.h"
 #include "ui/VeskDialog.h"
+#include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskToast.h"
@@ -24,6 +25,7 @@
 #include <QFocusEvent>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -349,5 +351,44 @@ TEST(PlayStoreReleaseView, TheReloadAndThePackageWaitWhileAWriteRuns) {
         ASSERT_TRUE(TestSupport::waitUntil([&] { return reload->isEnabled(); }));
         EXPECT_FALSE(fieldsEnabled().contains(false));
         VeskSettings::instance().use(nullptr);
+    }
+}
+
+// An error belongs to the section that raised it: on any other section the line names it, so a
+// refused picture does not seem to speak of the reviews three sections later; a failure of the
+// whole window (a read of the listing) reads the same on every section.
+TEST(PlayStoreReleaseView, AnErrorLineSaysWhichSectionRaisedIt) {
+    using Section = PlayStoreReleaseController::Section;
+    ViewRig v;
+    v.rig.load();
+    v.view->show();
+    const auto shownLine = [&]() -> QString {
+        QCoreApplication::processEvents();
+        VeskNotice *notice = v.view->errorNotice();
+        QLabel *text = notice ? notice->findChild<QLabel *>() : nullptr;
+        return text ? text->text() : QString();
+    };
+    v.c().setSection(Section::images);
+    const QString icon = v.rig.png(QStringLiteral("x.png"), 512, 512);
+    SyncWait::run(v.c().addImageFiles({icon}, QStringLiteral("ko-KR"), PlayStoreImageType::icon, false));
+    const QString refused = QStringLiteral("아이콘은 최대 1장까지입니다. 지금 1장이라 0장만 더 담을 수 있습니다.");
+    ASSERT_EQ(v.c().errorText(), refused);
+    EXPECT_EQ(shownLine(), refused);
+    for (const Section elsewhere : {Section::reviews, Section::home, Section::text}) {
+        v.c().setSection(elsewhere);
+        EXPECT_EQ(shownLine(), QStringLiteral("「이미지」에서: ") + refused) << int(elsewhere);
+    }
+    v.c().setSection(Section::images);
+    EXPECT_EQ(shownLine(), refused);
+
+    // A read of the listing is the whole window's.
+    v.c().setSection(Section::home);
+    v.c().setPackageName(QStringLiteral("com.missing.app"));
+    v.rig.load();
+    const QString failed = v.c().errorText();
+    ASSERT_FALSE(failed.isEmpty());
+    for (const Section any : {Section::home, Section::images, Section::setup}) {
+        v.c().setSection(any);
+        EXPECT_EQ(shownLine(), failed) << int(any);
     }
 }

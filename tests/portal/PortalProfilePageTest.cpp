@@ -3,6 +3,7 @@
 #include "ui/VeskRowList.h"
 
 #include "platform/SyncWait.h"
+#include "support/ManualTimers.h"
 #include "support/Screenshot.h"
 #include "support/kit/KitSettingsFixture.h"
 #include "support/TestSupport.h"
@@ -137,6 +138,42 @@ TEST(PortalProfilePage, TheDetailInstallsTheShownProfileAndHidesItAfterwards) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.rowIDs() == QStringList({"P2", "P3"}); }));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.page->list()->rowList()->isVisible(); }));
     TestSupport::keepScreenshot(*rig.page, QStringLiteral("portal-profiles-installed"));
+}
+
+// The install button turns into 「다시 설치」 in place: the second press of a quick double click,
+// meant for the install that has just ended, does not download and record the profile again. A
+// press a moment later does.
+TEST(PortalProfilePage, ASecondPressJustAfterTheInstallDoesNotInstallAgain) {
+    ManualTime time;
+    PageRig rig;
+    rig.page->show();
+    ASSERT_TRUE(rig.settled());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.named<QAbstractButton>(QStringLiteral("installProfile")); }));
+    // Each install is a line of the history.
+    const auto lines = [&] {
+        rig.lib.waitIdle();
+        return rig.browser->paneTitle(PortalProfileBrowser::Pane::history);
+    };
+    const auto installed = [&] {
+        return TestSupport::waitUntil([&] {
+            auto *button = rig.named<QAbstractButton>(QStringLiteral("installProfile"));
+            return button && button->text() == QStringLiteral("다시 설치") && !rig.browser->isInstalling();
+        });
+    };
+    rig.named<QAbstractButton>(QStringLiteral("installProfile"))->click();
+    ASSERT_TRUE(installed());
+    ASSERT_EQ(lines(), QStringLiteral("기록 1"));
+
+    time.advance(std::chrono::milliseconds(300));
+    rig.named<QAbstractButton>(QStringLiteral("installProfile"))->click();
+    ASSERT_TRUE(installed());
+    EXPECT_EQ(lines(), QStringLiteral("기록 1"));
+    EXPECT_FALSE(rig.browser->statusText().isEmpty());
+
+    time.advance(std::chrono::milliseconds(2000));
+    rig.named<QAbstractButton>(QStringLiteral("installProfile"))->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return lines() == QStringLiteral("기록 2"); }));
+    ASSERT_TRUE(installed());
 }
 
 TEST(PortalProfilePage, WithoutACompleteKeyTheNoticeShowsAndTheToolbarIsOff) {

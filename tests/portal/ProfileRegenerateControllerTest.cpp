@@ -378,10 +378,11 @@ TEST(ProfileRegeneration, PreparationFailuresSayWhatWentWrong) {
         rig.fake.lists.insert("/v1/certificates", QJsonArray{});
         auto regen = rig.controller();
         SyncWait::run(regen->prepare());
+        // Off the Mac the way to a new certificate is Apple's website, not Xcode's settings.
         EXPECT_EQ(regen->phase().message,
                   QStringLiteral("쓸 수 있는 Distribution 인증서가 없습니다. 이 프로파일의 인증서가 모두 만료됐고 "
                                  "팀에도 유효한 것이 없습니다. "
-                                 "Xcode › 설정 › 계정 › 인증서 관리에서 새 인증서를 만든 뒤 다시 시도하세요."));
+                                 "Apple Developer 웹사이트의 인증서 페이지에서 새 인증서를 만든 뒤 다시 시도하세요."));
         EXPECT_EQ(regen->certificateCandidates().size(), 1);
     }
 }

@@ -19,6 +19,7 @@
 #include "support/Screenshot.h"
 #include "support/kit/KitSettingsFixture.h"
 #include "ui/DeferredContent.h"
+#include "ui/ExpiryBadge.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
@@ -173,6 +174,49 @@ TEST(LibraryChips, TeamTipsAndKindChips) {
     dropped.append("/b");
     dropped.append("/a.mobileprovision");
     EXPECT_EQ(dropped.snapshot(), (QStringList{"/a.mobileprovision", "/b"}));
+}
+
+// The sidebar's chips keep three columns while every title fits its column whole, and take two
+// or one where it would be cut (a team's name, "Distribution" at 150 % in the smallest window);
+// a text size change rearranges them though the grid keeps its width.
+class LibraryChipsAtTextSizes : public KitSettingsTest {};
+
+TEST_F(LibraryChipsAtTextSizes, FilterChipGridTakesFewerColumnsBeforeATitleIsCut) {
+    FilterChipGrid grid;
+    QList<QWidget *> chips;
+    for (const char *title : {"전체", "Dovenrik Studio", "Other World Games", "Distribution", "Ad Hoc"}) {
+        FilterChip::Look look;
+        look.title = QString::fromUtf8(title);
+        look.subtitle = QStringLiteral("AppStore");
+        chips << new FilterChip(look);
+    }
+    grid.setChips(chips);
+    double widest = 0;
+    for (QWidget *chip : grid.chips()) widest = std::max(widest, static_cast<FilterChip *>(chip)->naturalWidth());
+    const auto laidOut = [&](int width) {
+        grid.resize(width, grid.heightForWidth(width) > 0 ? grid.heightForWidth(width) : 300);
+        grid.show();
+        QCoreApplication::processEvents();
+        grid.layout()->activate();
+        return grid.columns();
+    };
+    const struct {
+        double perChip;
+        int columns;
+    } cases[] = {{1.2, 3}, {0.9, 2}, {0.45, 1}};
+    for (const auto &c : cases) {
+        const int width = int(std::ceil(widest * c.perChip * 3 + 12));
+        EXPECT_EQ(laidOut(width), c.columns) << width;
+        if (c.columns == 1) continue;
+        for (QWidget *chip : grid.chips()) {
+            const auto *filter = static_cast<FilterChip *>(chip);
+            EXPECT_GE(chip->width() + 1, filter->naturalWidth()) << filter->look().title.toStdString() << " at " << width;
+        }
+    }
+    EXPECT_EQ(laidOut(int(std::ceil(widest * 1.2 * 3 + 12))), 3);
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    QCoreApplication::processEvents();
+    EXPECT_LT(grid.columns(), 3) << "the same width holds fewer titles at 150 %";
 }
 
 TEST(ProfileLibraryView, EmptyLibraryShowsTheAddHint) {
@@ -420,6 +464,35 @@ TEST(ProfileDetailPane, AHostileNameShowsAsItIs) {
     EXPECT_TRUE(texts.contains(QString::fromUtf8("\u2068\u0645\u0644\u0641 invoicegpj.exe\\nAd Hoc\\x07\u2069")))
         << texts.join(QStringLiteral(" | ")).toStdString();
     TestSupport::keepScreenshot(pane, QStringLiteral("profile-detail-hostile-name"));
+}
+
+// The header says a profile's state once: an expired one's badge reads "만료됨", and no status
+// beside it says it again; a valid one reads "유효".
+TEST(ProfileDetailPane, TheHeaderSaysTheStateOnce) {
+    Library library;
+    library.make();
+    const QDateTime now = library->now();
+    const struct {
+        const char *name;
+        QDateTime expiry;
+        int expiredTexts;
+        bool valid;
+    } cases[] = {{"expired", now.addDays(-3), 1, false}, {"valid", now.addDays(200), 0, true}, {"soon", now.addDays(9), 0, true}};
+    for (const auto &c : cases) {
+        IPAProvisioningProfile profile = libraryProfile(QStringLiteral("p1"), QStringLiteral("com.a"));
+        profile.expirationDate = c.expiry;
+        ProfileDetailPane pane(*library, profile, {[](const QString &) { return false; }, [](const QString &, bool) {}});
+        int expired = 0;
+        bool valid = false;
+        for (const VeskLabel *label : pane.findChildren<VeskLabel *>()) {
+            expired += label->text() == QStringLiteral("만료됨");
+            valid = valid || label->text() == QStringLiteral("유효");
+        }
+        for (const ExpiryBadge *badge : pane.findChildren<ExpiryBadge *>())
+            expired += badge->text() == QStringLiteral("만료됨");
+        EXPECT_EQ(expired, c.expiredTexts) << c.name;
+        EXPECT_EQ(valid, c.valid) << c.name;
+    }
 }
 
 TEST(ProfileDetailPane, RequestsGoThroughTheLibrary) {

@@ -1,8 +1,9 @@
 // An idle program does nothing: once the main window has shown every page of its table, and
 // every screen of it has come to rest, a second with nothing asked of it delivers no layout
-// request and takes no processor time. A widget that resizes itself in answer to its own layout
-// request (a refit that invalidates its layout, a fixed size set from its resize) keeps a core busy
-// for good, though the screen stands still.
+// request, wakes no timer of something unseen and takes no processor time. A widget that resizes
+// itself in answer to its own layout request (a refit that invalidates its layout, a fixed size set
+// from its resize) keeps a core busy for good, though the screen stands still; an animation made
+// and never shown (a page's loading indicator) ticks sixty times a second for good.
 
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
@@ -43,10 +44,12 @@ TEST(IdleWindow, AfterEveryPageWasShownASecondOfNothingDoesNothing) {
         // Shown alone, each page's own loop shows as its own.
         const LayoutWatch::Idle idle = watch.restingSecond();
         EXPECT_EQ(idle.requests, 0) << name << ": asked by " << idle.receivers.toStdString();
+        EXPECT_LT(idle.timerEvents, LayoutWatch::restingTimerEvents) << name << ": " << idle.timerReceivers.toStdString();
         EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs) << name;
     }
-    // The pages shown before stay built behind the one shown last.
+    // The pages shown before stay built behind the one shown last: closed, each of them is still.
     const LayoutWatch::Idle idle = watch.restingSecond();
     EXPECT_EQ(idle.requests, 0) << "asked by " << idle.receivers.toStdString();
+    EXPECT_LT(idle.timerEvents, LayoutWatch::restingTimerEvents) << idle.timerReceivers.toStdString();
     EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
 }

@@ -65,7 +65,8 @@ QList<RemoteProfileCertificate> sampleCertificates() {
             {QStringLiteral("C3"), QString(), QStringLiteral("DISTRIBUTION"), std::nullopt, QStringLiteral("CC")}};
 }
 
-ProvisioningAPI preparedAPI() {
+// certificates: false when the team holds no certificate a profile can use (the profile's own expired).
+ProvisioningAPI preparedAPI(bool certificates = true) {
     ProvisioningAPI api;
     api.listBundleIDs = [](AppleConnectCredentials) -> QCoro::Task<QList<RemoteBundleID>> {
         co_return QList<RemoteBundleID>{
@@ -75,10 +76,11 @@ ProvisioningAPI preparedAPI() {
              QStringLiteral("IOS")},
             {QStringLiteral("B3"), QStringLiteral("com.sproutlabs.notes"), QString(), QStringLiteral("IOS")}};
     };
-    api.listCertificates = [](AppleConnectCredentials) -> QCoro::Task<QList<RemoteProfileCertificate>> {
-        co_return sampleCertificates();
+    api.listCertificates = [certificates](AppleConnectCredentials) -> QCoro::Task<QList<RemoteProfileCertificate>> {
+        co_return certificates ? sampleCertificates() : QList<RemoteProfileCertificate>{};
     };
-    api.fetchSpec = [](RemoteProvisioningProfile profile, AppleConnectCredentials) -> QCoro::Task<ProfileSpec> {
+    api.fetchSpec = [certificates](RemoteProvisioningProfile profile,
+                                   AppleConnectCredentials) -> QCoro::Task<ProfileSpec> {
         ProfileSpec spec;
         spec.profileID = profile.id;
         spec.name = profile.name;
@@ -87,7 +89,8 @@ ProvisioningAPI preparedAPI() {
         spec.uuid = profile.uuid;
         spec.bundleIDResourceID = QStringLiteral("B1");
         spec.bundleIdentifier = profile.bundleIdentifier;
-        spec.certificates = {sampleCertificates().at(0), sampleCertificates().at(1)};
+        spec.certificates = {sampleCertificates().at(1)};
+        if (certificates) spec.certificates.prepend(sampleCertificates().at(0));
         spec.deviceIDs = {QStringLiteral("D0"), QStringLiteral("D1"), QStringLiteral("D5")};
         co_return spec;
     };
@@ -244,9 +247,10 @@ Opened history() {
     return opened;
 }
 
-Opened newProfileSheet() {
+Opened newProfileSheet(bool certificates) {
     auto controller = std::make_shared<NewProfileController>(sampleDevices(), QSet<QString>{QStringLiteral("D4")},
-                                                             QStringList(), AppleConnectCredentials(), preparedAPI(),
+                                                             QStringList(), AppleConnectCredentials(),
+                                                             preparedAPI(certificates),
                                                              noInstaller(), [] { return screenNow; });
     auto sheet = std::make_unique<NewProfileSheet>(*controller, QStringLiteral("Sprout Labs (2X9R4HXF34)"),
                                                    QSet<QString>{QStringLiteral("AA")}, nullptr);
@@ -297,7 +301,7 @@ Opened newProfileInstallAgainSheet() {
     return opened;
 }
 
-Opened regenerateSheet() {
+Opened regenerateSheet(bool certificates) {
     RemoteProvisioningProfile old;
     old.id = QStringLiteral("P1");
     old.name = QStringLiteral("Sprout Garden AdHoc");
@@ -307,14 +311,18 @@ Opened regenerateSheet() {
     old.bundleIdentifier = QStringLiteral("com.sproutlabs.garden.companion.app");
     old.expirationDate = screenNow.addDays(20);
     auto controller = std::make_shared<ProfileRegenerateController>(
-        old, sampleDevices(), QSet<QString>{QStringLiteral("D4")}, AppleConnectCredentials(), preparedAPI(),
+        old, sampleDevices(), QSet<QString>{QStringLiteral("D4")}, AppleConnectCredentials(), preparedAPI(certificates),
         noInstaller(), [](const QString &, const QString &) { return false; }, [] { return screenNow; });
     auto sheet = std::make_unique<ProfileRegenerateSheet>(*controller, QSet<QString>{QStringLiteral("AA")}, nullptr);
     sheet->show();
     ProfileRegenerateController *flow = controller.get();
     Opened opened;
     opened.keep = controller;
-    opened.settled = [flow] { return flow->phase().kind == ProfileRegenerateController::PhaseKind::ready; };
+    opened.settled = [flow] {
+        const ProfileRegenerateController::PhaseKind kind = flow->phase().kind;
+        return kind == ProfileRegenerateController::PhaseKind::ready ||
+               kind == ProfileRegenerateController::PhaseKind::loadFailed;
+    };
     opened.windows.push_back(std::move(sheet));
     return opened;
 }

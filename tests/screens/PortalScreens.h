@@ -18,8 +18,11 @@ Opened profilePage(Defaults &defaults, const QString &folder, PagePane pane);
 // The devices pane: a few dozen devices of every class, one just registered.
 Opened devices(ProfileLibraryController &library);
 Opened history();
-Opened newProfileSheet();
+// certificates: false for a team without a certificate the profile could use.
+Opened newProfileSheet(bool certificates = true);
 Opened newProfileInstallAgainSheet();
-Opened regenerateSheet();
+// certificates: false when the profile's certificates expired and the team has no other: the
+// sheet says so in place of its choices.
+Opened regenerateSheet(bool certificates = true);
 
 } // namespace PortalScreens

@@ -844,6 +844,10 @@ QList<Screen> screens() {
         {QStringLiteral("portal-new-profile-install-again"),
          [](ScreenWorld &) { return PortalScreens::newProfileInstallAgainSheet(); }},
         {QStringLiteral("portal-regenerate-sheet"), [](ScreenWorld &) { return PortalScreens::regenerateSheet(); }},
+        {QStringLiteral("portal-new-profile-no-certificate"),
+         [](ScreenWorld &) { return PortalScreens::newProfileSheet(false); }},
+        {QStringLiteral("portal-regenerate-no-certificate"),
+         [](ScreenWorld &) { return PortalScreens::regenerateSheet(false); }},
         // Without an App Store Connect key: the notice asking for one.
         {QStringLiteral("ios-store-key-notice"),
          [](ScreenWorld &world) { return workspace(world, AppPlatform::ios, RootTab::store); }},
@@ -1082,8 +1086,9 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
 }
 
 // Once on screen and at rest, a screen stays still: a second with nothing asked of it delivers no
-// layout request and takes no processor time. A widget that resizes itself in answer to its own
-// layout request keeps a core busy for good, though nothing on screen moves.
+// layout request, wakes no timer of an animation nobody sees and takes no processor time. A widget
+// that resizes itself in answer to its own layout request keeps a core busy for good, though
+// nothing on screen moves.
 TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
     const Screen screen = screens().at(GetParam());
     ScreenWorld world;
@@ -1094,6 +1099,7 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
     EXPECT_TRUE(watch.settle()) << "the layouts never came to rest; asked by " << watch.receivers().toStdString();
     const LayoutWatch::Idle idle = watch.restingSecond();
     EXPECT_EQ(idle.requests, 0) << "asked by " << idle.receivers.toStdString();
+    EXPECT_LT(idle.timerEvents, LayoutWatch::restingTimerEvents) << idle.timerReceivers.toStdString();
     EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
 }
 

@@ -131,8 +131,20 @@ TEST(AndroidBuildPage, ANewUserOpensAGradleProjectPicksTwoVariantsAndQueuesAJobF
                !model.isLoadingJVMs();
     }, 30000));
     ASSERT_FALSE(model.state().installedJVMs.isEmpty()) << "the JDKs of the test's machine are found";
+    // The build button stays where it is as the state beside it turns ready: the first press
+    // meant for it lands on it.
+    const auto buttonPlace = [&] {
+        page.form->refreshNow();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return page.form->buildButton()->mapTo(page.window.get(), QPoint(0, 0));
+    };
+    const QPoint checking = buttonPlace();
+    EXPECT_EQ(APKFormTexts::statusTitle(page.form->headerState()), QStringLiteral("확인 필요"));
     page.form->chooseOutputFolder();
     EXPECT_EQ(model.state().outputFolderPath, output);
+    EXPECT_EQ(buttonPlace(), checking);
+    EXPECT_EQ(APKFormTexts::statusTitle(page.form->headerState()), QStringLiteral("준비됨"));
 
     // Both build types: a click on the one not yet chosen.
     page.form->selectSection(APKExportFormView::Section::project);

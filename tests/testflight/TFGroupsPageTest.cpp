@@ -480,6 +480,63 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
     EXPECT_EQ(w.fake.problems(), QStringList());
 }
 
+// Marks come and go one at a time while others stay, in this group and in another: each row
+// shows its own mark whichever way the draft got it.
+TEST(TFGroupTesters, EachRowShowsItsMarkWhileOthersStayMarked) {
+    GroupsWorld w;
+    for (const char *id : {"T2", "T3", "T4"}) {
+        const QString tester = QString::fromLatin1(id);
+        w.fake.testers.insert(tester, FakeTestFlightAPI::Tester{tester, tester, QStringLiteral("Lee"),
+                                                                tester.toLower() + QStringLiteral("@example.com")});
+        w.fake.groups[1].testerIDs << tester;
+    }
+    w.fake.groups[0].testerIDs << QStringLiteral("T2");
+    w.load();
+    TestFlightController &c = w.c();
+    const TFGroup friends = w.group(QStringLiteral("G-ext"));
+    const TFGroup team = w.group(QStringLiteral("G-int"));
+    QString search;
+    TFGroupTesters card(c, friends, &search);
+    card.resize(700, 500);
+    card.show();
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-int")));
+    const auto testerOf = [&](const QString &group, const QString &id) {
+        for (const TFTester &t : c.testers().value(group))
+            if (t.id == id) return t;
+        ADD_FAILURE() << "no tester " << id.toStdString();
+        return TFTester();
+    };
+    const auto marked = [&] {
+        QStringList ids;
+        for (const QString &id : card.shownRowIDs())
+            if (card.rowTexts(id).contains(QStringLiteral("뺄 예정"))) ids << id;
+        ids.sort();
+        return ids;
+    };
+    const struct {
+        const char *group, *tester;
+        bool remove;
+        QStringList shown;
+    } steps[] = {
+        {"G-ext", "T3", true, {"T3"}},
+        {"G-ext", "T1", true, {"T1", "T3"}},
+        {"G-int", "T2", true, {"T1", "T3"}}, // the same tester in another group
+        {"G-ext", "T4", true, {"T1", "T3", "T4"}},
+        {"G-ext", "T3", false, {"T1", "T4"}},
+        {"G-int", "T2", false, {"T1", "T4"}},
+        {"G-ext", "T2", true, {"T1", "T2", "T4"}},
+        {"G-ext", "T1", false, {"T2", "T4"}},
+    };
+    for (const auto &step : steps) {
+        const QString group = QString::fromLatin1(step.group);
+        c.testerDesk().setTesterRemoval(testerOf(group, QString::fromLatin1(step.tester)), group == friends.id ? friends : team,
+                           step.remove);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(marked(), step.shown) << step.group << " " << step.tester << " " << step.remove;
+    }
+}
+
 TEST(TFGroupTesters, TheSearchLooksInTheListShownNotOneWordedBefore) {
     const auto tester = [](const QString &id, const QString &name) {
         TFTester t;

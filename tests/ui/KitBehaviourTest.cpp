@@ -12,6 +12,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskMotion.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
 #include "ui/WidthCap.h"
 #include "support/ManualTimers.h"
 #include "support/TestSupport.h"
@@ -254,6 +255,51 @@ TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayDimsWithAFillAndTheAnimationPla
     const QImage b = sized.animation()->renderFrame(sized.animation()->frameCount() / 3, 64);
     EXPECT_NE(a, b);
     EXPECT_GT(a.pixelColor(32 - 12, 32 - 12).alpha(), 0);
+}
+
+// What follows the fonts alone has nothing to do when only the colours change, and a widget out
+// of sight takes a new text size once, when it is shown again: a theme change with forty long
+// editors and a list of thousands of cards behind the page laid them all out again.
+TEST_F(KitWidgets, WhatFollowsTheTextSizeSkipsAThemeAndWaitsWhileHidden) {
+    QWidget window;
+    auto *shown = new QWidget(&window);
+    auto *hidden = new QWidget(&window);
+    hidden->hide();
+    window.show();
+    int shownRuns = 0;
+    int hiddenRuns = 0;
+    double hiddenScale = 0;
+    VeskStyle::followTextSize(shown, [&] { ++shownRuns; });
+    VeskStyle::followTextSize(hidden, [&] {
+        ++hiddenRuns;
+        hiddenScale = VeskTextScale::factor();
+    });
+    EXPECT_EQ(shownRuns, 1);
+    EXPECT_EQ(hiddenRuns, 1);
+
+    defaults().setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"));
+    defaults().setString(VeskSettings::colorThemeKey, QStringLiteral("mono"));
+    EXPECT_EQ(shownRuns, 1) << "a change of colours alone";
+    EXPECT_EQ(hiddenRuns, 1);
+
+    defaults().setNumber(VeskSettings::textScaleKey, 1.2);
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    EXPECT_EQ(shownRuns, 3);
+    EXPECT_EQ(hiddenRuns, 1) << "hidden, it waits";
+    hidden->show();
+    EXPECT_EQ(hiddenRuns, 2) << "two changes taken at once";
+    EXPECT_EQ(hiddenScale, 1.5);
+    hidden->hide();
+    hidden->show();
+    EXPECT_EQ(hiddenRuns, 2) << "shown again without a change";
+
+    // Hidden with its page, not only by itself.
+    window.hide();
+    defaults().setNumber(VeskSettings::textScaleKey, 1.0);
+    EXPECT_EQ(shownRuns, 3);
+    window.show();
+    EXPECT_EQ(shownRuns, 4);
+    EXPECT_EQ(hiddenRuns, 3);
 }
 
 TEST_F(KitWidgets, DisabledButtonsNeverLookPressed) {

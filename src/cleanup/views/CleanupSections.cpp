@@ -52,17 +52,19 @@ void IPACleanupView::fillLeftovers(QVBoxLayout *layout) {
 }
 
 void IPACleanupView::fillDerivedData(QVBoxLayout *layout) {
+    // Off a Mac no Xcode writes there: an empty card says why, as the Xcode rows below it do.
     fillBuildColumn(layout, m_controller.derivedData(), tr("~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더"),
-                    Confirmation::derivedData, QStringLiteral("derivedDataTrash"));
+                    Confirmation::derivedData, QStringLiteral("derivedDataTrash"), !m_controller.cachePlaces().mac);
 }
 
 void IPACleanupView::fillBuildColumn(QVBoxLayout *layout, const QList<BuildLeftover> &items, const QString &subtitle,
-                                     Confirmation confirmation, const QString &buttonName) {
+                                     Confirmation confirmation, const QString &buttonName, bool macOnly) {
     layout->addWidget(text(subtitle, 11.5, VeskColor::inkTertiary));
     if (items.isEmpty()) {
-        layout->addWidget(text(m_neighbours.forms().projectFilePath.isEmpty() ? tr("프로젝트를 선택하면 확인합니다.")
-                                                                              : tr("정리할 항목이 없습니다."),
-                               12, VeskColor::inkTertiary));
+        const QString none = macOnly                                           ? PlatformWords::macWithXcodeNeeded()
+                             : m_neighbours.forms().projectFilePath.isEmpty() ? tr("프로젝트를 선택하면 확인합니다.")
+                                                                              : tr("정리할 항목이 없습니다.");
+        layout->addWidget(text(none, 12, VeskColor::inkTertiary));
         return;
     }
     auto *rows = new QWidget;

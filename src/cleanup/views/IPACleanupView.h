@@ -95,7 +95,8 @@ private:
     void fillLeftovers(QVBoxLayout *layout);
     void fillDerivedData(QVBoxLayout *layout);
     void fillBuildColumn(QVBoxLayout *layout, const QList<IPACleanupController::BuildLeftover> &items,
-                         const QString &subtitle, Confirmation confirmation, const QString &buttonName);
+                         const QString &subtitle, Confirmation confirmation, const QString &buttonName,
+                         bool macOnly = false);
     void fillCaches(QVBoxLayout *layout);
     void fillArchives(QVBoxLayout *layout);
     void fillXcodeAccessory(QVBoxLayout *layout);

@@ -40,6 +40,7 @@ void AndroidOTAView::buildAddressFields(QWidget *fields, QVBoxLayout *column) {
     m_title = new OTATextField(tr("비우면 앱 이름"), false, fields);
     m_subtitle = new OTATextField(tr("선택"), false, fields);
     m_apkURLField = new OTALabeledField(QStringLiteral("APK URL (https)"), m_apkURL->chrome(), fields);
+    m_apkURLField->keepNoteRoom();
     column->addWidget(m_apkURLField);
     column->addWidget(makeOTAFieldRow(fields, {new OTALabeledField(tr("제목"), m_title->chrome(), fields),
                                                new OTALabeledField(tr("조직 이름"), m_subtitle->chrome(), fields)}));

@@ -30,8 +30,12 @@ QWidget *OTAGeneratorPage::buildColumns(QWidget *parent) {
     m_makeRow = new OTAMakeRow(m_look.makeHelp, [this] { m_generator.generate(); }, parent);
     m_result = new OTAResultPanel([this] { m_generator.copyInstallAddress(); }, [this] { m_generator.revealInFinder(); },
                                   parent);
-    QWidget *columns = makeOTAColumns(
-        parent, {buildDropZone(parent), buildAppSection(parent), buildAddressSection(parent), m_makeRow}, m_result);
+    // The notes on the address come once it is right, just as the button can be pressed: under
+    // the button, they never move it from under the pointer.
+    m_warnings = new OTANoticeColumn(12, parent);
+    QWidget *columns =
+        makeOTAColumns(parent, {buildDropZone(parent), buildAppSection(parent), buildAddressSection(parent), m_makeRow, m_warnings},
+                       m_result);
     // Built after the first refresh: show the generator's state at once.
     QMetaObject::invokeMethod(this, &OTAGeneratorPage::refresh, Qt::QueuedConnection);
     return columns;
@@ -113,8 +117,6 @@ QWidget *OTAGeneratorPage::buildAddressSection(QWidget *parent) {
     optionRow->addStretch(1);
     bindWriteOptions();
     column->addWidget(options);
-    m_warnings = new OTANoticeColumn(12, fields);
-    column->addWidget(m_warnings);
     surface->addContent(fields);
     return surface;
 }

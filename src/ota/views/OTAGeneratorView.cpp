@@ -41,6 +41,7 @@ void OTAGeneratorView::buildAddressFields(QWidget *fields, QVBoxLayout *column) 
     m_icon57 = new OTATextField(tr("https://… 57×57 PNG (선택)"), true, fields);
     m_icon512 = new OTATextField(tr("https://… 512×512 PNG (선택)"), true, fields);
     m_ipaURLField = new OTALabeledField(QStringLiteral("IPA URL (https)"), m_ipaURL->chrome(), fields);
+    m_ipaURLField->keepNoteRoom();
     column->addWidget(m_ipaURLField);
     column->addWidget(makeOTAFieldRow(fields, {new OTALabeledField(QStringLiteral("manifest URL"), m_manifestURL->chrome(), fields),
                                                new OTALabeledField(tr("조직 이름"), m_subtitle->chrome(), fields)}));

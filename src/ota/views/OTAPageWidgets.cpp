@@ -61,6 +61,12 @@ void OTALabeledField::setNote(const std::optional<QString> &note) {
     restyle();
 }
 
+void OTALabeledField::keepNoteRoom() {
+    QSizePolicy policy = m_note->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    m_note->setSizePolicy(policy);
+}
+
 std::optional<QString> OTALabeledField::note() const {
     return m_note->isVisibleTo(const_cast<OTALabeledField *>(this)) ? std::optional<QString>(m_note->text()) : std::nullopt;
 }
@@ -167,6 +173,10 @@ OTAResolvedURLLabel::OTAResolvedURLLabel(const QString &kind, QWidget *parent) :
     m_copy = copy;
     row->addWidget(copy, 0, Qt::AlignVCenter);
     setMaximumWidth(420);
+    // The section's title line is as tall before an address is typed as after.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
     hide();
     VeskStyle::follow(this);
 }

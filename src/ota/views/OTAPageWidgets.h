@@ -31,6 +31,9 @@ public:
     OTALabeledField(const QString &title, QWidget *content, QWidget *parent = nullptr);
     void setFlagged(bool flagged);
     void setNote(const std::optional<QString> &note);
+    // A field whose note comes and goes as it is typed in keeps a line for it: what stands below
+    // the field (the button to press once it is right) stays where it was.
+    void keepNoteRoom();
     bool isFlagged() const { return m_flagged; }
     std::optional<QString> note() const;
     VeskLabel *titleLabel() const { return m_title; }

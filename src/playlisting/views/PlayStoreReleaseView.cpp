@@ -150,7 +150,7 @@ void PlayStoreReleaseView::refresh() {
     const bool snapshotShaped = content != Content::setup && m_content != Content::setup;
     const bool snapshotCame = snapshotShaped && m_controller.hasSnapshot() != m_builtWithSnapshot;
     if (!m_body || content != m_content || section != m_builtSection || snapshotCame ||
-        m_controller.errorText() != m_shownError || m_controller.reviewNotice() != m_shownReviewNotice) {
+        m_controller.shownErrorText() != m_shownError || m_controller.reviewNotice() != m_shownReviewNotice) {
         // Only the error or notice line changed: the section stays, with what the user typed in it.
         m_keepSection = m_body && content == m_content && section == m_builtSection && !snapshotCame;
         m_content = content;
@@ -200,7 +200,7 @@ void PlayStoreReleaseView::rebuild() {
         m_layout->removeWidget(m_body);
         m_body->deleteLater();
     }
-    m_shownError = m_controller.errorText();
+    m_shownError = m_controller.shownErrorText();
     m_shownReviewNotice = m_controller.reviewNotice();
     m_body = new QWidget(this);
     auto *layout = new QVBoxLayout(m_body);

@@ -19,6 +19,8 @@
 #include "ui/WidgetBox.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -30,6 +32,8 @@
 #include <QStackedLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -93,6 +97,54 @@ constexpr int deviceListSide = 12;
 constexpr int deviceListEnds = 8;
 constexpr int deviceRowGap = 2;
 
+// The fonts a device's row is drawn in and the widths of its column texts, made once for the
+// rows of a list rather than for each row: a list of hundreds measures every row as it opens.
+// Made again for another text size.
+class DeviceRowFonts {
+public:
+    DeviceRowFonts()
+        : m_name(deviceNameFont(false)), m_freshName(deviceNameFont(true)), m_udid(deviceUdidFont()),
+          m_cell(deviceCellFont()), m_cellMetrics(m_cell), m_nameLine(VeskLabel::lineHeight(m_name)),
+          m_freshNameLine(VeskLabel::lineHeight(m_freshName)), m_udidLine(VeskLabel::lineHeight(m_udid)),
+          m_tagWidth(VeskRowPaint::tagWidth(freshTagText())) {}
+
+    const QFont &name(bool fresh) const { return fresh ? m_freshName : m_name; }
+    const QFont &udid() const { return m_udid; }
+    const QFont &cell() const { return m_cell; }
+    double nameLine(bool fresh) const { return fresh ? m_freshNameLine : m_nameLine; }
+    double udidLine() const { return m_udidLine; }
+    double tagWidth() const { return m_tagWidth; }
+
+    // A column at least points wide at the normal text size, and as wide as its text; the few
+    // texts a column holds (kinds, states, days) are measured once each.
+    double columnWidth(int points, const QString &text) const {
+        auto width = m_textWidths.constFind(text);
+        if (width == m_textWidths.constEnd())
+            width = m_textWidths.insert(text, std::ceil(m_cellMetrics.horizontalAdvance(text)));
+        return std::max(double(VeskTextScale::scaledHeight(points)), *width);
+    }
+
+    // A name that fits its width is one line, found by its advance alone; only a longer one is
+    // broken into lines.
+    QList<VeskLabel::Line> nameLines(const QString &text, bool fresh, double width) const {
+        if (!text.contains(QLatin1Char('\n'))) {
+            const double advance = QFontMetricsF(name(fresh)).horizontalAdvance(text);
+            if (advance <= width) {
+                QString line = text;
+                while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+                return {{line, advance}};
+            }
+        }
+        return VeskLabel::shownLines(text, name(fresh), width, true, 0, Qt::ElideNone);
+    }
+
+private:
+    QFont m_name, m_freshName, m_udid, m_cell;
+    QFontMetricsF m_cellMetrics;
+    double m_nameLine, m_freshNameLine, m_udidLine, m_tagWidth;
+    mutable QHash<QString, double> m_textWidths;
+};
+
 // Where the parts of a device's row lie, for a row of this width: the card padded 14 across and
 // 9 down, the name (wrapping) with its tag and the UDID under it, then the three columns.
 struct DeviceRowLayout {
@@ -101,33 +153,26 @@ struct DeviceRowLayout {
     QList<VeskLabel::Line> nameLines;
     int height = 0;
 
-    static double columnWidth(int points, const QString &text) {
-        return std::max(double(VeskTextScale::scaledHeight(points)),
-                        std::ceil(QFontMetricsF(deviceCellFont()).horizontalAdvance(text)));
-    }
-
-    DeviceRowLayout(const DeviceListRow &row, const QRect &rect, bool first, bool last) {
+    DeviceRowLayout(const DeviceListRow &row, const QRect &rect, bool first, bool last, const DeviceRowFonts &fonts) {
         const double top = rect.top() + (first ? deviceListEnds : 0);
         const double width = rect.width() - 2 * deviceListSide;
-        const double dateColumn = columnWidth(dateWidth, deviceDateText(row.device));
-        const double statusColumn = columnWidth(statusWidth, deviceStatusText(row.device));
-        const double kindColumn = columnWidth(classWidth, row.device.deviceClassName());
+        const double dateColumn = fonts.columnWidth(dateWidth, deviceDateText(row.device));
+        const double statusColumn = fonts.columnWidth(statusWidth, deviceStatusText(row.device));
+        const double kindColumn = fonts.columnWidth(classWidth, row.device.deviceClassName());
         const double inner = width - 28;
         const double firstColumn = std::max(0.0, inner - 3 * deviceColumnGap - kindColumn - statusColumn - dateColumn);
-        const double tagWidth = row.fresh ? VeskRowPaint::tagWidth(freshTagText()) : 0;
+        const double tagWidth = row.fresh ? fonts.tagWidth() : 0;
         const double nameWidth = std::max(0.0, firstColumn - (row.fresh ? tagWidth + 6 : 0));
-        nameLines =
-            VeskLabel::shownLines(row.device.name, deviceNameFont(row.fresh), nameWidth, true, 0, Qt::ElideNone);
-        const double nameHeight =
-            std::max<double>(1, nameLines.size()) * VeskLabel::lineHeight(deviceNameFont(row.fresh));
+        nameLines = fonts.nameLines(row.device.name, row.fresh, nameWidth);
+        const double nameHeight = std::max<double>(1, nameLines.size()) * fonts.nameLine(row.fresh);
         const double lineHeight = std::max(nameHeight, row.fresh ? 20.0 : 0.0);
-        const double contentHeight = lineHeight + 3 + VeskLabel::lineHeight(deviceUdidFont());
+        const double contentHeight = lineHeight + 3 + fonts.udidLine();
         card = QRectF(rect.left() + deviceListSide, top, width, contentHeight + 18);
         const double left = card.left() + 14;
         const double y = card.top() + 9;
         name = QRectF(left, y, nameWidth, lineHeight);
         tag = QRectF(left + firstColumn - tagWidth, y, tagWidth, lineHeight);
-        udid = QRectF(left, y + lineHeight + 3, firstColumn, VeskLabel::lineHeight(deviceUdidFont()));
+        udid = QRectF(left, y + lineHeight + 3, firstColumn, fonts.udidLine());
         double x = left + firstColumn + deviceColumnGap;
         kind = QRectF(x, y, kindColumn, contentHeight);
         x += kindColumn + deviceColumnGap;
@@ -144,8 +189,8 @@ public:
     using VeskRowDelegate::VeskRowDelegate;
 
     // A list relayouts every row it shows when a search or filter changes: each row's height comes
-    // from the card heights kept for that width, and only a row of texts not seen before wraps its
-    // name again.
+    // from the card heights kept for that width, and only a row of texts not seen before measures
+    // its name again.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
         if (!row) return {};
@@ -159,20 +204,24 @@ public:
         auto card = m_heights.constFind(key);
         if (card == m_heights.constEnd()) {
             // Laid out as a middle row: no end above it, the gap below.
-            const int middle = DeviceRowLayout(*row, QRect(0, 0, width, 0), false, false).height;
+            const int middle = DeviceRowLayout(*row, QRect(0, 0, width, 0), false, false, fonts()).height;
             card = m_heights.insert(key, middle - deviceRowGap);
         }
         const bool first = index.row() == 0;
         const bool last = isLast(index);
         return {0, (first ? deviceListEnds : 0) + *card + (last ? deviceListEnds : deviceRowGap)};
     }
-    // The text size changed: every card is measured again.
-    void forgetHeights() { m_heights.clear(); }
+    // The text size changed: every card is measured again, in the new fonts.
+    void forgetHeights() {
+        m_heights.clear();
+        m_fonts.reset();
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
         if (!row) return;
-        const DeviceRowLayout at(*row, option.rect, index.row() == 0, isLast(index));
+        const DeviceRowFonts &fonts = this->fonts();
+        const DeviceRowLayout at(*row, option.rect, index.row() == 0, isLast(index), fonts);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QColor fill = row->fresh ? VeskTint(VeskColor::ok).resolve(0.08) : VeskPalette::canvas();
@@ -181,24 +230,25 @@ public:
                                                                        : QColor(Qt::transparent));
         const bool disabled = isDisabled(row->device);
         const QColor ink = disabled ? VeskPalette::inkTertiary() : VeskPalette::ink();
-        VeskLabel::paintLines(*painter, at.name, at.nameLines, deviceNameFont(row->fresh), ink,
+        VeskLabel::paintLines(*painter, at.name, at.nameLines, fonts.name(row->fresh), ink,
                               Qt::AlignLeft | Qt::AlignVCenter);
         if (row->fresh)
             VeskRowPaint::tag(*painter, at.tag.left(), at.tag.center().y(), freshTagText(), VeskPalette::ok());
-        VeskRowPaint::line(*painter, at.udid, row->device.udid, deviceUdidFont(), VeskPalette::inkSecondary(),
+        VeskRowPaint::line(*painter, at.udid, row->device.udid, fonts.udid(), VeskPalette::inkSecondary(),
                            Qt::ElideMiddle);
-        VeskRowPaint::line(*painter, at.kind, row->device.deviceClassName(), deviceCellFont(), ink, Qt::ElideNone);
-        VeskRowPaint::line(*painter, at.status, deviceStatusText(row->device), deviceCellFont(),
+        VeskRowPaint::line(*painter, at.kind, row->device.deviceClassName(), fonts.cell(), ink, Qt::ElideNone);
+        VeskRowPaint::line(*painter, at.status, deviceStatusText(row->device), fonts.cell(),
                            disabled ? VeskPalette::inkTertiary() : VeskPalette::ok(), Qt::ElideNone);
-        VeskRowPaint::line(*painter, at.date, deviceDateText(row->device), deviceCellFont(),
-                           VeskPalette::inkSecondary(), Qt::ElideNone);
+        VeskRowPaint::line(*painter, at.date, deviceDateText(row->device), fonts.cell(), VeskPalette::inkSecondary(),
+                           Qt::ElideNone);
         painter->restore();
     }
 
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override {
         const DeviceListRow *row = KeyedListModel<DeviceListRow>::rowAt(index);
-        if (row && DeviceRowLayout(*row, option.rect, index.row() == 0, isLast(index)).udid.contains(event->pos())) {
+        if (row && DeviceRowLayout(*row, option.rect, index.row() == 0, isLast(index), fonts())
+                       .udid.contains(event->pos())) {
             QToolTip::showText(event->globalPos(), KitText::toolTipText(row->device.udid), view);
             return true;
         }
@@ -207,15 +257,23 @@ public:
     }
 
 private:
+    const DeviceRowFonts &fonts() const {
+        if (!m_fonts) m_fonts.emplace();
+        return *m_fonts;
+    }
     static bool isLast(const QModelIndex &index) { return index.row() + 1 == index.model()->rowCount(); }
-    // Everything a card's height follows but the width.
+    // Everything a card's height follows but the width, as the device holds it: the texts made
+    // from it (a day in local time above all) cost more than the key, and are made on a miss only.
     static QString heightKey(const DeviceListRow &row) {
-        return row.device.name + QChar(0x1f) + row.device.deviceClassName() + QChar(0x1f) +
-               deviceStatusText(row.device) + QChar(0x1f) + deviceDateText(row.device) + (row.fresh ? u'+' : u'-');
+        const RemoteDevice &d = row.device;
+        return d.name + QChar(0x1f) + d.deviceClass + QChar(0x1f) + d.platform + QChar(0x1f) + d.status + QChar(0x1f) +
+               (d.addedDate ? QString::number(d.addedDate->toMSecsSinceEpoch()) : QString()) +
+               (row.fresh ? u'+' : u'-');
     }
 
     mutable QHash<QString, int> m_heights; // card heights by heightKey, at m_heightsWidth
     mutable int m_heightsWidth = -1;
+    mutable std::optional<DeviceRowFonts> m_fonts;
 };
 
 QWidget *slotCapsule(const DeviceSlots::Usage &usage, QWidget *parent) {

@@ -98,18 +98,9 @@ NewProfileSheet::NewProfileSheet(NewProfileController &controller, QString accou
     m_header->addWidget(m_title);
     m_header->addWidget(new VeskLabel(accountLabel, 12.5, QFont::Normal, VeskColor::inkSecondary, this));
 
-    m_pages = new QStackedLayout(m_content);
-    auto *loading = new QWidget(m_content);
-    auto *loadingLayout = LibraryParts::column(loading, 0);
-    loadingLayout->addStretch(1);
-    loadingLayout->addWidget(new VeskLoadingIndicator(tr("번들 ID · 인증서를 불러오는 중…"), std::nullopt,
-                                                      VeskLoadingIndicator::ControlSize::regular, loading),
-                             0, Qt::AlignCenter);
-    loadingLayout->addStretch(1);
-    m_pages->addWidget(loading);
-    m_loadFailed = new QWidget(m_content);
-    LibraryParts::column(m_loadFailed, 10, 24);
-    m_pages->addWidget(m_loadFailed);
+    addReadPages(tr("번들 ID · 인증서를 불러오는 중…"), [this] {
+        if (m_controller.phase().kind == NewPhase::loading) m_controller.load();
+    });
 
     m_form = new QWidget(m_content);
     m_form->setObjectName(QStringLiteral("newProfileForm"));
@@ -216,6 +207,8 @@ QWidget *NewProfileSheet::buildCertificates(QWidget *parent) {
     help->setShape(8);
     auto *helpLayout = LibraryParts::column(help, 6, 12);
     m_certificateHelpTitle = new VeskLabel(QString(), 12.5, QFont::DemiBold, VeskColor::bad, help);
+    // Wrapped, so that at a large text size the column does not take its width from the basics'.
+    m_certificateHelpTitle->setWrap(true);
     helpLayout->addWidget(m_certificateHelpTitle);
     m_certificateHelpText = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, help);
     m_certificateHelpText->setWrap(true);
@@ -282,8 +275,8 @@ QString NewProfileSheet::title() const {
 }
 
 QString NewProfileSheet::contentPage() const {
+    if (const QString read = readPage(); !read.isEmpty()) return read;
     QWidget *current = m_pages->currentWidget();
-    if (current == m_loadFailed) return QStringLiteral("loadFailed");
     if (current == m_form) return QStringLiteral("form");
     if (current == m_done) return QStringLiteral("done");
     return QStringLiteral("loading");
@@ -300,13 +293,6 @@ QString NewProfileSheet::statusSummary() const {
     return parts.join(QStringLiteral(" · "));
 }
 
-void NewProfileSheet::showEvent(QShowEvent *event) {
-    PortalSheet::showEvent(event);
-    if (m_started) return;
-    m_started = true;
-    if (m_controller.phase().kind == NewPhase::loading) m_controller.load();
-}
-
 void NewProfileSheet::refresh() {
     const NewProfileController::Phase &phase = m_controller.phase();
     m_title->setText(title());
@@ -314,15 +300,11 @@ void NewProfileSheet::refresh() {
     setCanDismiss(phase.kind != NewPhase::creating);
     switch (phase.kind) {
     case NewPhase::loading:
-        m_pages->setCurrentIndex(0);
+        showReading();
         break;
-    case NewPhase::loadFailed: {
-        PortalViewParts::clear(m_loadFailed->layout());
-        m_loadFailed->layout()->addWidget(new VeskNotice(phase.message, VeskTone::bad, m_loadFailed));
-        static_cast<QVBoxLayout *>(m_loadFailed->layout())->addStretch(1);
-        m_pages->setCurrentWidget(m_loadFailed);
+    case NewPhase::loadFailed:
+        showReadFailed(phase.message);
         break;
-    }
     case NewPhase::ready:
     case NewPhase::creating:
     case NewPhase::failed:
@@ -408,9 +390,11 @@ void NewProfileSheet::refreshCertificates() {
     m_certificateHelp->setVisible(!m_controller.hasUsableCertificate());
     m_certificateHelpTitle->setText(tr("쓸 수 있는 %1 인증서가 없습니다").arg(word));
     m_certificateHelpText->setText(
-        //: %1 is the certificate's name in brackets with its particle: "「Apple Distribution」 을".
-        tr("Xcode › 설정 › 계정 › 인증서 관리에서 %1 새로 만든 뒤 「인증서 새로고침」 하세요.")
-            .arg(TextRules::withParticle(QStringLiteral("「Apple %1」").arg(word), TextRules::Particle::object)));
+        //: %1 is where certificates are made, with its particle: "Xcode › 설정 › 계정 › 인증서 관리에서"; %2 is
+        //: the certificate's name in brackets with its particle: "「Apple Distribution」 을".
+        tr("%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.")
+            .arg(PlatformWords::certificateMakingPlace(),
+                 TextRules::withParticle(QStringLiteral("「Apple %1」").arg(word), TextRules::Particle::object)));
 
     PortalViewParts::clear(m_certificateList->layout());
     const QList<RemoteProfileCertificate> eligible = m_controller.eligibleCertificates();

@@ -33,7 +33,6 @@ public:
     QString contentPage() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void refresh() override;
 
 private:
@@ -48,10 +47,7 @@ private:
 
     NewProfileController &m_controller;
     QSet<QString> m_fingerprints;
-    bool m_started = false;
     VeskLabel *m_title = nullptr;
-    QStackedLayout *m_pages = nullptr;
-    QWidget *m_loadFailed = nullptr;
     QWidget *m_form = nullptr;
     QWidget *m_done = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;

@@ -117,18 +117,9 @@ ProfileRegenerateSheet::ProfileRegenerateSheet(ProfileRegenerateController &cont
     subtitle->setElide(Qt::ElideMiddle);
     m_header->addWidget(subtitle);
 
-    m_pages = new QStackedLayout(m_content);
-    auto *loading = new QWidget(m_content);
-    auto *loadingLayout = LibraryParts::column(loading, 0);
-    loadingLayout->addStretch(1);
-    loadingLayout->addWidget(new VeskLoadingIndicator(tr("프로파일의 인증서 · 기기를 읽는 중…"), std::nullopt,
-                                                      VeskLoadingIndicator::ControlSize::regular, loading),
-                             0, Qt::AlignCenter);
-    loadingLayout->addStretch(1);
-    m_pages->addWidget(loading);
-    m_loadFailed = new QWidget(m_content);
-    LibraryParts::column(m_loadFailed, 12, 24);
-    m_pages->addWidget(m_loadFailed);
+    addReadPages(tr("프로파일의 인증서 · 기기를 읽는 중…"), [this] {
+        if (m_controller.phase().kind == RegenPhase::loading) m_controller.prepare();
+    });
     m_choices = new QWidget(m_content);
     m_choices->setObjectName(QStringLiteral("regenerateChoices"));
     m_choices->setLayout(LibraryParts::row(0));
@@ -177,18 +168,11 @@ QStringList ProfileRegenerateSheet::certificateChangeValues() const {
 }
 
 QString ProfileRegenerateSheet::contentPage() const {
+    if (const QString read = readPage(); !read.isEmpty()) return read;
     QWidget *current = m_pages->currentWidget();
-    if (current == m_loadFailed) return QStringLiteral("loadFailed");
     if (current == m_choices) return QStringLiteral("choices");
     if (current == m_progress) return QStringLiteral("progress");
     return QStringLiteral("loading");
-}
-
-void ProfileRegenerateSheet::showEvent(QShowEvent *event) {
-    PortalSheet::showEvent(event);
-    if (m_started) return;
-    m_started = true;
-    if (m_controller.phase().kind == RegenPhase::loading) m_controller.prepare();
 }
 
 void ProfileRegenerateSheet::refresh() {
@@ -198,16 +182,11 @@ void ProfileRegenerateSheet::refresh() {
     setCanDismiss(phase.kind != RegenPhase::running);
     switch (phase.kind) {
     case RegenPhase::loading:
-        m_pages->setCurrentIndex(0);
+        showReading();
         break;
-    case RegenPhase::loadFailed: {
-        auto *layout = static_cast<QVBoxLayout *>(m_loadFailed->layout());
-        PortalViewParts::clear(layout);
-        layout->addWidget(new VeskNotice(phase.message, VeskTone::bad, m_loadFailed));
-        layout->addStretch(1);
-        m_pages->setCurrentWidget(m_loadFailed);
+    case RegenPhase::loadFailed:
+        showReadFailed(phase.message);
         break;
-    }
     case RegenPhase::ready:
         refreshChoices();
         m_pages->setCurrentWidget(m_choices);

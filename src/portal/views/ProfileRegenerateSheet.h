@@ -26,7 +26,6 @@ public:
     QString contentPage() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void refresh() override;
 
 private:
@@ -37,10 +36,7 @@ private:
 
     ProfileRegenerateController &m_controller;
     QSet<QString> m_fingerprints;
-    bool m_started = false;
     VeskLabel *m_title = nullptr;
-    QStackedLayout *m_pages = nullptr;
-    QWidget *m_loadFailed = nullptr;
     QWidget *m_choices = nullptr;
     QWidget *m_progress = nullptr;
 };

@@ -2,9 +2,11 @@
 
 #include "base/DateText.h"
 #include "platform/PlatformWords.h"
+#include "portal/views/PortalViewParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskLoading.h"
 #include "ui/VeskSheetFit.h"
 
 #include <QCloseEvent>
@@ -12,7 +14,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <utility>
 
 PortalClickRow::PortalClickRow(std::function<void()> onClick, QWidget *parent)
     : LibraryFill(QColor(Qt::transparent), parent), m_onClick(std::move(onClick)) {
@@ -191,4 +196,43 @@ void PortalSheet::scheduleRefresh() {
             if (!m_dismissed) refresh();
         },
         Qt::QueuedConnection);
+}
+
+void PortalSheet::addReadPages(const QString &readingText, std::function<void()> read) {
+    m_read = std::move(read);
+    m_pages = new QStackedLayout(m_content);
+    m_reading = new QWidget(m_content);
+    auto *readingLayout = LibraryParts::column(m_reading, 0);
+    readingLayout->addStretch(1);
+    readingLayout->addWidget(new VeskLoadingIndicator(readingText, std::nullopt,
+                                                      VeskLoadingIndicator::ControlSize::regular, m_reading),
+                             0, Qt::AlignCenter);
+    readingLayout->addStretch(1);
+    m_pages->addWidget(m_reading);
+    m_readFailed = new QWidget(m_content);
+    LibraryParts::column(m_readFailed, 12, 24);
+    m_pages->addWidget(m_readFailed);
+}
+
+void PortalSheet::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    // Once: the sheet is shown again after a modal question over it closes.
+    if (m_read) std::exchange(m_read, nullptr)();
+}
+
+void PortalSheet::showReading() { m_pages->setCurrentWidget(m_reading); }
+
+void PortalSheet::showReadFailed(const QString &message) {
+    auto *layout = static_cast<QVBoxLayout *>(m_readFailed->layout());
+    PortalViewParts::clear(layout);
+    layout->addWidget(new VeskNotice(message, VeskTone::bad, m_readFailed));
+    layout->addStretch(1);
+    m_pages->setCurrentWidget(m_readFailed);
+}
+
+QString PortalSheet::readPage() const {
+    QWidget *current = m_pages ? m_pages->currentWidget() : nullptr;
+    if (current == m_readFailed) return QStringLiteral("loadFailed");
+    if (current == m_reading) return QStringLiteral("loading");
+    return {};
 }

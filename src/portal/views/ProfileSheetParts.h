@@ -11,6 +11,7 @@
 
 class QHBoxLayout;
 class QScrollArea;
+class QStackedLayout;
 class QVBoxLayout;
 class VeskLabel;
 
@@ -55,7 +56,9 @@ QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing);
 
 // The frame both profile sheets share: a window-modal dialog of a fixed size with a header, the
 // content area and the footer bar between dividers. Escape and the window's close button act
-// as the footer's dismiss while one is offered; while a portal write runs neither closes.
+// as the footer's dismiss while one is offered; while a portal write runs neither closes. The
+// content is a stack of pages, the first two of which show the sheet's first read under way and
+// its failure; the read starts when the sheet is first shown, not when it is made.
 class PortalSheet : public QDialog {
     Q_OBJECT
 public:
@@ -79,12 +82,24 @@ protected:
     void setDefaultAction(std::function<void()> action) { m_defaultAction = std::move(action); }
     void scheduleRefresh();
     virtual void refresh() = 0;
+    void showEvent(QShowEvent *event) override;
+
+    // Makes the read's two pages, under the stack's further pages; read runs at the first show.
+    void addReadPages(const QString &readingText, std::function<void()> read);
+    void showReading();
+    void showReadFailed(const QString &message);
+    // "loading" or "loadFailed" while one of the read's pages shows, else empty.
+    QString readPage() const;
 
     QVBoxLayout *m_header = nullptr;
     QWidget *m_content = nullptr;
     QHBoxLayout *m_footer = nullptr;
+    QStackedLayout *m_pages = nullptr;
 
 private:
+    QWidget *m_reading = nullptr;
+    QWidget *m_readFailed = nullptr;
+    std::function<void()> m_read;
     bool m_canDismiss = true;
     std::function<void()> m_defaultAction;
     bool m_refreshQueued = false;

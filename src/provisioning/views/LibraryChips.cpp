@@ -67,6 +67,12 @@ QSize FilterChip::sizeHint() const {
 
 QSize FilterChip::minimumSizeHint() const { return {10, sizeHint().height()}; }
 
+double FilterChip::naturalWidth() const {
+    double text = QFontMetricsF(chipTitleFont()).horizontalAdvance(m_look.title);
+    if (showsSubtitle()) text = std::max(text, QFontMetricsF(chipSubtitleFont()).horizontalAdvance(*m_look.subtitle));
+    return std::ceil(text) + 2 * m_look.horizontalPadding + 1;
+}
+
 void FilterChip::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -104,43 +110,74 @@ void FilterChip::paintEvent(QPaintEvent *) {
     painter.drawText(QRectF(inner.left(), y, inner.width(), countHeight), Qt::AlignCenter, QString::number(m_look.count));
 }
 
-// ---- ThreeColumnChipGrid ---------------------------------------------------------------------------
+// ---- FilterChipGrid ---------------------------------------------------------------------------------
 
-ThreeColumnChipGrid::ThreeColumnChipGrid(QWidget *parent) : QWidget(parent), m_grid(new QGridLayout(this)) {
+FilterChipGrid::FilterChipGrid(QWidget *parent) : QWidget(parent), m_grid(new QGridLayout(this)) {
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(6);
     m_grid->setVerticalSpacing(6);
-    for (int column = 0; column < 3; ++column) {
-        m_grid->setColumnStretch(column, 1);
-        m_grid->setColumnMinimumWidth(column, 10);
-    }
+    arrange(m_columns);
+    // Another text size widens the titles, not the grid.
+    VeskStyle::followTextSize(this, [this] {
+        if (width() > 0) arrange(columnsFor(width()));
+    });
 }
 
-void ThreeColumnChipGrid::setChips(const QList<QWidget *> &chips) {
+void FilterChipGrid::setChips(const QList<QWidget *> &chips) {
     for (QWidget *chip : std::as_const(m_chips))
         delete chip;
     m_chips = chips;
-    for (int i = 0; i < m_chips.size(); ++i) {
-        m_chips[i]->setParent(this);
-        m_grid->addWidget(m_chips[i], i / 3, i % 3);
-        m_chips[i]->show();
+    for (QWidget *chip : std::as_const(m_chips))
+        chip->setParent(this);
+    arrange(width() > 0 ? columnsFor(width()) : m_columns);
+    for (QWidget *chip : std::as_const(m_chips))
+        chip->show();
+}
+
+void FilterChipGrid::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // Fewer columns make the grid taller, never narrower: the width that chose them stays.
+    if (const int columns = columnsFor(width()); columns != m_columns) arrange(columns);
+}
+
+int FilterChipGrid::columnsFor(int width) const {
+    double widest = 0;
+    for (QWidget *chip : m_chips) {
+        const auto *filter = qobject_cast<const FilterChip *>(chip);
+        widest = std::max(widest, filter ? filter->naturalWidth() : double(chip->sizeHint().width()));
     }
+    const double spacing = m_grid->horizontalSpacing();
+    for (int columns = mostColumns; columns > 1; --columns)
+        if ((width - (columns - 1) * spacing) / columns >= widest) return columns;
+    return 1;
+}
+
+void FilterChipGrid::arrange(int columns) {
+    for (QWidget *chip : std::as_const(m_chips))
+        m_grid->removeWidget(chip);
+    for (int column = 0; column < mostColumns; ++column) {
+        m_grid->setColumnStretch(column, column < columns ? 1 : 0);
+        m_grid->setColumnMinimumWidth(column, column < columns ? 10 : 0);
+    }
+    for (int i = 0; i < m_chips.size(); ++i)
+        m_grid->addWidget(m_chips[i], i / columns, i % columns);
+    m_columns = columns;
 }
 
 // ---- TeamTabBar and CertKindTabBar -------------------------------------------------------------------
 
 namespace {
-QList<FilterChip *> filterChips(const ThreeColumnChipGrid *grid) {
+QList<FilterChip *> filterChips(const FilterChipGrid *grid) {
     QList<FilterChip *> chips;
     for (QWidget *widget : grid->chips())
         chips << static_cast<FilterChip *>(widget);
     return chips;
 }
 
-ThreeColumnChipGrid *singleGrid(QWidget *owner) {
+FilterChipGrid *singleGrid(QWidget *owner) {
     auto *layout = new QVBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *grid = new ThreeColumnChipGrid(owner);
+    auto *grid = new FilterChipGrid(owner);
     layout->addWidget(grid);
     return grid;
 }

@@ -42,6 +42,8 @@ public:
     bool showsSubtitle() const { return m_look.subtitle && !m_look.subtitle->isEmpty(); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The width its title and subtitle take at their full size, padding included.
+    double naturalWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -50,19 +52,30 @@ private:
     Look m_look;
 };
 
-// Chips in three columns of equal width, whatever their number; the chips of a row share the
-// height of the tallest.
-class ThreeColumnChipGrid : public QWidget {
+// Chips in columns of equal width, whatever their number: three while every chip's title fits
+// its column at its full size, else two or one, so a team's name or a kind is shrunk and cut only
+// where one column is too narrow for it. The chips of a row share the height of the tallest.
+class FilterChipGrid : public QWidget {
     Q_OBJECT
 public:
-    explicit ThreeColumnChipGrid(QWidget *parent = nullptr);
+    static constexpr int mostColumns = 3;
+
+    explicit FilterChipGrid(QWidget *parent = nullptr);
     // Replaces the chips; the grid owns them.
     void setChips(const QList<QWidget *> &chips);
     QList<QWidget *> chips() const { return m_chips; }
+    int columns() const { return m_columns; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    int columnsFor(int width) const;
+    void arrange(int columns);
+
     QGridLayout *m_grid;
     QList<QWidget *> m_chips;
+    int m_columns = mostColumns;
 };
 
 // One chip per team of the installed profiles, the all-teams chip first; a click chooses the team.
@@ -76,7 +89,7 @@ public:
 
 private:
     ProfileLibraryController &m_library;
-    ThreeColumnChipGrid *m_grid;
+    FilterChipGrid *m_grid;
     // The profiles and the chosen team the chips were made for.
     std::optional<std::pair<qint64, QString>> m_shown;
 };
@@ -99,7 +112,7 @@ public:
 
 private:
     ProfileLibraryController &m_library;
-    ThreeColumnChipGrid *m_grid;
+    FilterChipGrid *m_grid;
     // The profiles, the chosen team and the chosen kind the chips were made for.
     std::optional<std::tuple<qint64, QString, QString>> m_shown;
 };

@@ -64,9 +64,9 @@ ProfileDetailPane::ProfileDetailPane(ProfileLibraryController &library, const IP
     name->setWrap(true);
     name->setMaxLines(2);
     header->addWidget(name, 1);
+    // An expired profile's badge says "만료됨" already: the status beside it is for a valid one.
     header->addWidget(new ExpiryBadge(profile.expirationDate, now, this));
-    header->addWidget(new VeskLabel(expired ? tr("만료됨") : tr("유효"), 11, QFont::DemiBold,
-                                    expired ? VeskColor::bad : VeskColor::ok, this));
+    if (!expired) header->addWidget(new VeskLabel(tr("유효"), 11, QFont::DemiBold, VeskColor::ok, this));
     const std::optional<QString> letter = library.compareLabel(profile.uuid);
     if (letter) {
         auto *button = new VeskFilledButton(tr("비교 %1").arg(*letter), 22, this);

@@ -109,7 +109,7 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
                                      [this](const QString &text) { typed(text); }, this);
         if (QPlainTextEdit *box = m_input->box()) {
             // As many lines at every text size: the height is given at 100 %.
-            VeskStyle::follow(box, [this, box] { box->setFixedHeight(VeskTextScale::scaledHeight(textHeight())); });
+            VeskStyle::followTextSize(box, [this, box] { box->setFixedHeight(VeskTextScale::scaledHeight(textHeight())); });
         } else {
             m_input->line()->setEnabled(!m_options.locked);
             m_input->line()->setToolTip(m_options.locked ? escapedTip(lockText()) : QString());

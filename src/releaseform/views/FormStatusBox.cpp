@@ -29,14 +29,18 @@ void FormStatusBox::showState(bool busy, VeskColor dot, const QString &title, co
         row->addWidget(new FormStatusDot(dot, this));
     auto *lines = new QVBoxLayout;
     lines->setSpacing(1);
+    const int detailWidth = static_cast<int>(std::lround(320 * VeskTextScale::factor()));
     auto *titleLabel = new VeskLabel(title, 12.5, QFont::DemiBold, VeskColor::ink, this);
     titleLabel->setObjectName(QStringLiteral("statusTitle"));
+    // As wide as the longest detail line may be, whatever the state says now: the build button
+    // beside the box stays put as the state turns ready.
+    titleLabel->setMinimumWidth(detailWidth);
     lines->addWidget(titleLabel);
     if (!detail.isEmpty()) {
         auto *detailLabel = new VeskLabel(detail, 11, QFont::Normal, VeskColor::inkTertiary, this);
         detailLabel->setObjectName(QStringLiteral("statusDetail"));
         detailLabel->setElide(Qt::ElideRight);
-        detailLabel->setMaximumWidth(static_cast<int>(std::lround(320 * VeskTextScale::factor())));
+        detailLabel->setMaximumWidth(detailWidth);
         lines->addWidget(detailLabel);
     }
     row->addLayout(lines);

@@ -174,7 +174,10 @@ void StoreTextInput::setText(const QString &text) {
 
 void StoreTextInput::followFont(bool monospaced) {
     QWidget *control = this->control();
-    VeskStyle::follow(control, [control, monospaced] { control->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); });
+    // Setting the font lays a long text out again: only for another text size, and for a box of
+    // a page out of sight when it is next shown.
+    VeskStyle::followTextSize(control,
+                              [control, monospaced] { control->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); });
 }
 
 // ---- Header and state ---------------------------------------------------------------------------

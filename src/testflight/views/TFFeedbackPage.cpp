@@ -87,7 +87,8 @@ public:
         layout.ageWidth = std::ceil(QFontMetricsF(feedbackAgeFont()).horizontalAdvance(row.age(now)));
         // The title keeps room for the dot and the age beside it.
         const double titleWidth = std::max(20.0, width - (row.unseen ? 6 + 7 : 0) - 6 - 4 - layout.ageWidth);
-        layout.title = VeskLabel::shownLines(row.title, feedbackTitleFont(), titleWidth, true, 3, Qt::ElideNone);
+        // The title names the tester, often by address: broken between words only.
+        layout.title = VeskLabel::wordLines(row.title, feedbackTitleFont(), titleWidth, 3);
         if (!row.comment.isEmpty())
             layout.comment = VeskLabel::shownLines(row.comment, feedbackCommentFont(), width, true, 2, Qt::ElideNone);
         const double titleLine = VeskLabel::lineHeight(feedbackTitleFont());

@@ -31,6 +31,31 @@
 #include <cmath>
 
 namespace {
+
+// The testers of group whose removal mark differs between two sets of marks, with whether they
+// are marked in after.
+QList<std::pair<QString, bool>> changedMarks(const QMap<QString, TFTesterRemovalDraft> &before,
+                                             const QMap<QString, TFTesterRemovalDraft> &after, const QString &group) {
+    QList<std::pair<QString, bool>> changed;
+    const auto note = [&](const TFTesterRemovalDraft &entry, bool marked) {
+        if (entry.groupID == group) changed.append({entry.testerID, marked});
+    };
+    auto old = before.cbegin();
+    auto now = after.cbegin();
+    while (old != before.cend() || now != after.cend()) {
+        if (now == after.cend() || (old != before.cend() && old.key() < now.key())) {
+            note(old.value(), false);
+            ++old;
+        } else if (old == before.cend() || now.key() < old.key()) {
+            note(now.value(), true);
+            ++now;
+        } else {
+            ++old;
+            ++now;
+        }
+    }
+    return changed;
+}
 constexpr double testerStateWidth = 96;
 constexpr double testerMethodWidth = 80;
 constexpr double testerControlWidth = 28;
@@ -229,12 +254,16 @@ void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QLi
     const bool sameTesters = testers.isSharedWith(m_testers) && testers.size() == m_testers.size();
     if (sameTesters && adds == m_adds && rowCount() == adds.size() + testers.size()) {
         // Only testers marked or unmarked for removal: their rows alone, without going over the
-        // ten thousand others.
+        // ten thousand others, nor over the thousands marked before and still marked.
         const QSet<QString> before = std::exchange(m_removing, removing);
-        for (const QSet<QString> &marks : {before, removing})
-            for (const QString &id : marks)
-                if (const int row = rowOf(id); row >= adds.size())
-                    setSourceAt(row, {std::pair(testers.at(row - adds.size()), removing.contains(id))});
+        const auto mark = [&](const QString &id, bool removed) {
+            if (const int row = rowOf(id); row >= adds.size())
+                setSourceAt(row, {std::pair(testers.at(row - adds.size()), removed)});
+        };
+        for (const QString &id : before)
+            if (!removing.contains(id)) mark(id, false);
+        for (const QString &id : removing)
+            if (!before.contains(id)) mark(id, true);
         return;
     }
     m_removing = removing;
@@ -252,6 +281,15 @@ void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QLi
         rows.append({std::pair(tester, removing.contains(tester.id))});
     setSources(std::move(rows));
     if (!sameTesters) prepareTesterSearch();
+}
+
+void TFTesterListModel::setRemovals(const QList<std::pair<QString, bool>> &marks) {
+    for (const auto &[id, removed] : marks) {
+        if (removed) m_removing.insert(id);
+        else m_removing.remove(id);
+        if (const qsizetype row = rowOf(id); row >= m_adds.size())
+            setSourceAt(row, {std::pair(m_testers.at(row - m_adds.size()), removed)});
+    }
 }
 
 void TFTesterListModel::clear() {
@@ -396,10 +434,17 @@ void TFGroupTesters::refreshRows() {
     const TFDraft &draft = m_controller.draft();
     const bool isLoaded = loaded != m_controller.testers().constEnd();
     // Most changes of the controller touch neither the testers nor the draft's tester lists.
-    if (m_made && m_madeFromAdds.isSharedWith(draft.testerAdds) &&
-        m_madeFromRemovals.isSharedWith(draft.testerRemovals) && isLoaded == m_madeFromTesters.has_value() &&
-        (!isLoaded || m_madeFromTesters->isSharedWith(*loaded)))
+    const bool sameRows = m_made && m_madeFromAdds.isSharedWith(draft.testerAdds) &&
+                          isLoaded == m_madeFromTesters.has_value() &&
+                          (!isLoaded || m_madeFromTesters->isSharedWith(*loaded));
+    if (sameRows && m_madeFromRemovals.isSharedWith(draft.testerRemovals)) return;
+    if (sameRows && isLoaded) {
+        // Only marks came or went, one at a time as a user clicks: the two lists of marks, both in
+        // key order, are walked side by side for the few that differ, however many stay marked.
+        m_model->setRemovals(changedMarks(m_madeFromRemovals, draft.testerRemovals, m_group.id));
+        m_madeFromRemovals = draft.testerRemovals;
         return;
+    }
     m_made = true;
     m_madeFromAdds = draft.testerAdds;
     m_madeFromRemovals = draft.testerRemovals;

@@ -52,6 +52,8 @@ public:
     // The group's invitations (in list order), its loaded testers and the ids of those to be
     // removed; invitations come first.
     void setSource(const QList<TFTesterAddDraft> &adds, const QList<TFTester> &testers, const QSet<QString> &removing);
+    // Marks (true) or unmarks testers by id for removal, touching their rows alone.
+    void setRemovals(const QList<std::pair<QString, bool>> &marks);
     void clear();
     // Whether a row's name or address, lower-cased, holds the query.
     bool matches(int row, const SearchQuery &query) const;

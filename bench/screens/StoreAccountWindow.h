@@ -1,0 +1,104 @@
+#pragma once
+
+// The App Store page of an account at a given size, shown as the screen benchmarks open it: two
+// apps, each with a number of reviews and of listing languages whose descriptions run some 3,300
+// characters, the text page shown by field in a 1280 × 860 page. The one listing fake answers for
+// whichever app is chosen: both apps have the same listing.
+#include "ScreenBench.h"
+
+#include "releaseeditor/views/StoreReleaseView.h"
+#include "releaseeditor/views/StoreSectionBar.h"
+#include "releaseeditor/views/StoreTextSection.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
+#include "support/store/StoreListingWorld.h"
+#include "ui/ShellPage.h"
+
+#include <QJsonArray>
+
+#include <memory>
+
+namespace StoreAccountWindow {
+
+inline QString appStoreLocale(int i) {
+    const QStringList codes = StoreTextSection::appStoreLocales();
+    return i < codes.size() ? codes[i] : QStringLiteral("x-%1").arg(i);
+}
+
+inline QString longText(const QString &code, int lines) {
+    QString text;
+    for (int i = 1; i <= lines; ++i)
+        text += QStringLiteral("%1: 설명의 %2번째 줄입니다. The description goes on with line %2.\n").arg(code).arg(i);
+    return text;
+}
+
+inline QJsonObject appResource(const QString &id, const QString &name) {
+    return QJsonObject{
+        {QStringLiteral("type"), QStringLiteral("apps")},
+        {QStringLiteral("id"), id},
+        {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("name"), name},
+                                                   {QStringLiteral("bundleId"), QStringLiteral("com.example.") + id},
+                                                   {QStringLiteral("primaryLocale"), QStringLiteral("ko")}}}};
+}
+
+struct Shown {
+    const QJsonArray apps{appResource(QStringLiteral("A1"), QStringLiteral("Sprout Garden")),
+                          appResource(QStringLiteral("A2"), QStringLiteral("Mosaic"))};
+    StoreListingWorld world;
+    PageContext context;
+    std::unique_ptr<StoreReleaseView> view;
+
+    Shown(int reviews, int languages)
+        : world([&](FakeListingAPI &fake) {
+              fake.localizations.clear();
+              fake.infoLocalizations.clear();
+              fake.sets.clear();
+              for (int l = 0; l < languages; ++l) {
+                  const QString code = appStoreLocale(l);
+                  fake.localizations << FakeListingAPI::Localization{
+                      QStringLiteral("L-") + code, code,
+                      QJsonObject{{QStringLiteral("locale"), code},
+                                  {QStringLiteral("description"), longText(code, 55)},
+                                  {QStringLiteral("keywords"), QStringLiteral("사진,편집,앨범")},
+                                  {QStringLiteral("whatsNew"), longText(code, 3)}}};
+                  fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code,
+                                                                             code + QStringLiteral(" 부제")};
+              }
+              fake.addReviews(reviews);
+              fake.api().lists.insert(QStringLiteral("/v1/apps"), apps);
+              fake.api().lists.insert(QStringLiteral("/v1/apps/A2/appStoreVersions"), QJsonArray{fake.version});
+          }) {
+        world.load();
+        StoreReleaseController &c = *world.controller;
+        // The page shows the section the controller holds, not the one the section bar reports.
+        c.setSection(StoreReleaseController::Section::text);
+        c.setTextMode(StoreReleaseController::TextMode::byField);
+        c.setSelectedField(StoreField::description);
+        context.title = QStringLiteral("스토어 배포");
+        context.switchPlatform = [](AppPlatform) {};
+        StoreReleaseView::Ports ports;
+        ports.openKeyManager = [] {};
+        StoreSectionBar::Port bar;
+        bar.chosen = [] { return int(StoreReleaseController::Section::text); };
+        bar.show = [](int) {};
+        bar.observe = [](QObject *, std::function<void()>) {};
+        ports.sections = bar;
+        view = std::make_unique<StoreReleaseView>(context, c, world.defaults, ports);
+        view->toolbarContent();
+        view->resize(1280, 860);
+        view->show();
+        // Two apps: the page offers them to choose from, and the first is chosen.
+        world.fake.app = apps[0].toObject();
+        c.selectApp(QStringLiteral("A1"));
+        TestSupport::waitUntil([&] { return settled(QStringLiteral("A1")) && !c.reviewDesk().isLoading(); }, 60000);
+        FreezeProbe::settle();
+    }
+
+    StoreReleaseController &controller() { return *world.controller; }
+    // The app is chosen and its listing is in.
+    bool settled(const QString &app) {
+        StoreReleaseController &c = controller();
+        return c.selectedAppID() == app && c.hasSnapshot() && c.snapshot()->app.id == app && !c.isLoading();
+    }
+};
+
+} // namespace StoreAccountWindow

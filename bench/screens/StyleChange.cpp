@@ -1,0 +1,59 @@
+// A change of the text size and of the appearance with the App Store page loaded: two apps of
+// 5,000 reviews and 40 languages whose descriptions run some 3,300 characters (and a tenth of
+// both), the reviews page opened once and the text page shown by field in front of it. Each
+// change until the page is quiet; the change back is not measured. Run by hand:
+//   build/bench/bench/bench_screen_StyleChange
+#include "StoreAccountWindow.h"
+
+#include "kit/VeskSettings.h"
+#include "platform/Defaults.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+void styleChange(int reviews, int languages) {
+    StoreAccountWindow::Shown shown(reviews, languages);
+    StoreReleaseController &c = shown.controller();
+    // The reviews page stays built behind the text page once it has been shown.
+    c.setSection(StoreReleaseController::Section::reviews);
+    TestSupport::waitUntil([&] { return !c.reviewDesk().isLoading() && !c.reviewDesk().reviews().isEmpty(); }, 60000);
+    FreezeProbe::settle();
+    c.setSection(StoreReleaseController::Section::text);
+    FreezeProbe::settle();
+    // Read down to the last language once, as a user does: every box holds its text from then on.
+    for (QScrollArea *page : shown.view->findChildren<QScrollArea *>()) {
+        if (!page->isVisible()) continue;
+        QScrollBar *bar = page->verticalScrollBar();
+        for (int at = bar->minimum(); at <= bar->maximum(); at += std::max(1, bar->pageStep())) {
+            bar->setValue(at);
+            FreezeProbe::settle();
+        }
+        bar->setValue(bar->minimum());
+    }
+    FreezeProbe::settle();
+    // The kit reads its appearance from the world's settings, as the program from its own.
+    Defaults &settings = shown.world.defaults;
+    VeskSettings::instance().use(&settings);
+    FreezeProbe::settle();
+    const QString screen = QStringLiteral("App Store page loaded");
+    ScreenBench::measure(screen, QStringLiteral("text size 100 → 150 %"), reviews,
+                         ScreenBench::Action([&](int) {
+                             settings.setNumber(VeskSettings::textScaleKey, 1.5);
+                         }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0); }));
+    ScreenBench::measure(screen, QStringLiteral("light → dark"), reviews,
+                         ScreenBench::Action([&](int) {
+                             settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"));
+                         }).after([&](int) { settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("light")); }));
+    VeskSettings::instance().use(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return ScreenBench::run(argc, argv, [] {
+        styleChange(500, 4);
+        styleChange(5000, 40);
+    });
+}
