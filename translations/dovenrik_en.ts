@@ -408,14 +408,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11785,14 +11777,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 <context>
     <name>PlayPlanImageRow</name>
     <message>
-        <source>되돌리기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이 변경만 취소합니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>새로</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12323,10 +12307,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>Google Play 값 쓰기</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>PlayStoreHistoryEntry</name>
@@ -12422,19 +12402,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>활동</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>배포 없음</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>이 앱에 트랙이 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>아직 기록이 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12486,21 +12458,9 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
-    <name>PlayStoreImagesSection</name>
+    <name>PlayStoreImagesSource</name>
     <message>
-        <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
+        <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12508,27 +12468,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>전체 삭제</source>
+        <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>종류</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이 언어 되돌리기</source>
+        <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12540,23 +12488,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>파일 추가…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>격자</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>갤러리</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>썸네일 크기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>끌어서 순서 바꾸기</source>
+        <source>적용하지 않은 이미지 변경이 있습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12564,11 +12496,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>적용하지 않은 이미지 변경이 있습니다</source>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12580,19 +12508,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>스크린샷 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
+        <source>종류</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12704,7 +12628,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
-    <name>PlayStorePlanPanel</name>
+    <name>PlayStorePlan</name>
     <message>
         <source>(비어 있음)</source>
         <translation type="unfinished"></translation>
@@ -12714,7 +12638,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>되돌리기</source>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12726,11 +12650,35 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>적용할 변경</source>
+        <source>새 언어 %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <source>문구 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 지움 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이미지 올림 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1자 → %2자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이후</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12755,42 +12703,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>문구 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이미지 지움 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이미지 올림 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1자 → %2자</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이전</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이후</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12987,14 +12899,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 <context>
     <name>PlayStoreReviewDetail</name>
     <message>
-        <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>답변함</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13003,43 +12907,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>답변 수정</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>답변은 사용자에게 보입니다. Google Play 는 350자 안팍만 받습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>답변 게시</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>좋아요 %1 · 별로 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 / %2자</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13085,14 +12957,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>최근 1주 동안 글이 달린 리뷰가 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13101,27 +12965,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>평균 별점</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>별점</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>전체</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>답변</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>정렬</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13141,23 +12985,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>모든 언어 (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>새 리뷰 %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16499,6 +16327,96 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>ReviewDetail</name>
+    <message>
+        <source>개발자 답변</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 수정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>쓰던 답변은 자동으로 저장됩니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변 게시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 리뷰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 답변하지 않았습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>수정한 답변 게시</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>왼쪽에서 리뷰를 고르세요.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewsSection</name>
+    <message>
+        <source>다시 읽기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰를 읽는 중…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>리뷰 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>평균 별점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>별점</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>답변</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>정렬</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>조건에 맞는 리뷰가 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>글이 있는 리뷰 %1개 기준</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RootView</name>
     <message>
         <source>소식</source>
@@ -16877,14 +16795,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 <context>
     <name>StoreCustomerReviewDetail</name>
     <message>
-        <source>왼쪽에서 리뷰를 고르세요.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>고치면 다시 Apple 검토를 거쳐 게시됩니다.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16893,31 +16803,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>답변 수정</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>이 답변은 Apple 검토 후 App Store 에 리뷰와 함께 표시됩니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>취소</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>답변 게시</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>새 리뷰</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>아직 답변하지 않았습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16926,14 +16812,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple 검토 중</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 / %2자</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16971,10 +16849,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>내가 고친 값 유지</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -17007,6 +16881,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17106,6 +16984,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>StoreHomePage</name>
+    <message>
+        <source>활동</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>아직 기록이 없습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
@@ -17128,19 +17017,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>활동</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>5분마다 확인</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1/170</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>아직 기록이 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17210,9 +17091,51 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>StoreImageStaging</name>
+    <message>
+        <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StoreImageTemplate</name>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreImagesPage</name>
+    <message>
+        <source>담아 둔 파일 빼기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 언어 되돌리기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>파일 추가…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17757,91 +17680,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>심사 노트</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>적용</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>모두 취소</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>새 언어 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>문구 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>스크린샷 지움 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>스크린샷 올림 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>순서 변경 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>언어 %1개</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · 새로 추가</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>스크린샷 · %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>지움 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>올림 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>순서 변경</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1장 → %2장</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>적용 후 순서</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(스크린샷 없음)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>지울 장</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18044,15 +17883,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PNG 또는 JPEG 만 담을 수 있습니다: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18097,6 +17928,97 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷을 맞추는 중입니다. 끝나면 적용합니다…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreReleasePlan</name>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>새 언어 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>문구 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 지움 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 올림 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지움 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>올림 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>순서 변경</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1장 → %2장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용 후 순서</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(스크린샷 없음)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>지울 장</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18247,39 +18169,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>리뷰를 읽는 중…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>아직 글이 있는 리뷰가 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>평균 별점</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>별점</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>전체</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>답변</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>국가</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>정렬</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18295,23 +18189,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>조건에 맞는 리뷰가 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>글이 있는 리뷰 %1개 기준</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>모든 국가 (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>리뷰 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>새 리뷰 %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18545,29 +18423,9 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
-    <name>StoreScreenshotsSection</name>
-    <message>
-        <source>담아 둔 파일 빼기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>StoreScreenshotsSource</name>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18579,19 +18437,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>전체 삭제</source>
+        <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>대상 OS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>크기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이 언어 되돌리기</source>
+        <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18603,23 +18453,35 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>파일 추가…</source>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>격자</source>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>갤러리</source>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>썸네일 크기</source>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>끌어서 순서 바꾸기</source>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>대상 OS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>크기</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -18636,38 +18498,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>스크린샷 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18726,6 +18556,20 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 순서에 스크린샷 없음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotControls</name>
+    <message>
+        <source>전체 삭제</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotDropArea</name>
+    <message>
+        <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18789,6 +18633,25 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다음</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotListBar</name>
+    <message>
+        <source>격자</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>갤러리</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>썸네일 크기</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>끌어서 순서 바꾸기</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -18977,6 +18840,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>외부</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreTextParts</name>
+    <message>
+        <source>내가 고친 값 유지</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -19429,6 +19299,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store Connect 에서도 사라집니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -20069,6 +19943,26 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 이미 이 그룹에 있습니다.</source>
         <extracomment>%1 is the address with its particle: &quot;kim@example.com 은&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>그룹 설정</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>자동 알림</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>테스트할 내용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TestFlight 변경 일부 적용</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

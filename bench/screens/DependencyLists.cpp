@@ -5,6 +5,7 @@
 #include "ScreenBench.h"
 
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyGradleTree.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencyListView.h"
 #include "platform/Defaults.h"
@@ -97,9 +98,9 @@ void library(int direct) {
                              }));
     // Each round resolves the tree again from the scanned list.
     ScreenBench::measure(screen, QStringLiteral("Gradle result shown"), size,
-                         ScreenBench::Action([&](int) { controller->startGradleRun(target); },
+                         ScreenBench::Action([&](int) { controller->gradleTree().startGradleRun(target); },
                                              [&] { return controller->android().hasResolved; })
-                             .before([&](int) { controller->setShowsResolved(false); }));
+                             .before([&](int) { controller->gradleTree().setShowsResolved(false); }));
     const QList<ProjectDependency> shown = controller->visibleDependencies(AppPlatform::android);
     ScreenBench::measure(screen, QStringLiteral("select"), size,
                          [&](int round) { view->selectDependency(shown.value(shown.size() / 2 + round).id()); });

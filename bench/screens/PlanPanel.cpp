@@ -1,15 +1,17 @@
 // The App Store editor's plan panel with every language's description rewritten (about 4,000
 // characters each side, the new text unrelated to the old), at 40 languages and at 4: opening the
 // panel (until every comparison shows its marks), a change to one other text, a toast of the
-// store going away and one of TestFlight coming; and the word comparison of one such pair alone. Run by hand:
+// store going away and one of TestFlight coming; the word comparison of one such pair alone, and
+// one folded row of it sized at a layout's widths. Run by hand:
 //   QT_QPA_PLATFORM=offscreen bench/bench_screen_PlanPanel
 
 #include "ScreenBench.h"
 
-#include "releaseeditor/views/StorePlanPanel.h"
-#include "releaseeditor/views/StorePlanParts.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
+#include "storeediting/views/StorePlanPanel.h"
+#include "storeediting/views/StorePlanRows.h"
 #include "releaseeditor/views/StoreTextSection.h"
-#include "releaseeditor/views/StoreWordDiff.h"
+#include "storeediting/views/StoreWordDiff.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/store/StoreListingWorld.h"
@@ -76,7 +78,7 @@ void panel(int languages) {
     ScreenBench::open<StorePlanPanel>(
         screen, languages, shown,
         [&] {
-            auto panel = std::make_unique<StorePlanPanel>(*world.controller, *world.testFlight, images);
+            std::unique_ptr<StorePlanPanel> panel(StoreReleasePlan::makePanel(*world.controller, *world.testFlight, images));
             panel->resize(640, 900);
             panel->show();
             return panel;
@@ -103,11 +105,31 @@ void comparison() {
                 double(clock.nsecsElapsed()) / 1e6, StoreWordDiff::changedPlaces(result));
 }
 
+// One folded row of such a pair, shown and sized at the widths a layout asks for while a panel
+// opens: only the four lines of each side that show are laid out, however long the texts are.
+void foldedRow() {
+    const QString before = description(1);
+    const QString after = description(2);
+    const StoreWordDiff::Comparison compared = StoreWordDiff::compare(before, after);
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int rounds = 20;
+    for (int round = 0; round < rounds; ++round) {
+        StorePlanComparisonRow row(QStringLiteral("row"), QStringLiteral("설명"), before, after, compared, false, true,
+                                   [] {}, [](const QString &) {});
+        for (int width = 360; width <= 600; width += 12) row.heightForWidth(width);
+        row.sizeHint();
+    }
+    std::printf("%-28s %-28s %8d %10.2f ms a row\n", "folded comparison row", "sized at 21 widths", int(before.size()),
+                double(clock.nsecsElapsed()) / 1e6 / rounds);
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
     return ScreenBench::run(argc, argv, [] {
         comparison();
+        foldedRow();
         for (int languages : {4, 40})
             panel(languages);
     });

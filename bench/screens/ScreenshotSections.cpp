@@ -1,24 +1,30 @@
 // Both stores' screenshot pages with 40 languages of ten phone screenshots each (and a tenth of
 // the languages), served by the stores' fakes on this machine: opening the page, choosing another
-// language's chip and a toast, each until the page is quiet. The pictures point where nothing
-// answers, so the tiles stay empty: what is measured is the page, not the network. Run by hand
-// ("appstore" or "play" runs one store alone):
+// language's chip, a toast, a step of the grid's scroll and a move of the window's edge, each
+// until the page is quiet. Every picture arrives at a phone's full size, made off the GUI thread
+// as a download would be decoded: what is measured is the page with its pictures, not the
+// network. Run by hand ("appstore" or "play" runs one store alone):
 //   build/test/bench/bench_screen_ScreenshotSections
 
 #include "ScreenBench.h"
 
 #include "playlisting/PlayStoreControllerRig.h"
-#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreImagesSource.h"
 #include "playlisting/views/PlayStoreTextSection.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "support/store/StoreListingWorld.h"
+
+#include "platform/OffThreadTask.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -30,6 +36,43 @@ constexpr int shotsPerLanguage = 10;
 QString appStoreLocale(int i) {
     const QStringList codes = StoreTextSection::appStoreLocales();
     return i < codes.size() ? codes[i] : QStringLiteral("x-%1").arg(i);
+}
+
+// Every picture a phone screenshot at its full size, whatever its address; a loader of its own for
+// each opening, so every one waits for its pictures as the first does.
+std::unique_ptr<StorePreviewImages> phonePictures() {
+    return std::make_unique<StorePreviewImages>([](QUrl, int) -> QCoro::Task<std::optional<QImage>> {
+            auto making = runOffThread([] {
+                QImage picture(1290, 2796, QImage::Format_RGB32);
+                picture.fill(QColor(70, 120, 200));
+                return std::optional<QImage>(picture);
+            });
+            co_return (co_await making).valueOr(std::nullopt);
+        });
+}
+
+// The grid's scroll area, the one of the page that is shown.
+QScrollBar *gridBar(QWidget *page) {
+    for (QScrollArea *area : page->findChildren<QScrollArea *>())
+        if (area->isVisible()) return area->verticalScrollBar();
+    return nullptr;
+}
+
+// A wheel's step down the grid, and back to the top once at the end.
+void scrollStep(QWidget *page) {
+    if (QScrollBar *bar = gridBar(page)) bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + 40);
+}
+
+// The window's edge dragged a few points narrower and wider in turn.
+void dragEdge(QWidget *page, int round) { page->resize(page->width() + (round % 2 ? 12 : -12), page->height()); }
+
+// The rows every page gets once it is open, with its largest tiles, which reach below the window.
+void pageRows(const QString &screen, int size, StoreImagesPage *page) {
+    page->setThumbnailColumns(3);
+    FreezeProbe::settle();
+    ScreenBench::measure(screen, QStringLiteral("a scroll step"), size, [page](int) { scrollStep(page); });
+    ScreenBench::measure(screen, QStringLiteral("the window's edge moves"), size,
+                         [page](int round) { dragEdge(page, round); });
 }
 
 // Chooses the chip of the language after the one shown (the first again after the last).
@@ -60,12 +103,13 @@ void appStore(int languages) {
         }
     });
     world.load();
-    StorePreviewImages images;
+    std::unique_ptr<StorePreviewImages> images;
     const QString screen = QStringLiteral("App Store screenshots");
     const int size = languages * shotsPerLanguage;
-    std::unique_ptr<StoreScreenshotsSection> section;
-    ScreenBench::open<StoreScreenshotsSection>(screen, size, section, [&] {
-        auto shown = std::make_unique<StoreScreenshotsSection>(*world.controller, images);
+    std::unique_ptr<StoreImagesPage> section;
+    ScreenBench::open<StoreImagesPage>(screen, size, section, [&] {
+        images = phonePictures();
+        std::unique_ptr<StoreImagesPage> shown(StoreScreenshotsSource::makePage(*world.controller, *images));
         shown->resize(1280, 860);
         shown->show();
         return shown;
@@ -73,6 +117,7 @@ void appStore(int languages) {
     ScreenBench::measure(screen, QStringLiteral("a language chip"), size,
                          [&](int round) { nextChip(section->localeChips(), round); });
     ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { world.controller->clearToast(); });
+    pageRows(screen, size, section.get());
 }
 
 void googlePlay(int languages) {
@@ -94,19 +139,21 @@ void googlePlay(int languages) {
     rig.console.api.listings = listings;
     rig.load();
     rig.c().setImageType(PlayStoreImageType::phoneScreenshots);
-    StorePreviewImages images;
+    std::unique_ptr<StorePreviewImages> images;
     const QString screen = QStringLiteral("Google Play images");
     const int size = languages * shotsPerLanguage;
-    std::unique_ptr<PlayStoreImagesSection> section;
-    ScreenBench::open<PlayStoreImagesSection>(screen, size, section, [&] {
-        auto shown = std::make_unique<PlayStoreImagesSection>(rig.c(), images);
+    std::unique_ptr<StoreImagesPage> section;
+    ScreenBench::open<StoreImagesPage>(screen, size, section, [&] {
+        images = phonePictures();
+        std::unique_ptr<StoreImagesPage> shown(PlayStoreImagesSource::makePage(rig.c(), *images));
         shown->resize(1280, 860);
         shown->show();
         return shown;
     });
     ScreenBench::measure(screen, QStringLiteral("a language chip"), size,
-                         [&](int round) { nextChip(section->languageChips(), round); });
+                         [&](int round) { nextChip(section->localeChips(), round); });
     ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { rig.c().clearToastMessage(); });
+    pageRows(screen, size, section.get());
 }
 
 } // namespace

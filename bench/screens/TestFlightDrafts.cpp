@@ -7,7 +7,8 @@
 #include "ScreenBench.h"
 
 #include "platform/SyncWait.h"
-#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
+#include "storeediting/views/StorePlanPanel.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFChanges.h"
@@ -110,13 +111,13 @@ void planWithRemovals(int testers) {
     ScreenBench::open<StorePlanPanel>(
         screen, testers, panel,
         [&] {
-            auto made = std::make_unique<StorePlanPanel>(*w->store, c, images);
+            std::unique_ptr<StorePlanPanel> made(StoreReleasePlan::makePanel(*w->store, c, images));
             made->resize(640, 900);
             made->show();
             return made;
         },
         FreezeProbe::Until([&] { return panel && panel->isSettled(); }), QStringLiteral("open, testers marked"));
-    panel = std::make_unique<StorePlanPanel>(*w->store, c, images);
+    panel.reset(StoreReleasePlan::makePanel(*w->store, c, images));
     panel->resize(640, 900);
     panel->show();
     FreezeProbe::settle();

@@ -1,5 +1,6 @@
-#include "dependencies/DependencyController.h"
+#include "dependencies/DependencyReadme.h"
 
+#include "dependencies/DependencyController.h"
 #include "dependencies/update/DependencyUpdate.h"
 #include "dependencymodel/VendorNote.h"
 #include "platform/OffThreadTask.h"
@@ -12,11 +13,13 @@
 
 #include <algorithm>
 
-const QStringList &DependencyController::readmeNames() {
+const QStringList &DependencyReadme::readmeNames() {
     static const QStringList names{QStringLiteral("README.md"), QStringLiteral("readme.md"), QStringLiteral("README.MD"),
                                    QStringLiteral("Readme.md")};
     return names;
 }
+
+DependencyReadme::DependencyReadme(DependencyController &owner) : m_owner(owner) {}
 
 namespace {
 
@@ -28,7 +31,7 @@ bool isPresent(const QString &path) {
 
 } // namespace
 
-void DependencyController::openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies,
+void DependencyReadme::openReadmeEditor(const QString &folder, const QList<ProjectDependency> &dependencies,
                                             std::optional<AppPlatform> askedBy, const QString &projectFolder) {
     if (folder.isEmpty())
         return;
@@ -44,7 +47,7 @@ void DependencyController::openReadmeEditor(const QString &folder, const QList<P
         QString refusal;
     };
     const QString root = projectFolder.isEmpty() ? folder : projectFolder;
-    const ResultGuard guard(this, m_readmeGeneration);
+    const ResultGuard guard(&m_owner, m_readmeGeneration);
     runOffThread([folder, root, frameworks, version] {
         Opened opened;
         const QDir dir(folder);
@@ -72,7 +75,7 @@ void DependencyController::openReadmeEditor(const QString &folder, const QList<P
                                                         QDate::currentDate());
         opened.editor = ReadmeEditor{folder, dir.filePath(QStringLiteral("README.md")), text, true, root};
         return opened;
-    }).then(this, [this, guard, askedBy](const Outcome<Opened> &outcome) {
+    }).then(&m_owner, [this, guard, askedBy](const Outcome<Opened> &outcome) {
         if (!guard.stillCurrent())
             return;
         if (outcome && outcome->editor) {
@@ -82,73 +85,73 @@ void DependencyController::openReadmeEditor(const QString &folder, const QList<P
             m_readmeMessage = tr("README 를 열지 않았습니다: %1").arg(outcome ? outcome->refusal : outcome.errorText());
             m_readmeFailed = true;
         }
-        Q_EMIT changed();
+        Q_EMIT m_owner.changed();
     });
 }
 
-std::optional<bool> DependencyController::folderHasReadme(const QString &folder) {
+std::optional<bool> DependencyReadme::folderHasReadme(const QString &folder) {
     if (const auto known = m_readmeFolders.constFind(folder); known != m_readmeFolders.cend())
         return *known;
     if (folder.isEmpty() || m_readmeFoldersAsked.contains(folder))
         return std::nullopt;
     m_readmeFoldersAsked.insert(folder);
-    const ResultGuard guard = ResultGuard::current(this, m_readmeFolderGeneration);
+    const ResultGuard guard = ResultGuard::current(&m_owner, m_readmeFolderGeneration);
     runOffThread([folder] {
         const QDir dir(folder);
         const QStringList &names = readmeNames();
         return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) { return isPresent(dir.filePath(name)); });
-    }).then(this, [this, guard, folder](const Outcome<bool> &present) {
+    }).then(&m_owner, [this, guard, folder](const Outcome<bool> &present) {
         if (!guard.stillCurrent())
             return;
         m_readmeFolders.insert(folder, present.valueOr(false));
-        Q_EMIT changed();
+        Q_EMIT m_owner.changed();
     });
     return std::nullopt;
 }
 
-void DependencyController::forgetReadmeFolders() {
+void DependencyReadme::forgetReadmeFolders() {
     m_readmeFolderGeneration.invalidate();
     m_readmeFolders.clear();
     m_readmeFoldersAsked.clear();
 }
 
-void DependencyController::saveReadme(const QString &text) {
+void DependencyReadme::saveReadme(const QString &text) {
     if (!m_readmeEditor)
         return;
     m_readmeEditor->text = text;
-    if (m_writes.isBusy()) {
+    if (m_owner.m_writes.isBusy()) {
         // The sheet stays open with the text, to be saved once the update has ended.
-        m_readmeMessage = m_writes.refusal();
+        m_readmeMessage = m_owner.m_writes.refusal();
         m_readmeFailed = true;
-        Q_EMIT changed();
+        Q_EMIT m_owner.changed();
         return;
     }
     const ReadmeEditor editor = *m_readmeEditor;
-    const ResultGuard guard(this, m_readmeGeneration);
-    auto hold = std::make_shared<BusyGate::Hold>(m_writes.begin(tr("README 저장 중")));
+    const ResultGuard guard(&m_owner, m_readmeGeneration);
+    auto hold = std::make_shared<BusyGate::Hold>(m_owner.m_writes.begin(tr("README 저장 중")));
     // Asked again as it is written: a link may have been put there since the file was read.
     runOffThread([editor] { DependencyUpdater::writeText(editor.text, editor.path, editor.root); })
-        .then(this, [this, guard, editor, hold](const Outcome<void> &outcome) {
+        .then(&m_owner, [this, guard, editor, hold](const Outcome<void> &outcome) {
             { const BusyGate::Hold ended = std::move(*hold); }
             if (!guard.stillCurrent())
                 return;
             if (!outcome) {
                 m_readmeMessage = tr("저장 실패: %1").arg(outcome.errorText());
                 m_readmeFailed = true;
-                Q_EMIT changed();
+                Q_EMIT m_owner.changed();
                 return;
             }
             m_readmeMessage = (editor.isNew ? QStringLiteral("생성: ") : QStringLiteral("저장: ")) + editor.path;
             m_readmeFailed = false;
             m_readmeEditor.reset();
             forgetReadmeFolders();
-            Q_EMIT changed();
-            Q_EMIT readmeSaved();
+            Q_EMIT m_owner.changed();
+            Q_EMIT m_owner.readmeSaved();
         });
 }
 
-void DependencyController::closeReadme() {
+void DependencyReadme::closeReadme() {
     m_readmeGeneration.invalidate();
     m_readmeEditor.reset();
-    Q_EMIT changed();
+    Q_EMIT m_owner.changed();
 }

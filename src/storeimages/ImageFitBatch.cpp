@@ -92,7 +92,8 @@ ImageFitBatch::ImageFitBatch(ImageFitRule rule, QList<Entry> entries)
     m_reviewTotal = int(std::count_if(m_entries.cbegin(), m_entries.cend(), isWaiting));
 }
 
-ImageFitBatch ImageFitBatch::make(const QStringList &paths, const ImageFitRule &rule, const QString &directory) {
+ImageFitBatch ImageFitBatch::make(const QStringList &paths, const ImageFitRule &rule, const QString &directory,
+                                  const std::function<void(int staged)> &staged) {
     QList<Decided> decided;
     QStringList unreadable;
     for (const QString &path : paths) {
@@ -111,8 +112,10 @@ ImageFitBatch ImageFitBatch::make(const QStringList &paths, const ImageFitRule &
     QList<Entry> entries;
     QStringList madeFolders;
     try {
-        for (const Decided &file : decided)
+        for (const Decided &file : decided) {
             entries.append(stage(file, rule, directory, madeFolders));
+            if (staged) staged(int(entries.size()));
+        }
     } catch (...) {
         for (const QString &folder : madeFolders)
             removeFolderQuietly(folder);

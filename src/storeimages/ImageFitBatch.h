@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 // The pictures added to one store image kind in one go: each decided, and staged in a folder of
@@ -40,8 +41,10 @@ public:
 
     // Decides every file and stages it under directory. Throws ImageFitError::unreadable (with
     // nothing written) when a file is not a picture; any later failure removes every folder this
-    // call made and throws.
-    static ImageFitBatch make(const QStringList &paths, const ImageFitRule &rule, const QString &directory);
+    // call made and throws. staged, when given, is told how many files are staged so far each time
+    // one more is, on the thread that makes the batch.
+    static ImageFitBatch make(const QStringList &paths, const ImageFitRule &rule, const QString &directory,
+                              const std::function<void(int staged)> &staged = {});
 
     const QUuid &id() const { return m_id; }
     const ImageFitRule &rule() const { return m_rule; }

@@ -3,8 +3,10 @@
 #include "base/DovenrikError.h"
 #include "platform/OffThreadTask.h"
 #include "storeediting/StagingFolder.h"
+#include "storeimages/StorePictureQueue.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QDir>
 #include <QFileInfo>
 
@@ -67,6 +69,7 @@ QCoro::Task<std::optional<ImageFitRun::Dropped>> ImageFitRun::readDropped(QStrin
 struct ImageFitRun::State {
     std::optional<ImageFitBatch> batch;
     bool working = false;
+    std::optional<Progress> starting; // while a batch's first file work runs
     // The user cancelled while a picture was being fitted: the rest is skipped once it is done.
     bool cancelPending = false;
     QMap<QString, QString> notes;
@@ -79,6 +82,8 @@ ImageFitRun::~ImageFitRun() = default;
 const std::optional<ImageFitBatch> &ImageFitRun::batch() const { return m_state->batch; }
 
 bool ImageFitRun::isWorking() const { return m_state->working; }
+
+std::optional<ImageFitRun::Progress> ImageFitRun::progress() const { return m_state->starting; }
 
 std::optional<ImageFitRequest> ImageFitRun::currentRequest() const {
     return m_state->batch ? m_state->batch->currentRequest() : std::nullopt;
@@ -111,16 +116,32 @@ ImageFitRun::Step ImageFitRun::finishIfDone(State &state) {
     return step;
 }
 
-QCoro::Task<ImageFitRun::Step> ImageFitRun::start(QStringList paths, ImageFitRule rule, QString folder) {
+QCoro::Task<ImageFitRun::Step> ImageFitRun::start(QStringList paths, ImageFitRule rule, QString folder,
+                                                  std::function<void()> progressed) {
     if (isBusy()) co_return Step{};
     const std::weak_ptr<State> weak = m_state;
     m_state->working = true;
+    m_state->starting = Progress{0, int(paths.size())};
+    // Each file staged is told on the GUI thread, where the run lives; a run gone by then hears
+    // nothing.
+    const auto staged = [weak, progressed](int count) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak, progressed, count] {
+                const std::shared_ptr<State> state = weak.lock();
+                if (!state || !state->starting) return;
+                state->starting->staged = count;
+                if (progressed) progressed();
+            },
+            Qt::QueuedConnection);
+    };
     // Reading, fitting and copying the pictures is file work, kept off the GUI thread.
-    auto making = runOffThread([paths, rule, folder] { return ImageFitBatch::make(paths, rule, folder); });
+    auto making = runOffThread(storePictureQueue(), [paths, rule, folder, staged] { return ImageFitBatch::make(paths, rule, folder, staged); });
     const Outcome<ImageFitBatch> outcome = co_await making;
     const std::shared_ptr<State> state = weak.lock();
     if (!state) co_return Step{};
     state->working = false;
+    state->starting.reset();
     if (!outcome) co_return Step{true, outcome.errorText(), std::nullopt, {}};
     state->batch = *outcome;
     co_return finishIfDone(*state);
@@ -132,7 +153,7 @@ QCoro::Task<ImageFitRun::Step> ImageFitRun::apply(ImageFitJob job, bool toAll) {
     m_state->working = true;
     // Drawing and writing the pictures is file work; a failure leaves the picture under review
     // out, as a skip would.
-    auto fitting = runOffThread([batch = *m_state->batch, job, toAll]() mutable {
+    auto fitting = runOffThread(storePictureQueue(), [batch = *m_state->batch, job, toAll]() mutable {
         AppliedFit fitted{std::move(batch), {}};
         try {
             fitted.batch.apply(job, toAll);

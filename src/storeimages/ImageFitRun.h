@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -58,14 +59,22 @@ public:
     const std::optional<ImageFitBatch> &batch() const;
     // While a step's file work runs.
     bool isWorking() const;
+    // How far the file work of a batch's start has come: files staged of files given.
+    struct Progress {
+        int staged = 0;
+        int total = 0;
+        friend bool operator==(const Progress &, const Progress &) = default;
+    };
+    // While a batch's first file work runs; none otherwise (the fit sheet's own work included).
+    std::optional<Progress> progress() const;
     // A batch waits or file work runs: no other batch may start.
     bool isBusy() const { return batch().has_value() || isWorking(); }
     // The picture the fit sheet shows now; none without a batch.
     std::optional<ImageFitRequest> currentRequest() const;
 
     // Decides the files against rule and stages each in a folder of its own under folder. An
-    // error leaves no batch.
-    QCoro::Task<Step> start(QStringList paths, ImageFitRule rule, QString folder);
+    // error leaves no batch. progressed runs on the GUI thread each time one more file is staged.
+    QCoro::Task<Step> start(QStringList paths, ImageFitRule rule, QString folder, std::function<void()> progressed = {});
     // The fit sheet's choice for the picture under review, or for every waiting one; a choice that
     // cannot be written skips that picture.
     QCoro::Task<Step> apply(ImageFitJob job, bool toAll);

@@ -90,7 +90,10 @@ QCoro::Task<std::optional<QStringList>> StoreImageStagingCore::readDropped(QStri
 
 QCoro::Task<void> StoreImageStagingCore::startBatch(QStringList paths, ImageFitRule rule) {
     const ResultGuard alive(m_controller);
-    const ImageFitRun::Step step = co_await m_fit.start(paths, rule, m_folder.root());
+    // Each file staged moves the count the pages show; they show the fit from its first file on.
+    QCoro::Task<ImageFitRun::Step> starting = m_fit.start(paths, rule, m_folder.root(), [this] { m_seam.changed(); });
+    m_seam.changed();
+    const ImageFitRun::Step step = co_await std::move(starting);
     if (!alive.ownerAlive()) co_return;
     if (!step.ran || !step.error.isEmpty()) {
         dropDestination();

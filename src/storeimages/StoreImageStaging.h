@@ -68,6 +68,8 @@ public:
 
     // From a batch's first file until its pictures have their place: no other batch may start.
     bool isFitting() const { return m_fit.isBusy() || hasDestination(); }
+    // How many of a starting batch's files are staged, of how many; none once its file work is done.
+    std::optional<ImageFitRun::Progress> fitProgress() const { return m_fit.progress(); }
     // While a batch runs: says so in the error line and answers true.
     bool refuseWhileFitting();
     // Answers true, naming the files in the error line, when any of paths is no PNG or JPEG.

@@ -5,23 +5,12 @@
 #include "platform/WebRequest.h"
 #include "storeimages/ImageFit.h"
 #include "storeimages/StoreImageFileAspect.h"
+#include "storeimages/StorePictureQueue.h"
 
 #include <QThread>
 
 #include <algorithm>
 
-namespace {
-
-// The pictures are read and decoded on workers of their own, half the machine's cores at most: a
-// compare window asks for forty full-size shots at once, and decoding them on every core left the
-// GUI thread waiting for one.
-WorkQueue &pictureQueue() {
-    static WorkQueue *queue =
-        new WorkQueue(QStringLiteral("store pictures"), std::max(1, QThread::idealThreadCount() / 2));
-    return *queue;
-}
-
-} // namespace
 
 StorePreviewImages::StorePreviewImages(QObject *parent) : StorePreviewImages(&fetchFromSource, parent) {}
 
@@ -55,7 +44,7 @@ void StorePreviewImages::load(const QUrl &url, int side) {
 QCoro::Task<std::optional<QImage>> StorePreviewImages::fetchFromSource(QUrl url, int side) {
     if (url.isLocalFile()) {
         auto reading =
-            runOffThread(pictureQueue(), [path = url.toLocalFile(), side] { return ImageFit::loadImage(path, side); });
+            runOffThread(storePictureQueue(), [path = url.toLocalFile(), side] { return ImageFit::loadImage(path, side); });
         co_return (co_await reading).valueOr(std::nullopt);
     }
     // Plain https only (http to this machine for tests): the request layer refuses file:, qrc:
@@ -73,7 +62,7 @@ QCoro::Task<std::optional<QImage>> StorePreviewImages::fetchFromSource(QUrl url,
     } catch (const std::exception &) {
     }
     if (!body) co_return std::nullopt;
-    auto decoding = runOffThread(pictureQueue(), [bytes = *body, side] { return ImageFit::decodeImage(bytes, side); });
+    auto decoding = runOffThread(storePictureQueue(), [bytes = *body, side] { return ImageFit::decodeImage(bytes, side); });
     co_return (co_await decoding).valueOr(std::nullopt);
 }
 

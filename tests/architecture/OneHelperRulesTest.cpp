@@ -85,9 +85,7 @@ QStringList ownExecutableTests(const QString &srcRoot) {
 } // namespace
 
 TEST(OneHelperRules, LayoutsAreEmptiedThroughLayoutEmptying) {
-    const QStringList found =
-        unexpected(emptyingLoops(QStringLiteral(DOVENRIK_SOURCE_DIR "/src")),
-                   {{"releaseeditor/views/StorePlanPanel.cpp", "while (QLayoutItem *item = m_problems->takeAt(0)) {"}});
+    const QStringList found = unexpected(emptyingLoops(QStringLiteral(DOVENRIK_SOURCE_DIR "/src")), {});
     EXPECT_TRUE(found.isEmpty()) << "empty the layout with LayoutEmptying::empty (ui/LayoutEmptying.h) instead:\n"
                                  << found.join(QLatin1Char('\n')).toStdString();
 }
@@ -132,8 +130,7 @@ TEST(OneHelperRules, FindsEveryEmptyingLoopAndOnlyThose) {
 TEST(OneHelperRules, ListModelsAreTheKits) {
     const QStringList found = unexpected(
         ownListModels(QStringLiteral(DOVENRIK_SOURCE_DIR "/src")),
-        {{"releaseeditor/views/StorePlanTestFlightRows.h", "class StorePlanInfoModel : public QAbstractListModel {"},
-         {"ui/ReviewList.h", "class ReviewRows : public QAbstractListModel {"}});
+        {{"ui/ReviewList.h", "class ReviewRows : public QAbstractListModel {"}});
     EXPECT_TRUE(found.isEmpty()) << "list the rows with KeyedListModel (kit/KeyedListModel.h) instead:\n"
                                  << found.join(QLatin1Char('\n')).toStdString();
 }

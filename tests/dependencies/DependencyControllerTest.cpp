@@ -1,6 +1,11 @@
 #include "dependencies/DependencyController.h"
 
 #include "dependencies/DependencyControllerRig.h"
+#include "dependencies/DependencyGradleTree.h"
+#include "dependencies/DependencyLookups.h"
+#include "dependencies/DependencyReadme.h"
+#include "dependencies/DependencyScans.h"
+#include "dependencies/DependencyUpdates.h"
 #include "dependencies/DependencyTestText.h"
 #include "dependencymodel/DependencyReport.h"
 #include "support/ManualTimers.h"
@@ -27,7 +32,7 @@ namespace {
 using DependencyTestText::qs;
 using namespace DependencyRig;
 using Kind = ProjectDependency::Kind;
-using Status = DependencyController::LatestStatus::Kind;
+using Status = DependencyLookups::LatestStatus::Kind;
 
 ProjectDependency gradle(const QString &coordinate, const QString &version) {
     ProjectDependency dependency;
@@ -59,29 +64,29 @@ TEST(DependencyControllerState, StartsEmptyAndSharesSmallRules) {
     EXPECT_TRUE(controller.searchText().isEmpty());
     EXPECT_FALSE(controller.kindFilter());
     EXPECT_EQ(controller.groupMode(), DependencyController::GroupMode::byKind);
-    EXPECT_TRUE(controller.latest().isEmpty());
-    EXPECT_TRUE(controller.latestProgress().empty());
-    EXPECT_TRUE(controller.nativeScans().isEmpty());
+    EXPECT_TRUE(controller.lookups().latest().isEmpty());
+    EXPECT_TRUE(controller.lookups().latestProgress().empty());
+    EXPECT_TRUE(controller.scans().nativeScans().isEmpty());
 
     EXPECT_EQ(DependencyController::groupModeFromRaw(qs("종류별")), DependencyController::GroupMode::byKind);
     EXPECT_EQ(DependencyController::groupModeFromRaw(qs("폴더별")), DependencyController::GroupMode::byFolder);
     EXPECT_FALSE(DependencyController::groupModeFromRaw(qs("이름순")));
 
     QList<QStringList> paths{{qs("a"), qs("b"), qs("c")}, {qs("d")}, {qs("e"), qs("f"), qs("g")}, {qs("h"), qs("i")}};
-    DependencyController::sortPathsByLength(paths);
+    DependencyGradleTree::sortPathsByLength(paths);
     EXPECT_EQ(paths, (QList<QStringList>{{qs("d")}, {qs("h"), qs("i")}, {qs("a"), qs("b"), qs("c")}, {qs("e"), qs("f"), qs("g")}}));
 
     QSet<QString> seen;
-    const auto pairs = DependencyController::lookupPairs(
+    const auto pairs = DependencyLookups::lookupPairs(
         {pod(qs("Alamofire")), gradle(qs("com.a:lib"), qs("1.0")), gradle(qs("com.a:lib"), qs("2.0"))}, seen);
     ASSERT_EQ(pairs.size(), 1);
     EXPECT_EQ(pairs.first().second.version, qs("1.0"));
     EXPECT_TRUE(seen.contains(qs("com.a:lib")));
-    EXPECT_TRUE(DependencyController::lookupPairs({gradle(qs("com.a:lib"), qs("3.0"))}, seen).isEmpty());
+    EXPECT_TRUE(DependencyLookups::lookupPairs({gradle(qs("com.a:lib"), qs("3.0"))}, seen).isEmpty());
 
-    EXPECT_EQ(DependencyController::gradleDependencyArguments(qs("app"), qs("releaseRuntimeClasspath")),
-              DependencyController::gradleDependencyArguments(qs(":app"), qs("releaseRuntimeClasspath")));
-    EXPECT_EQ(DependencyController::gradleDependencyArguments(qs("app"), qs("releaseRuntimeClasspath")),
+    EXPECT_EQ(DependencyGradleTree::gradleDependencyArguments(qs("app"), qs("releaseRuntimeClasspath")),
+              DependencyGradleTree::gradleDependencyArguments(qs(":app"), qs("releaseRuntimeClasspath")));
+    EXPECT_EQ(DependencyGradleTree::gradleDependencyArguments(qs("app"), qs("releaseRuntimeClasspath")),
               (QStringList{qs(":app:dependencies"), qs("--configuration"), qs("releaseRuntimeClasspath"),
                            qs("--console=plain"), qs("-q")}));
 }
@@ -98,8 +103,8 @@ TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
         return QList<ProjectDependency>{pod(QFileInfo(path).completeBaseName())};
     };
     auto controller = fixture.make();
-    controller->scanIOS(qs("/p/Old.xcodeproj"), false);
-    controller->scanIOS(qs("/p/New.xcworkspace"), true);
+    controller->scans().scanIOS(qs("/p/Old.xcodeproj"), false);
+    controller->scans().scanIOS(qs("/p/New.xcworkspace"), true);
     EXPECT_TRUE(controller->ios().isLoading);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
     firstMayEnd.release();
@@ -111,7 +116,7 @@ TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
     EXPECT_EQ(controller->ios().refusedFiles, QStringList{qs("New: refused")}) << "the scan's refusals reach the screen";
     EXPECT_TRUE(controller->android().dependencies.isEmpty());
 
-    controller->scanIOS(QString(), false);
+    controller->scans().scanIOS(QString(), false);
     EXPECT_EQ(controller->ios(), DependencyPlatformState{});
 }
 
@@ -121,23 +126,24 @@ TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibrar
     project.gradlew(recordedReport);
     auto controller = fixture.make();
     // The module comes with or without Gradle's leading ":"; the label shows it once.
-    controller->scanAndroid(project.root(), qs(":app"));
+    controller->scans().scanAndroid(project.root(), qs(":app"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
     EXPECT_EQ(controller->android().projectLabel, QFileInfo(project.root()).fileName() + qs(" · :app"));
-    controller->scanAndroid(project.root(), qs("app"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
+    controller->scans().scanAndroid(project.root(), qs("app"));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return !controller->android().isLoading && !controller->scans().isScanningNative(); }));
     EXPECT_EQ(controller->android().projectLabel, QFileInfo(project.root()).fileName() + qs(" · :app"));
     QStringList names;
     for (const ProjectDependency &dependency : controller->android().dependencies)
         names << dependency.name;
     EXPECT_TRUE(names.contains(qs("okhttp"))) << names.join(qs(", ")).toStdString();
-    ASSERT_TRUE(controller->nativeScans().contains(project.jar()));
-    EXPECT_FALSE(controller->nativeScans().value(project.jar()).error);
+    ASSERT_TRUE(controller->scans().nativeScans().contains(project.jar()));
+    EXPECT_FALSE(controller->scans().nativeScans().value(project.jar()).error);
     // Not in the (empty) module cache yet: looked for again by the next scan.
-    EXPECT_TRUE(controller->nativeScans().value(qs("com.squareup.okhttp3:okhttp:4.11.0")).missing);
-    ASSERT_TRUE(controller->androidProjectInfo());
+    EXPECT_TRUE(controller->scans().nativeScans().value(qs("com.squareup.okhttp3:okhttp:4.11.0")).missing);
+    ASSERT_TRUE(controller->scans().androidProjectInfo());
 
-    controller->startGradleRun(project.target());
+    controller->gradleTree().startGradleRun(project.target());
     EXPECT_TRUE(controller->android().isResolving);
     EXPECT_TRUE(controller->android().resolveMessage.endsWith(qs("실행 중…")));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }));
@@ -148,16 +154,18 @@ TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibrar
     EXPECT_TRUE(controller->android().hasResolved);
     EXPECT_EQ(controller->android().resolvedConfiguration, qs("releaseRuntimeClasspath"));
     EXPECT_EQ(controller->android().resolveMessage, qs("완료 · releaseRuntimeClasspath · 직접 2 · 전이 3"));
-    EXPECT_EQ(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).size(), 1);
-    EXPECT_EQ(controller->graphSubtree(qs("com.squareup.okhttp3:okhttp")).size(), 3);
-    EXPECT_EQ(controller->graphShared(qs("com.squareup.okhttp3:okhttp")).value(qs("org.jetbrains.kotlin:kotlin-stdlib")),
+    EXPECT_EQ(controller->gradleTree().graphPaths(qs("com.squareup.okio:okio-jvm")).size(), 1);
+    EXPECT_EQ(controller->gradleTree().graphSubtree(qs("com.squareup.okhttp3:okhttp")).size(), 3);
+    EXPECT_EQ(controller->gradleTree()
+                  .graphShared(qs("com.squareup.okhttp3:okhttp"))
+                  .value(qs("org.jetbrains.kotlin:kotlin-stdlib")),
               QStringList{qs("org.jetbrains.kotlin:kotlin-stdlib")});
-    EXPECT_TRUE(controller->shownGraph(AppPlatform::android));
+    EXPECT_TRUE(controller->gradleTree().shownGraph(AppPlatform::android));
     EXPECT_EQ(controller->visibleDependencies(AppPlatform::android), controller->android().resolvedEntries);
 
     // A failed run keeps the earlier entries and graph.
     project.gradlew("FAILURE: Build failed with an exception.\n", 1);
-    controller->startGradleRun(project.target());
+    controller->gradleTree().startGradleRun(project.target());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }));
     EXPECT_EQ(controller->android().errorText, qs("Gradle 실행 실패: exit 1\nFAILURE: Build failed with an exception."));
     EXPECT_TRUE(controller->android().hasResolved);
@@ -167,26 +175,27 @@ TEST(DependencyControllerScan, AndroidScanResetsTheGradleRunAndScansNativeLibrar
     // Gradle result; a changed archive is read again.
     const qsizetype resolved = controller->android().resolvedEntries.size();
     TestSupport::writeFile(project.jar(), "no longer a zip archive");
-    controller->scanAndroid(project.root(), qs(":app"));
-    ASSERT_TRUE(
-        TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
+    controller->scans().scanAndroid(project.root(), qs(":app"));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return !controller->android().isLoading && !controller->scans().isScanningNative(); }));
     EXPECT_TRUE(controller->android().hasResolved);
     EXPECT_EQ(controller->android().resolvedEntries.size(), resolved);
     EXPECT_EQ(controller->visibleDependencies(AppPlatform::android), controller->android().resolvedEntries);
-    EXPECT_EQ(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).size(), 1);
-    EXPECT_TRUE(controller->nativeScans().value(project.jar()).error);
+    EXPECT_EQ(controller->gradleTree().graphPaths(qs("com.squareup.okio:okio-jvm")).size(), 1);
+    EXPECT_TRUE(controller->scans().nativeScans().value(project.jar()).error);
 
     // Another module empties it.
-    controller->scanAndroid(project.root(), qs("feature"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading && !controller->isScanningNative(); }));
+    controller->scans().scanAndroid(project.root(), qs("feature"));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return !controller->android().isLoading && !controller->scans().isScanningNative(); }));
     EXPECT_FALSE(controller->android().hasResolved);
     EXPECT_TRUE(controller->android().resolvedEntries.isEmpty());
     EXPECT_TRUE(controller->android().graph.isEmpty());
-    EXPECT_TRUE(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).isEmpty());
+    EXPECT_TRUE(controller->gradleTree().graphPaths(qs("com.squareup.okio:okio-jvm")).isEmpty());
 
-    controller->scanAndroid(project.root(), QString());
+    controller->scans().scanAndroid(project.root(), QString());
     EXPECT_TRUE(controller->android().dependencies.isEmpty());
-    EXPECT_TRUE(controller->androidProjectInfo());
+    EXPECT_TRUE(controller->scans().androidProjectInfo());
 }
 
 // A failed run says why and what to do, first: Gradle's "What went wrong", and when the Gradle
@@ -248,9 +257,9 @@ TEST(DependencyControllerScan, AFailedGradleRunSaysWhatWentWrongAndWhatToDo) {
             project.gradlew(c.printed, 1);
         }
         auto controller = fixture.make();
-        controller->scanAndroid(project.root(), qs(":app"));
+        controller->scans().scanAndroid(project.root(), qs(":app"));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; })) << c.name;
-        controller->startGradleRun(project.target());
+        controller->gradleTree().startGradleRun(project.target());
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; })) << c.name;
         EXPECT_EQ(controller->android().errorText.toStdString(), c.errorText.toStdString()) << c.name;
         EXPECT_EQ(controller->android().resolveMessage, controller->android().errorText) << c.name;
@@ -284,15 +293,15 @@ TEST(DependencyControllerScan, AGradleRunEndingAfterAProjectSwitchStaysWithItsMo
         auto controller = fixture.make();
         const auto settled = [&] {
             return TestSupport::waitUntil(
-                [&] { return !controller->android().isLoading && !controller->isScanningNative(); }, 30000);
+                [&] { return !controller->android().isLoading && !controller->scans().isScanningNative(); }, 30000);
         };
-        controller->scanAndroid(first.root(), qs("app"));
+        controller->scans().scanAndroid(first.root(), qs("app"));
         ASSERT_TRUE(settled());
-        controller->startGradleRun(first.target());
+        controller->gradleTree().startGradleRun(first.target());
         ASSERT_TRUE(TestSupport::waitUntil([&] { return first.started(); }, 30000));
 
         const QString root = row.otherProject ? second.root() : first.root();
-        controller->scanAndroid(root, qs(row.module));
+        controller->scans().scanAndroid(root, qs(row.module));
         ASSERT_TRUE(settled());
         first.release();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }, 30000));
@@ -302,16 +311,16 @@ TEST(DependencyControllerScan, AGradleRunEndingAfterAProjectSwitchStaysWithItsMo
         EXPECT_EQ(state.hasResolved, row.stored);
         EXPECT_EQ(state.resolvedEntries.isEmpty(), !row.stored);
         EXPECT_EQ(state.graph.isEmpty(), !row.stored);
-        EXPECT_EQ(controller->graphPaths(qs("com.squareup.okio:okio-jvm")).size(), row.stored ? 1 : 0);
+        EXPECT_EQ(controller->gradleTree().graphPaths(qs("com.squareup.okio:okio-jvm")).size(), row.stored ? 1 : 0);
         EXPECT_TRUE(state.errorText.isEmpty()) << state.errorText.toStdString();
         if (row.stored)
             EXPECT_EQ(state.resolveMessage, qs("완료 · releaseRuntimeClasspath · 직접 2 · 전이 3"));
         else
             EXPECT_EQ(state.resolveMessage, QString()); // nothing of the other module's run on this one
         if (row.otherProject) {
-            ASSERT_TRUE(controller->androidProjectInfo());
-            EXPECT_EQ(controller->androidProjectInfo()->minSdk, qs("26"));
-            EXPECT_FALSE(controller->nativeScans().contains(qs("com.squareup.okio:okio-jvm:3.2.0")));
+            ASSERT_TRUE(controller->scans().androidProjectInfo());
+            EXPECT_EQ(controller->scans().androidProjectInfo()->minSdk, qs("26"));
+            EXPECT_FALSE(controller->scans().nativeScans().contains(qs("com.squareup.okio:okio-jvm:3.2.0")));
         }
     }
 }
@@ -329,13 +338,13 @@ static void expectIndexesShownList(const DependencyController &controller) {
     for (qsizetype place = 0; place < listed.size(); ++place) {
         EXPECT_EQ(index.ids.at(place), listed.at(place).id());
         EXPECT_EQ(index.lookupKeys.at(place), listed.at(place).lookupKey());
-        EXPECT_EQ(index.nativeKeys.at(place), controller.nativeScanKey(listed.at(place)));
+        EXPECT_EQ(index.nativeKeys.at(place), controller.scans().nativeScanKey(listed.at(place)));
     }
-    const DependencyController::LookupTally tally = controller.lookupTally(AppPlatform::android);
+    const DependencyLookups::LookupTally tally = controller.lookups().lookupTally(AppPlatform::android);
     QSet<QString> seen;
-    qsizetype candidates = DependencyController::lookupPairs(controller.android().dependencies, seen).size();
+    qsizetype candidates = DependencyLookups::lookupPairs(controller.android().dependencies, seen).size();
     if (controller.android().hasResolved)
-        candidates += DependencyController::lookupPairs(controller.android().resolvedEntries, seen).size();
+        candidates += DependencyLookups::lookupPairs(controller.android().resolvedEntries, seen).size();
     EXPECT_EQ(tally.candidates, candidates);
     EXPECT_EQ(tally.unchecked, candidates);
 }
@@ -349,22 +358,22 @@ TEST(DependencyControllerScan, TheListedIndexLandsWithTheListItWasWorkedOutFor) 
     // The list read and its native scan over.
     const auto settled = [&controller] {
         const DependencyController &shown = *controller;
-        return TestSupport::waitUntil([&shown] { return !shown.isScanningNative() && !shown.android().isLoading; },
-                                      30000);
+        return TestSupport::waitUntil(
+            [&shown] { return !shown.scans().isScanningNative() && !shown.android().isLoading; }, 30000);
     };
-    controller->scanAndroid(first.root(), qs("app"));
+    controller->scans().scanAndroid(first.root(), qs("app"));
     ASSERT_TRUE(settled());
     ASSERT_FALSE(controller->android().dependencies.isEmpty());
     expectIndexesShownList(*controller);
 
     // A run whose tree comes after another project was read stays with none of its lists.
-    controller->startGradleRun(first.target());
+    controller->gradleTree().startGradleRun(first.target());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return first.started(); }, 30000));
     TestSupport::writeFile(second.root() + qs("/app/build.gradle"),
                            "plugins { id 'com.android.application' }\n"
                            "dependencies { implementation 'com.example.other:zeta:1.0.0'\n"
                            " implementation 'com.example.other:alpha:2.0.0' }\n");
-    controller->scanAndroid(second.root(), qs("app"));
+    controller->scans().scanAndroid(second.root(), qs("app"));
     ASSERT_TRUE(settled());
     first.release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }, 30000));
@@ -373,16 +382,16 @@ TEST(DependencyControllerScan, TheListedIndexLandsWithTheListItWasWorkedOutFor) 
     expectIndexesShownList(*controller);
 
     // The same project's run lands its tree with the tree's own index; the declarations keep theirs.
-    controller->scanAndroid(first.root(), qs("app"));
+    controller->scans().scanAndroid(first.root(), qs("app"));
     ASSERT_TRUE(settled());
     first.gradlew(recordedReport);
-    controller->startGradleRun(first.target());
+    controller->gradleTree().startGradleRun(first.target());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }, 30000));
     ASSERT_TRUE(settled());
     ASSERT_TRUE(controller->android().hasResolved);
     expectIndexesShownList(*controller);
     EXPECT_EQ(controller->listedIndex(AppPlatform::android).ids.size(), controller->android().resolvedEntries.size());
-    controller->setShowsResolved(false);
+    controller->gradleTree().setShowsResolved(false);
     expectIndexesShownList(*controller);
     EXPECT_EQ(controller->declaredIndex(AppPlatform::android).source, controller->android().dependencies);
 }
@@ -396,45 +405,45 @@ TEST(DependencyControllerLatest, BatchesShareKeysAndPublishTogether) {
                                         gradle(qs("com.a:one"), qs("1.1.0"))};
     };
     auto controller = fixture.make();
-    controller->scanAndroid(qs("/p"), qs("app"));
+    controller->scans().scanAndroid(qs("/p"), qs("app"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
-    EXPECT_EQ(controller->lookupCandidates(AppPlatform::android).size(), 2);
-    controller->startLatestLookup(AppPlatform::android, false);
-    ASSERT_EQ(controller->latestProgress(AppPlatform::android), (DependencyController::Progress{0, 2}));
+    EXPECT_EQ(controller->lookups().lookupCandidates(AppPlatform::android).size(), 2);
+    controller->lookups().startLatestLookup(AppPlatform::android, false);
+    ASSERT_EQ(controller->lookups().latestProgress(AppPlatform::android), (DependencyLookups::Progress{0, 2}));
     const ProjectDependency one = controller->android().dependencies.at(0);
-    EXPECT_EQ(controller->latestStatus(one).kind, Status::lookingUp);
-    EXPECT_FALSE(controller->latestProgress(AppPlatform::ios));
+    EXPECT_EQ(controller->lookups().latestStatus(one).kind, Status::lookingUp);
+    EXPECT_FALSE(controller->lookups().latestProgress(AppPlatform::ios));
 
     ASSERT_TRUE(TestSupport::waitUntil([&] { return fixture.timers->pending() > 0; }));
-    EXPECT_TRUE(controller->latest().isEmpty());
-    fixture.timers->advance(DependencyController::flushDelay);
-    ASSERT_EQ(controller->latest().size(), 1);
-    EXPECT_EQ(controller->latestProgress(AppPlatform::android), (DependencyController::Progress{1, 2}));
-    EXPECT_EQ(controller->latestStatus(one).kind, Status::newer);
-    EXPECT_EQ(controller->latestText(controller->android().dependencies.at(2)), qs("1.5.0 (새 버전)"));
+    EXPECT_TRUE(controller->lookups().latest().isEmpty());
+    fixture.timers->advance(DependencyLookups::flushDelay);
+    ASSERT_EQ(controller->lookups().latest().size(), 1);
+    EXPECT_EQ(controller->lookups().latestProgress(AppPlatform::android), (DependencyLookups::Progress{1, 2}));
+    EXPECT_EQ(controller->lookups().latestStatus(one).kind, Status::newer);
+    EXPECT_EQ(controller->lookups().latestText(controller->android().dependencies.at(2)), qs("1.5.0 (새 버전)"));
 
     // Cancelling keeps what was shown and ends the batch.
-    controller->cancelLatestLookup(AppPlatform::android);
-    EXPECT_FALSE(controller->latestProgress(AppPlatform::android));
-    EXPECT_EQ(controller->latest().size(), 1);
-    EXPECT_EQ(controller->latestStatus(controller->android().dependencies.at(1)).kind, Status::notLookedUp);
+    controller->lookups().cancelLatestLookup(AppPlatform::android);
+    EXPECT_FALSE(controller->lookups().latestProgress(AppPlatform::android));
+    EXPECT_EQ(controller->lookups().latest().size(), 1);
+    EXPECT_EQ(controller->lookups().latestStatus(controller->android().dependencies.at(1)).kind, Status::notLookedUp);
 
     // Only the unanswered key is asked again; ignoring the cache drops the old answers at once.
     fixture.maven.hanging.clear();
     fixture.maven.publish(qs("com.b"), qs("two"), "2.0.0");
     fixture.maven.server.clearRequests();
-    controller->startLatestLookup(AppPlatform::android, false);
-    EXPECT_EQ(controller->latestProgress(AppPlatform::android), (DependencyController::Progress{0, 1}));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->latestProgress(AppPlatform::android); }));
+    controller->lookups().startLatestLookup(AppPlatform::android, false);
+    EXPECT_EQ(controller->lookups().latestProgress(AppPlatform::android), (DependencyLookups::Progress{0, 1}));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->lookups().latestProgress(AppPlatform::android); }));
     EXPECT_EQ(fixture.maven.server.requests().size(), 1);
-    EXPECT_EQ(controller->latestStatus(controller->android().dependencies.at(1)).kind, Status::upToDate);
+    EXPECT_EQ(controller->lookups().latestStatus(controller->android().dependencies.at(1)).kind, Status::upToDate);
 
-    controller->startLatestLookup(AppPlatform::android, false);
-    EXPECT_FALSE(controller->latestProgress(AppPlatform::android));
-    controller->startLatestLookup(AppPlatform::android, true);
-    EXPECT_TRUE(controller->latest().isEmpty());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->latestProgress(AppPlatform::android); }));
-    EXPECT_EQ(controller->latest().size(), 2);
+    controller->lookups().startLatestLookup(AppPlatform::android, false);
+    EXPECT_FALSE(controller->lookups().latestProgress(AppPlatform::android));
+    controller->lookups().startLatestLookup(AppPlatform::android, true);
+    EXPECT_TRUE(controller->lookups().latest().isEmpty());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->lookups().latestProgress(AppPlatform::android); }));
+    EXPECT_EQ(controller->lookups().latest().size(), 2);
 }
 
 TEST(DependencyControllerLatest, StatusTextsAndUpdateReasons) {
@@ -445,41 +454,44 @@ TEST(DependencyControllerLatest, StatusTextsAndUpdateReasons) {
     const ProjectDependency failing = gradle(qs("com.z:lib"), qs("1.0.0"));
     const ProjectDependency empty = gradle(qs("com.w:lib"), qs("1.0.0"));
     const ProjectDependency variable = gradle(qs("com.v:lib"), qs("$libVersion"));
-    EXPECT_FALSE(controller.hasNewerVersion(current));
-    EXPECT_EQ(controller.latestStatus(pod(qs("Pod"))).kind, Status::notApplicable);
-    EXPECT_EQ(controller.latestText(pod(qs("Pod"))), std::nullopt);
-    EXPECT_EQ(controller.updateDisabledReason(current, false), qs("최신 버전을 먼저 확인하세요"));
+    EXPECT_FALSE(controller.lookups().hasNewerVersion(current));
+    EXPECT_EQ(controller.lookups().latestStatus(pod(qs("Pod"))).kind, Status::notApplicable);
+    EXPECT_EQ(controller.lookups().latestText(pod(qs("Pod"))), std::nullopt);
+    EXPECT_EQ(controller.updates().updateDisabledReason(current, false), qs("최신 버전을 먼저 확인하세요"));
 
     const auto found = [](const char *version) {
-        return DependencyController::LatestAnswer{LatestVersionInfo{qs(version), {}, qs("Maven Central"), false}, {}};
+        return DependencyLookups::LatestAnswer{LatestVersionInfo{qs(version), {}, qs("Maven Central"), false}, {}};
     };
-    controller.setLatest({{qs("com.x:lib"), found("1.2.4")},
+    controller.lookups().setLatest({{qs("com.x:lib"), found("1.2.4")},
                           {qs("com.y:lib"), found("2.0.0")},
                           {qs("com.z:lib"), {std::nullopt, qs("HTTP 500")}},
                           {qs("com.w:lib"), {}},
                           {qs("com.v:lib"), found("3.0.0")}});
-    EXPECT_EQ(controller.latestStatus(current).kind, Status::newer);
-    EXPECT_EQ(controller.latestText(current), qs("1.2.4 (새 버전)"));
-    EXPECT_EQ(controller.updateDisabledReason(current, false), std::nullopt);
-    EXPECT_EQ(controller.updateDisabledReason(current, true), qs("빌드 중"));
-    EXPECT_EQ(controller.updateDisabledReason(noSite, false), qs("선언 위치를 찾지 못했습니다"));
-    EXPECT_EQ(controller.latestStatus(failing), (DependencyController::LatestStatus{Status::failed, qs("HTTP 500"), {}}));
-    EXPECT_EQ(controller.latestText(failing), qs("조회 실패"));
-    EXPECT_EQ(controller.updateDisabledReason(failing, false), qs("최신 버전 조회에 실패했습니다"));
-    EXPECT_EQ(controller.latestStatus(empty).kind, Status::noVersions);
-    EXPECT_EQ(controller.latestText(empty), qs("없음"));
-    EXPECT_EQ(controller.updateDisabledReason(empty, false), qs("최신 버전을 먼저 확인하세요"));
-    EXPECT_EQ(controller.latestStatus(variable).kind, Status::notComparable);
-    EXPECT_EQ(controller.latestText(variable), qs("3.0.0 (비교 불가)"));
+    EXPECT_EQ(controller.lookups().latestStatus(current).kind, Status::newer);
+    EXPECT_EQ(controller.lookups().latestText(current), qs("1.2.4 (새 버전)"));
+    EXPECT_EQ(controller.updates().updateDisabledReason(current, false), std::nullopt);
+    EXPECT_EQ(controller.updates().updateDisabledReason(current, true), qs("빌드 중"));
+    EXPECT_EQ(controller.updates().updateDisabledReason(noSite, false), qs("선언 위치를 찾지 못했습니다"));
+    EXPECT_EQ(controller.lookups().latestStatus(failing),
+              (DependencyLookups::LatestStatus{Status::failed, qs("HTTP 500"), {}}));
+    EXPECT_EQ(controller.lookups().latestText(failing), qs("조회 실패"));
+    EXPECT_EQ(controller.updates().updateDisabledReason(failing, false), qs("최신 버전 조회에 실패했습니다"));
+    EXPECT_EQ(controller.lookups().latestStatus(empty).kind, Status::noVersions);
+    EXPECT_EQ(controller.lookups().latestText(empty), qs("없음"));
+    EXPECT_EQ(controller.updates().updateDisabledReason(empty, false), qs("최신 버전을 먼저 확인하세요"));
+    EXPECT_EQ(controller.lookups().latestStatus(variable).kind, Status::notComparable);
+    EXPECT_EQ(controller.lookups().latestText(variable), qs("3.0.0 (비교 불가)"));
 
-    controller.setLatest({{qs("com.x:lib"), found("1.2.3")}});
-    EXPECT_EQ(controller.latestStatus(current).kind, Status::upToDate);
-    EXPECT_EQ(controller.latestText(current), qs("1.2.3"));
-    EXPECT_EQ(controller.updateDisabledReason(current, false), qs("이미 최신 버전입니다"));
+    controller.lookups().setLatest({{qs("com.x:lib"), found("1.2.3")}});
+    EXPECT_EQ(controller.lookups().latestStatus(current).kind, Status::upToDate);
+    EXPECT_EQ(controller.lookups().latestText(current), qs("1.2.3"));
+    EXPECT_EQ(controller.updates().updateDisabledReason(current, false), qs("이미 최신 버전입니다"));
 
     // The export carries found versions only.
-    controller.setLatest({{qs("com.x:lib"), found("1.2.4")}, {qs("com.z:lib"), {std::nullopt, qs("HTTP 500")}}});
-    EXPECT_EQ(controller.latestTextsByID({current, failing}), (QHash<QString, QString>{{current.id(), qs("1.2.4 (새 버전)")}}));
+    controller.lookups().setLatest(
+        {{qs("com.x:lib"), found("1.2.4")}, {qs("com.z:lib"), {std::nullopt, qs("HTTP 500")}}});
+    EXPECT_EQ(controller.lookups().latestTextsByID({current, failing}),
+              (QHash<QString, QString>{{current.id(), qs("1.2.4 (새 버전)")}}));
 }
 
 TEST(DependencyControllerUpdate, LooksUpAndUpdatesAGradleVersionThenRescans) {
@@ -488,29 +500,29 @@ TEST(DependencyControllerUpdate, LooksUpAndUpdatesAGradleVersionThenRescans) {
     project.gradlew(recordedReport);
     fixture.maven.publish(qs("com.squareup.okhttp3"), qs("okhttp"), "4.12.0");
     auto controller = fixture.make();
-    controller->scanAndroid(project.root(), qs(":app"));
+    controller->scans().scanAndroid(project.root(), qs(":app"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
-    controller->startGradleRun(project.target());
+    controller->gradleTree().startGradleRun(project.target());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }));
     ASSERT_TRUE(controller->android().hasResolved);
-    controller->startLatestLookup(AppPlatform::android, false);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->latestProgress(AppPlatform::android); }));
+    controller->lookups().startLatestLookup(AppPlatform::android, false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->lookups().latestProgress(AppPlatform::android); }));
     const QList<ProjectDependency> listed = controller->android().dependencies;
     const auto okhttp = std::find_if(listed.cbegin(), listed.cend(),
                                      [](const ProjectDependency &d) { return d.name == qs("okhttp"); });
     ASSERT_NE(okhttp, listed.cend());
-    ASSERT_EQ(controller->updateDisabledReason(*okhttp, false), std::nullopt);
+    ASSERT_EQ(controller->updates().updateDisabledReason(*okhttp, false), std::nullopt);
 
-    controller->startUpdate(*okhttp, project.target(), AppPlatform::android);
-    EXPECT_EQ(controller->updatingKey(), okhttp->id());
-    EXPECT_EQ(controller->updateDisabledReason(*okhttp, false), qs("업데이트 중"));
-    EXPECT_EQ(controller->updateDisabledReason(listed.last(), false), qs("다른 항목을 업데이트하는 중입니다"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->updatingKey(); }));
-    EXPECT_EQ(controller->updateMessage(), qs("업데이트 완료: okhttp 4.11.0 → 4.12.0"));
-    EXPECT_FALSE(controller->updateError());
-    EXPECT_EQ(controller->updateLogItemID(), okhttp->id());
+    controller->updates().startUpdate(*okhttp, project.target(), AppPlatform::android);
+    EXPECT_EQ(controller->updates().updatingKey(), okhttp->id());
+    EXPECT_EQ(controller->updates().updateDisabledReason(*okhttp, false), qs("업데이트 중"));
+    EXPECT_EQ(controller->updates().updateDisabledReason(listed.last(), false), qs("다른 항목을 업데이트하는 중입니다"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->updates().updatingKey(); }));
+    EXPECT_EQ(controller->updates().updateMessage(), qs("업데이트 완료: okhttp 4.11.0 → 4.12.0"));
+    EXPECT_FALSE(controller->updates().updateError());
+    EXPECT_EQ(controller->updates().updateLogItemID(), okhttp->id());
     EXPECT_TRUE(project.read("app/build.gradle").contains(qs("'com.squareup.okhttp3:okhttp:4.12.0'")));
-    EXPECT_FALSE(controller->latest().contains(qs("com.squareup.okhttp3:okhttp")));
+    EXPECT_FALSE(controller->lookups().latest().contains(qs("com.squareup.okhttp3:okhttp")));
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         const QList<ProjectDependency> now = controller->android().dependencies;
         return std::any_of(now.cbegin(), now.cend(), [](const ProjectDependency &d) { return d.version == qs("4.12.0"); });
@@ -538,23 +550,25 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
         throw DependencyUpdateError::siteChanged(qs("com.x:lib:1.0.0"));
     };
     auto controller = fixture.make();
-    controller->scanAndroid(qs("/p"), qs("app"));
+    controller->scans().scanAndroid(qs("/p"), qs("app"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
     const ProjectDependency dependency = controller->android().dependencies.first();
-    controller->setLatest({{qs("com.x:lib"), {LatestVersionInfo{qs("1.1.0"), {}, qs("Maven Central"), false}, {}}}});
+    controller->lookups().setLatest(
+        {{qs("com.x:lib"), {LatestVersionInfo{qs("1.1.0"), {}, qs("Maven Central"), false}, {}}}});
     LibraryTarget target;
     target.gradleRootPath = qs("/p");
     target.module = qs("app");
-    controller->startUpdate(dependency, target, AppPlatform::android);
+    controller->updates().startUpdate(dependency, target, AppPlatform::android);
     // The user moves to another module while the update runs.
-    controller->scanAndroid(qs("/p"), qs("lib"));
+    controller->scans().scanAndroid(qs("/p"), qs("lib"));
     movedOn->release();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->updatingKey() && !controller->android().isLoading; }));
-    EXPECT_EQ(controller->updateLog(), qs("업데이트 실패: 선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
-    EXPECT_EQ(controller->updateError(), qs("선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
-    EXPECT_EQ(controller->updateMessage(), qs("업데이트 실패: lib · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다"));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return !controller->updates().updatingKey() && !controller->android().isLoading; }));
+    EXPECT_EQ(controller->updates().updateLog(), qs("업데이트 실패: 선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
+    EXPECT_EQ(controller->updates().updateError(), qs("선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
+    EXPECT_EQ(controller->updates().updateMessage(), qs("업데이트 실패: lib · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다"));
     EXPECT_EQ(scans, 2);
-    EXPECT_TRUE(controller->latest().isEmpty());
+    EXPECT_TRUE(controller->lookups().latest().isEmpty());
 }
 
 // Off a Mac a Swift package update could rewrite the project's files and then only fail at the
@@ -576,17 +590,18 @@ TEST(DependencyControllerUpdate, ASwiftPackageUpdateWithoutXcodeIsRefusedBeforeA
     package.kind = Kind::swiftPackage;
     package.detail = qs("https://github.com/Alamofire/Alamofire.git");
     package.packageInfo = SPMPackageInfo{};
-    controller->setLatest({{*package.lookupKey(), {LatestVersionInfo{qs("5.9.1"), {}, qs("GitHub"), false}, {}}}});
+    controller->lookups().setLatest(
+        {{*package.lookupKey(), {LatestVersionInfo{qs("5.9.1"), {}, qs("GitHub"), false}, {}}}});
     const QString reason = qs("Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. Xcode 가 설치된 Mac 이 필요합니다.");
-    EXPECT_EQ(controller->updateDisabledReason(package, false), reason);
+    EXPECT_EQ(controller->updates().updateDisabledReason(package, false), reason);
     LibraryTarget target;
     target.projectFilePath = qs("/p/App.xcodeproj");
     target.scheme = qs("App");
-    controller->startUpdate(package, target, AppPlatform::ios);
-    EXPECT_FALSE(controller->updatingKey());
-    EXPECT_EQ(controller->updateError(), reason);
-    EXPECT_EQ(controller->updateMessage(), qs("업데이트하지 않음: Alamofire"));
-    EXPECT_TRUE(controller->updateFailed());
+    controller->updates().startUpdate(package, target, AppPlatform::ios);
+    EXPECT_FALSE(controller->updates().updatingKey());
+    EXPECT_EQ(controller->updates().updateError(), reason);
+    EXPECT_EQ(controller->updates().updateMessage(), qs("업데이트하지 않음: Alamofire"));
+    EXPECT_TRUE(controller->updates().updateFailed());
     EXPECT_EQ(rewrites, 0);
 }
 
@@ -603,7 +618,7 @@ TEST(DependencyControllerList, TheSearchNeverFindsAMaskedPassword) {
         return QList<ProjectDependency>{package};
     };
     auto controller = fixture.make();
-    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    controller->scans().scanIOS(qs("/p/App.xcodeproj"), false);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
     const struct {
         const char *query;
@@ -629,7 +644,7 @@ TEST(DependencyControllerList, FiltersSearchesAndCopies) {
         return QList<ProjectDependency>{package, pod(qs("Firebase")), pod(qs("GoogleUtilities"))};
     };
     auto controller = fixture.make();
-    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    controller->scans().scanIOS(qs("/p/App.xcodeproj"), false);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
     controller->setSearchText(qs("  FIRE\t"));
     EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), 2);
@@ -638,7 +653,7 @@ TEST(DependencyControllerList, FiltersSearchesAndCopies) {
     EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).first().name, qs("Firebase"));
     controller->setSearchText(qs("lock"));
     EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), 2);
-    EXPECT_FALSE(controller->shownGraph(AppPlatform::ios));
+    EXPECT_FALSE(controller->gradleTree().shownGraph(AppPlatform::ios));
 
     const QList<ProjectDependency> shown = controller->visibleDependencies(AppPlatform::ios);
     controller->copyList(shown, qs("App"), false);
@@ -653,14 +668,14 @@ TEST(DependencyControllerList, FiltersSearchesAndCopies) {
     EXPECT_TRUE(controller->visibleDependencies(AppPlatform::ios).isEmpty());
     const ProjectDependency alamofire = controller->ios().dependencies.first();
     ASSERT_TRUE(alamofire.lookupKey());
-    controller->setLatest(
+    controller->lookups().setLatest(
         {{*alamofire.lookupKey(), {LatestVersionInfo{qs("5.9.0"), {}, qs("GitHub"), false}, {}}}});
     ASSERT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), 1);
     EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).first().name, qs("Alamofire"));
     *rescanned = true;
     controller->setSearchText(qs("realm"));
     EXPECT_TRUE(controller->visibleDependencies(AppPlatform::ios).isEmpty());
-    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    controller->scans().scanIOS(qs("/p/App.xcodeproj"), false);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
     EXPECT_EQ(controller->visibleDependencies(AppPlatform::ios).size(), 1);
 }
@@ -674,11 +689,11 @@ TEST(DependencyControllerReadme, OpensExistingNotesTemplatesAndSaves) {
     DependencyController controller(DependencyController::Services{});
     const QString vendor = dir.filePath(qs("Vendor"));
     TestSupport::writeFile(vendor + qs("/readme.md"), "# Vendor\n\n## 업체\n- Acme\n");
-    controller.openReadmeEditor(vendor, {});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
-    EXPECT_FALSE(controller.readmeEditor()->isNew);
-    EXPECT_EQ(controller.readmeEditor()->path, vendor + qs("/readme.md"));
-    controller.closeReadme();
+    controller.readme().openReadmeEditor(vendor, {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readme().readmeEditor().has_value(); }));
+    EXPECT_FALSE(controller.readme().readmeEditor()->isNew);
+    EXPECT_EQ(controller.readme().readmeEditor()->path, vendor + qs("/readme.md"));
+    controller.readme().closeReadme();
 
     const QString sdk = dir.filePath(qs("AdSDK"));
     QDir().mkpath(sdk);
@@ -689,9 +704,9 @@ TEST(DependencyControllerReadme, OpensExistingNotesTemplatesAndSaves) {
     ProjectDependency library = framework;
     library.detail = qs("AdSDK/libAds.a");
     library.version = qs("7.1.0");
-    controller.openReadmeEditor(sdk, {framework, library});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
-    const DependencyController::ReadmeEditor editor = *controller.readmeEditor();
+    controller.readme().openReadmeEditor(sdk, {framework, library});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readme().readmeEditor().has_value(); }));
+    const DependencyReadme::ReadmeEditor editor = *controller.readme().readmeEditor();
     EXPECT_TRUE(editor.isNew);
     EXPECT_EQ(editor.path, sdk + qs("/README.md"));
     EXPECT_TRUE(editor.text.startsWith(qs("# AdSDK\n")));
@@ -700,10 +715,10 @@ TEST(DependencyControllerReadme, OpensExistingNotesTemplatesAndSaves) {
 
     int saved = 0;
     QObject::connect(&controller, &DependencyController::readmeSaved, [&] { ++saved; });
-    controller.saveReadme(editor.text + qs("- 메모\n"));
+    controller.readme().saveReadme(editor.text + qs("- 메모\n"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return saved == 1; }));
-    EXPECT_FALSE(controller.readmeEditor());
-    EXPECT_EQ(controller.readmeMessage(), qs("생성: ") + sdk + qs("/README.md"));
+    EXPECT_FALSE(controller.readme().readmeEditor());
+    EXPECT_EQ(controller.readme().readmeMessage(), qs("생성: ") + sdk + qs("/README.md"));
     QFile written(sdk + qs("/README.md"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(written.readAll()).endsWith(qs("- 메모\n")));
@@ -711,9 +726,10 @@ TEST(DependencyControllerReadme, OpensExistingNotesTemplatesAndSaves) {
     // A README in another encoding is left alone rather than replaced by a template.
     const QString latin = dir.filePath(qs("Latin"));
     TestSupport::writeFile(latin + qs("/README.md"), "# Caf\xe9\n");
-    controller.openReadmeEditor(latin, {});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeMessage().startsWith(qs("README 를 열지 않았습니다")); }));
-    EXPECT_FALSE(controller.readmeEditor());
+    controller.readme().openReadmeEditor(latin, {});
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return controller.readme().readmeMessage().startsWith(qs("README 를 열지 않았습니다")); }));
+    EXPECT_FALSE(controller.readme().readmeEditor());
 }
 
 // A cloned project may ship vendor/X/README.md as a link to a file outside it: the editor neither
@@ -749,42 +765,44 @@ TEST(DependencyControllerReadme, NeverReadsOrWritesThroughALinkOutOfTheProjectNo
         {"a dangling link", dangling, "README 를 열지 않았습니다: README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다"},
     };
     for (const auto &c : refused) {
-        controller.closeReadme();
-        controller.openReadmeEditor(c.folder, {}, std::nullopt, project);
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeMessage() == QString::fromUtf8(c.message); }))
-            << c.name << ": " << controller.readmeMessage().toStdString();
-        EXPECT_FALSE(controller.readmeEditor()) << c.name;
-        EXPECT_EQ(controller.folderHasReadme(c.folder), std::nullopt) << "asked off the GUI thread first";
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.folderHasReadme(c.folder).has_value(); }));
-        EXPECT_EQ(controller.folderHasReadme(c.folder), true) << c.name << ": never offered as a new README";
+        controller.readme().closeReadme();
+        controller.readme().openReadmeEditor(c.folder, {}, std::nullopt, project);
+        ASSERT_TRUE(TestSupport::waitUntil([&] {
+            return controller.readme().readmeMessage() == QString::fromUtf8(c.message);
+        })) << c.name
+            << ": " << controller.readme().readmeMessage().toStdString();
+        EXPECT_FALSE(controller.readme().readmeEditor()) << c.name;
+        EXPECT_EQ(controller.readme().folderHasReadme(c.folder), std::nullopt) << "asked off the GUI thread first";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readme().folderHasReadme(c.folder).has_value(); }));
+        EXPECT_EQ(controller.readme().folderHasReadme(c.folder), true) << c.name << ": never offered as a new README";
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(qs("elsewhere/new.md"))));
 
     // A link that stays inside the project is the project's own file.
-    controller.openReadmeEditor(inner, {}, std::nullopt, project);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
-    EXPECT_EQ(controller.readmeEditor()->text, qs("# Shared\n"));
-    controller.closeReadme();
+    controller.readme().openReadmeEditor(inner, {}, std::nullopt, project);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readme().readmeEditor().has_value(); }));
+    EXPECT_EQ(controller.readme().readmeEditor()->text, qs("# Shared\n"));
+    controller.readme().closeReadme();
 
     // Opened as the project's own file, then made a link out of it before the save.
     const QString swapped = project + qs("/vendor/Swapped");
     TestSupport::writeFile(swapped + qs("/README.md"), "# Mine\n");
-    controller.openReadmeEditor(swapped, {}, std::nullopt, project);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    controller.readme().openReadmeEditor(swapped, {}, std::nullopt, project);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readme().readmeEditor().has_value(); }));
     ASSERT_TRUE(QFile::remove(swapped + qs("/README.md")));
     ASSERT_TRUE(QFile::link(outside, swapped + qs("/README.md")));
-    controller.saveReadme(qs("# Overwritten\n"));
+    controller.readme().saveReadme(qs("# Overwritten\n"));
     ASSERT_TRUE(TestSupport::waitUntil(
-        [&] { return controller.readmeMessage() == qs("저장 실패: README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다"); }))
-        << controller.readmeMessage().toStdString();
+        [&] { return controller.readme().readmeMessage() == qs("저장 실패: README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다"); }))
+        << controller.readme().readmeMessage().toStdString();
     EXPECT_EQ(TestSupport::readFile(outside), QByteArray("# Secret\n"));
-    ASSERT_TRUE(controller.readmeEditor().has_value()) << "the text typed stays in the sheet";
-    EXPECT_EQ(controller.readmeEditor()->text, qs("# Overwritten\n"));
+    ASSERT_TRUE(controller.readme().readmeEditor().has_value()) << "the text typed stays in the sheet";
+    EXPECT_EQ(controller.readme().readmeEditor()->text, qs("# Overwritten\n"));
 
     const QString none = project + qs("/vendor/None");
     QDir().mkpath(none);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.folderHasReadme(none).has_value(); }));
-    EXPECT_EQ(controller.folderHasReadme(none), false);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readme().folderHasReadme(none).has_value(); }));
+    EXPECT_EQ(controller.readme().folderHasReadme(none), false);
 }
 
 } // namespace

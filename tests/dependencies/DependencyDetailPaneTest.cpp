@@ -17,7 +17,7 @@
 namespace DetailPaneTests {
 
 using namespace DependencyTestText;
-using Status = DependencyController::LatestStatus;
+using Status = DependencyLookups::LatestStatus;
 using Kind = ProjectDependency::Kind;
 
 const QString root = qs("/work/Mosaic");

@@ -7,6 +7,11 @@
 #include "dependencies/views/VendorNotePane.h"
 
 #include "dependencies/DependencyControllerRig.h"
+#include "dependencies/DependencyGradleTree.h"
+#include "dependencies/DependencyLookups.h"
+#include "dependencies/DependencyReadme.h"
+#include "dependencies/DependencyScans.h"
+#include "dependencies/DependencyUpdates.h"
 #include "dependencies/LibraryProjectController.h"
 #include "platform/Defaults.h"
 #include "support/Screenshot.h"
@@ -149,12 +154,13 @@ TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {
         << screen.view->lookupButton()->toolTip().toStdString();
     // A README that could not be opened says so in red, in a place of its own.
     TestSupport::writeFile(screen.project.root() + qs("/app/libs/README.md"), "# Caf\xe9\n");
-    screen.controller->openReadmeEditor(screen.project.root() + qs("/app/libs"), {});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readmeMessage().isEmpty(); }));
+    screen.controller->readme().openReadmeEditor(screen.project.root() + qs("/app/libs"), {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readme().readmeMessage().isEmpty(); }));
     EXPECT_TRUE(screen.view->readmeMessage()->isVisibleTo(screen.view.get()));
     EXPECT_EQ(screen.view->readmeMessage()->color(), VeskTint(VeskColor::bad));
     screen.view->lookupButton()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->latestProgress(AppPlatform::android); }));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return !screen.controller->lookups().latestProgress(AppPlatform::android); }));
     const int row = screen.row(qs("okhttp"));
     ASSERT_GE(row, 0);
     EXPECT_TRUE(screen.column(2).at(row).startsWith(qs("4.12.0")));
@@ -167,7 +173,7 @@ TEST(DependencyListView, LooksUpTheLatestVersionAndUpdatesTheSelectedRow) {
     ASSERT_TRUE(screen.view->updateButton()->isEnabled());
     screen.view->updateButton()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return !screen.controller->updatingKey() && screen.column(1).contains(qs("4.12.0"));
+        return !screen.controller->updates().updatingKey() && screen.column(1).contains(qs("4.12.0"));
     }));
     EXPECT_TRUE(screen.project.read("app/build.gradle").contains(qs("'com.squareup.okhttp3:okhttp:4.12.0'")));
     EXPECT_EQ(screen.view->message()->text(), qs("업데이트 완료: okhttp 4.11.0 → 4.12.0"));
@@ -182,12 +188,13 @@ TEST(DependencyListView, LookupsThatCannotReachTheNetworkAreSaidOnceAtTheTop) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
     EXPECT_FALSE(screen.view->unreachableNotice()->isVisibleTo(screen.view.get()));
     screen.view->lookupButton()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->latestProgress(AppPlatform::android); }));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return !screen.controller->lookups().latestProgress(AppPlatform::android); }));
     const int row = screen.row(qs("okhttp"));
     ASSERT_GE(row, 0);
     EXPECT_EQ(screen.column(2).at(row), qs("조회 실패"));
-    const int unreachable = screen.controller->unreachableLookups(AppPlatform::android);
-    EXPECT_EQ(unreachable, int(screen.controller->lookupCandidates(AppPlatform::android).size()));
+    const int unreachable = screen.controller->lookups().unreachableLookups(AppPlatform::android);
+    EXPECT_EQ(unreachable, int(screen.controller->lookups().lookupCandidates(AppPlatform::android).size()));
     ASSERT_TRUE(screen.view->unreachableNotice()->isVisibleTo(screen.view.get()));
     QStringList texts;
     for (const QLabel *label : screen.view->unreachableNotice()->findChildren<QLabel *>())
@@ -199,10 +206,10 @@ TEST(DependencyListView, LookupsThatCannotReachTheNetworkAreSaidOnceAtTheTop) {
                         .arg(unreachable)});
 
     // Answers that reached their host take the notice away.
-    QHash<QString, DependencyController::LatestAnswer> answered;
-    for (const ProjectDependency &dependency : screen.controller->lookupCandidates(AppPlatform::android))
+    QHash<QString, DependencyLookups::LatestAnswer> answered;
+    for (const ProjectDependency &dependency : screen.controller->lookups().lookupCandidates(AppPlatform::android))
         answered.insert(*dependency.lookupKey(), {std::nullopt, qs("HTTP 404 · https://repo1.maven.org/x"), false});
-    screen.controller->setLatest(answered);
+    screen.controller->lookups().setLatest(answered);
     EXPECT_FALSE(screen.view->unreachableNotice()->isVisibleTo(screen.view.get()));
 }
 
@@ -408,7 +415,7 @@ TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree
     AndroidScreen screen;
     screen.project.gradlew(recordedReport);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
-    screen.controller->startGradleRun(screen.project.target());
+    screen.controller->gradleTree().startGradleRun(screen.project.target());
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         return !screen.controller->android().isResolving && screen.controller->android().hasResolved
                && screen.row(qs("okio")) >= 0;
@@ -482,12 +489,12 @@ TEST(DependencyListView, OutsideNamesShowAsTextInTheirTooltips) {
     PageContext context;
     context.platform = AppPlatform::ios;
     DependencyListView view(AppPlatform::ios, *controller, projects, port, context);
-    controller->scanIOS(qs("/p/App.xcodeproj"), false);
+    controller->scans().scanIOS(qs("/p/App.xcodeproj"), false);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view.table()->tableModel()->rowCount() == 1; }));
     ASSERT_TRUE(package.lookupKey());
-    DependencyController::LatestAnswer answer;
+    DependencyLookups::LatestAnswer answer;
     answer.info = LatestVersionInfo{hostile, std::nullopt, qs("git tag"), true};
-    controller->setLatest({{*package.lookupKey(), answer}});
+    controller->lookups().setLatest({{*package.lookupKey(), answer}});
     const DependencyTableModel *model = view.table()->tableModel();
     const auto tipOf = [model](int column) { return model->index(0, column).data(Qt::ToolTipRole).toString(); };
     ASSERT_TRUE(TestSupport::waitUntil([&] {
@@ -625,7 +632,7 @@ TEST(DependencyListView, UpdatesWaitForTheListABuildAndAScheme) {
         }
         services.xcodebuild = [xcodebuild] { return xcodebuild; };
         DependencyController controller(services);
-        controller.setLatest(
+        controller.lookups().setLatest(
             {{*c.dependency.lookupKey(), {LatestVersionInfo{qs("9.0.0"), std::nullopt, qs("x"), false}, {}}}});
         DependencyListView::Port port;
         port.resolveTarget = [&c](AppPlatform) {
@@ -668,7 +675,8 @@ TEST(DependencyListView, TheProjectChoiceWaitsWhileAnUpdateWrites) {
     };
     DependencyController controller(services);
     const ProjectDependency okhttp = okhttpDependency();
-    controller.setLatest({{*okhttp.lookupKey(), {LatestVersionInfo{qs("9.0.0"), std::nullopt, qs("x"), false}, {}}}});
+    controller.lookups().setLatest(
+        {{*okhttp.lookupKey(), {LatestVersionInfo{qs("9.0.0"), std::nullopt, qs("x"), false}, {}}}});
     DependencyListView::Port port;
     port.resolveTarget = [&dir](AppPlatform) {
         LibraryTarget target;
@@ -692,26 +700,26 @@ TEST(DependencyListView, TheProjectChoiceWaitsWhileAnUpdateWrites) {
     };
     const QString backHelp = back->toolTip();
     ASSERT_EQ(enabled(), QList<bool>({true, true}));
-    controller.openReadmeEditor(dir.path(), {});
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    controller.readme().openReadmeEditor(dir.path(), {});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readme().readmeEditor().has_value(); }));
 
-    controller.startUpdate(okhttp, port.resolveTarget(AppPlatform::android), AppPlatform::android);
+    controller.updates().startUpdate(okhttp, port.resolveTarget(AppPlatform::android), AppPlatform::android);
     const QString reason = controller.writes().refusal();
     ASSERT_FALSE(reason.isEmpty());
     EXPECT_EQ(enabled(), QList<bool>({false, false}));
     for (const QWidget *choice : choices)
         EXPECT_EQ(choice->toolTip(), reason.toHtmlEscaped());
-    controller.saveReadme(qs("# Vendor\n"));
-    EXPECT_EQ(controller.readmeMessage(), reason);
-    ASSERT_TRUE(controller.readmeEditor().has_value());
-    EXPECT_EQ(controller.readmeEditor()->text, qs("# Vendor\n"));
+    controller.readme().saveReadme(qs("# Vendor\n"));
+    EXPECT_EQ(controller.readme().readmeMessage(), reason);
+    ASSERT_TRUE(controller.readme().readmeEditor().has_value());
+    EXPECT_EQ(controller.readme().readmeEditor()->text, qs("# Vendor\n"));
 
     release->release();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.updatingKey(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.updates().updatingKey(); }));
     EXPECT_EQ(enabled(), QList<bool>({true, true}));
     EXPECT_EQ(back->toolTip(), backHelp);
-    controller.saveReadme(qs("# Vendor\n"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.readmeEditor(); }));
+    controller.readme().saveReadme(qs("# Vendor\n"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.readme().readmeEditor(); }));
     EXPECT_EQ(TestSupport::readFile(dir.filePath(qs("README.md"))), QByteArray("# Vendor\n"));
 }
 
@@ -747,18 +755,20 @@ TEST(DependencyListView, AReadmeTheScanCouldNotReadIsEditedNotMadeAgain) {
             << c.name;
         screen.view->readmeButton()->click();
         if (!c.sheetTitle) {
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readmeMessage().isEmpty(); })) << c.name;
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readme().readmeMessage().isEmpty(); }))
+                << c.name;
             TestSupport::keepScreenshot(*screen.view, qs("dependency-readme-unread"));
         }
         if (c.sheetTitle) {
             ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; })) << c.name;
             EXPECT_EQ(screen.view->readmeSheet()->title()->text(), QString::fromUtf8(c.sheetTitle)) << c.name;
-            EXPECT_EQ(screen.controller->readmeEditor()->text, QString::fromUtf8(c.readme)) << c.name;
+            EXPECT_EQ(screen.controller->readme().readmeEditor()->text, QString::fromUtf8(c.readme)) << c.name;
             screen.view->readmeSheet()->reject();
             ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() == nullptr; })) << c.name;
         } else {
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readmeMessage().isEmpty(); })) << c.name;
-            EXPECT_EQ(screen.controller->readmeMessage(), QString::fromUtf8(c.message)) << c.name;
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !screen.controller->readme().readmeMessage().isEmpty(); }))
+                << c.name;
+            EXPECT_EQ(screen.controller->readme().readmeMessage(), QString::fromUtf8(c.message)) << c.name;
             EXPECT_TRUE(screen.view->readmeMessage()->isVisibleTo(screen.view.get())) << c.name;
             EXPECT_EQ(screen.view->readmeSheet(), nullptr) << c.name;
         }
@@ -774,7 +784,7 @@ TEST(DependencyListView, APageClosedUnderItsReadmeSheetOpensNoOther) {
     screen.view->selectSidebar(DependencySidebarSelection::folder(screen.project.root() + qs("/app/libs")));
     screen.view->readmeButton()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
-    ASSERT_TRUE(screen.controller->readmeEditor().has_value());
+    ASSERT_TRUE(screen.controller->readme().readmeEditor().has_value());
 
     screen.view.reset();
     QCoreApplication::processEvents();
@@ -811,35 +821,35 @@ TEST(DependencyListView, TheReadmeSheetCreatesEditsAndCanBeDismissed) {
     TestSupport::keepScreenshot(*sheet, qs("dependency-readme-preview"));
 
     QTest::keyClick(sheet, Qt::Key_Escape);
-    EXPECT_FALSE(screen.controller->readmeEditor());
+    EXPECT_FALSE(screen.controller->readme().readmeEditor());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() == nullptr; }));
     screen.controller->setSearchText(qs("ok"));
     screen.controller->setSearchText(QString());
     EXPECT_EQ(screen.view->readmeSheet(), nullptr) << "the sheet came back at the next change";
 
     // The window's close cancels too; Ctrl+S saves.
-    screen.controller->openReadmeEditor(libs, {});
+    screen.controller->readme().openReadmeEditor(libs, {});
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
     screen.view->readmeSheet()->close();
-    EXPECT_FALSE(screen.controller->readmeEditor());
+    EXPECT_FALSE(screen.controller->readme().readmeEditor());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() == nullptr; }));
-    screen.controller->openReadmeEditor(libs, {});
+    screen.controller->readme().openReadmeEditor(libs, {});
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
     sheet = screen.view->readmeSheet();
     sheet->editor()->setPlainText(qs("# Vendor SDK\n\n## 업체\n- Acme\n"));
     QTest::keyClick(sheet->editor(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() == nullptr; }));
-    EXPECT_EQ(screen.controller->readmeMessage(), qs("생성: ") + libs + qs("/README.md"));
+    EXPECT_EQ(screen.controller->readme().readmeMessage(), qs("생성: ") + libs + qs("/README.md"));
     EXPECT_EQ(screen.project.read("app/libs/README.md"), qs("# Vendor SDK\n\n## 업체\n- Acme\n"));
 
     // An existing note is edited, and can be shown in the file manager.
-    screen.controller->openReadmeEditor(libs, {});
+    screen.controller->readme().openReadmeEditor(libs, {});
     ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.view->readmeSheet() != nullptr; }));
     EXPECT_EQ(screen.view->readmeSheet()->title()->text(), qs("README.md 편집"));
     EXPECT_EQ(screen.view->readmeSheet()->saveButton()->text(), qs("저장"));
     ASSERT_NE(screen.view->readmeSheet()->revealButton(), nullptr);
     screen.view->readmeSheet()->cancelButton()->click();
-    EXPECT_FALSE(screen.controller->readmeEditor());
+    EXPECT_FALSE(screen.controller->readme().readmeEditor());
 }
 
 TEST(DependencySidebarRow, ShowsACountAStatusMarkOrNothing) {

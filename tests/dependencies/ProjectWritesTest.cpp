@@ -4,6 +4,7 @@
 
 #include "android/AndroidToolchain.h"
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyReadme.h"
 #include "dependencies/update/GradleVersionRewrite.h"
 #include "dependencies/update/SwiftPackageUpdate.h"
 
@@ -61,14 +62,15 @@ Words writeBySwiftUpdate(const QString &root, bool pbxprojToo, const std::functi
 
 Words writeByReadmeSave(const QString &root, const std::function<void()> &beforeWrite) {
     DependencyController controller(DependencyController::Services{});
-    controller.openReadmeEditor(root + qs("/Vendor"), {}, std::nullopt, root);
-    if (!TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }))
-        return qs("no editor: ") + controller.readmeMessage();
+    controller.readme().openReadmeEditor(root + qs("/Vendor"), {}, std::nullopt, root);
+    if (!TestSupport::waitUntil([&] { return controller.readme().readmeEditor().has_value(); }))
+        return qs("no editor: ") + controller.readme().readmeMessage();
     beforeWrite();
-    const QString before = controller.readmeMessage();
-    controller.saveReadme(qs("# Mine, saved\n"));
-    TestSupport::waitUntil([&] { return !controller.readmeEditor() || controller.readmeMessage() != before; });
-    return controller.readmeMessage();
+    const QString before = controller.readme().readmeMessage();
+    controller.readme().saveReadme(qs("# Mine, saved\n"));
+    TestSupport::waitUntil(
+        [&] { return !controller.readme().readmeEditor() || controller.readme().readmeMessage() != before; });
+    return controller.readme().readmeMessage();
 }
 
 Words writeByLocalProperties(const QString &root, const std::function<void()> &beforeWrite) {

@@ -5,7 +5,8 @@
 
 #include "PlayStoreControllerRig.h"
 #include "kit/VeskTextScale.h"
-#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreImagesSource.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/ShotPageSweep.h"
 #include "support/kit/KitSettingsFixture.h"
@@ -29,7 +30,7 @@ const QByteArray &phonePicture() {
 struct EdgeImages {
     ControllerRig rig;
     StorePreviewImages images;
-    std::unique_ptr<PlayStoreImagesSection> section;
+    std::unique_ptr<StoreImagesPage> section;
 
     EdgeImages(int count, int width) {
         QJsonArray listings;
@@ -42,17 +43,17 @@ struct EdgeImages {
         rig.console.api.images.clear();
         rig.load();
         rig.c().setImageType(PlayStoreImageType::phoneScreenshots);
-        section = std::make_unique<PlayStoreImagesSection>(rig.c(), images);
+        section.reset(PlayStoreImagesSource::makePage(rig.c(), images));
         section->resize(width, 860);
         section->show();
     }
 
     ShotPageSweep sweep() const {
-        PlayStoreImagesSection *shown = section.get();
+        StoreImagesPage *shown = section.get();
         ShotPageSweep sweep;
-        sweep.chips = [shown] { return shown->languageChips(); };
-        sweep.language = [shown] { return shown->currentLanguage(); };
-        sweep.addFiles = [shown](const QStringList &paths) { shown->addChosenFiles(paths); };
+        sweep.chips = [shown] { return shown->localeChips(); };
+        sweep.language = [shown] { return shown->target().language; };
+        sweep.addFiles = [shown](const QStringList &paths) { shown->addFiles(paths); };
         sweep.entries = [shown] { return shown->entries(); };
         sweep.grid = shown->grid();
         sweep.images = &shown->images();

@@ -5,8 +5,15 @@
 #include "PlayStoreControllerRig.h"
 #include "kit/VeskTextScale.h"
 #include "playlisting/views/PlayStoreImageGallery.h"
-#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreImagesSource.h"
+#include "playlisting/views/PlayStoreTextSection.h"
+#include "storeimages/views/StoreImagesPage.h"
+#include "platform/SyncWait.h"
+#include "platform/WorkQueue.h"
+#include "storeimages/ImageFitRun.h"
+#include "storeimages/StorePictureQueue.h"
 #include "storeimages/StorePreviewImages.h"
+#include "support/HeldPool.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
@@ -18,6 +25,8 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QJsonArray>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 
@@ -81,7 +90,7 @@ VeskDialog *imagesDialog() {
 struct ShownImages {
     ControllerRig rig;
     StorePreviewImages images;
-    std::unique_ptr<PlayStoreImagesSection> section;
+    std::unique_ptr<StoreImagesPage> section;
 
     explicit ShownImages(bool withListings = true) {
         rig.console.api.images[imagesKo][QStringLiteral("phoneScreenshots")] =
@@ -89,7 +98,7 @@ struct ShownImages {
         if (!withListings) rig.console.api.listings = QJsonArray{};
         rig.load();
         rig.c().setImageType(ImgType::phoneScreenshots);
-        section = std::make_unique<PlayStoreImagesSection>(rig.c(), images);
+        section.reset(PlayStoreImagesSource::makePage(rig.c(), images));
         section->resize(1280, 800);
         section->show();
         QCoreApplication::processEvents();
@@ -101,16 +110,16 @@ struct ShownImages {
 
 TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
     ShownImages shown;
-    PlayStoreImagesSection &section = *shown.section;
+    StoreImagesPage &section = *shown.section;
     QList<ImgType> order;
-    for (PlayImageTypeTile *tile : section.typeTiles())
+    for (PlayImageTypeTile *tile : PlayStoreImagesSource::of(section).typeTiles())
         order << tile->type();
-    EXPECT_EQ(order, PlayStoreImagesSection::typeOrder());
+    EXPECT_EQ(order, PlayStoreImagesSource::typeOrder());
     EXPECT_EQ(order.first(), ImgType::icon);
     EXPECT_EQ(order.last(), ImgType::tvBanner);
 
     // No language chosen: the first listing's is shown and its chip is the filled one.
-    EXPECT_EQ(section.currentLanguage(), imagesKo);
+    EXPECT_EQ(section.target().language, imagesKo);
     const struct {
         ImgType type;
         QString count;
@@ -122,7 +131,7 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
     };
     for (const auto &c : cases) {
         shown.c().setImageType(c.type);
-        for (PlayImageTypeTile *tile : section.typeTiles())
+        for (PlayImageTypeTile *tile : PlayStoreImagesSource::of(section).typeTiles())
             if (tile->type() == c.type) {
                 EXPECT_EQ(tile->countText(), c.count) << playStoreImageTypeKey(c.type).toStdString();
                 EXPECT_TRUE(tile->isCurrent());
@@ -130,9 +139,9 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
         EXPECT_EQ(section.addButton()->isEnabled(), c.canAdd) << playStoreImageTypeKey(c.type).toStdString();
     }
     shown.c().setImageType(ImgType::phoneScreenshots);
-    ASSERT_EQ(section.languageChips().size(), 2);
-    auto *first = static_cast<StoreShotLocaleChip *>(section.languageChips().at(0));
-    auto *second = static_cast<StoreShotLocaleChip *>(section.languageChips().at(1));
+    ASSERT_EQ(section.localeChips().size(), 2);
+    auto *first = static_cast<StoreShotLocaleChip *>(section.localeChips().at(0));
+    auto *second = static_cast<StoreShotLocaleChip *>(section.localeChips().at(1));
     EXPECT_EQ(first->code(), imagesKo);
     EXPECT_TRUE(first->isCurrent());
     EXPECT_EQ(first->count(), 3);
@@ -166,7 +175,7 @@ TEST_F(PlayStoreImagesAtTextSizes, TypeTitlesStayWholeInTheNarrowestSection) {
         ShownImages shown;
         shown.section->resize(shown.section->minimumSizeHint());
         QCoreApplication::processEvents();
-        for (const PlayImageTypeTile *tile : shown.section->typeTiles())
+        for (const PlayImageTypeTile *tile : PlayStoreImagesSource::of(*shown.section).typeTiles())
             EXPECT_EQ(tile->shownTitle().toStdString(), playStoreImageTypeTitle(tile->type()).toStdString())
                 << VeskTextScale::percentText(scale).toStdString();
     }
@@ -206,8 +215,8 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     // No listing: nothing can be added and the warning says why.
     {
         ShownImages bare(false);
-        EXPECT_EQ(bare.section->currentLanguage(), QString());
-        EXPECT_TRUE(bare.section->languageChips().isEmpty());
+        EXPECT_EQ(bare.section->target().language, QString());
+        EXPECT_TRUE(bare.section->localeChips().isEmpty());
         EXPECT_FALSE(bare.section->addButton()->isEnabled());
         EXPECT_FALSE(bare.section->removeAllButton()->isEnabled());
         ASSERT_FALSE(bare.section->noticeTexts().isEmpty());
@@ -240,7 +249,7 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     draft.status = PlayStoreTrackStatus::of(PlayStoreTrackStatus::Kind::completed);
     shown.c().releaseToTrack(draft);
     ASSERT_FALSE(shown.c().busyAction().isEmpty());
-    EXPECT_FALSE(shown.section->canAddImages());
+    EXPECT_FALSE(shown.section->source().canEdit());
     EXPECT_FALSE(shown.section->addButton()->isEnabled());
     EXPECT_FALSE(shown.section->revertButton()->isVisibleTo(shown.section.get()));
     EXPECT_FALSE(shown.section->reorderHint()->isVisibleTo(shown.section.get()));
@@ -255,7 +264,7 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
 
 TEST(PlayStoreImagesView, RemovingAllAsksFirstAndRevertingBringsTheImagesBack) {
     ShownImages shown;
-    PlayStoreImagesSection &section = *shown.section;
+    StoreImagesPage &section = *shown.section;
     section.setSelectedIndex(2);
     EXPECT_EQ(section.removeAllTitle(), QStringLiteral("ko-KR · 휴대전화 스크린샷 이미지 3장을 모두 뺄까요?"));
     section.removeAllButton()->click();
@@ -269,7 +278,7 @@ TEST(PlayStoreImagesView, RemovingAllAsksFirstAndRevertingBringsTheImagesBack) {
     EXPECT_EQ(section.selectedIndex(), 0);
     EXPECT_TRUE(section.revertButton()->isVisibleTo(&section));
     EXPECT_TRUE(section.noticeTexts().first().startsWith(QStringLiteral("이 언어의 이미지 변경은 아직 보내지 않았습니다.")));
-    for (PlayImageTypeTile *tile : section.typeTiles())
+    for (PlayImageTypeTile *tile : PlayStoreImagesSource::of(section).typeTiles())
         if (tile->type() == ImgType::phoneScreenshots) {
             EXPECT_EQ(tile->countText(), QStringLiteral("0 / 8"));
             EXPECT_TRUE(tile->isEdited());
@@ -282,14 +291,15 @@ TEST(PlayStoreImagesView, RemovingAllAsksFirstAndRevertingBringsTheImagesBack) {
 
 TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
     ShownImages shown;
-    PlayStoreImagesSection &section = *shown.section;
+    StoreImagesPage &section = *shown.section;
+    PlayStoreImagesSource &source = PlayStoreImagesSource::of(section);
     StoreShotList &grid = *section.grid();
     const QPoint centre = grid.tile(QStringLiteral("b"))->mapTo(&grid, grid.tile(QStringLiteral("b"))->rect().center());
     QTest::mousePress(&grid, Qt::LeftButton, {}, centre);
     QTest::mouseMove(&grid, centre + QPoint(3, 0)); // within the 4 points a click may wander
     QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre + QPoint(3, 0));
-    EXPECT_EQ(section.mode(), PlayStoreImagesSection::Mode::gallery);
-    PlayStoreImageGallery &gallery = *section.gallery();
+    EXPECT_EQ(section.mode(), StoreImagesPage::Mode::gallery);
+    PlayStoreImageGallery &gallery = *source.gallery();
     EXPECT_EQ(gallery.counterText(), QStringLiteral("2 / 3"));
     EXPECT_FALSE(section.sizeTabs()->isVisibleTo(&section)) << "the size choice is the grid's";
     EXPECT_EQ(gallery.detailKeys(), QStringList({"언어", "종류", "상태"}));
@@ -320,7 +330,7 @@ TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
     EXPECT_FALSE(gallery.reuploadButton());
 
     // A Google Play image replaced by a file keeps its place and says so.
-    section.reuploadWith(QStringLiteral("a"), shown.rig.png(QStringLiteral("again.png")));
+    source.reuploadWith(QStringLiteral("a"), shown.rig.png(QStringLiteral("again.png")));
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         return shown.c().imageRows(imagesKo, ImgType::phoneScreenshots).first().item.kind == PlayStoreImageItem::Kind::restaged;
     }));
@@ -331,7 +341,69 @@ TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
 }
 
 TEST(PlayStoreImagesView, ChosenFilesGoInTheOrderTheFileManagerShowsThem) {
-    EXPECT_EQ(PlayStoreImagesSection::sortByFileName({QStringLiteral("/x/shot10.png"), QStringLiteral("/x/shot2.png"),
+    EXPECT_EQ(StoreImagesPage::sortedByName({QStringLiteral("/x/shot10.png"), QStringLiteral("/x/shot2.png"),
                                                      QStringLiteral("/x/Shot1.png")}),
               QStringList({"/x/Shot1.png", "/x/shot2.png", "/x/shot10.png"}));
+}
+
+// The same on Google Play: forty listings' chips give way to the chip of the language shown and
+// its menu; the section asks for no more width than a few chips.
+TEST(PlayStoreImagesView, FortyLanguagesGiveWayToAMenuOfThemAll) {
+    ControllerRig rig;
+    QJsonArray listings;
+    const QStringList codes = PlayStoreTextSection::listingLanguageCatalogue().mid(0, 40);
+    for (const QString &code : codes)
+        listings.append(QJsonObject{{QStringLiteral("language"), code}, {QStringLiteral("title"), code}});
+    rig.console.api.listings = listings;
+    rig.load();
+    StorePreviewImages images;
+    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(rig.c(), images));
+    section->resize(1280, 860);
+    section->show();
+    ASSERT_EQ(section->localeChips().size(), 40);
+    EXPECT_LT(section->minimumSizeHint().width(), 1280);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return section->languageMenuButton()->isVisible(); }));
+    section->languageMenuButton()->click();
+    ASSERT_NE(section->languageMenu(), nullptr);
+    ASSERT_EQ(section->languageMenu()->actions().size(), 40);
+    QAction *item = section->languageMenu()->actions().at(7);
+    const QString picked = item->text().section(QLatin1Char(' '), 0, 0);
+    EXPECT_TRUE(codes.contains(picked)) << picked.toStdString();
+    item->trigger();
+    EXPECT_EQ(section->target().language, picked);
+}
+
+// Pictures being fitted show where they will land, with how many are done; the page takes no
+// other drop meanwhile and says why; another language names the list they go to. The count
+// moves as each picture is staged, and the line goes once they have their place.
+TEST(PlayStoreImagesView, APictureFitUnderWayShowsWhereItWillLandWithItsCount) {
+    ShownImages shown;
+    StoreImagesPage &section = *shown.section;
+    const QStringList pictures{shown.rig.png(QStringLiteral("new-1.png"), 1080, 1920),
+                               shown.rig.png(QStringLiteral("new-2.png"), 1080, 1920)};
+    QStringList seen;
+    QObject::connect(&shown.c(), &PlayStoreReleaseController::changed, &section, [&] {
+        if (!section.noticeTexts().isEmpty()) seen << section.noticeTexts().first();
+    });
+    std::optional<QCoro::Task<void>> adding;
+    {
+        HeldPool hold(storePictureQueue().pool());
+        adding.emplace(shown.c().addImageFiles(pictures, imagesKo, ImgType::phoneScreenshots, false));
+        ASSERT_FALSE(section.noticeTexts().isEmpty());
+        EXPECT_EQ(section.noticeTexts().first(), QStringLiteral("그림 2장을 규격에 맞추는 중입니다 (0/2). 끝나면 여기에 담깁니다."));
+        EXPECT_FALSE(section.canAdd());
+        EXPECT_EQ(section.dropLabel(false), ImageFitRun::busyRefusal());
+        shown.c().setSelectedLanguage(QStringLiteral("en-US"));
+        ASSERT_FALSE(section.noticeTexts().isEmpty());
+        EXPECT_EQ(section.noticeTexts().first(),
+                  QStringLiteral("ko-KR · 휴대전화 스크린샷 에 담을 그림 2장을 규격에 맞추는 중입니다 (0/2)."));
+        shown.c().setSelectedLanguage(imagesKo);
+    }
+    SyncWait::run(std::move(*adding));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return section.entries().size() == 5; }));
+    EXPECT_TRUE(seen.contains(QStringLiteral("그림 2장을 규격에 맞추는 중입니다 (1/2). 끝나면 여기에 담깁니다.")))
+        << seen.join(u'|').toStdString();
+    for (const QString &notice : section.noticeTexts())
+        EXPECT_FALSE(notice.contains(QStringLiteral("맞추는 중"))) << notice.toStdString();
+    EXPECT_TRUE(section.canAdd());
 }

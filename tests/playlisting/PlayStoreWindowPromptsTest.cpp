@@ -5,7 +5,7 @@
 #include "PlayStoreControllerRig.h"
 #include "play/PlayStoreHistory.h"
 #include "playlisting/views/PlayStorePlanImages.h"
-#include "playlisting/views/PlayStorePlanPanel.h"
+#include "playlisting/views/PlayStorePlan.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "playlisting/views/PlayStoreReleasePrompts.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
@@ -113,8 +113,8 @@ TEST(PlayStoreWindowPrompts, EachRequestOpensItsOwnAnswerAndAnUnknownOneNothing)
     page.c().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
     page.prompts().openApplyPanel();
     ASSERT_TRUE(page.prompts().planPanel());
-    page.prompts().planPanel()->setTimers(page.timers);
-    page.prompts().planPanel()->saveButton()->click();
+    PlayStorePlan::of(*page.prompts().planPanel()).setTimers(page.timers);
+    PlayStorePlan::of(*page.prompts().planPanel()).saveButton()->click();
     EXPECT_FALSE(page.prompts().openDialog() && page.prompts().openDialog()->isVisible());
     page.timers->advance(std::chrono::milliseconds(250));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page.prompts().openDialog() && page.prompts().openDialog()->isVisible(); }));
@@ -148,8 +148,8 @@ TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
 
     // The plan panel offers no save and no undo meanwhile; throwing everything away stays open.
     page.prompts().openApplyPanel();
-    PlayStorePlanPanel *panel = page.prompts().planPanel();
-    ASSERT_TRUE(panel);
+    ASSERT_TRUE(page.prompts().planPanel());
+    PlayStorePlan *panel = &PlayStorePlan::of(*page.prompts().planPanel());
     EXPECT_FALSE(panel->saveButton()->isEnabled());
     EXPECT_TRUE(panel->discardButton()->isEnabled());
     ASSERT_FALSE(panel->undoButtons().isEmpty());
@@ -215,7 +215,7 @@ TEST(PlayStorePlanPanel, LanguagesComeInGooglePlaysOrderThenNewOnesByCode) {
     plan.imageChanges << image;
     plan.newListings << PlayStoreSync::NewListing{QStringLiteral("pt-BR"), {}}
                      << PlayStoreSync::NewListing{QStringLiteral("de-DE"), {}};
-    EXPECT_EQ(PlayStorePlanPanel::languageOrder(plan, {promptsEn, promptsKo}), QStringList({"en-US", "ko-KR", "de-DE", "pt-BR"}));
+    EXPECT_EQ(PlayStorePlan::languageOrder(plan, {promptsEn, promptsKo}), QStringList({"en-US", "ko-KR", "de-DE", "pt-BR"}));
 
     const struct {
         QString before;
@@ -227,9 +227,9 @@ TEST(PlayStorePlanPanel, LanguagesComeInGooglePlaysOrderThenNewOnesByCode) {
         {QString(), QStringLiteral("두 줄\n제목"), true},
     };
     for (const auto &r : rows)
-        EXPECT_EQ(PlayStorePlanPanel::isLong(r.before, r.after), r.isLong) << r.before.size();
-    EXPECT_EQ(PlayStorePlanPanel::displayName(QStringLiteral("zz-ZZ"), true), QStringLiteral("zz-ZZ · 새로 추가"));
-    EXPECT_EQ(PlayStorePlanPanel::displayName(QStringLiteral("zz-ZZ"), false), QString());
+        EXPECT_EQ(PlayStorePlan::isLong(r.before, r.after), r.isLong) << r.before.size();
+    EXPECT_EQ(PlayStorePlan::displayName(QStringLiteral("zz-ZZ"), true), QStringLiteral("zz-ZZ · 새로 추가"));
+    EXPECT_EQ(PlayStorePlan::displayName(QStringLiteral("zz-ZZ"), false), QString());
 }
 
 TEST(PlayStorePlanPanel, ShowsEachChangeByLanguageAndTakesOneBackAlone) {
@@ -237,8 +237,9 @@ TEST(PlayStorePlanPanel, ShowsEachChangeByLanguageAndTakesOneBackAlone) {
     rig.load();
     StorePreviewImages images;
     int discards = 0;
-    PlayStorePlanPanel empty(rig.c(), images, {}, [&] { ++discards; });
-    EXPECT_TRUE(empty.showsEmptyState());
+    std::unique_ptr<StorePlanPanel> emptyPanel(PlayStorePlan::makePanel(rig.c(), images, {}, [&] { ++discards; }));
+    const PlayStorePlan &empty = PlayStorePlan::of(*emptyPanel);
+    EXPECT_TRUE(emptyPanel->showsEmptyState());
     EXPECT_FALSE(empty.saveButton()->isEnabled());
     EXPECT_FALSE(empty.discardButton()->isEnabled());
     EXPECT_TRUE(empty.consoleButton()->isEnabled());
@@ -248,14 +249,15 @@ TEST(PlayStorePlanPanel, ShowsEachChangeByLanguageAndTakesOneBackAlone) {
     const QString added = rig.addImage(promptsKo, PlayStoreImageType::phoneScreenshots, "third.png");
     ASSERT_FALSE(added.isEmpty());
     rig.c().removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), promptsKo, PlayStoreImageType::phoneScreenshots);
-    PlayStorePlanPanel panel(rig.c(), images, {}, [&] { ++discards; });
+    std::unique_ptr<StorePlanPanel> shown(PlayStorePlan::makePanel(rig.c(), images, {}, [&] { ++discards; }));
+    const PlayStorePlan &panel = PlayStorePlan::of(*shown);
     EXPECT_EQ(panel.cardLanguages(), QStringList{promptsKo});
-    EXPECT_EQ(panel.summaryTags(), QStringList({"문구 2", "이미지 지움 1", "이미지 올림 1"}));
+    EXPECT_EQ(shown->summaryTags(), QStringList({"문구 2", "이미지 지움 1", "이미지 올림 1"}));
     EXPECT_TRUE(panel.saveButton()->isEnabled());
     ASSERT_EQ(panel.toggleButtons().size(), 1) << "only the long description folds";
 
     // The image row: what stays, what is new, and what goes.
-    const QList<PlayPlanImageRow *> imageRows = panel.findChildren<PlayPlanImageRow *>();
+    const QList<PlayPlanImageRow *> imageRows = shown->findChildren<PlayPlanImageRow *>();
     ASSERT_EQ(imageRows.size(), 1);
     const PlayPlanImageRow &row = *imageRows.first();
     EXPECT_EQ(row.tagTexts(), QStringList({"지움 1", "올림 1"}));
@@ -271,8 +273,8 @@ TEST(PlayStorePlanPanel, ShowsEachChangeByLanguageAndTakesOneBackAlone) {
 
     // Undoing the image change leaves the texts; the panel follows the plan.
     const_cast<PlayPlanImageRow &>(row).undoButton()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return panel.findChildren<PlayPlanImageRow *>().isEmpty(); }));
-    EXPECT_EQ(panel.summaryTags(), QStringList({"문구 2"}));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown->findChildren<PlayPlanImageRow *>().isEmpty(); }));
+    EXPECT_EQ(shown->summaryTags(), QStringList({"문구 2"}));
     panel.discardButton()->click();
     EXPECT_EQ(discards, 1);
 

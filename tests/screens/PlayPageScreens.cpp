@@ -9,14 +9,18 @@
 #include "play/PlayPublishSettings.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreHomeSection.h"
-#include "playlisting/views/PlayStoreImagesSection.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "storeimages/views/StoreShotList.h"
+#include "platform/WorkQueue.h"
+#include "storeimages/StorePictureQueue.h"
+#include "support/HeldPool.h"
 #include "support/OwnTools.h"
 #include "support/play/PlayStoreConsoleRig.h"
 
 #include <QDir>
+#include <QImage>
 
 #include <algorithm>
 #include <QJsonArray>
@@ -40,6 +44,8 @@ QJsonObject releaseOf(const char *status, std::optional<double> fraction) {
 }
 
 struct PlayWorld {
+    // Gone last: the fit it holds back runs once the page and its controller are gone.
+    std::unique_ptr<HeldPool> hold;
     ConsoleRig console;
     std::unique_ptr<AppContext> context;
 };
@@ -61,6 +67,14 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     api.trackReleases[QStringLiteral("qa")] = QJsonArray{releaseOf("completed", std::nullopt)};
     api.trackReleases[QStringLiteral("production")] = QJsonArray{releaseOf("inProgress", 0.2)};
     api.bundleList = QJsonArray{QJsonObject{{QStringLiteral("versionCode"), 41}}};
+    if (kind == PlayPageScreen::Kind::imagesFortyLanguages) {
+        for (const QString &code : PlayStoreTextSection::listingLanguageCatalogue()) {
+            if (api.listings.size() >= 40) break;
+            if (code == QLatin1String("ko-KR") || code == QLatin1String("en-US")) continue;
+            api.listings.append(listing(code.toLatin1().constData(), code + QStringLiteral(" 가계부"),
+                                        QStringLiteral("짧은 설명"), QStringLiteral("설명")));
+        }
+    }
 
     PlayPublishSettings::save(world->console.config, defaults);
     PlaySettings::selectedPackage.write(defaults, api.package);
@@ -69,8 +83,10 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
                                                   TestSupport::ownTools(QDir(folder).filePath(QStringLiteral("machine"))));
     PlayStoreReleaseController *controller = &world->context->playStoreRelease();
     controller->setSection(kind == PlayPageScreen::Kind::home            ? PlayStoreReleaseController::Section::home
-                           : kind == PlayPageScreen::Kind::imagesEmptied ? PlayStoreReleaseController::Section::images
-                                                                         : PlayStoreReleaseController::Section::text);
+                           : kind == PlayPageScreen::Kind::imagesEmptied || kind == PlayPageScreen::Kind::imagesFortyLanguages ||
+                                     kind == PlayPageScreen::Kind::imagesFitting
+                               ? PlayStoreReleaseController::Section::images
+                               : PlayStoreReleaseController::Section::text);
 
     auto window = std::make_unique<MainWindow>(*world->context);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -85,9 +101,47 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     ScreenRig::Shown screen;
     screen.keep = world;
     screen.windows.push_back(std::move(window));
+    if (kind == PlayPageScreen::Kind::imagesFitting) {
+        const QString pictures = folder;
+        screen.settled = [controller, nav, shownWindow, world, pictures] {
+            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())
+                return false;
+            controller->setSelectedLanguage(QStringLiteral("ko-KR"));
+            controller->setImageType(PlayStoreImageType::phoneScreenshots);
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
+            if (!section || !section->isVisible()) return false;
+            if (!world->hold) {
+                // Four pictures added to the phone screenshots, their fit held back so it stays under way.
+                world->hold = std::make_unique<HeldPool>(storePictureQueue().pool());
+                QStringList paths;
+                for (int i = 1; i <= 4; ++i) {
+                    QImage picture(12, 26, QImage::Format_RGB32);
+                    picture.fill(Qt::darkCyan);
+                    paths << QDir(pictures).filePath(QStringLiteral("new-screen-%1.png").arg(i));
+                    picture.save(paths.last(), "PNG");
+                }
+                controller->addImageFiles(paths, QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots, false);
+                return false;
+            }
+            const QStringList notices = section->noticeTexts();
+            return !notices.isEmpty() && notices.first().startsWith(QStringLiteral("그림 4장을"));
+        };
+        return screen;
+    }
+    if (kind == PlayPageScreen::Kind::imagesFortyLanguages) {
+        screen.settled = [controller, nav, shownWindow] {
+            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())
+                return false;
+            controller->setSelectedLanguage(QStringLiteral("ko-KR"));
+            controller->setImageType(PlayStoreImageType::phoneScreenshots);
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
+            return section && section->isVisible() && section->localeChips().size() == 40;
+        };
+        return screen;
+    }
     if (kind == PlayPageScreen::Kind::imagesEmptied) {
         screen.ownCheck = [shownWindow] {
-            auto *section = shownWindow->findChild<PlayStoreImagesSection *>();
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
             if (!section || !section->emptyState() || !section->emptyState()->isVisible())
                 return QStringList{QStringLiteral("the empty image set is not on screen")};
             return ScreenRig::stalePaint(*section->emptyState(), QStringLiteral("the empty image set"));
@@ -96,7 +150,7 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
             if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() ||
                 !controller->hasSnapshot())
                 return false;
-            auto *section = shownWindow->findChild<PlayStoreImagesSection *>();
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
             if (!section || !section->isVisible()) return false;
             if (!emptied) {
                 // The full set painted first, as a user sees it before choosing another language.

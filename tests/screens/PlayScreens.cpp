@@ -1,7 +1,8 @@
 #include "screens/PlayScreens.h"
 
 #include "playlisting/PlayStoreControllerRig.h"
-#include "playlisting/views/PlayStorePlanPanel.h"
+#include "playlisting/views/PlayStoreImagesSource.h"
+#include "playlisting/views/PlayStorePlan.h"
 #include "storeimages/StorePreviewImages.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ std::shared_ptr<ControllerRig> readListing() {
 
 } // namespace
 
-Shown images(PlayStoreImagesSection::Mode mode) {
+Shown images(StoreImagesPage::Mode mode) {
     Shown shown;
     std::shared_ptr<ControllerRig> rig = readListing();
     PlayStoreReleaseController &c = rig->c();
@@ -36,7 +37,7 @@ Shown images(PlayStoreImagesSection::Mode mode) {
     SyncWait::run(c.reupload(PlayStoreImageItem::remote(QStringLiteral("b")), rig->png(QStringLiteral("again.png")), koKR,
                              PlayStoreImageType::phoneScreenshots));
     shown.keep = rig;
-    auto section = std::make_unique<PlayStoreImagesSection>(c, StorePreviewImages::shared());
+    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(c, StorePreviewImages::shared()));
     section->setMode(mode);
     section->setSelectedIndex(1);
     section->resize(ScreenRig::mainWindowSize);
@@ -51,7 +52,7 @@ Shown imagesEmpty() {
     rig->c().setSelectedLanguage(QStringLiteral("en-US"));
     rig->c().setImageType(PlayStoreImageType::featureGraphic);
     shown.keep = rig;
-    auto section = std::make_unique<PlayStoreImagesSection>(rig->c(), StorePreviewImages::shared());
+    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(rig->c(), StorePreviewImages::shared()));
     section->resize(ScreenRig::mainWindowSize);
     section->show();
     shown.windows.push_back(std::move(section));
@@ -69,8 +70,8 @@ Shown planPanel() {
     rig->addImage(koKR, PlayStoreImageType::phoneScreenshots, "new-screen.png");
     c.removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), koKR, PlayStoreImageType::phoneScreenshots);
     shown.keep = rig;
-    auto panel = std::make_unique<PlayStorePlanPanel>(c, StorePreviewImages::shared(), std::function<void()>{},
-                                                      std::function<void()>{});
+    std::unique_ptr<StorePlanPanel> panel(
+        PlayStorePlan::makePanel(c, StorePreviewImages::shared(), std::function<void()>{}, std::function<void()>{}));
     panel->resize(648, 1000);
     panel->show();
     shown.windows.push_back(std::move(panel));

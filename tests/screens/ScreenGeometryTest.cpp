@@ -28,6 +28,7 @@
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyGradleTree.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencyListView.h"
 #include "ios/IPAFormController.h"
@@ -79,7 +80,7 @@
 #include "screens/StoreScreens.h"
 #include "screens/TestFlightFeedbackScreens.h"
 #include "screens/TestFlightGroupScreens.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "ui/DeferredContent.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
@@ -139,6 +140,8 @@ bool checkedInTheSmallestWindow(const QString &name) {
         QStringLiteral("store-submit"),
         QStringLiteral("android-store-home"),
         QStringLiteral("android-store-images-emptied"),
+        QStringLiteral("android-store-images-forty-languages"),
+        QStringLiteral("store-page-screenshots-forty-languages"),
         QStringLiteral("android-library"),
         QStringLiteral("android-library-tree"),
         QStringLiteral("ios-library"),
@@ -204,7 +207,7 @@ Shown libraryAfterGradleRun(ScreenWorld &world, std::function<void(DependencyLis
                                                                            context->apkForm().state());
             target.buildType = QStringLiteral("release");
             target.flavor.clear();
-            dependencies.startGradleRun(target);
+            dependencies.gradleTree().startGradleRun(target);
             started = true;
         }
         if (dependencies.android().isResolving || !dependencies.android().hasResolved)
@@ -887,6 +890,10 @@ QList<Screen> screens() {
         {QStringLiteral("android-store-text-by-field"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::textByField); }},
         // A language without phone screenshots chosen after one with them: nothing of the tiles stays.
         {QStringLiteral("android-store-images-emptied"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesEmptied); }},
+        // Forty languages' chips wrap under the type's title rather than hold the window wide.
+        // Pictures being fitted where they will land, with how far the fit has come.
+        {QStringLiteral("android-store-images-fitting"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesFitting); }},
+        {QStringLiteral("android-store-images-forty-languages"), [](ScreenWorld &world) { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesFortyLanguages); }},
         {QStringLiteral("android-library"), [](ScreenWorld &world) { return library(world); }},
         {QStringLiteral("ios-library"), [](ScreenWorld &world) { return iosLibrary(world); }},
         // A library the Gradle graph knows: its details beside the paths that pull it in.
@@ -928,14 +935,14 @@ QList<Screen> screens() {
         {QStringLiteral("store-reviews"), [](ScreenWorld &) { return StoreScreens::reviews(); }},
         // Rows of their own until the App Store page that hosts the sections joins the table.
         {QStringLiteral("store-screenshots-grid"),
-         [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::grid, false); }},
+         [](ScreenWorld &) { return StoreScreens::screenshots(StoreImagesPage::Mode::grid, false); }},
         {QStringLiteral("store-screenshots-gallery"),
-         [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::gallery, false); }},
+         [](ScreenWorld &) { return StoreScreens::screenshots(StoreImagesPage::Mode::gallery, false); }},
         {QStringLiteral("store-screenshot-compare"),
-         [](ScreenWorld &) { return StoreScreens::screenshots(StoreScreenshotsSection::Mode::grid, true); }},
+         [](ScreenWorld &) { return StoreScreens::screenshots(StoreImagesPage::Mode::grid, true); }},
         {QStringLiteral("store-add-language"), [](ScreenWorld &) { return StoreScreens::addLanguage(); }},
-        {QStringLiteral("play-images-grid"), [](ScreenWorld &) { return PlayScreens::images(PlayStoreImagesSection::Mode::grid); }},
-        {QStringLiteral("play-images-gallery"), [](ScreenWorld &) { return PlayScreens::images(PlayStoreImagesSection::Mode::gallery); }},
+        {QStringLiteral("play-images-grid"), [](ScreenWorld &) { return PlayScreens::images(StoreImagesPage::Mode::grid); }},
+        {QStringLiteral("play-images-gallery"), [](ScreenWorld &) { return PlayScreens::images(StoreImagesPage::Mode::gallery); }},
         {QStringLiteral("play-images-empty"), [](ScreenWorld &) { return PlayScreens::imagesEmpty(); }},
         {QStringLiteral("play-plan-panel"), [](ScreenWorld &) { return PlayScreens::planPanel(); }},
         // The App Store editor's text page, both modes, and its plan panel, on an edited listing.
@@ -994,6 +1001,13 @@ QList<Screen> screens() {
         // A language without screenshots chosen after one with them: nothing of the tiles stays.
         {QStringLiteral("store-page-screenshots-emptied"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsEmptied); }},
+        // Pictures being fitted where they will land; and an apply that waits for them, in one banner.
+        {QStringLiteral("store-page-screenshots-fitting"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsFitting); }},
+        {QStringLiteral("store-page-apply-waiting-for-fit"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::applyWaitingForFit); }},
+        {QStringLiteral("store-page-screenshots-forty-languages"),
+         [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::screenshotsFortyLanguages); }},
         {QStringLiteral("store-submit"), [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::submit); }},
         {QStringLiteral("store-app-picker"),
          [](ScreenWorld &world) { return storePage(world, StorePageScreen::Kind::appPicker); }},
@@ -1037,6 +1051,10 @@ QList<Screen> screens() {
          }},
     };
 }
+
+// Screens that show a write under way: its banner's loading indicator turns for as long as the
+// write runs, so they come to rest but do not idle.
+bool showsAWriteUnderWay(const QString &name) { return name == QLatin1String("store-page-apply-waiting-for-fit"); }
 
 class ScreenGeometry : public ::testing::TestWithParam<int> {};
 
@@ -1099,8 +1117,10 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
     EXPECT_TRUE(watch.settle()) << "the layouts never came to rest; asked by " << watch.receivers().toStdString();
     const LayoutWatch::Idle idle = watch.restingSecond();
     EXPECT_EQ(idle.requests, 0) << "asked by " << idle.receivers.toStdString();
-    EXPECT_LT(idle.timerEvents, LayoutWatch::restingTimerEvents) << idle.timerReceivers.toStdString();
-    EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
+    if (!showsAWriteUnderWay(screen.name)) {
+        EXPECT_LT(idle.timerEvents, LayoutWatch::restingTimerEvents) << idle.timerReceivers.toStdString();
+        EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometry, ::testing::Range(0, int(screens().size())),

@@ -9,26 +9,54 @@
 #include "platform/Defaults.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 #include "releaseeditor/views/StoreReleaseView.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "store/StoreReleaseController.h"
 #include "storeimages/views/StoreShotList.h"
+#include "platform/WorkQueue.h"
+#include "storeimages/StorePictureQueue.h"
+#include "support/HeldPool.h"
 #include "support/OwnTools.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
 #include "support/credentials/TestKeys.h"
 #include "testflight/views/StoreTestFlightSection.h"
+#include "ui/VeskToast.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonArray>
+
+#include <algorithm>
 
 namespace {
 struct StoreWorld {
+    // Gone last: the fit it holds back runs once the page and its controller are gone.
+    std::unique_ptr<HeldPool> hold;
     FakeListingAPI fake{TestKeys::p256().publicPem, ConnectKeySet::issuer(), ConnectKeySet::keyID()};
     std::unique_ptr<AppContext> context;
 };
+
+// Pictures added to the Korean iPhone set, their fit held back so it stays under way; with
+// applying, the set reordered and the plan applied, which waits for them.
+void startFit(StoreWorld &world, StoreReleaseController &controller, const QString &folder, bool applying) {
+    world.hold = std::make_unique<HeldPool>(storePictureQueue().pool());
+    QStringList pictures;
+    for (int i = 1; i <= 4; ++i) {
+        QImage picture(12, 26, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        pictures << QDir(folder).filePath(QStringLiteral("새 화면 %1.png").arg(i));
+        picture.save(pictures.last(), "PNG");
+    }
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    if (applying)
+        controller.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                               QStringLiteral("ko"), set);
+    controller.addShotFiles(pictures, QStringLiteral("ko"), set, false);
+    if (applying) controller.apply();
+}
 
 QJsonObject app(const QString &id, const QString &name) {
     return QJsonObject{{QStringLiteral("type"), QStringLiteral("apps")},
@@ -43,6 +71,20 @@ QJsonObject app(const QString &id, const QString &name) {
 ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, StorePageScreen::Kind kind) {
     auto world = std::make_shared<StoreWorld>();
     world->fake.seedListing();
+    if (kind == StorePageScreen::Kind::screenshotsFortyLanguages) {
+        // The App Store's own languages, then one made up past its thirty-nine.
+        QStringList codes = StoreTextSection::appStoreLocales();
+        codes << QStringLiteral("x-40");
+        for (const QString &code : std::as_const(codes)) {
+            if (world->fake.localizations.size() >= 40) break;
+            const bool listed = std::any_of(world->fake.localizations.cbegin(), world->fake.localizations.cend(),
+                                            [&](const FakeListingAPI::Localization &l) { return l.locale == code; });
+            if (listed) continue;
+            world->fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code,
+                                                                      QJsonObject{{QStringLiteral("locale"), code}}};
+            world->fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, QString()};
+        }
+    }
     if (kind == StorePageScreen::Kind::appPicker)
         world->fake.api().lists.insert(QStringLiteral("/v1/apps"),
                                        QJsonArray{app(QStringLiteral("A1"), QStringLiteral("Mosaic 사진 일기")),
@@ -88,22 +130,34 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
     RootNavigation *nav = &navigation;
     QWidget *shownWindow = window.get();
     screen.windows.push_back(std::move(window));
+    if (kind == StorePageScreen::Kind::applyWaitingForFit) {
+        screen.ownCheck = [shownWindow] {
+            QStringList banners;
+            for (const ProgressToastView *banner : shownWindow->findChildren<ProgressToastView *>())
+                if (banner->isVisible()) banners << banner->title();
+            if (banners.size() == 1) return QStringList();
+            return QStringList{QStringLiteral("the one write shows in %1 banners: %2").arg(banners.size()).arg(banners.join(u'|'))};
+        };
+    }
     if (kind == StorePageScreen::Kind::screenshotsEmptied) {
         screen.ownCheck = [shownWindow] {
-            auto *section = shownWindow->findChild<StoreScreenshotsSection *>();
+            auto *section = shownWindow->findChild<StoreImagesPage *>();
             if (!section || !section->emptyState() || !section->emptyState()->isVisible())
                 return QStringList{QStringLiteral("the empty screenshot set is not on screen")};
             return ScreenRig::stalePaint(*section->emptyState(), QStringLiteral("the empty screenshot set"));
         };
     }
-    screen.settled = [controller, nav, kind, shownWindow, emptied = false]() mutable {
+    screen.settled = [controller, nav, kind, shownWindow, world, folder, emptied = false]() mutable {
         if (nav->showsLoadingIndicator(AppPlatform::ios) || controller->isLoadingApps() || controller->isLoading())
             return false;
         if (kind == StorePageScreen::Kind::appPicker) return !controller->apps().isEmpty();
         if (!controller->hasSnapshot()) return false;
         if (kind == StorePageScreen::Kind::home) return true;
-        const bool screenshots =
-            kind == StorePageScreen::Kind::screenshots || kind == StorePageScreen::Kind::screenshotsEmptied;
+        const bool fitting =
+            kind == StorePageScreen::Kind::screenshotsFitting || kind == StorePageScreen::Kind::applyWaitingForFit;
+        const bool screenshots = kind == StorePageScreen::Kind::screenshots ||
+                                 kind == StorePageScreen::Kind::screenshotsEmptied ||
+                                 kind == StorePageScreen::Kind::screenshotsFortyLanguages || fitting;
         const auto section = kind == StorePageScreen::Kind::text         ? StoreReleaseController::Section::text
                              : screenshots                               ? StoreReleaseController::Section::screenshots
                              : kind == StorePageScreen::Kind::testflight ? StoreReleaseController::Section::testflight
@@ -112,8 +166,20 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
         auto *page = shownWindow->findChild<StoreReleaseView *>();
         if (!page || !page->currentSection()) return false;
         QWidget *shown = page->currentSection();
+        if (fitting) {
+            auto *shots = qobject_cast<StoreImagesPage *>(shown);
+            if (!shots || !shots->isVisible()) return false;
+            if (!world->hold) {
+                controller->setSelectedLocale(QStringLiteral("ko"));
+                startFit(*world, *controller, folder, kind == StorePageScreen::Kind::applyWaitingForFit);
+                return false;
+            }
+            const QStringList notices = shots->noticeTexts();
+            return !notices.isEmpty() && notices.first().startsWith(QStringLiteral("그림 4장을")) &&
+                   (kind != StorePageScreen::Kind::applyWaitingForFit || !controller->busyAction().isEmpty());
+        }
         if (kind == StorePageScreen::Kind::screenshotsEmptied) {
-            auto *shots = qobject_cast<StoreScreenshotsSection *>(shown);
+            auto *shots = qobject_cast<StoreImagesPage *>(shown);
             if (!shots) return false;
             if (!emptied) {
                 // The full set painted first, as a user sees it before choosing another language.
@@ -129,7 +195,11 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
         case StoreReleaseController::Section::text:
             return qobject_cast<StoreTextSection *>(shown) != nullptr;
         case StoreReleaseController::Section::screenshots:
-            return qobject_cast<StoreScreenshotsSection *>(shown) != nullptr;
+            if (kind == StorePageScreen::Kind::screenshotsFortyLanguages) {
+                const auto *shots = qobject_cast<StoreImagesPage *>(shown);
+                return shots && shots->localeChips().size() == 40;
+            }
+            return qobject_cast<StoreImagesPage *>(shown) != nullptr;
         case StoreReleaseController::Section::testflight: {
             // The listing fake knows no TestFlight resources: the section settles on its error.
             const TestFlightController &testFlight = page->testFlight();

@@ -2,7 +2,9 @@
 
 #include "inspection/StoreListing.h"
 #include "inspection/views/StoreListingCard.h"
-#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
+#include "storeediting/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
@@ -71,7 +73,7 @@ Shown listingCards() {
 
 // The screenshots page on a listing with shots in three languages, one of them staged, in grid
 // or gallery mode; with compare, the comparison of all languages opened from it as well.
-Shown screenshots(StoreScreenshotsSection::Mode mode, bool compare) {
+Shown screenshots(StoreImagesPage::Mode mode, bool compare) {
     Shown shown;
     auto world = std::make_shared<StoreShotsWorld>();
     StoreReleaseController &controller = world->load();
@@ -82,14 +84,14 @@ Shown screenshots(StoreScreenshotsSection::Mode mode, bool compare) {
                                   QStringLiteral("스크린샷 새 홈 화면 - 아주 긴 이름.png"));
     controller.setShotRows(items, QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
     shown.keep = world;
-    auto section = std::make_unique<StoreScreenshotsSection>(controller, world->images);
+    std::unique_ptr<StoreImagesPage> section(StoreScreenshotsSource::makePage(controller, world->images));
     section->setMode(mode);
     section->setSelectedIndex(1);
     section->resize(1280, 800);
     section->show();
     if (compare) {
-        section->openCompare();
-        shown.windows.push_back(std::unique_ptr<QWidget>(section->compareWindow()));
+        StoreScreenshotsSource::of(*section).openCompare();
+        shown.windows.push_back(std::unique_ptr<QWidget>(StoreScreenshotsSource::of(*section).compareWindow()));
     }
     shown.windows.insert(shown.windows.begin(), std::move(section));
     return shown;
@@ -111,7 +113,7 @@ Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode) {
         piece = std::make_unique<StoreTextSection>(c);
         piece->resize(1280, 800);
     } else {
-        piece = std::make_unique<StorePlanPanel>(c, *listing->testFlight, StorePreviewImages::shared());
+        piece.reset(StoreReleasePlan::makePanel(c, *listing->testFlight, StorePreviewImages::shared()));
         piece->resize(600, 1000);
     }
     piece->show();
@@ -147,7 +149,8 @@ Shown planWithTestFlight() {
             draft.testerAdds.insert(add.key(), add);
         }
     });
-    auto panel = std::make_unique<StorePlanPanel>(*listing->controller, *listing->testFlight, StorePreviewImages::shared());
+    std::unique_ptr<StorePlanPanel> panel(
+        StoreReleasePlan::makePanel(*listing->controller, *listing->testFlight, StorePreviewImages::shared()));
     panel->resize(600, 1000);
     panel->show();
     StorePlanPanel *shownPanel = panel.get();

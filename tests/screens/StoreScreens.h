@@ -2,7 +2,7 @@
 
 #include "screens/ScreenRig.h"
 #include "store/StoreReleaseController.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "storeimages/views/StoreImagesPage.h"
 
 #include <optional>
 
@@ -11,7 +11,7 @@
 namespace StoreScreens {
 // Both listing cards of an Android and an iOS build and the privacy card, as the inspect tab stacks them.
 ScreenRig::Shown listingCards();
-ScreenRig::Shown screenshots(StoreScreenshotsSection::Mode mode, bool compare);
+ScreenRig::Shown screenshots(StoreImagesPage::Mode mode, bool compare);
 ScreenRig::Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode);
 ScreenRig::Shown planWithTestFlight();
 ScreenRig::Shown reviews();

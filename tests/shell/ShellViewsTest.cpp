@@ -4,6 +4,7 @@
 #include "app/views/DovenrikApp.h"
 #include "app/views/WindowHeightGuardProbe.h"
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyReadme.h"
 #include "dependencies/views/DependencyListView.h"
 #include "dependencies/views/ReadmeEditorSheet.h"
 #include "app/views/QuitGuard.h"
@@ -827,7 +828,7 @@ TEST(MainWindowShell, AReadmeSheetOpensOnlyOnThePageThatAskedForIt) {
 
     QTemporaryDir folder;
     DependencyController &controller = f.context->dependencies();
-    controller.openReadmeEditor(folder.path(), {}, AppPlatform::android); // what the page's button asks
+    controller.readme().openReadmeEditor(folder.path(), {}, AppPlatform::android); // what the page's button asks
     ASSERT_TRUE(TestSupport::waitUntil([&] { return androidPage->readmeSheet() != nullptr; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(sheets().size(), 1);
@@ -836,8 +837,8 @@ TEST(MainWindowShell, AReadmeSheetOpensOnlyOnThePageThatAskedForIt) {
     androidPage->readmeSheet()->cancelButton()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return sheets().isEmpty(); }));
 
-    controller.openReadmeEditor(folder.path(), {}, AppPlatform::ios);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readmeEditor().has_value(); }));
+    controller.readme().openReadmeEditor(folder.path(), {}, AppPlatform::ios);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.readme().readmeEditor().has_value(); }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(sheets().isEmpty());
     nav.switchPlatform(AppPlatform::ios);
@@ -845,5 +846,5 @@ TEST(MainWindowShell, AReadmeSheetOpensOnlyOnThePageThatAskedForIt) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return iosPage->readmeSheet() != nullptr; }));
     EXPECT_EQ(sheets().size(), 1);
     iosPage->readmeSheet()->cancelButton()->click();
-    EXPECT_FALSE(controller.readmeEditor());
+    EXPECT_FALSE(controller.readme().readmeEditor());
 }

@@ -1,7 +1,8 @@
-#include "releaseeditor/views/StorePlanPanel.h"
-#include "releaseeditor/views/StorePlanParts.h"
 #include "releaseeditor/views/StorePlanTestFlightRows.h"
-#include "releaseeditor/views/StoreWordDiff.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
+#include "storeediting/views/StorePlanPanel.h"
+#include "storeediting/views/StorePlanRows.h"
+#include "storeediting/views/StoreWordDiff.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
@@ -32,11 +33,12 @@ struct PanelWorld {
 
     PanelWorld() {
         world.load();
-        panel = std::make_unique<StorePlanPanel>(*world.controller, *world.testFlight, images);
+        panel.reset(StoreReleasePlan::makePanel(*world.controller, *world.testFlight, images));
         panel->resize(640, 900);
         panel->show();
     }
     StoreReleaseController &c() { return *world.controller; }
+    StoreReleasePlan &plan() const { return StoreReleasePlan::of(*panel); }
     QStringList rowIDs() const {
         QStringList ids;
         for (StorePlanComparisonRow *row : panel->findChildren<StorePlanComparisonRow *>())
@@ -90,9 +92,9 @@ TEST(StorePlanPanel, rowsAndSummaryFollowTheDraft) {
         ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->showsEmptyState() == c.empty && w.rowIDs() == c.rows; }))
             << c.name << ": " << w.rowIDs().join(u' ').toStdString();
         EXPECT_EQ(w.panel->summaryTags(), c.tags) << c.name;
-        EXPECT_EQ(w.panel->applyButton() && w.panel->applyButton()->isEnabled(), c.applies) << c.name;
+        EXPECT_EQ(w.plan().applyButton() && w.plan().applyButton()->isEnabled(), c.applies) << c.name;
         if (!c.empty) {
-            EXPECT_TRUE(w.panel->discardButton()->isEnabled()) << c.name;
+            EXPECT_TRUE(w.plan().discardButton()->isEnabled()) << c.name;
         }
     }
 }
@@ -101,13 +103,13 @@ TEST(StorePlanPanel, aProblemKeepsApplyOffButNotDiscard) {
     PanelWorld w;
     w.c().setText(QString(31, QLatin1Char('a')), planKo, StoreField::subtitle);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !w.panel->showsEmptyState(); }));
-    EXPECT_FALSE(w.panel->problems().isEmpty());
-    ASSERT_TRUE(w.panel->applyButton());
-    EXPECT_FALSE(w.panel->applyButton()->isEnabled());
-    EXPECT_TRUE(w.panel->discardButton()->isEnabled());
+    EXPECT_FALSE(w.plan().problems().isEmpty());
+    ASSERT_TRUE(w.plan().applyButton());
+    EXPECT_FALSE(w.plan().applyButton()->isEnabled());
+    EXPECT_TRUE(w.plan().discardButton()->isEnabled());
     EXPECT_FALSE(w.panel->findChildren<VeskNotice *>().isEmpty());
-    QSignalSpy discard(w.panel.get(), &StorePlanPanel::discardAllRequested);
-    w.panel->discardButton()->click();
+    QSignalSpy discard(&w.plan(), &StoreReleasePlan::discardAllRequested);
+    w.plan().discardButton()->click();
     EXPECT_EQ(discard.size(), 1);
 }
 
@@ -120,9 +122,9 @@ TEST(StorePlanPanel, languagesOfTheListingComeFirstThenNewOnesByCode) {
     plan.shotChanges << StoreSync::ShotChange{QStringLiteral("fr-FR"), planPhone, {}, {}, {}, false, {}};
     plan.newLocales << StoreSync::NewLocale{QStringLiteral("de-DE"), {}};
     plan.changes << StoreSync::Change{planEnUS, StoreField::keywords, {}, {}};
-    EXPECT_EQ(StorePlanPanel::planLocales(plan, &snapshot),
+    EXPECT_EQ(StoreReleasePlan::planLocales(plan, &snapshot),
               (QStringList{planEnUS, QStringLiteral("ja"), QStringLiteral("de-DE"), QStringLiteral("fr-FR")}));
-    EXPECT_EQ(StorePlanPanel::planLocales(plan, nullptr),
+    EXPECT_EQ(StoreReleasePlan::planLocales(plan, nullptr),
               (QStringList{QStringLiteral("de-DE"), planEnUS, QStringLiteral("fr-FR"), QStringLiteral("ja")}));
 }
 
@@ -132,8 +134,8 @@ TEST(StorePlanPanel, whileTheStoreWritesNothingCanBeAppliedRevertedOrDiscarded) 
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(QStringLiteral("en-US.subtitle")) != nullptr; }));
     w.c().apply(); // the write is under way until the loop runs again
     ASSERT_FALSE(w.c().busyAction().isEmpty());
-    EXPECT_FALSE(w.panel->applyButton()->isEnabled());
-    EXPECT_FALSE(w.panel->discardButton()->isEnabled());
+    EXPECT_FALSE(w.plan().applyButton()->isEnabled());
+    EXPECT_FALSE(w.plan().discardButton()->isEnabled());
     EXPECT_FALSE(w.row(QStringLiteral("en-US.subtitle"))->revertButton()->isEnabled());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.c().busyAction().isEmpty() && w.panel->showsEmptyState(); }));
     EXPECT_EQ(w.world.fake.problems(), QStringList());
@@ -143,9 +145,9 @@ TEST(StorePlanPanel, applyClosesThePopoverAndSendsTheStorePlan) {
     PanelWorld w;
     w.c().setNotes(QStringLiteral("new notes"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(QStringLiteral("notes")) != nullptr; }));
-    QSignalSpy closed(w.panel.get(), &StorePlanPanel::closeRequested);
-    QSignalSpy finished(w.panel.get(), &StorePlanPanel::applyFinished);
-    w.panel->applyButton()->click();
+    QSignalSpy closed(&w.plan(), &StoreReleasePlan::closeRequested);
+    QSignalSpy finished(&w.plan(), &StoreReleasePlan::applyFinished);
+    w.plan().applyButton()->click();
     EXPECT_EQ(closed.size(), 1);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return finished.size() == 1; }));
     EXPECT_EQ(w.world.fake.reviewDetail->value(QLatin1String("notes")).toString(), QStringLiteral("new notes"));
@@ -154,7 +156,7 @@ TEST(StorePlanPanel, applyClosesThePopoverAndSendsTheStorePlan) {
 }
 
 TEST(StorePlanPanel, testFlightChangesFollowOnlyAnEmptyStorePlanOfTheSameAppAndKey) {
-    using Target = StorePlanPanel::ApplyTarget;
+    using Target = StoreReleasePlan::ApplyTarget;
     const Target start{QStringLiteral("A1"), QStringLiteral("K1"), QStringLiteral("A1")};
     const StoreSync::Plan done;
     StoreSync::Plan left;
@@ -176,9 +178,9 @@ TEST(StorePlanPanel, testFlightChangesFollowOnlyAnEmptyStorePlanOfTheSameAppAndK
         {"TestFlight on another app", {QStringLiteral("A1"), QStringLiteral("K1"), QStringLiteral("A2")}, done, 3, false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(StorePlanPanel::sendsTestFlight(start, c.now, c.plan, c.changes), c.sends) << c.name;
+        EXPECT_EQ(StoreReleasePlan::sendsTestFlight(start, c.now, c.plan, c.changes), c.sends) << c.name;
     const Target unset{QStringLiteral("A1"), QStringLiteral("K1"), std::nullopt};
-    EXPECT_FALSE(StorePlanPanel::sendsTestFlight(unset, unset, done, 3));
+    EXPECT_FALSE(StoreReleasePlan::sendsTestFlight(unset, unset, done, 3));
 }
 
 TEST(StorePlanPanel, aRevertTakesOneItemOutAndLongRowsUnfold) {
@@ -240,7 +242,8 @@ TEST(StorePlanPanel, aChangeRebuildsOnlyTheRowsOfWhatChanged) {
     EXPECT_EQ(w.row(longRow), kept.data());
     EXPECT_TRUE(kept->isVisibleTo(w.panel.get()));
     // Where a panel built afresh puts it.
-    StorePlanPanel fresh(w.c(), *w.world.testFlight, w.images);
+    std::unique_ptr<StorePlanPanel> shownFresh(StoreReleasePlan::makePanel(w.c(), *w.world.testFlight, w.images));
+    StorePlanPanel &fresh = *shownFresh;
     fresh.resize(640, 900);
     fresh.show();
     const auto order = [](QWidget &panel) {
@@ -333,7 +336,8 @@ TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
     });
     world.load();
     StorePreviewImages images;
-    StorePlanPanel panel(*world.controller, *world.testFlight, images);
+    std::unique_ptr<StorePlanPanel> shownPanel(StoreReleasePlan::makePanel(*world.controller, *world.testFlight, images));
+    StorePlanPanel &panel = *shownPanel;
     panel.resize(640, 900);
     panel.show();
     world.controller->setText(after, planKo, StoreField::description);
@@ -384,8 +388,8 @@ TEST(StorePlanPanel, testFlightTestersAreRowsOfOneListThatChangeWhereTheDraftDoe
     };
     for (int tester = 0; tester < 300; tester += 2)
         mark(tester);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.panel->testFlightLists().size() == 1; }));
-    StorePlanInfoList *list = w.panel->testFlightLists().first();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.plan().testFlightLists().size() == 1; }));
+    StorePlanInfoList *list = w.plan().testFlightLists().first();
     ASSERT_EQ(list->rows()->rowCount(), 150);
     EXPECT_EQ(list->rows()->rows().at(1).label, QStringLiteral("테스터 빼기"));
     EXPECT_EQ(list->rows()->rows().at(1).detail, QStringLiteral("테스터 2 · t0002@example.com"));
@@ -396,7 +400,7 @@ TEST(StorePlanPanel, testFlightTestersAreRowsOfOneListThatChangeWhereTheDraftDoe
     QSignalSpy reset(list->rows(), &QAbstractItemModel::modelReset);
     mark(7);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled(); }));
-    ASSERT_EQ(w.panel->testFlightLists(), QList<StorePlanInfoList *>{list}) << "the list shown stays";
+    ASSERT_EQ(w.plan().testFlightLists(), QList<StorePlanInfoList *>{list}) << "the list shown stays";
     ASSERT_EQ(inserted.size(), 1);
     EXPECT_EQ(inserted.first().at(1).toInt(), 4); // after t0000, t0002, t0004 and t0006
     EXPECT_EQ(inserted.first().at(2).toInt(), 4);

@@ -7,10 +7,12 @@
 #include "releaseeditor/views/StoreHomeSection.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
-#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
+#include "storeediting/views/StorePlanPanel.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
 #include "testflight/TestFlightController.h"
@@ -21,6 +23,8 @@
 #include "ui/VeskToast.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -212,10 +216,10 @@ TEST(StoreReleaseView, thePickersOfTheAppTheVersionAndTheKeyWaitWhileAWriteRunsA
     auto *versions = view.findChild<StoreVersionMenu *>();
     ASSERT_NE(versions, nullptr);
     c.setSection(StoreReleaseController::Section::screenshots);
-    StoreScreenshotsSection *shots = nullptr;
-    ASSERT_TRUE(
-        TestSupport::waitUntil([&] { return (shots = view.findChild<StoreScreenshotsSection *>()) != nullptr; }));
-    const QList<QWidget *> pickers{view.appMenu(), view.keyMenuButton(), versions->label(), shots->platformTabs()};
+    StoreImagesPage *shots = nullptr;
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return (shots = view.findChild<StoreImagesPage *>()) != nullptr; }));
+    const QList<QWidget *> pickers{view.appMenu(), view.keyMenuButton(), versions->label(),
+                                   StoreScreenshotsSource::of(*shots).platformTabs()};
     const auto states = [&] {
         QList<bool> enabled;
         for (const QWidget *picker : pickers)
@@ -278,7 +282,7 @@ TEST(StoreReleaseView, actionRequestsOpenTheirConfirmationsAndReleasingIsNeverTh
     StoreReleaseActions::post(StoreReleaseActions::tray);
     QPointer<StorePlanPopover> popover = view.planPopover();
     ASSERT_NE(popover, nullptr);
-    emit static_cast<StorePlanPanel *>(popover->panel())->discardAllRequested();
+    emit StoreReleasePlan::of(*static_cast<StorePlanPanel *>(popover->panel())).discardAllRequested();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return popover.isNull(); }));
     EXPECT_EQ(view.openDialog(), nullptr);
     rig.timers->advance(std::chrono::milliseconds(250));
@@ -614,4 +618,59 @@ TEST(StoreReleaseView, theHomePageShowsWhatChangedWhileItWasHidden) {
     EXPECT_EQ(view.currentSection(), home);
     EXPECT_EQ(labelWith(QStringLiteral("바뀐 홍보 문구")), line);
     EXPECT_EQ(labelWith(QStringLiteral("첫 홍보 문구")), nullptr);
+}
+
+// An apply that waits for pictures being fitted, then uploads them: the page shows that one
+// write in one banner, with the upload's count once it counts, and the pictures' fit where they
+// will land with how far it has come.
+TEST(StoreReleaseView, anApplyWaitingForAFitAndItsUploadShowOneBanner) {
+    PageRig rig;
+    HeldAnswers held;
+    rig.adjustAPI = [&](StoreConnectAPI &api) { api.uploadScreenshot = held.hold(api.uploadScreenshot); };
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    c.setSection(StoreReleaseController::Section::screenshots);
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    // A reversed set: the plan sends it, so the apply waits for what is fitted into it.
+    c.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                  QStringLiteral("ko"), set);
+    const QString folder = rig.dir.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(folder);
+    QStringList pictures;
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(2580, 5592, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        pictures << QDir(folder).filePath(QStringLiteral("big%1.png").arg(i));
+        ASSERT_TRUE(picture.save(pictures.last(), "PNG"));
+    }
+    const auto banners = [&] {
+        QStringList titles;
+        for (const ProgressToastView *banner : view.findChildren<ProgressToastView *>())
+            if (banner->isVisible()) titles << banner->title();
+        return titles;
+    };
+    auto *page = qobject_cast<StoreImagesPage *>(view.currentSection());
+    ASSERT_NE(page, nullptr);
+    QCoro::Task<void> fitting = c.addShotFiles(pictures, QStringLiteral("ko"), set, false);
+    QCoro::Task<void> applying = c.apply();
+    ASSERT_EQ(c.busyAction(), QStringLiteral("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
+    EXPECT_EQ(banners(), QStringList{c.busyAction()});
+    ASSERT_FALSE(page->noticeTexts().isEmpty());
+    EXPECT_TRUE(page->noticeTexts().first().startsWith(QStringLiteral("그림 3장을 규격에 맞추는 중입니다 (")))
+        << page->noticeTexts().first().toStdString();
+    EXPECT_FALSE(page->canAdd()) << "a second drop would only be refused";
+
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }, 30000));
+    ASSERT_TRUE(c.uploadProgress().has_value());
+    EXPECT_EQ(banners(), QStringList{QStringLiteral("적용하는 중…")});
+    const QList<ProgressToastView *> shown = view.findChildren<ProgressToastView *>();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const ProgressToastView *banner) { return banner->isVisible(); }), 1);
+    // Every upload let through as it comes, until the apply is over.
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        held.release();
+        return c.busyAction().isEmpty();
+    }, 60000));
+    SyncWait::run(std::move(fitting));
+    SyncWait::run(std::move(applying));
+    EXPECT_TRUE(banners().isEmpty());
 }

@@ -1,4 +1,5 @@
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "releaseeditor/views/StoreShotCompareWindow.h"
 #include "storeimages/StorePreviewImages.h"
 #include "platform/OffThreadTask.h"
@@ -12,6 +13,11 @@
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
 #include "support/store/StoreShotsWorld.h"
+#include "support/store/StoreListingWorld.h"
+#include "releaseeditor/views/StoreTextSection.h"
+
+#include <QJsonObject>
+#include <QMenu>
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,14 +87,15 @@ bool deletedLater(const QPointer<StoreShotCompareWindow> &window) {
 
 struct ShownSection {
     StoreShotsWorld world;
-    std::unique_ptr<StoreScreenshotsSection> section;
+    std::unique_ptr<StoreImagesPage> section;
     explicit ShownSection(const QString &state = QStringLiteral("PREPARE_FOR_SUBMISSION")) : world(state) {
         world.load();
-        section = std::make_unique<StoreScreenshotsSection>(*world.controller, world.images);
+        section.reset(StoreScreenshotsSource::makePage(*world.controller, world.images));
         section->resize(1280, 800);
         section->show();
         QCoreApplication::processEvents();
     }
+    StoreScreenshotsSource &source() const { return StoreScreenshotsSource::of(*section); }
 };
 
 } // namespace
@@ -222,9 +229,9 @@ TEST(StoreScreenshotsView, aClickOnATileOpensTheGalleryAtThatShot) {
     QTest::mousePress(&grid, Qt::LeftButton, {}, centre);
     QTest::mouseMove(&grid, centre + QPoint(3, 0)); // within the 4 points a click may wander
     QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre + QPoint(3, 0));
-    EXPECT_EQ(shown.section->mode(), StoreScreenshotsSection::Mode::gallery);
+    EXPECT_EQ(shown.section->mode(), StoreImagesPage::Mode::gallery);
     EXPECT_EQ(shown.section->selectedIndex(), 3);
-    EXPECT_EQ(shown.section->gallery()->counterText(), QStringLiteral("4 / 5"));
+    EXPECT_EQ(shown.source().gallery()->counterText(), QStringLiteral("4 / 5"));
     EXPECT_FALSE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone));
     // Previous and next wrap around the list.
     const struct {
@@ -234,7 +241,7 @@ TEST(StoreScreenshotsView, aClickOnATileOpensTheGalleryAtThatShot) {
     } steps[] = {{4, true, 0}, {0, false, 4}, {2, true, 3}};
     for (const auto &s : steps) {
         shown.section->setSelectedIndex(s.from);
-        s.next ? shown.section->gallery()->showNext() : shown.section->gallery()->showPrevious();
+        s.next ? shown.source().gallery()->showNext() : shown.source().gallery()->showPrevious();
         EXPECT_EQ(shown.section->selectedIndex(), s.expected) << s.from << (s.next ? " next" : " previous");
     }
 }
@@ -268,7 +275,7 @@ TEST(StoreScreenshotsView, droppedFilesAreStagedOnlyWhileTheListTakesMore) {
         ten << StoreShotItem::local(dir.filePath(name), name);
     }
     controller.setShotRows(ten, QStringLiteral("ko"), iphone);
-    EXPECT_FALSE(shown.section->canAddShots());
+    EXPECT_FALSE(shown.section->canAdd());
     EXPECT_FALSE(dropFiles(*shown.section->dropArea(), {png}));
     EXPECT_EQ(shown.section->dropLabel(false), QStringLiteral("더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)"));
     EXPECT_FALSE(shown.section->addButton()->isEnabled());
@@ -277,8 +284,8 @@ TEST(StoreScreenshotsView, droppedFilesAreStagedOnlyWhileTheListTakesMore) {
 TEST(StoreScreenshotsView, theCompareWindowIsOneAtATimeAndGoesWhenClosed) {
     ShownSection shown;
     shown.section->setSelectedIndex(4);
-    shown.section->openCompare();
-    QPointer<StoreShotCompareWindow> first = shown.section->compareWindow();
+    shown.source().openCompare();
+    QPointer<StoreShotCompareWindow> first = shown.source().compareWindow();
     ASSERT_TRUE(first);
     EXPECT_EQ(StoreShotCompareWindow::current(), first.data());
     EXPECT_TRUE(first->isVisible());
@@ -287,8 +294,8 @@ TEST(StoreScreenshotsView, theCompareWindowIsOneAtATimeAndGoesWhenClosed) {
     EXPECT_EQ(first->gridShots().size(), 3);
 
     // A second opening replaces the first, which is hidden now and deleted later.
-    shown.section->openCompare();
-    QPointer<StoreShotCompareWindow> second = shown.section->compareWindow();
+    shown.source().openCompare();
+    QPointer<StoreShotCompareWindow> second = shown.source().compareWindow();
     ASSERT_TRUE(second);
     EXPECT_NE(first.data(), second.data());
     ASSERT_TRUE(first);
@@ -306,8 +313,8 @@ TEST(StoreScreenshotsView, theCompareWindowIsOneAtATimeAndGoesWhenClosed) {
 TEST(StoreScreenshotsView, comparingLanguagesStepsEveryLanguageAndEditsTheOneEnlarged) {
     ShownSection shown;
     shown.section->setSelectedIndex(2);
-    shown.section->openCompare();
-    QPointer<StoreShotCompareWindow> window = shown.section->compareWindow();
+    shown.source().openCompare();
+    QPointer<StoreShotCompareWindow> window = shown.source().compareWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->titleText(), QStringLiteral("3 / 5 · 모든 언어의 같은 순서"));
     // ja has two shots: nothing of it shows at position 3, and its tile does not enlarge.
@@ -334,15 +341,15 @@ TEST(StoreScreenshotsView, comparingLanguagesStepsEveryLanguageAndEditsTheOneEnl
     window->editButton()->click();
     EXPECT_EQ(shown.world.controller->selectedLocale(), QStringLiteral("ja"));
     EXPECT_EQ(shown.section->selectedIndex(), 1);
-    EXPECT_EQ(shown.section->locale(), QStringLiteral("ja"));
+    EXPECT_EQ(shown.source().locale(), QStringLiteral("ja"));
     EXPECT_EQ(StoreShotCompareWindow::current(), nullptr);
     EXPECT_TRUE(deletedLater(window));
 }
 
 TEST(StoreScreenshotsView, closingThePageTakesItsComparisonWithIt) {
     auto shown = std::make_unique<ShownSection>();
-    shown->section->openCompare();
-    QPointer<StoreShotCompareWindow> window = shown->section->compareWindow();
+    shown->source().openCompare();
+    QPointer<StoreShotCompareWindow> window = shown->source().compareWindow();
     ASSERT_TRUE(window);
     shown->section.reset();
     EXPECT_EQ(StoreShotCompareWindow::current(), nullptr);
@@ -468,7 +475,7 @@ TEST(StoreScreenshotsView, switchingLanguageOrDisplayTypeShowsThatListFromAPlace
         if (chip->accessibleName() == QLatin1String("ja")) ja = chip;
     ASSERT_NE(ja, nullptr);
     ja->click();
-    EXPECT_EQ(shown.section->locale(), QStringLiteral("ja"));
+    EXPECT_EQ(shown.source().locale(), QStringLiteral("ja"));
     EXPECT_EQ(shown.section->selectedIndex(), 1);
     EXPECT_EQ(shown.section->grid()->shownKeys(), (QStringList{"J1", "J2"}));
 
@@ -478,7 +485,7 @@ TEST(StoreScreenshotsView, switchingLanguageOrDisplayTypeShowsThatListFromAPlace
         int frames;
     } cases[] = {{"APP_IPAD_PRO_3GEN_129", 3}, {"APP_DESKTOP", 2}, {"APP_NOT_A_TYPE", 2}};
     for (const auto &c : cases) {
-        QComboBox *picker = shown.section->displayTypePicker();
+        QComboBox *picker = shown.source().displayTypePicker();
         const QString name = QString::fromLatin1(c.type);
         if (picker->findData(name) >= 0) {
             picker->setCurrentIndex(picker->findData(name));
@@ -486,7 +493,7 @@ TEST(StoreScreenshotsView, switchingLanguageOrDisplayTypeShowsThatListFromAPlace
         } else {
             shown.world.controller->setShotDisplayType(name);
         }
-        EXPECT_EQ(shown.section->displayType(), name);
+        EXPECT_EQ(shown.source().displayType(), name);
         EXPECT_EQ(shown.section->selectedIndex(), 0) << c.type;
         ASSERT_NE(shown.section->emptyState(), nullptr);
         const QList<StoreImageTemplates *> templates = shown.section->emptyState()->findChildren<StoreImageTemplates *>();
@@ -497,8 +504,8 @@ TEST(StoreScreenshotsView, switchingLanguageOrDisplayTypeShowsThatListFromAPlace
         EXPECT_EQ(templates.first()->frames().first()->title(), QStringLiteral("스크린샷 1")) << c.type;
         EXPECT_EQ(templates.first()->frames().last()->title(), QStringLiteral("스크린샷 %1").arg(c.frames)) << c.type;
     }
-    EXPECT_EQ(shown.section->displayAspect(), 1.6);
-    EXPECT_FALSE(shown.section->isPortrait());
+    EXPECT_EQ(shown.source().aspect(), 1.6);
+    EXPECT_FALSE(shown.source().isPortrait());
 }
 
 TEST(StoreScreenshotsView, choosingAPlatformOpensItsNewestVersion) {
@@ -523,12 +530,12 @@ TEST(StoreScreenshotsView, choosingAPlatformOpensItsNewestVersion) {
     } cases[] = {{"MAC_OS", QStringLiteral("new-mac")}, {"IOS", QStringLiteral("ios")},
                  {"TV_OS", QStringLiteral("tv-a")}, {"VISION_OS", std::nullopt}};
     for (const auto &c : cases)
-        EXPECT_EQ(StoreScreenshotsSection::latestVersionID(versions, QString::fromLatin1(c.platform)), c.expected)
+        EXPECT_EQ(StoreScreenshotsSource::latestVersionID(versions, QString::fromLatin1(c.platform)), c.expected)
             << c.platform;
 }
 
 TEST(StoreScreenshotsView, chosenFilesAreStagedInTheOrderTheFileManagerShowsThem) {
-    EXPECT_EQ(StoreScreenshotsSection::sortedByName({"/b/shot10.png", "/a/Shot2.png", "/c/shot1.png"}),
+    EXPECT_EQ(StoreImagesPage::sortedByName({"/b/shot10.png", "/a/Shot2.png", "/c/shot1.png"}),
               (QStringList{"/c/shot1.png", "/a/Shot2.png", "/b/shot10.png"}));
 }
 
@@ -550,21 +557,21 @@ TEST(StoreScreenshotsView, removingAllAsksFirstAndRevertingBringsTheShotsBack) {
 
 TEST(StoreScreenshotsView, reorderingTheGalleryStripKeepsTheShownShotShown) {
     ShownSection shown;
-    shown.section->setMode(StoreScreenshotsSection::Mode::gallery);
+    shown.section->setMode(StoreImagesPage::Mode::gallery);
     shown.section->setSelectedIndex(1); // K2
     QCoreApplication::processEvents();
-    StoreShotList &strip = *shown.section->gallery()->strip();
+    StoreShotList &strip = *shown.source().gallery()->strip();
     ASSERT_EQ(strip.tiles().size(), 5);
     dragShot(strip, QStringLiteral("K2"), {QStringLiteral("K4")});
     EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K3", "K4", "K2", "K5"}));
     EXPECT_EQ(shown.section->selectedIndex(), 3);
-    EXPECT_EQ(shown.section->gallery()->counterText(), QStringLiteral("4 / 5"));
+    EXPECT_EQ(shown.source().gallery()->counterText(), QStringLiteral("4 / 5"));
     // A click on a thumbnail shows that shot, and the page stays in the gallery.
     StoreShotTile *first = strip.tile(QStringLiteral("K1"));
     const QPoint centre = first->mapTo(&strip, first->rect().center());
     QTest::mouseClick(&strip, Qt::LeftButton, {}, centre);
     EXPECT_EQ(shown.section->selectedIndex(), 0);
-    EXPECT_EQ(shown.section->mode(), StoreScreenshotsSection::Mode::gallery);
+    EXPECT_EQ(shown.section->mode(), StoreImagesPage::Mode::gallery);
 }
 
 // The grid's surroundings ask its layout (as any layout asks a widget that has one) for the height
@@ -626,7 +633,7 @@ TEST(StoreScreenshotsView, aToastOrAShotTakenOutLeavesTheChipsAndTheOtherTilesIn
     // One shot out: its language's chip counts one fewer in place, the other tiles stay as they are.
     StoreShotLocaleChip *current = nullptr;
     for (QAbstractButton *chip : chips)
-        if (chip->accessibleName() == shown.section->locale()) current = static_cast<StoreShotLocaleChip *>(chip);
+        if (chip->accessibleName() == shown.source().locale()) current = static_cast<StoreShotLocaleChip *>(chip);
     ASSERT_NE(current, nullptr);
     const int count = current->count();
     shown.section->removeShot(tiles.first()->entry().key);
@@ -635,4 +642,49 @@ TEST(StoreScreenshotsView, aToastOrAShotTakenOutLeavesTheChipsAndTheOtherTilesIn
     EXPECT_TRUE(current->isEdited());
     EXPECT_EQ(shown.section->grid()->tiles(), tiles.mid(1));
     EXPECT_EQ(shown.section->grid()->tiles().first()->number(), 1);
+}
+
+// Forty languages' chips cannot share a 1280-point row: the chip of the language shown takes
+// their place and opens a menu of them all, so the page asks for no more width than a few chips,
+// and the chips come back where the row has room for them.
+TEST(StoreScreenshotsView, fortyLanguagesGiveWayToAMenuOfThemAll) {
+    QStringList codes = StoreTextSection::appStoreLocales().mid(0, 39);
+    codes << QStringLiteral("x-40");
+    StoreListingWorld world([&](FakeListingAPI &fake) {
+        fake.localizations.clear();
+        fake.infoLocalizations.clear();
+        for (const QString &code : std::as_const(codes)) {
+            fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code,
+                                                               QJsonObject{{QStringLiteral("locale"), code}}};
+            fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, QString()};
+        }
+    });
+    world.load();
+    StorePreviewImages images;
+    std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(*world.controller, images));
+    page->resize(1280, 860);
+    page->show();
+    ASSERT_EQ(page->localeChips().size(), 40);
+    EXPECT_LT(page->minimumSizeHint().width(), 1280);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->languageMenuButton()->isVisible(); }));
+    for (QAbstractButton *chip : page->localeChips())
+        EXPECT_FALSE(chip->isVisible()) << chip->accessibleName().toStdString();
+
+    page->languageMenuButton()->click();
+    ASSERT_NE(page->languageMenu(), nullptr);
+    const QList<QAction *> items = page->languageMenu()->actions();
+    ASSERT_EQ(items.size(), 40);
+    const auto chosen = std::find_if(items.begin(), items.end(), [](QAction *item) { return item->isChecked(); });
+    ASSERT_NE(chosen, items.end());
+    EXPECT_TRUE((*chosen)->text().startsWith(page->target().language + QLatin1Char(' ')));
+    // Each item leads with its code.
+    const QString picked = items.at(5)->text().section(QLatin1Char(' '), 0, 0);
+    EXPECT_TRUE(codes.contains(picked)) << picked.toStdString();
+    items.at(5)->trigger();
+    EXPECT_EQ(page->target().language, picked);
+    EXPECT_EQ(page->languageMenuButton()->code(), picked);
+
+    page->resize(4000, 860);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->localeChips().first()->isVisible(); }));
+    EXPECT_FALSE(page->languageMenuButton()->isVisible());
 }

@@ -7,7 +7,8 @@
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreReleaseView.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/ShotPageSweep.h"
 #include "support/TestSupport.h"
@@ -42,10 +43,10 @@ void seedEmptyLanguages(FakeListingAPI &fake, int count) {
                                                            QJsonObject{{QStringLiteral("locale"), code}}};
 }
 
-ShotPageSweep sweepOf(StoreScreenshotsSection &section) {
+ShotPageSweep sweepOf(StoreImagesPage &section) {
     ShotPageSweep sweep;
     sweep.chips = [&section] { return section.localeChips(); };
-    sweep.language = [&section] { return section.locale(); };
+    sweep.language = [&section] { return section.target().language; };
     sweep.addFiles = [&section](const QStringList &paths) { section.addFiles(paths); };
     sweep.entries = [&section] { return section.entries(); };
     sweep.grid = section.grid();
@@ -77,7 +78,8 @@ TEST_P(StoreShotsOnTheEdge, StagingLanguageByLanguageComesToRestAtEverySize) {
         StoreListingWorld world([&](FakeListingAPI &fake) { seedEmptyLanguages(fake, c.languages); });
         StorePreviewImages images;
         world.load();
-        StoreScreenshotsSection section(*world.controller, images);
+        std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(*world.controller, images));
+        StoreImagesPage &section = *page;
         section.resize(size);
         section.show();
         sweepOf(section).stageEveryLanguage(languages, world.dir.path(), iphonePicture(), c.files,
@@ -96,9 +98,9 @@ TEST_P(StoreShotsOnTheEdge, StagingLanguageByLanguageComesToRestAtEverySize) {
         page.resize(size);
         page.show();
         const QString label = QStringLiteral("page %1×%2").arg(size.width()).arg(size.height());
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return qobject_cast<StoreScreenshotsSection *>(page.currentSection()); }))
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return qobject_cast<StoreImagesPage *>(page.currentSection()); }))
             << label.toStdString();
-        sweepOf(*qobject_cast<StoreScreenshotsSection *>(page.currentSection()))
+        sweepOf(*qobject_cast<StoreImagesPage *>(page.currentSection()))
             .stageEveryLanguage(languages, world.dir.path(), iphonePicture(), c.files, label);
         if (HasFatalFailure()) return;
     }
@@ -127,7 +129,8 @@ TEST_F(StoreShotsAtTextSizes, TheStagedPageComesToRestAtTheWidthsAroundTheEdge) 
         StoreListingWorld world([](FakeListingAPI &fake) { seedEmptyLanguages(fake, 4); });
         StorePreviewImages images;
         world.load();
-        StoreScreenshotsSection section(*world.controller, images);
+        std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(*world.controller, images));
+        StoreImagesPage &section = *page;
         section.resize(1200, 860);
         section.show();
         const ShotPageSweep sweep = sweepOf(section);

@@ -1,9 +1,15 @@
 #include "releaseeditor/views/StorePlanParts.h"
-#include "releaseeditor/views/StoreWordDiff.h"
+#include "storeediting/views/StorePlanRows.h"
+#include "storeediting/views/StoreWordDiff.h"
 
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 QList<int> sorted(const QSet<int> &set) {
@@ -188,5 +194,50 @@ TEST(StoreWordDiff, theMarksAreAShortestEditWhateverTheTexts) {
             << oldText.toStdString() << " → " << newText.toStdString();
         ASSERT_EQ(int(oldKept.size()), commonLength(comparison.oldTokens, comparison.newTokens))
             << oldText.toStdString() << " → " << newText.toStdString();
+    }
+}
+
+// A folded side measures only the lines it shows, block by block, and gets the heights and widths
+// the whole text laid out as one document gives those lines: marked words in bold, hard line
+// breaks, a word longer than the width.
+TEST(StoreMarkedText, foldedSidesMeasureTheirShownLinesAsTheWholeDocumentLaysThemOut) {
+    const QString longWord = QString(60, QLatin1Char('w'));
+    const struct {
+        const char *name;
+        QList<StoreMarkedText::Run> runs;
+    } cases[] = {
+        {"plain", {{QStringLiteral("사진을 정리하고 앨범을 나눕니다. ").repeated(30), false}}},
+        {"marked", {{QStringLiteral("앞 문장 "), false}, {QStringLiteral("바뀐 낱말 ").repeated(20), true},
+                    {QStringLiteral("뒤 문장 ").repeated(30), false}}},
+        {"line breaks", {{QStringLiteral("첫 줄\n둘째 줄\n\n넷째 줄 조금 더 긴 글입니다\n다섯째\n여섯째"), false}}},
+        {"long word", {{QStringLiteral("짧은 말 ") + longWord + QStringLiteral(" 끝 ").repeated(40), false}}},
+    };
+    for (const auto &c : cases) {
+        StoreMarkedText side(c.runs, false, false, VeskColor::ok);
+        side.setMaxLines(4);
+        for (const int width : {120, 233, 360, 517}) {
+            // The same text as one document, laid out whole at that width.
+            QTextDocument document;
+            document.setDefaultFont(side.font());
+            document.setDocumentMargin(0);
+            QTextOption option = document.defaultTextOption();
+            option.setWrapMode(QTextOption::WordWrap);
+            document.setDefaultTextOption(option);
+            document.setHtml(side.text());
+            document.setTextWidth(width);
+            document.size();
+            double height = 0;
+            int lines = 0;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+                for (int i = 0; i < block.layout()->lineCount(); ++i, ++lines)
+                    if (lines < 4) height += block.layout()->lineAt(i).height();
+            const QMargins margins = side.contentsMargins();
+            const int outer = width + margins.left() + margins.right();
+            int expected = int(std::ceil(height)) + margins.top() + margins.bottom();
+            // Text that all fits its lines is as tall as the label makes it, if that is less.
+            if (lines <= 4) expected = std::min(expected, side.QLabel::heightForWidth(outer));
+            EXPECT_EQ(side.heightForWidth(outer), expected) << c.name << " at " << width;
+            EXPECT_GT(lines, 0) << c.name;
+        }
     }
 }

@@ -163,3 +163,25 @@ TEST(StorePreviewImageView, noAddressShowsTheFillAtTheCallersShape) {
     EXPECT_DOUBLE_EQ(view.shownAspect(), 2.0);
     EXPECT_FALSE(view.showsImage());
 }
+
+// The drawing is kept between paints: it must still follow the picture's arrival, a new size and
+// the rounded corners, never show an older drawing.
+TEST(StorePreviewImageView, theKeptDrawingFollowsThePictureTheSizeAndTheCorners) {
+    PictureHost host;
+    StorePreviewImages images;
+    StorePreviewImage view(host.url(QStringLiteral("/shot.png")), 3.0, &images);
+    view.setCornerRadius(9);
+    view.resize(300, 100);
+    view.show();
+    const QImage before = view.grab().toImage();
+    EXPECT_NE(before.pixelColor(150, 50), QColor(Qt::darkCyan));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.showsImage(); }));
+    const QImage loaded = view.grab().toImage();
+    EXPECT_EQ(loaded.pixelColor(150, 50), QColor(Qt::darkCyan));
+    EXPECT_NE(loaded.pixelColor(0, 0), QColor(Qt::darkCyan)); // the rounded corner is left out
+    view.resize(600, 200);
+    const QImage larger = view.grab().toImage();
+    EXPECT_EQ(larger.size(), QSize(600, 200) * view.devicePixelRatio());
+    EXPECT_EQ(larger.pixelColor(590, 190), QColor(Qt::darkCyan));
+    EXPECT_NE(larger.pixelColor(599, 199), QColor(Qt::darkCyan));
+}

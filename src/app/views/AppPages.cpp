@@ -16,6 +16,7 @@
 #include "cleanup/views/CleanupPage.h"
 #include "credentials/views/GoogleAPIKeyManagerPage.h"
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyScans.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencyListView.h"
 #include "devices/DeviceInstaller.h"
@@ -201,7 +202,8 @@ void AppPages::registerServices() {
     libraryPort.nativeOverview = [app](const QList<ProjectDependency> &dependencies,
                                        std::function<void(const ProjectDependency &)> onSelect,
                                        QWidget *parent) -> QWidget * {
-        return new AndroidNativeOverview(app->dependencies().nativeState(), dependencies, std::move(onSelect), parent);
+        return new AndroidNativeOverview(app->dependencies().scans().nativeState(), dependencies, std::move(onSelect),
+                                         parent);
     };
     m_services.keep(std::move(libraryPort));
 

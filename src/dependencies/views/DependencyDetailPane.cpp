@@ -164,8 +164,8 @@ QString DependencyDetailPane::pinnedText(const ProjectDependency &dependency) {
     return parts.join(detailJoin);
 }
 
-QString DependencyDetailPane::lookupStatusText(const DependencyController::LatestStatus &status) {
-    using Kind = DependencyController::LatestStatus::Kind;
+QString DependencyDetailPane::lookupStatusText(const DependencyLookups::LatestStatus &status) {
+    using Kind = DependencyLookups::LatestStatus::Kind;
     const LatestVersionInfo info = status.info.value_or(LatestVersionInfo{});
     switch (status.kind) {
     case Kind::failed:
@@ -298,7 +298,7 @@ QWidget *DependencyDetailPane::header(const Model &model) {
     kind->setObjectName(QStringLiteral("kindCapsule"));
     layout->addWidget(kind);
     host->track(kind);
-    if (model.status.kind == DependencyController::LatestStatus::Kind::newer) {
+    if (model.status.kind == DependencyLookups::LatestStatus::Kind::newer) {
         auto *badge = new VeskTag(tr("새 버전"), VeskColor::onAccent, VeskTint(VeskColor::warn), host);
         badge->setObjectName(QStringLiteral("newVersionBadge"));
         layout->addWidget(badge);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/AppPlatform.h"
-#include "dependencies/DependencyController.h"
+#include "dependencies/DependencyLookups.h"
 #include "dependencies/views/DependencyTreeRows.h"
 #include "dependencies/views/NativeLibraryRows.h"
 #include "dependencymodel/ProjectDependency.h"
@@ -26,7 +26,7 @@ public:
     struct Model {
         AppPlatform platform = AppPlatform::ios;
         ProjectDependency dependency;
-        DependencyController::LatestStatus status;
+        DependencyLookups::LatestStatus status;
         std::optional<QUrl> repository;
         std::optional<DependencyGraph> graph; // only while the Android list shows the Gradle run
         bool hasResolved = false;
@@ -52,7 +52,7 @@ public:
 
     // The texts of the "현재 버전" and "최신 버전" rows.
     static QString pinnedText(const ProjectDependency &dependency);
-    static QString lookupStatusText(const DependencyController::LatestStatus &status);
+    static QString lookupStatusText(const DependencyLookups::LatestStatus &status);
     // A path inside the project folder without that folder; any other path whole.
     static QString relativePath(const QString &path, const QString &root);
     // The rows of the details column under the header, in order.

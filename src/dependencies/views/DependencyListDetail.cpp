@@ -3,6 +3,10 @@
 #include "dependencies/views/DependencyListView.h"
 
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyGradleTree.h"
+#include "dependencies/DependencyLookups.h"
+#include "dependencies/DependencyScans.h"
+#include "dependencies/DependencyUpdates.h"
 #include "dependencies/views/DependencyRelationsPanel.h"
 #include "dependencies/views/DependencyTable.h"
 #include "dependencies/views/DependencyTreeRows.h"
@@ -52,13 +56,13 @@ DependencyListView::DetailPane DependencyListView::detailPaneFor(const ProjectDe
 QList<DetailLine> DependencyListView::nativeLibraryRows(const ProjectDependency &dependency) const {
     if (m_platform != AppPlatform::android)
         return {};
-    const std::optional<QString> key = m_controller.nativeScanKey(dependency);
+    const std::optional<QString> key = m_controller.scans().nativeScanKey(dependency);
     if (!key)
         return {};
-    const auto result = m_controller.nativeScans().constFind(*key);
-    if (result != m_controller.nativeScans().cend())
+    const auto result = m_controller.scans().nativeScans().constFind(*key);
+    if (result != m_controller.scans().nativeScans().cend())
         return NativeLibraryRows::rows(result.value(), QDir::homePath());
-    if (m_controller.isScanningNative())
+    if (m_controller.scans().isScanningNative())
         return {DetailLine{tr("네이티브"), tr("확인 중…")}};
     return {};
 }
@@ -96,26 +100,27 @@ DependencyDetailPane::Model DependencyListView::detailModel(const ProjectDepende
     DependencyDetailPane::Model model;
     model.platform = m_platform;
     model.dependency = dependency;
-    model.status = m_controller.latestStatus(dependency);
+    model.status = m_controller.lookups().latestStatus(dependency);
     model.repository = dependency.repositoryURL();
     model.graph = shot.graph;
     model.hasResolved = m_controller.state(m_platform).hasResolved;
     model.projectRoot = projectRootPath();
     model.module = m_port.resolveTarget(m_platform).module;
     model.nativeRows = nativeLibraryRows(dependency);
-    const std::optional<QString> &updating = m_controller.updatingKey();
+    const DependencyUpdates &updates = m_controller.updates();
+    const std::optional<QString> &updating = updates.updatingKey();
     model.isUpdating = updating == dependency.id();
     model.anotherUpdating = updating && !model.isUpdating;
-    model.showsLog = m_controller.updateLogItemID() == dependency.id() && !m_controller.updateLog().isEmpty();
+    model.showsLog = updates.updateLogItemID() == dependency.id() && !updates.updateLog().isEmpty();
     if (model.showsLog) {
-        model.updateLog = m_controller.updateLog();
-        model.updateError = m_controller.updateError();
+        model.updateLog = updates.updateLog();
+        model.updateError = updates.updateError();
     }
     model.updateBlocked = updateBlockedReason(dependency);
     model.updateHelp = updateHelpText(dependency);
     if (DependencyDetailPane::showsRelations(model)) {
-        model.paths = DependencyRelationsPanel::fromModule(m_controller.graphPaths(dependency.detail));
-        model.subtree = m_controller.graphSubtree(dependency.detail);
+        model.paths = DependencyRelationsPanel::fromModule(m_controller.gradleTree().graphPaths(dependency.detail));
+        model.subtree = m_controller.gradleTree().graphSubtree(dependency.detail);
         model.badges = shot.nativeBadges;
     }
     return model;
@@ -150,7 +155,7 @@ void DependencyListView::refreshDetailPane(const std::optional<ProjectDependency
 
 void DependencyListView::startUpdateOfSelection() {
     if (auto dependency = selectedDependency(snapshot()); dependency && !updateBlockedReason(*dependency))
-        m_controller.startUpdate(*dependency, m_port.resolveTarget(m_platform), m_platform);
+        m_controller.updates().startUpdate(*dependency, m_port.resolveTarget(m_platform), m_platform);
 }
 
 void DependencyListView::refreshDirectTree(const Snapshot &shot) {
@@ -163,8 +168,9 @@ void DependencyListView::refreshDirectTree(const Snapshot &shot) {
     if (!replacesView(m_treeHost, m_directTree, m_directTreeShown, shown))
         return;
     const QString &name = shot.selection.text;
-    auto *tree = new DirectDependencyTreeView(*shot.graph, name, m_controller.graphSubtree(name),
-                                              m_controller.graphShared(name), shot.nativeBadges, m_treeHost);
+    DependencyGradleTree &gradle = m_controller.gradleTree();
+    auto *tree = new DirectDependencyTreeView(*shot.graph, name, gradle.graphSubtree(name), gradle.graphShared(name),
+                                              shot.nativeBadges, m_treeHost);
     connect(tree, &DirectDependencyTreeView::selected, this, &DependencyListView::selectDependencyAtLocation);
     m_treeHost->layout()->addWidget(tree);
     tree->show();

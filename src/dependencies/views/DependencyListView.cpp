@@ -1,6 +1,11 @@
 #include "dependencies/views/DependencyListView.h"
 
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyGradleTree.h"
+#include "dependencies/DependencyLookups.h"
+#include "dependencies/DependencyReadme.h"
+#include "dependencies/DependencyScans.h"
+#include "dependencies/DependencyUpdates.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/views/DependencySidebarRow.h"
 #include "dependencies/views/DependencyTable.h"
@@ -201,26 +206,28 @@ void DependencyListView::build() {
         m_controller.copyList(m_controller.visibleDependencies(m_platform), exportTitleName(), false);
     });
     connect(m_lookup, &QAbstractButton::clicked, this, [this] {
-        if (m_controller.latestProgress(m_platform))
-            m_controller.cancelLatestLookup(m_platform);
+        if (m_controller.lookups().latestProgress(m_platform))
+            m_controller.lookups().cancelLatestLookup(m_platform);
         else
-            m_controller.startLatestLookup(m_platform, QApplication::keyboardModifiers().testFlag(Qt::AltModifier));
+            m_controller.lookups().startLatestLookup(m_platform,
+                                                     QApplication::keyboardModifiers().testFlag(Qt::AltModifier));
     });
     connect(m_lookup, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        const bool running = m_controller.latestProgress(m_platform).has_value();
+        const bool running = m_controller.lookups().latestProgress(m_platform).has_value();
         const bool loading = m_controller.state(m_platform).isLoading;
-        const DependencyController::LookupTally tally = m_controller.lookupTally(m_platform);
+        const DependencyLookups::LookupTally tally = m_controller.lookups().lookupTally(m_platform);
         QMenu menu(this);
         QAction *fresh = menu.addAction(tr("미확인 항목만 조회 (%1)").arg(tally.unchecked));
         fresh->setEnabled(!running && tally.unchecked > 0 && !loading);
-        connect(fresh, &QAction::triggered, this, [this] { m_controller.startLatestLookup(m_platform, false); });
+        connect(fresh, &QAction::triggered, this,
+                [this] { m_controller.lookups().startLatestLookup(m_platform, false); });
         QAction *all = menu.addAction(tr("전부 다시 조회 (%1)").arg(tally.candidates));
         all->setEnabled(!running && tally.candidates > 0 && !loading);
-        connect(all, &QAction::triggered, this, [this] { m_controller.startLatestLookup(m_platform, true); });
+        connect(all, &QAction::triggered, this, [this] { m_controller.lookups().startLatestLookup(m_platform, true); });
         if (running) {
             menu.addSeparator();
             connect(menu.addAction(tr("조회 취소")), &QAction::triggered, this,
-                    [this] { m_controller.cancelLatestLookup(m_platform); });
+                    [this] { m_controller.lookups().cancelLatestLookup(m_platform); });
         }
         menu.exec(m_lookup->mapToGlobal(at));
     });
@@ -350,7 +357,7 @@ void DependencyListView::build() {
     connect(m_table, &DependencyTable::updateClicked, this, [this](const QString &id) {
         for (const ProjectDependency &dependency : snapshot().shown)
             if (dependency.hasID(id) && !updateBlockedReason(dependency)) {
-                m_controller.startUpdate(dependency, m_port.resolveTarget(m_platform), m_platform);
+                m_controller.updates().startUpdate(dependency, m_port.resolveTarget(m_platform), m_platform);
                 return;
             }
     });
@@ -393,7 +400,7 @@ void DependencyListView::build() {
     });
     connect(m_readme, &QAbstractButton::clicked, this, [this] {
         const Snapshot shot = snapshot();
-        m_controller.openReadmeEditor(shot.selection.text, shot.shown, m_platform, projectRootPath());
+        m_controller.readme().openReadmeEditor(shot.selection.text, shot.shown, m_platform, projectRootPath());
     });
 }
 
@@ -429,9 +436,9 @@ void DependencyListView::activate() {
 void DependencyListView::rescan() {
     const LibraryTarget target = m_port.resolveTarget(m_platform);
     if (m_platform == AppPlatform::ios)
-        m_controller.scanIOS(target.projectFilePath, target.isWorkspace);
+        m_controller.scans().scanIOS(target.projectFilePath, target.isWorkspace);
     else
-        m_controller.scanAndroid(target.gradleRootPath, target.module);
+        m_controller.scans().scanAndroid(target.gradleRootPath, target.module);
 }
 
 namespace {
@@ -459,11 +466,11 @@ DependencyListView::Inputs DependencyListView::inputs() const {
     now.searchText = m_controller.searchText();
     now.kindFilter = m_controller.kindFilter();
     now.byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
-    now.latest = m_controller.latest();
-    now.progress = m_controller.latestProgress();
-    now.nativeScans = m_controller.nativeScans();
-    now.projectInfo = m_controller.androidProjectInfo();
-    now.graph = m_controller.shownGraph(m_platform);
+    now.latest = m_controller.lookups().latest();
+    now.progress = m_controller.lookups().latestProgress();
+    now.nativeScans = m_controller.scans().nativeScans();
+    now.projectInfo = m_controller.scans().androidProjectInfo();
+    now.graph = m_controller.gradleTree().shownGraph(m_platform);
     now.sidebarSelection = m_sidebarSelection;
     now.projectRoot = projectRootPath();
     return now;
@@ -481,13 +488,13 @@ DependencyListView::Snapshot DependencyListView::snapshot() const {
 const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
     const QList<ProjectDependency> &source = m_controller.listedDependencies(m_platform);
     const bool sameList = m_listedFacts && m_listedFacts->source.isSharedWith(source);
-    if (sameList && m_listedFacts->latest.isSharedWith(m_controller.latest()) &&
-        m_listedFacts->nativeScans.isSharedWith(m_controller.nativeScans()))
+    if (sameList && m_listedFacts->latest.isSharedWith(m_controller.lookups().latest()) &&
+        m_listedFacts->nativeScans.isSharedWith(m_controller.scans().nativeScans()))
         return *m_listedFacts;
     ListedFacts listed;
     listed.source = source;
-    listed.latest = m_controller.latest();
-    listed.nativeScans = m_controller.nativeScans();
+    listed.latest = m_controller.lookups().latest();
+    listed.nativeScans = m_controller.scans().nativeScans();
     // The order and the archive keys come with the list, worked out where it was read.
     const DependencyListIndex &index = m_controller.listedIndex(m_platform);
     if (sameList) {
@@ -506,7 +513,7 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
         }
     }
     const bool scanned = m_platform == AppPlatform::android && !listed.nativeScans.isEmpty();
-    const QHash<QString, AndroidNativeScan::Result> &scans = m_controller.nativeScans();
+    const QHash<QString, AndroidNativeScan::Result> &scans = m_controller.scans().nativeScans();
     const std::optional<QString> *key = nullptr;
     const DependencySidebar::NativeScan nativeScan =
         [&scans, &key](const ProjectDependency &) -> std::optional<AndroidNativeScan::Result> {
@@ -517,9 +524,9 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
     };
     // Without answers nothing is newer, and without scans nothing is native: the facts are
     // the same for every library.
-    const bool answered = !m_controller.latest().isEmpty();
+    const bool answered = !m_controller.lookups().latest().isEmpty();
     const DependencySidebar::NewerVersion hasNewer = [this](const ProjectDependency &dependency) {
-        return m_controller.hasNewerVersion(dependency);
+        return m_controller.lookups().hasNewerVersion(dependency);
     };
     if (!answered && !scanned) {
         listed.facts = QList<DependencySidebar::LibraryFacts>(source.size());
@@ -531,7 +538,7 @@ const DependencyListView::ListedFacts &DependencyListView::listedFacts() const {
         for (qsizetype place = 0; place < source.size(); ++place) {
             key = scanned ? &index.nativeKeys.at(place) : &none;
             listed.facts.append(DependencySidebar::factsOf(source.at(place), hasNewer, nativeScan));
-            listed.badges.append(scanned ? m_controller.nativePageSizeSummary(*key) : std::nullopt);
+            listed.badges.append(scanned ? m_controller.scans().nativePageSizeSummary(*key) : std::nullopt);
         }
     }
     m_listedFacts = std::move(listed);
@@ -562,12 +569,12 @@ DependencyListView::Snapshot DependencyListView::computeSnapshot() const {
         if (const std::optional<NativePageSizeBadge> &badge = listed.badges.at(index))
             shot.nativeBadges.insert(source.at(index).detail, *badge);
     const bool byFolder = m_controller.groupMode() == DependencyController::GroupMode::byFolder;
-    const std::optional<DependencyGraph> graph = m_controller.shownGraph(m_platform);
+    const std::optional<DependencyGraph> graph = m_controller.gradleTree().shownGraph(m_platform);
     shot.hasGraph = graph.has_value();
     shot.graph = graph;
     shot.entries = DependencySidebar::sections(
         m_platform, shot.visible, facts, byFolder, [this](const QString &path) { return folderDisplayName(path); },
-        m_controller.androidProjectInfo(), std::nullopt);
+        m_controller.scans().androidProjectInfo(), std::nullopt);
     if (graph) {
         // Sorting and wording the direct libraries costs as much as the rest of the pass; a
         // search keeps them unless it changes which problem libraries are listed.
@@ -640,7 +647,8 @@ bool DependencyListView::isBuildingSameProject() const {
 
 std::optional<QString> DependencyListView::updateBlockedReason(const ProjectDependency &dependency) const {
     if (m_controller.state(m_platform).isLoading) return tr("목록을 읽는 중입니다");
-    if (std::optional<QString> reason = m_controller.updateDisabledReason(dependency, isBuildingSameProject()))
+    if (std::optional<QString> reason =
+            m_controller.updates().updateDisabledReason(dependency, isBuildingSameProject()))
         return reason;
     if (m_platform == AppPlatform::android || dependency.kind != ProjectDependency::Kind::swiftPackage)
         return std::nullopt;
@@ -694,8 +702,8 @@ void DependencyListView::refresh() {
 }
 
 bool DependencyListView::showsReadmeEditor() const {
-    const std::optional<AppPlatform> askedBy = m_controller.readmeAskedBy();
-    return m_controller.readmeEditor() && isTabActive() && (!askedBy || *askedBy == m_platform);
+    const std::optional<AppPlatform> askedBy = m_controller.readme().readmeAskedBy();
+    return m_controller.readme().readmeEditor() && isTabActive() && (!askedBy || *askedBy == m_platform);
 }
 
 // A README asked for here whose read ended while another page was shown opens on coming back.
@@ -709,12 +717,12 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
                             ? tr("프로젝트를 고르면 표시됩니다. 기본은 앱 빌드 탭에서 고른 프로젝트입니다.")
                             : tr("%1 · %2개").arg(state.projectLabel).arg(shot.visible.size()));
     m_copied->setVisible(m_controller.copiedToast());
-    const QString readme = m_controller.readmeMessage();
+    const QString readme = m_controller.readme().readmeMessage();
     m_readmeMessage->setText(readme);
-    m_readmeMessage->setColor(m_controller.readmeFailed() ? VeskColor::bad : VeskColor::ok);
+    m_readmeMessage->setColor(m_controller.readme().readmeFailed() ? VeskColor::bad : VeskColor::ok);
     m_readmeMessage->setToolTip(KitText::toolTipText(readme));
     m_readmeMessage->setVisible(!readme.isEmpty());
-    const QString update = m_controller.updateMessage();
+    const QString update = m_controller.updates().updateMessage();
     // The files the scan refused to read are said while no update speaks; their names come from
     // the project, one line each in the tooltip.
     const bool showsRefusals = update.isEmpty() && !state.refusedFiles.isEmpty();
@@ -722,9 +730,9 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
                                  ? tr("%1 외 %2개").arg(state.refusedFiles.first()).arg(state.refusedFiles.size() - 1)
                                  : state.refusedFiles.value(0);
     m_message->setText(showsRefusals ? refusals : update);
-    m_message->setColor(showsRefusals || m_controller.updateFailed() ? VeskColor::bad : VeskColor::ok);
+    m_message->setColor(showsRefusals || m_controller.updates().updateFailed() ? VeskColor::bad : VeskColor::ok);
     m_message->setToolTip(showsRefusals ? KitText::toolTipText(state.refusedFiles.join(QLatin1Char('\n')))
-                                        : KitText::toolTipText(m_controller.updateError().value_or(update)));
+                                        : KitText::toolTipText(m_controller.updates().updateError().value_or(update)));
     m_message->setVisible(showsRefusals || !update.isEmpty());
     m_copyMarkdown->setEnabled(!shot.visible.isEmpty());
     m_copyText->setEnabled(!shot.visible.isEmpty());
@@ -735,13 +743,13 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     if (!m_lookupCounts || !m_lookupCounts->declared.isSharedWith(listed.dependencies) ||
         !m_lookupCounts->resolved.isSharedWith(listed.resolvedEntries) ||
         m_lookupCounts->hasResolved != listed.hasResolved ||
-        !m_lookupCounts->latest.isSharedWith(m_controller.latest())) {
+        !m_lookupCounts->latest.isSharedWith(m_controller.lookups().latest())) {
         m_lookupCounts = LookupCounts{listed.dependencies, listed.resolvedEntries, listed.hasResolved,
-                                      m_controller.latest(), m_controller.lookupTally(m_platform)};
+                                      m_controller.lookups().latest(), m_controller.lookups().lookupTally(m_platform)};
     }
     const qsizetype candidateCount = m_lookupCounts->tally.candidates;
     const qint64 unchecked = m_lookupCounts->tally.unchecked;
-    if (const auto progress = m_controller.latestProgress(m_platform)) {
+    if (const auto progress = m_controller.lookups().latestProgress(m_platform)) {
         m_lookup->setText(tr("%1/%2 취소").arg(progress->done).arg(progress->total));
         m_lookup->setEnabled(true);
         m_lookup->setToolTip(tr("최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다").arg(progress->done).arg(progress->total));
@@ -813,8 +821,8 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
     context.progress = m_snapshotInputs->progress;
     context.nativeScans = m_snapshotInputs->nativeScans;
     context.graph = m_snapshotInputs->graph;
-    context.scanningNative = m_controller.isScanningNative();
-    context.updatingKey = m_controller.updatingKey();
+    context.scanningNative = m_controller.scans().isScanningNative();
+    context.updatingKey = m_controller.updates().updatingKey();
     if (m_controller.writes().isBusy()) context.writing = m_controller.writes().refusal();
     context.loading = m_controller.state(m_platform).isLoading;
     context.building = isBuildingSameProject();
@@ -869,7 +877,7 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
         m_readme->setVisible(!shot.selection.text.isEmpty());
         // A README the scan could not read (too large, not a note) is still there: it is edited,
         // never offered as a new one.
-        const bool unread = !note && m_controller.folderHasReadme(shot.selection.text).value_or(false);
+        const bool unread = !note && m_controller.readme().folderHasReadme(shot.selection.text).value_or(false);
         const bool hasReadme = note || unread;
         m_readme->setText(hasReadme ? tr("README 편집") : tr("README 만들기"));
         m_readme->setSymbol(hasReadme ? QStringLiteral("pencil") : QStringLiteral("doc.badge.plus"));
@@ -881,13 +889,14 @@ void DependencyListView::refreshTable(const Snapshot &shot) {
 
 void DependencyListView::presentReadmeSheet() {
     auto *sheet = new ReadmeEditorSheet(
-        *m_controller.readmeEditor(), folderDisplayName(m_controller.readmeEditor()->folder),
-        [this](const QString &text) { m_controller.saveReadme(text); }, [this] { m_controller.closeReadme(); }, this);
+        *m_controller.readme().readmeEditor(), folderDisplayName(m_controller.readme().readmeEditor()->folder),
+        [this](const QString &text) { m_controller.readme().saveReadme(text); },
+        [this] { m_controller.readme().closeReadme(); }, this);
     m_readmeSheet = sheet;
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     // A save closes the editor in the controller; the sheet follows it.
     connect(&m_controller, &DependencyController::changed, sheet, [this, sheet] {
-        if (!m_controller.readmeEditor()) sheet->dismiss();
+        if (!m_controller.readme().readmeEditor()) sheet->dismiss();
     });
     connect(sheet, &QObject::destroyed, this, [this] {
         m_readmeSheet = nullptr;

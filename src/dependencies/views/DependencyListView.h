@@ -2,10 +2,11 @@
 
 #include "base/AppPlatform.h"
 #include "base/FindingTone.h"
-#include "dependencies/DependencyController.h"
+#include "dependencies/DependencyLookups.h"
 #include "dependencies/DependencySidebar.h"
 #include "dependencies/LibraryProjectController.h"
 #include "dependencies/LibraryTarget.h"
+#include "dependencies/graph/DependencyGraph.h"
 #include "dependencies/views/DependencyDetailPane.h"
 #include "dependencies/views/NativeLibraryRows.h"
 #include "dependencymodel/ProjectDependency.h"
@@ -95,7 +96,7 @@ public:
         std::optional<FindingTone> icon;
         bool operator==(const Cell &) const = default;
     };
-    static Cell latestCell(const DependencyController::LatestStatus &status, const ProjectDependency &dependency);
+    static Cell latestCell(const DependencyLookups::LatestStatus &status, const ProjectDependency &dependency);
     static Cell vendorCell(const ProjectDependency &dependency);
     Cell nativeCell(const ProjectDependency &dependency) const;
     // "직접" when the module itself pulls the library in, else the short names of its parents.
@@ -175,8 +176,8 @@ private:
         QString searchText;
         std::optional<ProjectDependency::Kind> kindFilter;
         bool byFolder = false;
-        QHash<QString, DependencyController::LatestAnswer> latest;
-        std::map<AppPlatform, DependencyController::Progress> progress;
+        QHash<QString, DependencyLookups::LatestAnswer> latest;
+        std::map<AppPlatform, DependencyLookups::Progress> progress;
         QHash<QString, AndroidNativeScan::Result> nativeScans;
         std::optional<AndroidNativeScan::ProjectInfo> projectInfo;
         std::optional<DependencyGraph> graph;
@@ -191,7 +192,7 @@ private:
     // keystroke only picks among them.
     struct ListedFacts {
         QList<ProjectDependency> source;
-        QHash<QString, DependencyController::LatestAnswer> latest;
+        QHash<QString, DependencyLookups::LatestAnswer> latest;
         QHash<QString, AndroidNativeScan::Result> nativeScans;
         QList<qsizetype> nameRank; // place in the list sorted by name, equal names in list order
         QList<ProjectDependency> byName; // the whole list in that order, which an unfiltered table shows
@@ -202,8 +203,8 @@ private:
     const ListedFacts &listedFacts() const;
     // What a table row shows besides its library; rows kept for the same context are reused.
     struct RowContext {
-        QHash<QString, DependencyController::LatestAnswer> latest;
-        std::map<AppPlatform, DependencyController::Progress> progress;
+        QHash<QString, DependencyLookups::LatestAnswer> latest;
+        std::map<AppPlatform, DependencyLookups::Progress> progress;
         QHash<QString, AndroidNativeScan::Result> nativeScans;
         std::optional<DependencyGraph> graph;
         bool scanningNative = false;
@@ -262,8 +263,8 @@ private:
         QList<ProjectDependency> declared;
         QList<ProjectDependency> resolved;
         bool hasResolved = false;
-        QHash<QString, DependencyController::LatestAnswer> latest;
-        DependencyController::LookupTally tally;
+        QHash<QString, DependencyLookups::LatestAnswer> latest;
+        DependencyLookups::LookupTally tally;
     };
     std::optional<LookupCounts> m_lookupCounts;
 

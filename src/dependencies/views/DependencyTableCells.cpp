@@ -3,6 +3,9 @@
 #include "dependencies/views/DependencyListView.h"
 
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyLookups.h"
+#include "dependencies/DependencyScans.h"
+#include "dependencies/DependencyUpdates.h"
 #include "dependencies/views/DependencyTable.h"
 #include "kit/VeskPalette.h"
 
@@ -17,9 +20,9 @@ DependencyListView::Cell tableCell(const QString &text, double points, QFont::We
 
 } // namespace
 
-DependencyListView::Cell DependencyListView::latestCell(const DependencyController::LatestStatus &status,
+DependencyListView::Cell DependencyListView::latestCell(const DependencyLookups::LatestStatus &status,
                                                         const ProjectDependency &dependency) {
-    using Kind = DependencyController::LatestStatus::Kind;
+    using Kind = DependencyLookups::LatestStatus::Kind;
     const LatestVersionInfo info = status.info.value_or(LatestVersionInfo{});
     switch (status.kind) {
     case Kind::newer: {
@@ -58,16 +61,16 @@ DependencyListView::Cell DependencyListView::vendorCell(const ProjectDependency 
 }
 
 DependencyListView::Cell DependencyListView::nativeCell(const ProjectDependency &dependency) const {
-    const std::optional<QString> key = m_controller.nativeScanKey(dependency);
+    const std::optional<QString> key = m_controller.scans().nativeScanKey(dependency);
     if (!key)
         return tableCell(QString(), 11.5, QFont::Normal, false, VeskColor::inkTertiary);
-    const auto result = m_controller.nativeScans().constFind(*key);
-    if (result == m_controller.nativeScans().cend())
-        return tableCell(m_controller.isScanningNative() ? QStringLiteral("…") : cellDash, 11.5, QFont::Normal, false,
-                    VeskColor::inkTertiary);
+    const auto result = m_controller.scans().nativeScans().constFind(*key);
+    if (result == m_controller.scans().nativeScans().cend())
+        return tableCell(m_controller.scans().isScanningNative() ? QStringLiteral("…") : cellDash, 11.5, QFont::Normal,
+                         false, VeskColor::inkTertiary);
     if (result->missing)
         return tableCell(tr("캐시 없음"), 11.5, QFont::Normal, false, VeskColor::inkTertiary);
-    const std::optional<NativePageSizeBadge> badge = m_controller.nativePageSizeSummary(dependency);
+    const std::optional<NativePageSizeBadge> badge = m_controller.scans().nativePageSizeSummary(dependency);
     if (!badge)
         return tableCell(cellDash, 11.5, QFont::Normal, false, VeskColor::inkTertiary);
     Cell shown = tableCell(badge->text, 11.5, QFont::Normal, true,
@@ -98,14 +101,14 @@ QString DependencyListView::remarksText(const ProjectDependency &dependency, con
 }
 
 bool DependencyListView::rowOffersUpdate(const ProjectDependency &dependency) const {
-    if (m_controller.updatingKey() == dependency.id())
+    if (m_controller.updates().updatingKey() == dependency.id())
         return true;
     const std::optional<QString> key = dependency.lookupKey();
-    return key && m_controller.latest().contains(*key);
+    return key && m_controller.lookups().latest().contains(*key);
 }
 
 QString DependencyListView::updateHelpText(const ProjectDependency &dependency) const {
-    const QString latest = m_controller.latestInfo(dependency).value_or(LatestVersionInfo{}).version;
+    const QString latest = m_controller.lookups().latestInfo(dependency).value_or(LatestVersionInfo{}).version;
     if (dependency.kind == ProjectDependency::Kind::swiftPackage)
         return tr("%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 "
                   "실행합니다")
@@ -123,7 +126,7 @@ DependencyTableRow DependencyListView::tableRow(const ProjectDependency &depende
     row.cells[1] = dependency.version.isEmpty()
                        ? tableCell(cellDash, 12, QFont::Normal, true, VeskColor::inkTertiary)
                        : tableCell(dependency.version, 12, QFont::Normal, true, VeskColor::ink);
-    row.cells[2] = latestCell(m_controller.latestStatus(dependency), dependency);
+    row.cells[2] = latestCell(m_controller.lookups().latestStatus(dependency), dependency);
     row.cells[3] = m_platform == AppPlatform::ios ? vendorCell(dependency) : nativeCell(dependency);
     row.url = dependency.repositoryURL();
     row.cells[4] =
@@ -133,7 +136,7 @@ DependencyTableRow DependencyListView::tableRow(const ProjectDependency &depende
         tableCell(remarksText(dependency, graph, allSelected), 11.5, QFont::Normal, false, VeskColor::inkTertiary);
     row.offersUpdate = rowOffersUpdate(dependency);
     if (row.offersUpdate) {
-        row.updating = m_controller.updatingKey() == dependency.id();
+        row.updating = m_controller.updates().updatingKey() == dependency.id();
         const std::optional<QString> blocked = updateBlockedReason(dependency);
         row.updateEnabled = !blocked;
         row.updateHelp = blocked.value_or(updateHelpText(dependency));

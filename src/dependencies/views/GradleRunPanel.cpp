@@ -2,6 +2,7 @@
 
 #include "android/DependencyTreeParser.h"
 #include "dependencies/DependencyController.h"
+#include "dependencies/DependencyGradleTree.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
@@ -44,9 +45,9 @@ GradleRunPanel::GradleRunPanel(DependencyController &controller, std::function<L
     column->addWidget(m_status);
 
     connect(m_run, &QAbstractButton::clicked, this, &GradleRunPanel::start);
-    connect(m_cancel, &QAbstractButton::clicked, this, [this] { m_controller.cancelGradleRun(); });
+    connect(m_cancel, &QAbstractButton::clicked, this, [this] { m_controller.gradleTree().cancelGradleRun(); });
     connect(m_source, &VeskCapsuleTabs::selectionChanged, this,
-            [this](int index) { m_controller.setShowsResolved(index == 1); });
+            [this](int index) { m_controller.gradleTree().setShowsResolved(index == 1); });
     connect(&m_controller, &DependencyController::changed, this, &GradleRunPanel::refresh);
     refresh();
 }
@@ -54,7 +55,7 @@ GradleRunPanel::GradleRunPanel(DependencyController &controller, std::function<L
 void GradleRunPanel::start() {
     const LibraryTarget target = m_target();
     if (target.gradleRootPath.isEmpty() || target.module.isEmpty() || m_controller.android().isResolving) return;
-    m_controller.startGradleRun(target);
+    m_controller.gradleTree().startGradleRun(target);
 }
 
 void GradleRunPanel::refresh() {
@@ -71,7 +72,7 @@ void GradleRunPanel::refresh() {
     m_run->setEnabled(!target.gradleRootPath.isEmpty() && !target.module.isEmpty() && !state.isResolving && !building &&
                       target.hasJDK);
     m_run->setToolTip(building ? tr("이 프로젝트 빌드 중에는 실행할 수 없습니다")
-                               : DependencyController::gradleCommandText(target.module, configuration).toHtmlEscaped());
+                               : DependencyGradleTree::gradleCommandText(target.module, configuration).toHtmlEscaped());
     m_cancel->setVisible(state.isResolving);
     m_configuration->setText(tr("구성: %1").arg(configuration));
     // A failed run shows its report whole: Gradle's reason and what to do are a few lines, where

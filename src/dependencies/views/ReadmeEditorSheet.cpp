@@ -20,7 +20,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-ReadmeEditorSheet::ReadmeEditorSheet(const DependencyController::ReadmeEditor &editor, const QString &folderDisplayName,
+ReadmeEditorSheet::ReadmeEditorSheet(const DependencyReadme::ReadmeEditor &editor, const QString &folderDisplayName,
                                      std::function<void(const QString &)> save, std::function<void()> cancel,
                                      QWidget *parent)
     : QDialog(parent), m_editor(editor), m_onSave(std::move(save)), m_onCancel(std::move(cancel)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dependencies/DependencyController.h"
+#include "dependencies/DependencyReadme.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ class VeskLabel;
 class ReadmeEditorSheet : public QDialog {
     Q_OBJECT
 public:
-    ReadmeEditorSheet(const DependencyController::ReadmeEditor &editor, const QString &folderDisplayName,
+    ReadmeEditorSheet(const DependencyReadme::ReadmeEditor &editor, const QString &folderDisplayName,
                       std::function<void(const QString &)> save, std::function<void()> cancel,
                       QWidget *parent = nullptr);
 
@@ -45,7 +45,7 @@ protected:
 private:
     void rebuildPreview();
 
-    DependencyController::ReadmeEditor m_editor;
+    DependencyReadme::ReadmeEditor m_editor;
     std::function<void(const QString &)> m_onSave;
     std::function<void()> m_onCancel;
     VeskLabel *m_title;

@@ -9,55 +9,20 @@
 #include "playlisting/views/PlayStoreProgressBar.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "ui/LayoutEmptying.h"
-#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
 using NextKind = PlayStoreNextAction::Kind;
 using Section = PlayStoreReleaseController::Section;
-
-// Two cards of at least this width stand side by side; below it they are stacked.
-constexpr int cardMinimumWidth = 380;
-constexpr int cardSpacing = 16;
-constexpr int sideMargin = 22;
-
-// The activity column: the surface colour with a hairline along its leading edge.
-class ActivityColumn : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.fillRect(rect(), VeskPalette::surface());
-        p.fillRect(QRect(0, 0, 1, height()), VeskPalette::resolve(VeskColor::hairline));
-    }
-};
-
-// One activity row with the hairline along its top edge.
-class ActivityRow : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.fillRect(QRect(0, 0, width(), 1), VeskPalette::resolve(VeskColor::hairline));
-    }
-};
-
-VeskSurface *card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
 
 VeskTint historyColor(PlayStoreHistoryEntry::Kind kind) {
     using K = PlayStoreHistoryEntry::Kind;
@@ -78,18 +43,8 @@ VeskTint historyColor(PlayStoreHistoryEntry::Kind kind) {
 
 PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controller, PlayStoreSnapshot snapshot,
                                            QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_snapshot(std::move(snapshot)) {
+    : StoreHomePage(parent), m_controller(controller), m_snapshot(std::move(snapshot)) {
     setObjectName(QStringLiteral("playHomeSection"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-
-    m_mainColumn = new QWidget;
-    auto *column = new QVBoxLayout(m_mainColumn);
-    column->setContentsMargins(sideMargin, 0, sideMargin, 22);
-    column->setSpacing(16);
-    row->addWidget(storePageScroll(m_mainColumn), 1);
-    m_mainColumn->installEventFilter(this);
 
     // The next step.
     auto *next = new StoreNextStepCard(tr("다음 할 일"));
@@ -104,7 +59,7 @@ PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controlle
             emit actionRequested(*action);
     });
     nextRow->addWidget(m_nextButton, 0, Qt::AlignVCenter);
-    column->addWidget(next);
+    addToMain(next);
 
     // The app and its two release stages.
     VeskSurface *overview = card();
@@ -121,20 +76,15 @@ PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controlle
     overview->contentLayout()->addLayout(titleRow);
     m_progress = new PlayStoreProgressBar(m_snapshot, m_snapshot.packageName);
     overview->addContent(m_progress);
-    column->addWidget(overview);
+    addToMain(overview);
 
     // The pre-release checks and the tracks, side by side where two fit.
-    auto *cardsHolder = new QWidget;
-    m_cards = new QBoxLayout(QBoxLayout::TopToBottom, cardsHolder);
-    m_cards->setContentsMargins(0, 0, 0, 0);
-    m_cards->setSpacing(cardSpacing);
     VeskSurface *checks = card();
     checks->addContent(new VeskSectionTitle(tr("배포 전 점검"), QStringLiteral("checklist")));
     m_checkRows = new QVBoxLayout;
     m_checkRows->setSpacing(14);
     checks->contentLayout()->addLayout(m_checkRows);
     checks->contentLayout()->addStretch(1);
-    m_cards->addWidget(checks, 1, Qt::AlignTop);
     VeskSurface *tracks = card();
     m_showTracks = new StorePlainButton(tr("트랙 보기"), QString(), 12, QFont::DemiBold, VeskColor::accent);
     m_showTracks->setObjectName(QStringLiteral("showTracksButton"));
@@ -144,37 +94,11 @@ PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controlle
     m_trackRows->setSpacing(14);
     tracks->contentLayout()->addLayout(m_trackRows);
     tracks->contentLayout()->addStretch(1);
-    m_cards->addWidget(tracks, 1, Qt::AlignTop);
-    column->addWidget(cardsHolder);
-    column->addStretch(1);
-
-    row->addWidget(buildActivity());
+    addCards(checks, tracks);
 
     for (auto signal : {&PlayStoreReleaseController::changed, &PlayStoreReleaseController::snapshotChanged})
         connect(&m_controller, signal, this, &PlayStoreHomeSection::refresh);
     refresh();
-}
-
-QWidget *PlayStoreHomeSection::buildActivity() {
-    auto *activity = new ActivityColumn;
-    activity->setFixedWidth(380);
-    auto *column = new QVBoxLayout(activity);
-    column->setContentsMargins(18, 4, 18, 0);
-    column->setSpacing(10);
-    auto *header = new QHBoxLayout;
-    header->addWidget(new VeskLabel(tr("활동"), 14, QFont::DemiBold, VeskColor::ink));
-    header->addStretch(1);
-    column->addLayout(header);
-    auto *list = new QWidget;
-    auto *listColumn = new QVBoxLayout(list);
-    listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->setSpacing(0);
-    m_activityRows = new QVBoxLayout;
-    m_activityRows->setSpacing(0);
-    listColumn->addLayout(m_activityRows);
-    listColumn->addStretch(1);
-    column->addWidget(storePageScroll(list), 1);
-    return activity;
 }
 
 std::optional<QString> PlayStoreHomeSection::perform(PlayStoreReleaseController &controller, PlayStoreNextAction::Kind kind) {
@@ -314,49 +238,17 @@ void PlayStoreHomeSection::refreshActivity() {
     m_activityBuilt = true;
     m_shownActivity = ids;
     m_activityTitles = titles;
-    LayoutEmptying::empty(m_activityRows, LayoutEmptying::Disposal::now);
-    if (entries.isEmpty()) {
-        m_activityRows->addWidget(new VeskLabel(tr("아직 기록이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
-        return;
-    }
+    QList<QWidget *> rows;
     for (const PlayStoreHistoryEntry &entry : entries) {
-        auto *line = new ActivityRow;
-        auto *row = new QHBoxLayout(line);
-        row->setContentsMargins(0, 9, 0, 9);
-        row->setSpacing(10);
-        // The dot sits level with the first line of text.
-        auto *dotColumn = new QVBoxLayout;
-        dotColumn->setContentsMargins(0, 5, 0, 0);
-        dotColumn->addWidget(new StoreDot(historyColor(entry.kind), 8));
-        dotColumn->addStretch(1);
-        row->addLayout(dotColumn);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
         auto *title = new VeskLabel(entry.displayTitle(), 12.5, QFont::DemiBold, VeskColor::ink);
         title->setWrap(true);
-        texts->addWidget(title);
         // Shown even when empty, so every row has the same three lines.
         const QString detailText = entry.displayDetail();
         auto *detail = new VeskSelectableText(detailText.isEmpty() ? QStringLiteral(" ") : detailText, 12, QFont::Normal,
                                               VeskColor::inkSecondary);
         detail->setMaxLines(4);
-        texts->addWidget(detail);
-        texts->addWidget(new VeskLabel(DateText::shortDateTime(entry.date), 11, QFont::Normal,
-                                       VeskColor::inkTertiary));
-        row->addLayout(texts, 1);
-        m_activityRows->addWidget(line);
+        auto *date = new VeskLabel(DateText::shortDateTime(entry.date), 11, QFont::Normal, VeskColor::inkTertiary);
+        rows << new StoreActivityRow(historyColor(entry.kind), {title, detail, date});
     }
-}
-
-void PlayStoreHomeSection::placeCards() {
-    const int gridWidth = m_mainColumn->width() - 2 * sideMargin;
-    m_sideBySide = gridWidth >= 2 * cardMinimumWidth + cardSpacing;
-    m_cards->setDirection(m_sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-}
-
-bool PlayStoreHomeSection::eventFilter(QObject *watched, QEvent *event) {
-    // The main column's own width decides, after the scroll area has given it.
-    if (watched == m_mainColumn && event->type() == QEvent::Resize)
-        placeCards();
-    return QWidget::eventFilter(watched, event);
+    showActivity(rows);
 }

@@ -2,6 +2,7 @@
 
 #include "play/PlayStoreModel.h"
 #include "play/PlayStoreReadiness.h"
+#include "storeediting/views/StoreHomePage.h"
 
 #include <QAbstractButton>
 #include <QStringList>
@@ -20,7 +21,7 @@ class VeskLabel;
 // activity in a column on the right. It only reads: its buttons switch the section or ask the
 // window for its panel of changes (actionRequested("tray")), and it draws again whenever the
 // controller changes.
-class PlayStoreHomeSection : public QWidget {
+class PlayStoreHomeSection : public StoreHomePage {
     Q_OBJECT
 public:
     PlayStoreHomeSection(PlayStoreReleaseController &controller, PlayStoreSnapshot snapshot, QWidget *parent = nullptr);
@@ -38,24 +39,18 @@ public:
     QStringList checkTitles() const { return m_checkTitles; }
     QStringList trackLines() const { return m_trackLines; }
     QStringList activityTitles() const { return m_activityTitles; }
-    bool cardsSideBySide() const { return m_sideBySide; }
     QAbstractButton *showTracksButton() const { return m_showTracks; }
 
 signals:
     // The window answers "tray" by opening its panel of changes to apply.
     void actionRequested(const QString &action);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QWidget *buildActivity();
     void refresh();
     void refreshNext();
     void refreshOverview();
     void refreshCards();
     void refreshActivity();
-    void placeCards();
 
     PlayStoreReleaseController &m_controller;
     PlayStoreSnapshot m_snapshot;
@@ -66,16 +61,12 @@ private:
     VeskLabel *m_appTitle = nullptr;
     QBoxLayout *m_languageTag = nullptr;
     PlayStoreProgressBar *m_progress = nullptr;
-    QWidget *m_mainColumn = nullptr;
-    QBoxLayout *m_cards = nullptr;
     QVBoxLayout *m_checkRows = nullptr;
     QVBoxLayout *m_trackRows = nullptr;
-    QVBoxLayout *m_activityRows = nullptr;
     QAbstractButton *m_showTracks = nullptr;
     QStringList m_checkTitles;
     QStringList m_trackLines;
     QStringList m_activityTitles;
     QList<QUuid> m_shownActivity;
     bool m_activityBuilt = false;
-    bool m_sideBySide = false;
 };

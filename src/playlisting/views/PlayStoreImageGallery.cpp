@@ -1,9 +1,10 @@
 #include "playlisting/views/PlayStoreImageGallery.h"
 
 #include "kit/VeskPalette.h"
-#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreImagesSource.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/views/StorePreviewImage.h"
 #include "storeimages/views/StoreShotGalleryParts.h"
 #include "storeimages/views/StoreShotList.h"
@@ -40,25 +41,24 @@ protected:
 
 } // namespace
 
-PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QWidget *parent)
-    : QWidget(parent), m_section(section) {
+PlayStoreImageGallery::PlayStoreImageGallery(StoreImagesPage &page, PlayStoreImagesSource &source, QWidget *parent)
+    : QWidget(parent), m_page(page), m_source(source) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
     auto *room = new PlayGalleryPreviewRoom(this);
-    m_preview = new StorePreviewImage(QUrl(), PlayStoreImagesSection::typeAspect(section.currentType()),
-                                      &section.images(), room);
+    m_preview = new StorePreviewImage(QUrl(), source.aspect(), &page.images(), room);
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *shadow = new QGraphicsDropShadowEffect(m_preview);
     shadow->setColor(QColor(0, 0, 0, 36));
     shadow->setBlurRadius(28);
     shadow->setOffset(0, 6);
     m_preview->setGraphicsEffect(shadow);
-    m_stage = buildStoreShotGalleryStage(room, section.images(),
-                                         {[this](int index) { m_section.setSelectedIndex(index); },
-                                          [this](const QString &key) { m_section.removeImage(key); },
-                                          [this](const QStringList &order) { m_section.commitOrder(order); }},
+    m_stage = buildStoreShotGalleryStage(room, page.images(),
+                                         {[this](int index) { m_page.setSelectedIndex(index); },
+                                          [this](const QString &key) { m_page.removeShot(key); },
+                                          [this](const QStringList &order) { m_page.commitOrder(order); }},
                                          this);
     m_previous = m_stage.previous;
     m_next = m_stage.next;
@@ -97,25 +97,26 @@ PlayStoreImageGallery::PlayStoreImageGallery(PlayStoreImagesSection &section, QW
 }
 
 QString PlayStoreImageGallery::counterText() const {
-    return tr("%1 / %2").arg(m_section.shownIndex() + 1).arg(m_section.rows().size());
+    return tr("%1 / %2").arg(m_page.shownIndex() + 1).arg(m_page.entries().size());
 }
 
 // Steps stop at both ends.
 void PlayStoreImageGallery::showPrevious() {
-    m_section.setSelectedIndex(std::max(0, m_section.shownIndex() - 1));
+    m_page.setSelectedIndex(std::max(0, m_page.shownIndex() - 1));
 }
 
 void PlayStoreImageGallery::showNext() {
-    const int count = int(m_section.rows().size());
-    m_section.setSelectedIndex(std::min(m_section.shownIndex() + 1, std::max(count - 1, 0)));
+    const int count = int(m_page.entries().size());
+    m_page.setSelectedIndex(std::min(m_page.shownIndex() + 1, std::max(count - 1, 0)));
 }
 
 void PlayStoreImageGallery::refresh() {
-    const QList<StoreShotEntry> entries = m_section.entries();
-    const double aspect = PlayStoreImagesSection::typeAspect(m_section.currentType());
-    showStoreShotStrip(m_stage, {entries, aspect, m_section.canAddImages(), true, &PlayStoreImagesSection::removeHelp,
-                                 m_section.stripHeight(), m_section.showReorderHint(), m_section.shownIndex()});
-    const int index = m_section.shownIndex();
+    const QList<StoreShotEntry> entries = m_page.entries();
+    const double aspect = m_source.aspect();
+    showStoreShotStrip(m_stage, {entries, aspect, m_source.canEdit(), true,
+                                 [page = &m_page](const StoreShotEntry &entry) { return page->removeHelp(entry); },
+                                 m_page.stripHeight(), m_page.canReorder(), m_page.shownIndex()});
+    const int index = m_page.shownIndex();
     m_previous->setEnabled(index > 0);
     m_next->setEnabled(index < int(entries.size()) - 1);
     if (entries.isEmpty()) return;
@@ -126,8 +127,8 @@ void PlayStoreImageGallery::refresh() {
 }
 
 void PlayStoreImageGallery::refreshPanel() {
-    const QList<PlayStoreImageRow> rows = m_section.rows();
-    const int index = m_section.shownIndex();
+    const QList<PlayStoreImageRow> rows = m_source.rows();
+    const int index = m_page.shownIndex();
     const PlayStoreImageRow &row = rows.at(index);
     m_badge->setText(StoreShotTile::badgeText(index + 1));
     m_counter->setText(counterText());
@@ -145,20 +146,20 @@ void PlayStoreImageGallery::refreshPanel() {
     const PlayStoreImageItem &item = row.item;
     addRow(tr("언어"),
            item.kind == PlayStoreImageItem::Kind::local ? tr("새 파일")
-                                                        : LanguageChoice::displayName(m_section.currentLanguage()),
+                                                        : LanguageChoice::displayName(m_source.currentLanguage()),
            std::nullopt);
-    addRow(tr("종류"), playStoreImageTypeTitle(m_section.currentType()), std::nullopt);
+    addRow(tr("종류"), playStoreImageTypeTitle(m_source.currentType()), std::nullopt);
     switch (item.kind) {
     case PlayStoreImageItem::Kind::remote: addRow(tr("상태"), tr("Google Play 에 있음"), VeskTone::ok); break;
     case PlayStoreImageItem::Kind::local: addRow(tr("상태"), tr("추가 예정 (적용할 때 올림)"), VeskTone::warn); break;
     case PlayStoreImageItem::Kind::restaged: addRow(tr("상태"), tr("원본 파일로 다시 올림"), VeskTone::warn); break;
     }
-    if (const std::optional<QString> note = m_section.controller().fitNote(item)) addRow(tr("맞춤"), *note, std::nullopt);
-    if (item.isRemote() && m_section.canAddImages()) {
+    if (const std::optional<QString> note = m_source.controller().fitNote(item)) addRow(tr("맞춤"), *note, std::nullopt);
+    if (item.isRemote() && m_source.canEdit()) {
         auto *button = VeskOutlineButton::make(
             tr("이 파일로 다시 올리기"), QStringLiteral("arrow.triangle.2.circlepath"), false, 32, true,
             tr("Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다."),
-            [section = &m_section, key = row.id()] { section->chooseReuploadFile(key); });
+            [source = &m_source, key = row.id()] { source->chooseReuploadFile(key); });
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         m_details->addWidget(button);
         m_reupload = button;

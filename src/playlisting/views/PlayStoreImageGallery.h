@@ -8,23 +8,24 @@
 class QAbstractButton;
 class QScrollArea;
 class QVBoxLayout;
-class PlayStoreImagesSection;
+class PlayStoreImagesSource;
+class StoreImagesPage;
 class StorePreviewImage;
 class StoreShotBadge;
 class StoreShotList;
 class VeskLabel;
 class VeskOutlineButton;
 
-// The images section's gallery: the shown image large between previous and next buttons (the
+// The Google Play images page's gallery: the shown image large between previous and next buttons (the
 // arrow keys do the same), a strip of the whole list under it that can be reordered by dragging,
 // and a panel that describes the image and offers to upload it again from a file, which is how
 // an image moves on Google Play.
 class PlayStoreImageGallery : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayStoreImageGallery(PlayStoreImagesSection &section, QWidget *parent = nullptr);
+    PlayStoreImageGallery(StoreImagesPage &page, PlayStoreImagesSource &source, QWidget *parent = nullptr);
 
-    // Draws the section's rows at its shown position again.
+    // Draws the page's rows at its shown position again.
     void refresh();
 
     StoreShotList *strip() const { return m_strip; }
@@ -43,7 +44,8 @@ public:
 private:
     void refreshPanel();
 
-    PlayStoreImagesSection &m_section;
+    StoreImagesPage &m_page;
+    PlayStoreImagesSource &m_source;
     QAbstractButton *m_previous;
     QAbstractButton *m_next;
     StorePreviewImage *m_preview;

@@ -1,6 +1,7 @@
 #include "playlisting/views/PlayStorePlanImages.h"
 
 #include "playlisting/PlayStoreReleaseController.h"
+#include "storeediting/views/StorePlanRows.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
 #include "ui/VeskDisplay.h"
@@ -19,15 +20,6 @@
 #include <cmath>
 
 // ---- Undo button -------------------------------------------------------------------------------
-
-StorePlainButton *playPlanUndoButton(bool enabled, std::function<void()> action) {
-    auto *button = new StorePlainButton(PlayPlanImageRow::tr("되돌리기"), QStringLiteral("arrow.uturn.backward"), 11.5,
-                                        QFont::DemiBold, VeskColor::inkSecondary);
-    button->setEnabled(enabled);
-    button->setToolTip(PlayPlanImageRow::tr("이 변경만 취소합니다"));
-    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] { action(); });
-    return button;
-}
 
 // ---- Thumbnails ---------------------------------------------------------------------------------
 
@@ -267,7 +259,7 @@ PlayPlanImageRow::PlayPlanImageRow(const PlayStoreSync::ImageChange &change, Pla
     QPointer<PlayStoreReleaseController> owner(&controller);
     const QString language = change.language;
     const PlayStoreImageType type = change.type;
-    m_undo = playPlanUndoButton(controller.busyAction().isEmpty(), [owner, language, type] {
+    m_undo = storePlanRevertButton(controller.busyAction().isEmpty(), [owner, language, type] {
         if (owner) owner->revertImages(language, type);
     });
     header->addWidget(m_undo);

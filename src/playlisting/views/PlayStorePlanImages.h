@@ -16,9 +16,6 @@ class PlayStoreReleaseController;
 class StorePreviewImage;
 class StorePreviewImages;
 
-// The undo button of every plan row: it takes back that one change.
-StorePlainButton *playPlanUndoButton(bool enabled, std::function<void()> action);
-
 // One picture of an image change: where it comes from, its caption, its place after applying
 // (none for one that applying deletes) and what happens to it.
 struct PlayPlanThumb {

@@ -3,7 +3,7 @@
 #include "platform/Timers.h"
 #include "play/PlayStoreHistory.h"
 #include "playlisting/PlayStoreReleaseController.h"
-#include "playlisting/views/PlayStorePlanPanel.h"
+#include "playlisting/views/PlayStorePlan.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/views/ImageFitSheet.h"
@@ -39,7 +39,7 @@ void PlayStoreReleasePrompts::setTimers(std::shared_ptr<Timers> timers) {
     m_timers = std::move(timers);
 }
 
-PlayStorePlanPanel *PlayStoreReleasePrompts::planPanel() const {
+StorePlanPanel *PlayStoreReleasePrompts::planPanel() const {
     return m_panel;
 }
 
@@ -170,7 +170,7 @@ void PlayStoreReleasePrompts::refreshApplyButton() {
 void PlayStoreReleasePrompts::openApplyPanel() {
     if (m_popover) return;
     QPointer<PlayStoreReleasePrompts> self(this);
-    auto *panel = new PlayStorePlanPanel(
+    StorePlanPanel *panel = PlayStorePlan::makePanel(
         m_controller, m_images, [self] { if (self) self->closeApplyPanel(); },
         [self] {
             if (!self) return;
@@ -180,9 +180,13 @@ void PlayStoreReleasePrompts::openApplyPanel() {
                 if (self) self->confirmDiscard();
             });
         });
-    panel->setTimers(m_timers);
+    PlayStorePlan::of(*panel).setTimers(m_timers);
     m_panel = panel;
     m_popover = new StorePlanPopover(panel, m_page);
+    // The popover follows its plan: it grows and shrinks as changes come and go.
+    connect(panel, &StorePlanPanel::rebuilt, m_popover, [popover = m_popover] {
+        if (popover && popover->isVisible()) popover->adjustSize();
+    });
     m_popover->showFor(m_apply ? static_cast<QWidget *>(m_apply) : m_page);
 }
 

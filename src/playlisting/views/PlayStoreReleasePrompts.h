@@ -2,7 +2,7 @@
 
 #include "play/PlayStoreModel.h"
 #include "play/PlayStoreSync.h"
-#include "playlisting/views/PlayStorePlanPanel.h"
+#include "playlisting/views/PlayStorePlan.h"
 #include "storeediting/views/StorePlanPopover.h"
 #include "storeimages/views/ImageFitSheet.h"
 
@@ -39,7 +39,7 @@ public:
     QAbstractButton *applyButton() const { return m_apply; }
     void openApplyPanel();
     void closeApplyPanel();
-    PlayStorePlanPanel *planPanel() const;
+    StorePlanPanel *planPanel() const;
 
     // One request of the window's channel.
     void handle(const QString &action, const QVariantMap &userInfo);
@@ -67,7 +67,7 @@ private:
     QPointer<QAbstractButton> m_apply;
     int m_applyCount = -1;
     QPointer<StorePlanPopover> m_popover;
-    QPointer<PlayStorePlanPanel> m_panel;
+    QPointer<StorePlanPanel> m_panel;
     QPointer<VeskDialog> m_dialog;
     std::optional<PlayStoreReleaseDraft> m_pendingRelease;
     QPointer<ImageFitSheet> m_fitSheet;

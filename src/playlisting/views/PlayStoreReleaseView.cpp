@@ -9,7 +9,8 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreHomeSection.h"
-#include "playlisting/views/PlayStoreImagesSection.h"
+#include "playlisting/views/PlayStoreImagesSource.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "playlisting/views/PlayStoreReleasePrompts.h"
@@ -506,7 +507,7 @@ QWidget *PlayStoreReleaseView::makeSection() {
             break;
         }
         case Section::text: section = new PlayStoreTextSection(m_controller, *m_controller.snapshot(), m_body); break;
-        case Section::images: section = new PlayStoreImagesSection(m_controller, StorePreviewImages::shared(), m_body); break;
+        case Section::images: section = PlayStoreImagesSource::makePage(m_controller, StorePreviewImages::shared(), m_body); break;
         default: break;
         }
     }

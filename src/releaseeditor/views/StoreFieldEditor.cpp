@@ -3,7 +3,6 @@
 #include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
 #include "store/StoreReleaseController.h"
-#include "releaseeditor/views/StorePlanParts.h"
 #include "storeediting/views/StoreTextParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"

@@ -8,7 +8,6 @@
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
-#include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -21,19 +20,12 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
-#include <QResizeEvent>
-#include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 using Kind = StoreNextAction::Kind;
-using StoreEditorParts::filled;
-
-// Below this main-column width the two cards stand one above the other.
-constexpr int cardMinimumWidth = 380;
-constexpr int cardSpacing = 16;
 
 VeskTint stateColor(const StoreVersionState &state) {
     using K = StoreVersionState::Kind;
@@ -67,28 +59,10 @@ VeskTint historyColor(StoreHistoryEntry::Kind kind) {
     return VeskColor::inkSecondary;
 }
 
-VeskSurface *card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
-
 } // namespace
 
 StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *parent)
-    : QWidget(parent), m_controller(controller) {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(22, 0, 22, 22);
-    column->setSpacing(16);
-    scroll->setWidget(content);
-    ShellPage::scrollUnderPageBottomBar(scroll);
-    row->addWidget(scroll, 1);
-
+    : StoreHomePage(parent), m_controller(controller) {
     // The next step.
     auto *next = new StoreNextStepCard(tr("다음 할 일"));
     QHBoxLayout *nextRow = next->row();
@@ -107,7 +81,7 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
     m_nextBlocked->setMaximumWidth(260);
     actionColumn->addWidget(m_nextBlocked, 0, Qt::AlignHCenter);
     nextRow->addWidget(m_nextAction, 0, Qt::AlignVCenter);
-    column->addWidget(next);
+    addToMain(next);
 
     // The version with its picker and progress.
     VeskSurface *version = card();
@@ -124,20 +98,15 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
     version->contentLayout()->addLayout(versionRow);
     m_progress = new StoreProgressBar(StoreVersionState(), false);
     version->addContent(m_progress);
-    column->addWidget(version);
+    addToMain(version);
 
     // The checklist and the promotional texts, side by side when there is room.
-    m_cards = new QWidget;
-    m_cardsLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_cards);
-    m_cardsLayout->setContentsMargins(0, 0, 0, 0);
-    m_cardsLayout->setSpacing(cardSpacing);
     VeskSurface *checks = card();
     checks->addContent(new VeskSectionTitle(tr("제출 전 점검"), QStringLiteral("checklist")));
     m_checkRows = new QVBoxLayout;
     m_checkRows->setSpacing(8);
     checks->contentLayout()->addLayout(m_checkRows);
     checks->contentLayout()->addStretch(1);
-    m_cardsLayout->addWidget(checks, 1, Qt::AlignTop);
     VeskSurface *promo = card();
     promo->addContent(new VeskSectionTitle(tr("프로모션 텍스트"), QStringLiteral("megaphone"),
                                            new VeskTag(tr("언제든 바꿀 수 있음"), VeskColor::inkSecondary)));
@@ -153,11 +122,12 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
     promo->addContent(editAll);
     promo->contentLayout()->setAlignment(editAll, Qt::AlignLeft);
     VeskStyle::follow(promo, [this] { fitPromoCodes(); });
-    m_cardsLayout->addWidget(promo, 1, Qt::AlignTop);
-    column->addWidget(m_cards);
-    column->addStretch(1);
+    m_cards = addCards(checks, promo);
 
-    row->addWidget(buildActivity());
+    m_autoCheck = new QCheckBox(tr("5분마다 확인"));
+    m_autoCheck->setFont(VeskFont::scaled(11.5));
+    connect(m_autoCheck, &QCheckBox::toggled, this, [this](bool on) { m_controller.setAutoCheck(on); });
+    addToActivityHeader(m_autoCheck);
 
     // Hidden behind another section, the page redraws once it is shown again, not at every signal
     // of a switch.
@@ -170,45 +140,6 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
                          &StoreReleaseController::statusChanged})
         connect(&controller, changed, m_versionMenu, &StoreVersionMenu::refresh);
     refresh();
-}
-
-QWidget *StoreHomeSection::buildActivity() {
-    QWidget *activity = filled(VeskColor::surface);
-    activity->setFixedWidth(380);
-    auto *outer = new QHBoxLayout(activity);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    QWidget *divider = filled(VeskColor::hairline);
-    divider->setFixedWidth(1);
-    outer->addWidget(divider);
-    auto *column = new QVBoxLayout;
-    column->setContentsMargins(18, 4, 18, 0);
-    column->setSpacing(10);
-    auto *header = new QHBoxLayout;
-    header->addWidget(new VeskLabel(tr("활동"), 14, QFont::DemiBold, VeskColor::ink));
-    header->addStretch(1);
-    m_autoCheck = new QCheckBox(tr("5분마다 확인"));
-    m_autoCheck->setFont(VeskFont::scaled(11.5));
-    connect(m_autoCheck, &QCheckBox::toggled, this, [this](bool on) { m_controller.setAutoCheck(on); });
-    header->addWidget(m_autoCheck);
-    column->addLayout(header);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QWidget *list = filled(VeskColor::surface);
-    auto *listColumn = new QVBoxLayout(list);
-    listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->setSpacing(0);
-    m_historyRows = new QVBoxLayout;
-    m_historyRows->setSpacing(0);
-    listColumn->addLayout(m_historyRows);
-    listColumn->addStretch(1);
-    scroll->setWidget(list);
-    ShellPage::scrollUnderPageBottomBar(scroll);
-    column->addWidget(scroll, 1);
-    outer->addLayout(column, 1);
-    return activity;
 }
 
 void StoreHomeSection::dispatch(StoreReleaseController &controller, StoreNextAction::Kind kind) {
@@ -228,14 +159,6 @@ void StoreHomeSection::dispatch(StoreReleaseController &controller, StoreNextAct
     case Kind::waitForBuild:
     case Kind::inReview: break;
     }
-}
-
-void StoreHomeSection::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    // The main column is this width less the activity column and its padding.
-    const int mainWidth = width() - 380 - 44;
-    m_cardsLayout->setDirection(mainWidth >= 2 * cardMinimumWidth + cardSpacing ? QBoxLayout::LeftToRight
-                                                                              : QBoxLayout::TopToBottom);
 }
 
 void StoreHomeSection::refresh() {
@@ -353,48 +276,24 @@ void StoreHomeSection::refreshHistory() {
     const QList<StoreHistoryEntry> entries = m_controller.appHistory();
     // Whole entries, not their titles: every app's first read has the same title, so titles alone
     // would keep the previous app's lines after a switch.
-    if (entries == m_shownHistory && m_historyRows->count() > 0) return;
+    if (m_historyShown && entries == m_shownHistory) return;
+    m_historyShown = true;
     m_shownHistory = entries;
     m_historyTitles.clear();
     for (const StoreHistoryEntry &entry : entries)
         m_historyTitles << entry.displayTitle();
-    StoreEditorParts::clear(m_historyRows);
-    if (entries.isEmpty()) {
-        m_historyRows->addWidget(new VeskLabel(tr("아직 기록이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
-        return;
-    }
+    QList<QWidget *> rows;
     for (const StoreHistoryEntry &entry : entries) {
-        auto *line = new QWidget;
-        auto *lineColumn = new QVBoxLayout(line);
-        lineColumn->setContentsMargins(0, 0, 0, 0);
-        lineColumn->setSpacing(0);
-        QWidget *rule = filled(VeskColor::hairline);
-        rule->setFixedHeight(1);
-        lineColumn->addWidget(rule);
-        auto *lineRow = new QHBoxLayout;
-        lineRow->setContentsMargins(0, 9, 0, 9);
-        lineRow->setSpacing(10);
-        // The dot sits level with the first line of text.
-        auto *dotColumn = new QVBoxLayout;
-        dotColumn->setContentsMargins(0, 5, 0, 0);
-        dotColumn->addWidget(new StoreDot(historyColor(entry.kind), 8));
-        dotColumn->addStretch(1);
-        lineRow->addLayout(dotColumn);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        texts->setContentsMargins(0, 0, 0, 0);
-        texts->addWidget(new VeskLabel(entry.displayTitle(), 12.5, QFont::DemiBold, VeskColor::ink));
+        QList<QWidget *> texts{new VeskLabel(entry.displayTitle(), 12.5, QFont::DemiBold, VeskColor::ink)};
         const QString detail = entry.displayDetail();
         if (!detail.isEmpty()) {
             auto *detailLabel = new VeskLabel(detail, 12, QFont::Normal, VeskColor::inkSecondary);
             detailLabel->setWrap(true);
             detailLabel->setMaxLines(entry.kind == StoreHistoryEntry::Kind::rejectionNote ? 8 : 3);
-            texts->addWidget(detailLabel);
+            texts << detailLabel;
         }
-        texts->addWidget(new VeskLabel(DateText::shortDateTime(entry.date), 11, QFont::Normal,
-                                       VeskColor::inkTertiary));
-        lineRow->addLayout(texts, 1);
-        lineColumn->addLayout(lineRow);
-        m_historyRows->addWidget(line);
+        texts << new VeskLabel(DateText::shortDateTime(entry.date), 11, QFont::Normal, VeskColor::inkTertiary);
+        rows << new StoreActivityRow(historyColor(entry.kind), texts);
     }
+    showActivity(rows);
 }

@@ -2,6 +2,7 @@
 
 #include "store/StoreHistoryEntry.h"
 #include "store/StoreRules.h"
+#include "storeediting/views/StoreHomePage.h"
 #include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,7 @@ class VeskLabel;
 // its picker and review progress, the checklist, every language's promotional text, and the
 // app's activity with the five-minute check. It keeps nothing of its own: it draws the
 // controller, writes its navigation and posts the window's actions.
-class StoreHomeSection : public QWidget {
+class StoreHomeSection : public StoreHomePage {
     Q_OBJECT
 public:
     explicit StoreHomeSection(StoreReleaseController &controller, QWidget *parent = nullptr);
@@ -37,11 +38,7 @@ public:
     QWidget *versionCard() const { return m_versionCard; }
     QList<QString> historyTitles() const { return m_historyTitles; }
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    QWidget *buildActivity();
     void refresh();
     void refreshNext();
     void refreshCards();
@@ -61,13 +58,12 @@ private:
     QBoxLayout *m_stateTagRow = nullptr;
     StoreProgressBar *m_progress = nullptr;
     QWidget *m_cards = nullptr;
-    QBoxLayout *m_cardsLayout = nullptr;
     QVBoxLayout *m_checkRows = nullptr;
     QVBoxLayout *m_promoRows = nullptr;
-    QVBoxLayout *m_historyRows = nullptr;
     QCheckBox *m_autoCheck = nullptr;
     QList<QString> m_historyTitles;
     QList<StoreHistoryEntry> m_shownHistory;
+    bool m_historyShown = false;
     // What the cards last drew, so a signal that changed none of it redraws nothing.
     RefreshWhenShown *m_refresh = nullptr;
     std::optional<StoreVersionState> m_shownState;

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
-#include "releaseeditor/views/StoreWordDiff.h"
 #include "store/StoreListing.h"
 #include "store/StoreSync.h"
 #include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
-#include <QFont>
 #include <QHash>
-#include <QLabel>
 #include <QUrl>
 #include <QWidget>
 
@@ -17,98 +14,8 @@
 #include <memory>
 #include <optional>
 
-class QHBoxLayout;
-class QTextDocument;
 class StorePreviewImage;
 class StorePreviewImages;
-
-// One side of a before/after comparison: the side's text with its changed words on a tinted,
-// bold background (struck through on the old side), or "(비어 있음)" for an empty text; at most
-// maxLines lines while folded. The texts come from the listing, so they are always escaped.
-class StoreMarkedText : public QLabel {
-    Q_OBJECT
-public:
-    struct Run {
-        QString text;
-        bool changed = false;
-    };
-    StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, VeskColor sideColor, QWidget *parent = nullptr);
-    ~StoreMarkedText() override;
-    void setRuns(QList<Run> runs, bool elided);
-    void setMaxLines(int lines);
-    // The text as shown, without marks.
-    QString plainText() const;
-    bool isEmptyText() const { return m_runs.isEmpty(); }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-private:
-    void restyle();
-    // The height of the first maxLines lines at width; whole tells whether they are all of them,
-    // ideal how wide the widest line is.
-    int limitedHeight(int width, bool *whole = nullptr, int *ideal = nullptr) const;
-    // The document laid out at a width without margins: its lines hold for widths from the
-    // widest line up to that width.
-    struct Layout {
-        int widest = 0;
-        int width = 0;
-        int height = 0;
-        bool whole = true;
-    };
-    Layout layOut(int textWidth) const;
-
-    QList<Run> m_runs;
-    bool m_elided;
-    bool m_oldSide;
-    VeskColor m_sideColor;
-    int m_maxLines = 0;
-    void forgetSizes();
-    // What the layouts ask again and again, for the text and font set now.
-    mutable QHash<int, int> m_heights; // by width
-    mutable QList<Layout> m_layouts;
-    mutable std::optional<QSize> m_sizeHint;
-    mutable std::optional<QSize> m_minimumSizeHint;
-    mutable std::unique_ptr<QTextDocument> m_document;
-};
-
-// A plan row that compares an old and a new text word by word: title, character counts, the
-// number of changed places, a fold toggle for long texts, the revert button and the two boxes.
-class StorePlanComparisonRow : public QWidget {
-    Q_OBJECT
-public:
-    // comparison is StoreWordDiff::compare(oldText, newText), which the panel keeps for the pair.
-    StorePlanComparisonRow(const QString &id, const QString &title, const QString &oldText, const QString &newText,
-                           const StoreWordDiff::Comparison &comparison, bool expanded, bool revertEnabled,
-                           std::function<void()> revert, std::function<void(const QString &)> toggle,
-                           QWidget *parent = nullptr);
-    // The marks of the same pair, once they are known: the row stays, with its buttons.
-    void showComparison(const StoreWordDiff::Comparison &comparison);
-    const QString &id() const { return m_id; }
-    int changedPlaces() const { return m_places; }
-    bool isLong() const { return m_long; }
-    bool isExpanded() const { return m_expanded; }
-    QAbstractButton *toggleButton() const { return m_toggle; }
-    QAbstractButton *revertButton() const { return m_revert; }
-    StoreMarkedText *oldBody() const { return m_oldBody; }
-    StoreMarkedText *newBody() const { return m_newBody; }
-
-private:
-    QString m_id;
-    int m_places = 0;
-    bool m_long = false;
-    bool m_expanded = false;
-    QAbstractButton *m_toggle = nullptr;
-    QAbstractButton *m_revert = nullptr;
-    QHBoxLayout *m_header = nullptr;
-    QWidget *m_counts = nullptr;
-    QWidget *m_placesTag = nullptr;
-    StoreMarkedText *m_oldBody = nullptr;
-    StoreMarkedText *m_newBody = nullptr;
-};
-
-// The revert button every plan item shows; it runs the item's action at once.
-StorePlainButton *storePlanRevertButton(bool enabled, std::function<void()> action);
 
 // One screenshot of a set as it stands after the apply, or one the apply deletes.
 struct StorePlanThumb {

@@ -117,43 +117,22 @@ private:
 } // namespace
 
 void StorePlanInfoModel::setRows(const QList<TFPlanSection::Info> &rows) {
-    // What stays at both ends is left alone; only the rows between are inserted, removed or
-    // redrawn.
-    const qsizetype shorter = std::min(m_rows.size(), rows.size());
-    qsizetype head = 0;
-    while (head < shorter && m_rows.at(head) == rows.at(head)) ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && m_rows.at(m_rows.size() - 1 - tail) == rows.at(rows.size() - 1 - tail)) ++tail;
-    const qsizetype oldMiddle = m_rows.size() - head - tail;
-    const qsizetype newMiddle = rows.size() - head - tail;
-    const qsizetype same = std::min(oldMiddle, newMiddle);
-    for (qsizetype i = 0; i < same; ++i) m_rows[head + i] = rows.at(head + i);
-    if (same > 0) emit dataChanged(index(int(head)), index(int(head + same - 1)));
-    if (oldMiddle > same) {
-        beginRemoveRows({}, int(head + same), int(head + oldMiddle - 1));
-        m_rows.remove(head + same, oldMiddle - same);
-        endRemoveRows();
-    } else if (newMiddle > same) {
-        beginInsertRows({}, int(head + same), int(head + newMiddle - 1));
-        m_rows.insert(head + same, newMiddle - same, TFPlanSection::Info{});
-        for (qsizetype i = same; i < newMiddle; ++i) m_rows[head + i] = rows.at(head + i);
-        endInsertRows();
-    }
+    QList<StorePlanInfoRow> keyed;
+    keyed.reserve(rows.size());
+    for (const TFPlanSection::Info &info : rows)
+        keyed << StorePlanInfoRow{info};
+    KeyedListModel<StorePlanInfoRow>::setRows(std::move(keyed));
 }
 
 void StorePlanInfoModel::setRevertsEnabled(bool enabled) {
     if (m_revertsEnabled == enabled) return;
     m_revertsEnabled = enabled;
-    if (!m_rows.isEmpty()) emit dataChanged(index(0), index(int(m_rows.size() - 1)));
-}
-
-int StorePlanInfoModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    if (!rows().isEmpty()) emit dataChanged(index(0), index(int(rows().size() - 1)));
 }
 
 QVariant StorePlanInfoModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= m_rows.size()) return {};
-    const TFPlanSection::Info &info = m_rows.at(index.row());
+    if (!index.isValid() || index.row() >= rows().size()) return {};
+    const TFPlanSection::Info &info = rows().at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole: return info.label + QStringLiteral(": ") + info.detail;

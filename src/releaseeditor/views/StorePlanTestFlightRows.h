@@ -1,30 +1,32 @@
 #pragma once
 
 #include "testflight/TFPlanSection.h"
+#include "kit/KeyedListModel.h"
 #include "ui/VeskRowList.h"
 
-#include <QAbstractListModel>
 #include <QList>
 
+// One one-line TestFlight change, known by its plan key.
+struct StorePlanInfoRow : TFPlanSection::Info {
+    QString key() const { return id; }
+    friend bool operator==(const StorePlanInfoRow &, const StorePlanInfoRow &) = default;
+};
+
 // The one-line TestFlight changes of one plan card (testers to invite or to remove, builds, group
-// settings), in the order the plan gives them. Setting new rows touches only those that changed:
-// a tester marked among seven thousand inserts one row.
-class StorePlanInfoModel : public QAbstractListModel {
-    Q_OBJECT
+// settings), in the order the plan gives them, keyed by their plan keys: a tester marked among
+// seven thousand inserts one row, and a change of one row redraws that row alone.
+class StorePlanInfoModel : public KeyedListModel<StorePlanInfoRow> {
 public:
-    using QAbstractListModel::QAbstractListModel;
+    using KeyedListModel<StorePlanInfoRow>::KeyedListModel;
 
     void setRows(const QList<TFPlanSection::Info> &rows);
-    const QList<TFPlanSection::Info> &rows() const { return m_rows; }
     // Whether the rows' reverts act; they fade while a write runs.
     void setRevertsEnabled(bool enabled);
     bool revertsEnabled() const { return m_revertsEnabled; }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    QList<TFPlanSection::Info> m_rows;
     bool m_revertsEnabled = true;
 };
 

@@ -9,7 +9,7 @@
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
-#include "releaseeditor/views/StorePlanPanel.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDialog.h"
@@ -69,7 +69,11 @@ void StoreReleaseView::refreshBanners() {
     }
     if (!m_storeToastShown.isEmpty())
         column->addWidget(new ToastView(m_storeToastShown, VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
-    if (const QString busy = m_testFlight->busyAction(); !busy.isEmpty()) column->addWidget(new ProgressToastView(busy));
+    // TestFlight shares the store's one-action gate: its write is the one the store's banner
+    // already shows, with the upload's count. A banner of its own would repeat that write without
+    // its count, below the other and over the page.
+    if (const QString busy = m_testFlight->busyAction(); !busy.isEmpty() && busy != m_controller.busyAction())
+        column->addWidget(new ProgressToastView(busy));
     if (!m_testFlightToastShown.isEmpty())
         column->addWidget(new ToastView(m_testFlightToastShown, VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
     // A widget added to a shown layout is shown only later, and until then it adds nothing to
@@ -130,9 +134,9 @@ void StoreReleaseView::openPlan() {
     StorePlanPanel *panel = makePlanPanel();
     auto *popover = new StorePlanPopover(panel, this);
     m_planPopover = popover;
-    connect(panel, &StorePlanPanel::closeRequested, popover, [popover] { popover->close(); });
+    connect(&StoreReleasePlan::of(*panel), &StoreReleasePlan::closeRequested, popover, [popover] { popover->close(); });
     QPointer<StoreReleaseView> self(this);
-    connect(panel, &StorePlanPanel::discardAllRequested, popover, [self, popover] {
+    connect(&StoreReleasePlan::of(*panel), &StoreReleasePlan::discardAllRequested, popover, [self, popover] {
         popover->close();
         // The popover is gone before the confirmation opens.
         if (self)

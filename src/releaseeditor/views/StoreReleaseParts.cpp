@@ -3,8 +3,9 @@
 
 #include "releaseeditor/views/StoreReleaseView.h"
 
-#include "releaseeditor/views/StorePlanPanel.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreReleasePlan.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "storeimages/StorePreviewImages.h"
 #include "testflight/views/StoreTestFlightSection.h"
@@ -12,11 +13,11 @@
 QWidget *StoreReleaseView::makeTextSection() { return new StoreTextSection(m_controller); }
 
 QWidget *StoreReleaseView::makeScreenshotsSection() {
-    return new StoreScreenshotsSection(m_controller, StorePreviewImages::shared());
+    return StoreScreenshotsSource::makePage(m_controller, StorePreviewImages::shared());
 }
 
 QWidget *StoreReleaseView::makeTestFlightSection() { return new StoreTestFlightSection(m_controller, *m_testFlight); }
 
 StorePlanPanel *StoreReleaseView::makePlanPanel() {
-    return new StorePlanPanel(m_controller, *m_testFlight, StorePreviewImages::shared());
+    return StoreReleasePlan::makePanel(m_controller, *m_testFlight, StorePreviewImages::shared());
 }

@@ -2,7 +2,8 @@
 
 #include "kit/VeskPalette.h"
 #include "store/StoreRules.h"
-#include "releaseeditor/views/StoreScreenshotsSection.h"
+#include "releaseeditor/views/StoreScreenshotsSource.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/views/StoreShotList.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StorePreviewImages.h"
@@ -133,22 +134,22 @@ public:
 
 } // namespace
 
-StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *parent)
-    : QWidget(parent), m_section(section) {
+StoreShotGallery::StoreShotGallery(StoreImagesPage &page, StoreScreenshotsSource &source, QWidget *parent)
+    : QWidget(parent), m_page(page), m_source(source) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    m_previewImage = new StorePreviewImage(QUrl(), section.displayAspect(), &section.images());
+    m_previewImage = new StorePreviewImage(QUrl(), source.aspect(), &page.images());
     m_preview = new StoreGalleryPreview(m_previewImage, this);
     m_preview->setToolTip(tr("전체 화면에서 언어별로 보기"));
     auto *hint = new StoreGalleryHint(m_previewImage, m_preview);
-    connect(&section.images(), &StorePreviewImages::loaded, hint, qOverload<>(&QWidget::update));
-    connect(m_preview, &QAbstractButton::clicked, this, [this] { m_section.openCompare(); });
-    m_stage = buildStoreShotGalleryStage(m_preview, section.images(),
-                                         {[this](int index) { m_section.setSelectedIndex(index); },
-                                          [this](const QString &key) { m_section.removeShot(key); },
-                                          [this](const QStringList &order) { m_section.commitOrder(order); }},
+    connect(&page.images(), &StorePreviewImages::loaded, hint, qOverload<>(&QWidget::update));
+    connect(m_preview, &QAbstractButton::clicked, this, [this] { m_source.openCompare(); });
+    m_stage = buildStoreShotGalleryStage(m_preview, page.images(),
+                                         {[this](int index) { m_page.setSelectedIndex(index); },
+                                          [this](const QString &key) { m_page.removeShot(key); },
+                                          [this](const QStringList &order) { m_page.commitOrder(order); }},
                                          this);
     hint->raise();
     m_previous = m_stage.previous;
@@ -156,7 +157,7 @@ StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *pa
     connect(m_previous, &QAbstractButton::clicked, this, &StoreShotGallery::showPrevious);
     connect(m_next, &QAbstractButton::clicked, this, &StoreShotGallery::showNext);
     m_strip = m_stage.strip;
-    m_stage.stripScroll->setFixedHeight(section.stripHeight() + 10 + 12);
+    m_stage.stripScroll->setFixedHeight(page.stripHeight() + 10 + 12);
     row->addWidget(m_stage.column, 1);
 
     auto *panel = new StoreShotGalleryPanel(this);
@@ -196,36 +197,36 @@ StoreShotGallery::StoreShotGallery(StoreScreenshotsSection &section, QWidget *pa
 }
 
 QString StoreShotGallery::counterText() const {
-    return tr("%1 / %2").arg(m_section.shownIndex() + 1).arg(m_section.rows().size());
+    return tr("%1 / %2").arg(m_page.shownIndex() + 1).arg(m_page.entries().size());
 }
 
 void StoreShotGallery::showPrevious() {
-    const int count = int(m_section.rows().size());
+    const int count = int(m_page.entries().size());
     if (count == 0) return;
-    m_section.setSelectedIndex((m_section.shownIndex() - 1 + count) % count);
+    m_page.setSelectedIndex((m_page.shownIndex() - 1 + count) % count);
 }
 
 void StoreShotGallery::showNext() {
-    const int count = int(m_section.rows().size());
+    const int count = int(m_page.entries().size());
     if (count == 0) return;
-    m_section.setSelectedIndex((m_section.shownIndex() + 1) % count);
+    m_page.setSelectedIndex((m_page.shownIndex() + 1) % count);
 }
 
 void StoreShotGallery::refresh() {
-    const QList<StoreShotEntry> entries = m_section.entries();
-    showStoreShotStrip(m_stage, {entries, m_section.displayAspect(), m_section.showsRemoveButtons(),
-                                 !m_section.controller().isBusy(), &StoreScreenshotsSection::removeHelp,
-                                 m_section.stripHeight(), m_section.canReorder(), m_section.shownIndex()});
+    const QList<StoreShotEntry> entries = m_page.entries();
+    showStoreShotStrip(m_stage, {entries, m_source.aspect(), m_source.showsRemoveButtons(), !m_source.isBusy(),
+                                 [page = &m_page](const StoreShotEntry &entry) { return page->removeHelp(entry); },
+                                 m_page.stripHeight(), m_page.canReorder(), m_page.shownIndex()});
     if (entries.isEmpty()) return;
-    const StoreShotEntry &shown = entries.at(m_section.shownIndex());
+    const StoreShotEntry &shown = entries.at(m_page.shownIndex());
     m_previewImage->setUrl(shown.largeURL.value_or(QUrl()));
     m_previewImage->update();
     refreshPanel();
 }
 
 void StoreShotGallery::refreshPanel() {
-    const QList<StoreShotEntry> entries = m_section.entries();
-    const int index = m_section.shownIndex();
+    const QList<StoreShotEntry> entries = m_page.entries();
+    const int index = m_page.shownIndex();
     const StoreShotEntry &shown = entries.at(index);
     m_badge->setText(StoreShotTile::badgeText(index + 1));
     m_counter->setText(counterText());
@@ -237,8 +238,8 @@ void StoreShotGallery::refreshPanel() {
         m_detailValues << value;
         m_details->addWidget(new VeskKeyValueRow(key, value, tone, false, 70));
     };
-    addRow(tr("언어"), LanguageChoice::displayName(m_section.locale()), std::nullopt);
-    addRow(tr("크기"), StoreDisplayType::lookup(m_section.displayType()).title, std::nullopt);
+    addRow(tr("언어"), LanguageChoice::displayName(m_source.locale()), std::nullopt);
+    addRow(tr("크기"), StoreDisplayType::lookup(m_source.displayType()).title, std::nullopt);
     if (shown.state == StoreShotEntry::State::staged)
         addRow(tr("상태"), tr("추가 예정 (적용할 때 올림)"), VeskTone::warn);
     else if (shown.state == StoreShotEntry::State::applied)
@@ -255,7 +256,7 @@ void StoreShotGallery::refreshPanel() {
     }
     m_otherCells.clear();
     m_otherButtons.clear();
-    const std::optional<StoreSnapshot> &snapshot = m_section.controller().snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_source.controller().snapshot();
     if (!snapshot) return;
     int slot = 0;
     // Two columns in the panel's width less its margins, their gap and the scroll bar's room: the
@@ -265,14 +266,14 @@ void StoreShotGallery::refreshPanel() {
     const int cellWidth = (320 - 36 - 8 - bar) / 2;
     for (const StoreLocale &localization : snapshot->localizations) {
         const QString code = localization.locale;
-        if (code == m_section.locale()) continue;
-        const QList<StoreShotRow> rows = m_section.controller().shotRows(code, m_section.displayType());
+        if (code == m_source.locale()) continue;
+        const QList<StoreShotRow> rows = m_source.controller().shotRows(code, m_source.displayType());
         QWidget *cell = nullptr;
         if (index < rows.size()) {
             auto *button = new StoreGalleryLocaleButton(
-                StoreScreenshotsSection::entryFor(rows.at(index), m_section.controller().images().fitNotes()), index + 1, code,
-                m_section.displayAspect(), m_section.images(), cellWidth, nullptr);
-            connect(button, &QAbstractButton::clicked, this, [this, code] { m_section.controller().setSelectedLocale(code); });
+                StoreScreenshotsSource::entryFor(rows.at(index), m_source.controller().images().fitNotes()), index + 1, code,
+                m_source.aspect(), m_page.images(), cellWidth, nullptr);
+            connect(button, &QAbstractButton::clicked, this, [this, code] { m_source.controller().setSelectedLocale(code); });
             m_otherButtons << button;
             cell = button;
         } else {

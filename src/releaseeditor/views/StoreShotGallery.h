@@ -10,7 +10,8 @@ class QGridLayout;
 class QScrollArea;
 class QVBoxLayout;
 class StorePreviewImage;
-class StoreScreenshotsSection;
+class StoreImagesPage;
+class StoreScreenshotsSource;
 class StoreShotList;
 class VeskLabel;
 
@@ -21,9 +22,9 @@ class VeskLabel;
 class StoreShotGallery : public QWidget {
     Q_OBJECT
 public:
-    StoreShotGallery(StoreScreenshotsSection &section, QWidget *parent = nullptr);
+    StoreShotGallery(StoreImagesPage &page, StoreScreenshotsSource &source, QWidget *parent = nullptr);
 
-    // Draws the section's list at its shown position again.
+    // Draws the page's list at its shown position again.
     void refresh();
 
     StoreShotList *strip() const { return m_strip; }
@@ -42,7 +43,8 @@ public:
 private:
     void refreshPanel();
 
-    StoreScreenshotsSection &m_section;
+    StoreImagesPage &m_page;
+    StoreScreenshotsSource &m_source;
     QAbstractButton *m_previous;
     QAbstractButton *m_next;
     QAbstractButton *m_preview;

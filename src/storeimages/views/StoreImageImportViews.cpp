@@ -119,6 +119,8 @@ QString StoreImageImportMenu::confirmationMessage() const {
     return message;
 }
 
+VeskDialog *StoreImageImportMenu::confirmation() const { return m_confirmation; }
+
 void StoreImageImportMenu::choose(const StoreImportChoice &choice) {
     if (m_existingCount == 0) {
         if (m_onImport) m_onImport(choice.locale, false);

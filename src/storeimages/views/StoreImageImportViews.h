@@ -49,7 +49,7 @@ public:
     // confirmation.
     void choose(const StoreImportChoice &choice);
     // The confirmation now open, while a choice is pending.
-    VeskDialog *confirmation() const { return m_confirmation; }
+    VeskDialog *confirmation() const;
     const std::optional<StoreImportChoice> &pending() const { return m_pending; }
 
     static bool appendingFits(int existingCount, int pendingCount, int maxCount);

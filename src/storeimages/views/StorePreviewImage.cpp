@@ -5,6 +5,8 @@
 #include "ui/VeskStyle.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 
 #include <cmath>
 
@@ -46,6 +48,12 @@ bool StorePreviewImage::showsImage() const {
     return m_images->image(m_url).has_value();
 }
 
+void StorePreviewImage::setCornerRadius(double radius) {
+    if (radius == m_radius) return;
+    m_radius = radius;
+    update();
+}
+
 int StorePreviewImage::heightForWidth(int width) const {
     return int(std::lround(width / shownAspect()));
 }
@@ -60,15 +68,20 @@ void StorePreviewImage::showEvent(QShowEvent *event) {
 }
 
 void StorePreviewImage::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    // The ratio is kept inside whatever rectangle the layout gives: fitted and centred.
-    const double aspect = shownAspect();
-    QSizeF frame(width(), width() / aspect);
-    if (frame.height() > height()) frame = QSizeF(height() * aspect, height());
-    const QRectF box(QPointF((width() - frame.width()) / 2, (height() - frame.height()) / 2), frame);
-    painter.fillRect(box, VeskPalette::resolve(VeskColor::sunken));
-    if (const std::optional<QImage> image = m_images->image(m_url)) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(box, *image);
-    }
+    const std::optional<QImage> image = m_images->image(m_url);
+    const Drawn from{image ? image->cacheKey() : 0, VeskPalette::resolve(VeskColor::sunken).rgba(), shownAspect(),
+                     m_radius};
+    m_drawn.paint(*this, from, [&](QPainter &painter) {
+        if (m_radius > 0)
+            painter.setClipRegion(QRegion(VeskStyle::rounded(QRectF(rect()), m_radius).toFillPolygon().toPolygon()));
+        // The ratio is kept inside whatever rectangle the layout gives: fitted and centred.
+        QSizeF frame(width(), width() / from.aspect);
+        if (frame.height() > height()) frame = QSizeF(height() * from.aspect, height());
+        const QRectF box(QPointF((width() - frame.width()) / 2, (height() - frame.height()) / 2), frame);
+        painter.fillRect(box, QColor::fromRgba(from.fill));
+        if (image) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(box, *image);
+        }
+    });
 }

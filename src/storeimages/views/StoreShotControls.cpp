@@ -6,11 +6,14 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskSymbol.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+
+#include <cmath>
 
 namespace {
 struct StoreShotControlTexts {
@@ -70,6 +73,59 @@ void StoreShotLocaleChip::paintEvent(QPaintEvent *) {
         painter.setBrush(VeskPalette::orange());
         painter.drawEllipse(QRectF(x, height() / 2.0 - 3, 6, 6));
     }
+}
+
+// ---- Language menu button -----------------------------------------------------------------------
+
+StoreLocaleMenuButton::StoreLocaleMenuButton(QWidget *parent) : QAbstractButton(parent) {
+    setCursor(Qt::PointingHandCursor);
+    VeskStyle::follow(this);
+}
+
+void StoreLocaleMenuButton::setCurrent(const QString &code, int count, bool edited) {
+    if (code == m_code && count == m_count && edited == m_edited) return;
+    m_code = code;
+    m_count = count;
+    m_edited = edited;
+    setAccessibleName(StoreShotControlTexts::tr("언어 %1").arg(code));
+    updateGeometry();
+    update();
+}
+
+QSize StoreLocaleMenuButton::sizeHint() const {
+    const QFontMetrics metrics(VeskFont::scaled(12, QFont::DemiBold));
+    int width = 20 + metrics.horizontalAdvance(m_code) + 5 + metrics.horizontalAdvance(QString::number(m_count));
+    if (m_edited) width += 5 + 6;
+    width += 6 + int(std::ceil(VeskSymbol::sideFor(12)));
+    return {width, std::max(28, metrics.height() + 10)};
+}
+
+void StoreLocaleMenuButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8), VeskPalette::accent());
+    const QFont font = VeskFont::scaled(12, QFont::DemiBold);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    double x = 10;
+    painter.setPen(VeskPalette::onAccent());
+    painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, m_code);
+    x += metrics.horizontalAdvance(m_code) + 5;
+    painter.setPen(VeskPalette::resolve(VeskColor::onAccent, 0.6));
+    const QString count = QString::number(m_count);
+    painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, count);
+    x += metrics.horizontalAdvance(count) + 5;
+    if (m_edited) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(VeskPalette::orange());
+        painter.drawEllipse(QRectF(x, height() / 2.0 - 3, 6, 6));
+        x += 6 + 6;
+    } else {
+        x += 1;
+    }
+    const double side = VeskSymbol::sideFor(12);
+    VeskSymbol::paint(painter, QStringLiteral("chevron.down"), QRectF(x, (height() - side) / 2, side, side),
+                      VeskPalette::onAccent());
 }
 
 StoreShotRule::StoreShotRule(QWidget *parent) : QWidget(parent) {

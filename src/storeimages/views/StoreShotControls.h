@@ -34,6 +34,26 @@ private:
     bool m_current;
 };
 
+// The language shown, as a chip with a chevron, where the row has no room for every language's
+// chip: it opens a menu of all of them, each with its count and a mark for a change not yet sent.
+class StoreLocaleMenuButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit StoreLocaleMenuButton(QWidget *parent = nullptr);
+    void setCurrent(const QString &code, int count, bool edited);
+    const QString &code() const { return m_code; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_code;
+    int m_count = 0;
+    bool m_edited = false;
+};
+
 // The 20-point hairline between groups of a control row.
 class StoreShotRule : public QWidget {
     Q_OBJECT

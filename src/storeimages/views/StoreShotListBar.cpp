@@ -5,16 +5,104 @@
 
 #include <QHBoxLayout>
 
+#include <QMenu>
+#include <QResizeEvent>
+
 #include <algorithm>
+
+namespace {
+
+// Holds the chips, or the chip of the language shown where the row has no room for all of them:
+// the room is the row's width less what its other parts ask for, so the choice depends on
+// nothing it changes itself and settles at once.
+class StoreLocaleChoice : public QWidget {
+public:
+    StoreLocaleChoice(QWidget *chips, QWidget *button, QHBoxLayout *line, QWidget *parent)
+        : QWidget(parent), m_chips(chips), m_button(button), m_line(line) {
+        chips->setParent(this);
+        button->setParent(this);
+        button->hide();
+        chips->installEventFilter(this);
+        if (parent) parent->installEventFilter(this);
+    }
+    QSize sizeHint() const override {
+        const QSize chips = m_chips->sizeHint();
+        const QSize button = m_button->sizeHint();
+        return {m_fits ? chips.width() : button.width(), std::max(chips.height(), button.height())};
+    }
+    QSize minimumSizeHint() const override { return {m_button->sizeHint().width(), sizeHint().height()}; }
+    bool showsChips() const { return m_fits; }
+    // Decides between the chips and the one chip with its menu, then places them.
+    void decide() {
+        int others = 0;
+        int count = 0;
+        for (int i = 0; i < m_line->count(); ++i) {
+            QLayoutItem *item = m_line->itemAt(i);
+            if (item->widget() == this || item->isEmpty()) continue;
+            others += item->sizeHint().width();
+            ++count;
+        }
+        // Until the row is first laid out there is no room to measure: the chips stay.
+        if (!m_line->geometry().isValid()) return place();
+        const int room = m_line->geometry().width() - others - m_line->spacing() * count;
+        const bool fits = m_chips->sizeHint().width() <= room;
+        if (fits != m_fits) {
+            m_fits = fits;
+            updateGeometry();
+        }
+        place();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QWidget::resizeEvent(event);
+        decide();
+    }
+    bool event(QEvent *event) override {
+        // The one chip grew or shrank (another text size, another count): so does the box.
+        if (event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            decide();
+        }
+        return QWidget::event(event);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // The row's width changes with its widget; a chip's count or mark changes the chips' width.
+        if ((watched == parentWidget() && event->type() == QEvent::Resize) ||
+            (watched == m_chips && event->type() == QEvent::LayoutRequest))
+            decide();
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void place() {
+        m_chips->setVisible(m_fits);
+        m_button->setVisible(!m_fits);
+        m_chips->setGeometry(QRect(QPoint(0, 0), size()));
+        const QSize button = m_button->sizeHint();
+        m_button->setGeometry(QRect(QPoint(0, (height() - button.height()) / 2), button));
+    }
+
+    QWidget *m_chips;
+    QWidget *m_button;
+    QHBoxLayout *m_line;
+    bool m_fits = true;
+};
+
+} // namespace
 
 StoreShotListBar::StoreShotListBar(QHBoxLayout *line, QWidget *parent, Setup setup)
     : QObject(line), m_setup(std::move(setup)) {
-    m_chipBox = new QWidget(parent);
-    auto *chipRow = new QHBoxLayout(m_chipBox);
+    auto *chipHolder = new QWidget;
+    auto *chipRow = new QHBoxLayout(chipHolder);
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(m_setup.chipSpacing);
     m_chips = new StoreLocaleChipRow(chipRow, m_setup.editedHelp,
                                      [this](const QString &code) { m_setup.languageChosen(code); });
+    m_menuButton = new StoreLocaleMenuButton;
+    m_menuButton->setToolTip(tr("다른 언어 고르기"));
+    connect(m_menuButton, &QAbstractButton::clicked, this, &StoreShotListBar::openLanguageMenu);
+    m_chipBox = new StoreLocaleChoice(chipHolder, m_menuButton, line, parent);
     line->addWidget(m_chipBox);
     line->addWidget(new StoreShotRule(parent));
     m_modeTabs = new VeskCapsuleTabs({tr("격자"), tr("갤러리")}, 0, parent);
@@ -37,10 +125,32 @@ StoreShotListBar::StoreShotListBar(QHBoxLayout *line, QWidget *parent, Setup set
 }
 
 void StoreShotListBar::show(const Shown &shown) {
+    m_shown = shown;
     m_chips->show(shown.chips, shown.current);
+    for (const StoreLocaleChipRow::Chip &chip : shown.chips)
+        if (chip.code == shown.current) m_menuButton->setCurrent(chip.code, chip.count, chip.edited);
     if (m_setup.hidesWithoutChips) m_chipBox->setVisible(!shown.chips.isEmpty());
     m_modeTabs->setSelection(shown.gallery ? 1 : 0);
     m_sizeTabs->setVisible(!shown.gallery);
     m_sizeTabs->setSelection(std::clamp(5 - shown.columns, 0, 2));
     m_reorderHint->setVisible(shown.reorderable);
+    static_cast<StoreLocaleChoice *>(m_chipBox)->decide();
+}
+
+QMenu *StoreShotListBar::languageMenu() const { return m_menu; }
+
+void StoreShotListBar::openLanguageMenu() {
+    if (m_menu) m_menu->close();
+    auto *menu = new QMenu(m_menuButton);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const StoreLocaleChipRow::Chip &chip : std::as_const(m_shown.chips)) {
+        // The code, how many pictures of the kind shown it has, and a mark for a change not yet sent.
+        QString text = QStringLiteral("%1  %2").arg(chip.code).arg(chip.count);
+        if (chip.edited) text += QStringLiteral("  ·  ") + m_setup.editedHelp;
+        QAction *item = menu->addAction(text, this, [this, code = chip.code] { m_setup.languageChosen(code); });
+        item->setCheckable(true);
+        item->setChecked(chip.code == m_shown.current);
+    }
+    m_menu = menu;
+    menu->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height() + 2)));
 }

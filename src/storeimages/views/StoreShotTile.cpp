@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
+#include "ui/KeptDrawing.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -13,7 +14,6 @@
 #include <QVBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegion>
 
 #include <cmath>
 
@@ -21,7 +21,9 @@ namespace {
 constexpr double shotTileRadius = 9;
 }
 
-// Border, badge and the rings, drawn over the picture; clicks go through to the tile.
+// Border, badge and the rings, drawn over the picture; clicks go through to the tile. The drawing
+// is kept until what it shows changes: stroking the rounded border of every tile again on each
+// paint made opening, scrolling and resizing a page of tiles pay for all their borders each time.
 class StoreShotTileOverlay : public QWidget {
 public:
     explicit StoreShotTileOverlay(StoreShotTile *tile) : QWidget(tile), m_tile(tile) {
@@ -31,41 +33,63 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
         const StoreShotEntry &entry = m_tile->m_entry;
-        if (m_tile->m_dragged) // the shot's old place, while its picture follows the pointer
-            painter.fillPath(VeskStyle::rounded(QRectF(rect()), shotTileRadius), VeskPalette::resolve(VeskColor::canvas, 0.6));
-        QColor stroke = VeskPalette::hairline();
-        double width = 1;
+        Drawn from;
+        from.number = m_tile->m_number;
+        from.stroke = VeskPalette::hairline().rgba();
         if (entry.state == StoreShotEntry::State::staged || entry.state == StoreShotEntry::State::restaged) {
-            stroke = VeskPalette::orange();
-            width = 1.5;
+            from.stroke = VeskPalette::orange().rgba();
+            from.width = 1.5;
         } else if (entry.state == StoreShotEntry::State::applied) {
-            stroke = VeskPalette::ok();
-            width = 1.5;
+            from.stroke = VeskPalette::ok().rgba();
+            from.width = 1.5;
         }
+        if (m_tile->m_dragged) from.dragged = VeskPalette::resolve(VeskColor::canvas, 0.6).rgba();
+        if (m_tile->m_ring) from.ring = VeskPalette::accent().rgba();
+        from.font = VeskFont::scaled(11.5, QFont::Bold);
+        m_drawn.paint(*this, from, [&](QPainter &painter) { draw(painter, from); });
+    }
+
+private:
+    // What the kept drawing was made from: 0 for a fill or ring not drawn.
+    struct Drawn {
+        int number = 0;
+        QRgb stroke = 0;
+        double width = 1;
+        QRgb dragged = 0;
+        QRgb ring = 0;
+        QFont font;
+        bool operator==(const Drawn &other) const {
+            return number == other.number && stroke == other.stroke && width == other.width &&
+                   dragged == other.dragged && ring == other.ring && font.key() == other.font.key();
+        }
+    };
+
+    void draw(QPainter &painter, const Drawn &from) const {
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (from.dragged) // the shot's old place, while its picture follows the pointer
+            painter.fillPath(VeskStyle::rounded(QRectF(rect()), shotTileRadius), QColor::fromRgba(from.dragged));
+        const double width = from.width;
         const QRectF box = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
-        painter.setPen(QPen(stroke, width));
+        painter.setPen(QPen(QColor::fromRgba(from.stroke), width));
         painter.drawPath(VeskStyle::rounded(box, shotTileRadius));
-        if (m_tile->m_ring) {
-            painter.setPen(QPen(VeskPalette::accent(), 2));
+        if (from.ring) {
+            painter.setPen(QPen(QColor::fromRgba(from.ring), 2));
             painter.drawPath(VeskStyle::rounded(QRectF(rect()).adjusted(1, 1, -1, -1), shotTileRadius));
         }
         // The position badge, set in from the corner.
-        const QFont font = VeskFont::scaled(11.5, QFont::Bold);
-        const QString text = StoreShotTile::badgeText(m_tile->m_number);
-        const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
+        const QString text = StoreShotTile::badgeText(from.number);
+        const double textWidth = QFontMetricsF(from.font).horizontalAdvance(text);
         const QRectF badge(7, 7, textWidth + 12, 20);
         painter.setPen(Qt::NoPen);
         painter.fillPath(VeskStyle::rounded(badge, 5), QColor(0, 0, 0, 191));
-        painter.setFont(font);
+        painter.setFont(from.font);
         painter.setPen(Qt::white);
         painter.drawText(badge, Qt::AlignCenter, text);
     }
 
-private:
     StoreShotTile *m_tile;
+    KeptDrawing<Drawn> m_drawn;
 };
 
 StoreShotTile::StoreShotTile(const StoreShotEntry &entry, int number, double aspect, StorePreviewImages &images,
@@ -73,6 +97,8 @@ StoreShotTile::StoreShotTile(const StoreShotEntry &entry, int number, double asp
     : QWidget(parent), m_entry(entry), m_number(number), m_aspect(aspect > 0 ? aspect : 1.6), m_images(images) {
     m_preview = new StorePreviewImage(entry.imageURL.value_or(QUrl()), m_aspect, &images, this);
     m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The picture keeps inside the rounded corners its border draws.
+    m_preview->setCornerRadius(shotTileRadius);
     m_overlay = new StoreShotTileOverlay(this);
     setAccessibleName(badgeText(number) + QLatin1Char(' ') + entry.fileName);
     // The shape may change once the picture arrives.
@@ -149,9 +175,6 @@ void StoreShotTile::refit() {
 
 void StoreShotTile::resizeEvent(QResizeEvent *) {
     m_preview->setGeometry(rect());
-    // The picture keeps inside the rounded corners its border draws.
-    QPainterPath corners = VeskStyle::rounded(QRectF(rect()), shotTileRadius);
-    m_preview->setMask(QRegion(corners.toFillPolygon().toPolygon()));
     m_overlay->setGeometry(rect());
     m_overlay->raise();
     if (m_corner) {

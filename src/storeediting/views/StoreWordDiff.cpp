@@ -1,4 +1,4 @@
-#include "releaseeditor/views/StoreWordDiff.h"
+#include "storeediting/views/StoreWordDiff.h"
 
 #include "base/TextRules.h"
 

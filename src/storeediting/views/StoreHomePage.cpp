@@ -1,0 +1,132 @@
+#include "storeediting/views/StoreHomePage.h"
+
+#include "storeediting/views/StoreListingParts.h"
+#include "ui/LayoutEmptying.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskLabel.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// Two cards of at least this width stand side by side; below it they are stacked.
+constexpr int homeCardMinimumWidth = 380;
+constexpr int homeCardSpacing = 16;
+constexpr int homeSide = 22;
+constexpr int homeActivityWidth = 380;
+
+// The activity column: the surface colour with a hairline over its leading edge.
+class HomeActivityColumn : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.fillRect(rect(), VeskPalette::surface());
+        p.fillRect(QRect(0, 0, 1, height()), VeskPalette::resolve(VeskColor::hairline));
+    }
+};
+
+} // namespace
+
+StoreHomePage::StoreHomePage(QWidget *parent) : QWidget(parent) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    m_main = new QWidget;
+    m_mainColumn = new QVBoxLayout(m_main);
+    m_mainColumn->setContentsMargins(homeSide, 0, homeSide, 22);
+    m_mainColumn->setSpacing(16);
+    m_mainColumn->addStretch(1);
+    row->addWidget(storePageScroll(m_main), 1);
+    m_main->installEventFilter(this);
+
+    auto *activity = new HomeActivityColumn;
+    activity->setFixedWidth(homeActivityWidth);
+    auto *column = new QVBoxLayout(activity);
+    column->setContentsMargins(18, 4, 18, 0);
+    column->setSpacing(10);
+    m_activityHeader = new QHBoxLayout;
+    m_activityHeader->addWidget(new VeskLabel(tr("활동"), 14, QFont::DemiBold, VeskColor::ink));
+    m_activityHeader->addStretch(1);
+    column->addLayout(m_activityHeader);
+    auto *list = new QWidget;
+    auto *listColumn = new QVBoxLayout(list);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(0);
+    m_activityRows = new QVBoxLayout;
+    m_activityRows->setSpacing(0);
+    listColumn->addLayout(m_activityRows);
+    listColumn->addStretch(1);
+    column->addWidget(storePageScroll(list), 1);
+    row->addWidget(activity);
+}
+
+VeskSurface *StoreHomePage::card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
+
+void StoreHomePage::addToMain(QWidget *part) { m_mainColumn->insertWidget(m_mainColumn->count() - 1, part); }
+
+QWidget *StoreHomePage::addCards(QWidget *first, QWidget *second) {
+    auto *holder = new QWidget;
+    m_cards = new QBoxLayout(QBoxLayout::TopToBottom, holder);
+    m_cards->setContentsMargins(0, 0, 0, 0);
+    m_cards->setSpacing(homeCardSpacing);
+    m_cards->addWidget(first, 1, Qt::AlignTop);
+    m_cards->addWidget(second, 1, Qt::AlignTop);
+    addToMain(holder);
+    placeCards();
+    return holder;
+}
+
+void StoreHomePage::addToActivityHeader(QWidget *trailing) { m_activityHeader->addWidget(trailing); }
+
+void StoreHomePage::showActivity(const QList<QWidget *> &rows) {
+    LayoutEmptying::empty(m_activityRows, LayoutEmptying::Disposal::now);
+    if (rows.isEmpty()) {
+        m_activityRows->addWidget(new VeskLabel(tr("아직 기록이 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
+        return;
+    }
+    for (QWidget *row : rows)
+        m_activityRows->addWidget(row);
+}
+
+void StoreHomePage::placeCards() {
+    if (!m_cards) return;
+    const int gridWidth = m_main->width() - 2 * homeSide;
+    m_sideBySide = gridWidth >= 2 * homeCardMinimumWidth + homeCardSpacing;
+    m_cards->setDirection(m_sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+bool StoreHomePage::eventFilter(QObject *watched, QEvent *event) {
+    // The main column's own width decides, after the scroll area has given it.
+    if (watched == m_main && event->type() == QEvent::Resize) placeCards();
+    return QWidget::eventFilter(watched, event);
+}
+
+StoreActivityRow::StoreActivityRow(VeskTint dot, const QList<QWidget *> &texts, QWidget *parent) : QWidget(parent) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 9, 0, 9);
+    row->setSpacing(10);
+    // The dot sits level with the first line of text.
+    auto *dotColumn = new QVBoxLayout;
+    dotColumn->setContentsMargins(0, 5, 0, 0);
+    dotColumn->addWidget(new StoreDot(dot, 8));
+    dotColumn->addStretch(1);
+    row->addLayout(dotColumn);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    for (QWidget *text : texts)
+        column->addWidget(text);
+    row->addLayout(column, 1);
+}
+
+void StoreActivityRow::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(QRect(0, 0, width(), 1), VeskPalette::resolve(VeskColor::hairline));
+}

@@ -1,0 +1,322 @@
+#include "storeediting/views/StorePlanRows.h"
+
+#include "base/TextRules.h"
+#include "kit/VeskTextScale.h"
+#include "storeediting/views/StoreWordDiff.h"
+#include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskStyle.h"
+#include "ui/VeskTextSelection.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+
+QString colorCss(const QColor &color) {
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(QString::number(color.alphaF(), 'f', 3));
+}
+
+QString escaped(const QString &text) {
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+} // namespace
+
+// ---- Side box -----------------------------------------------------------------------------------
+
+StorePlanSideBox::StorePlanSideBox(const QString &label, VeskColor color, QWidget *body, int gap, QWidget *parent)
+    : QWidget(parent), m_color(color) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 7, 10, 7);
+    row->setSpacing(gap);
+    auto *name = new VeskLabel(label, 10.5, QFont::Bold, color);
+    // The label column grows with the text size and the label's font, so "이전" and "이후"
+    // stay whole.
+    VeskStyle::fitWidth(name, 30, label, [name] { return name->currentFont(); }, 1);
+    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    row->addWidget(name, 0, Qt::AlignTop);
+    row->addWidget(body, 1);
+    VeskStyle::follow(this);
+}
+
+void StorePlanSideBox::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(VeskStyle::rounded(QRectF(rect()), 7), VeskPalette::resolve(m_color, 0.08));
+    painter.fillPath(VeskStyle::rounded(QRectF(0, 0, 3, height()), 1.5), VeskPalette::resolve(m_color, 0.7));
+}
+
+// ---- Plain button -------------------------------------------------------------------------------
+
+StorePlainButton *storePlanRevertButton(bool enabled, std::function<void()> action) {
+    auto *button = new StorePlainButton(StorePlanComparisonRow::tr("되돌리기"), QStringLiteral("arrow.uturn.backward"),
+                                        11.5, QFont::DemiBold, VeskColor::inkSecondary);
+    button->setEnabled(enabled);
+    button->setToolTip(StorePlanComparisonRow::tr("이 변경만 취소합니다"));
+    QObject::connect(button, &QAbstractButton::clicked, button, [action = std::move(action)] { action(); });
+    return button;
+}
+
+// ---- Marked text --------------------------------------------------------------------------------
+
+StoreMarkedText::StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, VeskColor sideColor, QWidget *parent)
+    : QLabel(parent), m_runs(std::move(runs)), m_elided(elided), m_oldSide(oldSide), m_sideColor(sideColor) {
+    setTextFormat(Qt::RichText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    VeskTextSelection::apply(this);
+    VeskStyle::follow(this, [this] { restyle(); });
+}
+
+StoreMarkedText::~StoreMarkedText() = default;
+
+void StoreMarkedText::setRuns(QList<Run> runs, bool elided) {
+    m_runs = std::move(runs);
+    m_elided = elided;
+    restyle();
+}
+
+QString StoreMarkedText::plainText() const {
+    if (m_runs.isEmpty())
+        return tr("(비어 있음)");
+    QString text = m_elided ? QStringLiteral("…\n") : QString();
+    for (const Run &run : m_runs)
+        text += run.text;
+    return text;
+}
+
+void StoreMarkedText::restyle() {
+    setFont(VeskFont::scaled(12));
+    const QColor side = VeskPalette::resolve(m_sideColor);
+    VeskStyle::setTextColor(this, m_runs.isEmpty() ? VeskPalette::inkTertiary() : VeskPalette::ink());
+    QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+    if (m_runs.isEmpty()) {
+        html += escaped(tr("(비어 있음)"));
+    } else {
+        if (m_elided)
+            html += QStringLiteral("<span style=\"color:%1\">…</span><br>").arg(colorCss(VeskPalette::inkTertiary()));
+        for (const Run &run : m_runs) {
+            if (!run.changed) {
+                html += escaped(run.text);
+                continue;
+            }
+            QColor fill = side;
+            fill.setAlphaF(0.22);
+            html += QStringLiteral("<span style=\"background-color:%1;color:%2;font-weight:700;%3\">%4</span>")
+                        .arg(colorCss(fill), colorCss(side),
+                             m_oldSide ? QStringLiteral("text-decoration:line-through;") : QString(), escaped(run.text));
+        }
+    }
+    html += QStringLiteral("</span>");
+    forgetSizes();
+    setText(html);
+    updateGeometry();
+}
+
+void StoreMarkedText::setMaxLines(int lines) {
+    m_maxLines = lines;
+    forgetSizes();
+    updateGeometry();
+}
+
+int StoreMarkedText::limitedHeight(int width, bool *whole, int *ideal) const {
+    const QMargins margins = contentsMargins();
+    const int textWidth = std::max(1, width - margins.left() - margins.right());
+    // Lines laid out at one width are the same lines at any width down to the widest of them:
+    // the layouts ask for many widths in between, and each layout shapes the text anew.
+    const auto known = std::find_if(m_layouts.cbegin(), m_layouts.cend(), [textWidth](const Layout &layout) {
+        return layout.widest <= textWidth && textWidth <= layout.width;
+    });
+    Layout layout;
+    if (known != m_layouts.cend()) {
+        layout = *known;
+    } else {
+        layout = layOut(textWidth);
+        if (m_layouts.size() > 16) m_layouts.clear();
+        m_layouts << layout;
+    }
+    if (whole) *whole = layout.whole;
+    if (ideal) *ideal = layout.widest + margins.left() + margins.right();
+    return layout.height + margins.top() + margins.bottom();
+}
+
+StoreMarkedText::Layout StoreMarkedText::layOut(int textWidth) const {
+    // The marked text parsed once, for its blocks and their formats; it is never laid out as a
+    // document, which would shape every line of it.
+    if (!m_document) {
+        m_document = std::make_unique<QTextDocument>();
+        m_document->setDefaultFont(font());
+        m_document->setHtml(text());
+    }
+    // As the label wraps: at word boundaries only.
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    double height = 0;
+    double widest = 0;
+    int lines = 0;
+    bool more = false;
+    // Block by block, and in each only the lines still shown: a folded side of a long text shapes
+    // its first few lines and the start of the next, whatever follows them.
+    for (QTextBlock block = m_document->begin(); block.isValid() && !more; block = block.next()) {
+        QTextLayout layout(block.text(), m_document->defaultFont());
+        layout.setTextOption(option);
+        layout.setFormats(block.textFormats());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+            if (m_maxLines > 0 && lines == m_maxLines) {
+                more = true;
+                break;
+            }
+            line.setLineWidth(textWidth);
+            // As the document lays its lines out: the font's leading belongs to each line.
+            line.setLeadingIncluded(true);
+            height += line.height();
+            // Only the lines shown decide where they break; what follows them is not shown.
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+    }
+    return {int(std::ceil(widest)), textWidth, int(std::ceil(height)), !more};
+}
+
+int StoreMarkedText::heightForWidth(int width) const {
+    // Layouts ask again and again for the same widths; each answer lays the text out.
+    if (const auto known = m_heights.constFind(width); known != m_heights.constEnd()) return *known;
+    int height = 0;
+    if (m_maxLines > 0) {
+        // A text longer than its lines is as tall as they are: the label need not lay it all out.
+        bool whole = false;
+        height = limitedHeight(width, &whole);
+        if (whole) height = std::min(height, QLabel::heightForWidth(width));
+    } else {
+        height = QLabel::heightForWidth(width);
+    }
+    if (m_heights.size() > 16) m_heights.clear();
+    m_heights.insert(width, height);
+    return height;
+}
+
+QSize StoreMarkedText::sizeHint() const {
+    if (m_sizeHint) return *m_sizeHint;
+    if (m_maxLines <= 0) {
+        m_sizeHint = QLabel::sizeHint();
+        return *m_sizeHint;
+    }
+    // A folded side is sized by its kept document: the label's own hints lay the text out some
+    // ten times, at widths no one shows, and shaping the text is most of what opening the plan
+    // costs. The width is narrow, as the label's is, so a box that sizes it by its hint rather
+    // than by its width gives it at least the lines it shows. Lines that fit that width fit the
+    // narrowest width that holds them all, so one layout gives both sizes.
+    const QMargins margins = contentsMargins();
+    const int most = fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40 + margins.left() + margins.right();
+    int width = most;
+    const int height = limitedHeight(most, nullptr, &width);
+    m_sizeHint = QSize(std::min(width, most), height);
+    return *m_sizeHint;
+}
+
+QSize StoreMarkedText::minimumSizeHint() const {
+    if (m_minimumSizeHint) return *m_minimumSizeHint;
+    if (m_maxLines <= 0) {
+        m_minimumSizeHint = QLabel::minimumSizeHint();
+        return *m_minimumSizeHint;
+    }
+    // As the label's: as narrow as the longest word, as low as one line; from the kept document.
+    const QMargins margins = contentsMargins();
+    int width = 1;
+    limitedHeight(1, nullptr, &width);
+    const int line = fontMetrics().lineSpacing() + margins.top() + margins.bottom();
+    m_minimumSizeHint = QSize(width, std::min(line, sizeHint().height()));
+    return *m_minimumSizeHint;
+}
+
+void StoreMarkedText::forgetSizes() {
+    m_document.reset();
+    m_layouts.clear();
+    m_heights.clear();
+    m_sizeHint.reset();
+    m_minimumSizeHint.reset();
+}
+
+// ---- Comparison row -----------------------------------------------------------------------------
+
+StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString &title, const QString &oldText,
+                                               const QString &newText, const StoreWordDiff::Comparison &comparison,
+                                               bool expanded, bool revertEnabled, std::function<void()> revert,
+                                               std::function<void(const QString &)> toggle, QWidget *parent)
+    : QWidget(parent), m_id(id), m_expanded(expanded) {
+    m_long = StoreWordDiff::isLong(oldText, newText);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    m_header = new QHBoxLayout;
+    m_header->setSpacing(6);
+    auto *titleLabel = new VeskLabel(title, 12, QFont::DemiBold, VeskColor::ink);
+    titleLabel->setElide(Qt::ElideRight);
+    m_header->addWidget(titleLabel, 0);
+    m_counts = new VeskLabel(
+        tr("%1자 → %2자").arg(TextRules::graphemeCount(oldText)).arg(TextRules::graphemeCount(newText)), 11,
+        QFont::Normal, VeskColor::inkTertiary);
+    m_header->addWidget(m_counts);
+    m_header->addStretch(1);
+    if (m_long) {
+        auto *button = new StorePlainButton(expanded ? tr("접기") : tr("전체 보기"), QString(), 11.5, QFont::DemiBold,
+                                            VeskColor::accent);
+        connect(button, &QAbstractButton::clicked, this, [toggle, id] { toggle(id); });
+        m_toggle = button;
+        m_header->addWidget(button);
+    }
+    m_revert = storePlanRevertButton(revertEnabled, std::move(revert));
+    m_header->addWidget(m_revert);
+    column->addLayout(m_header);
+
+    m_oldBody = new StoreMarkedText({}, false, true, VeskColor::bad);
+    m_newBody = new StoreMarkedText({}, false, false, VeskColor::ok);
+    if (!expanded) {
+        m_oldBody->setMaxLines(4);
+        m_newBody->setMaxLines(4);
+    }
+    showComparison(comparison);
+    column->addWidget(new StorePlanSideBox(tr("이전"), VeskColor::bad, m_oldBody, 8));
+    column->addWidget(new StorePlanSideBox(tr("이후"), VeskColor::ok, m_newBody, 8));
+}
+
+void StorePlanComparisonRow::showComparison(const StoreWordDiff::Comparison &comparison) {
+    m_places = StoreWordDiff::changedPlaces(comparison);
+    delete m_placesTag;
+    m_placesTag = nullptr;
+    if (m_places >= 1) {
+        m_placesTag = new VeskTag(tr("바뀐 곳 %1").arg(m_places), VeskColor::orange);
+        m_header->insertWidget(m_header->indexOf(m_counts) + 1, m_placesTag);
+    }
+    StoreWordDiff::Start start;
+    if (!m_expanded)
+        start = StoreWordDiff::collapsedStart(comparison);
+    auto side = [&](StoreMarkedText *body, const QStringList &tokens, const QSet<int> &changed, int from) {
+        QList<StoreMarkedText::Run> runs;
+        // Four lines show while folded; a few more than fit are laid out, never the whole text.
+        const int lineLimit = m_expanded ? -1 : 5;
+        const int characterLimit = m_expanded ? -1 : 800;
+        for (const StoreWordDiff::Run &run : StoreWordDiff::runs(tokens, changed, from, lineLimit, characterLimit))
+            runs << StoreMarkedText::Run{run.text, run.changed};
+        body->setRuns(runs, from > 0);
+    };
+    side(m_oldBody, comparison.oldTokens, comparison.oldChanged, start.oldStart);
+    side(m_newBody, comparison.newTokens, comparison.newChanged, start.newStart);
+}
+
