@@ -9,6 +9,8 @@
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreSectionBar.h"
 #include "releaseeditor/views/StoreTextSection.h"
+#include "store/StoreCustomerReview.h"
+#include "storeediting/ReviewDesk.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "support/store/StoreListingWorld.h"
 #include "ui/ShellPage.h"

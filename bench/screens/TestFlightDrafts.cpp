@@ -11,6 +11,8 @@
 #include "storeediting/views/StorePlanPanel.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFChanges.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFWhatsNewCard.h"
 
@@ -29,7 +31,7 @@ std::unique_ptr<TestFlightWorld> loadedWorld() {
     TestFlightController &c = *w->controller;
     c.configure(QStringLiteral("A1"), w->credentials);
     SyncWait::run(c.loadIfNeeded());
-    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
     return w;
 }
 
@@ -39,10 +41,10 @@ TFGroup externalGroup(const TestFlightController &c) {
     return {};
 }
 
-QList<TestFlightController::CSVEntry> imported(int count) {
-    QList<TestFlightController::CSVEntry> entries;
+QList<TFTesterDesk::CSVEntry> imported(int count) {
+    QList<TFTesterDesk::CSVEntry> entries;
     for (int i = 0; i < count; ++i)
-        entries << TestFlightController::CSVEntry{QStringLiteral("guest%1@example.com").arg(i),
+        entries << TFTesterDesk::CSVEntry{QStringLiteral("guest%1@example.com").arg(i),
                                                   QStringLiteral("손님%1").arg(i), QStringLiteral("Lee")};
     return entries;
 }
@@ -50,7 +52,7 @@ QList<TestFlightController::CSVEntry> imported(int count) {
 void keyWithImportedTesters(int testers) {
     auto w = loadedWorld();
     TestFlightController &c = *w->controller;
-    c.importTestersCSV(imported(testers), externalGroup(c));
+    c.testerDesk().importTestersCSV(imported(testers), externalGroup(c));
     c.setPage(TestFlightController::Page::builds);
     auto view = std::make_unique<StoreTestFlightSection>(*w->store, *w->controller);
     view->resize(1280, 800);
@@ -71,10 +73,10 @@ void keyWithImportedTesters(int testers) {
 double applyAdditions(int count) {
     auto w = loadedWorld();
     TestFlightController &c = *w->controller;
-    c.importTestersCSV(imported(count), externalGroup(c));
+    c.testerDesk().importTestersCSV(imported(count), externalGroup(c));
     QElapsedTimer clock;
     clock.start();
-    const bool applied = SyncWait::run(c.applyChanges());
+    const bool applied = SyncWait::run(c.changes().applyChanges());
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     std::printf("%-28s %-28s %8d %10.2f s%s\n", "TestFlight apply", "tester additions", count, seconds,
                 applied && c.draft().changeCount() == 0 ? "" : " (not all sent)");
@@ -98,7 +100,7 @@ void planWithRemovals(int testers) {
     {
         QElapsedTimer clock;
         clock.start();
-        const QList<TFPlanSection> sections = c.planSections();
+        const QList<TFPlanSection> sections = c.changes().planSections();
         std::printf("%-28s %-28s %8d %10.1f ms\n", "TestFlight plan", "the plan's sections", testers,
                     double(clock.nsecsElapsed()) / 1e6);
     }

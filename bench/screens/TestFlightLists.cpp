@@ -5,6 +5,10 @@
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFFeedbackDesk.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFGroupTesters.h"
 #include "testflight/views/TFWhatsNewCard.h"
@@ -79,8 +83,8 @@ std::unique_ptr<TestFlightWorld> world(int testers, int builds, int feedback) {
     TestFlightController &c = *w->controller;
     c.configure(QStringLiteral("A1"), w->credentials);
     SyncWait::run(c.loadIfNeeded());
-    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
-    SyncWait::run(c.loadTesters(QStringLiteral("G-int")));
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-int")));
     return w;
 }
 
@@ -101,7 +105,7 @@ void group(int testers) {
     auto w = world(testers, 3, 0);
     TestFlightController &c = *w->controller;
     c.setPage(TestFlightController::Page::groups);
-    c.selectGroup(QStringLiteral("G-ext"));
+    c.groupDesk().selectGroup(QStringLiteral("G-ext"));
     const QString screen = QStringLiteral("TestFlight group");
     std::unique_ptr<StoreTestFlightSection> view;
     ScreenBench::open<StoreTestFlightSection>(screen, testers, view, [&] { return section(*w); });
@@ -109,16 +113,16 @@ void group(int testers) {
     ScreenBench::keystroke(screen, testers, card ? card->searchField() : nullptr, QStringLiteral("keystroke in search"),
                            Qt::Key_1);
     ScreenBench::measure(screen, QStringLiteral("select the group"), testers,
-                         ScreenBench::Action([&](int) { c.selectGroup(QStringLiteral("G-ext")); }).before([&](int) {
-                             c.selectGroup(QStringLiteral("G-int"));
+                         ScreenBench::Action([&](int) { c.groupDesk().selectGroup(QStringLiteral("G-ext")); }).before([&](int) {
+                             c.groupDesk().selectGroup(QStringLiteral("G-int"));
                          }));
     const QList<TFTester> loaded = c.testers().value(QStringLiteral("G-ext"));
     const TFTester tester = loaded.value(loaded.size() / 2);
     ScreenBench::measure(
         screen, QStringLiteral("mark a tester for removal"), testers,
         ScreenBench::Action([&](int) {
-            c.setTesterRemoval(tester, groupOf(c, QStringLiteral("G-ext")), true);
-        }).after([&](int) { c.setTesterRemoval(tester, groupOf(c, QStringLiteral("G-ext")), false); }));
+            c.testerDesk().setTesterRemoval(tester, groupOf(c, QStringLiteral("G-ext")), true);
+        }).after([&](int) { c.testerDesk().setTesterRemoval(tester, groupOf(c, QStringLiteral("G-ext")), false); }));
     // A user who marks most of the group, one tester after another: one more mark with 7,000 of
     // 10,000 marked, and with every tester marked, one mark taken off.
     // The marks before are set in one edit, unmeasured.
@@ -135,13 +139,13 @@ void group(int testers) {
     const qsizetype seventh = loaded.size() * 7 / 10;
     ScreenBench::measure(screen, QStringLiteral("mark with 70 % marked"), testers,
                          ScreenBench::Action([&](int) {
-                             c.setTesterRemoval(loaded.at(seventh), groupOf(c, QStringLiteral("G-ext")), true);
+                             c.testerDesk().setTesterRemoval(loaded.at(seventh), groupOf(c, QStringLiteral("G-ext")), true);
                          })
                              .before([&](int) { markFirst(seventh); })
                              .after([&](int) { markFirst(0); }));
     ScreenBench::measure(screen, QStringLiteral("unmark one with all marked"), testers,
                          ScreenBench::Action([&](int) {
-                             c.setTesterRemoval(loaded.at(seventh), groupOf(c, QStringLiteral("G-ext")), false);
+                             c.testerDesk().setTesterRemoval(loaded.at(seventh), groupOf(c, QStringLiteral("G-ext")), false);
                          })
                              .before([&](int) { markFirst(loaded.size()); })
                              .after([&](int) { markFirst(0); }));
@@ -157,7 +161,7 @@ void feedback(int items) {
     std::unique_ptr<StoreTestFlightSection> view;
     ScreenBench::open<StoreTestFlightSection>(screen, items, view, [&] { return section(*w); });
     ScreenBench::measure(screen, QStringLiteral("select"), items,
-                         [&](int round) { c.selectFeedback(c.feedback().value(c.feedback().size() / 2 + round).id); });
+                         [&](int round) { c.feedbackDesk().selectFeedback(c.feedback().value(c.feedback().size() / 2 + round).id); });
     ScreenBench::measure(screen, QStringLiteral("a toast"), items,
                          [&](int round) { c.setToastMessage(QStringLiteral("저장했습니다 %1").arg(round)); });
 }
@@ -176,7 +180,7 @@ void builds(int count) {
         ScreenBench::keystroke(screen, count, card->editor(), QStringLiteral("keystroke in what-to-test"), Qt::Key_B);
     }
     ScreenBench::measure(screen, QStringLiteral("select"), count,
-                         [&](int round) { c.selectBuild(c.builds().value(c.builds().size() / 2 + round).id); });
+                         [&](int round) { c.buildDesk().selectBuild(c.builds().value(c.builds().size() / 2 + round).id); });
     ScreenBench::measure(screen, QStringLiteral("a toast"), count,
                          [&](int round) { c.setToastMessage(QStringLiteral("저장했습니다 %1").arg(round)); });
 }

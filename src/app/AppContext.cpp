@@ -23,10 +23,12 @@
 #include "ota/OTAInstallPage.h"
 #include "platform/Defaults.h"
 #include "play/PlayPublishStore.h"
+#include "play/PlayStoreOperations.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "provisioning/IPASigningStore.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseEnvironment.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

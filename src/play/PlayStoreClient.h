@@ -99,15 +99,6 @@ std::function<bool(const PlayStoreListing &, const PlayStoreListing &)> listingO
 
 } // namespace PlayStoreClient
 
-// The overall progress of the image uploads of one apply, reported from any thread: by bytes
-// across the whole batch, at most once per percent during a file and always when one finishes.
-struct PlayStoreUploadProgress {
-    int done = 0;
-    int total = 0;
-    double fraction = 0;
-    friend bool operator==(const PlayStoreUploadProgress &, const PlayStoreUploadProgress &) = default;
-};
-
 class PlayStoreUploadTracker {
 public:
     using Report = std::function<void(const PlayStoreUploadProgress &)>;

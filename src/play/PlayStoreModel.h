@@ -229,3 +229,12 @@ struct PlayStoreReleaseDraft {
     QString notesLanguage;
     friend bool operator==(const PlayStoreReleaseDraft &, const PlayStoreReleaseDraft &) = default;
 };
+
+// The overall progress of the image uploads of one apply, reported from any thread: by bytes
+// across the whole batch, at most once per percent during a file and always when one finishes.
+struct PlayStoreUploadProgress {
+    int done = 0;
+    int total = 0;
+    double fraction = 0;
+    friend bool operator==(const PlayStoreUploadProgress &, const PlayStoreUploadProgress &) = default;
+};

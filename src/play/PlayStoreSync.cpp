@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "play/PlayStoreClient.h"
+#include "storeediting/AfterWrite.h"
 #include "storeediting/DraftEdits.h"
 #include "storeediting/PlanRules.h"
 

@@ -2,7 +2,7 @@
 
 #include "play/PlayStoreDraft.h"
 #include "play/PlayStoreModel.h"
-#include "storeediting/AfterWrite.h"
+#include "storeediting/SlotLanding.h"
 
 #include <QList>
 #include <QMap>

@@ -1,12 +1,18 @@
 // The Play window's direct writes: releases and tracks, reviews and replies, the setup marks, the
 // contact details and the data-safety form.
 
+#include "jobspec/PlayPublishConfig.h"
 #include "playlisting/PlayStoreReleaseController.h"
 
 #include "base/TextRules.h"
 #include "platform/Defaults.h"
 #include "play/PlayPublishStore.h"
+#include "play/PlayStoreOperations.h"
+#include "play/PlayStoreReadiness.h"
+#include "play/PlayStoreReviews.h"
+#include "play/PlayStoreSetup.h"
 #include "storeediting/LanguageChoice.h"
+#include "storeediting/ReviewDesk.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -61,7 +67,7 @@ QCoro::Task<void> PlayStoreReleaseController::releaseToTrack(PlayStoreReleaseDra
     const PlayPublishConfig config = requestConfig();
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
         write<StoreEditing::Done>(ATr::tr("릴리스 반영하는 중…"), [&](const QString &) {
-            return StoreEditing::answered(m_api.release(draft, config));
+            return StoreEditing::answered(m_api->release(draft, config));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
@@ -132,7 +138,7 @@ QCoro::Task<bool> PlayStoreReleaseController::createClosedTrack(QString name) {
     const PlayPublishConfig config = requestConfig();
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
         write<StoreEditing::Done>(ATr::tr("비공개 테스트 트랙 만드는 중…"), [&](const QString &) {
-            return StoreEditing::answered(m_api.createTrack(package, trimmed, config));
+            return StoreEditing::answered(m_api->createTrack(package, trimmed, config));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
@@ -157,8 +163,8 @@ QCoro::Task<bool> PlayStoreReleaseController::createClosedTrack(QString name) {
 // ---- reviews ---------------------------------------------------------------------------------
 
 std::optional<int> PlayStoreReleaseController::unansweredReviewCount() const {
-    if (!m_reviewDesk.isLoadedForOwner()) return std::nullopt;
-    const QList<PlayStoreReview> &reviews = m_reviewDesk.reviews();
+    if (!m_reviewDesk->isLoadedForOwner()) return std::nullopt;
+    const QList<PlayStoreReview> &reviews = m_reviewDesk->reviews();
     return int(std::count_if(reviews.begin(), reviews.end(), [](const PlayStoreReview &r) { return !r.reply; }));
 }
 
@@ -166,12 +172,12 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
     const QString package = trimmedPackageName();
     if (!hasServiceAccount() || package.isEmpty())
         co_return;
-    const ResultGuard load = m_reviewDesk.beginLoad(this, true);
+    const ResultGuard load = m_reviewDesk->beginLoad(this, true);
     const PlayPublishConfig config = requestConfig();
     std::optional<PlayStoreReviewList> read;
     std::exception_ptr failure;
     try {
-        read = co_await m_api.reviews(package, config);
+        read = co_await m_api->reviews(package, config);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -179,35 +185,35 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
     // A list of another app or key, or one a newer load replaces, is dropped; the desk following
     // the other owner took the loading mark with it.
     if (!load.stillCurrent()) {
-        m_reviewDesk.follow();
+        m_reviewDesk->follow();
         co_return;
     }
     if (failure)
-        m_reviewDesk.failed(playPermissionRefused(failure)
-                                ? ATr::tr("이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 "
-                                          "「답변 달기」 권한을 확인하세요.")
-                                : PlayAPI::userMessage(failure));
+        m_reviewDesk->failed(
+            playPermissionRefused(failure)
+                ? ATr::tr("이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 "
+                          "「답변 달기」 권한을 확인하세요.")
+                : PlayAPI::userMessage(failure));
     else
-        m_reviewDesk.landed(package, read->reviews);
-    if (const std::optional<QString> held = m_reviewDesk.takeHeldFailure()) setError(*held, Section::reviews);
+        m_reviewDesk->landed(package, read->reviews);
+    if (const std::optional<QString> held = m_reviewDesk->takeHeldFailure()) setError(*held, Section::reviews);
 }
 
 QCoro::Task<void> PlayStoreReleaseController::loadReviewsIfNeeded() {
     const QString package = trimmedPackageName();
-    if (package.isEmpty() || m_reviewDesk.loadedOwner() == package || m_reviewDesk.isLoading())
-        co_return;
+    if (package.isEmpty() || m_reviewDesk->loadedOwner() == package || m_reviewDesk->isLoading()) co_return;
     co_await loadReviews();
 }
 
 void PlayStoreReleaseController::followReviewOwner() {
-    const bool wanted = m_reviewDesk.isLoading() || m_section == Section::reviews;
-    if (m_reviewDesk.follow() && wanted) loadReviewsIfNeeded();
+    const bool wanted = m_reviewDesk->isLoading() || m_section == Section::reviews;
+    if (m_reviewDesk->follow() && wanted) loadReviewsIfNeeded();
 }
 
 QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
     if (!hasServiceAccount())
         co_return;
-    const QString text = TextRules::trimmed(m_reviewDesk.replyDrafts().value(reviewID));
+    const QString text = TextRules::trimmed(m_reviewDesk->replyDrafts().value(reviewID));
     if (text.isEmpty())
         co_return;
     // The editor keeps its button off over the limit; a press that came through says why.
@@ -218,10 +224,10 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
     const QString package = trimmedPackageName();
     const PlayPublishConfig config = requestConfig();
     // The review answered, taken now: the history names its rating, not the one selected later.
-    const PlayStoreReview *answered = m_reviewDesk.find(reviewID);
+    const PlayStoreReview *answered = m_reviewDesk->find(reviewID);
     const int rating = answered ? answered->starRating : 0;
     QCoro::Task<std::optional<Session::Sent<PlayStoreReviewReply>>> sending = write<PlayStoreReviewReply>(
-        ATr::tr("답변을 게시하는 중…"), [&](const QString &) { return m_api.reply(package, reviewID, text, config); });
+        ATr::tr("답변을 게시하는 중…"), [&](const QString &) { return m_api->reply(package, reviewID, text, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<PlayStoreReviewReply>> sent = co_await std::move(sending);
     if (!sent) co_return;
@@ -229,14 +235,14 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
         if (sent->write.stillSelected())
             showWriteFailure(sent->write, sent->failure);
         else
-            m_reviewDesk.holdFailure(sent->write.owner(), PlayAPI::userMessage(sent->failure));
+            m_reviewDesk->holdFailure(sent->write.owner(), PlayAPI::userMessage(sent->failure));
         co_return;
     }
-    m_reviewDesk.replyPosted(reviewID, text);
+    m_reviewDesk->replyPosted(reviewID, text);
     recordHistoryFor(package, PlayStoreHistoryEntry::Kind::replied, ATr::tr("리뷰에 답변"), QString(),
                      QMap<QString, QString>{{QStringLiteral("rating"), QString::number(rating)}});
     if (!sent->write.stillSelected()) co_return;
-    m_reviewDesk.change(reviewID, [&](PlayStoreReview &review) { review.reply = sent->result; });
+    m_reviewDesk->change(reviewID, [&](PlayStoreReview &review) { review.reply = sent->result; });
     setToast(ATr::tr("답변을 보냈습니다."));
 }
 
@@ -284,7 +290,7 @@ QCoro::Task<void> PlayStoreReleaseController::loadContactDetails() {
     emit changed();
     // A read: the listing read under way stays good.
     QCoro::Task<std::optional<Session::Sent<PlayStoreAppDetails>>> sending = m_session.ask<PlayStoreAppDetails>(
-        ATr::tr("연락처를 읽는 중…"), [&](const QString &) { return m_api.details(package, config); });
+        ATr::tr("연락처를 읽는 중…"), [&](const QString &) { return m_api->details(package, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<PlayStoreAppDetails>> sent = co_await std::move(sending);
     if (!sent) co_return;
@@ -308,7 +314,7 @@ QCoro::Task<void> PlayStoreReleaseController::saveContactDetails(PlayStoreAppDet
     m_setupNotice.clear();
     QCoro::Task<std::optional<Session::Sent<bool>>> sending =
         write<bool>(ATr::tr("연락처를 저장하는 중…"),
-                    [&](const QString &) { return m_api.updateDetails(package, details, config); });
+                    [&](const QString &) { return m_api->updateDetails(package, details, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<bool>> sent = co_await std::move(sending);
     if (!sent) co_return;
@@ -336,7 +342,7 @@ QCoro::Task<void> PlayStoreReleaseController::uploadDataSafetyCSV(QString csv, Q
     m_setupNotice.clear();
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
         write<StoreEditing::Done>(ATr::tr("데이터 보안을 올리는 중…"), [&](const QString &) {
-            return StoreEditing::answered(m_api.uploadDataSafety(package, csv, config));
+            return StoreEditing::answered(m_api->uploadDataSafety(package, csv, config));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);

@@ -5,6 +5,7 @@
 #include "credentials/KeyVaultBackend.h"
 #include "credentials/KeyVaultMaterial.h"
 #include "credentials/PlaySettings.h"
+#include "jobspec/PlayPublishConfig.h"
 #include "platform/AppNotifications.h"
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
@@ -12,7 +13,16 @@
 #include "platform/GuiThread.h"
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
+#include "play/PlayStoreOperations.h"
+#include "play/PlayStoreReadiness.h"
+#include "play/PlayStoreReviews.h"
+#include "play/PlayStoreSetup.h"
+#include "play/PlayStoreSync.h"
+#include "storeediting/AfterWrite.h"
 #include "storeediting/DraftEdits.h"
+#include "storeediting/EditLog.h"
+#include "storeediting/ReviewDesk.h"
+#include "storeimages/StoreImageStaging.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,21 +48,22 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
 
 PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayPublishStore &settings, PlayStoreAPI api,
                                                        Options options, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_settings(settings), m_api(std::move(api)), m_options(std::move(options)),
-      m_images(
+    : QObject(parent), m_defaults(defaults), m_settings(settings),
+      m_api(std::make_unique<PlayStoreAPI>(std::move(api))), m_options(std::move(options)),
+      m_images(std::make_unique<StoreImageStaging<PlayStoreFitDestination>>(
           this,
           m_options.stagingDirectory.isEmpty()
               ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("PlayStoreStaging"))
               : m_options.stagingDirectory,
-          {[this](const QString &text) {
-               if (text.isEmpty())
-                   m_errorText.clear();
-               else
-                   setError(text, Section::images);
-           },
-           [this] { emit changed(); }},
+          StoreImageStagingCore::Seam{[this](const QString &text) {
+                                          if (text.isEmpty())
+                                              m_errorText.clear();
+                                          else
+                                              setError(text, Section::images);
+                                      },
+                                      [this] { emit changed(); }},
           [this](const PlayStoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &files,
-                 const QString &notice) { placeFitted(destination, files, notice); }),
+                 const QString &notice) { placeFitted(destination, files, notice); })),
       // Only this controller holds the gate, so it goes with it.
       m_busy(std::make_shared<BusyGate>([this] {
           // The reason a request was refused is over when the action it waited for ends.
@@ -62,11 +73,14 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
       })),
       m_session(
           this, [this] { return trimmedPackageName(); }, m_busy),
-      m_history(defaults, historyKey, playStoreHistoryLimit),
-      m_reviewDesk(
-          defaults, {seenReviewsKey, {}, {}}, [this] { return std::optional<QString>(trimmedPackageName()); },
+      m_history(
+          std::make_unique<StoreEditing::EditLog<PlayStoreHistoryEntry>>(defaults, historyKey, playStoreHistoryLimit)),
+      m_setupStep(PlayStoreSetup::Step::developerAccount),
+      m_reviewDesk(std::make_unique<ReviewDesk>(
+          defaults, StoreEditing::ReviewKeys{seenReviewsKey, {}, {}},
+          [this] { return std::optional<QString>(trimmedPackageName()); },
           [this] { return config().serviceAccountEntryID + QLatin1Char('\n') + config().serviceAccountPath; },
-          [this] { emit changed(); }, [this] { emit replyDraftsChanged(); }) {
+          [this] { emit changed(); }, [this] { emit replyDraftsChanged(); })) {
     connect(&m_settings, &PlayPublishStore::changed, this, &PlayStoreReleaseController::keysChanged);
     connect(&m_defaults, &Defaults::changed, this, [this](const QString &key) {
         if (key == KeyVault::entriesKey)
@@ -82,10 +96,22 @@ PlayStoreReleaseController::PlayStoreReleaseController(Defaults &defaults, PlayP
     m_setupDone = StoreEditing::readIDSets(m_defaults, setupDoneKey).value(trimmedPackageName());
     // Drafts live in memory only: whatever the staging folder holds now belongs to no draft (a
     // session that ended, a crash, a package changed while a save ran).
-    m_images.sweep({});
+    m_images->sweep({});
 }
 
 PlayStoreReleaseController::~PlayStoreReleaseController() = default;
+
+const QList<PlayStoreHistoryEntry> &PlayStoreReleaseController::history() const {
+    return m_history->entries();
+}
+
+PlayStoreReleaseController::ReviewDesk &PlayStoreReleaseController::reviewDesk() {
+    return *m_reviewDesk;
+}
+
+const PlayStoreReleaseController::ReviewDesk &PlayStoreReleaseController::reviewDesk() const {
+    return *m_reviewDesk;
+}
 
 QString PlayStoreReleaseController::sectionName(Section section) {
     static const char *const names[] = {"home", "text", "images", "tracks", "reviews", "setup"};
@@ -178,7 +204,7 @@ void PlayStoreReleaseController::packageNameChanged(const QString &from) {
     m_snapshot.reset();
     // The previous app's draft goes, and its staged files with it; while a save runs they may be
     // what it is uploading, so they wait for the next start to be swept.
-    if (m_draft && !m_session.isWriting()) m_images.discard(m_draft->stagedPaths());
+    if (m_draft && !m_session.isWriting()) m_images->discard(m_draft->stagedPaths());
     m_draft.reset();
     m_contactDetails.reset();
     m_setupNotice.clear();
@@ -191,7 +217,7 @@ void PlayStoreReleaseController::packageNameChanged(const QString &from) {
 QList<PlayStoreHistoryEntry> PlayStoreReleaseController::packageHistory() const {
     QList<PlayStoreHistoryEntry> entries;
     const QString package = trimmedPackageName();
-    for (const PlayStoreHistoryEntry &entry : m_history.entries())
+    for (const PlayStoreHistoryEntry &entry : m_history->entries())
         if (entry.owner == package)
             entries << entry;
     return entries;
@@ -312,7 +338,7 @@ void PlayStoreReleaseController::recordHistoryFor(const QString &package, PlaySt
                                                   const std::optional<QMap<QString, QString>> &info) {
     if (package.isEmpty())
         return;
-    m_history.record(PlayStoreHistoryEntry{QUuid::createUuid(), m_options.now(), package, kind, title, detail, info});
+    m_history->record(PlayStoreHistoryEntry{QUuid::createUuid(), m_options.now(), package, kind, title, detail, info});
     emit changed();
 }
 
@@ -379,7 +405,7 @@ QCoro::Task<bool> PlayStoreReleaseController::readListing(bool silent, Landing l
     std::optional<PlayStoreSnapshot> read;
     std::exception_ptr failure;
     try {
-        read = co_await m_api.snapshot(package, config);
+        read = co_await m_api->snapshot(package, config);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -484,8 +510,7 @@ void PlayStoreReleaseController::removeAddedLanguage(const QString &language) {
 void PlayStoreReleaseController::discardChanges() {
     // While a save runs its plan is still being written: the draft it came from stays.
     if (!m_snapshot || isBusy()) return;
-    if (m_draft)
-        m_images.discard(m_draft->stagedPaths());
+    if (m_draft) m_images->discard(m_draft->stagedPaths());
     const QDateTime importedAt = m_draft ? m_draft->importedAt : m_options.now();
     setDraft(PlayStoreDraft::fromSnapshot(*m_snapshot, importedAt));
     reselectLanguageAfterDiscard();
@@ -533,7 +558,7 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     const PlayStoreDraft began = *m_draft;
     const int uploadCount = int(PlayStoreSync::allUploadItems(sent.imageChanges).size());
     // The files the save uploads stay until it is done with them, whatever is taken out meanwhile.
-    const std::shared_ptr<void> staged = m_images.holdForWrite(PlayStoreSync::allUploadItems(sent.imageChanges));
+    const std::shared_ptr<void> staged = m_images->holdForWrite(PlayStoreSync::allUploadItems(sent.imageChanges));
     m_reviewNotice.clear();
     m_errorText.clear();
     m_uploadProgress = uploadCount > 0 ? std::optional(PlayStoreUploadProgress{0, uploadCount, 0}) : std::nullopt;
@@ -549,7 +574,7 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     std::exception_ptr failure;
     const PlayPublishConfig config = requestConfig();
     try {
-        result = co_await m_api.apply(sent, snapshot, config, progress);
+        result = co_await m_api->apply(sent, snapshot, config, progress);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -595,7 +620,7 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     // What Google Play made of the save shows only on its own app's screen, and only that app's
     // draft is left with what the user did while it ran.
     if (!write->stillSelected()) {
-        m_images.discard(uploaded);
+        m_images->discard(uploaded);
         emit changed();
         co_return;
     }
@@ -603,7 +628,7 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
         setDraft(PlayStoreSync::afterWrite(began, sent, PlayStoreSync::Landed::committed(sent, nullptr), *m_draft));
     const QStringList kept = m_draft ? m_draft->stagedPaths() : QStringList();
     uploaded.removeIf([&](const QString &path) { return kept.contains(path); });
-    m_images.discard(uploaded);
+    m_images->discard(uploaded);
     QString removedNote;
     if (!removed.isEmpty()) {
         QCoro::Task<QString> removing = removeLanguagesRemovedMeanwhile(removed, config, *write);
@@ -641,7 +666,7 @@ QCoro::Task<QString> PlayStoreReleaseController::removeLanguagesRemovedMeanwhile
     const QString names = languages.join(QStringLiteral(" · "));
     std::exception_ptr failure;
     try {
-        co_await m_api.removeListings(write.owner(), languages, config);
+        co_await m_api->removeListings(write.owner(), languages, config);
     } catch (...) {
         failure = std::current_exception();
     }

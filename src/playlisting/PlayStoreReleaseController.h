@@ -1,21 +1,12 @@
 #pragma once
 
-#include "jobspec/PlayPublishConfig.h"
 #include "platform/BusyGate.h"
 #include "play/PlayStoreDraft.h"
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreModel.h"
-#include "play/PlayStoreOperations.h"
-#include "play/PlayStoreReadiness.h"
-#include "play/PlayStoreReviews.h"
-#include "play/PlayStoreSetup.h"
-#include "play/PlayStoreSync.h"
 #include "play/PlayStoreTrackChoice.h"
-#include "storeediting/EditLog.h"
 #include "storeediting/EditingSession.h"
-#include "storeediting/ReviewDesk.h"
-#include "storeimages/StoreImageImport.h"
-#include "storeimages/StoreImageStaging.h"
+#include "storeimages/ImageFitBatch.h"
 
 #include <QCoro/QCoroTask>
 
@@ -33,6 +24,23 @@
 
 class Defaults;
 class PlayPublishStore;
+struct PlayPublishConfig;
+struct PlayStoreAPI;
+struct PlayStoreNextAction;
+struct PlayStoreReleaseFormDefaults;
+struct PlayStoreReviewKind;
+template <typename Destination> class StoreImageStaging;
+namespace PlayStoreSetup {
+enum class Step;
+struct State;
+} // namespace PlayStoreSetup
+namespace PlayStoreSync {
+struct Plan;
+} // namespace PlayStoreSync
+namespace StoreEditing {
+template <typename T> class EditLog;
+template <typename Kind> class ReviewDesk;
+} // namespace StoreEditing
 
 // One row of the images editor: the wanted item and the Google Play image it shows.
 struct PlayStoreImageRow {
@@ -90,7 +98,7 @@ public:
     static QString textModeTitle(TextMode mode);
 
     // ---- state ----
-    const PlayStoreAPI &api() const { return m_api; }
+    const PlayStoreAPI &api() const { return *m_api; }
     // The settings store the window's marks, history and publish settings live in.
     Defaults &defaults() const { return m_defaults; }
     Section section() const { return m_section; }
@@ -111,7 +119,7 @@ public:
     const std::optional<PlayStoreSnapshot> &snapshot() const { return m_snapshot; }
     bool hasSnapshot() const { return m_snapshot.has_value(); }
     const std::optional<PlayStoreDraft> &draft() const { return m_draft; }
-    const QList<PlayStoreHistoryEntry> &history() const { return m_history.entries(); }
+    const QList<PlayStoreHistoryEntry> &history() const;
     QList<PlayStoreHistoryEntry> packageHistory() const;
     const std::optional<QString> &selectedLanguage() const { return m_selectedLanguage; }
     void setSelectedLanguage(const std::optional<QString> &language);
@@ -200,8 +208,8 @@ public:
     void revertImages(const QString &language, PlayStoreImageType type);
     // The staging folder, the fit batch and the fit sheet's answers, the fit notes and the
     // import notice.
-    StoreImageStaging<PlayStoreFitDestination> &images() { return m_images; }
-    const StoreImageStaging<PlayStoreFitDestination> &images() const { return m_images; }
+    StoreImageStaging<PlayStoreFitDestination> &images() { return *m_images; }
+    const StoreImageStaging<PlayStoreFitDestination> &images() const { return *m_images; }
     std::optional<QString> fitNote(const PlayStoreImageItem &item) const;
     std::optional<QUrl> playConsoleURL() const;
 
@@ -221,8 +229,8 @@ public:
     // ---- reviews ----
     using ReviewDesk = StoreEditing::ReviewDesk<PlayStoreReviewKind>;
     // The reviews of the package shown, their filter and choice, the seen marks and the replies.
-    ReviewDesk &reviewDesk() { return m_reviewDesk; }
-    const ReviewDesk &reviewDesk() const { return m_reviewDesk; }
+    ReviewDesk &reviewDesk();
+    const ReviewDesk &reviewDesk() const;
     // None until the reviews of the package shown were read.
     std::optional<int> unansweredReviewCount() const;
     QCoro::Task<void> loadReviews();
@@ -300,22 +308,24 @@ private:
     QCoro::Task<std::optional<Session::Sent<Result>>> write(QString busyText,
                                                             std::function<QCoro::Task<Result>(const QString &)> sent);
 
+    // The pieces behind unique_ptr are declared ahead only: the pages that include this header
+    // never compile them, and the files that use one include its header.
     Defaults &m_defaults;
     PlayPublishStore &m_settings;
-    PlayStoreAPI m_api;
+    std::unique_ptr<PlayStoreAPI> m_api;
     Options m_options;
-    StoreImageStaging<PlayStoreFitDestination> m_images;
+    std::unique_ptr<StoreImageStaging<PlayStoreFitDestination>> m_images;
     std::shared_ptr<BusyGate> m_busy;
     // Every read of the listing and every write, each for the package shown when it began.
     Session m_session;
-    StoreEditing::EditLog<PlayStoreHistoryEntry> m_history;
+    std::unique_ptr<StoreEditing::EditLog<PlayStoreHistoryEntry>> m_history;
 
     Section m_section = Section::home;
     TextMode m_textMode = TextMode::byLanguage;
     PlayStoreField m_selectedField = PlayStoreField::fullDescription;
     QString m_packageName;
     std::optional<PlayStoreSnapshot> m_snapshot;
-    PlayStoreSetup::Step m_setupStep = PlayStoreSetup::Step::developerAccount;
+    PlayStoreSetup::Step m_setupStep; // set by the constructor, as the steps are not known here
     QSet<QString> m_setupDone;
     std::optional<PlayStoreAppDetails> m_contactDetails;
     QString m_setupNotice;
@@ -333,7 +343,7 @@ private:
     QString m_reviewNotice;
     std::optional<PlayStoreUploadProgress> m_uploadProgress;
     std::optional<QDateTime> m_lastChecked;
-    ReviewDesk m_reviewDesk;
+    std::unique_ptr<ReviewDesk> m_reviewDesk;
     // Whether the chosen key can be used, as last asked; none until asked again.
     mutable std::optional<bool> m_serviceAccountUsable;
 };

@@ -5,6 +5,7 @@
 
 #include "base/TextRules.h"
 #include "storeediting/DraftEdits.h"
+#include "storeimages/StoreImageStaging.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,21 +93,19 @@ QCoro::Task<void> PlayStoreReleaseController::addImageFiles(QStringList paths, Q
                                                            bool replacing) {
     if (!m_draft)
         co_return;
-    if (m_images.refuseWhileFitting())
-        co_return;
+    if (m_images->refuseWhileFitting()) co_return;
     if (!m_snapshot || !m_snapshot->listing(language)) {
         setError(playNoListing(), Section::images);
         co_return;
     }
-    if (m_images.refuseOtherFiles(paths))
-        co_return;
+    if (m_images->refuseOtherFiles(paths)) co_return;
     const int current = int(imageRows(language, type).size());
     if (int(paths.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
         setError(playTooManyImages(type, current, QStringLiteral(".")), Section::images);
         co_return;
     }
     const PlayStoreFitDestination destination{trimmedPackageName(), language, type, replacing, std::nullopt};
-    QCoro::Task<void> staging = m_images.start(paths, ImageFitRule::forPlayImageType(type), destination);
+    QCoro::Task<void> staging = m_images->start(paths, ImageFitRule::forPlayImageType(type), destination);
     co_await std::move(staging);
 }
 
@@ -120,7 +119,7 @@ void PlayStoreReleaseController::placeFitted(const PlayStoreFitDestination &dest
         QStringList staged;
         for (const ImageFitBatch::FinishedFile &file : files)
             staged << file.path;
-        m_images.discard(staged);
+        m_images->discard(staged);
         return;
     }
     QList<PlayStoreImageItem> items;
@@ -135,7 +134,7 @@ void PlayStoreReleaseController::placeFitted(const PlayStoreFitDestination &dest
             QStringList staged;
             for (const ImageFitBatch::FinishedFile &file : files)
                 staged << file.path;
-            m_images.discard(staged);
+            m_images->discard(staged);
             return;
         }
         *slot = PlayStoreImageItem::restaged(*destination.remoteID, files.first().path, files.first().fileName);
@@ -145,7 +144,7 @@ void PlayStoreReleaseController::placeFitted(const PlayStoreFitDestination &dest
             for (const PlayStoreImageItem &item : items)
                 if (item.isStaged())
                     staged << item.path;
-            m_images.discard(staged);
+            m_images->discard(staged);
             items.clear();
         }
         for (const ImageFitBatch::FinishedFile &file : files)
@@ -158,14 +157,14 @@ void PlayStoreReleaseController::placeFitted(const PlayStoreFitDestination &dest
 std::optional<QString> PlayStoreReleaseController::fitNote(const PlayStoreImageItem &item) const {
     if (!item.isStaged())
         return std::nullopt;
-    return m_images.fitNote(item.path);
+    return m_images->fitNote(item.path);
 }
 
 QCoro::Task<void> PlayStoreReleaseController::addDroppedItems(QStringList paths, QString language, PlayStoreImageType type) {
     // Files dropped on one app's images never go to another's.
     const ResultGuard sameApp = ResultGuard(this).whileSame([this] { return trimmedPackageName(); });
     QCoro::Task<std::optional<QStringList>> reading =
-        m_images.readDropped(paths, sameApp, ITr::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
+        m_images->readDropped(paths, sameApp, ITr::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
     const std::optional<QStringList> taken = co_await std::move(reading);
     if (!taken) co_return;
     co_await addImageFiles(*taken, language, type, false);
@@ -187,7 +186,7 @@ QCoro::Task<void> PlayStoreReleaseController::reupload(PlayStoreImageItem item, 
     // Named, not built inside the co_await: g++ 12 miscompiles braced temporaries there.
     const QStringList files{chosenPath};
     const PlayStoreFitDestination slot{trimmedPackageName(), language, type, false, item.remoteID};
-    QCoro::Task<void> staging = m_images.start(files, ImageFitRule::forPlayImageType(type), slot);
+    QCoro::Task<void> staging = m_images->start(files, ImageFitRule::forPlayImageType(type), slot);
     co_await std::move(staging);
 }
 
@@ -198,9 +197,8 @@ void PlayStoreReleaseController::showImportProgress(int done, int total, const Q
 QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguage, QString language,
                                                           PlayStoreImageType type, bool replacing) {
     if (!m_draft || isBusy() || sourceLanguage == language) co_return;
-    if (m_images.refuseWhileFitting())
-        co_return;
-    m_images.clearImportNotice();
+    if (m_images->refuseWhileFitting()) co_return;
+    m_images->clearImportNotice();
     if (!m_snapshot || !m_snapshot->listing(language)) {
         setError(playNoListing(), Section::images);
         co_return;
@@ -262,12 +260,12 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
     if (skipped > 0)
         notes << ITr::tr("%1장은 받을 주소가 없어 뺐습니다.").arg(skipped);
     if (!notes.isEmpty()) {
-        m_images.setImportNotice(StoreImportNotice{
-            language, playStoreImageTypeKey(type),
-            ITr::tr("%1 에서 %2장을 가져왔습니다.").arg(sourceLanguage).arg(count) + QLatin1Char(' ') +
-                notes.join(QLatin1Char(' '))});
+        m_images->setImportNotice(
+            StoreImportNotice{language, playStoreImageTypeKey(type),
+                              ITr::tr("%1 에서 %2장을 가져왔습니다.").arg(sourceLanguage).arg(count) +
+                                  QLatin1Char(' ') + notes.join(QLatin1Char(' '))});
     }
-    if (!m_images.fitBatch() && m_toastMessage.isEmpty())
+    if (!m_images->fitBatch() && m_toastMessage.isEmpty())
         setToast(ITr::tr("%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.").arg(sourceLanguage).arg(count));
 }
 
@@ -279,21 +277,20 @@ void PlayStoreReleaseController::removeImage(const PlayStoreImageItem &item, con
             items << row.item;
     setImageItems(items, language, type);
     // A staged file of either kind, a new picture or one restaged in a Google Play image's place.
-    if (const std::optional<QString> staged = item.stagedPath())
-        m_images.discard({*staged});
+    if (const std::optional<QString> staged = item.stagedPath()) m_images->discard({*staged});
 }
 
 void PlayStoreReleaseController::removeAllImages(const QString &language, PlayStoreImageType type) {
     QList<PlayStoreImageItem> items;
     for (const PlayStoreImageRow &row : imageRows(language, type))
         items << row.item;
-    m_images.discard(PlayStoreImageItem::stagedPaths(items));
+    m_images->discard(PlayStoreImageItem::stagedPaths(items));
     setImageItems({}, language, type);
 }
 
 void PlayStoreReleaseController::revertImages(const QString &language, PlayStoreImageType type) {
     if (m_draft && m_draft->imageEdits)
-        m_images.discard(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).stagedPaths());
+        m_images->discard(m_draft->imageEdits->value(PlayStoreDraft::imageEditKey(language, type)).stagedPaths());
     const QStringList ids = m_snapshot ? m_snapshot->imageIDs(language, type) : QStringList();
     setImageItems(StoreEditing::remoteItems<PlayStoreImageItem>(ids), language, type);
 }

@@ -8,6 +8,10 @@
 
 #include "appstoreconnect/AppleConnectClient.h"
 #include "base/TextRules.h"
+#include "store/StoreReleaseEnvironment.h"
+#include "store/StoreRules.h"
+#include "storeediting/AfterWrite.h"
+#include "storeimages/StoreImageStaging.h"
 
 #include <QSet>
 
@@ -45,7 +49,7 @@ QString StoreReleaseController::applyErrorText(std::exception_ptr error) {
 
 StoreNextAction StoreReleaseController::nextAction() const {
     const std::optional<StoreDraft> draft = currentDraft();
-    return StoreRules::nextAction(m_snapshot ? &*m_snapshot : nullptr, draft ? &*draft : nullptr, m_env.now());
+    return StoreRules::nextAction(m_snapshot ? &*m_snapshot : nullptr, draft ? &*draft : nullptr, m_env->now());
 }
 
 QString StoreReleaseController::currentPlatform() const {
@@ -75,7 +79,7 @@ QCoro::Task<void> StoreReleaseController::apply() {
         write->update(tr("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
         const ResultGuard alive(this);
         while (pending && fitRunsFor(*pending)) {
-            const QFuture<void> placed = m_images.whenPlaced();
+            const QFuture<void> placed = m_images->whenPlaced();
             co_await placed;
             if (!alive.ownerAlive()) co_return;
             pending = plan();
@@ -97,12 +101,12 @@ QCoro::Task<void> StoreReleaseController::apply() {
     for (const StoreSync::ShotChange &change : pending->shotChanges)
         for (const StoreShotItem &upload : change.uploads)
             if (const StoreShotItem::Local *file = upload.localFile()) uploads << file->path;
-    const std::shared_ptr<void> staged = m_images.holdForWrite(uploads);
+    const std::shared_ptr<void> staged = m_images->holdForWrite(uploads);
     // The journal stands in the version's stored draft until the apply ends: read at a later
     // start, it tells an apply a quit or a kill cut short.
     const QString versionID = m_snapshot->version.id;
     m_applying.insert(versionID);
-    changeDraftOf(versionID, [&](StoreDraft &draft) { draft.applying = StoreApplyJournal{m_env.now(), {}}; });
+    changeDraftOf(versionID, [&](StoreDraft &draft) { draft.applying = StoreApplyJournal{m_env->now(), {}}; });
     std::exception_ptr failure;
     try {
         co_await applyPlan(*pending, *m_snapshot, *began, *key, *write);
@@ -121,7 +125,7 @@ QCoro::Task<void> StoreReleaseController::apply() {
 
 bool StoreReleaseController::fitRunsFor(const StoreSync::Plan &plan) const {
     // The destination stands from the batch's first file until its pictures have their place.
-    const std::optional<StoreFitDestination> &destination = m_images.destination();
+    const std::optional<StoreFitDestination> &destination = m_images->destination();
     if (!destination || !m_snapshot || destination->versionID != m_snapshot->version.id) return false;
     const QString key = storeShotKey(destination->locale, destination->displayType);
     return std::any_of(plan.shotChanges.begin(), plan.shotChanges.end(),
@@ -145,7 +149,7 @@ QCoro::Task<void> StoreReleaseController::applyPlan(StoreSync::Plan plan, StoreS
     if (!plan.changes.isEmpty() || plan.notes || !plan.newLocales.isEmpty()) {
         std::exception_ptr stopped;
         try {
-            outcome = co_await m_env.api.apply(plan, snapshot, key);
+            outcome = co_await m_env->api.apply(plan, snapshot, key);
         } catch (const StoreApplyError &e) {
             // The languages finished before the failing step are on App Store Connect now.
             outcome = e.finished();
@@ -297,7 +301,7 @@ QCoro::Task<QStringList> StoreReleaseController::deleteRemovedLanguages(QStringL
         }
         bool deleted = false;
         try {
-            co_await m_env.api.deleteCreatedLanguage(*created, key);
+            co_await m_env->api.deleteCreatedLanguage(*created, key);
             deleted = true;
         } catch (...) {
         }
@@ -319,7 +323,7 @@ QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
     StoreEditing::SlotLanding landing;
 
     for (const QString &id : change.deleteIDs) {
-        co_await m_env.api.deleteScreenshot(id, key);
+        co_await m_env->api.deleteScreenshot(id, key);
         if (!write.ownerAlive()) co_return;
         write.landed();
         landing.removed << id;
@@ -338,7 +342,7 @@ QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
         if (!file) continue;
         const StoreShotItem::Local staged = *file;
         const StoreUploadedShot uploaded =
-            co_await m_env.api.uploadScreenshot(staged.path, localizationID, change.displayType, key);
+            co_await m_env->api.uploadScreenshot(staged.path, localizationID, change.displayType, key);
         if (!write.ownerAlive()) co_return;
         write.landed();
         // Shown from its file until the listing is read again.
@@ -357,7 +361,7 @@ QCoro::Task<void> StoreReleaseController::applyShotChange(StoreSync::ShotChange 
     for (const StoreShotItem &item : StoreEditing::itemsAfter(change.items, landing))
         if (item.isRemote()) wanted << item.remoteID();
     if (setID && wanted.size() >= 2 && (!change.deleteIDs.isEmpty() || !change.uploads.isEmpty() || change.reorder)) {
-        co_await m_env.api.reorderScreenshots(*setID, wanted, key);
+        co_await m_env->api.reorderScreenshots(*setID, wanted, key);
         if (!write.ownerAlive()) co_return;
         write.landed();
         landing.order = wanted;
@@ -370,7 +374,7 @@ void StoreReleaseController::clearAppliedShots() {
     QStringList uploaded;
     for (const StoreAppliedShot &shot : std::as_const(m_appliedShots))
         uploaded << shot.path;
-    m_images.discard(uploaded);
+    m_images->discard(uploaded);
     m_appliedShots.clear();
     emit statusChanged();
     emit draftsChanged();
@@ -385,7 +389,7 @@ QCoro::Task<void> StoreReleaseController::attachBuild(StoreBuild build) {
     const StoreSnapshot snapshot = *m_snapshot;
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
         m_session.send<StoreEditing::Done>(tr("빌드 연결하는 중…"), [&](const Selection &) {
-            return StoreEditing::answered(m_env.api.attachBuild(build.id, snapshot.version.id, *key));
+            return StoreEditing::answered(m_env->api.attachBuild(build.id, snapshot.version.id, *key));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
@@ -416,7 +420,7 @@ QCoro::Task<void> StoreReleaseController::submit() {
     setErrorText(QString());
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
         m_session.send<StoreEditing::Done>(tr("제출하는 중…"), [&](const Selection &) {
-            return StoreEditing::answered(m_env.api.submit(snapshot, *key));
+            return StoreEditing::answered(m_env->api.submit(snapshot, *key));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
@@ -444,7 +448,7 @@ QCoro::Task<void> StoreReleaseController::release() {
     const StoreSnapshot snapshot = *m_snapshot;
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
         m_session.send<StoreEditing::Done>(tr("출시하는 중…"), [&](const Selection &) {
-            return StoreEditing::answered(m_env.api.release(snapshot.version.id, *key));
+            return StoreEditing::answered(m_env->api.release(snapshot.version.id, *key));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
@@ -472,7 +476,7 @@ QCoro::Task<void> StoreReleaseController::createVersion(QString versionText) {
     const QString text = TextRules::trimmed(versionText, TextRules::TrimSet::whitespace);
     QCoro::Task<std::optional<Session::Sent<StoreVersion>>> sending =
         m_session.send<StoreVersion>(tr("새 버전 만드는 중…"), [&](const Selection &) {
-            return m_env.api.createVersion(appID, platform, text, *key);
+            return m_env->api.createVersion(appID, platform, text, *key);
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreVersion>> sent = co_await std::move(sending);

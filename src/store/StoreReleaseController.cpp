@@ -12,6 +12,12 @@
 #include "platform/GuiThread.h"
 #include "platform/ResultGuard.h"
 #include "store/StoreBuildIcon.h"
+#include "store/StoreDraftStore.h"
+#include "store/StoreIconCache.h"
+#include "store/StoreReleaseEnvironment.h"
+#include "storeediting/EditLog.h"
+#include "storeediting/ReviewDesk.h"
+#include "storeimages/StoreImageStaging.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,18 +63,23 @@ void postDesktopNotification(const QString &title, const QString &body) {
 }
 } // namespace
 
+StoreReleaseController::StoreReleaseController(Defaults &defaults, QObject *parent)
+    : StoreReleaseController(defaults, Environment(), parent) {}
+
 StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment environment, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_env(std::move(environment)),
-      m_history(defaults, StoreReleaseSettings::history, storeHistoryLimit),
+    : QObject(parent), m_defaults(defaults), m_env(std::make_unique<Environment>(std::move(environment))),
+      m_history(std::make_unique<StoreEditing::EditLog<StoreHistoryEntry>>(defaults, StoreReleaseSettings::history,
+                                                                           storeHistoryLimit)),
       m_busy(std::make_shared<BusyGate>([this, alive = ResultGuard(this)] {
           // The gate outlives this controller while a TestFlight action holds it.
           if (alive.ownerAlive()) emit statusChanged();
       })),
       m_session(
           this, [this] { return currentSelection(); }, m_busy),
-      m_reviewDesk(
+      m_reviewDesk(std::make_unique<ReviewDesk>(
           defaults,
-          {StoreReleaseSettings::seenReviews, StoreReleaseSettings::knownReviews, StoreReleaseSettings::replyDrafts},
+          StoreEditing::ReviewKeys{StoreReleaseSettings::seenReviews, StoreReleaseSettings::knownReviews,
+                                   StoreReleaseSettings::replyDrafts},
           // An app chosen but not listed for the key is none yet: after a switch of key the old
           // choice stays until the new key's apps are read.
           [this] {
@@ -76,23 +87,24 @@ StoreReleaseController::StoreReleaseController(Defaults &defaults, Environment e
               return app ? std::optional<QString>(app->id) : std::nullopt;
           },
           [this] { return m_selectedKeyID.value_or(QString()); }, [this] { emit reviewsChanged(); },
-          [this] { emit replyDraftsChanged(); }),
-      m_iconCache(m_env.iconFolder),
-      m_images(
+          [this] { emit replyDraftsChanged(); })),
+      m_iconCache(std::make_unique<StoreIconCache>(m_env->iconFolder)),
+      m_images(std::make_unique<StoreImageStaging<StoreFitDestination>>(
           this,
-          m_env.stagingFolder.isEmpty() ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("StoreStaging"))
-                                        : m_env.stagingFolder,
-          {[this](const QString &text) { setErrorText(text); }, [this] { emit draftsChanged(); }},
+          m_env->stagingFolder.isEmpty() ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("StoreStaging"))
+                                         : m_env->stagingFolder,
+          StoreImageStagingCore::Seam{[this](const QString &text) { setErrorText(text); },
+                                      [this] { emit draftsChanged(); }},
           [this](const StoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &finished,
-                 const QString &notice) { placeFitted(destination, finished, notice); }) {
-    if (!m_env.api.apps) m_env.api = StoreConnectAPI::live();
-    if (!m_env.now) m_env.now = [] { return QDateTime::currentDateTimeUtc(); };
-    if (!m_env.timers) m_env.timers = Timers::system();
-    if (!m_env.notify) m_env.notify = postDesktopNotification;
+                 const QString &notice) { placeFitted(destination, finished, notice); })) {
+    if (!m_env->api.apps) m_env->api = StoreConnectAPI::live();
+    if (!m_env->now) m_env->now = [] { return QDateTime::currentDateTimeUtc(); };
+    if (!m_env->timers) m_env->timers = Timers::system();
+    if (!m_env->notify) m_env->notify = postDesktopNotification;
     m_autoCheck = m_defaults.boolean(StoreReleaseSettings::autoCheck, true);
     if (const std::optional<QString> app = m_defaults.optionalString(StoreReleaseSettings::selectedAppID))
         m_selectedAppID = *app;
-    if (m_selectedAppID) m_appIcon = m_iconCache.cachedImage(*m_selectedAppID);
+    if (m_selectedAppID) m_appIcon = m_iconCache->cachedImage(*m_selectedAppID);
     loadDrafts();
     refreshKeySets();
     connect(&AppNotifications::instance(), &AppNotifications::appleConnectStoreDidChange, this,
@@ -286,8 +298,8 @@ void StoreReleaseController::restartReviewCheck() {
 }
 
 void StoreReleaseController::scheduleReviewCheck(ResultGuard check) {
-    m_pollCall = m_env.timers->after(std::chrono::seconds(StoreReleaseSettings::reviewCheckSeconds), this,
-                                     [this, check] { runReviewCheck(check); });
+    m_pollCall = m_env->timers->after(std::chrono::seconds(StoreReleaseSettings::reviewCheckSeconds), this,
+                                      [this, check] { runReviewCheck(check); });
 }
 
 QCoro::Task<void> StoreReleaseController::runReviewCheck(ResultGuard check) {
@@ -325,7 +337,7 @@ QCoro::Task<void> StoreReleaseController::loadApps() {
     QList<StoreApp> apps;
     std::exception_ptr failure;
     try {
-        apps = co_await m_env.api.apps(*key);
+        apps = co_await m_env->api.apps(*key);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -358,7 +370,7 @@ QCoro::Task<void> StoreReleaseController::loadVersions() {
     QList<StoreVersion> versions;
     std::exception_ptr failure;
     try {
-        versions = co_await m_env.api.versions(*m_selectedAppID, *key);
+        versions = co_await m_env->api.versions(*m_selectedAppID, *key);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -411,7 +423,7 @@ QCoro::Task<void> StoreReleaseController::reload(bool silent) {
     StoreSnapshot loaded;
     std::exception_ptr failure;
     try {
-        loaded = co_await m_env.api.snapshot(*app, *version, *key);
+        loaded = co_await m_env->api.snapshot(*app, *version, *key);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -434,7 +446,7 @@ QCoro::Task<void> StoreReleaseController::reload(bool silent) {
     m_snapshot = loaded;
     // The snapshot shows without waiting for the icon.
     refreshAppIcon(loaded);
-    m_lastChecked = m_env.now();
+    m_lastChecked = m_env->now();
     for (StoreVersion &listed : m_versions)
         if (listed.id == loaded.version.id) {
             listed = loaded.version;
@@ -468,7 +480,7 @@ QCoro::Task<void> StoreReleaseController::reload(bool silent) {
             recordCutShortApply(before, recognised, loaded);
             next.applying.reset();
         }
-        m_images.discard(recognised.keys());
+        m_images->discard(recognised.keys());
         saveDraft(next);
     }
     const std::optional<StoreDraft> draft = currentDraft();
@@ -538,7 +550,7 @@ QCoro::Task<void> StoreReleaseController::selectApp(QString appID) {
     m_versions.clear();
     m_snapshot.reset();
     m_session.dropReads();
-    m_appIcon = m_iconCache.cachedImage(appID);
+    m_appIcon = m_iconCache->cachedImage(appID);
     // The versions are on their way: until they come this is an app being read, not one without
     // versions, whose home page would show for a moment between two sections.
     if (selectedKeySet()) m_isLoading = true;
@@ -576,10 +588,10 @@ QCoro::Task<void> StoreReleaseController::refreshAppIcon(StoreSnapshot snapshot)
     if (!build) co_return;
     const ResultGuard stillThisApp =
         ResultGuard(this).whileSelected([this] { return m_selectedAppID; }, std::optional<QString>(appID));
-    if (m_iconCache.needsIcon(appID, build->id)) {
+    if (m_iconCache->needsIcon(appID, build->id)) {
         QList<StoreBuildIcon> icons;
         try {
-            icons = co_await m_env.api.buildIcons(build->id, *key);
+            icons = co_await m_env->api.buildIcons(build->id, *key);
         } catch (...) {
             co_return; // the icon on screen stays; the next refresh asks again
         }
@@ -587,31 +599,31 @@ QCoro::Task<void> StoreReleaseController::refreshAppIcon(StoreSnapshot snapshot)
         const std::optional<StoreBuildIcon> icon = StoreBuildIcon::preferred(icons);
         if (!icon) co_return;
         const std::optional<QUrl> url = icon->downloadURL();
-        if (url && m_iconCache.needsDownload(build->id, icon->templateURL)) {
+        if (url && m_iconCache->needsDownload(build->id, icon->templateURL)) {
             QByteArray bytes;
             try {
-                bytes = co_await m_env.api.download(*url);
+                bytes = co_await m_env->api.download(*url);
             } catch (...) {
                 co_return;
             }
             if (!stillThisApp.ownerAlive()) co_return;
             // Bytes that are no picture change nothing.
-            m_iconCache.update(appID, build->id, icon->templateURL, bytes);
+            m_iconCache->update(appID, build->id, icon->templateURL, bytes);
         } else {
-            m_iconCache.setEntry(appID, {build->id, icon->templateURL});
-            m_iconCache.saveIndex();
-            m_iconCache.prune();
+            m_iconCache->setEntry(appID, {build->id, icon->templateURL});
+            m_iconCache->saveIndex();
+            m_iconCache->prune();
         }
     }
     if (!stillThisApp.stillCurrent()) co_return;
-    m_appIcon = m_iconCache.cachedImage(appID);
+    m_appIcon = m_iconCache->cachedImage(appID);
     emit snapshotChanged();
 }
 
 std::optional<QImage> StoreReleaseController::cachedAppIcon(const QString &appID) {
-    return m_iconCache.cachedImage(appID);
+    return m_iconCache->cachedImage(appID);
 }
 
 std::optional<QImage> StoreReleaseController::iconImage(const QString &buildID) {
-    return m_iconCache.buildImage(buildID);
+    return m_iconCache->buildImage(buildID);
 }

@@ -4,21 +4,12 @@
 #include "platform/BusyGate.h"
 #include "platform/ResultGuard.h"
 #include "platform/Timers.h"
-#include "store/StoreConnectAPI.h"
-#include "store/StoreCustomerReview.h"
 #include "store/StoreDraft.h"
-#include "store/StoreDraftStore.h"
 #include "store/StoreHistoryEntry.h"
-#include "store/StoreIconCache.h"
 #include "store/StoreListing.h"
-#include "store/StoreRules.h"
 #include "store/StoreSync.h"
-#include "storeediting/EditLog.h"
 #include "storeediting/EditingSession.h"
-#include "storeediting/ReviewDesk.h"
 #include "storeimages/ImageFitBatch.h"
-#include "storeimages/StoreImageImport.h"
-#include "storeimages/StoreImageStaging.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -39,6 +30,17 @@
 #include <utility>
 
 class Defaults;
+class StoreDraftStore;
+class StoreIconCache;
+struct StoreApplyOutcome;
+struct StoreCustomerReview;
+struct StoreNextAction;
+struct StoreReviewKind;
+template <typename Destination> class StoreImageStaging;
+namespace StoreEditing {
+template <typename T> class EditLog;
+template <typename Kind> class ReviewDesk;
+} // namespace StoreEditing
 
 // The settings the App Store editor keeps.
 namespace StoreReleaseSettings {
@@ -99,20 +101,12 @@ public:
     enum class Section { home, text, screenshots, submit, testflight, reviews };
     enum class TextMode { byLanguage, byField };
 
-    // What the controller reaches outside itself; anything left empty is the program's own.
-    struct Environment {
-        StoreConnectAPI api;                                                   // StoreConnectAPI::live()
-        std::function<QDateTime()> now;                                        // the system clock
-        QString stagingFolder;                                                 // "StoreStaging" of the app folder
-        std::shared_ptr<Timers> timers;                                        // Qt's
-        std::function<void(const QString &title, const QString &body)> notify; // desktop notifications
-        QString iconFolder;                                                    // "Dovenrik/StoreIcons" in the caches
-        // "StoreDrafts" of the app folder for the program's settings, beside a private settings
-        // file otherwise, so tests and tools never share the program's drafts.
-        QString draftFolder;
-    };
+    // What the controller reaches outside itself, in store/StoreReleaseEnvironment.h.
+    struct Environment;
 
-    explicit StoreReleaseController(Defaults &defaults, Environment environment = {}, QObject *parent = nullptr);
+    // With the program's own store, clock, timers and folders.
+    explicit StoreReleaseController(Defaults &defaults, QObject *parent = nullptr);
+    StoreReleaseController(Defaults &defaults, Environment environment, QObject *parent = nullptr);
     ~StoreReleaseController() override;
 
     static const QList<Section> &allSections();
@@ -195,12 +189,12 @@ public:
     const QMap<QString, StoreDraft> &drafts() const { return m_drafts; }
     // The draft of the loaded snapshot's version, else of the selected version.
     std::optional<StoreDraft> currentDraft() const;
-    const QList<StoreHistoryEntry> &history() const { return m_history.entries(); }
+    const QList<StoreHistoryEntry> &history() const;
     QList<StoreHistoryEntry> appHistory() const;
     void saveDraft(const StoreDraft &draft);
     // Blocks until the drafts saved so far are on disk; false when some could not be written.
     // For tests and quitting.
-    bool flushDrafts() { return m_draftStore->flush(); }
+    bool flushDrafts();
     void recordHistory(StoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
                        const std::optional<QMap<QString, QString>> &info = std::nullopt);
     // The same for the app the recorded work was started for, which may no longer be selected.
@@ -236,8 +230,8 @@ public:
     QCoro::Task<void> importImages(QString sourceLocale, QString targetLocale, QString displayType, bool replacing);
     // The staging folder, the fit batch and the fit sheet's answers, the fit notes and the
     // import notice; a batch's destination is the set it was added to.
-    StoreImageStaging<StoreFitDestination> &images() { return m_images; }
-    const StoreImageStaging<StoreFitDestination> &images() const { return m_images; }
+    StoreImageStaging<StoreFitDestination> &images() { return *m_images; }
+    const StoreImageStaging<StoreFitDestination> &images() const { return *m_images; }
     void reportShotDownload(int done, int total, const QString &label);
 
     // ---- Release actions ---------------------------------------------------------------------
@@ -257,8 +251,8 @@ public:
     // ---- Customer reviews --------------------------------------------------------------------
     using ReviewDesk = StoreEditing::ReviewDesk<StoreReviewKind>;
     // The selected app's reviews, their filter and choice, the seen marks and the reply drafts.
-    ReviewDesk &reviewDesk() { return m_reviewDesk; }
-    const ReviewDesk &reviewDesk() const { return m_reviewDesk; }
+    ReviewDesk &reviewDesk();
+    const ReviewDesk &reviewDesk() const;
     QCoro::Task<void> loadReviews(bool silent);
     QCoro::Task<void> loadReviewsIfNeeded();
     QCoro::Task<void> postReply(QString reviewID);
@@ -338,8 +332,10 @@ private:
     void placeFitted(const StoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &finished,
                      const QString &notice);
 
+    // The pieces behind unique_ptr are declared ahead only: the pages that include this header
+    // never compile them, and the files that use one include its header.
     Defaults &m_defaults;
-    Environment m_env;
+    std::unique_ptr<Environment> m_env;
 
     Section m_section = Section::home;
     TextMode m_textMode = TextMode::byLanguage;
@@ -353,7 +349,7 @@ private:
     std::optional<StoreSnapshot> m_snapshot;
     QMap<QString, StoreDraft> m_drafts;
     std::unique_ptr<StoreDraftStore> m_draftStore;
-    StoreEditing::EditLog<StoreHistoryEntry> m_history;
+    std::unique_ptr<StoreEditing::EditLog<StoreHistoryEntry>> m_history;
     std::optional<QString> m_selectedLocale;
     std::optional<QString> m_shotDisplayType;
     bool m_isLoadingApps = false;
@@ -369,7 +365,7 @@ private:
     bool m_autoCheck = true;
     std::optional<QDateTime> m_lastChecked;
 
-    ReviewDesk m_reviewDesk;
+    std::unique_ptr<ReviewDesk> m_reviewDesk;
 
     // Each new load of a kind makes the ones still under way stale.
     Generation m_appLoads;
@@ -377,9 +373,9 @@ private:
     // Each restart of the review check makes the one waiting stale.
     Generation m_reviewChecks;
     std::shared_ptr<Timers::Call> m_pollCall;
-    StoreIconCache m_iconCache;
+    std::unique_ptr<StoreIconCache> m_iconCache;
     std::optional<QImage> m_appIcon;
-    StoreImageStaging<StoreFitDestination> m_images;
+    std::unique_ptr<StoreImageStaging<StoreFitDestination>> m_images;
     // The versions an apply of this run is writing to: their drafts' journals are its own.
     QSet<QString> m_applying;
     bool m_started = false;

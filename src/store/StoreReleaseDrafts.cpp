@@ -3,6 +3,10 @@
 #include "store/StoreReleaseController.h"
 
 #include "platform/Defaults.h"
+#include "store/StoreDraftStore.h"
+#include "store/StoreReleaseEnvironment.h"
+#include "storeediting/EditLog.h"
+#include "storeimages/StoreImageStaging.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,8 +14,17 @@
 #include <QSet>
 #include <QUuid>
 
+const QList<StoreHistoryEntry> &StoreReleaseController::history() const {
+    return m_history->entries();
+}
+
+bool StoreReleaseController::flushDrafts() {
+    return m_draftStore->flush();
+}
+
 void StoreReleaseController::loadDrafts() {
-    const QString folder = m_env.draftFolder.isEmpty() ? m_defaults.dataFolder(QStringLiteral("StoreDrafts")) : m_env.draftFolder;
+    const QString folder =
+        m_env->draftFolder.isEmpty() ? m_defaults.dataFolder(QStringLiteral("StoreDrafts")) : m_env->draftFolder;
     m_draftStore = std::make_unique<StoreDraftStore>(m_defaults, StoreReleaseSettings::drafts, folder);
     connect(m_draftStore.get(), &StoreDraftStore::writeFailed, this, [this] {
         setErrorText(
@@ -24,7 +37,7 @@ void StoreReleaseController::loadDrafts() {
     QStringList held;
     for (const StoreDraft &draft : std::as_const(m_drafts))
         held << draft.localFilePaths();
-    m_images.sweep(held, m_draftStore->unreadable());
+    m_images->sweep(held, m_draftStore->unreadable());
 }
 
 void StoreReleaseController::saveDraft(const StoreDraft &draft) {
@@ -61,26 +74,26 @@ void StoreReleaseController::recordHistoryFor(const QString &appID, StoreHistory
                                               const std::optional<QMap<QString, QString>> &info) {
     StoreHistoryEntry entry;
     entry.id = QUuid::createUuid();
-    entry.date = m_env.now();
+    entry.date = m_env->now();
     entry.owner = appID;
     entry.kind = kind;
     entry.title = title;
     entry.detail = detail;
     entry.info = info;
-    m_history.record(entry);
+    m_history->record(entry);
     emit historyChanged();
 }
 
 QList<StoreHistoryEntry> StoreReleaseController::appHistory() const {
     QList<StoreHistoryEntry> entries;
     if (!m_selectedAppID) return entries;
-    for (const StoreHistoryEntry &entry : m_history.entries())
+    for (const StoreHistoryEntry &entry : m_history->entries())
         if (entry.owner == *m_selectedAppID) entries << entry;
     return entries;
 }
 
 void StoreReleaseController::importDraft(const StoreSnapshot &snapshot) {
-    saveDraft(StoreDraft::imported(snapshot, m_env.now()));
+    saveDraft(StoreDraft::imported(snapshot, m_env->now()));
     int shots = 0;
     for (const QList<StoreScreenshot> &list : snapshot.screenshots)
         shots += int(list.size());
@@ -108,7 +121,7 @@ void StoreReleaseController::recordStateChange(const StoreVersionState &before, 
 }
 
 void StoreReleaseController::notify(const QString &title, const QString &body) {
-    m_env.notify(title, body);
+    m_env->notify(title, body);
 }
 
 void StoreReleaseController::setText(const QString &text, const QString &locale, StoreField field) {
@@ -157,10 +170,11 @@ void StoreReleaseController::setNotes(const QString &notes) {
 void StoreReleaseController::discardChanges() {
     if (!m_snapshot) return;
     const StoreSnapshot snapshot = *m_snapshot;
-    if (const std::optional<StoreDraft> draft = currentDraft()) m_images.discard(draft->localFilePaths());
+    if (const std::optional<StoreDraft> draft = currentDraft()) m_images->discard(draft->localFilePaths());
     const auto stored = m_drafts.constFind(snapshot.version.id);
     // Discarded as each edit put back: an apply under way reads what it sends as set back.
-    saveDraft(stored != m_drafts.constEnd() ? stored->discarded(snapshot) : StoreDraft::imported(snapshot, m_env.now()));
+    saveDraft(stored != m_drafts.constEnd() ? stored->discarded(snapshot)
+                                            : StoreDraft::imported(snapshot, m_env->now()));
     if (m_selectedLocale && !snapshot.localization(*m_selectedLocale))
         setSelectedLocale(snapshot.localizations.isEmpty()
                               ? std::nullopt
@@ -297,14 +311,14 @@ void StoreReleaseController::removeShot(const StoreShotItem &item, const QString
     for (const StoreShotRow &row : shotRows(locale, displayType))
         if (!(row.item == item)) items << row.item;
     setShotRows(items, locale, displayType);
-    if (const StoreShotItem::Local *local = item.localFile()) m_images.discard({local->path});
+    if (const StoreShotItem::Local *local = item.localFile()) m_images->discard({local->path});
 }
 
 void StoreReleaseController::removeAllShots(const QString &locale, const QString &displayType) {
     QStringList staged;
     for (const StoreShotRow &row : shotRows(locale, displayType))
         if (const StoreShotItem::Local *local = row.item.localFile()) staged << local->path;
-    m_images.discard(staged);
+    m_images->discard(staged);
     setShotRows({}, locale, displayType);
 }
 
@@ -314,7 +328,7 @@ void StoreReleaseController::revertShots(const QString &locale, const QString &d
         QStringList staged;
         for (const StoreShotItem &item : draft->shotEdits->value(storeShotKey(locale, displayType)).items)
             if (const StoreShotItem::Local *local = item.localFile()) staged << local->path;
-        m_images.discard(staged);
+        m_images->discard(staged);
     }
     QList<StoreShotItem> remote;
     for (const StoreScreenshot &shot : remoteShots(locale, displayType))

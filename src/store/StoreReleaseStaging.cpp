@@ -4,6 +4,7 @@
 #include "store/StoreReleaseController.h"
 
 #include "store/StoreRules.h"
+#include "storeimages/StoreImageStaging.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +32,7 @@ QCoro::Task<void> StoreReleaseController::addDroppedFiles(QStringList paths, QSt
     // Files dropped on one version's set never go to another's.
     const ResultGuard sameVersion = ResultGuard(this).whileSame([this] { return currentSelection(); });
     QCoro::Task<std::optional<QStringList>> reading =
-        m_images.readDropped(paths, sameVersion, tr("놓은 항목에 PNG · JPEG 스크린샷이 없습니다."));
+        m_images->readDropped(paths, sameVersion, tr("놓은 항목에 PNG · JPEG 스크린샷이 없습니다."));
     const std::optional<QStringList> taken = co_await std::move(reading);
     if (!taken) co_return;
     co_await addShotFiles(*taken, locale, displayType, false);
@@ -41,7 +42,7 @@ QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QStrin
                                                        bool replacing) {
     const std::optional<StoreDraft> draft = currentDraft();
     if (!draft) co_return;
-    if (m_images.refuseWhileFitting() || m_images.refuseOtherFiles(paths)) co_return;
+    if (m_images->refuseWhileFitting() || m_images->refuseOtherFiles(paths)) co_return;
     const int rows = int(shotRows(locale, displayType).size());
     if ((replacing ? 0 : rows) + paths.size() > storeScreenshotsPerSet) {
         setErrorText(tr("규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.")
@@ -55,7 +56,7 @@ QCoro::Task<void> StoreReleaseController::addShotFiles(QStringList paths, QStrin
     // The pictures belong to this version's set from the first file on, however long the fit
     // sheet stays open, and an apply that sends the set waits for them.
     const StoreFitDestination destination{locale, displayType, replacing, draft->versionID, remoteIDs};
-    QCoro::Task<void> staging = m_images.start(paths, fitRuleFor(displayType), destination);
+    QCoro::Task<void> staging = m_images->start(paths, fitRuleFor(displayType), destination);
     co_await std::move(staging);
 }
 
@@ -67,7 +68,7 @@ void StoreReleaseController::placeFitted(const StoreFitDestination &destination,
     const auto stored = m_drafts.constFind(destination.versionID);
     if (stored == m_drafts.constEnd()) {
         // The version's draft went meanwhile: the pictures have nowhere to go.
-        m_images.discard(fitted);
+        m_images->discard(fitted);
         return;
     }
     // The set as it stands now when its version is still shown, else as its draft holds it.
@@ -87,7 +88,7 @@ void StoreReleaseController::placeFitted(const StoreFitDestination &destination,
         QStringList staged;
         for (const StoreShotItem &item : items)
             if (const StoreShotItem::Local *local = item.localFile()) staged << local->path;
-        m_images.discard(staged);
+        m_images->discard(staged);
         items.clear();
     }
     for (const ImageFitBatch::FinishedFile &output : finished)
@@ -105,7 +106,7 @@ void StoreReleaseController::reportShotDownload(int done, int total, const QStri
 QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QString targetLocale, QString displayType,
                                                        bool replacing) {
     if (!canEditShots() || !currentDraft() || isBusy() || sourceLocale == targetLocale) co_return;
-    if (m_images.refuseWhileFitting()) co_return;
+    if (m_images->refuseWhileFitting()) co_return;
     QList<StoreImageImport::Source> sources;
     int unavailable = 0;
     for (const StoreShotRow &row : shotRows(sourceLocale, displayType)) {
@@ -119,7 +120,7 @@ QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QSt
         else
             ++unavailable;
     }
-    m_images.clearImportNotice();
+    m_images->clearImportNotice();
     if (sources.isEmpty()) {
         setErrorText(
             tr("%1 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. 처리가 끝난 뒤 다시 "
@@ -158,14 +159,15 @@ QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QSt
     }
     if (brought.kind != StoreImageImport::Brought::Kind::staged || !m_errorText.isEmpty()) co_return;
     if (unavailable > 0) {
-        m_images.setImportNotice(StoreImportNotice{targetLocale, displayType,
-                                           tr("%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
-                                              "처리 중이라 뺐습니다 — 처리가 끝나면 "
-                                              "다시 가져오세요.")
-                                               .arg(sourceLocale)
-                                               .arg(count)
-                                               .arg(unavailable)});
+        m_images->setImportNotice(
+            StoreImportNotice{targetLocale, displayType,
+                              tr("%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
+                                 "처리 중이라 뺐습니다 — 처리가 끝나면 "
+                                 "다시 가져오세요.")
+                                  .arg(sourceLocale)
+                                  .arg(count)
+                                  .arg(unavailable)});
     }
-    if (!m_images.fitBatch() && m_toastMessage.isEmpty())
+    if (!m_images->fitBatch() && m_toastMessage.isEmpty())
         setToast(tr("%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.").arg(sourceLocale).arg(count));
 }

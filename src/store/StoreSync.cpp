@@ -1,6 +1,7 @@
 #include "store/StoreSync.h"
 
 #include "base/TextRules.h"
+#include "storeediting/AfterWrite.h"
 #include "storeediting/PlanRules.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "store/StoreDraft.h"
 #include "store/StoreListing.h"
-#include "storeediting/AfterWrite.h"
+#include "storeediting/SlotLanding.h"
 
 #include <QMap>
 #include <QString>

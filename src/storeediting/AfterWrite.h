@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storeediting/DraftEdits.h"
+#include "storeediting/SlotLanding.h"
 
 #include <QList>
 #include <QMap>
@@ -117,14 +118,6 @@ inline QStringList removedWhileCreated(const QStringList &created, const std::op
 }
 
 // ---- Image lists ----------------------------------------------------------------------------
-
-// What reached the store of one image list's change.
-struct SlotLanding {
-    QStringList removed;             // store images deleted
-    QMap<QString, QString> uploaded; // staged path → the store image it became (empty: not read yet)
-    std::optional<QStringList> order; // the store's images in its order, when the write set or read it
-    bool whole = false;               // every request of the change landed
-};
 
 // The store's images of a list once landing reached it: its own order when known, else the base
 // less what was deleted, followed by the uploads in list order.

@@ -7,7 +7,7 @@
 
 // One group of the pending TestFlight changes as the plan panel lists them: a build, a group or
 // the beta review detail, with one item per change. Item ids are the plan keys handed back to
-// TestFlightController::discardPlanItems.
+// TFChanges::discardPlanItems.
 struct TFPlanSection {
     enum class Tone { added, removed, changed };
     // A text shown as its old and its new form.

@@ -1,5 +1,10 @@
 #include "testflight/TestFlightController.h"
 
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFChanges.h"
+#include "testflight/TFFeedbackDesk.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightAttempt.h"
 
 #include "appstoreconnect/AppleConnectClient.h"
@@ -46,7 +51,10 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
       m_api(environment.api ? *environment.api : TestFlightAPI::live()),
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
-      m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()) {
+      m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
+      m_buildDesk(std::make_unique<TFBuildDesk>(*this)), m_changes(std::make_unique<TFChanges>(*this)),
+      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this)), m_groupDesk(std::make_unique<TFGroupDesk>(*this)),
+      m_testerDesk(std::make_unique<TFTesterDesk>(*this)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
     // write.
@@ -275,25 +283,11 @@ void TestFlightController::clearReviewDetailDraft() {
     editDraft([](TFDraft &draft) { draft.dropReviewDetail(); });
 }
 
-int TestFlightController::unseenFeedbackCount() const {
-    return int(std::count_if(m_feedback.begin(), m_feedback.end(),
-                             [&](const TFFeedback &item) { return !m_seenFeedback.contains(item.id); }));
-}
-
-void TestFlightController::saveSeenFeedback() {
-    if (!m_appID) return;
-    if (std::exchange(m_seenUnreadable, false)) m_defaults.preserveUnreadable(seenKey(*m_appID));
-    QStringList ids(m_seenFeedback.begin(), m_seenFeedback.end());
-    ids.sort();
-    m_defaults.setStringList(seenKey(*m_appID), ids, Defaults::Write::Behind);
-}
-
-QList<TFBuild> TestFlightController::visibleBuilds() const {
-    if (!m_hideExpired) return m_builds;
-    QList<TFBuild> visible;
+std::optional<TFBuild> TestFlightController::build(const std::optional<QString> &buildID) const {
+    if (!buildID) return std::nullopt;
     for (const TFBuild &b : m_builds)
-        if (b.status() != TFBuildStatus::expired) visible << b;
-    return visible;
+        if (b.id == *buildID) return b;
+    return std::nullopt;
 }
 
 bool TestFlightController::isCancellation(const std::exception_ptr &error) {
@@ -353,7 +347,7 @@ QCoro::Task<void> TestFlightController::load() {
         // Feedback there when the app is first opened never counts as new.
         for (const TFFeedback &item : merged)
             m_seenFeedback.insert(item.id);
-        saveSeenFeedback();
+        m_feedbackDesk->saveSeenFeedback();
     }
     m_feedback = merged;
     m_loaded = true;
@@ -361,7 +355,7 @@ QCoro::Task<void> TestFlightController::load() {
         return std::any_of(m_builds.begin(), m_builds.end(), [&](const TFBuild &b) { return b.id == id; });
     };
     if (!m_selectedBuildID || !hasBuild(*m_selectedBuildID)) {
-        const QList<TFBuild> visible = visibleBuilds();
+        const QList<TFBuild> visible = m_buildDesk->visibleBuilds();
         m_selectedBuildID = visible.isEmpty() ? std::nullopt : std::optional(visible.first().id);
     }
     if (!m_selectedGroupID || !loadedGroup(*m_selectedGroupID))

@@ -6,7 +6,6 @@
 #include "platform/DelayTimer.h"
 #include "testflight/TFDraft.h"
 #include "testflight/TFDraftStore.h"
-#include "testflight/TFPlanSection.h"
 #include "testflight/TFRecords.h"
 #include "testflight/TestFlightAPI.h"
 
@@ -24,10 +23,14 @@
 #include <memory>
 #include <optional>
 #include <utility>
-#include <variant>
 
 class Defaults;
 class KeyVaultBackend;
+class TFBuildDesk;
+class TFChanges;
+class TFFeedbackDesk;
+class TFGroupDesk;
+class TFTesterDesk;
 
 // Where the TestFlight controller's requests go, where the demo-account passwords of a stored
 // draft are kept and whose one-action-at-a-time rule it follows. Left empty: App Store Connect,
@@ -44,7 +47,8 @@ struct TestFlightEnvironment {
 // The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
 // of the app, the selections of the three pages, the user's pending edits (a draft stored per
 // app, shown as a plan and applied together) and the actions that act at once, one at a time.
-// Lives on the GUI thread; every change of its state is announced by changed().
+// Lives on the GUI thread; every change of its state is announced by changed(). What each page
+// and the apply do with that state is in the parts it owns (buildDesk() … changes()).
 class TestFlightController : public QObject {
     Q_OBJECT
 public:
@@ -127,9 +131,8 @@ public:
     void discardDraft();
     void clearReviewDetailDraft();
 
-    int unseenFeedbackCount() const;
-    void saveSeenFeedback();
-    QList<TFBuild> visibleBuilds() const;
+    // The build of that id as last read; none for none.
+    std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
 
     // List helpers the plan, apply and the pages share.
     static QStringList testerDraftGroupIDs(const QMap<QString, TFTesterAddDraft> &entries);
@@ -143,98 +146,16 @@ public:
     // A cancelled task or request: its results are dropped without a message.
     static bool isCancellation(const std::exception_ptr &error);
 
-    // The plan of pending changes.
-    QList<TFPlanSection> planSections() const;
-    // What keeps the draft from being applied.
-    QStringList draftProblems() const;
-    // Sends the draft entry by entry, dropping each entry once it went through.
-    QCoro::Task<void> apply();
-    // The same, telling whether every change went through.
-    QCoro::Task<bool> applyChanges();
-    // Drops the change behind one plan item (its id is the item's plan key) and saves the draft.
-    void discardPlanItems(const QString &planKey);
-
-    // Builds.
-    struct BuildRow {
-        QString version;
-        QList<TFBuild> builds;
-        friend bool operator==(const BuildRow &, const BuildRow &) = default;
-    };
-    QList<BuildRow> buildListRows() const;
-    std::optional<TFBuild> selectedBuild() const;
-    void selectBuild(const QString &buildID);
-    bool hasPendingBuildChanges(const QString &buildID) const;
-    QList<TFGroup> effectiveGroups() const;
-    bool canSubmitForBetaReview(const TFBuild &build) const;
-    QCoro::Task<void> expireBuild(TFBuild build);
-    QCoro::Task<void> answerExportCompliance(TFBuild build);
-    QCoro::Task<void> submitForBetaReview(TFBuild build);
-    QString whatsNewText(const TFBuild &build, const QString &locale) const;
-    QStringList draftedWhatsNewLocales(const TFBuild &build) const;
-    void setWhatsNew(const QString &text, const TFBuild &build, const QString &locale);
-    void revertWhatsNew(const QString &buildID);
-    bool copyWhatsNewFromPreviousBuild(const TFBuild &target);
-    bool autoNotify(const TFBuild &build) const;
-    bool hasPendingAutoNotify(const TFBuild &build) const;
-    void setAutoNotify(bool on, const TFBuild &build);
-    void setBuildInGroup(const TFBuild &build, const TFGroup &group, bool included);
-    bool hasPendingGroupBuild(const TFGroup &group, const TFBuild &build) const;
-    std::optional<TFReviewDetail> effectiveReviewDetail() const;
-    void updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to);
-    QCoro::Task<void> loadReviewDetail();
-
-    // Groups.
-    std::optional<TFGroup> selectedGroup() const;
-    TFGroup effectiveGroup(const TFGroup &group) const;
-    void selectGroup(const QString &groupID);
-    bool hasPendingGroupChanges(const QString &groupID) const;
-    void renameGroup(const TFGroup &group, const QString &name);
-    void setAutoDistribute(bool on, const TFGroup &group);
-    void setPublicLinkEnabled(bool on, const TFGroup &group);
-    void setPublicLinkLimit(bool enabled, qint64 limit, const TFGroup &group);
-    QCoro::Task<bool> createGroup(QString name, bool isInternal);
-    QCoro::Task<void> deleteGroup(TFGroup group);
-
-    // Testers and users.
-    struct TesterRow {
-        std::variant<std::pair<TFTester, bool>, TFTesterAddDraft> value; // a loaded tester and whether it is to go
-        QString id() const;
-        friend bool operator==(const TesterRow &, const TesterRow &) = default;
-    };
-    std::optional<QList<TesterRow>> testerRows(const QString &groupID) const;
-    QCoro::Task<void> loadTestersIfNeeded(QString groupID);
-    QCoro::Task<void> loadTesters(QString groupID);
-    QCoro::Task<void> resendInvitation(TFTester tester);
-    void setTesterRemoval(const TFTester &tester, const TFGroup &group, bool remove);
-    void removePendingAdd(const TFTesterAddDraft &add);
-    QCoro::Task<void> loadUsers();
-    QList<TFUser> pickableUsers(const QString &groupID) const;
-    void addInternalTesters(const QList<TFUser> &users, const TFGroup &group);
-    bool addExternalTester(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);
-    static bool isPlausibleEmail(const QString &text);
-    struct CSVEntry {
-        QString email;
-        QString firstName;
-        QString lastName;
-        friend bool operator==(const CSVEntry &, const CSVEntry &) = default;
-    };
-    static QList<CSVEntry> parseTesterCSV(const QString &text);
-    static std::optional<CSVEntry> parseTesterCSVLine(const QString &line);
-    void importTestersCSV(const QList<CSVEntry> &entries, const TFGroup &group);
-
-    // Feedback.
-    QList<TFFeedback> filteredFeedback() const;
-    QList<TFBuild> feedbackBuilds() const;
-    std::optional<TFFeedback> selectedFeedback() const;
-    std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
-    void selectFeedback(const QString &feedbackID);
-    void markAllFeedbackSeen();
-    QCoro::Task<void> loadCrashLog(TFFeedback item);
-    QCoro::Task<void> deleteFeedback(TFFeedback item);
-    // A screenshot's picture as PNG for saving; none, with a toast, when it could not be had.
-    QCoro::Task<std::optional<QByteArray>> screenshotForSaving(TFFeedback::Image image);
-    // The same, with its picture, for showing it: none, without a word, when it could not be had.
-    QCoro::Task<std::optional<TFScreenshot>> screenshotForDisplay(TFFeedback::Image image);
+    // The parts, one per page and one for the pending changes. Each works on the state above.
+    TFBuildDesk &buildDesk() const { return *m_buildDesk; }
+    // The groups as the draft leaves them, the chosen one, their settings.
+    TFGroupDesk &groupDesk() const { return *m_groupDesk; }
+    // The groups' testers and the account's users, and the invitations and removals pending.
+    TFTesterDesk &testerDesk() const { return *m_testerDesk; }
+    // The filtered feedback, the chosen item, the seen marks.
+    TFFeedbackDesk &feedbackDesk() const { return *m_feedbackDesk; }
+    // The plan of pending changes, what keeps them back, and the apply that sends them.
+    TFChanges &changes() const { return *m_changes; }
 
 Q_SIGNALS:
     void changed();
@@ -242,28 +163,23 @@ Q_SIGNALS:
     void loadEnded();
 
 private:
+    friend class TFBuildDesk;
+    friend class TFChanges;
+    friend class TFFeedbackDesk;
+    friend class TFGroupDesk;
+    friend class TFTesterDesk;
+
     QString seenKey(const QString &appID) const;
     TFDraft readStoredDraft(const QString &appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
     // Changes the draft of appID, the live one while that app is configured, else the stored one
     // (change must leave the review detail alone: the stored one keeps its password markers).
     void changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change);
-    // landed collects the entries of snapshot that reached App Store Connect.
-    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID, TFDraft &landed);
-    // An apply stopped by a switch of app or key: recorded for its app, and the user told which
-    // steps ran and which did not.
-    void reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed);
-    QCoro::Task<void> refreshAfterApply(QString appID, QSet<QString> groupIDs);
     // The app and key now configured: a result for it applies while neither was switched.
     ResultGuard forConfiguration() const { return ResultGuard::current(this, m_configuration); }
     // Taken as a read of something an action may change starts: stale once an action started,
     // sent a change or ended while the read ran.
     ResultGuard beforeActions() const { return ResultGuard::current(this, m_actions); }
-    void storeGroupSettings(const TFGroupSettings &wanted, const TFGroup &loaded);
-    void editGroupSettings(const TFGroup &group, const std::function<void(TFGroupSettings &)> &change);
-    void dropGroupFromDraft(const QString &appID, const QString &groupID);
-    void stagePendingAdd(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);
-    void stagePendingAdds(const QList<TFTesterAddDraft> &adds);
     const TFGroup *loadedGroup(const QString &groupID) const;
     void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
     void record(const QString &appID, const QString &action, const QString &title, const QString &subject,
@@ -319,4 +235,10 @@ private:
     // write the keyring again; and whether the typed password could not be read back.
     std::optional<std::pair<QString, QString>> m_storedPasswords;
     bool m_passwordUnrestored = false;
+    // Made after, and gone before, everything above that they work on.
+    std::unique_ptr<TFBuildDesk> m_buildDesk;
+    std::unique_ptr<TFChanges> m_changes;
+    std::unique_ptr<TFFeedbackDesk> m_feedbackDesk;
+    std::unique_ptr<TFGroupDesk> m_groupDesk;
+    std::unique_ptr<TFTesterDesk> m_testerDesk;
 };

@@ -6,7 +6,12 @@
 #include "credentials/PlaySettings.h"
 #include "play/PlayPublishSettings.h"
 #include "play/PlayPublishStore.h"
+#include "play/PlayStoreReadiness.h"
+#include "play/PlayStoreReviews.h"
+#include "play/PlayStoreSetup.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "storeediting/ReviewDesk.h"
+#include "storeimages/StoreImageStaging.h"
 #include "support/play/PlayStoreConsoleRig.h"
 
 #include <QDir>

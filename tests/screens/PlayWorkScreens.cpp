@@ -4,6 +4,7 @@
 #include "playlisting/views/PlayStoreReleaseView.h"
 #include "playlisting/views/PlayStoreSetupSection.h"
 #include "playlisting/views/PlayStoreTracksSection.h"
+#include "storeediting/ReviewDesk.h"
 #include "ui/PageContext.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "releaseeditor/views/StoreScreenshotsSource.h"
 #include "releaseeditor/views/StoreReviewsSection.h"
 #include "releaseeditor/views/StoreTextSection.h"
+#include "storeediting/ReviewDesk.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/inspection/InspectionSamples.h"

@@ -2,6 +2,7 @@
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFBuildDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFReviewDetailSheet.h"
 
@@ -24,7 +25,7 @@ Shown section(const std::shared_ptr<TestFlightWorld> &world, const QString &buil
         if (!controller->loaded() || controller->isLoading()) return false;
         if (!*done) {
             *done = true;
-            controller->selectBuild(buildID);
+            controller->buildDesk().selectBuild(buildID);
             if (afterLoad) afterLoad(*controller);
         }
         return true;
@@ -38,7 +39,7 @@ Shown buildDetail() {
     auto world = std::make_shared<TestFlightWorld>();
     return section(world, QStringLiteral("B2"), [](TestFlightController &c) {
         if (const std::optional<TFBuild> b2 = c.build(QStringLiteral("B2")))
-            c.setWhatsNew(QStringLiteral("새 기능을 확인하세요. 로그인 화면과 설정 화면을 특히 봐 주세요."), *b2,
+            c.buildDesk().setWhatsNew(QStringLiteral("새 기능을 확인하세요. 로그인 화면과 설정 화면을 특히 봐 주세요."), *b2,
                           QStringLiteral("ko"));
     });
 }
@@ -75,11 +76,11 @@ Shown reviewDetailSheetFromTheDraftOnly() {
     TestFlightController &first = *world.controller;
     first.configure(QStringLiteral("A1"), world.credentials);
     SyncWait::run(first.loadIfNeeded());
-    SyncWait::run(first.loadReviewDetail());
+    SyncWait::run(first.buildDesk().loadReviewDetail());
     if (first.reviewDetail()) {
         TFReviewDetail edited = *first.reviewDetail();
         edited.notes = QStringLiteral("데모 계정으로 로그인한 뒤 설정 › 동기화를 눌러 주세요.");
-        first.updateReviewDetail(*first.reviewDetail(), edited);
+        first.buildDesk().updateReviewDetail(*first.reviewDetail(), edited);
     }
     TestFlightEnvironment env;
     env.api = TestFlightAPI::live(world.connectionTo(world.fake.baseURL()));

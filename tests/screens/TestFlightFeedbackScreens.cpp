@@ -2,6 +2,7 @@
 
 #include "support/testflight/TestFlightFeedbackSamples.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFFeedbackDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFFeedbackDetail.h"
 #include "testflight/views/TFFeedbackPage.h"
@@ -33,7 +34,7 @@ ScreenRig::Shown open(Shown kind) {
     shown.settled = [controller, window, kind, chosen] {
         if (!controller->loaded() || controller->isLoading()) return false;
         if (kind == Shown::empty) return true;
-        if (controller->selectedFeedbackID() != chosen) controller->selectFeedback(chosen);
+        if (controller->selectedFeedbackID() != chosen) controller->feedbackDesk().selectFeedback(chosen);
         auto *detail = window->findChild<TFFeedbackDetail *>();
         if (!detail) return false;
         if (kind == Shown::crash) return controller->crashLogs().contains(chosen);

@@ -2,6 +2,8 @@
 
 #include "platform/SyncWait.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFGroupDetail.h"
 #include "testflight/views/TFGroupsPage.h"
@@ -29,9 +31,9 @@ Shown section(const std::shared_ptr<TestFlightWorld> &world, const QString &grou
     TestFlightController *c = world->controller.get();
     c->configure(QStringLiteral("A1"), world->credentials);
     SyncWait::run(c->loadIfNeeded());
-    SyncWait::run(c->loadTesters(groupID));
+    SyncWait::run(c->testerDesk().loadTesters(groupID));
     c->setPage(TestFlightController::Page::groups);
-    c->selectGroup(groupID);
+    c->groupDesk().selectGroup(groupID);
     if (edit) edit(*c);
     auto view = std::make_unique<StoreTestFlightSection>(*world->store, *c);
     view->resize(1280, 800);
@@ -54,12 +56,12 @@ Shown externalGroup() {
     friends.buildIDs = {QStringLiteral("B3"), QStringLiteral("B2"), QStringLiteral("B1")};
     Shown shown = section(world, QStringLiteral("G-ext"), [](TestFlightController &c) {
         const TFGroup group = groupOf(c, QStringLiteral("G-ext"));
-        c.renameGroup(group, QStringLiteral("친구와 가족"));
-        c.setPublicLinkLimit(true, 300, group);
-        c.addExternalTester(QStringLiteral("sora.choi@example.com"), QStringLiteral("Sora"), QStringLiteral("Choi"), group);
-        c.setTesterRemoval(c.testers().value(QStringLiteral("G-ext")).value(0), group, true);
+        c.groupDesk().renameGroup(group, QStringLiteral("친구와 가족"));
+        c.groupDesk().setPublicLinkLimit(true, 300, group);
+        c.testerDesk().addExternalTester(QStringLiteral("sora.choi@example.com"), QStringLiteral("Sora"), QStringLiteral("Choi"), group);
+        c.testerDesk().setTesterRemoval(c.testers().value(QStringLiteral("G-ext")).value(0), group, true);
         // The external page never asks for the account's users: settle without them.
-        SyncWait::run(c.loadUsers());
+        SyncWait::run(c.testerDesk().loadUsers());
     });
     return shown;
 }
@@ -68,8 +70,8 @@ Shown internalGroup() {
     auto world = std::make_shared<TestFlightWorld>();
     world->fake.groups[0].buildIDs = {QStringLiteral("B3")};
     Shown shown = section(world, QStringLiteral("G-int"), [](TestFlightController &c) {
-        c.setAutoDistribute(true, groupOf(c, QStringLiteral("G-int")));
-        SyncWait::run(c.loadUsers());
+        c.groupDesk().setAutoDistribute(true, groupOf(c, QStringLiteral("G-int")));
+        SyncWait::run(c.testerDesk().loadUsers());
     });
     QWidget *window = shown.windows.front().get();
     if (auto *picker = window->findChild<TFInternalTesterPicker *>(); picker && !picker->rows().isEmpty())
@@ -82,7 +84,7 @@ Shown usersUnreadable() {
     world->fake.failOnce.insert(QStringLiteral("GET /v1/users"),
                                 FakeWebServer::Reply::json(403, R"({"errors":[{"status":"403","code":"FORBIDDEN_ERROR",)"
                                                                 R"("title":"Forbidden","detail":"This key lacks the Admin role."}]})"));
-    return section(world, QStringLiteral("G-int"), [](TestFlightController &c) { SyncWait::run(c.loadUsers()); });
+    return section(world, QStringLiteral("G-int"), [](TestFlightController &c) { SyncWait::run(c.testerDesk().loadUsers()); });
 }
 
 Shown newGroupSheet() {

@@ -3,6 +3,8 @@
 #include "appstoreconnect/AppleConnectStore.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseEnvironment.h"
+#include "storeediting/ReviewDesk.h"
 #include "support/ManualTimers.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/ConnectKeySet.h"

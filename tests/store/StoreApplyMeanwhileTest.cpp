@@ -3,6 +3,7 @@
 
 #include "ReleaseRig.h"
 #include "platform/SyncWait.h"
+#include "storeimages/ImageFitRun.h"
 #include "support/HeldAnswers.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "ReleaseRig.h"
 #include "platform/SyncWait.h"
+#include "storeimages/StoreImageStaging.h"
 #include "support/HeldAnswers.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "ReleaseRig.h"
 #include "platform/SyncWait.h"
 #include "store/StoreIconCache.h"
+#include "store/StoreReleaseEnvironment.h"
 #include "support/web/FakeWebServer.h"
 
 #include <QColor>

@@ -1,5 +1,6 @@
 #include "ReleaseRig.h"
 #include "platform/SyncWait.h"
+#include "store/StoreIconCache.h"
 #include "support/HeldAnswers.h"
 #include "support/Screenshot.h"
 

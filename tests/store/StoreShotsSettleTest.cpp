@@ -8,6 +8,7 @@
 #include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/ShotPageSweep.h"

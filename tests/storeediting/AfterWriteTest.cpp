@@ -7,6 +7,7 @@
 #include "play/PlayStoreSync.h"
 #include "store/StoreDraft.h"
 #include "store/StoreSync.h"
+#include "storeediting/AfterWrite.h"
 #include "testflight/TFDraft.h"
 
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFFeedbackDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFCommonViews.h"
 #include "ui/VeskLoading.h"
@@ -78,7 +79,7 @@ TEST(StoreTestFlightSection, TabsTagErrorAndOverlayFollowTheController) {
     world.fake.crashFeedback.prepend(
         QJsonObject{{"type", "betaFeedbackCrashSubmissions"}, {"id", "FC2"}, {"attributes", QJsonObject()}});
     c.load();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.unseenFeedbackCount() == 1 && !c.isLoading(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.feedbackDesk().unseenFeedbackCount() == 1 && !c.isLoading(); }));
     ASSERT_NE(section.newFeedbackTag(), nullptr);
     EXPECT_EQ(section.newFeedbackTag()->accessibleName(), QStringLiteral("새 피드백 1"));
 

@@ -3,6 +3,7 @@
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFBuildDesk.h"
 #include "testflight/views/TFBuildDetail.h"
 #include "testflight/views/TFBuildRows.h"
 #include "testflight/views/TFCommonViews.h"
@@ -94,7 +95,7 @@ TEST(TFBuildsPage, ListsVisibleBuildsByVersionAndSelects) {
 
     // A pending change marks the row.
     EXPECT_FALSE(list.row(QStringLiteral("B3"))->pending);
-    rig.c.setWhatsNew(QStringLiteral("고친 내용"), rig.build(QStringLiteral("B3")), QStringLiteral("ko"));
+    rig.c.buildDesk().setWhatsNew(QStringLiteral("고친 내용"), rig.build(QStringLiteral("B3")), QStringLiteral("ko"));
     EXPECT_TRUE(list.row(QStringLiteral("B3"))->pending);
     TestSupport::keepScreenshot(page, QStringLiteral("testflight-builds"));
 }
@@ -123,7 +124,7 @@ TEST(TFBuildsPage, AChangeElsewhereLeavesTheRowsOfAFreshUploadAlone) {
     EXPECT_EQ(inserted.size(), 0);
     EXPECT_EQ(reset.size(), 0);
     // A change of a row's own state redraws that row alone.
-    rig.c.setWhatsNew(QStringLiteral("고친 내용"), rig.build(QStringLiteral("B2")), QStringLiteral("ko"));
+    rig.c.buildDesk().setWhatsNew(QStringLiteral("고친 내용"), rig.build(QStringLiteral("B2")), QStringLiteral("ko"));
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.first().at(0).value<QModelIndex>().row(), list.model()->rowOf(QStringLiteral("B2")));
     EXPECT_EQ(changed.first().at(1).value<QModelIndex>().row(), list.model()->rowOf(QStringLiteral("B2")));
@@ -193,7 +194,7 @@ TEST(TFBuildDetail, DatesAndReviewTexts) {
 TEST(TFBuildDetail, GroupsCardDraftsAdditionsAndRemovals) {
     BuildsPageRig rig;
     rig.load();
-    rig.c.selectBuild(QStringLiteral("B2"));
+    rig.c.buildDesk().selectBuild(QStringLiteral("B2"));
     TFBuildDetail &detail = *rig.show().detail();
     const TFBuild b2 = rig.build(QStringLiteral("B2"));
 
@@ -209,7 +210,7 @@ TEST(TFBuildDetail, GroupsCardDraftsAdditionsAndRemovals) {
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Team · 내부"));
     menu->actions().at(0)->trigger();
-    EXPECT_TRUE(rig.c.hasPendingBuildChanges(QStringLiteral("B2")));
+    EXPECT_TRUE(rig.c.buildDesk().hasPendingBuildChanges(QStringLiteral("B2")));
     EXPECT_TRUE(buildsPageShows(detail.groupsCard(), QStringLiteral("Team")));
     EXPECT_NE(detail.groupsCard()->findChild<TFPendingDot *>(), nullptr);
     // Every group has it now: nothing left to add.
@@ -223,13 +224,13 @@ TEST(TFBuildDetail, GroupsCardDraftsAdditionsAndRemovals) {
         if (button->accessibleName() == QStringLiteral("Team 에서 빼기")) removeTeam = button;
     ASSERT_NE(removeTeam, nullptr);
     removeTeam->click();
-    EXPECT_FALSE(rig.c.hasPendingBuildChanges(QStringLiteral("B2")));
+    EXPECT_FALSE(rig.c.buildDesk().hasPendingBuildChanges(QStringLiteral("B2")));
     EXPECT_EQ(rig.c.draft().changeCount(), 0);
 
     // Removing it from the external group keeps the submit button until applied, but says so.
     for (QAbstractButton *button : detail.groupsCard()->findChildren<QAbstractButton *>())
         if (button->accessibleName() == QStringLiteral("Friends 에서 빼기")) button->click();
-    EXPECT_TRUE(rig.c.hasPendingGroupBuild(rig.c.groups().at(1), b2));
+    EXPECT_TRUE(rig.c.buildDesk().hasPendingGroupBuild(rig.c.groups().at(1), b2));
     EXPECT_TRUE(buildsPageShows(detail.groupsCard(), QStringLiteral("아직 어느 그룹에도 배포하지 않았습니다.")));
     EXPECT_NE(detail.submitButton(), nullptr);
 }
@@ -238,7 +239,7 @@ TEST(TFBuildDetail, ExpiredBuildOffersNoActions) {
     BuildsPageRig rig;
     rig.load();
     rig.c.setHideExpired(false);
-    rig.c.selectBuild(QStringLiteral("B1"));
+    rig.c.buildDesk().selectBuild(QStringLiteral("B1"));
     TFBuildDetail &detail = *rig.show().detail();
     EXPECT_EQ(detail.expireButton(), nullptr);
     EXPECT_FALSE(detail.groupMenuButton()->isEnabled());

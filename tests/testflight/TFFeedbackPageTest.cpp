@@ -3,6 +3,7 @@
 #include "support/LayoutWatch.h"
 #include "support/Screenshot.h"
 #include "support/testflight/TestFlightFeedbackSamples.h"
+#include "testflight/TFFeedbackDesk.h"
 #include "testflight/views/TFFeedbackDetail.h"
 #include "testflight/views/TFFeedbackPage.h"
 #include "testflight/views/TFRelativeDate.h"
@@ -56,7 +57,7 @@ QStringList pickerTitles(const QComboBox &picker) {
 void showScreenshotItem(TFFeedbackDetail &detail, TestFlightController &c) {
     detail.resize(900, 800);
     detail.show();
-    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FS2-LONG-ID"));
 }
 
 // Every picture of the item shown either in or failed.
@@ -196,12 +197,12 @@ TEST(TFFeedbackPage, SelectingAndMarkingAllClearTheNewMarksEvenOfHiddenItems) {
 
     // Only seen screenshots shown: no dot, yet the button stays for the unseen crashes behind the filter.
     c.setFeedbackFilter({TFFeedback::Kind::screenshot, std::nullopt});
-    c.selectFeedback(QStringLiteral("FS3"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FS3"));
     for (const TFFeedbackRowModel &row : page.rows())
         EXPECT_FALSE(row.unseen) << row.id.toStdString();
     ASSERT_NE(page.markAllButton(), nullptr);
     page.markAllButton()->click();
-    EXPECT_EQ(c.unseenFeedbackCount(), 0);
+    EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
     EXPECT_TRUE(rig.defaults.stringList(seenKey).contains(QStringLiteral("FC4")));
     EXPECT_EQ(page.markAllButton(), nullptr);
 }
@@ -224,10 +225,10 @@ TEST(TFFeedbackDetail, ShowsTheCurrentItemsFactsOrAsksForOne) {
     TestFlightController &c = rig.loaded();
     TFFeedbackDetail detail(c);
     EXPECT_TRUE(detail.showsPlaceholder());
-    c.selectFeedback(QStringLiteral("NOT-LOADED"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("NOT-LOADED"));
     EXPECT_TRUE(detail.showsPlaceholder());
 
-    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FS2-LONG-ID"));
     ASSERT_FALSE(detail.showsPlaceholder());
     QStringList texts = detail.shownTexts();
     ASSERT_GE(texts.size(), 2);
@@ -238,7 +239,7 @@ TEST(TFFeedbackDetail, ShowsTheCurrentItemsFactsOrAsksForOne) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(fact))) << fact;
 
     // No date, comment, build, device or width: dashes, the placeholder comment and no screen row.
-    c.selectFeedback(QStringLiteral("FS3"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FS3"));
     texts = detail.shownTexts();
     EXPECT_EQ(texts.mid(0, 3), (QStringList{"스크린샷 · 테스터", "-", "(의견 없음)"}));
     for (const char *fact : {"빌드: -", "기기: -", "OS: -", "언어: -", "스크린샷이 없습니다."})
@@ -248,11 +249,11 @@ TEST(TFFeedbackDetail, ShowsTheCurrentItemsFactsOrAsksForOne) {
     EXPECT_TRUE(detail.pictures().isEmpty());
 
     // A crash with an empty log, one whose log cannot be read (its build not loaded either).
-    c.selectFeedback(QStringLiteral("FC3"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC3"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return c.crashLogs().contains(QStringLiteral("FC3")); }));
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("(로그가 비어 있습니다)")));
     EXPECT_FALSE(detail.crashLogSaveButton()->isEnabled());
-    c.selectFeedback(QStringLiteral("FC4"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC4"));
     EXPECT_FALSE(detail.crashLogSaveButton()->isEnabled());
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("빌드: -")));
     // The failed read is said in place of a loading indicator that would turn for good, and the
@@ -264,8 +265,8 @@ TEST(TFFeedbackDetail, ShowsTheCurrentItemsFactsOrAsksForOne) {
         EXPECT_FALSE(indicator->isVisibleTo(&detail));
     EXPECT_FALSE(c.crashLogs().contains(QStringLiteral("FC4")));
     rig.fake.crashLogs.insert(QStringLiteral("FC4"), QStringLiteral("Exception Type: EXC_BAD_ACCESS"));
-    c.selectFeedback(QStringLiteral("FC3"));
-    c.selectFeedback(QStringLiteral("FC4"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC3"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC4"));
     EXPECT_FALSE(detail.shownTexts().contains(unreadable));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return c.crashLogs().contains(QStringLiteral("FC4")); }));
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("Exception Type: EXC_BAD_ACCESS")));
@@ -360,7 +361,7 @@ TEST(TFFeedbackDetail, SavesScreenshotsAndCrashLogsUnderTheirNamesAndOnlyRealPic
     EXPECT_EQ(TFFeedbackDetail::crashLogFileName(shortID), QStringLiteral("feedback-AB12CD34.crash"));
 
     // The first screenshot: downloaded, then offered under its name and written whole.
-    c.selectFeedback(QStringLiteral("FS2-LONG-ID"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FS2-LONG-ID"));
     answer = folder.filePath(QStringLiteral("first.png"));
     detail.screenshotSaveButtons()[0]->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return QFile::exists(answer); }));
@@ -374,7 +375,7 @@ TEST(TFFeedbackDetail, SavesScreenshotsAndCrashLogsUnderTheirNamesAndOnlyRealPic
     EXPECT_EQ(asked.size(), 1);
 
     // A crash log waits for its text, then goes out as it is.
-    c.selectFeedback(QStringLiteral("FC2"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC2"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.crashLogSaveButton()->isEnabled(); }));
     answer = folder.filePath(QStringLiteral("log.crash"));
     detail.crashLogSaveButton()->click();
@@ -417,7 +418,7 @@ TEST(TFFeedbackDetail, DeletesAfterConfirmingAndNotWhileAnotherActionRuns) {
     TFFeedbackDetail detail(c);
     detail.resize(900, 700);
     detail.show();
-    c.selectFeedback(QStringLiteral("FC1"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC1"));
     ASSERT_NE(detail.deleteButton(), nullptr);
     EXPECT_TRUE(detail.deleteButton()->isEnabled());
     EXPECT_EQ(detail.deleteButton()->text(), QStringLiteral("피드백 삭제"));
@@ -439,7 +440,7 @@ TEST(TFFeedbackDetail, DeletesAfterConfirmingAndNotWhileAnotherActionRuns) {
     EXPECT_EQ(dialog.otherButtons()[0]->text(), QStringLiteral("피드백 삭제"));
     EXPECT_EQ(dialog.cancelButton()->text(), QStringLiteral("취소"));
     dialog.otherButtons()[0]->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.busyAction().isEmpty() && !c.selectedFeedback(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.busyAction().isEmpty() && !c.feedbackDesk().selectedFeedback(); }));
     EXPECT_TRUE(rig.fake.writes.contains(QStringLiteral("DELETE /v1/betaFeedbackCrashSubmissions/FC1")));
     EXPECT_EQ(c.toastMessage(), QStringLiteral("피드백을 지웠습니다"));
     EXPECT_TRUE(detail.showsPlaceholder());

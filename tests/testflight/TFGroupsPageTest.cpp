@@ -6,6 +6,9 @@
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFChanges.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFExternalTesterForm.h"
@@ -128,15 +131,15 @@ TEST(TFGroupsPage, ListsTheGroupsMarksDraftsAndFollowsTheSelection) {
 
     // A drafted name shows in the list, with the mark; so does a change of testers alone.
     EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
-    c.renameGroup(w.group(QStringLiteral("G-ext")), QStringLiteral("Close friends"));
+    c.groupDesk().renameGroup(w.group(QStringLiteral("G-ext")), QStringLiteral("Close friends"));
     EXPECT_TRUE(page.rowTexts(QStringLiteral("G-ext")).contains(QStringLiteral("Close friends")));
     EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-ext"))));
     EXPECT_FALSE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
-    c.addExternalTester(QStringLiteral("new@example.com"), QString(), QString(), w.group(QStringLiteral("G-int")));
+    c.testerDesk().addExternalTester(QStringLiteral("new@example.com"), QString(), QString(), w.group(QStringLiteral("G-int")));
     EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
 
     // A selection that names no group leaves the hint.
-    c.selectGroup(QStringLiteral("gone"));
+    c.groupDesk().selectGroup(QStringLiteral("gone"));
     EXPECT_EQ(page.detail(), nullptr);
     EXPECT_EQ(page.hint(), QStringLiteral("왼쪽에서 그룹을 고르세요."));
 
@@ -204,7 +207,7 @@ TEST(TFGroupDetail, ExternalSettingsGoIntoTheDraftAndApplyToTheFake) {
     GroupsWorld w;
     w.load();
     TestFlightController &c = w.c();
-    c.selectGroup(QStringLiteral("G-ext"));
+    c.groupDesk().selectGroup(QStringLiteral("G-ext"));
     TFGroupsPage page(c);
     page.resize(1200, 900);
     page.show();
@@ -245,12 +248,12 @@ TEST(TFGroupDetail, ExternalSettingsGoIntoTheDraftAndApplyToTheFake) {
     rename->otherButtons().first()->click();
     EXPECT_TRUE(detail->showsNameDot());
     EXPECT_EQ(detail->group().name, QStringLiteral("Close friends"));
-    c.renameGroup(detail->group(), QStringLiteral("Friends"));
+    c.groupDesk().renameGroup(detail->group(), QStringLiteral("Friends"));
     EXPECT_FALSE(detail->showsNameDot());
-    c.renameGroup(detail->group(), QStringLiteral("Close friends"));
-    EXPECT_TRUE(c.hasPendingGroupChanges(QStringLiteral("G-ext")));
+    c.groupDesk().renameGroup(detail->group(), QStringLiteral("Close friends"));
+    EXPECT_TRUE(c.groupDesk().hasPendingGroupChanges(QStringLiteral("G-ext")));
 
-    ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
+    ASSERT_TRUE(SyncWait::run(c.changes().applyChanges())) << c.errorText().toStdString();
     const FakeTestFlightAPI::Group *sent = w.fake.group(QStringLiteral("G-ext"));
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(sent->name, QStringLiteral("Close friends"));
@@ -301,7 +304,7 @@ TEST(TFGroupDetail, TheKindTagFollowsTheNameDirectly) {
         for (FakeTestFlightAPI::Group &group : w.fake.groups)
             if (group.id == QLatin1String(k.groupID)) group.name = QString::fromUtf8(k.name);
         w.load();
-        w.c().selectGroup(QString::fromUtf8(k.groupID));
+        w.c().groupDesk().selectGroup(QString::fromUtf8(k.groupID));
         TFGroupsPage page(w.c());
         page.resize(1200, 900);
         page.show();
@@ -330,7 +333,7 @@ TEST(TFGroupDetail, DeletingAsksFirstAndActsAtOnce) {
     GroupsWorld w;
     w.load();
     TestFlightController &c = w.c();
-    c.selectGroup(QStringLiteral("G-ext"));
+    c.groupDesk().selectGroup(QStringLiteral("G-ext"));
     TFGroupsPage page(c);
     page.resize(1200, 900);
     page.show();
@@ -383,7 +386,7 @@ TEST(TFGroupDetail, InternalGroupPicksAccountUsersIntoTheDraft) {
     EXPECT_TRUE(page.detail()->showsAutoDistributeDot());
     EXPECT_TRUE(rowHasDot(groupRowOf(page, QStringLiteral("G-int"))));
 
-    ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
+    ASSERT_TRUE(SyncWait::run(c.changes().applyChanges())) << c.errorText().toStdString();
     EXPECT_TRUE(w.fake.group(QStringLiteral("G-int"))->hasAccessToAllBuilds);
     QStringList invited;
     for (const FakeTestFlightAPI::Tester &t : w.fake.testers) invited << t.email;
@@ -423,10 +426,10 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
     card.show();
     EXPECT_EQ(card.content(), TFGroupTesters::Content::loading);
     EXPECT_EQ(card.title(), QStringLiteral("테스터 0"));
-    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
     EXPECT_EQ(card.title(), QStringLiteral("테스터 1"));
-    c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
-    c.addExternalTester(QStringLiteral("A@example.com"), QStringLiteral("Ann"), QString(), friends);
+    c.testerDesk().addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+    c.testerDesk().addExternalTester(QStringLiteral("A@example.com"), QStringLiteral("Ann"), QString(), friends);
     EXPECT_EQ(card.shownRowIDs(), (QStringList{"add|a@example.com", "add|b@example.com", "T1"}));
     EXPECT_EQ(card.title(), QStringLiteral("테스터 1")); // pending invitations are not counted
 
@@ -467,7 +470,7 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
     QCoreApplication::processEvents();
     EXPECT_EQ(card.shownRowIDs(), (QStringList{"add|a@example.com", "T1"}));
 
-    ASSERT_TRUE(SyncWait::run(c.applyChanges())) << c.errorText().toStdString();
+    ASSERT_TRUE(SyncWait::run(c.changes().applyChanges())) << c.errorText().toStdString();
     EXPECT_FALSE(w.fake.group(QStringLiteral("G-ext"))->testerIDs.contains(QStringLiteral("T1")));
     // Read again afterwards: Mina has gone and the invited tester is one of the group.
     ASSERT_TRUE(TestSupport::waitUntil([&] {
@@ -496,8 +499,8 @@ TEST(TFGroupTesters, EachRowShowsItsMarkWhileOthersStayMarked) {
     TFGroupTesters card(c, friends, &search);
     card.resize(700, 500);
     card.show();
-    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
-    SyncWait::run(c.loadTesters(QStringLiteral("G-int")));
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-int")));
     const auto testerOf = [&](const QString &group, const QString &id) {
         for (const TFTester &t : c.testers().value(group))
             if (t.id == id) return t;
@@ -527,7 +530,7 @@ TEST(TFGroupTesters, EachRowShowsItsMarkWhileOthersStayMarked) {
     };
     for (const auto &step : steps) {
         const QString group = QString::fromLatin1(step.group);
-        c.setTesterRemoval(testerOf(group, QString::fromLatin1(step.tester)), group == friends.id ? friends : team,
+        c.testerDesk().setTesterRemoval(testerOf(group, QString::fromLatin1(step.tester)), group == friends.id ? friends : team,
                            step.remove);
         QCoreApplication::processEvents();
         EXPECT_EQ(marked(), step.shown) << step.group << " " << step.tester << " " << step.remove;
@@ -581,7 +584,7 @@ TEST(TFExternalTesterFields, TypedAndImportedTestersWaitInTheDraft) {
     GroupsWorld w;
     w.load();
     TestFlightController &c = w.c();
-    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
     const TFGroup friends = w.group(QStringLiteral("G-ext"));
     TFExternalTesterFields fields(c, friends);
     // The file is read off the GUI thread: each import is waited for until it has ended.

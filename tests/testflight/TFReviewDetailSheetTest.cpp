@@ -1,6 +1,7 @@
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFBuildDesk.h"
 #include "testflight/views/TFReviewDetailSheet.h"
 #include "ui/VeskPrimitives.h"
 
@@ -32,7 +33,7 @@ struct SheetRig {
 TEST(TFReviewDetailSheet, DoneOnlyForARealChangeAndItDraftsOnlyThatPart) {
     SheetRig rig;
     rig.load();
-    SyncWait::run(rig.c.loadReviewDetail());
+    SyncWait::run(rig.c.buildDesk().loadReviewDetail());
     ASSERT_TRUE(rig.c.reviewDetail().has_value());
     const int reads = rig.reviewReads();
     auto *sheet = new TFReviewDetailSheet(rig.c);
@@ -82,12 +83,12 @@ TEST(TFReviewDetailSheet, DoneOnlyForARealChangeAndItDraftsOnlyThatPart) {
 TEST(TFReviewDetailSheet, NothingReadMeansNothingToComplete) {
     SheetRig rig;
     rig.load();
-    SyncWait::run(rig.c.loadReviewDetail());
+    SyncWait::run(rig.c.buildDesk().loadReviewDetail());
     // A draft from before, then a read that fails: the drafted record shows, but without the
     // record App Store Connect holds "완료" stays off.
     TFReviewDetail edited = *rig.c.reviewDetail();
     edited.notes = QStringLiteral("drafted");
-    rig.c.updateReviewDetail(*rig.c.reviewDetail(), edited);
+    rig.c.buildDesk().updateReviewDetail(*rig.c.reviewDetail(), edited);
     TestFlightController later(rig.world.defaults, [&] {
         TestFlightEnvironment env;
         env.api = TestFlightAPI::live(rig.world.connectionTo(rig.world.fake.baseURL()));

@@ -1,6 +1,7 @@
 #include "platform/SyncWait.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
+#include "testflight/TFBuildDesk.h"
 #include "testflight/views/TFWhatsNewCard.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -50,11 +51,11 @@ TEST(TFWhatsNewCard, ChipsFollowTheSharedLocaleAndMarkPendingAndEmptyTexts) {
 
     // Typing drafts the text; typing the loaded text back withdraws it.
     typeWhatsNew(card.editor(), QStringLiteral("새 기능"));
-    EXPECT_EQ(rig.c.draftedWhatsNewLocales(rig.build(QStringLiteral("B2"))), QStringList{QStringLiteral("ko")});
+    EXPECT_EQ(rig.c.buildDesk().draftedWhatsNewLocales(rig.build(QStringLiteral("B2"))), QStringList{QStringLiteral("ko")});
     EXPECT_EQ(card.chip(QStringLiteral("ko"))->mark(), TFLocaleChip::Mark::pending);
     EXPECT_TRUE(card.revertButton()->isVisibleTo(&card));
     typeWhatsNew(card.editor(), QStringLiteral("새 기능을 확인하세요"));
-    EXPECT_TRUE(rig.c.draftedWhatsNewLocales(rig.build(QStringLiteral("B2"))).isEmpty());
+    EXPECT_TRUE(rig.c.buildDesk().draftedWhatsNewLocales(rig.build(QStringLiteral("B2"))).isEmpty());
     EXPECT_EQ(card.chip(QStringLiteral("ko"))->mark(), TFLocaleChip::Mark::none);
     EXPECT_FALSE(card.revertButton()->isVisibleTo(&card));
 
@@ -62,9 +63,9 @@ TEST(TFWhatsNewCard, ChipsFollowTheSharedLocaleAndMarkPendingAndEmptyTexts) {
     typeWhatsNew(card.editor(), QStringLiteral("하나"));
     card.chip(QStringLiteral("en-US"))->click();
     typeWhatsNew(card.editor(), QStringLiteral("two"));
-    EXPECT_EQ(rig.c.draftedWhatsNewLocales(rig.build(QStringLiteral("B2"))).size(), 2);
+    EXPECT_EQ(rig.c.buildDesk().draftedWhatsNewLocales(rig.build(QStringLiteral("B2"))).size(), 2);
     card.revertButton()->click();
-    EXPECT_TRUE(rig.c.draftedWhatsNewLocales(rig.build(QStringLiteral("B2"))).isEmpty());
+    EXPECT_TRUE(rig.c.buildDesk().draftedWhatsNewLocales(rig.build(QStringLiteral("B2"))).isEmpty());
     EXPECT_EQ(card.editor()->toPlainText(), QStringLiteral("Try the new feature"));
 
     // Neither store nor build locales: no chips, the text goes to "en-US".
@@ -94,7 +95,7 @@ TEST(TFWhatsNewCard, CounterAndOutlineMarkTextsOverTheLimit) {
         EXPECT_EQ(card.editorBox()->isOverLimit(), row.over) << row.counter.toStdString();
         EXPECT_EQ(card.counter()->color(), row.over ? VeskTint(VeskColor::bad) : VeskTint(VeskColor::inkTertiary));
         // Never cut: the draft keeps all of it.
-        EXPECT_EQ(rig.c.whatsNewText(rig.build(QStringLiteral("B3")), QStringLiteral("ko")), row.text);
+        EXPECT_EQ(rig.c.buildDesk().whatsNewText(rig.build(QStringLiteral("B3")), QStringLiteral("ko")), row.text);
     }
 }
 
@@ -104,7 +105,7 @@ TEST(TFWhatsNewCard, ImportAndAutoNotify) {
     TFWhatsNewCard newest(rig.c, rig.build(QStringLiteral("B3")), {});
     newest.importButton()->click();
     EXPECT_EQ(rig.c.toastMessage(), QStringLiteral("2.0 (20) 의 내용을 가져왔습니다. 적용해야 반영됩니다."));
-    EXPECT_EQ(rig.c.draftedWhatsNewLocales(rig.build(QStringLiteral("B3"))),
+    EXPECT_EQ(rig.c.buildDesk().draftedWhatsNewLocales(rig.build(QStringLiteral("B3"))),
               (QStringList{QStringLiteral("en-US"), QStringLiteral("ko")}));
     // B2's older neighbour has nothing to give.
     TFWhatsNewCard middle(rig.c, rig.build(QStringLiteral("B2")), {});
@@ -115,10 +116,10 @@ TEST(TFWhatsNewCard, ImportAndAutoNotify) {
     EXPECT_FALSE(newest.autoNotifyBox()->isChecked());
     EXPECT_FALSE(newest.autoNotifyDot()->isVisibleTo(&newest));
     newest.autoNotifyBox()->click();
-    EXPECT_TRUE(rig.c.hasPendingAutoNotify(rig.build(QStringLiteral("B3"))));
+    EXPECT_TRUE(rig.c.buildDesk().hasPendingAutoNotify(rig.build(QStringLiteral("B3"))));
     EXPECT_TRUE(newest.autoNotifyDot()->isVisibleTo(&newest));
     newest.autoNotifyBox()->click();
-    EXPECT_FALSE(rig.c.hasPendingAutoNotify(rig.build(QStringLiteral("B3"))));
+    EXPECT_FALSE(rig.c.buildDesk().hasPendingAutoNotify(rig.build(QStringLiteral("B3"))));
 
     // Without beta details the choice cannot be made; an expired build cannot be edited at all.
     TFBuild detached = rig.build(QStringLiteral("B3"));

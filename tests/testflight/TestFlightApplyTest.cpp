@@ -1,4 +1,8 @@
 #include "TestFlightRig.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFChanges.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 
 #include <QFuture>
 #include <QJsonArray>
@@ -10,24 +14,24 @@ namespace {
 
 // One change of every kind, on the seeded app.
 void editEverything(TestFlightController &c) {
-    SyncWait::run(c.loadReviewDetail());
+    SyncWait::run(c.buildDesk().loadReviewDetail());
     const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
     const TFBuild b3 = TestFlightRig::buildOf(c, QStringLiteral("B3"));
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.renameGroup(friends, QStringLiteral("Beta"));
-    c.setPublicLinkLimit(true, 30, friends);
-    c.setBuildInGroup(b3, friends, true);
-    c.setTesterRemoval(TestFlightRig::mina(),
+    c.groupDesk().renameGroup(friends, QStringLiteral("Beta"));
+    c.groupDesk().setPublicLinkLimit(true, 30, friends);
+    c.buildDesk().setBuildInGroup(b3, friends, true);
+    c.testerDesk().setTesterRemoval(TestFlightRig::mina(),
                        friends, true);
-    c.addExternalTester(QStringLiteral("a@example.com"), QStringLiteral("A"), QString(), friends);
-    c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
-    c.setAutoNotify(false, b2);
-    c.setWhatsNew(QStringLiteral("고침"), b2, QStringLiteral("ko"));
-    c.setWhatsNew(QStringLiteral("Neu"), b3, QStringLiteral("de"));
-    TFReviewDetail from = *c.effectiveReviewDetail();
+    c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QStringLiteral("A"), QString(), friends);
+    c.testerDesk().addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+    c.buildDesk().setAutoNotify(false, b2);
+    c.buildDesk().setWhatsNew(QStringLiteral("고침"), b2, QStringLiteral("ko"));
+    c.buildDesk().setWhatsNew(QStringLiteral("Neu"), b3, QStringLiteral("de"));
+    TFReviewDetail from = *c.buildDesk().effectiveReviewDetail();
     TFReviewDetail to = from;
     to.notes = QStringLiteral("new notes");
-    c.updateReviewDetail(from, to);
+    c.buildDesk().updateReviewDetail(from, to);
 }
 
 } // namespace
@@ -40,7 +44,7 @@ TEST(TestFlightApply, EveryChangeGoesOutInOrderAndLeavesTheDraft) {
     ASSERT_EQ(count, 10);
     rig.fake.writes.clear();
 
-    EXPECT_TRUE(SyncWait::run(c.applyChanges()));
+    EXPECT_TRUE(SyncWait::run(c.changes().applyChanges()));
     EXPECT_EQ(rig.fake.writes, (QStringList{"PATCH /v1/betaGroups/G-ext",
                                             "POST /v1/betaGroups/G-ext/relationships/builds",
                                             "DELETE /v1/betaGroups/G-ext/relationships/betaTesters",
@@ -87,7 +91,7 @@ TEST(TestFlightApply, AFailureMidwayKeepsWhatWasNotApplied) {
         return inner(r);
     };
 
-    EXPECT_FALSE(SyncWait::run(c.applyChanges()));
+    EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
     const TFDraft &left = c.draft();
     EXPECT_TRUE(left.groupSettings.isEmpty());
     EXPECT_TRUE(left.groupBuilds.isEmpty());
@@ -108,7 +112,7 @@ TEST(TestFlightApply, AFailureMidwayKeepsWhatWasNotApplied) {
 
     // The next apply sends only what is left.
     rig.fake.writes.clear();
-    EXPECT_TRUE(SyncWait::run(c.applyChanges()));
+    EXPECT_TRUE(SyncWait::run(c.changes().applyChanges()));
     EXPECT_EQ(rig.fake.writes.first(), QStringLiteral("POST /v1/betaTesters"));
     EXPECT_EQ(rig.fake.writes.size(), 5);
     EXPECT_EQ(c.draft().changeCount(), 0);
@@ -134,7 +138,7 @@ TEST(TestFlightApply, SwitchingAppOrKeyStopsIt) {
             if (keyOnly) c.configure(QStringLiteral("A1"), other);
             else c.configure(QStringLiteral("A2"), rig.credentials);
         };
-        EXPECT_FALSE(SyncWait::run(c.applyChanges()));
+        EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
         EXPECT_EQ(rig.fake.writes, QStringList{"PATCH /v1/betaGroups/G-ext"});
         EXPECT_EQ(c.toastMessage(), QString());
         EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("그룹 설정은 적용했고, 빌드 배포에서 멈췄습니다.\n")))
@@ -159,7 +163,7 @@ TEST(TestFlightApply, SwitchingAppOrKeyStopsIt) {
         rig.fake.writes.clear();
         // (The reads of the refresh that ran with the made-up key were refused; those are all.)
         const qsizetype refused = rig.fake.problems().size();
-        EXPECT_TRUE(SyncWait::run(c.applyChanges()));
+        EXPECT_TRUE(SyncWait::run(c.changes().applyChanges()));
         EXPECT_FALSE(rig.fake.writes.contains(QStringLiteral("PATCH /v1/betaGroups/G-ext")));
         EXPECT_EQ(rig.fake.writes.size(), 8);
         EXPECT_EQ(c.draft().changeCount(), 0);
@@ -180,7 +184,7 @@ TEST(TestFlightApply, RefusedWhileAnotherActionRunsButStillRefreshes) {
     });
     EXPECT_EQ(c.busyAction(), QStringLiteral("잠시…"));
     const int reads = int(rig.fake.api().server().requests().size());
-    EXPECT_FALSE(SyncWait::run(c.applyChanges()));
+    EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
     EXPECT_TRUE(rig.fake.writes.isEmpty());
     EXPECT_GT(rig.fake.api().server().requests().size(), reads); // builds, groups and testers reread
     EXPECT_EQ(c.busyAction(), QStringLiteral("잠시…"));
@@ -196,7 +200,7 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
     const auto build = [](const TestFlightController &c, const char *id) {
         return TestFlightRig::buildOf(c, QString::fromLatin1(id));
     };
-    const auto applied = [](TestFlightController &c) { EXPECT_TRUE(SyncWait::run(c.applyChanges())); };
+    const auto applied = [](TestFlightController &c) { EXPECT_TRUE(SyncWait::run(c.changes().applyChanges())); };
     const struct {
         const char *name;
         QString heldPath;
@@ -206,34 +210,34 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
         std::function<void(const TestFlightController &)> check;
     } cases[] = {
         {"a reload and the apply of a what-to-test text", QStringLiteral("/v1/builds"),
-         [&](TestFlightController &c) { c.setWhatsNew(QStringLiteral("고침"), build(c, "B2"), QStringLiteral("ko")); },
+         [&](TestFlightController &c) { c.buildDesk().setWhatsNew(QStringLiteral("고침"), build(c, "B2"), QStringLiteral("ko")); },
          [](TestFlightController &c) { return c.load(); }, applied,
          [&](const TestFlightController &c) {
              EXPECT_EQ(build(c, "B2").whatsNewText(QStringLiteral("ko")), QStringLiteral("고침"));
-             EXPECT_EQ(c.whatsNewText(build(c, "B2"), QStringLiteral("ko")), QStringLiteral("고침"));
+             EXPECT_EQ(c.buildDesk().whatsNewText(build(c, "B2"), QStringLiteral("ko")), QStringLiteral("고침"));
              EXPECT_FALSE(c.isLoading());
          }},
         {"a reload and expiring a build", QStringLiteral("/v1/builds"), [](TestFlightController &) {},
          [](TestFlightController &c) { return c.load(); },
-         [&](TestFlightController &c) { SyncWait::run(c.expireBuild(build(c, "B3"))); },
+         [&](TestFlightController &c) { SyncWait::run(c.buildDesk().expireBuild(build(c, "B3"))); },
          [&](const TestFlightController &c) { EXPECT_EQ(build(c, "B3").status(), TFBuildStatus::expired); }},
         {"a review detail read and the apply of its notes", QStringLiteral("/v1/apps/A1/betaAppReviewDetail"),
          [](TestFlightController &c) {
-             SyncWait::run(c.loadReviewDetail());
+             SyncWait::run(c.buildDesk().loadReviewDetail());
              TFReviewDetail to = *c.reviewDetail();
              to.notes = QStringLiteral("new notes");
-             c.updateReviewDetail(*c.reviewDetail(), to);
+             c.buildDesk().updateReviewDetail(*c.reviewDetail(), to);
          },
-         [](TestFlightController &c) { return c.loadReviewDetail(); }, applied,
+         [](TestFlightController &c) { return c.buildDesk().loadReviewDetail(); }, applied,
          [](const TestFlightController &c) {
-             EXPECT_EQ(c.effectiveReviewDetail()->notes, QStringLiteral("new notes"));
+             EXPECT_EQ(c.buildDesk().effectiveReviewDetail()->notes, QStringLiteral("new notes"));
          }},
         {"a testers read and the apply of an invitation", QStringLiteral("/v1/betaGroups/G-ext/betaTesters"),
          [](TestFlightController &c) {
-             c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(),
+             c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(),
                                  TestFlightRig::groupOf(c, QStringLiteral("G-ext")));
          },
-         [](TestFlightController &c) { return c.loadTesters(QStringLiteral("G-ext")); }, applied,
+         [](TestFlightController &c) { return c.testerDesk().loadTesters(QStringLiteral("G-ext")); }, applied,
          [](const TestFlightController &c) {
              QStringList emails;
              for (const TFTester &t : c.testers().value(QStringLiteral("G-ext")))
@@ -293,7 +297,7 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
     const auto withNotes = [](TestFlightController &c, const QString &notes) {
         TFReviewDetail to = *c.reviewDetail();
         to.notes = notes;
-        c.updateReviewDetail(*c.reviewDetail(), to);
+        c.buildDesk().updateReviewDetail(*c.reviewDetail(), to);
     };
     struct Row {
         const char *name;
@@ -305,31 +309,31 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
     };
     const Row rows[] = {
         {"what to test set back while its text is sent", QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko"),
-         [](TestFlightController &c, TFBuild b, TFGroup) { c.setWhatsNew(QStringLiteral("고침"), b, QStringLiteral("ko")); },
+         [](TestFlightController &c, TFBuild b, TFGroup) { c.buildDesk().setWhatsNew(QStringLiteral("고침"), b, QStringLiteral("ko")); },
          [](TestFlightController &c, TFBuild b, TFGroup) {
-             c.setWhatsNew(b.whatsNewText(QStringLiteral("ko")), b, QStringLiteral("ko"));
+             c.buildDesk().setWhatsNew(b.whatsNewText(QStringLiteral("ko")), b, QStringLiteral("ko"));
          },
          text, QStringLiteral("고침")},
         {"what to test set back after it landed, while a later step is sent",
          QStringLiteral("PATCH /v1/betaAppReviewDetails/RD1"),
          [&](TestFlightController &c, TFBuild b, TFGroup) {
-             c.setWhatsNew(QStringLiteral("고침"), b, QStringLiteral("ko"));
+             c.buildDesk().setWhatsNew(QStringLiteral("고침"), b, QStringLiteral("ko"));
              withNotes(c, QStringLiteral("new notes"));
          },
          [](TestFlightController &c, TFBuild b, TFGroup) {
-             c.setWhatsNew(b.whatsNewText(QStringLiteral("ko")), b, QStringLiteral("ko"));
+             c.buildDesk().setWhatsNew(b.whatsNewText(QStringLiteral("ko")), b, QStringLiteral("ko"));
          },
          text, QStringLiteral("고침")},
         {"automatic distribution switched back while the group is sent", QStringLiteral("PATCH /v1/betaGroups/G-ext"),
-         [](TestFlightController &c, TFBuild, TFGroup g) { c.setAutoDistribute(true, g); },
-         [](TestFlightController &c, TFBuild, TFGroup g) { c.setAutoDistribute(false, g); }, autoDistribute,
+         [](TestFlightController &c, TFBuild, TFGroup g) { c.groupDesk().setAutoDistribute(true, g); },
+         [](TestFlightController &c, TFBuild, TFGroup g) { c.groupDesk().setAutoDistribute(false, g); }, autoDistribute,
          QStringLiteral("on")},
         {"automatic distribution switched back while an invitation is sent", QStringLiteral("POST /v1/betaTesters"),
          [](TestFlightController &c, TFBuild, TFGroup g) {
-             c.setAutoDistribute(true, g);
-             c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), g);
+             c.groupDesk().setAutoDistribute(true, g);
+             c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), g);
          },
-         [](TestFlightController &c, TFBuild, TFGroup g) { c.setAutoDistribute(false, g); }, autoDistribute,
+         [](TestFlightController &c, TFBuild, TFGroup g) { c.groupDesk().setAutoDistribute(false, g); }, autoDistribute,
          QStringLiteral("on")},
         {"the review notes set back while they are sent", QStringLiteral("PATCH /v1/betaAppReviewDetails/RD1"),
          [&](TestFlightController &c, TFBuild, TFGroup) { withNotes(c, QStringLiteral("new notes")); },
@@ -341,7 +345,7 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
         SCOPED_TRACE(row.name);
         TestFlightRig rig;
         TestFlightController &c = rig.loaded();
-        SyncWait::run(c.loadReviewDetail());
+        SyncWait::run(c.buildDesk().loadReviewDetail());
         const QString before = row.onStore(rig);
         const TFBuild build = b2(c);
         const TFGroup group = friends(c);
@@ -350,7 +354,7 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
         rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
             return QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held && std::exchange(first, false);
         };
-        QCoro::Task<bool> applying = c.applyChanges();
+        QCoro::Task<bool> applying = c.changes().applyChanges();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
         row.meanwhile(c, build, group);
         rig.fake.api().server().releaseHeld();
@@ -361,7 +365,7 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
         EXPECT_EQ(c.draft().changeCount(), 1) << "the value set back is the next change";
         // The next apply sends it, and nothing of the first again.
         rig.fake.writes.clear();
-        EXPECT_TRUE(SyncWait::run(c.applyChanges()));
+        EXPECT_TRUE(SyncWait::run(c.changes().applyChanges()));
         EXPECT_EQ(rig.fake.writes.size(), 1) << rig.fake.writes.join(u',').toStdString();
         EXPECT_EQ(row.onStore(rig), before);
         EXPECT_EQ(c.draft().changeCount(), 0);
@@ -374,13 +378,13 @@ TEST(TestFlightApply, AStepCutShortMidwayIsNamedOnce) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.renameGroup(friends, QStringLiteral("Beta"));
-    c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
-    c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+    c.groupDesk().renameGroup(friends, QStringLiteral("Beta"));
+    c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
+    c.testerDesk().addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
     rig.fake.afterWrite = [&](const QString &write) {
         if (write == QLatin1String("POST /v1/betaTesters")) c.configure(QStringLiteral("A2"), rig.credentials);
     };
-    EXPECT_FALSE(SyncWait::run(c.applyChanges()));
+    EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
     EXPECT_TRUE(c.errorText().startsWith(QStringLiteral("그룹 설정은 적용했고, 테스터 초대에서 멈췄습니다.\n")))
         << c.errorText().toStdString();
     EXPECT_EQ(c.errorText().count(QStringLiteral("테스터 초대")), 2) << "the step, and the change left in the draft";
@@ -408,16 +412,16 @@ TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes
         TestFlightRig rig;
         TestFlightController &c = rig.loaded();
         const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-        c.addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
-        c.addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+        c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends);
+        c.testerDesk().addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
         bool first = true;
         rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
             return r.method == "POST" && r.url.path() == QLatin1String("/v1/betaTesters") && std::exchange(first, false);
         };
-        QCoro::Task<bool> applying = c.applyChanges();
+        QCoro::Task<bool> applying = c.changes().applyChanges();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
         // Typed while the invitation was on its way.
-        c.setWhatsNew(QStringLiteral("고침"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+        c.buildDesk().setWhatsNew(QStringLiteral("고침"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
         ASSERT_TRUE(c.flushDrafts());
         const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
         const QMap<QString, QByteArray> onDisk = draftFiles(folder);
@@ -439,7 +443,7 @@ TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes
         EXPECT_EQ(std::get<1>(rig.records.first()), QStringLiteral("TestFlight 변경 일부 적용"));
         EXPECT_EQ(next.draft().testerAdds.size(), 2) << "the draft never learnt that a@ went";
         rig.fake.writes.clear();
-        EXPECT_TRUE(SyncWait::run(next.applyChanges()));
+        EXPECT_TRUE(SyncWait::run(next.changes().applyChanges()));
         EXPECT_EQ(next.errorText(), QString());
         EXPECT_EQ(next.toastMessage(), QStringLiteral("TestFlight 변경을 적용했습니다"));
         QStringList emails;

@@ -1,5 +1,10 @@
 #include "TestFlightRig.h"
 #include "support/FullDisk.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFChanges.h"
+#include "testflight/TFFeedbackDesk.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -24,22 +29,22 @@ TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     ASSERT_EQ(c.builds().size(), 3);
     EXPECT_EQ(c.builds()[1].displayTitle(), QStringLiteral("2.0 (20)"));
     EXPECT_EQ(c.builds()[2].status(), TFBuildStatus::expired);
-    EXPECT_EQ(c.visibleBuilds().size(), 2);
+    EXPECT_EQ(c.buildDesk().visibleBuilds().size(), 2);
     EXPECT_EQ(c.groups().first().id, QStringLiteral("G-int")); // internal groups first
     EXPECT_EQ(c.selectedBuildID(), QStringLiteral("B3"));
     EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-int"));
     EXPECT_EQ(c.metrics().value(QStringLiteral("B3")).installCount, 4);
     ASSERT_EQ(c.feedback().size(), 2);
     EXPECT_EQ(c.feedback()[0].testerFullName, QStringLiteral("Mina Kim"));
-    EXPECT_EQ(c.unseenFeedbackCount(), 0);
+    EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
     EXPECT_EQ(rig.defaults.stringList(QStringLiteral("Dovenrik.testflight.seenFeedback.A1")), (QStringList{"FC1", "FS1"}));
 
     // New feedback after the first load counts as unseen until it is selected.
     rig.fake.crashFeedback.prepend(QJsonObject{{"type", "betaFeedbackCrashSubmissions"}, {"id", "FC2"}, {"attributes", QJsonObject()}});
     SyncWait::run(c.load());
-    EXPECT_EQ(c.unseenFeedbackCount(), 1);
-    c.selectFeedback(QStringLiteral("FC2"));
-    EXPECT_EQ(c.unseenFeedbackCount(), 0);
+    EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 1);
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC2"));
+    EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
 }
 
 // The seen marks read entry by entry: one that does not read leaves the others seen, and the
@@ -52,9 +57,9 @@ TEST(TestFlightController, DamagedSeenMarksAreReadEntryByEntryAndKeptAside) {
     for (const QJsonArray &damaged : {first, second}) {
         rig.defaults.setValue(key, damaged);
         TestFlightController &c = rig.loaded();
-        EXPECT_EQ(c.unseenFeedbackCount(), 1) << "FC1 stays seen";
-        c.selectFeedback(QStringLiteral("FS1"));
-        EXPECT_EQ(c.unseenFeedbackCount(), 0);
+        EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 1) << "FC1 stays seen";
+        c.feedbackDesk().selectFeedback(QStringLiteral("FS1"));
+        EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
         ASSERT_TRUE(rig.defaults.flush());
         EXPECT_EQ(rig.defaults.stringList(key), (QStringList{"FC1", "FS1"}));
     }
@@ -71,13 +76,13 @@ TEST(TestFlightController, WritesBehindThatAFullDiskRefusesAreSaidOnThePage) {
     TestFlightController &c = rig.loaded();
     rig.fake.crashFeedback.prepend(QJsonObject{{"type", "betaFeedbackCrashSubmissions"}, {"id", "FC2"}, {"attributes", QJsonObject()}});
     SyncWait::run(c.load());
-    c.setWhatsNew(QStringLiteral("저장된 내용"), TestFlightRig::buildOf(c, QStringLiteral("B3")), QStringLiteral("ko"));
+    c.buildDesk().setWhatsNew(QStringLiteral("저장된 내용"), TestFlightRig::buildOf(c, QStringLiteral("B3")), QStringLiteral("ko"));
     c.saveDraft();
     ASSERT_TRUE(c.flushDrafts());
     ASSERT_TRUE(rig.defaults.flush());
     FullDisk::fill(*disk);
 
-    c.setWhatsNew(QStringLiteral("가득 찬 디스크에서 ") + QString(8000, QChar(0xAC00)), TestFlightRig::buildOf(c, QStringLiteral("B3")),
+    c.buildDesk().setWhatsNew(QStringLiteral("가득 찬 디스크에서 ") + QString(8000, QChar(0xAC00)), TestFlightRig::buildOf(c, QStringLiteral("B3")),
                   QStringLiteral("ko"));
     c.saveDraft();
     EXPECT_FALSE(c.flushDrafts());
@@ -88,7 +93,7 @@ TEST(TestFlightController, WritesBehindThatAFullDiskRefusesAreSaidOnThePage) {
         << "the draft stays the controller's";
 
     c.setErrorText(QString());
-    c.selectFeedback(QStringLiteral("FC2"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC2"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.errorText().isEmpty(); }));
     EXPECT_EQ(c.errorText(),
               QStringLiteral("읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
@@ -108,19 +113,19 @@ TEST(TestFlightController, ImmediateActionsPatchTheListsAndRecordHistory) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     TFBuild b3 = TestFlightRig::buildOf(c, QStringLiteral("B3"));
-    SyncWait::run(c.expireBuild(b3));
+    SyncWait::run(c.buildDesk().expireBuild(b3));
     EXPECT_TRUE(rig.fake.build(QStringLiteral("B3"))->expired);
     EXPECT_EQ(TestFlightRig::buildOf(c, QStringLiteral("B3")).status(), TFBuildStatus::expired);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("2.1 (30) 을 만료시켰습니다"));
 
     // Submitting waits for the draft to be applied.
     const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
-    c.setWhatsNew(QStringLiteral("x"), b2, QStringLiteral("ko"));
-    SyncWait::run(c.submitForBetaReview(b2));
+    c.buildDesk().setWhatsNew(QStringLiteral("x"), b2, QStringLiteral("ko"));
+    SyncWait::run(c.buildDesk().submitForBetaReview(b2));
     EXPECT_EQ(c.errorText(), QStringLiteral("적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요."));
     c.discardDraft();
-    EXPECT_TRUE(c.canSubmitForBetaReview(b2));
-    SyncWait::run(c.submitForBetaReview(b2));
+    EXPECT_TRUE(c.buildDesk().canSubmitForBetaReview(b2));
+    SyncWait::run(c.buildDesk().submitForBetaReview(b2));
     EXPECT_EQ(TestFlightRig::buildOf(c, QStringLiteral("B2")).status(), TFBuildStatus::waitingForBetaReview);
 
     EXPECT_EQ(rig.records, (QList<TestFlightRig::Record>{{"expired", "TestFlight 빌드 만료", "2.1 (30)", std::nullopt},
@@ -140,15 +145,15 @@ TEST(TestFlightController, ActionsEndingAfterASwitchLandOnTheirOwnApp) {
         Action action;
         const char *recorded; // the history action, or null for actions that leave none
     } cases[] = {
-        {"expire", [&](TestFlightController &c) { return c.expireBuild(b(c, "B3")); }, "expired"},
-        {"export compliance", [&](TestFlightController &c) { return c.answerExportCompliance(b(c, "B2")); },
+        {"expire", [&](TestFlightController &c) { return c.buildDesk().expireBuild(b(c, "B3")); }, "expired"},
+        {"export compliance", [&](TestFlightController &c) { return c.buildDesk().answerExportCompliance(b(c, "B2")); },
          "encryption"},
-        {"beta review", [&](TestFlightController &c) { return c.submitForBetaReview(b(c, "B2")); }, "betaSubmitted"},
+        {"beta review", [&](TestFlightController &c) { return c.buildDesk().submitForBetaReview(b(c, "B2")); }, "betaSubmitted"},
         {"delete group",
-         [](TestFlightController &c) { return c.deleteGroup(TestFlightRig::groupOf(c, QStringLiteral("G-ext"))); },
+         [](TestFlightController &c) { return c.groupDesk().deleteGroup(TestFlightRig::groupOf(c, QStringLiteral("G-ext"))); },
          "groupDeleted"},
-        {"delete feedback", [](TestFlightController &c) { return c.deleteFeedback(c.feedback().first()); }, nullptr},
-        {"resend invitation", [](TestFlightController &c) { return c.resendInvitation(TestFlightRig::mina()); },
+        {"delete feedback", [](TestFlightController &c) { return c.feedbackDesk().deleteFeedback(c.feedback().first()); }, nullptr},
+        {"resend invitation", [](TestFlightController &c) { return c.testerDesk().resendInvitation(TestFlightRig::mina()); },
          nullptr},
     };
     for (const auto &row : cases) {
@@ -183,11 +188,11 @@ TEST(TestFlightController, AGroupDeletedAfterASwitchLeavesNothingOfItInItsAppsDr
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.renameGroup(friends, QStringLiteral("Renamed"));
-    c.setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    c.groupDesk().renameGroup(friends, QStringLiteral("Renamed"));
+    c.buildDesk().setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
     ASSERT_EQ(c.draft().groupSettings.size(), 1);
     rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
-    SyncWait::run(c.deleteGroup(friends));
+    SyncWait::run(c.groupDesk().deleteGroup(friends));
     ASSERT_EQ(c.appID(), QStringLiteral("A2"));
     EXPECT_EQ(c.draft().changeCount(), 0) << "the app shown now has nothing of it";
 
@@ -200,27 +205,27 @@ TEST(TestFlightController, AGroupDeletedAfterASwitchLeavesNothingOfItInItsAppsDr
 TEST(TestFlightController, GroupCreationAndDeletion) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
-    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral(" \n"), false)));
-    EXPECT_TRUE(SyncWait::run(c.createGroup(QStringLiteral("  Alpha\t"), false)));
+    EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral(" \n"), false)));
+    EXPECT_TRUE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("  Alpha\t"), false)));
     EXPECT_EQ(c.groups().last().name, QStringLiteral("Alpha"));
     EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
-    EXPECT_EQ(c.testerRows(c.groups().last().id), QList<TestFlightController::TesterRow>());
+    EXPECT_EQ(c.testerDesk().testerRows(c.groups().last().id), QList<TFTesterDesk::TesterRow>());
     EXPECT_EQ(c.toastMessage(), QStringLiteral("「Alpha」 그룹을 만들었습니다"));
 
     // An answer without the group: the list is read again.
     rig.fake.createAnswersEmpty = true;
-    EXPECT_TRUE(SyncWait::run(c.createGroup(QStringLiteral("Beta"), true)));
+    EXPECT_TRUE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Beta"), true)));
     EXPECT_EQ(c.groups().size(), 4);
     EXPECT_EQ(c.groups()[0].name, QStringLiteral("Beta")); // read back in list order: internal groups first
 
     // A name App Store Connect refuses.
-    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Beta"), true)));
+    EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Beta"), true)));
     EXPECT_TRUE(c.errorText().contains(QStringLiteral("A group with this name already exists."))) << c.errorText().toStdString();
 
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.renameGroup(friends, QStringLiteral("Renamed"));
-    c.setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
-    SyncWait::run(c.deleteGroup(friends));
+    c.groupDesk().renameGroup(friends, QStringLiteral("Renamed"));
+    c.buildDesk().setWhatsNew(QStringLiteral("kept"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    SyncWait::run(c.groupDesk().deleteGroup(friends));
     EXPECT_EQ(rig.fake.group(QStringLiteral("G-ext")), nullptr);
     EXPECT_TRUE(c.draft().groupSettings.isEmpty());
     EXPECT_EQ(c.draft().whatsNew.size(), 1);
@@ -235,7 +240,7 @@ TEST(TestFlightController, GroupCreationStopsWhenTheAppChanges) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
-    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Gamma"), false)));
+    EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Gamma"), false)));
     EXPECT_TRUE(c.groups().isEmpty()); // the other app's list is not touched
     EXPECT_EQ(c.selectedGroupID(), std::nullopt);
     // The group was made in A1, so A1's history says so.
@@ -246,7 +251,7 @@ TEST(TestFlightController, GroupCreationStopsWhenTheAppChanges) {
 
     // A refusal that arrives after the switch is not the new app's error either.
     c.configure(QStringLiteral("A1"), rig.credentials);
-    EXPECT_FALSE(SyncWait::run(c.createGroup(QStringLiteral("Friends"), false)));
+    EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Friends"), false)));
     EXPECT_EQ(c.appID(), QStringLiteral("A2"));
     EXPECT_EQ(c.errorText(), QString());
 }
@@ -255,12 +260,12 @@ TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged
     TestFlightRig rig;
     {
         TestFlightController &c = rig.loaded();
-        SyncWait::run(c.loadReviewDetail());
+        SyncWait::run(c.buildDesk().loadReviewDetail());
         const TFReviewDetail from = *c.reviewDetail();
         TFReviewDetail to = from;
         to.demoAccountPassword = QStringLiteral("new-secret");
         to.notes = QStringLiteral("n");
-        c.updateReviewDetail(from, to);
+        c.buildDesk().updateReviewDetail(from, to);
         const QByteArray stored = QJsonDocument(rig.storedDraft()).toJson();
         EXPECT_FALSE(stored.contains("secret")) << stored.toStdString();
         EXPECT_EQ(rig.passwords->items().size(), 2);
@@ -270,26 +275,26 @@ TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged
     ASSERT_TRUE(again.draft().reviewDetail.has_value());
     EXPECT_EQ(again.draft().reviewDetail->to.demoAccountPassword, QStringLiteral("new-secret"));
     EXPECT_EQ(again.draft().reviewDetail->from.demoAccountPassword, QStringLiteral("server-secret"));
-    EXPECT_TRUE(again.draftProblems().isEmpty());
+    EXPECT_TRUE(again.changes().draftProblems().isEmpty());
 
     // A keyring that lost the new password blocks apply until it is typed again.
     rig.passwords->setFailReads(true);
     TestFlightController &lost = rig.make();
     rig.passwords->setFailReads(false);
-    EXPECT_EQ(lost.draftProblems().size(), 1);
+    EXPECT_EQ(lost.changes().draftProblems().size(), 1);
     rig.fake.writes.clear();
-    EXPECT_FALSE(SyncWait::run(lost.applyChanges()));
+    EXPECT_FALSE(SyncWait::run(lost.changes().applyChanges()));
     EXPECT_TRUE(rig.fake.writes.isEmpty());
     TFReviewDetail retyped = lost.draft().reviewDetail->to;
     retyped.demoAccountPassword = QStringLiteral("typed-again");
-    lost.updateReviewDetail(lost.draft().reviewDetail->from, retyped);
-    EXPECT_TRUE(lost.draftProblems().isEmpty());
+    lost.buildDesk().updateReviewDetail(lost.draft().reviewDetail->from, retyped);
+    EXPECT_TRUE(lost.changes().draftProblems().isEmpty());
 
     // Only the notes changed against what was read: the password stays the server's.
     TFReviewDetail notesOnly = lost.draft().reviewDetail->from;
     notesOnly.notes = QStringLiteral("only notes");
-    lost.updateReviewDetail(lost.draft().reviewDetail->from, notesOnly);
-    EXPECT_TRUE(SyncWait::run(lost.applyChanges()));
+    lost.buildDesk().updateReviewDetail(lost.draft().reviewDetail->from, notesOnly);
+    EXPECT_TRUE(SyncWait::run(lost.changes().applyChanges()));
     EXPECT_EQ(rig.fake.reviewDetailPatches.last(), (QJsonObject{{"notes", "only notes"}}));
     EXPECT_EQ(rig.fake.reviewDetail->value("demoAccountPassword").toString(), QStringLiteral("server-secret"));
     EXPECT_TRUE(rig.passwords->items().isEmpty()); // nothing pending: the keyring items are gone
@@ -313,15 +318,15 @@ TEST(TestFlightController, FeedbackScreenshotsComeWithoutTheTokenAndOnlyAsImages
 
     const TFFeedback shot = c.feedback().first();
     ASSERT_EQ(shot.screenshots.size(), 1);
-    EXPECT_EQ(SyncWait::run(c.screenshotForSaving(shot.screenshots.first())), png);
+    EXPECT_EQ(SyncWait::run(c.feedbackDesk().screenshotForSaving(shot.screenshots.first())), png);
     const std::optional<QByteArray> converted =
-        SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QStringLiteral("/photo.jpg")), 4, 3}));
+        SyncWait::run(c.feedbackDesk().screenshotForSaving({rig.fake.imageURL(QStringLiteral("/photo.jpg")), 4, 3}));
     ASSERT_TRUE(converted.has_value());
     EXPECT_TRUE(converted->startsWith("\x89PNG"));
     EXPECT_EQ(c.toastMessage(), QString());
     for (const char *path : {"/page.png", "/gone.png"}) {
         c.setToastMessage(QString());
-        EXPECT_EQ(SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt) << path;
+        EXPECT_EQ(SyncWait::run(c.feedbackDesk().screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt) << path;
         EXPECT_EQ(c.toastMessage(), QStringLiteral("스크린샷을 받지 못했습니다")) << path;
     }
     EXPECT_EQ(rig.fake.imageRequests().size(), 4);
@@ -331,13 +336,13 @@ TEST(TestFlightController, FeedbackScreenshotsComeWithoutTheTokenAndOnlyAsImages
 TEST(TestFlightController, CrashLogsAndFeedbackDeletion) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
-    c.selectFeedback(QStringLiteral("FC1"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC1"));
     EXPECT_TRUE(TestSupport::waitUntil([&] { return c.crashLogs().contains(QStringLiteral("FC1")); }));
     EXPECT_EQ(c.crashLogs().value(QStringLiteral("FC1")), QStringLiteral("Exception Type: EXC_CRASH"));
-    c.selectFeedback(QStringLiteral("FS1"));
-    c.selectFeedback(QStringLiteral("FC1"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FS1"));
+    c.feedbackDesk().selectFeedback(QStringLiteral("FC1"));
     EXPECT_EQ(rig.fake.api().requestsTo(QStringLiteral("/v1/betaFeedbackCrashSubmissions/FC1/crashLog")).size(), 1);
-    SyncWait::run(c.deleteFeedback(*c.selectedFeedback()));
+    SyncWait::run(c.feedbackDesk().deleteFeedback(*c.feedbackDesk().selectedFeedback()));
     EXPECT_EQ(c.selectedFeedbackID(), std::nullopt);
     EXPECT_EQ(c.feedback().size(), 1);
     EXPECT_TRUE(rig.fake.crashFeedback.isEmpty());
@@ -347,38 +352,38 @@ TEST(TestFlightController, TestersFromFormCsvAndUsers) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    EXPECT_EQ(c.testerRows(QStringLiteral("G-ext")), std::nullopt);
-    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
-    EXPECT_FALSE(c.addExternalTester(QStringLiteral("MINA@example.com"), QString(), QString(), friends));
+    EXPECT_EQ(c.testerDesk().testerRows(QStringLiteral("G-ext")), std::nullopt);
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
+    EXPECT_FALSE(c.testerDesk().addExternalTester(QStringLiteral("MINA@example.com"), QString(), QString(), friends));
     EXPECT_EQ(c.errorText(), QStringLiteral("MINA@example.com 은 이미 이 그룹에 있습니다."));
-    EXPECT_FALSE(c.addExternalTester(QStringLiteral("nobody"), QString(), QString(), friends));
+    EXPECT_FALSE(c.testerDesk().addExternalTester(QStringLiteral("nobody"), QString(), QString(), friends));
     EXPECT_EQ(c.errorText(), QStringLiteral("이메일 주소를 확인하세요."));
 
-    SyncWait::run(c.loadUsers());
-    EXPECT_EQ(c.pickableUsers(QStringLiteral("G-ext")).size(), 2);
-    const QList<TestFlightController::CSVEntry> entries = TestFlightController::parseTesterCSV(
+    SyncWait::run(c.testerDesk().loadUsers());
+    EXPECT_EQ(c.testerDesk().pickableUsers(QStringLiteral("G-ext")).size(), 2);
+    const QList<TFTesterDesk::CSVEntry> entries = TFTesterDesk::parseTesterCSV(
         QStringLiteral("email,first,last\r\n\"ara@example.com\", Ara ,Lee\nKim,Jun,jun@example.com\nmina@example.com\n\nara@example.com"));
-    EXPECT_EQ(entries, (QList<TestFlightController::CSVEntry>{{"ara@example.com", "Ara", "Lee"},
+    EXPECT_EQ(entries, (QList<TFTesterDesk::CSVEntry>{{"ara@example.com", "Ara", "Lee"},
                                                                {"jun@example.com", "Kim", "Jun"},
                                                                {"mina@example.com", "", ""},
                                                                {"ara@example.com", "", ""}}));
-    c.importTestersCSV(entries, friends);
+    c.testerDesk().importTestersCSV(entries, friends);
     // The draft holds ara once: the toast counts the testers waiting, not the lines.
     EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 2명을 담았습니다. 적용하면 초대합니다."));
-    const auto rows = c.testerRows(QStringLiteral("G-ext"));
+    const auto rows = c.testerDesk().testerRows(QStringLiteral("G-ext"));
     ASSERT_TRUE(rows.has_value());
     QStringList ids;
     for (const auto &row : *rows)
         ids << row.id();
     EXPECT_EQ(ids, (QStringList{"add|ara@example.com", "add|jun@example.com", "T1"}));
-    c.importTestersCSV({}, friends);
+    c.testerDesk().importTestersCSV({}, friends);
     EXPECT_EQ(c.errorText(), QStringLiteral("CSV 에서 이메일을 찾지 못했습니다."));
 
     // The users the file named are waiting already.
-    EXPECT_TRUE(c.pickableUsers(QStringLiteral("G-ext")).isEmpty());
+    EXPECT_TRUE(c.testerDesk().pickableUsers(QStringLiteral("G-ext")).isEmpty());
     const TFGroup team = TestFlightRig::groupOf(c, QStringLiteral("G-int"));
-    c.addInternalTesters({c.users()->first()}, team);
-    EXPECT_EQ(c.pickableUsers(QStringLiteral("G-int")).size(), 1);
+    c.testerDesk().addInternalTesters({c.users()->first()}, team);
+    EXPECT_EQ(c.testerDesk().pickableUsers(QStringLiteral("G-int")).size(), 1);
     EXPECT_TRUE(c.draft().testerAdds.contains(QStringLiteral("G-int|") + c.users()->first().username.toLower()));
 }
 
@@ -394,24 +399,24 @@ TEST(TestFlightController, PlausibleEmails) {
                  {"so\x01ra@b.kr", false}, {"sora@b\u00A0.kr", false}, {"so\tra@b.kr", false},
                  {"so|ra@b.kr", true}, {"소라@예시.kr", true}};
     for (const auto &c : cases)
-        EXPECT_EQ(TestFlightController::isPlausibleEmail(QString::fromUtf8(c.text)), c.plausible) << c.text;
+        EXPECT_EQ(TFTesterDesk::isPlausibleEmail(QString::fromUtf8(c.text)), c.plausible) << c.text;
 }
 
 TEST(TestFlightController, AnAddressInTwoLetterCasesIsOneTesterAndAnAddressWithABarCanBeTakenBack) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    SyncWait::run(c.loadTesters(QStringLiteral("G-ext")));
-    c.importTestersCSV(TestFlightController::parseTesterCSV(
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
+    c.testerDesk().importTestersCSV(TFTesterDesk::parseTesterCSV(
                            QString::fromUtf16(u"\uFEFFSora@Example.com,Sora\nsora@example.com,Sora,Choi\nso|ra@example.com\n")),
                        friends);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("테스터 2명을 담았습니다. 적용하면 초대합니다."));
     EXPECT_EQ(c.draft().testerAdds.size(), 2);
 
     // Taking back the plan row of the address with a bar leaves the other one waiting.
-    c.discardPlanItems(QStringLiteral("add|G-ext|so|ra@example.com"));
+    c.changes().discardPlanItems(QStringLiteral("add|G-ext|so|ra@example.com"));
     EXPECT_EQ(c.draft().testerAdds.keys(), QStringList{QStringLiteral("G-ext|sora@example.com")});
-    c.discardPlanItems(QStringLiteral("add|G-ext|SORA@example.com"));
+    c.changes().discardPlanItems(QStringLiteral("add|G-ext|SORA@example.com"));
     EXPECT_TRUE(c.draft().testerAdds.isEmpty());
 }
 
@@ -444,7 +449,7 @@ TEST(TestFlightController, DraftsKeptInTheSettingsMoveIntoTheirOwnFiles) {
         EXPECT_EQ(rig.defaults.data(QStringLiteral("Dovenrik.testflight.draft.A2.unreadable")),
                   QByteArray("{\"whatsNew\": {}}")) << "what could not be read is kept";
         QSignalSpy settings(&rig.defaults, &Defaults::changed);
-        c.setWhatsNew(QStringLiteral("새 초안"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+        c.buildDesk().setWhatsNew(QStringLiteral("새 초안"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
         ASSERT_TRUE(c.flushDrafts());
         for (const QList<QVariant> &change : std::as_const(settings))
             EXPECT_FALSE(change.first().toString().startsWith(QStringLiteral("Dovenrik.testflight.draft")));
@@ -466,7 +471,7 @@ TEST(TestFlightController, AnUnreadableDraftFileIsKeptAsideBeforeItIsReplaced) {
     TestFlightController &c = rig.loaded();
     EXPECT_EQ(c.draft(), TFDraft());
     EXPECT_EQ(TestSupport::readFile(path), "{\"whatsNew\": \"from a newer program\"}") << "left alone";
-    c.setWhatsNew(QStringLiteral("새로"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    c.buildDesk().setWhatsNew(QStringLiteral("새로"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
     ASSERT_TRUE(c.flushDrafts());
     EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable")), "kept before");
     EXPECT_EQ(TestSupport::readFile(path + QStringLiteral(".unreadable-2")), "{\"whatsNew\": \"from a newer program\"}");
@@ -487,7 +492,7 @@ TEST(TestFlightController, PasswordsInTheSystemKeyring) {
     {
         TestFlightController c(rig.defaults, env);
         c.configure(app, rig.credentials);
-        c.updateReviewDetail(from, to);
+        c.buildDesk().updateReviewDetail(from, to);
     }
     TestFlightController again(rig.defaults, env);
     again.configure(app, rig.credentials);
@@ -513,9 +518,9 @@ TEST(TestFlightController, AScreenshotThatIsAnSvgNamingALocalFileIsNoPicture) {
     const TestSupport::FifoWatch watch(bait.fifo);
     for (const char *path : {"/local.png", "/fifo.png"}) {
         c.setToastMessage(QString());
-        EXPECT_FALSE(SyncWait::run(c.screenshotForDisplay({rig.fake.imageURL(QLatin1String(path)), 4, 3})).has_value())
+        EXPECT_FALSE(SyncWait::run(c.feedbackDesk().screenshotForDisplay({rig.fake.imageURL(QLatin1String(path)), 4, 3})).has_value())
             << path;
-        EXPECT_EQ(SyncWait::run(c.screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt)
+        EXPECT_EQ(SyncWait::run(c.feedbackDesk().screenshotForSaving({rig.fake.imageURL(QLatin1String(path)), 4, 3})), std::nullopt)
             << path;
         EXPECT_EQ(c.toastMessage(), QStringLiteral("스크린샷을 받지 못했습니다")) << path;
     }

@@ -1,6 +1,8 @@
 #include "TestFlightRig.h"
 
 #include "store/StoreReleaseController.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFGroupDesk.h"
 
 #include <QCoro/QCoroSignal>
 #include <QSignalSpy>
@@ -8,8 +10,8 @@
 TEST(TestFlightEdits, ConfigureKeepsTheSameAppAndKeyAndResetsOnAnother) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
-    c.selectBuild(QStringLiteral("B2"));
-    c.setWhatsNew(QStringLiteral("x"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
+    c.buildDesk().selectBuild(QStringLiteral("B2"));
+    c.buildDesk().setWhatsNew(QStringLiteral("x"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
     AppleConnectCredentials relabelled = rig.credentials;
     relabelled.label = QStringLiteral("다른 이름");
     c.configure(QStringLiteral("A1"), relabelled); // only the key id counts
@@ -28,7 +30,7 @@ TEST(TestFlightEdits, ConfigureKeepsTheSameAppAndKeyAndResetsOnAnother) {
     EXPECT_EQ(c.draft(), TFDraft());
     TFBuild unloaded;
     unloaded.id = QStringLiteral("B9");
-    c.setWhatsNew(QStringLiteral("y"), unloaded, QStringLiteral("ko"));
+    c.buildDesk().setWhatsNew(QStringLiteral("y"), unloaded, QStringLiteral("ko"));
     EXPECT_EQ(c.draft().changeCount(), 1);
     EXPECT_EQ(TFDraft::fromJson(rig.storedDraft())->changeCount(), 1); // nothing written without an app
 }
@@ -97,32 +99,32 @@ TEST(TestFlightEdits, BuildListAndPerBuildEdits) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     QStringList rows;
-    for (const auto &row : c.buildListRows())
+    for (const auto &row : c.buildDesk().buildListRows())
         rows << row.version + QLatin1Char(':') + QString::number(row.builds.size());
     EXPECT_EQ(rows, (QStringList{"2.1:1", "2.0:1"})); // the expired 2.0 (10) is hidden
     c.setHideExpired(false);
-    EXPECT_EQ(c.buildListRows().value(1).builds.size(), 2);
+    EXPECT_EQ(c.buildDesk().buildListRows().value(1).builds.size(), 2);
 
     // Copying the previous build's texts into the newest one.
     const TFBuild b3 = TestFlightRig::buildOf(c, QStringLiteral("B3"));
-    EXPECT_TRUE(c.copyWhatsNewFromPreviousBuild(b3));
-    EXPECT_EQ(c.draftedWhatsNewLocales(b3), (QStringList{"en-US", "ko"}));
-    EXPECT_EQ(c.whatsNewText(b3, QStringLiteral("ko")), QStringLiteral("새 기능을 확인하세요"));
+    EXPECT_TRUE(c.buildDesk().copyWhatsNewFromPreviousBuild(b3));
+    EXPECT_EQ(c.buildDesk().draftedWhatsNewLocales(b3), (QStringList{"en-US", "ko"}));
+    EXPECT_EQ(c.buildDesk().whatsNewText(b3, QStringLiteral("ko")), QStringLiteral("새 기능을 확인하세요"));
     EXPECT_EQ(c.toastMessage(), QStringLiteral("2.0 (20) 의 내용을 가져왔습니다. 적용해야 반영됩니다."));
-    EXPECT_FALSE(c.copyWhatsNewFromPreviousBuild(TestFlightRig::buildOf(c, QStringLiteral("B1"))));
-    EXPECT_TRUE(c.hasPendingBuildChanges(QStringLiteral("B3")));
+    EXPECT_FALSE(c.buildDesk().copyWhatsNewFromPreviousBuild(TestFlightRig::buildOf(c, QStringLiteral("B1"))));
+    EXPECT_TRUE(c.buildDesk().hasPendingBuildChanges(QStringLiteral("B3")));
     EXPECT_EQ(b3.whatsNewLocales({QStringLiteral("ko")}), (QStringList{"ko"}));
     EXPECT_EQ(TFBuild{}.whatsNewLocales({}), (QStringList{"en-US"}));
 
     // Membership as it will be: a pending add goes first, a pending removal drops the build.
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.setBuildInGroup(b3, friends, true);
-    c.setBuildInGroup(TestFlightRig::buildOf(c, QStringLiteral("B2")), friends, false);
-    EXPECT_EQ(c.effectiveGroup(friends).buildIDs, QStringList{"B3"});
-    EXPECT_FALSE(c.canSubmitForBetaReview(b3)); // only applied memberships count
-    EXPECT_TRUE(c.canSubmitForBetaReview(TestFlightRig::buildOf(c, QStringLiteral("B2"))));
-    c.setBuildInGroup(b3, friends, false);
-    EXPECT_FALSE(c.hasPendingGroupBuild(friends, b3));
+    c.buildDesk().setBuildInGroup(b3, friends, true);
+    c.buildDesk().setBuildInGroup(TestFlightRig::buildOf(c, QStringLiteral("B2")), friends, false);
+    EXPECT_EQ(c.groupDesk().effectiveGroup(friends).buildIDs, QStringList{"B3"});
+    EXPECT_FALSE(c.buildDesk().canSubmitForBetaReview(b3)); // only applied memberships count
+    EXPECT_TRUE(c.buildDesk().canSubmitForBetaReview(TestFlightRig::buildOf(c, QStringLiteral("B2"))));
+    c.buildDesk().setBuildInGroup(b3, friends, false);
+    EXPECT_FALSE(c.buildDesk().hasPendingGroupBuild(friends, b3));
 }
 
 TEST(TestFlightEdits, GroupSettingsKeepOnlyRealChanges) {
@@ -134,15 +136,15 @@ TEST(TestFlightEdits, GroupSettingsKeepOnlyRealChanges) {
         std::function<void()> edit;
         int count;
     } steps[] = {
-        {"rename with blanks around", [&] { c.renameGroup(friends, QStringLiteral(" Beta \n")); }, 1},
-        {"blank name is ignored", [&] { c.renameGroup(friends, QStringLiteral(" \t")); }, 1},
-        {"limit on", [&] { c.setPublicLinkLimit(true, 50, friends); }, 2},
-        {"limit off again", [&] { c.setPublicLinkLimit(false, 0, friends); }, 1},
-        {"name back", [&] { c.renameGroup(friends, QStringLiteral("Friends")); }, 0},
+        {"rename with blanks around", [&] { c.groupDesk().renameGroup(friends, QStringLiteral(" Beta \n")); }, 1},
+        {"blank name is ignored", [&] { c.groupDesk().renameGroup(friends, QStringLiteral(" \t")); }, 1},
+        {"limit on", [&] { c.groupDesk().setPublicLinkLimit(true, 50, friends); }, 2},
+        {"limit off again", [&] { c.groupDesk().setPublicLinkLimit(false, 0, friends); }, 1},
+        {"name back", [&] { c.groupDesk().renameGroup(friends, QStringLiteral("Friends")); }, 0},
         {"unknown group", [&] {
              TFGroup ghost;
              ghost.id = QStringLiteral("nope");
-             c.setAutoDistribute(true, ghost);
+             c.groupDesk().setAutoDistribute(true, ghost);
          }, 0},
     };
     for (const auto &s : steps) {
@@ -151,11 +153,11 @@ TEST(TestFlightEdits, GroupSettingsKeepOnlyRealChanges) {
     }
     EXPECT_TRUE(c.draft().groupSettings.isEmpty());
     EXPECT_TRUE(rig.storedDraft().isEmpty());
-    c.setPublicLinkEnabled(true, friends);
-    EXPECT_TRUE(c.selectedGroup().has_value());
-    EXPECT_TRUE(c.hasPendingGroupChanges(QStringLiteral("G-ext")));
-    EXPECT_FALSE(c.hasPendingGroupChanges(QStringLiteral("G-int")));
-    EXPECT_TRUE(c.effectiveGroup(friends).publicLinkEnabled);
+    c.groupDesk().setPublicLinkEnabled(true, friends);
+    EXPECT_TRUE(c.groupDesk().selectedGroup().has_value());
+    EXPECT_TRUE(c.groupDesk().hasPendingGroupChanges(QStringLiteral("G-ext")));
+    EXPECT_FALSE(c.groupDesk().hasPendingGroupChanges(QStringLiteral("G-int")));
+    EXPECT_TRUE(c.groupDesk().effectiveGroup(friends).publicLinkEnabled);
     EXPECT_FALSE(TestFlightRig::groupOf(c, QStringLiteral("G-ext")).publicLinkEnabled);
 }
 

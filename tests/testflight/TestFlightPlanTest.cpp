@@ -1,4 +1,8 @@
 #include "TestFlightRig.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFChanges.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 
 namespace {
 
@@ -17,7 +21,7 @@ QString describe(const TFPlanSection::Item &item) {
 // The plan as lines: each section's id and title, then its items.
 QStringList planLines(const TestFlightController &c) {
     QStringList lines;
-    for (const TFPlanSection &s : c.planSections()) {
+    for (const TFPlanSection &s : c.changes().planSections()) {
         lines << s.id + QStringLiteral(" ") + s.title + QStringLiteral(" / ") + s.subtitle;
         for (const TFPlanSection::Item &item : s.items)
             lines << QStringLiteral("  ") + describe(item);
@@ -42,10 +46,10 @@ TEST(TestFlightPlan, DraftBecomesSectionsAndRows) {
         {"nothing", [] {}, {}},
         {"two texts and a switch of one build, ordered as the builds are",
          [&] {
-             c.setWhatsNew(QStringLiteral("ko new"), b2, QStringLiteral("ko"));
-             c.setWhatsNew(QStringLiteral("en new"), b2, QStringLiteral("en-US"));
-             c.setAutoNotify(false, b2);
-             c.setWhatsNew(QStringLiteral("three"), b3, QStringLiteral("ko"));
+             c.buildDesk().setWhatsNew(QStringLiteral("ko new"), b2, QStringLiteral("ko"));
+             c.buildDesk().setWhatsNew(QStringLiteral("en new"), b2, QStringLiteral("en-US"));
+             c.buildDesk().setAutoNotify(false, b2);
+             c.buildDesk().setWhatsNew(QStringLiteral("three"), b3, QStringLiteral("ko"));
          },
          {"build|B3 2.1 (30) / TestFlight 빌드", "  B3|ko [테스트할 내용 · ko]  => three",
           "build|B2 2.0 (20) / TestFlight 빌드", "  notify|B2 [테스터에게 자동 알림] 켬 → 끔",
@@ -53,14 +57,14 @@ TEST(TestFlightPlan, DraftBecomesSectionsAndRows) {
           "  B2|ko [테스트할 내용 · ko] 새 기능을 확인하세요 => ko new"}},
         {"group settings, builds and testers",
          [&] {
-             c.renameGroup(friends, QStringLiteral("  Beta\n"));
-             c.setPublicLinkLimit(true, 100, friends);
-             c.setBuildInGroup(b3, friends, true);
-             c.setBuildInGroup(b2, friends, false);
-             c.setTesterRemoval(TestFlightRig::mina(),
+             c.groupDesk().renameGroup(friends, QStringLiteral("  Beta\n"));
+             c.groupDesk().setPublicLinkLimit(true, 100, friends);
+             c.buildDesk().setBuildInGroup(b3, friends, true);
+             c.buildDesk().setBuildInGroup(b2, friends, false);
+             c.testerDesk().setTesterRemoval(TestFlightRig::mina(),
                                 friends, true);
-             c.addExternalTester(QStringLiteral("New@Example.com"), QString(), QString(), friends);
-             c.addExternalTester(QStringLiteral("ara@example.com"), QStringLiteral("Ara"), QStringLiteral("Lee"), friends);
+             c.testerDesk().addExternalTester(QStringLiteral("New@Example.com"), QString(), QString(), friends);
+             c.testerDesk().addExternalTester(QStringLiteral("ara@example.com"), QStringLiteral("Ara"), QStringLiteral("Lee"), friends);
          },
          {"group|G-ext Friends / TestFlight 그룹", "  name|G-ext [이름] Friends → Beta",
           "  limit|G-ext [인원 제한] 제한 없음 → 100명", "  gb|G-ext|B2 [빌드 빼기] 2.0 (20) -",
@@ -74,7 +78,7 @@ TEST(TestFlightPlan, DraftBecomesSectionsAndRows) {
              TFReviewDetail to = from;
              to.contactPhone = QStringLiteral("2");
              to.notes = QStringLiteral("b");
-             c.updateReviewDetail(from, to);
+             c.buildDesk().updateReviewDetail(from, to);
          },
          {"review 베타 앱 심사 정보 / TestFlight", "  review|contact [연락처] Mina\n1 => Mina\n2", "  review|notes [노트] a => b"}},
     };
@@ -82,7 +86,7 @@ TEST(TestFlightPlan, DraftBecomesSectionsAndRows) {
         c.discardDraft();
         cs.edit();
         EXPECT_EQ(planLines(c), cs.plan) << cs.what;
-        EXPECT_TRUE(c.draftProblems().isEmpty()) << cs.what;
+        EXPECT_TRUE(c.changes().draftProblems().isEmpty()) << cs.what;
     }
 }
 
@@ -91,10 +95,10 @@ TEST(TestFlightPlan, DiscardingOneRowDropsExactlyItsChange) {
     TestFlightController &c = rig.loaded();
     const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
     const TFGroup friends = TestFlightRig::groupOf(c, QStringLiteral("G-ext"));
-    c.setWhatsNew(QStringLiteral("x"), b2, QStringLiteral("ko"));
-    c.renameGroup(friends, QStringLiteral("Beta"));
-    c.setPublicLinkLimit(true, 50, friends);
-    c.addExternalTester(QStringLiteral("New@Example.com"), QString(), QString(), friends);
+    c.buildDesk().setWhatsNew(QStringLiteral("x"), b2, QStringLiteral("ko"));
+    c.groupDesk().renameGroup(friends, QStringLiteral("Beta"));
+    c.groupDesk().setPublicLinkLimit(true, 50, friends);
+    c.testerDesk().addExternalTester(QStringLiteral("New@Example.com"), QString(), QString(), friends);
     ASSERT_EQ(c.draft().changeCount(), 4);
 
     const struct {
@@ -103,7 +107,7 @@ TEST(TestFlightPlan, DiscardingOneRowDropsExactlyItsChange) {
     } steps[] = {{"gb|G-ext", 4}, {"nothing|at|all", 4}, {"limit|G-ext", 3}, {"add|G-ext|New@Example.com", 2},
                  {"B2|ko", 1},   {"name|G-ext", 0}};
     for (const auto &s : steps) {
-        c.discardPlanItems(QString::fromUtf8(s.id));
+        c.changes().discardPlanItems(QString::fromUtf8(s.id));
         EXPECT_EQ(c.draft().changeCount(), s.left) << s.id;
     }
     EXPECT_TRUE(c.draft().groupSettings.isEmpty());
@@ -114,11 +118,11 @@ TEST(TestFlightPlan, LongWhatsNewBlocksApply) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
-    c.setWhatsNew(QString(4000, QChar(0xAC00)), b2, QStringLiteral("ko"));
-    EXPECT_TRUE(c.draftProblems().isEmpty());
-    c.setWhatsNew(QString(4001, QLatin1Char('a')), b2, QStringLiteral("ko"));
-    EXPECT_EQ(c.draftProblems(), QStringList{QStringLiteral("2.0 (20) · ko: 「테스트할 내용」은 4000자까지 쓸 수 있습니다.")});
+    c.buildDesk().setWhatsNew(QString(4000, QChar(0xAC00)), b2, QStringLiteral("ko"));
+    EXPECT_TRUE(c.changes().draftProblems().isEmpty());
+    c.buildDesk().setWhatsNew(QString(4001, QLatin1Char('a')), b2, QStringLiteral("ko"));
+    EXPECT_EQ(c.changes().draftProblems(), QStringList{QStringLiteral("2.0 (20) · ko: 「테스트할 내용」은 4000자까지 쓸 수 있습니다.")});
     rig.fake.writes.clear();
-    EXPECT_FALSE(SyncWait::run(c.applyChanges()));
+    EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
     EXPECT_TRUE(rig.fake.writes.isEmpty());
 }

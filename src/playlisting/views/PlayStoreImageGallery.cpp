@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
 #include "storeediting/LanguageChoice.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/views/StorePreviewImage.h"

@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "platform/PlatformWords.h"
 #include "playlisting/views/PlayStoreImageGallery.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreImagesPage.h"

@@ -2,6 +2,7 @@
 
 #include "playlisting/PlayStoreReleaseController.h"
 #include "storeediting/views/StorePlanRows.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
 #include "ui/VeskDisplay.h"

@@ -6,6 +6,7 @@
 #include "playlisting/views/PlayStorePlan.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "storeediting/LanguageChoice.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"

@@ -2,6 +2,7 @@
 
 #include "base/DateText.h"
 #include "play/PlayStoreClient.h"
+#include "play/PlayStoreOperations.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"

@@ -1,6 +1,8 @@
 #include "playlisting/views/PlayStoreSectionBar.h"
 
+#include "play/PlayStoreReviews.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "storeediting/ReviewDesk.h"
 #include "storeediting/views/StoreSectionItems.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "playlisting/views/PlayStoreTrackReleasePane.h"
 
 #include "base/TextRules.h"
+#include "jobspec/PlayPublishConfig.h"
 #include "platform/AppNotifications.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "play/PlayStoreHistory.h"

@@ -1,6 +1,8 @@
 #include "playlisting/views/PlayStoreTracksSection.h"
 
+#include "jobspec/PlayPublishConfig.h"
 #include "play/PlayStoreHistory.h"
+#include "play/PlayStoreReadiness.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "ui/ReviewCards.h"
 #include "ui/LayoutEmptying.h"

@@ -1,5 +1,6 @@
 #include "playlisting/views/PlayStoreWorkSections.h"
 
+#include "play/PlayStoreReviews.h"
 #include "playlisting/views/PlayStoreReviewsSection.h"
 #include "playlisting/views/PlayStoreSetupSection.h"
 #include "playlisting/views/PlayStoreTracksSection.h"

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "credentials/KeyVault.h"
 #include "credentials/KeyVaultMaterial.h"
+#include "jobspec/PlayPublishConfig.h"
 #include "kit/KitText.h"
 #include "platform/Defaults.h"
 #include "platform/Keychain.h"

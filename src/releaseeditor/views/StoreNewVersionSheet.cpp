@@ -4,6 +4,7 @@
 #include "platform/PlatformWords.h"
 #include "platform/ResultGuard.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreRules.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"

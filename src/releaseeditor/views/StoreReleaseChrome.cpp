@@ -10,6 +10,7 @@
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreReleasePlan.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDialog.h"

@@ -5,6 +5,7 @@
 #include "store/StoreReleaseController.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StorePreviewImages.h"
+#include "testflight/TFChanges.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -65,7 +66,7 @@ QStringList StoreReleasePlan::planLocales(const StoreSync::Plan &plan, const Sto
 
 StoreSync::Plan StoreReleasePlan::currentPlan() const { return m_controller.plan().value_or(StoreSync::Plan{}); }
 
-QStringList StoreReleasePlan::problems() const { return currentPlan().problems + m_testFlight.draftProblems(); }
+QStringList StoreReleasePlan::problems() const { return currentPlan().problems + m_testFlight.changes().draftProblems(); }
 
 bool StoreReleasePlan::isEmpty() const {
     return !currentPlan().hasPendingItems() && m_testFlight.draft().changeCount() == 0;
@@ -86,7 +87,7 @@ StorePlanSource::Reading StoreReleasePlan::read() const {
     Reading reading;
     Frame &frame = reading.frame;
     frame.empty = !plan.hasPendingItems() && testFlightChanges == 0;
-    frame.problems = plan.problems + m_testFlight.draftProblems();
+    frame.problems = plan.problems + m_testFlight.changes().draftProblems();
     if (frame.empty && frame.problems.isEmpty()) return reading;
     int deletions = 0;
     int uploads = 0;
@@ -137,7 +138,7 @@ StorePlanSource::Reading StoreReleasePlan::read() const {
         shape.notes = plan.notes;
         reading.cards << Card{QStringLiteral("notes"), QVariant::fromValue(shape)};
     }
-    for (const TFPlanSection &section : m_testFlight.planSections()) {
+    for (const TFPlanSection &section : m_testFlight.changes().planSections()) {
         CardShape shape;
         shape.testFlight = section;
         reading.cards << Card{QStringLiteral("testflight:") + section.id, QVariant::fromValue(shape)};
@@ -245,7 +246,7 @@ QWidget *StoreReleasePlan::testFlightCard(const TFPlanSection &section, StorePla
         auto *list = static_cast<StorePlanInfoList *>(panel.keptPart(key, [this] {
             auto *made = new StorePlanInfoList;
             connect(made, &StorePlanInfoList::revertRequested, this, [this](const QString &planKey) {
-                if (!isBusy()) m_testFlight.discardPlanItems(planKey);
+                if (!isBusy()) m_testFlight.changes().discardPlanItems(planKey);
             });
             return made;
         }));
@@ -262,7 +263,7 @@ QWidget *StoreReleasePlan::testFlightCard(const TFPlanSection &section, StorePla
         endRun();
         const auto &change = std::get<TFPlanSection::Change>(item);
         rows << panel.comparisonRow(change.id, change.label, change.from, change.to,
-                                    [this, id = change.id] { m_testFlight.discardPlanItems(id); });
+                                    [this, id = change.id] { m_testFlight.changes().discardPlanItems(id); });
     }
     endRun();
     return StorePlanPanel::card(section.title, section.subtitle, rows);
@@ -348,7 +349,7 @@ QCoro::Task<void> StoreReleasePlan::runApply(QPointer<StoreReleaseController> st
         co_await store->apply();
     // A store step that failed, or a listing that is gone, keeps TestFlight untouched.
     if (store && testFlight && sendsTestFlight(start, target(), store->plan(), testFlight->draft().changeCount()))
-        co_await testFlight->apply();
+        co_await testFlight->changes().apply();
     if (guard.stillCurrent())
         emit source->applyFinished();
 }

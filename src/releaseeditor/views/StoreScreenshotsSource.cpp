@@ -5,6 +5,7 @@
 #include "releaseeditor/views/StoreShotGallery.h"
 #include "store/StoreRules.h"
 #include "storeediting/LanguageChoice.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreImagesPage.h"

@@ -1,6 +1,8 @@
 #include "releaseeditor/views/StoreSectionBar.h"
 
+#include "store/StoreCustomerReview.h"
 #include "store/StoreReleaseController.h"
+#include "storeediting/ReviewDesk.h"
 #include "storeediting/views/StoreSectionItems.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "kit/VeskPalette.h"
 #include "store/StoreRules.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/views/StoreShotList.h"
 #include "storeediting/LanguageChoice.h"

@@ -6,6 +6,7 @@
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreRules.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"

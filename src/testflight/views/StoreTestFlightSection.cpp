@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
+#include "testflight/TFFeedbackDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFFeedbackPage.h"
 #include "testflight/views/TFBuildsPage.h"
@@ -112,7 +113,7 @@ void StoreTestFlightSection::refresh() {
 void StoreTestFlightSection::refreshHeader() {
     const int index = int(pages.indexOf(m_controller.page()));
     if (m_tabs->selection() != index) m_tabs->setSelection(index);
-    const int unseen = m_controller.unseenFeedbackCount();
+    const int unseen = m_controller.feedbackDesk().unseenFeedbackCount();
     if (unseen == m_newFeedbackShown && (unseen > 0) == bool(m_newFeedback)) return;
     delete m_newFeedback;
     m_newFeedbackShown = unseen;

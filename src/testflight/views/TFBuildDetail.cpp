@@ -5,6 +5,8 @@
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFGroupDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFBuildProgress.h"
 #include "testflight/views/TFBuildRows.h"
@@ -155,7 +157,7 @@ QString TFBuildDetail::shownState(const TFBuild &build) const {
     // changes the draft, not these) leaves them and their focus alone.
     QStringList parts{build.id, build.displayTitle(), QString::number(int(build.status())), buildDatesText(build),
                       m_controller.busyAction().isEmpty() ? QStringLiteral("idle") : QStringLiteral("busy"),
-                      m_controller.canSubmitForBetaReview(build) ? QStringLiteral("submit") : QString()};
+                      m_controller.buildDesk().canSubmitForBetaReview(build) ? QStringLiteral("submit") : QString()};
     const auto metrics = m_controller.metrics().constFind(build.id);
     if (metrics != m_controller.metrics().cend())
         parts << QStringLiteral("%1/%2/%3/%4/%5")
@@ -164,15 +166,15 @@ QString TFBuildDetail::shownState(const TFBuild &build) const {
                      .arg(metrics->crashCount)
                      .arg(metrics->feedbackCount)
                      .arg(metrics->inviteCount);
-    for (const TFGroup &group : m_controller.effectiveGroups())
+    for (const TFGroup &group : m_controller.groupDesk().effectiveGroups())
         parts << group.id + QLatin1Char('|') + group.name + QLatin1Char('|') + QString::number(group.isInternalGroup)
                      + QLatin1Char('|') + QString::number(TestFlightController::groupContainsBuild(group, build.id))
-                     + QLatin1Char('|') + QString::number(m_controller.hasPendingGroupBuild(group, build));
+                     + QLatin1Char('|') + QString::number(m_controller.buildDesk().hasPendingGroupBuild(group, build));
     return parts.join(QChar(0x1f));
 }
 
 void TFBuildDetail::refresh() {
-    const std::optional<TFBuild> build = m_controller.selectedBuild();
+    const std::optional<TFBuild> build = m_controller.buildDesk().selectedBuild();
     if (!build) {
         m_stack->setCurrentWidget(m_placeholder);
         if (m_body) {
@@ -295,7 +297,7 @@ QWidget *TFBuildDetail::makeGroupsCard(const TFBuild &build) {
     m_groupsCard = card;
     QList<TFGroup> in;
     QList<TFGroup> out;
-    for (const TFGroup &group : m_controller.effectiveGroups())
+    for (const TFGroup &group : m_controller.groupDesk().effectiveGroups())
         (TestFlightController::groupContainsBuild(group, build.id) ? in : out) << group;
 
     m_groupMenu = new QToolButton;
@@ -315,7 +317,7 @@ QWidget *TFBuildDetail::makeGroupsCard(const TFBuild &build) {
     for (const TFGroup &group : out) {
         const QString kind = group.isInternalGroup ? tr("내부") : tr("외부");
         menu->addAction(KitText::menuText(group.name + QStringLiteral(" · ") + kind), this,
-                        [controller, build, group] { controller->setBuildInGroup(build, group, true); });
+                        [controller, build, group] { controller->buildDesk().setBuildInGroup(build, group, true); });
     }
     m_groupMenu->setMenu(menu);
     m_groupMenu->setEnabled(!out.isEmpty() && build.status() != TFBuildStatus::expired);
@@ -339,11 +341,11 @@ QWidget *TFBuildDetail::makeGroupsCard(const TFBuild &build) {
         name->setElide(Qt::ElideRight);
         name->setMinimumWidth(0);
         row->addWidget(name, 1);
-        if (m_controller.hasPendingGroupBuild(group, build)) row->addWidget(new TFPendingDot);
+        if (m_controller.buildDesk().hasPendingGroupBuild(group, build)) row->addWidget(new TFPendingDot);
         row->addSpacing(4);
         VeskSymbolButton *remove =
             VeskSymbolButton::make(QStringLiteral("minus.circle"), 13, QFont::Normal, true, tr("이 그룹에서 빌드 빼기"),
-                                   [controller, build, group] { controller->setBuildInGroup(build, group, false); });
+                                   [controller, build, group] { controller->buildDesk().setBuildInGroup(build, group, false); });
         remove->setAccessibleName(tr("%1 에서 빼기").arg(group.name));
         row->addWidget(remove);
         list->addLayout(row);
@@ -369,14 +371,14 @@ QWidget *TFBuildDetail::makeReviewCard(const TFBuild &build) {
     card->trailingLayout()->addWidget(open);
 
     bool inExternalGroup = false;
-    for (const TFGroup &group : m_controller.effectiveGroups())
+    for (const TFGroup &group : m_controller.groupDesk().effectiveGroups())
         if (!group.isInternalGroup && TestFlightController::groupContainsBuild(group, build.id)) inExternalGroup = true;
     auto *text = new VeskLabel(reviewText(build, inExternalGroup), 12, QFont::Normal, VeskColor::inkSecondary);
     text->setWrap(true);
     card->contentLayout()->setSpacing(12);
     card->contentLayout()->addWidget(text);
     m_submit = nullptr;
-    if (m_controller.canSubmitForBetaReview(build)) {
+    if (m_controller.buildDesk().canSubmitForBetaReview(build)) {
         auto *submit = new VeskFilledButton(tr("베타 심사에 제출"), 30);
         submit->setSymbol(QStringLiteral("paperplane.fill"));
         submit->setEnabled(m_controller.busyAction().isEmpty());
@@ -388,18 +390,18 @@ QWidget *TFBuildDetail::makeReviewCard(const TFBuild &build) {
 }
 
 void TFBuildDetail::confirmExpire() {
-    const std::optional<TFBuild> build = m_controller.selectedBuild();
+    const std::optional<TFBuild> build = m_controller.buildDesk().selectedBuild();
     if (!build || m_dialog) return;
     TestFlightController *controller = &m_controller;
     //: %1 is the build with its particle: "1.2 (45) 를".
     m_dialog = VeskDialog::present(this, tr("%1 만료시킬까요?").arg(TextRules::withParticle(build->displayTitle(), TextRules::Particle::object)),
                                    tr("테스터가 더 이상 이 빌드를 설치하거나 열 수 없습니다. 되돌릴 수 없습니다."), std::nullopt,
                                    {{tr("빌드 만료시키기"), VeskDialogAction::Role::destructive,
-                                     [controller, b = *build] { controller->expireBuild(b); }}});
+                                     [controller, b = *build] { controller->buildDesk().expireBuild(b); }}});
 }
 
 void TFBuildDetail::confirmCompliance() {
-    const std::optional<TFBuild> build = m_controller.selectedBuild();
+    const std::optional<TFBuild> build = m_controller.buildDesk().selectedBuild();
     if (!build || m_dialog) return;
     TestFlightController *controller = &m_controller;
     m_dialog = VeskDialog::present(
@@ -409,11 +411,11 @@ void TFBuildDetail::confirmCompliance() {
             .arg(TextRules::withParticle(build->displayTitle(), TextRules::Particle::topic)),
         std::nullopt,
         {{tr("암호화 안 씀으로 답하기"), VeskDialogAction::Role::normal,
-          [controller, b = *build] { controller->answerExportCompliance(b); }}});
+          [controller, b = *build] { controller->buildDesk().answerExportCompliance(b); }}});
 }
 
 void TFBuildDetail::confirmSubmit() {
-    const std::optional<TFBuild> build = m_controller.selectedBuild();
+    const std::optional<TFBuild> build = m_controller.buildDesk().selectedBuild();
     if (!build || m_dialog) return;
     TestFlightController *controller = &m_controller;
     m_dialog = VeskDialog::present(
@@ -423,11 +425,11 @@ void TFBuildDetail::confirmSubmit() {
             .arg(TextRules::withParticle(build->displayTitle(), TextRules::Particle::object)),
         std::nullopt,
         {{tr("베타 심사에 제출"), VeskDialogAction::Role::normal,
-          [controller, b = *build] { controller->submitForBetaReview(b); }}});
+          [controller, b = *build] { controller->buildDesk().submitForBetaReview(b); }}});
 }
 
 void TFBuildDetail::openReviewDetail() {
-    if (m_sheet || !m_controller.selectedBuild()) return;
+    if (m_sheet || !m_controller.buildDesk().selectedBuild()) return;
     auto *sheet = new TFReviewDetailSheet(m_controller, window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);

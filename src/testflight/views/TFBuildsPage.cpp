@@ -4,6 +4,8 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "platform/PlatformWords.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFGroupDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFBuildDetail.h"
 #include "testflight/views/TFBuildRows.h"
@@ -151,7 +153,7 @@ private:
 
 QList<TFBuildListRow> TFBuildListRow::rows(const TestFlightController &controller) {
     QHash<QString, int> groupCounts;
-    for (const TFGroup &group : controller.effectiveGroups()) {
+    for (const TFGroup &group : controller.groupDesk().effectiveGroups()) {
         QSet<QString> counted;
         for (const QString &id : group.buildIDs)
             if (!counted.contains(id)) {
@@ -160,7 +162,7 @@ QList<TFBuildListRow> TFBuildListRow::rows(const TestFlightController &controlle
             }
     }
     QList<TFBuildListRow> rows;
-    for (const TestFlightController::BuildRow &section : controller.buildListRows()) {
+    for (const TFBuildDesk::BuildRow &section : controller.buildDesk().buildListRows()) {
         TFBuildListRow heading;
         heading.id = QStringLiteral("#") + section.version;
         heading.heading = true;
@@ -181,7 +183,7 @@ QList<TFBuildListRow> TFBuildListRow::rows(const TestFlightController &controlle
             row.build.externalBuildState = build.externalBuildState;
             row.build.usesNonExemptEncryption = build.usesNonExemptEncryption;
             row.build.reviewSubmission = build.reviewSubmission;
-            row.pending = controller.hasPendingBuildChanges(build.id);
+            row.pending = controller.buildDesk().hasPendingBuildChanges(build.id);
             row.groupCount = groupCounts.value(build.id);
             row.selected = controller.selectedBuildID() == build.id;
             rows << row;
@@ -237,7 +239,7 @@ TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QW
     ShellPage::scrollUnderPageBottomBar(m_rows);
     connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
         const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
-        if (row && !row->heading) m_controller.selectBuild(row->id);
+        if (row && !row->heading) m_controller.buildDesk().selectBuild(row->id);
     });
     VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
     column->addWidget(m_rows, 1);
@@ -295,7 +297,7 @@ void TFBuildList::refresh() {
         return;
     }
     m_madeFrom = std::move(inputs);
-    const QList<TFBuild> visible = m_controller.visibleBuilds();
+    const QList<TFBuild> visible = m_controller.buildDesk().visibleBuilds();
     m_count->setText(tr("빌드 %1").arg(visible.size()));
     m_hideExpired->setChecked(m_controller.hideExpired());
     m_model->setRows(TFBuildListRow::rows(m_controller));

@@ -2,6 +2,7 @@
 
 #include "platform/OffThreadTask.h"
 #include "platform/OutsideFile.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/VeskLabel.h"
@@ -43,12 +44,12 @@ TFExternalTesterFields::TFExternalTesterFields(TestFlightController &controller,
 
 void TFExternalTesterFields::refresh() {
     // The address as typed: a stray blank keeps the button off rather than being trimmed away.
-    m_add->setEnabled(TestFlightController::isPlausibleEmail(m_email->text()));
+    m_add->setEnabled(TFTesterDesk::isPlausibleEmail(m_email->text()));
 }
 
 void TFExternalTesterFields::add() {
     if (!m_add->isEnabled()) return;
-    if (!m_controller.addExternalTester(m_email->text(), m_firstName->text(), m_lastName->text(), m_group)) return;
+    if (!m_controller.testerDesk().addExternalTester(m_email->text(), m_firstName->text(), m_lastName->text(), m_group)) return;
     m_email->clear();
     m_firstName->clear();
     m_lastName->clear();
@@ -65,7 +66,7 @@ void TFExternalTesterFields::importFile(const QString &path) {
     // device. The list lands on the group and the app it was picked for.
     struct Read {
         OutsideFile::Status status = OutsideFile::Status::missing;
-        QList<TestFlightController::CSVEntry> entries;
+        QList<TFTesterDesk::CSVEntry> entries;
     };
     const ResultGuard guard =
         ResultGuard(this, m_importGeneration).whileSame([this] { return m_controller.appID(); });
@@ -75,7 +76,7 @@ void TFExternalTesterFields::importFile(const QString &path) {
         const OutsideFile::TextResult file = OutsideFile::readUtf8(path, OutsideFile::maxImportedListBytes);
         Read read{file.status, {}};
         if (file.status == OutsideFile::Status::ok)
-            read.entries = TestFlightController::parseTesterCSV(file.text);
+            read.entries = TFTesterDesk::parseTesterCSV(file.text);
         return read;
     }).then(this, [this, guard, group, path](const Outcome<Read> &outcome) {
         if (!guard.ownerAlive())
@@ -83,7 +84,7 @@ void TFExternalTesterFields::importFile(const QString &path) {
         m_import->setEnabled(true);
         if (guard.stillCurrent() && outcome) {
             if (outcome->status == OutsideFile::Status::ok)
-                m_controller.importTestersCSV(outcome->entries, group);
+                m_controller.testerDesk().importTestersCSV(outcome->entries, group);
             else if (outcome->status != OutsideFile::Status::notText)
                 m_controller.setErrorText(OutsideFile::refusal(QFileInfo(path).fileName(), outcome->status,
                                                                OutsideFile::maxImportedListBytes));

@@ -4,6 +4,7 @@
 #include "kit/VeskPalette.h"
 #include "platform/AtomicFile.h"
 #include "platform/ResultGuard.h"
+#include "testflight/TFFeedbackDesk.h"
 #include "testflight/TestFlightController.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
@@ -207,7 +208,7 @@ QStringList TFFeedbackDetail::shownTexts() const { return showsPlaceholder() ? Q
 
 TFFeedbackDetail::Shown TFFeedbackDetail::current() const {
     Shown shown;
-    shown.item = m_controller.selectedFeedback();
+    shown.item = m_controller.feedbackDesk().selectedFeedback();
     if (!shown.item) return shown;
     const auto log = m_controller.crashLogs().constFind(shown.item->id);
     if (log != m_controller.crashLogs().constEnd()) shown.crashLog = *log;
@@ -406,7 +407,7 @@ QWidget *TFFeedbackDetail::buildScreenshotSection(const TFFeedback &item) {
 QCoro::Task<void> TFFeedbackDetail::loadPicture(QPointer<TFFeedbackPicture> picture, TFFeedback::Image image) {
     const ResultGuard guard(this);
     // Decoded off the GUI thread with the download.
-    const std::optional<TFScreenshot> shot = co_await m_controller.screenshotForDisplay(image);
+    const std::optional<TFScreenshot> shot = co_await m_controller.feedbackDesk().screenshotForDisplay(image);
     // The picture goes with the item shown: another item's pictures are other widgets.
     if (!guard.stillCurrent() || !picture) co_return;
     if (!shot || shot->picture.isNull()) {
@@ -421,7 +422,7 @@ QCoro::Task<void> TFFeedbackDetail::saveScreenshot(TFFeedback::Image image, int 
     const ResultGuard guard(this);
     // Only a picture that arrived whole is offered: an expired link's error page never becomes a
     // .png file. The controller says so in its toast.
-    const std::optional<QByteArray> png = co_await m_controller.screenshotForSaving(image);
+    const std::optional<QByteArray> png = co_await m_controller.feedbackDesk().screenshotForSaving(image);
     if (!guard.stillCurrent() || !png) co_return;
     saveDataWithPanel(*png, screenshotFileName(item, index), tr("PNG 이미지 (*.png)"));
 }
@@ -442,12 +443,12 @@ bool TFFeedbackDetail::saveDataWithPanel(const QByteArray &data, const QString &
 }
 
 void TFFeedbackDetail::confirmDeletion() {
-    const std::optional<TFFeedback> item = m_controller.selectedFeedback();
+    const std::optional<TFFeedback> item = m_controller.feedbackDesk().selectedFeedback();
     if (!item || !m_controller.busyAction().isEmpty()) return;
     QPointer<TestFlightController> controller(&m_controller);
     const QList<VeskDialogAction> actions{
         {tr("피드백 삭제"), VeskDialogAction::Role::destructive, [controller, item = *item] {
-             if (controller) controller->deleteFeedback(item);
+             if (controller) controller->feedbackDesk().deleteFeedback(item);
          }}};
     m_confirmation = VeskDialog::present(this, tr("이 피드백을 지울까요?"), tr("App Store Connect 에서도 사라집니다."), std::nullopt, actions);
 }

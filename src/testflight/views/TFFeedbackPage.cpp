@@ -4,6 +4,7 @@
 #include "kit/RowFilterProxy.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "testflight/TFFeedbackDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFFeedbackDetail.h"
 #include "testflight/views/TFRelativeDate.h"
@@ -339,7 +340,7 @@ QWidget *TFFeedbackPage::buildColumn() {
     ShellPage::scrollUnderPageBottomBar(m_rows);
     connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
         if (const TFFeedbackRowModel *row = KeyedListModel<TFFeedbackRowModel>::rowAt(index))
-            m_controller.selectFeedback(row->id);
+            m_controller.feedbackDesk().selectFeedback(row->id);
     });
     VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
     m_listStack->addWidget(m_rows);
@@ -385,13 +386,13 @@ void TFFeedbackPage::refreshHeader() {
     const Made inputs{m_controller.feedback(), {}, {}, {}, m_controller.feedbackFilter()};
     if (!m_countMade || !m_countMade->sameAs(inputs)) {
         m_countMade = inputs;
-        m_filteredCount = m_controller.filteredFeedback().size();
+        m_filteredCount = m_controller.feedbackDesk().filteredFeedback().size();
     }
     m_title->setText(tr("피드백 %1").arg(m_filteredCount));
     const TFFeedbackFilter &filter = m_controller.feedbackFilter();
     for (int i = 0; i < m_chips.size(); ++i)
         m_chips.at(i)->setSelected(filter.kind == tfFeedbackChipKinds.at(i));
-    const bool offerMarkAll = m_controller.unseenFeedbackCount() >= 1;
+    const bool offerMarkAll = m_controller.feedbackDesk().unseenFeedbackCount() >= 1;
     if (offerMarkAll == bool(m_markAll)) return;
     if (!offerMarkAll) {
         // Its own click may be what got here: it goes once the click is over.
@@ -401,13 +402,13 @@ void TFFeedbackPage::refreshHeader() {
         return;
     }
     m_markAll = new TFFeedbackTextButton(tr("모두 읽음"));
-    connect(m_markAll, &QAbstractButton::clicked, this, [this] { m_controller.markAllFeedbackSeen(); });
+    connect(m_markAll, &QAbstractButton::clicked, this, [this] { m_controller.feedbackDesk().markAllFeedbackSeen(); });
     m_titleRow->addWidget(m_markAll);
 }
 
 void TFFeedbackPage::refreshPicker() {
     QList<std::pair<QString, QString>> builds;
-    for (const TFBuild &build : m_controller.feedbackBuilds())
+    for (const TFBuild &build : m_controller.feedbackDesk().feedbackBuilds())
         builds.append({build.id, build.displayTitle()});
     if (builds != m_pickerBuilds || m_buildPicker->count() == 0) {
         m_pickerBuilds = builds;

@@ -3,6 +3,8 @@
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFGroupDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFExternalTesterForm.h"
@@ -144,7 +146,7 @@ TFGroupDetail::TFGroupDetail(TestFlightController &controller, const TFGroup &gr
         card->trailingLayout()->addWidget(m_linkDot, 0, Qt::AlignVCenter);
         m_linkSwitch = new QCheckBox;
         m_linkSwitch->setAccessibleName(tr("공개 링크 켜기"));
-        connect(m_linkSwitch, &QCheckBox::toggled, this, [this](bool on) { m_controller.setPublicLinkEnabled(on, m_group); });
+        connect(m_linkSwitch, &QCheckBox::toggled, this, [this](bool on) { m_controller.groupDesk().setPublicLinkEnabled(on, m_group); });
         card->trailingLayout()->addWidget(m_linkSwitch, 0, Qt::AlignVCenter);
         m_linkHolder = new QVBoxLayout;
         m_linkHolder->setContentsMargins(0, 0, 0, 0);
@@ -231,7 +233,7 @@ void TFGroupDetail::rebuildHeader() {
                             .arg(showsAutoDistributeDot())
                             .arg(m_controller.busyAction().isEmpty());
     for (const TFBuild &build : builds)
-        signature += QStringLiteral("|%1:%2:%3").arg(build.displayTitle()).arg(int(build.status())).arg(m_controller.hasPendingGroupBuild(m_group, build));
+        signature += QStringLiteral("|%1:%2:%3").arg(build.displayTitle()).arg(int(build.status())).arg(m_controller.buildDesk().hasPendingGroupBuild(m_group, build));
     if (m_headerContent && signature == m_headerSignature) return;
     m_headerSignature = signature;
     // The checkbox may be what changed the draft: the old rows go once its click is handled.
@@ -268,7 +270,7 @@ void TFGroupDetail::rebuildHeader() {
     auto *flow = new FlowLayout(8, chips);
     flow->setContentsMargins(0, 0, 0, 0);
     for (const TFBuild &build : builds.mid(0, groupChipLimit)) {
-        flow->addWidget(new GroupBuildChip(build, m_controller.hasPendingGroupBuild(m_group, build)));
+        flow->addWidget(new GroupBuildChip(build, m_controller.buildDesk().hasPendingGroupBuild(m_group, build)));
         m_chipTitles << build.displayTitle();
     }
     if (builds.size() > groupChipLimit) m_chipOverflow = QStringLiteral("+%1").arg(builds.size() - groupChipLimit);
@@ -289,7 +291,7 @@ void TFGroupDetail::rebuildHeader() {
     if (m_group.isInternalGroup) {
         m_autoDistribute = TFGroupParts::checkBox(tr("새 빌드 자동 배포"), 12, VeskColor::inkSecondary);
         m_autoDistribute->setChecked(m_group.hasAccessToAllBuilds);
-        connect(m_autoDistribute, &QCheckBox::toggled, this, [this](bool on) { m_controller.setAutoDistribute(on, m_group); });
+        connect(m_autoDistribute, &QCheckBox::toggled, this, [this](bool on) { m_controller.groupDesk().setAutoDistribute(on, m_group); });
         second->addWidget(m_autoDistribute);
         if (showsAutoDistributeDot()) {
             m_autoDistributeDot = new TFPendingDot;
@@ -351,7 +353,7 @@ void TFGroupDetail::rebuildLinkContent() {
     m_limitBox = TFGroupParts::checkBox(tr("인원 제한"), 12);
     m_limitBox->setChecked(m_group.publicLinkLimitEnabled);
     connect(m_limitBox, &QCheckBox::toggled, this, [this](bool on) {
-        m_controller.setPublicLinkLimit(on, limitForToggle(m_limitText, m_group.publicLinkLimit), m_group);
+        m_controller.groupDesk().setPublicLinkLimit(on, limitForToggle(m_limitText, m_group.publicLinkLimit), m_group);
     });
     limit->addWidget(m_limitBox);
     if (showsLimitDot()) {
@@ -365,7 +367,7 @@ void TFGroupDetail::rebuildLinkContent() {
     m_limitField->setEnabled(m_group.publicLinkLimitEnabled);
     connect(m_limitField, &QLineEdit::textChanged, this, [this](const QString &text) { m_limitText = text; });
     connect(m_limitField, &QLineEdit::returnPressed, this,
-            [this] { m_controller.setPublicLinkLimit(true, limitForSubmit(m_limitText), m_group); });
+            [this] { m_controller.groupDesk().setPublicLinkLimit(true, limitForSubmit(m_limitText), m_group); });
     QWidget *field = TFGroupParts::framed(m_limitField);
     // Room for the largest limit App Store Connect takes, in the field's own font, past the
     // chrome's margins.
@@ -383,7 +385,7 @@ VeskDialog *TFGroupDetail::openRenameDialog() {
                           }};
     return VeskDialog::present(this, tr("그룹 이름 바꾸기"), tr("적용할 때 App Store Connect 에 반영됩니다."), field,
                         {{tr("이름 바꾸기"), VeskDialogAction::Role::normal, [self] {
-                              if (self) self->m_controller.renameGroup(self->m_group, self->m_renameText);
+                              if (self) self->m_controller.groupDesk().renameGroup(self->m_group, self->m_renameText);
                           }}});
 }
 
@@ -394,5 +396,5 @@ VeskDialog *TFGroupDetail::openDeleteDialog() {
     return VeskDialog::present(this, tr("「%1」 그룹을 지울까요?").arg(group.name),
                         tr("App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다."),
                         std::nullopt,
-                        {{tr("그룹 삭제"), VeskDialogAction::Role::destructive, [controller, group] { controller->deleteGroup(group); }}});
+                        {{tr("그룹 삭제"), VeskDialogAction::Role::destructive, [controller, group] { controller->groupDesk().deleteGroup(group); }}});
 }

@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -197,7 +198,7 @@ bool TFTesterListRow::isRemoving() const {
     return tester && tester->second;
 }
 
-TFTesterListRow TFTesterListRow::of(const TestFlightController::TesterRow &row) {
+TFTesterListRow TFTesterListRow::of(const TFTesterDesk::TesterRow &row) {
     TFTesterListRow shown;
     shown.row = row;
     shown.id = row.id();
@@ -243,7 +244,7 @@ QString tfInviteMethod(const TFTester &tester) {
 }
 
 TFTesterListModel::TFTesterListModel(QObject *parent)
-    : LazyKeyedListModel([](const TestFlightController::TesterRow &row) { return row.id(); }, &TFTesterListRow::of,
+    : LazyKeyedListModel([](const TFTesterDesk::TesterRow &row) { return row.id(); }, &TFTesterListRow::of,
                          parent) {
     spokenText = [](const TFTesterListRow &row) { return row.name + QLatin1Char(' ') + row.email; };
 }
@@ -272,7 +273,7 @@ void TFTesterListModel::setSource(const QList<TFTesterAddDraft> &adds, const QLi
         m_testers = testers;
         m_testerSearch.clear();
     }
-    QList<TestFlightController::TesterRow> rows;
+    QList<TFTesterDesk::TesterRow> rows;
     rows.reserve(adds.size() + testers.size());
     for (const TFTesterAddDraft &add : adds)
         rows.append({add});
@@ -343,7 +344,7 @@ TFGroupTesters::TFGroupTesters(TestFlightController &controller, const TFGroup &
     VeskStyle::follow(searchBox, [searchBox] { searchBox->setFixedWidth(int(std::lround(180 * VeskTextScale::factor()))); });
     trailingLayout()->addWidget(searchBox);
     m_reload = VeskSymbolButton::make(QStringLiteral("arrow.clockwise"), 12, QFont::DemiBold, true, tr("테스터 다시 읽기"),
-                                      [this] { m_controller.loadTesters(m_group.id); });
+                                      [this] { m_controller.testerDesk().loadTesters(m_group.id); });
     m_reload->setAccessibleName(tr("테스터 다시 읽기"));
     trailingLayout()->addWidget(m_reload);
 
@@ -416,7 +417,7 @@ void TFGroupTesters::setGroup(const TFGroup &group) {
 
 QString TFGroupTesters::title() const { return m_title ? m_title->text() : QString(); }
 
-bool TFGroupTesters::matches(const TestFlightController::TesterRow &row, const SearchQuery &query) {
+bool TFGroupTesters::matches(const TFTesterDesk::TesterRow &row, const SearchQuery &query) {
     return query.isEmpty() || query.foundInFolded(TFTesterListRow::of(row).search);
 }
 
@@ -535,7 +536,7 @@ void TFGroupTesters::actOnRow(const QModelIndex &index, const QPoint &menuAt) {
     if (row->isPendingAdd()) {
         // A copy: the removal makes the rows anew while it runs.
         const TFTesterAddDraft add = std::get<TFTesterAddDraft>(row->row.value);
-        m_controller.removePendingAdd(add);
+        m_controller.testerDesk().removePendingAdd(add);
         return;
     }
     const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);
@@ -548,7 +549,7 @@ QMenu *TFGroupTesters::testerMenu(const TFTester &tester, bool removing) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(tr("%1 더 보기").arg(tester.displayName()));
     QAction *resend =
-        menu->addAction(tr("초대 다시 보내기"), this, [c = &m_controller, tester] { c->resendInvitation(tester); });
+        menu->addAction(tr("초대 다시 보내기"), this, [c = &m_controller, tester] { c->testerDesk().resendInvitation(tester); });
     resend->setEnabled(!removing && tester.state.toUpper() != QLatin1String("INSTALLED") &&
                        m_controller.busyAction().isEmpty());
     menu->addAction(tr("이메일 복사"), this, [email = tester.email] { TFGroupParts::copyText(email); });
@@ -556,9 +557,9 @@ QMenu *TFGroupTesters::testerMenu(const TFTester &tester, bool removing) {
     const TFGroup group = m_group;
     if (removing)
         menu->addAction(tr("빼기 취소"), this,
-                        [this, tester, group] { m_controller.setTesterRemoval(tester, group, false); });
+                        [this, tester, group] { m_controller.testerDesk().setTesterRemoval(tester, group, false); });
     else
         menu->addAction(tr("그룹에서 빼기"), this,
-                        [this, tester, group] { m_controller.setTesterRemoval(tester, group, true); });
+                        [this, tester, group] { m_controller.testerDesk().setTesterRemoval(tester, group, true); });
     return menu;
 }

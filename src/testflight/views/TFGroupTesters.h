@@ -4,6 +4,7 @@
 #include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
 #include "platform/ResultGuard.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
 
@@ -28,14 +29,14 @@ QString tfInviteMethod(const TFTester &tester);
 // One row of the testers table: a loaded tester (perhaps to be removed) or an invitation
 // waiting in the draft, with what the row shows and what the search looks in.
 struct TFTesterListRow {
-    TestFlightController::TesterRow row;
+    TFTesterDesk::TesterRow row;
     QString id;
     QString name;
     QString email;
     QString search; // name, a blank and the address, folded as searches compare them
     bool isPendingAdd() const { return std::holds_alternative<TFTesterAddDraft>(row.value); }
     bool isRemoving() const;
-    static TFTesterListRow of(const TestFlightController::TesterRow &row);
+    static TFTesterListRow of(const TFTesterDesk::TesterRow &row);
     // What the search looks in for a row of that name (as the row is named, before it is drawn)
     // and address.
     static QString searchText(const QString &name, const QString &email);
@@ -44,7 +45,7 @@ struct TFTesterListRow {
 // The testers of a group and its pending invitations as a keyed list, each row worded only when
 // it is asked for, so a group of ten thousand testers opens, and a removal is marked, without
 // wording all of them: a change of the draft announces the rows it touched.
-class TFTesterListModel : public LazyKeyedListModel<TestFlightController::TesterRow, TFTesterListRow> {
+class TFTesterListModel : public LazyKeyedListModel<TFTesterDesk::TesterRow, TFTesterListRow> {
 public:
     explicit TFTesterListModel(QObject *parent = nullptr);
 
@@ -99,7 +100,7 @@ public:
     QRect controlRect(const QString &id) const;
     QString controlLabel(const QString &id) const;
 
-    static bool matches(const TestFlightController::TesterRow &row, const SearchQuery &query);
+    static bool matches(const TFTesterDesk::TesterRow &row, const SearchQuery &query);
 
 private:
     void refresh();

@@ -2,6 +2,8 @@
 
 #include "kit/KeyedListModel.h"
 #include "kit/VeskPalette.h"
+#include "testflight/TFGroupDesk.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFGroupDetail.h"
@@ -158,7 +160,7 @@ TFGroupsPage::TFGroupsPage(TestFlightController &controller, QWidget *parent) : 
     m_rows->setModel(m_model);
     ShellPage::scrollUnderPageBottomBar(m_rows);
     connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
-        if (const TFGroupListRow *row = KeyedListModel<TFGroupListRow>::rowAt(index)) m_controller.selectGroup(row->id);
+        if (const TFGroupListRow *row = KeyedListModel<TFGroupListRow>::rowAt(index)) m_controller.groupDesk().selectGroup(row->id);
     });
     VeskStyle::follow(m_rows, [this] { m_rows->reset(); });
     column->addWidget(m_rows, 1);
@@ -218,18 +220,18 @@ void TFGroupsPage::refresh() {
     const std::optional<QString> &selected = m_controller.selectedGroupID();
     if (m_shown && selected != m_testersAskedFor) {
         m_testersAskedFor = selected;
-        if (selected) m_controller.loadTestersIfNeeded(*selected);
+        if (selected) m_controller.testerDesk().loadTestersIfNeeded(*selected);
     }
 }
 
 void TFGroupsPage::refreshList() {
     QList<TFGroupListRow> rows;
-    for (const TFGroup &group : m_controller.effectiveGroups()) {
+    for (const TFGroup &group : m_controller.groupDesk().effectiveGroups()) {
         TFGroupListRow row;
         row.id = group.id;
         row.name = group.name;
         row.internal = group.isInternalGroup;
-        row.pending = m_controller.hasPendingGroupChanges(group.id);
+        row.pending = m_controller.groupDesk().hasPendingGroupChanges(group.id);
         const auto testers = m_controller.testers().constFind(group.id);
         if (testers != m_controller.testers().constEnd()) row.testerCount = testers->size();
         row.selected = m_controller.selectedGroupID() == group.id;
@@ -241,7 +243,7 @@ void TFGroupsPage::refreshList() {
 }
 
 void TFGroupsPage::refreshDetail() {
-    const std::optional<TFGroup> selected = m_controller.selectedGroup();
+    const std::optional<TFGroup> selected = m_controller.groupDesk().selectedGroup();
     if (selected) {
         if (m_hint) delete m_hint;
         // Another group gets a fresh detail, so its fields and search start empty.

@@ -3,6 +3,7 @@
 #include "base/SearchQuery.h"
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupParts.h"
@@ -86,14 +87,14 @@ void TFInternalTesterPicker::showEvent(QShowEvent *event) {
     if (m_asked) return;
     // Once per card: the controller keeps the list (or its failure) for the app.
     m_asked = true;
-    m_controller.loadUsers();
+    m_controller.testerDesk().loadUsers();
 }
 
 void TFInternalTesterPicker::refresh() {
     State state = State::list;
     if (!m_controller.users()) state = State::loading;
     else if (!m_controller.usersError().isEmpty()) state = State::failed;
-    else if (m_controller.pickableUsers(m_group.id).isEmpty()) state = State::nobody;
+    else if (m_controller.testerDesk().pickableUsers(m_group.id).isEmpty()) state = State::nobody;
     if (!m_built || state != m_state) rebuildBody(state);
     if (m_state == State::list) refreshRows();
 }
@@ -172,7 +173,7 @@ QList<TFUser> TFInternalTesterPicker::shownUsers(const QList<TFUser> &offered) c
 }
 
 void TFInternalTesterPicker::refreshRows() {
-    const QList<TFUser> shown = shownUsers(m_controller.pickableUsers(m_group.id));
+    const QList<TFUser> shown = shownUsers(m_controller.testerDesk().pickableUsers(m_group.id));
     QStringList ids;
     for (const TFUser &user : shown) ids << user.id;
     if (ids != m_rowIDs) {
@@ -208,9 +209,9 @@ void TFInternalTesterPicker::refreshFooter() {
 void TFInternalTesterPicker::addSelected() {
     // Every ticked user still offered, hidden by the search or not, in the list's order.
     QList<TFUser> chosen;
-    for (const TFUser &user : m_controller.pickableUsers(m_group.id))
+    for (const TFUser &user : m_controller.testerDesk().pickableUsers(m_group.id))
         if (m_selection.contains(user.id)) chosen << user;
     m_selection.clear();
-    m_controller.addInternalTesters(chosen, m_group);
+    m_controller.testerDesk().addInternalTesters(chosen, m_group);
     refresh();
 }

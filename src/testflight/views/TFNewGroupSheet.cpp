@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "platform/ResultGuard.h"
+#include "testflight/TFGroupDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFGroupParts.h"
 #include "ui/VeskFont.h"
@@ -73,7 +74,7 @@ void TFNewGroupSheet::create() {
     if (!m_create->isEnabled()) return;
     [](TFNewGroupSheet *sheet, ResultGuard guard, TestFlightController *controller, QString name,
        bool internal) -> QCoro::Task<void> {
-        const bool created = co_await controller->createGroup(name, internal);
+        const bool created = co_await controller->groupDesk().createGroup(name, internal);
         // A sheet closed meanwhile has nothing left to close; a failure keeps name and kind.
         if (created && guard.stillCurrent()) sheet->m_onClose();
     }(this, ResultGuard(this), &m_controller, m_name->text(), isInternal());

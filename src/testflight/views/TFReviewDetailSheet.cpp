@@ -1,6 +1,7 @@
 #include "testflight/views/TFReviewDetailSheet.h"
 
 #include "kit/VeskPalette.h"
+#include "testflight/TFBuildDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFWhatsNewCard.h"
 #include "ui/VeskDisplay.h"
@@ -104,9 +105,9 @@ TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidg
 
 QCoro::Task<void> TFReviewDetailSheet::load(TFReviewDetailSheet *sheet, ResultGuard guard, TestFlightController *controller) {
     // The record already read is used as it is; the sheet only reads when nothing was.
-    if (!controller->reviewDetail()) co_await controller->loadReviewDetail();
+    if (!controller->reviewDetail()) co_await controller->buildDesk().loadReviewDetail();
     if (!guard.stillCurrent()) co_return;
-    sheet->m_editing = controller->effectiveReviewDetail();
+    sheet->m_editing = controller->buildDesk().effectiveReviewDetail();
     sheet->m_loading = false;
     sheet->showBody();
 }
@@ -233,13 +234,13 @@ QWidget *TFReviewDetailSheet::makeForm() {
 void TFReviewDetailSheet::edited() {
     // Only a record that was read can be the base of a change: a draft left from before a failed
     // read is shown, but "완료" waits until App Store Connect's own record is here.
-    const std::optional<TFReviewDetail> current = m_controller.effectiveReviewDetail();
+    const std::optional<TFReviewDetail> current = m_controller.buildDesk().effectiveReviewDetail();
     m_done->setEnabled(!m_loading && m_editing && m_controller.reviewDetail() && m_editing != current);
 }
 
 void TFReviewDetailSheet::save() {
     if (!m_done->isEnabled()) return;
-    if (m_editing && m_controller.reviewDetail()) m_controller.updateReviewDetail(*m_controller.reviewDetail(), *m_editing);
+    if (m_editing && m_controller.reviewDetail()) m_controller.buildDesk().updateReviewDetail(*m_controller.reviewDetail(), *m_editing);
     accept();
 }
 

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "platform/PlatformWords.h"
+#include "testflight/TFBuildDesk.h"
 #include "testflight/TestFlightController.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -134,7 +135,7 @@ TFWhatsNewCard::TFWhatsNewCard(TestFlightController &controller, const TFBuild &
     });
     connect(m_autoNotify, &QCheckBox::clicked, this, [this](bool on) {
         // A build without beta details has nowhere to keep the choice.
-        if (m_build.buildBetaDetailID) m_controller.setAutoNotify(on, m_build);
+        if (m_build.buildBetaDetailID) m_controller.buildDesk().setAutoNotify(on, m_build);
         refresh();
     });
     footer->addWidget(m_autoNotify);
@@ -144,7 +145,7 @@ TFWhatsNewCard::TFWhatsNewCard(TestFlightController &controller, const TFBuild &
     m_counter = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
     footer->addWidget(m_counter);
     m_revert = VeskOutlineButton::make(tr("되돌리기"), QString(), false, 30, true, QString(),
-                                       [this] { m_controller.revertWhatsNew(m_build.id); });
+                                       [this] { m_controller.buildDesk().revertWhatsNew(m_build.id); });
     footer->addWidget(m_revert);
     content->addLayout(footer);
 
@@ -185,7 +186,7 @@ QString TFWhatsNewCard::selectedLocale() const {
 void TFWhatsNewCard::refresh() {
     const bool expired = m_build.status() == TFBuildStatus::expired;
     const QString locale = selectedLocale();
-    const QString text = m_controller.whatsNewText(m_build, locale);
+    const QString text = m_controller.buildDesk().whatsNewText(m_build, locale);
     refreshChips();
 
     // The editor is only written when the text differs from what it holds, so typing keeps the
@@ -206,20 +207,20 @@ void TFWhatsNewCard::refresh() {
     m_counter->setText(tr("%1 / %2").arg(count).arg(limit));
     m_counter->setColor(over ? VeskColor::bad : VeskColor::inkTertiary);
 
-    m_autoNotify->setChecked(m_controller.autoNotify(m_build));
+    m_autoNotify->setChecked(m_controller.buildDesk().autoNotify(m_build));
     m_autoNotify->setEnabled(m_build.buildBetaDetailID.has_value() && !expired);
-    m_notifyDot->setVisible(m_controller.hasPendingAutoNotify(m_build));
-    m_revert->setVisible(!m_controller.draftedWhatsNewLocales(m_build).isEmpty());
+    m_notifyDot->setVisible(m_controller.buildDesk().hasPendingAutoNotify(m_build));
+    m_revert->setVisible(!m_controller.buildDesk().draftedWhatsNewLocales(m_build).isEmpty());
 }
 
 void TFWhatsNewCard::refreshChips() {
     const QStringList list = locales();
     const QString selected = selectedLocale();
-    const QStringList pending = m_controller.draftedWhatsNewLocales(m_build);
+    const QStringList pending = m_controller.buildDesk().draftedWhatsNewLocales(m_build);
     QStringList shown;
     QList<TFLocaleChip::Mark> marks;
     for (const QString &locale : list) {
-        const QString text = m_controller.whatsNewText(m_build, locale);
+        const QString text = m_controller.buildDesk().whatsNewText(m_build, locale);
         const TFLocaleChip::Mark mark = pending.contains(locale) ? TFLocaleChip::Mark::pending
                                         : text.isEmpty()         ? TFLocaleChip::Mark::empty
                                                                  : TFLocaleChip::Mark::none;
@@ -240,7 +241,7 @@ void TFWhatsNewCard::refreshChips() {
     for (int i = 0; i < list.size(); ++i) {
         const QString &locale = list.at(i);
         auto *chip = new TFLocaleChip(locale, locale == selected, marks.at(i));
-        const QString text = m_controller.whatsNewText(m_build, locale);
+        const QString text = m_controller.buildDesk().whatsNewText(m_build, locale);
         chip->setToolTip(marks.at(i) == TFLocaleChip::Mark::pending ? tr("적용하지 않은 변경")
                          : text.isEmpty()                           ? tr("비어 있음")
                                                                     : text.toHtmlEscaped());
@@ -252,9 +253,9 @@ void TFWhatsNewCard::refreshChips() {
 
 void TFWhatsNewCard::typed() {
     if (m_settingText) return;
-    m_controller.setWhatsNew(m_editor->toPlainText(), m_build, selectedLocale());
+    m_controller.buildDesk().setWhatsNew(m_editor->toPlainText(), m_build, selectedLocale());
 }
 
 void TFWhatsNewCard::importPrevious() {
-    if (!m_controller.copyWhatsNewFromPreviousBuild(m_build)) m_controller.setToastMessage(tr("가져올 이전 내용이 없습니다"));
+    if (!m_controller.buildDesk().copyWhatsNewFromPreviousBuild(m_build)) m_controller.setToastMessage(tr("가져올 이전 내용이 없습니다"));
 }

@@ -2,6 +2,7 @@
 
 #include "appstoreconnect/AppleConnectStore.h"
 #include "platform/SyncWait.h"
+#include "store/StoreReleaseEnvironment.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

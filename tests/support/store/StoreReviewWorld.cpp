@@ -3,6 +3,7 @@
 #include "appstoreconnect/AppleConnectClient.h"
 #include "appstoreconnect/AppleConnectStore.h"
 #include "platform/SyncWait.h"
+#include "store/StoreReleaseEnvironment.h"
 #include "support/TestSupport.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Defaults.h"
+#include "store/StoreCustomerReview.h"
 #include "store/StoreReleaseController.h"
 
 #include <QObject>

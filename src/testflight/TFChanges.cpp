@@ -1,3 +1,5 @@
+#include "testflight/TFChanges.h"
+
 #include "testflight/TestFlightController.h"
 
 #include "base/TextRules.h"
@@ -25,7 +27,7 @@ constexpr int whatsNewLimit = 4000;
 
 } // namespace
 
-QList<TFPlanSection> TestFlightController::planSections() const {
+QList<TFPlanSection> TFChanges::planSections() const {
     using Item = TFPlanSection::Item;
     using Info = TFPlanSection::Info;
     using Change = TFPlanSection::Change;
@@ -33,12 +35,12 @@ QList<TFPlanSection> TestFlightController::planSections() const {
     QList<TFPlanSection> sections;
 
     QHash<QString, qsizetype> position;
-    for (qsizetype i = 0; i < m_builds.size(); ++i)
-        if (!position.contains(m_builds[i].id)) position.insert(m_builds[i].id, i);
+    for (qsizetype i = 0; i < m_owner.m_builds.size(); ++i)
+        if (!position.contains(m_owner.m_builds[i].id)) position.insert(m_owner.m_builds[i].id, i);
     QMap<QString, QString> buildTitles;
-    for (const TFWhatsNewDraft &e : m_draft.whatsNew)
+    for (const TFWhatsNewDraft &e : m_owner.m_draft.whatsNew)
         buildTitles.insert(e.buildID, e.buildTitle);
-    for (const TFAutoNotifyDraft &e : m_draft.autoNotify)
+    for (const TFAutoNotifyDraft &e : m_owner.m_draft.autoNotify)
         buildTitles.insert(e.buildID, e.buildTitle);
     QStringList buildIDs = buildTitles.keys();
     std::stable_sort(buildIDs.begin(), buildIDs.end(), [&](const QString &a, const QString &b) {
@@ -48,10 +50,11 @@ QList<TFPlanSection> TestFlightController::planSections() const {
     });
     for (const QString &buildID : buildIDs) {
         QList<Item> items;
-        if (m_draft.autoNotify.contains(buildID))
+        if (m_owner.m_draft.autoNotify.contains(buildID))
             items << Info{QStringLiteral("notify|") + buildID, tr("테스터에게 자동 알림"),
-                          onOff(m_draft.autoNotify.value(buildID).to), Tone::changed};
-        QList<TFWhatsNewDraft> texts = whatsNewDrafts([&](const TFWhatsNewDraft &e) { return e.buildID == buildID; });
+                          onOff(m_owner.m_draft.autoNotify.value(buildID).to), Tone::changed};
+        QList<TFWhatsNewDraft> texts =
+            m_owner.whatsNewDrafts([&](const TFWhatsNewDraft &e) { return e.buildID == buildID; });
         std::stable_sort(texts.begin(), texts.end(),
                          [](const auto &a, const auto &b) { return TFText::plainLess(a.locale, b.locale); });
         for (const TFWhatsNewDraft &e : texts)
@@ -62,50 +65,52 @@ QList<TFPlanSection> TestFlightController::planSections() const {
     }
 
     QMap<QString, QString> groupNames;
-    for (const TFGroupSettingsDraft &e : m_draft.groupSettings)
+    for (const TFGroupSettingsDraft &e : m_owner.m_draft.groupSettings)
         groupNames.insert(e.groupID, e.from.name);
     const auto nameOnce = [&](const QString &groupID, const QString &name) {
         if (!groupNames.contains(groupID)) groupNames.insert(groupID, name);
     };
-    for (const TFGroupBuildDraft &e : m_draft.groupBuilds)
+    for (const TFGroupBuildDraft &e : m_owner.m_draft.groupBuilds)
         nameOnce(e.groupID, e.groupName);
-    for (const TFTesterAddDraft &e : m_draft.testerAdds)
+    for (const TFTesterAddDraft &e : m_owner.m_draft.testerAdds)
         nameOnce(e.groupID, e.groupName);
-    for (const TFTesterRemovalDraft &e : m_draft.testerRemovals)
+    for (const TFTesterRemovalDraft &e : m_owner.m_draft.testerRemovals)
         nameOnce(e.groupID, e.groupName);
     // Each group's testers in one walk of the draft: a walk per group would cost the groups
     // times the testers.
     QHash<QString, QList<TFTesterRemovalDraft>> removalsByGroup;
-    for (const TFTesterRemovalDraft &e : m_draft.testerRemovals)
+    for (const TFTesterRemovalDraft &e : m_owner.m_draft.testerRemovals)
         removalsByGroup[e.groupID] << e;
     QHash<QString, QList<TFTesterAddDraft>> addsByGroup;
-    for (const TFTesterAddDraft &e : m_draft.testerAdds)
+    for (const TFTesterAddDraft &e : m_owner.m_draft.testerAdds)
         addsByGroup[e.groupID] << e;
-    for (const QString &groupID : keysSortedByValue(groupNames)) {
+    for (const QString &groupID : TestFlightController::keysSortedByValue(groupNames)) {
         QList<Item> items;
-        if (m_draft.groupSettings.contains(groupID)) {
-            const TFGroupSettingsDraft s = m_draft.groupSettings.value(groupID);
+        if (m_owner.m_draft.groupSettings.contains(groupID)) {
+            const TFGroupSettingsDraft s = m_owner.m_draft.groupSettings.value(groupID);
             for (TFGroupSettingsDraft::Field field : s.changedFields()) {
                 switch (field) {
                 case TFGroupSettingsDraft::Field::name:
-                    items << Info{QStringLiteral("name|") + groupID, tr("이름"), s.from.name + arrow + s.to.name, Tone::changed};
+                    items << Info{QStringLiteral("name|") + groupID, tr("이름"), s.from.name + arrow + s.to.name,
+                                  Tone::changed};
                     break;
                 case TFGroupSettingsDraft::Field::autoDistribute:
-                    items << Info{QStringLiteral("auto|") + groupID, tr("새 빌드 자동 배포"), onOff(s.to.hasAccessToAllBuilds),
-                                  Tone::changed};
+                    items << Info{QStringLiteral("auto|") + groupID, tr("새 빌드 자동 배포"),
+                                  onOff(s.to.hasAccessToAllBuilds), Tone::changed};
                     break;
                 case TFGroupSettingsDraft::Field::publicLink:
-                    items << Info{QStringLiteral("link|") + groupID, tr("공개 링크"), onOff(s.to.publicLinkEnabled), Tone::changed};
+                    items << Info{QStringLiteral("link|") + groupID, tr("공개 링크"), onOff(s.to.publicLinkEnabled),
+                                  Tone::changed};
                     break;
                 case TFGroupSettingsDraft::Field::publicLinkLimit:
-                    items << Info{QStringLiteral("limit|") + groupID, tr("인원 제한"), limitText(s.from) + arrow + limitText(s.to),
-                                  Tone::changed};
+                    items << Info{QStringLiteral("limit|") + groupID, tr("인원 제한"),
+                                  limitText(s.from) + arrow + limitText(s.to), Tone::changed};
                     break;
                 }
             }
         }
         QList<TFGroupBuildDraft> builds;
-        for (const TFGroupBuildDraft &e : m_draft.groupBuilds)
+        for (const TFGroupBuildDraft &e : m_owner.m_draft.groupBuilds)
             if (e.groupID == groupID) builds << e;
         std::stable_sort(builds.begin(), builds.end(),
                          [](const auto &a, const auto &b) { return TFText::plainLess(a.buildTitle, b.buildTitle); });
@@ -115,7 +120,7 @@ QList<TFPlanSection> TestFlightController::planSections() const {
         QList<TFTesterRemovalDraft> removals = removalsByGroup.take(groupID);
         TFText::sortByPlainKey(removals, [](const TFTesterRemovalDraft &e) { return e.email; });
         QList<TFTesterAddDraft> adds = addsByGroup.take(groupID);
-        sortTesterAddsByEmail(adds);
+        TestFlightController::sortTesterAddsByEmail(adds);
         items.reserve(items.size() + removals.size() + adds.size());
         for (const TFTesterRemovalDraft &e : removals)
             items << Info{QStringLiteral("rm|") + groupID + QLatin1Char('|') + e.testerID, tr("테스터 빼기"),
@@ -125,50 +130,57 @@ QList<TFPlanSection> TestFlightController::planSections() const {
             items << Info{QStringLiteral("add|") + groupID + QLatin1Char('|') + e.email, tr("테스터 초대"),
                           name == e.email ? e.email : name + dot + e.email, Tone::added};
         }
-        sections << TFPlanSection{QStringLiteral("group|") + groupID, groupNames.value(groupID), tr("TestFlight 그룹"), items};
+        sections << TFPlanSection{QStringLiteral("group|") + groupID, groupNames.value(groupID), tr("TestFlight 그룹"),
+                                  items};
     }
 
-    if (m_draft.reviewDetail) {
-        const TFReviewDetailDraft &r = *m_draft.reviewDetail;
+    if (m_owner.m_draft.reviewDetail) {
+        const TFReviewDetailDraft &r = *m_owner.m_draft.reviewDetail;
         const QStringList parts = r.changedParts();
         QList<Item> items;
         if (parts.contains(QLatin1String("contact")))
-            items << Change{QStringLiteral("review|contact"), tr("연락처"), r.from.contactSummary(), r.to.contactSummary()};
+            items << Change{QStringLiteral("review|contact"), tr("연락처"), r.from.contactSummary(),
+                            r.to.contactSummary()};
         if (parts.contains(QLatin1String("demo")))
             items << Change{QStringLiteral("review|demo"), tr("데모 계정"), r.from.demoSummary(), r.to.demoSummary()};
         if (parts.contains(QLatin1String("notes")))
             items << Change{QStringLiteral("review|notes"), tr("노트"), r.from.notes, r.to.notes};
-        sections << TFPlanSection{QStringLiteral("review"), tr("베타 앱 심사 정보"), QStringLiteral("TestFlight"), items};
+        sections << TFPlanSection{QStringLiteral("review"), tr("베타 앱 심사 정보"), QStringLiteral("TestFlight"),
+                                  items};
     }
     return sections;
 }
 
-QStringList TestFlightController::draftProblems() const {
+QStringList TFChanges::draftProblems() const {
     QStringList problems;
-    for (const TFWhatsNewDraft &e : m_draft.whatsNew)
+    for (const TFWhatsNewDraft &e : m_owner.m_draft.whatsNew)
         if (TextRules::graphemeCount(e.to) > whatsNewLimit)
-            problems << e.buildTitle + dot + e.locale + tr(": 「테스트할 내용」은 %1자까지 쓸 수 있습니다.").arg(whatsNewLimit);
+            problems << e.buildTitle + dot + e.locale +
+                            tr(": 「테스트할 내용」은 %1자까지 쓸 수 있습니다.").arg(whatsNewLimit);
     // The keyring lost the demo password the user typed: applying now would quietly drop it.
-    if (m_passwordUnrestored && m_draft.reviewDetail)
+    if (m_owner.m_passwordUnrestored && m_owner.m_draft.reviewDetail)
         problems << tr("데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.")
                         .arg(Keychain::shortName());
     return problems;
 }
 
-void TestFlightController::discardPlanItems(const QString &planKey) {
+void TFChanges::discardPlanItems(const QString &planKey) {
     const QStringList parts = planKey.split(QLatin1Char('|'));
     const QString kind = parts.first();
-    if (kind == QLatin1String("review")) m_passwordUnrestored = false;
-    editDraft([&](TFDraft &draft) {
+    if (kind == QLatin1String("review")) m_owner.m_passwordUnrestored = false;
+    m_owner.editDraft([&](TFDraft &draft) {
         if (kind == QLatin1String("notify") && parts.size() == 2) {
             draft.dropAutoNotify(parts[1]);
         } else if (kind == QLatin1String("name") || kind == QLatin1String("auto") || kind == QLatin1String("link") ||
                    kind == QLatin1String("limit")) {
             if (parts.size() != 2 || !draft.groupSettings.contains(parts[1])) return;
             TFGroupSettingsDraft entry = draft.groupSettings.value(parts[1]);
-            if (kind == QLatin1String("name")) entry.to.name = entry.from.name;
-            else if (kind == QLatin1String("auto")) entry.to.hasAccessToAllBuilds = entry.from.hasAccessToAllBuilds;
-            else if (kind == QLatin1String("link")) entry.to.publicLinkEnabled = entry.from.publicLinkEnabled;
+            if (kind == QLatin1String("name"))
+                entry.to.name = entry.from.name;
+            else if (kind == QLatin1String("auto"))
+                entry.to.hasAccessToAllBuilds = entry.from.hasAccessToAllBuilds;
+            else if (kind == QLatin1String("link"))
+                entry.to.publicLinkEnabled = entry.from.publicLinkEnabled;
             else {
                 entry.to.publicLinkLimitEnabled = entry.from.publicLinkLimitEnabled;
                 entry.to.publicLinkLimit = entry.from.publicLinkLimit;

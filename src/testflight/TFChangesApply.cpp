@@ -1,3 +1,5 @@
+#include "testflight/TFChanges.h"
+
 #include "testflight/TestFlightController.h"
 
 #include "testflight/TestFlightAttempt.h"
@@ -15,51 +17,56 @@ class SwitchedDuringApply : public std::exception {};
 
 } // namespace
 
-QCoro::Task<void> TestFlightController::apply() {
+QCoro::Task<void> TFChanges::apply() {
     co_await applyChanges();
 }
 
-QCoro::Task<bool> TestFlightController::applyChanges() {
-    if (m_draft.changeCount() == 0 || !draftProblems().isEmpty() || !m_appID) co_return false;
-    const QString appID = *m_appID;
-    const int count = m_draft.changeCount();
-    const TFDraft snapshot = m_draft;
-    const ResultGuard owner(this);
+QCoro::Task<bool> TFChanges::applyChanges() {
+    if (m_owner.m_draft.changeCount() == 0 || !draftProblems().isEmpty() || !m_owner.m_appID) co_return false;
+    const QString appID = *m_owner.m_appID;
+    const int count = m_owner.m_draft.changeCount();
+    const TFDraft snapshot = m_owner.m_draft;
+    const ResultGuard owner(&m_owner);
     // The journal stands in the stored draft until the apply ends: read at a later start, it
     // tells an apply a quit or a kill cut short.
-    m_applyingApp = appID;
-    m_draft.applying = TFApplyJournal{QDateTime::currentDateTimeUtc(), {}};
-    saveDraft();
+    m_owner.m_applyingApp = appID;
+    m_owner.m_draft.applying = TFApplyJournal{QDateTime::currentDateTimeUtc(), {}};
+    m_owner.saveDraft();
     bool switched = false;
     TFDraft landed;
-    ActionBody body = [this, snapshot, appID, &switched, &landed](AppleConnectCredentials key) -> QCoro::Task<void> {
-            try {
-                co_await applySteps(snapshot, key, appID, landed);
-            } catch (const SwitchedDuringApply &) {
-                switched = true;
-            }
-        };
+    TestFlightController::ActionBody body = [this, snapshot, appID, &switched,
+                                             &landed](AppleConnectCredentials key) -> QCoro::Task<void> {
+        try {
+            co_await applySteps(snapshot, key, appID, landed);
+        } catch (const SwitchedDuringApply &) {
+            switched = true;
+        }
+    };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
-    const bool applied = co_await runAction(tr("TestFlight 변경 적용 중…"), tr("TestFlight 변경을 적용했습니다"), std::move(body));
+    const bool applied = co_await m_owner.runAction(tr("TestFlight 변경 적용 중…"),
+                                                    tr("TestFlight 변경을 적용했습니다"), std::move(body));
     if (!owner.ownerAlive()) co_return false;
-    m_applyingApp.reset();
-    if (m_appID == appID) m_draft.applying.reset();
-    else changeDraftOf(appID, [](TFDraft &draft) { draft.applying.reset(); });
+    m_owner.m_applyingApp.reset();
+    if (m_owner.m_appID == appID)
+        m_owner.m_draft.applying.reset();
+    else
+        m_owner.changeDraftOf(appID, [](TFDraft &draft) { draft.applying.reset(); });
     // What the steps took out of the draft is saved now, however they ended.
-    if (m_appID == appID) saveDraft();
+    if (m_owner.m_appID == appID) m_owner.saveDraft();
     // A switch that came while the last request ran stopped nothing.
     const bool cutShort = switched && landed.changeCount() < snapshot.changeCount();
     if (cutShort) reportCutShort(appID, snapshot, landed);
     QSet<QString> touched;
-    for (const QString &id : testerDraftGroupIDs(snapshot.testerAdds) + testerDraftGroupIDs(snapshot.testerRemovals))
+    for (const QString &id : TestFlightController::testerDraftGroupIDs(snapshot.testerAdds) +
+                                 TestFlightController::testerDraftGroupIDs(snapshot.testerRemovals))
         touched.insert(id);
     co_await refreshAfterApply(appID, touched);
     if (!owner.ownerAlive() || cutShort) co_return false;
-    if (applied) record(appID, QStringLiteral("applied"), tr("TestFlight 변경 적용"), QString(), count);
+    if (applied) m_owner.record(appID, QStringLiteral("applied"), tr("TestFlight 변경 적용"), QString(), count);
     co_return applied;
 }
 
-void TestFlightController::reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed) {
+void TFChanges::reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed) {
     // The steps in the order the apply takes them, with how many entries each sent and landed.
     const struct {
         QString name;
@@ -82,21 +89,20 @@ void TestFlightController::reportCutShort(const QString &appID, const TFDraft &s
         if (step.landed > 0 && step.landed == step.sent) finished << step.name;
         if (step.landed < step.sent) left << step.name;
     }
-    record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"), ran.join(QStringLiteral(" · ")),
-           landed.changeCount());
+    m_owner.record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"), ran.join(QStringLiteral(" · ")),
+                   landed.changeCount());
     // Told on whatever pages are shown now: the user switched away from the apply's app or key. A
     // step that sent part of its entries is named once, as the one the apply stopped in.
-    m_errorText = StoreApplyError::describe(
+    m_owner.m_errorText = StoreApplyError::describe(
         finished, left.value(0),
         tr("앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 "
            "다시 적용할 수 있습니다.")
             .arg(left.join(QStringLiteral(" · "))));
-    Q_EMIT changed();
+    Q_EMIT m_owner.changed();
 }
 
-QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID,
-                                                   TFDraft &landed) {
-    const ResultGuard guard = forConfiguration();
+QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID, TFDraft &landed) {
+    const ResultGuard guard = m_owner.forConfiguration();
     // After each request its entry is carried into the draft of the app the apply began for, by
     // the after-write rule: what the user changed meanwhile stays pending, and a failure or a
     // switch later keeps exactly what was not sent. The draft shown is saved soon, together with
@@ -108,21 +114,21 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
     const auto sent = [&](auto member, const QString &step, const QString &entryKey, const auto &entry,
                           const std::function<void()> &holdsNow) {
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
-        m_actions.invalidate();
+        m_owner.m_actions.invalidate();
         TFDraft one;
         (one.*member).insert(entryKey, entry);
         (landed.*member).insert(entryKey, entry);
         const auto journal = [&](TFDraft &draft) {
             if (draft.applying && !draft.applying->landed.contains(step)) draft.applying->landed << step;
         };
-        if (m_appID == appID) {
+        if (m_owner.m_appID == appID) {
             if (guard.stillCurrent()) holdsNow();
-            m_draft = TFDraft::afterWrite(snapshot, one, std::move(m_draft));
-            journal(m_draft);
-            Q_EMIT changed();
-            saveDraftSoon();
+            m_owner.m_draft = TFDraft::afterWrite(snapshot, one, std::move(m_owner.m_draft));
+            journal(m_owner.m_draft);
+            Q_EMIT m_owner.changed();
+            m_owner.saveDraftSoon();
         } else {
-            changeDraftOf(appID, [&](TFDraft &draft) {
+            m_owner.changeDraftOf(appID, [&](TFDraft &draft) {
                 draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
                 journal(draft);
             });
@@ -132,52 +138,56 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
 
     const auto inGroup = [this](const QString &groupID, const std::function<void(TFGroup &)> &change) {
         return [this, groupID, change] {
-            for (TFGroup &group : m_groups)
+            for (TFGroup &group : m_owner.m_groups)
                 if (group.id == groupID) change(group);
         };
     };
     const std::function<void()> nothingShown = [] {};
     for (auto it = snapshot.groupSettings.cbegin(); it != snapshot.groupSettings.cend(); ++it) {
-        co_await m_api.updateGroup(it->groupID, it->patchAttributes(), key);
+        co_await m_owner.m_api.updateGroup(it->groupID, it->patchAttributes(), key);
         const TFGroupSettingsDraft entry = it.value();
         sent(&TFDraft::groupSettings, tr("그룹 설정"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
-                 for (TFGroupSettingsDraft::Field field : entry.changedFields()) {
-                     switch (field) {
-                     case TFGroupSettingsDraft::Field::name: group.name = entry.to.name; break;
-                     case TFGroupSettingsDraft::Field::autoDistribute:
-                         group.hasAccessToAllBuilds = entry.to.hasAccessToAllBuilds;
-                         break;
-                     case TFGroupSettingsDraft::Field::publicLink: group.publicLinkEnabled = entry.to.publicLinkEnabled; break;
-                     case TFGroupSettingsDraft::Field::publicLinkLimit:
-                         group.publicLinkLimitEnabled = entry.to.publicLinkLimitEnabled;
-                         group.publicLinkLimit = entry.to.publicLinkLimit;
-                         break;
-                     }
-                 }
-             }));
+            for (TFGroupSettingsDraft::Field field : entry.changedFields()) {
+                switch (field) {
+                case TFGroupSettingsDraft::Field::name:
+                    group.name = entry.to.name;
+                    break;
+                case TFGroupSettingsDraft::Field::autoDistribute:
+                    group.hasAccessToAllBuilds = entry.to.hasAccessToAllBuilds;
+                    break;
+                case TFGroupSettingsDraft::Field::publicLink:
+                    group.publicLinkEnabled = entry.to.publicLinkEnabled;
+                    break;
+                case TFGroupSettingsDraft::Field::publicLinkLimit:
+                    group.publicLinkLimitEnabled = entry.to.publicLinkLimitEnabled;
+                    group.publicLinkLimit = entry.to.publicLinkLimit;
+                    break;
+                }
+            }
+        }));
     }
     for (auto it = snapshot.groupBuilds.cbegin(); it != snapshot.groupBuilds.cend(); ++it) {
-        co_await m_api.setGroupBuild(it->groupID, it->buildID, it->add, key);
+        co_await m_owner.m_api.setGroupBuild(it->groupID, it->buildID, it->add, key);
         const TFGroupBuildDraft entry = it.value();
         sent(&TFDraft::groupBuilds, tr("빌드 배포"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
-                 group.buildIDs.removeAll(entry.buildID);
-                 if (entry.add) group.buildIDs.prepend(entry.buildID);
-             }));
+            group.buildIDs.removeAll(entry.buildID);
+            if (entry.add) group.buildIDs.prepend(entry.buildID);
+        }));
     }
     for (auto it = snapshot.testerRemovals.cbegin(); it != snapshot.testerRemovals.cend(); ++it) {
         const QStringList one(it->testerID);
-        co_await m_api.removeTesters(it->groupID, one, key);
+        co_await m_owner.m_api.removeTesters(it->groupID, one, key);
         sent(&TFDraft::testerRemovals, tr("테스터 빼기"), it.key(), it.value(), nothingShown);
     }
     QList<std::pair<QString, TFTesterAddDraft>> adds;
     for (auto it = snapshot.testerAdds.cbegin(); it != snapshot.testerAdds.cend(); ++it)
         adds.append({it.key(), it.value()});
-    sortTesterAddEntriesByKey(adds);
+    TestFlightController::sortTesterAddEntriesByKey(adds);
     for (const auto &entry : adds) {
         std::exception_ptr refused;
         try {
-            co_await m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName,
-                                     entry.second.lastName, key);
+            co_await m_owner.m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName,
+                                             entry.second.lastName, key);
         } catch (const AppleConnectClient::ClientError &error) {
             if (error.kind() != AppleConnectClient::ClientError::Kind::http || error.status() != 409) throw;
             refused = std::current_exception();
@@ -186,7 +196,7 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
             // Apple answers 409 when the tester is in the group already, as after an invitation a
             // quit or a kill cut short once it had gone: the group's testers tell whether that is
             // it, and then the invitation is done. Any other refusal stops the apply.
-            const QList<TFTester> members = co_await m_api.fetchTesters(entry.second.groupID, key);
+            const QList<TFTester> members = co_await m_owner.m_api.fetchTesters(entry.second.groupID, key);
             if (!guard.ownerAlive()) throw SwitchedDuringApply();
             const bool inGroup = std::any_of(members.begin(), members.end(), [&](const TFTester &tester) {
                 return tester.email.compare(entry.second.email, Qt::CaseInsensitive) == 0;
@@ -196,27 +206,29 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
         sent(&TFDraft::testerAdds, tr("테스터 초대"), entry.first, entry.second, nothingShown);
     }
     for (auto it = snapshot.autoNotify.cbegin(); it != snapshot.autoNotify.cend(); ++it) {
-        co_await m_api.setAutoNotify(it->detailID, it->to, key);
+        co_await m_owner.m_api.setAutoNotify(it->detailID, it->to, key);
         const TFAutoNotifyDraft entry = it.value();
-        sent(&TFDraft::autoNotify, tr("자동 알림"), it.key(), entry,
-             [this, entry] { patchBuild(entry.buildID, [&](TFBuild &build) { build.autoNotifyEnabled = entry.to; }); });
+        sent(&TFDraft::autoNotify, tr("자동 알림"), it.key(), entry, [this, entry] {
+            m_owner.patchBuild(entry.buildID, [&](TFBuild &build) { build.autoNotifyEnabled = entry.to; });
+        });
     }
     QList<std::pair<QString, TFWhatsNewDraft>> texts;
     for (auto it = snapshot.whatsNew.cbegin(); it != snapshot.whatsNew.cend(); ++it)
         texts.append({it.key(), it.value()});
-    sortWhatsNewEntriesByKey(texts);
+    TestFlightController::sortWhatsNewEntriesByKey(texts);
     for (const auto &entry : texts) {
         const TFWhatsNewDraft &text = entry.second;
         const TFBuildLocalization saved =
-            co_await m_api.saveLocalization(text.buildID, text.localizationID, text.locale, text.to, key);
+            co_await m_owner.m_api.saveLocalization(text.buildID, text.localizationID, text.locale, text.to, key);
         // The localization the request created is the one the text lives in from now on.
         TFWhatsNewDraft wrote = text;
         if (!wrote.localizationID && !saved.id.isEmpty()) wrote.localizationID = saved.id;
         sent(&TFDraft::whatsNew, tr("테스트할 내용"), entry.first, wrote, [this, wrote] {
-            patchBuild(wrote.buildID, [&](TFBuild &build) {
+            m_owner.patchBuild(wrote.buildID, [&](TFBuild &build) {
                 const auto held = std::find_if(build.localizations.begin(), build.localizations.end(),
                                                [&](const TFBuildLocalization &l) { return l.locale == wrote.locale; });
-                if (held != build.localizations.end()) held->whatsNew = wrote.to;
+                if (held != build.localizations.end())
+                    held->whatsNew = wrote.to;
                 else if (wrote.localizationID)
                     build.localizations << TFBuildLocalization{*wrote.localizationID, wrote.locale, wrote.to};
             });
@@ -226,17 +238,17 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
         const TFReviewDetailDraft review = *snapshot.reviewDetail;
         // Only what the user changed is sent: a password left as read (or one the keyring could
         // not give back) never replaces the one App Store Connect holds.
-        co_await m_api.updateReviewDetail(review.to.id, review.patchAttributes(), key);
+        co_await m_owner.m_api.updateReviewDetail(review.to.id, review.patchAttributes(), key);
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
-        m_actions.invalidate();
+        m_owner.m_actions.invalidate();
         landed.reviewDetail = review;
         // Only the app configured holds its review detail with the passwords: another app's
         // stored one keeps them in the keyring, and sending it again changes nothing.
-        if (m_appID == appID) {
-            m_reviewDetail = review.to;
+        if (m_owner.m_appID == appID) {
+            m_owner.m_reviewDetail = review.to;
             TFDraft one;
             one.reviewDetail = review;
-            editDraft([&](TFDraft &draft) {
+            m_owner.editDraft([&](TFDraft &draft) {
                 draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
                 if (draft.applying && !draft.applying->landed.contains(tr("베타 앱 심사 정보")))
                     draft.applying->landed << tr("베타 앱 심사 정보");
@@ -246,40 +258,40 @@ QCoro::Task<void> TestFlightController::applySteps(TFDraft snapshot, AppleConnec
     }
 }
 
-QCoro::Task<void> TestFlightController::refreshAfterApply(QString appID, QSet<QString> groupIDs) {
-    if (!m_credentials || m_appID != appID) co_return;
-    const AppleConnectCredentials key = *m_credentials;
-    const ResultGuard guard = forConfiguration();
+QCoro::Task<void> TFChanges::refreshAfterApply(QString appID, QSet<QString> groupIDs) {
+    if (!m_owner.m_credentials || m_owner.m_appID != appID) co_return;
+    const AppleConnectCredentials key = *m_owner.m_credentials;
+    const ResultGuard guard = m_owner.forConfiguration();
     QStringList ids(groupIDs.begin(), groupIDs.end());
     ids.sort();
     // A list read while an action went out may predate it: the refresh then starts over. A
     // failed read leaves its list as it was.
     for (bool again = true; again;) {
-        const ResultGuard unchanged = beforeActions();
-        auto buildsRead = attempt(m_api.fetchBuilds(appID, key));
+        const ResultGuard unchanged = m_owner.beforeActions();
+        auto buildsRead = attempt(m_owner.m_api.fetchBuilds(appID, key));
         const Attempt<QList<TFBuild>> builds = co_await std::move(buildsRead);
         if (!guard.stillCurrent()) co_return;
         if ((again = !unchanged.stillCurrent())) continue;
         if (builds.value) {
-            m_builds = *builds.value;
-            Q_EMIT changed();
+            m_owner.m_builds = *builds.value;
+            Q_EMIT m_owner.changed();
         }
-        auto groupsRead = attempt(m_api.fetchGroups(appID, key));
+        auto groupsRead = attempt(m_owner.m_api.fetchGroups(appID, key));
         const Attempt<QList<TFGroup>> groups = co_await std::move(groupsRead);
         if (!guard.stillCurrent()) co_return;
         if ((again = !unchanged.stillCurrent())) continue;
         if (groups.value) {
-            m_groups = *groups.value;
-            Q_EMIT changed();
+            m_owner.m_groups = *groups.value;
+            Q_EMIT m_owner.changed();
         }
         for (const QString &groupID : ids) {
-            auto testersRead = attempt(m_api.fetchTesters(groupID, key));
+            auto testersRead = attempt(m_owner.m_api.fetchTesters(groupID, key));
             const Attempt<QList<TFTester>> testers = co_await std::move(testersRead);
             if (!guard.stillCurrent()) co_return;
             if ((again = !unchanged.stillCurrent())) break;
             if (testers.value) {
-                m_testers.insert(groupID, *testers.value);
-                Q_EMIT changed();
+                m_owner.m_testers.insert(groupID, *testers.value);
+                Q_EMIT m_owner.changed();
             }
         }
     }
