@@ -16206,11 +16206,11 @@ start building an IPA / APK.</translation>
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation>Revert</translation>
+        <translation type="vanished">Revert</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation>Undo only this change</translation>
+        <translation type="vanished">Undo only this change</translation>
     </message>
     <message>
         <source>새로</source>
@@ -16903,7 +16903,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation>Activity</translation>
+        <translation type="vanished">Activity</translation>
     </message>
     <message>
         <source>배포 없음</source>
@@ -16915,7 +16915,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>No records yet.</translation>
+        <translation type="vanished">No records yet.</translation>
     </message>
 </context>
 <context>
@@ -16969,27 +16969,27 @@ start building an IPA / APK.</translation>
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation>Remove (deleted from Google Play on apply)</translation>
+        <translation type="vanished">Remove (deleted from Google Play on apply)</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>Remove added file</translation>
+        <translation type="vanished">Remove added file</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation>Can&apos;t add more (not editable, or at the maximum count)</translation>
+        <translation type="vanished">Can&apos;t add more (not editable, or at the maximum count)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>Drop here to add to %1 · %2</translation>
+        <translation type="vanished">Drop here to add to %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation>Remove all %3 images of %1 · %2?</translation>
+        <translation type="vanished">Remove all %3 images of %1 · %2?</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>Choose images to add to %1 · %2 (added in file name order)</translation>
+        <translation type="vanished">Choose images to add to %1 · %2 (added in file name order)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -16997,31 +16997,31 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>They stay on Google Play until you click “Apply”, and “Revert this language” brings them back.</translation>
+        <translation type="vanished">They stay on Google Play until you click “Apply”, and “Revert this language” brings them back.</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>Delete all</translation>
+        <translation type="vanished">Delete all</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation>Kind</translation>
+        <translation type="vanished">Kind</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>Revert this language</translation>
+        <translation type="vanished">Revert this language</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>Reverts only the image changes of this language · kind to the Google Play state</translation>
+        <translation type="vanished">Reverts only the image changes of this language · kind to the Google Play state</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>Removes all images of this language · kind. They are deleted from Google Play when you click “Apply”.</translation>
+        <translation type="vanished">Removes all images of this language · kind. They are deleted from Google Play when you click “Apply”.</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>Add files…</translation>
+        <translation type="vanished">Add files…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -17041,15 +17041,82 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation>Play has no API to reorder, so images must be deleted and uploaded again from files. For the slot to move, click “Upload again with this file”.</translation>
+        <translation type="vanished">Play has no API to reorder, so images must be deleted and uploaded again from files. For the slot to move, click “Upload again with this file”.</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>Adds %1 files only. You can also drag them from %2. Uploaded when you click “Apply”.</translation>
+        <translation type="vanished">Adds %1 files only. You can also drag them from %2. Uploaded when you click “Apply”.</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 이미지 변경이 있습니다</source>
+        <translation type="vanished">Image changes not applied</translation>
+    </message>
+    <message>
+        <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
+        <translation type="vanished">This package has no store listing (language). Images need a language: create one in Play Console first.</translation>
+    </message>
+    <message>
+        <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
+        <translation type="vanished">This language&apos;s image changes aren&apos;t sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">Screenshots %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">No images for this language · kind. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">Click to enlarge · drag to reorder</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">Enlarge</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreImagesSource</name>
+    <message>
+        <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>Choose images to add to %1 · %2 (added in file name order)</translation>
+    </message>
+    <message>
+        <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
+        <translation>Remove all %3 images of %1 · %2?</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>They stay on Google Play until you click “Apply”, and “Revert this language” brings them back.</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
+        <translation>Can&apos;t add more (not editable, or at the maximum count)</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
+        <translation>Remove (deleted from Google Play on apply)</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
+        <translation>Reverts only the image changes of this language · kind to the Google Play state</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
+        <translation>Removes all images of this language · kind. They are deleted from Google Play when you click “Apply”.</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
         <translation>Image changes not applied</translation>
+    </message>
+    <message>
+        <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
+        <translation>Play has no API to reorder, so images must be deleted and uploaded again from files. For the slot to move, click “Upload again with this file”.</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>No images for this language · kind. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -17060,20 +17127,16 @@ start building an IPA / APK.</translation>
         <translation>This language&apos;s image changes aren&apos;t sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
     </message>
     <message>
+        <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>Adds %1 files only. You can also drag them from %2. Uploaded when you click “Apply”.</translation>
+    </message>
+    <message>
         <source>스크린샷 %1</source>
         <translation>Screenshots %1</translation>
     </message>
     <message>
-        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No images for this language · kind. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>Click to enlarge · drag to reorder</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>Enlarge</translation>
+        <source>종류</source>
+        <translation>Kind</translation>
     </message>
 </context>
 <context>
@@ -17198,7 +17261,7 @@ start building an IPA / APK.</translation>
     </message>
 </context>
 <context>
-    <name>PlayStorePlanPanel</name>
+    <name>PlayStorePlan</name>
     <message>
         <source>(비어 있음)</source>
         <translation>(empty)</translation>
@@ -17208,8 +17271,8 @@ start building an IPA / APK.</translation>
         <translation>%1 · newly added</translation>
     </message>
     <message>
-        <source>되돌리기</source>
-        <translation>Revert</translation>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation>Nothing changed. The current values match Google Play.</translation>
     </message>
     <message>
         <source>전체 보기</source>
@@ -17220,12 +17283,36 @@ start building an IPA / APK.</translation>
         <translation>Collapse</translation>
     </message>
     <message>
-        <source>적용할 변경</source>
-        <translation>Changes to apply</translation>
+        <source>새 언어 %1</source>
+        <translation>New language %1</translation>
     </message>
     <message>
-        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation>Nothing changed. The current values match Google Play.</translation>
+        <source>문구 %1</source>
+        <translation>Text %1</translation>
+    </message>
+    <message>
+        <source>이미지 지움 %1</source>
+        <translation>Images deleted %1</translation>
+    </message>
+    <message>
+        <source>이미지 올림 %1</source>
+        <translation>Images uploaded %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>Reordered %1</translation>
+    </message>
+    <message>
+        <source>%1자 → %2자</source>
+        <translation>%1 → %2 characters</translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>이후</source>
+        <translation>After</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
@@ -17251,41 +17338,96 @@ start building an IPA / APK.</translation>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>“Save and review” saves to Google Play and sends for review right away. If Play blocks automatic review, as when an update was rejected, it only saves and tells you. Send changes piled up in Play Console for review from “Publishing overview” in Play Console — the Google Play API can&apos;t send a review on its own. This can&apos;t be undone.</translation>
     </message>
+</context>
+<context>
+    <name>PlayStorePlanPanel</name>
+    <message>
+        <source>(비어 있음)</source>
+        <translation type="vanished">(empty)</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation type="vanished">%1 · newly added</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation type="vanished">Revert</translation>
+    </message>
+    <message>
+        <source>전체 보기</source>
+        <translation type="vanished">Show all</translation>
+    </message>
+    <message>
+        <source>접기</source>
+        <translation type="vanished">Collapse</translation>
+    </message>
+    <message>
+        <source>적용할 변경</source>
+        <translation type="vanished">Changes to apply</translation>
+    </message>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation type="vanished">Nothing changed. The current values match Google Play.</translation>
+    </message>
+    <message>
+        <source>저장 및 검토</source>
+        <translation type="vanished">Save and review</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
+        <translation type="vanished">Saves to Google Play and sends for review right away</translation>
+    </message>
+    <message>
+        <source>Play Console 열기</source>
+        <translation type="vanished">Open Play Console</translation>
+    </message>
+    <message>
+        <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
+        <translation type="vanished">Changes piled up in Play Console are sent for review from “Publishing overview” in Play Console</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="vanished">Discard all</translation>
+    </message>
+    <message>
+        <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
+        <translation type="vanished">“Save and review” saves to Google Play and sends for review right away. If Play blocks automatic review, as when an update was rejected, it only saves and tells you. Send changes piled up in Play Console for review from “Publishing overview” in Play Console — the Google Play API can&apos;t send a review on its own. This can&apos;t be undone.</translation>
+    </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>New language %1</translation>
+        <translation type="vanished">New language %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>Text %1</translation>
+        <translation type="vanished">Text %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation>Images deleted %1</translation>
+        <translation type="vanished">Images deleted %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation>Images uploaded %1</translation>
+        <translation type="vanished">Images uploaded %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>Reordered %1</translation>
+        <translation type="vanished">Reordered %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>Languages: %1</translation>
+        <translation type="vanished">Languages: %1</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 → %2 characters</translation>
+        <translation type="vanished">%1 → %2 characters</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation>Before</translation>
+        <translation type="vanished">Before</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation>After</translation>
+        <translation type="vanished">After</translation>
     </message>
 </context>
 <context>
@@ -22170,6 +22312,17 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
 </context>
 <context>
+    <name>StoreHomePage</name>
+    <message>
+        <source>활동</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>아직 기록이 없습니다.</source>
+        <translation>No records yet.</translation>
+    </message>
+</context>
+<context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
@@ -22193,7 +22346,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation>Activity</translation>
+        <translation type="vanished">Activity</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
@@ -22205,7 +22358,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>No records yet.</translation>
+        <translation type="vanished">No records yet.</translation>
     </message>
 </context>
 <context>
@@ -22289,6 +22442,58 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
         <translation>Click to choose files — or drag them from %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreImagesPage</name>
+    <message>
+        <source>담아 둔 파일 빼기</source>
+        <translation>Remove added file</translation>
+    </message>
+    <message>
+        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
+        <translation>Drop here to add to %1 · %2</translation>
+    </message>
+    <message>
+        <source>이 언어 되돌리기</source>
+        <translation>Revert this language</translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>파일 추가…</source>
+        <translation>Add files…</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation>Click to enlarge · drag to reorder</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation>Enlarge</translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n). 끝나면 여기에 담깁니다.</source>
+        <translation>
+            <numerusform>Fitting %n picture to the specs (%1/%n). It will appear here when done.</numerusform>
+            <numerusform>Fitting %n pictures to the specs (%1/%n). They will appear here when done.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 에 담을 그림 %n장을 규격에 맞추는 중입니다 (%3/%n).</source>
+        <translation>
+            <numerusform>Fitting %n picture for %1 · %2 to the specs (%3/%n).</numerusform>
+            <numerusform>Fitting %n pictures for %1 · %2 to the specs (%3/%n).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n).</source>
+        <translation>
+            <numerusform>Fitting %n picture to the specs (%1/%n).</numerusform>
+            <numerusform>Fitting %n pictures to the specs (%1/%n).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22862,47 +23067,47 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation>Nothing changed. The current values match App Store Connect.</translation>
+        <translation type="vanished">Nothing changed. The current values match App Store Connect.</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation>Review notes</translation>
+        <translation type="vanished">Review notes</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation>Apply</translation>
+        <translation type="vanished">Apply</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation>Discard all</translation>
+        <translation type="vanished">Discard all</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation>You can also drop them one by one with “Revert” on each item.</translation>
+        <translation type="vanished">You can also drop them one by one with “Revert” on each item.</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation>Sends only the edited fields and screenshot changes. Screenshots go in the order delete → upload → reorder. What was applied is kept in Activity on Home.</translation>
+        <translation type="vanished">Sends only the edited fields and screenshot changes. Screenshots go in the order delete → upload → reorder. What was applied is kept in Activity on Home.</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>New language %1</translation>
+        <translation type="vanished">New language %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>Text %1</translation>
+        <translation type="vanished">Text %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation>Screenshots deleted %1</translation>
+        <translation type="vanished">Screenshots deleted %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation>Screenshots uploaded %1</translation>
+        <translation type="vanished">Screenshots uploaded %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>Reordered %1</translation>
+        <translation type="vanished">Reordered %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
@@ -22910,43 +23115,43 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation>%1 · newly added</translation>
+        <translation type="vanished">%1 · newly added</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation>Created as an empty language — the text can be filled in later.</translation>
+        <translation type="vanished">Created as an empty language — the text can be filled in later.</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation>Screenshots · %1</translation>
+        <translation type="vanished">Screenshots · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation>Delete %1</translation>
+        <translation type="vanished">Delete %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation>Upload %1</translation>
+        <translation type="vanished">Upload %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation>Reorder</translation>
+        <translation type="vanished">Reorder</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 → %2 screenshots</translation>
+        <translation type="vanished">%1 → %2 screenshots</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation>Order after applying</translation>
+        <translation type="vanished">Order after applying</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation>(no screenshots)</translation>
+        <translation type="vanished">(no screenshots)</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation>To delete</translation>
+        <translation type="vanished">To delete</translation>
     </message>
 </context>
 <context>
@@ -23228,6 +23433,93 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>없음</source>
         <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>StoreReleasePlan</name>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
+        <translation>Nothing changed. The current values match App Store Connect.</translation>
+    </message>
+    <message>
+        <source>새 언어 %1</source>
+        <translation>New language %1</translation>
+    </message>
+    <message>
+        <source>문구 %1</source>
+        <translation>Text %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 지움 %1</source>
+        <translation>Screenshots deleted %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 올림 %1</source>
+        <translation>Screenshots uploaded %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>Reordered %1</translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation>Review notes</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation>%1 · newly added</translation>
+    </message>
+    <message>
+        <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
+        <translation>Created as an empty language — the text can be filled in later.</translation>
+    </message>
+    <message>
+        <source>스크린샷 · %1</source>
+        <translation>Screenshots · %1</translation>
+    </message>
+    <message>
+        <source>지움 %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>올림 %1</source>
+        <translation>Upload %1</translation>
+    </message>
+    <message>
+        <source>순서 변경</source>
+        <translation>Reorder</translation>
+    </message>
+    <message>
+        <source>%1장 → %2장</source>
+        <translation>%1 → %2 screenshots</translation>
+    </message>
+    <message>
+        <source>적용 후 순서</source>
+        <translation>Order after applying</translation>
+    </message>
+    <message>
+        <source>(스크린샷 없음)</source>
+        <translation>(no screenshots)</translation>
+    </message>
+    <message>
+        <source>지울 장</source>
+        <translation>To delete</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation>Discard all</translation>
+    </message>
+    <message>
+        <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
+        <translation>You can also drop them one by one with “Revert” on each item.</translation>
+    </message>
+    <message>
+        <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
+        <translation>Sends only the edited fields and screenshot changes. Screenshots go in the order delete → upload → reorder. What was applied is kept in Activity on Home.</translation>
     </message>
 </context>
 <context>
@@ -23678,23 +23970,23 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>Remove added file</translation>
+        <translation type="vanished">Remove added file</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation>Remove (deleted from App Store Connect on apply)</translation>
+        <translation type="vanished">Remove (deleted from App Store Connect on apply)</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation>Can&apos;t add more (not editable in this state, or already 10)</translation>
+        <translation type="vanished">Can&apos;t add more (not editable in this state, or already 10)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>Drop here to add to %1 · %2</translation>
+        <translation type="vanished">Drop here to add to %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>Choose screenshots to add to %1 · %2 (added in file name order)</translation>
+        <translation type="vanished">Choose screenshots to add to %1 · %2 (added in file name order)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -23702,39 +23994,39 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation>Remove all %3 screenshots of %1 · %2?</translation>
+        <translation type="vanished">Remove all %3 screenshots of %1 · %2?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>They stay in App Store Connect until you click “Apply”, and “Revert this language” brings them back.</translation>
+        <translation type="vanished">They stay in App Store Connect until you click “Apply”, and “Revert this language” brings them back.</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>Delete all</translation>
+        <translation type="vanished">Delete all</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation>Target OS</translation>
+        <translation type="vanished">Target OS</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation>Size</translation>
+        <translation type="vanished">Size</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>Revert this language</translation>
+        <translation type="vanished">Revert this language</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>Reverts only the screenshot changes of this language · size to the App Store Connect state</translation>
+        <translation type="vanished">Reverts only the screenshot changes of this language · size to the App Store Connect state</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>Removes all screenshots of this language · size. They are deleted from App Store Connect when you click “Apply”.</translation>
+        <translation type="vanished">Removes all screenshots of this language · size. They are deleted from App Store Connect when you click “Apply”.</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>Add files…</translation>
+        <translation type="vanished">Add files…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -23754,6 +24046,117 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
+        <translation type="vanished">This app only has a %1 version. For other OSes, add the platform in App Store Connect, then create a new version.</translation>
+    </message>
+    <message>
+        <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
+        <translation type="vanished">Choosing one switches to that OS&apos;s latest version</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="vanished">%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 알파 없음 · 10장까지</source>
+        <translation type="vanished">%1 · no alpha · up to 10</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="vanished">Added at the %1 size — fitted if their size differs. You can also drag them from %2. Uploaded when you click “Apply”.</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation type="vanished">Screenshot changes not applied</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation type="vanished">Screenshots can&apos;t be changed in the %1 state.</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation type="vanished">This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to put them in App Store Connect along with the text.</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">Screenshots %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">No screenshots for this language · size. Submitting needs at least 1 for each required size. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">Click to enlarge · drag to reorder</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">Enlarge</translation>
+    </message>
+</context>
+<context>
+    <name>StoreScreenshotsSource</name>
+    <message>
+        <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>Choose screenshots to add to %1 · %2 (added in file name order)</translation>
+    </message>
+    <message>
+        <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
+        <translation>Remove all %3 screenshots of %1 · %2?</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>They stay in App Store Connect until you click “Apply”, and “Revert this language” brings them back.</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
+        <translation>Can&apos;t add more (not editable in this state, or already 10)</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
+        <translation>Remove (deleted from App Store Connect on apply)</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
+        <translation>Reverts only the screenshot changes of this language · size to the App Store Connect state</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
+        <translation>Removes all screenshots of this language · size. They are deleted from App Store Connect when you click “Apply”.</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation>Screenshot changes not applied</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>No screenshots for this language · size. Submitting needs at least 1 for each required size. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation>Screenshots can&apos;t be changed in the %1 state.</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation>This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to put them in App Store Connect along with the text.</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>Added at the %1 size — fitted if their size differs. You can also drag them from %2. Uploaded when you click “Apply”.</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation>Screenshots %1</translation>
+    </message>
+    <message>
+        <source>대상 OS</source>
+        <translation>Target OS</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
         <translation>This app only has a %1 version. For other OSes, add the platform in App Store Connect, then create a new version.</translation>
     </message>
     <message>
@@ -23767,38 +24170,6 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
         <translation>%1 · no alpha · up to 10</translation>
-    </message>
-    <message>
-        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>Added at the %1 size — fitted if their size differs. You can also drag them from %2. Uploaded when you click “Apply”.</translation>
-    </message>
-    <message>
-        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation>Screenshot changes not applied</translation>
-    </message>
-    <message>
-        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation>Screenshots can&apos;t be changed in the %1 state.</translation>
-    </message>
-    <message>
-        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation>This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to put them in App Store Connect along with the text.</translation>
-    </message>
-    <message>
-        <source>스크린샷 %1</source>
-        <translation>Screenshots %1</translation>
-    </message>
-    <message>
-        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No screenshots for this language · size. Submitting needs at least 1 for each required size. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>Click to enlarge · drag to reorder</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>Enlarge</translation>
     </message>
 </context>
 <context>
@@ -23864,6 +24235,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>전체 삭제</source>
         <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>언어 %1</source>
+        <translation>Language %1</translation>
     </message>
 </context>
 <context>
@@ -23953,6 +24328,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>끌어서 순서 바꾸기</source>
         <translation>Drag to reorder</translation>
+    </message>
+    <message>
+        <source>다른 언어 고르기</source>
+        <translation>Choose another language</translation>
     </message>
 </context>
 <context>

@@ -16202,11 +16202,11 @@ al generar un IPA / APK.</translation>
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation>Restablecer</translation>
+        <translation type="vanished">Restablecer</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation>Deshace solo este cambio</translation>
+        <translation type="vanished">Deshace solo este cambio</translation>
     </message>
     <message>
         <source>새로</source>
@@ -16899,7 +16899,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation>Actividad</translation>
+        <translation type="vanished">Actividad</translation>
     </message>
     <message>
         <source>배포 없음</source>
@@ -16911,7 +16911,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>Aún no hay actividad.</translation>
+        <translation type="vanished">Aún no hay actividad.</translation>
     </message>
 </context>
 <context>
@@ -16965,27 +16965,27 @@ al generar un IPA / APK.</translation>
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation>Quitar (se borra de Google Play al aplicar)</translation>
+        <translation type="vanished">Quitar (se borra de Google Play al aplicar)</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>Quitar archivo añadido</translation>
+        <translation type="vanished">Quitar archivo añadido</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation>No se pueden añadir más (no es editable o se ha llegado al máximo)</translation>
+        <translation type="vanished">No se pueden añadir más (no es editable o se ha llegado al máximo)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>Suelta aquí para añadir a %1 · %2</translation>
+        <translation type="vanished">Suelta aquí para añadir a %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation>¿Quitar las %3 imágenes de %1 · %2?</translation>
+        <translation type="vanished">¿Quitar las %3 imágenes de %1 · %2?</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>Selecciona las imágenes para %1 · %2 (se añaden por orden de nombre de archivo)</translation>
+        <translation type="vanished">Selecciona las imágenes para %1 · %2 (se añaden por orden de nombre de archivo)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -16993,31 +16993,31 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>Siguen en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
+        <translation type="vanished">Siguen en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>Eliminar todas</translation>
+        <translation type="vanished">Eliminar todas</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation>Tipo</translation>
+        <translation type="vanished">Tipo</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>Restablecer este idioma</translation>
+        <translation type="vanished">Restablecer este idioma</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>Devuelve al estado de Google Play solo los cambios de imágenes de este idioma · tipo</translation>
+        <translation type="vanished">Devuelve al estado de Google Play solo los cambios de imágenes de este idioma · tipo</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>Quita todas las imágenes de este idioma · tipo. Se borran de Google Play al hacer clic en «Aplicar».</translation>
+        <translation type="vanished">Quita todas las imágenes de este idioma · tipo. Se borran de Google Play al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>Añadir archivos…</translation>
+        <translation type="vanished">Añadir archivos…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -17037,15 +17037,82 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation>Play no tiene API para reordenar, así que hay que borrar las imágenes y volver a subirlas desde archivos. En el hueco que quieras mover, haz clic en «Volver a subir con este archivo».</translation>
+        <translation type="vanished">Play no tiene API para reordenar, así que hay que borrar las imágenes y volver a subirlas desde archivos. En el hueco que quieras mover, haz clic en «Volver a subir con este archivo».</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>Solo se añaden archivos %1. También puedes arrastrarlos desde %2. Se suben al hacer clic en «Aplicar».</translation>
+        <translation type="vanished">Solo se añaden archivos %1. También puedes arrastrarlos desde %2. Se suben al hacer clic en «Aplicar».</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 이미지 변경이 있습니다</source>
+        <translation type="vanished">Hay cambios de imágenes sin aplicar</translation>
+    </message>
+    <message>
+        <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
+        <translation type="vanished">Este paquete no tiene ficha de Play Store (idioma). Las imágenes necesitan un idioma: créalo antes en Play Console.</translation>
+    </message>
+    <message>
+        <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
+        <translation type="vanished">Los cambios de imágenes de este idioma aún no se han enviado. Haz clic en «Aplicar», arriba a la derecha, para llevarlos a Google Play junto con el texto.</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">Capturas de pantalla %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">No hay imágenes para este idioma · tipo. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">Clic para ampliar · arrastra para reordenar</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">Ampliar</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreImagesSource</name>
+    <message>
+        <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>Selecciona las imágenes para %1 · %2 (se añaden por orden de nombre de archivo)</translation>
+    </message>
+    <message>
+        <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
+        <translation>¿Quitar las %3 imágenes de %1 · %2?</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>Siguen en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
+        <translation>No se pueden añadir más (no es editable o se ha llegado al máximo)</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
+        <translation>Quitar (se borra de Google Play al aplicar)</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
+        <translation>Devuelve al estado de Google Play solo los cambios de imágenes de este idioma · tipo</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
+        <translation>Quita todas las imágenes de este idioma · tipo. Se borran de Google Play al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
         <translation>Hay cambios de imágenes sin aplicar</translation>
+    </message>
+    <message>
+        <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
+        <translation>Play no tiene API para reordenar, así que hay que borrar las imágenes y volver a subirlas desde archivos. En el hueco que quieras mover, haz clic en «Volver a subir con este archivo».</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>No hay imágenes para este idioma · tipo. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -17056,20 +17123,16 @@ al generar un IPA / APK.</translation>
         <translation>Los cambios de imágenes de este idioma aún no se han enviado. Haz clic en «Aplicar», arriba a la derecha, para llevarlos a Google Play junto con el texto.</translation>
     </message>
     <message>
+        <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>Solo se añaden archivos %1. También puedes arrastrarlos desde %2. Se suben al hacer clic en «Aplicar».</translation>
+    </message>
+    <message>
         <source>스크린샷 %1</source>
-        <translation>Capturas de pantalla %1</translation>
+        <translation>Captura de pantalla %1</translation>
     </message>
     <message>
-        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No hay imágenes para este idioma · tipo. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>Clic para ampliar · arrastra para reordenar</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>Ampliar</translation>
+        <source>종류</source>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
@@ -17194,7 +17257,7 @@ al generar un IPA / APK.</translation>
     </message>
 </context>
 <context>
-    <name>PlayStorePlanPanel</name>
+    <name>PlayStorePlan</name>
     <message>
         <source>(비어 있음)</source>
         <translation>(vacío)</translation>
@@ -17204,8 +17267,8 @@ al generar un IPA / APK.</translation>
         <translation>%1 · añadido</translation>
     </message>
     <message>
-        <source>되돌리기</source>
-        <translation>Restablecer</translation>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation>No has cambiado nada. Los valores actuales coinciden con Google Play.</translation>
     </message>
     <message>
         <source>전체 보기</source>
@@ -17216,12 +17279,36 @@ al generar un IPA / APK.</translation>
         <translation>Contraer</translation>
     </message>
     <message>
-        <source>적용할 변경</source>
-        <translation>Cambios que aplicar</translation>
+        <source>새 언어 %1</source>
+        <translation>Idioma nuevo %1</translation>
     </message>
     <message>
-        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation>No has cambiado nada. Los valores actuales coinciden con Google Play.</translation>
+        <source>문구 %1</source>
+        <translation>Texto %1</translation>
+    </message>
+    <message>
+        <source>이미지 지움 %1</source>
+        <translation>Imágenes eliminadas %1</translation>
+    </message>
+    <message>
+        <source>이미지 올림 %1</source>
+        <translation>Imágenes subidas %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>Reordenado %1</translation>
+    </message>
+    <message>
+        <source>%1자 → %2자</source>
+        <translation>%1 → %2 caracteres</translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>이후</source>
+        <translation>Después</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
@@ -17247,41 +17334,96 @@ al generar un IPA / APK.</translation>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>«Guardar y revisar» guarda en Google Play y envía a revisión al momento. Si Play bloquea la revisión automática, como cuando se ha rechazado una actualización, solo guarda y te avisa. Envía a revisión los cambios acumulados en Play Console desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviar solo la revisión. No se puede deshacer.</translation>
     </message>
+</context>
+<context>
+    <name>PlayStorePlanPanel</name>
+    <message>
+        <source>(비어 있음)</source>
+        <translation type="vanished">(vacío)</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation type="vanished">%1 · añadido</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation type="vanished">Restablecer</translation>
+    </message>
+    <message>
+        <source>전체 보기</source>
+        <translation type="vanished">Ver todo</translation>
+    </message>
+    <message>
+        <source>접기</source>
+        <translation type="vanished">Contraer</translation>
+    </message>
+    <message>
+        <source>적용할 변경</source>
+        <translation type="vanished">Cambios que aplicar</translation>
+    </message>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation type="vanished">No has cambiado nada. Los valores actuales coinciden con Google Play.</translation>
+    </message>
+    <message>
+        <source>저장 및 검토</source>
+        <translation type="vanished">Guardar y revisar</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
+        <translation type="vanished">Guarda en Google Play y envía a revisión al momento</translation>
+    </message>
+    <message>
+        <source>Play Console 열기</source>
+        <translation type="vanished">Abrir Play Console</translation>
+    </message>
+    <message>
+        <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
+        <translation type="vanished">Los cambios acumulados en Play Console se envían a revisión desde «Resumen de la publicación» en Play Console</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="vanished">Descartar todo</translation>
+    </message>
+    <message>
+        <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
+        <translation type="vanished">«Guardar y revisar» guarda en Google Play y envía a revisión al momento. Si Play bloquea la revisión automática, como cuando se ha rechazado una actualización, solo guarda y te avisa. Envía a revisión los cambios acumulados en Play Console desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviar solo la revisión. No se puede deshacer.</translation>
+    </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>Idioma nuevo %1</translation>
+        <translation type="vanished">Idioma nuevo %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>Texto %1</translation>
+        <translation type="vanished">Texto %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation>Imágenes eliminadas %1</translation>
+        <translation type="vanished">Imágenes eliminadas %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation>Imágenes subidas %1</translation>
+        <translation type="vanished">Imágenes subidas %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>Reordenado %1</translation>
+        <translation type="vanished">Reordenado %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>Idiomas: %1</translation>
+        <translation type="vanished">Idiomas: %1</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 → %2 caracteres</translation>
+        <translation type="vanished">%1 → %2 caracteres</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation>Antes</translation>
+        <translation type="vanished">Antes</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation>Después</translation>
+        <translation type="vanished">Después</translation>
     </message>
 </context>
 <context>
@@ -22162,6 +22304,17 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
 </context>
 <context>
+    <name>StoreHomePage</name>
+    <message>
+        <source>활동</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>아직 기록이 없습니다.</source>
+        <translation>Aún no hay actividad.</translation>
+    </message>
+</context>
+<context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
@@ -22185,7 +22338,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation>Actividad</translation>
+        <translation type="vanished">Actividad</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
@@ -22197,7 +22350,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>Aún no hay actividad.</translation>
+        <translation type="vanished">Aún no hay actividad.</translation>
     </message>
 </context>
 <context>
@@ -22281,6 +22434,58 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
         <translation>Haz clic para elegir archivos — o arrástralos desde %1</translation>
+    </message>
+</context>
+<context>
+    <name>StoreImagesPage</name>
+    <message>
+        <source>담아 둔 파일 빼기</source>
+        <translation>Quitar archivo añadido</translation>
+    </message>
+    <message>
+        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
+        <translation>Suelta aquí para añadir a %1 · %2</translation>
+    </message>
+    <message>
+        <source>이 언어 되돌리기</source>
+        <translation>Restablecer este idioma</translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation>Eliminar todas</translation>
+    </message>
+    <message>
+        <source>파일 추가…</source>
+        <translation>Añadir archivos…</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation>Clic para ampliar · arrastra para reordenar</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n). 끝나면 여기에 담깁니다.</source>
+        <translation>
+            <numerusform>Ajustando %n imagen a los requisitos (%1/%n). Aparecerá aquí cuando termine.</numerusform>
+            <numerusform>Ajustando %n imágenes a los requisitos (%1/%n). Aparecerán aquí cuando termine.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 에 담을 그림 %n장을 규격에 맞추는 중입니다 (%3/%n).</source>
+        <translation>
+            <numerusform>Ajustando a los requisitos %n imagen para %1 · %2 (%3/%n).</numerusform>
+            <numerusform>Ajustando a los requisitos %n imágenes para %1 · %2 (%3/%n).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n).</source>
+        <translation>
+            <numerusform>Ajustando %n imagen a los requisitos (%1/%n).</numerusform>
+            <numerusform>Ajustando %n imágenes a los requisitos (%1/%n).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22854,47 +23059,47 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation>No has cambiado nada. Los valores actuales coinciden con App Store Connect.</translation>
+        <translation type="vanished">No has cambiado nada. Los valores actuales coinciden con App Store Connect.</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation>Notas para la revisión</translation>
+        <translation type="vanished">Notas para la revisión</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation>Aplicar</translation>
+        <translation type="vanished">Aplicar</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation>Descartar todo</translation>
+        <translation type="vanished">Descartar todo</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation>También puedes quitarlos uno a uno con «Restablecer» en cada elemento.</translation>
+        <translation type="vanished">También puedes quitarlos uno a uno con «Restablecer» en cada elemento.</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation>Solo se envían los campos editados y los cambios de capturas. Las capturas se aplican en este orden: borrar → subir → ordenar. Lo aplicado queda en Actividad, en Inicio.</translation>
+        <translation type="vanished">Solo se envían los campos editados y los cambios de capturas. Las capturas se aplican en este orden: borrar → subir → ordenar. Lo aplicado queda en Actividad, en Inicio.</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>Idioma nuevo %1</translation>
+        <translation type="vanished">Idioma nuevo %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>Texto %1</translation>
+        <translation type="vanished">Texto %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation>Capturas eliminadas %1</translation>
+        <translation type="vanished">Capturas eliminadas %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation>Capturas subidas %1</translation>
+        <translation type="vanished">Capturas subidas %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>Reordenado %1</translation>
+        <translation type="vanished">Reordenado %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
@@ -22902,43 +23107,43 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation>%1 · añadido</translation>
+        <translation type="vanished">%1 · añadido</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation>Se crea como idioma vacío — el texto se puede rellenar después.</translation>
+        <translation type="vanished">Se crea como idioma vacío — el texto se puede rellenar después.</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation>Capturas · %1</translation>
+        <translation type="vanished">Capturas · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation>Eliminar %1</translation>
+        <translation type="vanished">Eliminar %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation>Subir %1</translation>
+        <translation type="vanished">Subir %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation>Reordenar</translation>
+        <translation type="vanished">Reordenar</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 → %2 capturas</translation>
+        <translation type="vanished">%1 → %2 capturas</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation>Orden tras aplicar</translation>
+        <translation type="vanished">Orden tras aplicar</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation>(sin capturas)</translation>
+        <translation type="vanished">(sin capturas)</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation>Para eliminar</translation>
+        <translation type="vanished">Para eliminar</translation>
     </message>
 </context>
 <context>
@@ -23220,6 +23425,93 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>없음</source>
         <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>StoreReleasePlan</name>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
+        <translation>No has cambiado nada. Los valores actuales coinciden con App Store Connect.</translation>
+    </message>
+    <message>
+        <source>새 언어 %1</source>
+        <translation>Idioma nuevo %1</translation>
+    </message>
+    <message>
+        <source>문구 %1</source>
+        <translation>Texto %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 지움 %1</source>
+        <translation>Capturas eliminadas %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 올림 %1</source>
+        <translation>Capturas subidas %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>Reordenado %1</translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation>Notas para la revisión</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation>%1 · añadido</translation>
+    </message>
+    <message>
+        <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
+        <translation>Se crea como idioma vacío — el texto se puede rellenar después.</translation>
+    </message>
+    <message>
+        <source>스크린샷 · %1</source>
+        <translation>Capturas · %1</translation>
+    </message>
+    <message>
+        <source>지움 %1</source>
+        <translation>Eliminar %1</translation>
+    </message>
+    <message>
+        <source>올림 %1</source>
+        <translation>Subir %1</translation>
+    </message>
+    <message>
+        <source>순서 변경</source>
+        <translation>Reordenar</translation>
+    </message>
+    <message>
+        <source>%1장 → %2장</source>
+        <translation>%1 → %2 capturas</translation>
+    </message>
+    <message>
+        <source>적용 후 순서</source>
+        <translation>Orden tras aplicar</translation>
+    </message>
+    <message>
+        <source>(스크린샷 없음)</source>
+        <translation>(sin capturas)</translation>
+    </message>
+    <message>
+        <source>지울 장</source>
+        <translation>Para eliminar</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation>Descartar todo</translation>
+    </message>
+    <message>
+        <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
+        <translation>También puedes quitarlos uno a uno con «Restablecer» en cada elemento.</translation>
+    </message>
+    <message>
+        <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
+        <translation>Solo se envían los campos editados y los cambios de capturas. Las capturas se aplican en este orden: borrar → subir → ordenar. Lo aplicado queda en Actividad, en Inicio.</translation>
     </message>
 </context>
 <context>
@@ -23670,23 +23962,23 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>Quitar archivo añadido</translation>
+        <translation type="vanished">Quitar archivo añadido</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation>Quitar (se borra de App Store Connect al aplicar)</translation>
+        <translation type="vanished">Quitar (se borra de App Store Connect al aplicar)</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation>No se pueden añadir más (no es editable en este estado o ya hay 10)</translation>
+        <translation type="vanished">No se pueden añadir más (no es editable en este estado o ya hay 10)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>Suelta aquí para añadir a %1 · %2</translation>
+        <translation type="vanished">Suelta aquí para añadir a %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>Selecciona las capturas para %1 · %2 (se añaden por orden de nombre de archivo)</translation>
+        <translation type="vanished">Selecciona las capturas para %1 · %2 (se añaden por orden de nombre de archivo)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -23694,39 +23986,39 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation>¿Quitar las %3 capturas de %1 · %2?</translation>
+        <translation type="vanished">¿Quitar las %3 capturas de %1 · %2?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>Siguen en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
+        <translation type="vanished">Siguen en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>Eliminar todas</translation>
+        <translation type="vanished">Eliminar todas</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation>SO de destino</translation>
+        <translation type="vanished">SO de destino</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation>Tamaño</translation>
+        <translation type="vanished">Tamaño</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>Restablecer este idioma</translation>
+        <translation type="vanished">Restablecer este idioma</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>Devuelve al estado de App Store Connect solo los cambios de capturas de este idioma · tamaño</translation>
+        <translation type="vanished">Devuelve al estado de App Store Connect solo los cambios de capturas de este idioma · tamaño</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>Quita todas las capturas de este idioma · tamaño. Se borran de App Store Connect al hacer clic en «Aplicar».</translation>
+        <translation type="vanished">Quita todas las capturas de este idioma · tamaño. Se borran de App Store Connect al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>Añadir archivos…</translation>
+        <translation type="vanished">Añadir archivos…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -23746,6 +24038,117 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
+        <translation type="vanished">Esta app solo tiene versión para %1. Para otros SO, añade la plataforma en App Store Connect y crea una versión nueva.</translation>
+    </message>
+    <message>
+        <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
+        <translation type="vanished">Al elegir uno, se cambia a la última versión de ese SO</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="vanished">%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 알파 없음 · 10장까지</source>
+        <translation type="vanished">%1 · sin alfa · máximo 10</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="vanished">Se añaden al tamaño %1 — si no coincide, se ajustan. También puedes arrastrarlas desde %2. Se suben al hacer clic en «Aplicar».</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation type="vanished">Hay cambios de capturas sin aplicar</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation type="vanished">En el estado %1 no se pueden cambiar las capturas.</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation type="vanished">Los cambios de capturas de este idioma aún no se han enviado. Haz clic en «Aplicar», arriba a la derecha, para llevarlos a App Store Connect junto con el texto.</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">Capturas %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">No hay capturas para este idioma · tamaño. Para enviar, cada tamaño obligatorio necesita al menos 1. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">Clic para ampliar · arrastra para reordenar</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">Ampliar</translation>
+    </message>
+</context>
+<context>
+    <name>StoreScreenshotsSource</name>
+    <message>
+        <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>Selecciona las capturas para %1 · %2 (se añaden por orden de nombre de archivo)</translation>
+    </message>
+    <message>
+        <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
+        <translation>¿Quitar las %3 capturas de %1 · %2?</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>Siguen en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
+        <translation>No se pueden añadir más (no es editable en este estado o ya hay 10)</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
+        <translation>Quitar (se borra de App Store Connect al aplicar)</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
+        <translation>Devuelve al estado de App Store Connect solo los cambios de capturas de este idioma · tamaño</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
+        <translation>Quita todas las capturas de este idioma · tamaño. Se borran de App Store Connect al hacer clic en «Aplicar».</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation>Hay cambios de capturas sin aplicar</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>No hay capturas para este idioma · tamaño. Para enviar, cada tamaño obligatorio necesita al menos 1. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation>En el estado %1 no se pueden cambiar las capturas.</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation>Los cambios de capturas de este idioma aún no se han enviado. Haz clic en «Aplicar», arriba a la derecha, para llevarlos a App Store Connect junto con el texto.</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>Se añaden al tamaño %1 — si no coincide, se ajustan. También puedes arrastrarlas desde %2. Se suben al hacer clic en «Aplicar».</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation>Captura de pantalla %1</translation>
+    </message>
+    <message>
+        <source>대상 OS</source>
+        <translation>SO de destino</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
         <translation>Esta app solo tiene versión para %1. Para otros SO, añade la plataforma en App Store Connect y crea una versión nueva.</translation>
     </message>
     <message>
@@ -23759,38 +24162,6 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
         <translation>%1 · sin alfa · máximo 10</translation>
-    </message>
-    <message>
-        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>Se añaden al tamaño %1 — si no coincide, se ajustan. También puedes arrastrarlas desde %2. Se suben al hacer clic en «Aplicar».</translation>
-    </message>
-    <message>
-        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation>Hay cambios de capturas sin aplicar</translation>
-    </message>
-    <message>
-        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation>En el estado %1 no se pueden cambiar las capturas.</translation>
-    </message>
-    <message>
-        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation>Los cambios de capturas de este idioma aún no se han enviado. Haz clic en «Aplicar», arriba a la derecha, para llevarlos a App Store Connect junto con el texto.</translation>
-    </message>
-    <message>
-        <source>스크린샷 %1</source>
-        <translation>Capturas %1</translation>
-    </message>
-    <message>
-        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No hay capturas para este idioma · tamaño. Para enviar, cada tamaño obligatorio necesita al menos 1. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>Clic para ampliar · arrastra para reordenar</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>Ampliar</translation>
     </message>
 </context>
 <context>
@@ -23856,6 +24227,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>전체 삭제</source>
         <translation>Eliminar todas</translation>
+    </message>
+    <message>
+        <source>언어 %1</source>
+        <translation>Idioma %1</translation>
     </message>
 </context>
 <context>
@@ -23945,6 +24320,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>끌어서 순서 바꾸기</source>
         <translation>Arrastra para reordenar</translation>
+    </message>
+    <message>
+        <source>다른 언어 고르기</source>
+        <translation>Elegir otro idioma</translation>
     </message>
 </context>
 <context>

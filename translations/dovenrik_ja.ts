@@ -16100,11 +16100,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation>元に戻す</translation>
+        <translation type="vanished">元に戻す</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation>この変更だけを取り消します</translation>
+        <translation type="vanished">この変更だけを取り消します</translation>
     </message>
     <message>
         <source>새로</source>
@@ -16789,7 +16789,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>활동</source>
-        <translation>アクティビティ</translation>
+        <translation type="vanished">アクティビティ</translation>
     </message>
     <message>
         <source>배포 없음</source>
@@ -16801,7 +16801,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>まだ記録はありません。</translation>
+        <translation type="vanished">まだ記録はありません。</translation>
     </message>
 </context>
 <context>
@@ -16855,27 +16855,27 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation>外す (適用時にGoogle Playから削除します)</translation>
+        <translation type="vanished">外す (適用時にGoogle Playから削除します)</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>追加したファイルを外す</translation>
+        <translation type="vanished">追加したファイルを外す</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation>これ以上追加できません (編集できないか、最大枚数です)</translation>
+        <translation type="vanished">これ以上追加できません (編集できないか、最大枚数です)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>ここにドロップすると%1 · %2に追加します</translation>
+        <translation type="vanished">ここにドロップすると%1 · %2に追加します</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation>%1 · %2の画像%3枚をすべて外しますか?</translation>
+        <translation type="vanished">%1 · %2の画像%3枚をすべて外しますか?</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>%1 · %2に追加する画像を選択してください (ファイル名の順に追加します)</translation>
+        <translation type="vanished">%1 · %2に追加する画像を選択してください (ファイル名の順に追加します)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -16883,31 +16883,31 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>「適用」を押すまではGoogle Playに残っており、「この言語を元に戻す」で復元できます。</translation>
+        <translation type="vanished">「適用」を押すまではGoogle Playに残っており、「この言語を元に戻す」で復元できます。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>すべて削除</translation>
+        <translation type="vanished">すべて削除</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation>種類</translation>
+        <translation type="vanished">種類</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>この言語を元に戻す</translation>
+        <translation type="vanished">この言語を元に戻す</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>この言語・種類の画像の変更だけをGoogle Playの状態に戻します</translation>
+        <translation type="vanished">この言語・種類の画像の変更だけをGoogle Playの状態に戻します</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>この言語・種類の画像をすべて外します。「適用」を押したときにGoogle Playから削除します。</translation>
+        <translation type="vanished">この言語・種類の画像をすべて外します。「適用」を押したときにGoogle Playから削除します。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>ファイルを追加…</translation>
+        <translation type="vanished">ファイルを追加…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -16927,15 +16927,82 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation>Playには並べ替えのAPIがないため、削除してからファイルで再アップロードする必要があります。移動する位置では「このファイルで再アップロード」を押してください。</translation>
+        <translation type="vanished">Playには並べ替えのAPIがないため、削除してからファイルで再アップロードする必要があります。移動する位置では「このファイルで再アップロード」を押してください。</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>%1ファイルのみ追加します。%2からドラッグしても構いません。「適用」を押したときにアップロードします。</translation>
+        <translation type="vanished">%1ファイルのみ追加します。%2からドラッグしても構いません。「適用」を押したときにアップロードします。</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 이미지 변경이 있습니다</source>
+        <translation type="vanished">未適用の画像の変更があります</translation>
+    </message>
+    <message>
+        <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
+        <translation type="vanished">このパッケージにはストアの掲載情報 (言語) がありません。画像は言語がないと追加できません — 先にPlay Consoleで作成してください。</translation>
+    </message>
+    <message>
+        <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
+        <translation type="vanished">この言語の画像の変更はまだ送信していません。右上の「適用」を押すと、テキストと一緒にGoogle Playに反映されます。</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">スクリーンショット %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">この言語・種類には画像がありません。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">クリックで拡大表示 · ドラッグで並べ替え</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">拡大表示</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreImagesSource</name>
+    <message>
+        <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>%1 · %2に追加する画像を選択してください (ファイル名の順に追加します)</translation>
+    </message>
+    <message>
+        <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
+        <translation>%1 · %2の画像%3枚をすべて外しますか?</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>「適用」を押すまではGoogle Playに残っており、「この言語を元に戻す」で復元できます。</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
+        <translation>これ以上追加できません (編集できないか、最大枚数です)</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
+        <translation>外す (適用時にGoogle Playから削除します)</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
+        <translation>この言語・種類の画像の変更だけをGoogle Playの状態に戻します</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
+        <translation>この言語・種類の画像をすべて外します。「適用」を押したときにGoogle Playから削除します。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
         <translation>未適用の画像の変更があります</translation>
+    </message>
+    <message>
+        <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
+        <translation>Playには並べ替えのAPIがないため、削除してからファイルで再アップロードする必要があります。移動する位置では「このファイルで再アップロード」を押してください。</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>この言語・種類には画像がありません。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -16946,20 +17013,16 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>この言語の画像の変更はまだ送信していません。右上の「適用」を押すと、テキストと一緒にGoogle Playに反映されます。</translation>
     </message>
     <message>
+        <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>%1ファイルのみ追加します。%2からドラッグしても構いません。「適用」を押したときにアップロードします。</translation>
+    </message>
+    <message>
         <source>스크린샷 %1</source>
         <translation>スクリーンショット %1</translation>
     </message>
     <message>
-        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>この言語・種類には画像がありません。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>クリックで拡大表示 · ドラッグで並べ替え</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>拡大表示</translation>
+        <source>종류</source>
+        <translation>種類</translation>
     </message>
 </context>
 <context>
@@ -17082,7 +17145,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
-    <name>PlayStorePlanPanel</name>
+    <name>PlayStorePlan</name>
     <message>
         <source>(비어 있음)</source>
         <translation>(空)</translation>
@@ -17092,8 +17155,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>%1 · 新規追加</translation>
     </message>
     <message>
-        <source>되돌리기</source>
-        <translation>元に戻す</translation>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation>変更はありません。現在の値はGoogle Playと同じです。</translation>
     </message>
     <message>
         <source>전체 보기</source>
@@ -17104,12 +17167,36 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>折りたたむ</translation>
     </message>
     <message>
-        <source>적용할 변경</source>
-        <translation>適用する変更</translation>
+        <source>새 언어 %1</source>
+        <translation>新しい言語 %1</translation>
     </message>
     <message>
-        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation>変更はありません。現在の値はGoogle Playと同じです。</translation>
+        <source>문구 %1</source>
+        <translation>テキスト %1</translation>
+    </message>
+    <message>
+        <source>이미지 지움 %1</source>
+        <translation>画像の削除 %1</translation>
+    </message>
+    <message>
+        <source>이미지 올림 %1</source>
+        <translation>画像のアップロード %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>並べ替え %1</translation>
+    </message>
+    <message>
+        <source>%1자 → %2자</source>
+        <translation>%1文字 → %2文字</translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>이후</source>
+        <translation>変更後</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
@@ -17135,41 +17222,96 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>「保存して審査」はGoogle Playに保存して、すぐに審査に送信します。却下されたアップデートがある場合など、Playが自動審査をブロックしたときは保存のみ行ってお知らせします。Play Consoleに溜まっている変更は、Play Consoleの「公開の概要」から審査に送信してください — Google Play APIでは審査だけを別に送信することはできません。元に戻せません。</translation>
     </message>
+</context>
+<context>
+    <name>PlayStorePlanPanel</name>
+    <message>
+        <source>(비어 있음)</source>
+        <translation type="vanished">(空)</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation type="vanished">%1 · 新規追加</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation type="vanished">元に戻す</translation>
+    </message>
+    <message>
+        <source>전체 보기</source>
+        <translation type="vanished">すべて表示</translation>
+    </message>
+    <message>
+        <source>접기</source>
+        <translation type="vanished">折りたたむ</translation>
+    </message>
+    <message>
+        <source>적용할 변경</source>
+        <translation type="vanished">適用する変更</translation>
+    </message>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation type="vanished">変更はありません。現在の値はGoogle Playと同じです。</translation>
+    </message>
+    <message>
+        <source>저장 및 검토</source>
+        <translation type="vanished">保存して審査</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
+        <translation type="vanished">Google Playに保存して、すぐに審査に送信します</translation>
+    </message>
+    <message>
+        <source>Play Console 열기</source>
+        <translation type="vanished">Play Consoleを開く</translation>
+    </message>
+    <message>
+        <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
+        <translation type="vanished">Play Consoleに溜まっている変更は、Play Consoleの「公開の概要」から審査に送信します</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="vanished">すべて破棄</translation>
+    </message>
+    <message>
+        <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
+        <translation type="vanished">「保存して審査」はGoogle Playに保存して、すぐに審査に送信します。却下されたアップデートがある場合など、Playが自動審査をブロックしたときは保存のみ行ってお知らせします。Play Consoleに溜まっている変更は、Play Consoleの「公開の概要」から審査に送信してください — Google Play APIでは審査だけを別に送信することはできません。元に戻せません。</translation>
+    </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>新しい言語 %1</translation>
+        <translation type="vanished">新しい言語 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>テキスト %1</translation>
+        <translation type="vanished">テキスト %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation>画像の削除 %1</translation>
+        <translation type="vanished">画像の削除 %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation>画像のアップロード %1</translation>
+        <translation type="vanished">画像のアップロード %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>並べ替え %1</translation>
+        <translation type="vanished">並べ替え %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>%1言語</translation>
+        <translation type="vanished">%1言語</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1文字 → %2文字</translation>
+        <translation type="vanished">%1文字 → %2文字</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation>変更前</translation>
+        <translation type="vanished">変更前</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation>変更後</translation>
+        <translation type="vanished">変更後</translation>
     </message>
 </context>
 <context>
@@ -22021,6 +22163,17 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>StoreHomePage</name>
+    <message>
+        <source>활동</source>
+        <translation>アクティビティ</translation>
+    </message>
+    <message>
+        <source>아직 기록이 없습니다.</source>
+        <translation>まだ記録はありません。</translation>
+    </message>
+</context>
+<context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
@@ -22044,7 +22197,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>활동</source>
-        <translation>アクティビティ</translation>
+        <translation type="vanished">アクティビティ</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
@@ -22056,7 +22209,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>まだ記録はありません。</translation>
+        <translation type="vanished">まだ記録はありません。</translation>
     </message>
 </context>
 <context>
@@ -22140,6 +22293,55 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
         <translation>クリックしてファイルを選択 — %1からドラッグしても構いません</translation>
+    </message>
+</context>
+<context>
+    <name>StoreImagesPage</name>
+    <message>
+        <source>담아 둔 파일 빼기</source>
+        <translation>追加したファイルを外す</translation>
+    </message>
+    <message>
+        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
+        <translation>ここにドロップすると%1 · %2に追加します</translation>
+    </message>
+    <message>
+        <source>이 언어 되돌리기</source>
+        <translation>この言語を元に戻す</translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>파일 추가…</source>
+        <translation>ファイルを追加…</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation>クリックで拡大表示 · ドラッグで並べ替え</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation>拡大表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n). 끝나면 여기에 담깁니다.</source>
+        <translation>
+            <numerusform>%n枚の画像を規格に合わせています (%1/%n)。終わるとここに追加されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 에 담을 그림 %n장을 규격에 맞추는 중입니다 (%3/%n).</source>
+        <translation>
+            <numerusform>%1 · %2 に追加する%n枚の画像を規格に合わせています (%3/%n)。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n).</source>
+        <translation>
+            <numerusform>%n枚の画像を規格に合わせています (%1/%n)。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22709,47 +22911,47 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation>変更はありません。現在の値はApp Store Connectと同じです。</translation>
+        <translation type="vanished">変更はありません。現在の値はApp Store Connectと同じです。</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation>審査メモ</translation>
+        <translation type="vanished">審査メモ</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation>適用</translation>
+        <translation type="vanished">適用</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation>すべて破棄</translation>
+        <translation type="vanished">すべて破棄</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation>項目ごとに「元に戻す」で1つずつ外すこともできます。</translation>
+        <translation type="vanished">項目ごとに「元に戻す」で1つずつ外すこともできます。</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation>編集したフィールドとスクリーンショットの変更のみ送信します。スクリーンショットは削除 → アップロード → 並べ替えの順に反映します。適用の履歴はホームのアクティビティに残ります。</translation>
+        <translation type="vanished">編集したフィールドとスクリーンショットの変更のみ送信します。スクリーンショットは削除 → アップロード → 並べ替えの順に反映します。適用の履歴はホームのアクティビティに残ります。</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>新しい言語 %1</translation>
+        <translation type="vanished">新しい言語 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>テキスト %1</translation>
+        <translation type="vanished">テキスト %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation>スクリーンショットの削除 %1</translation>
+        <translation type="vanished">スクリーンショットの削除 %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation>スクリーンショットのアップロード %1</translation>
+        <translation type="vanished">スクリーンショットのアップロード %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>並べ替え %1</translation>
+        <translation type="vanished">並べ替え %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
@@ -22757,43 +22959,43 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation>%1 · 新規追加</translation>
+        <translation type="vanished">%1 · 新規追加</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation>空の言語として作成します — テキストは後から入力できます。</translation>
+        <translation type="vanished">空の言語として作成します — テキストは後から入力できます。</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation>スクリーンショット · %1</translation>
+        <translation type="vanished">スクリーンショット · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation>削除 %1</translation>
+        <translation type="vanished">削除 %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation>アップロード %1</translation>
+        <translation type="vanished">アップロード %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation>並べ替え</translation>
+        <translation type="vanished">並べ替え</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1枚 → %2枚</translation>
+        <translation type="vanished">%1枚 → %2枚</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation>適用後の順序</translation>
+        <translation type="vanished">適用後の順序</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation>(スクリーンショットなし)</translation>
+        <translation type="vanished">(スクリーンショットなし)</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation>削除する画像</translation>
+        <translation type="vanished">削除する画像</translation>
     </message>
 </context>
 <context>
@@ -23075,6 +23277,93 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>없음</source>
         <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>StoreReleasePlan</name>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
+        <translation>変更はありません。現在の値はApp Store Connectと同じです。</translation>
+    </message>
+    <message>
+        <source>새 언어 %1</source>
+        <translation>新しい言語 %1</translation>
+    </message>
+    <message>
+        <source>문구 %1</source>
+        <translation>テキスト %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 지움 %1</source>
+        <translation>スクリーンショットの削除 %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 올림 %1</source>
+        <translation>スクリーンショットのアップロード %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>並べ替え %1</translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation>審査メモ</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation>%1 · 新規追加</translation>
+    </message>
+    <message>
+        <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
+        <translation>空の言語として作成します — テキストは後から入力できます。</translation>
+    </message>
+    <message>
+        <source>스크린샷 · %1</source>
+        <translation>スクリーンショット · %1</translation>
+    </message>
+    <message>
+        <source>지움 %1</source>
+        <translation>削除 %1</translation>
+    </message>
+    <message>
+        <source>올림 %1</source>
+        <translation>アップロード %1</translation>
+    </message>
+    <message>
+        <source>순서 변경</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>%1장 → %2장</source>
+        <translation>%1枚 → %2枚</translation>
+    </message>
+    <message>
+        <source>적용 후 순서</source>
+        <translation>適用後の順序</translation>
+    </message>
+    <message>
+        <source>(스크린샷 없음)</source>
+        <translation>(スクリーンショットなし)</translation>
+    </message>
+    <message>
+        <source>지울 장</source>
+        <translation>削除する画像</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation>すべて破棄</translation>
+    </message>
+    <message>
+        <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
+        <translation>項目ごとに「元に戻す」で1つずつ外すこともできます。</translation>
+    </message>
+    <message>
+        <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
+        <translation>編集したフィールドとスクリーンショットの変更のみ送信します。スクリーンショットは削除 → アップロード → 並べ替えの順に反映します。適用の履歴はホームのアクティビティに残ります。</translation>
     </message>
 </context>
 <context>
@@ -23525,23 +23814,23 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>追加したファイルを外す</translation>
+        <translation type="vanished">追加したファイルを外す</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation>外す (適用時にApp Store Connectから削除します)</translation>
+        <translation type="vanished">外す (適用時にApp Store Connectから削除します)</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation>これ以上追加できません (編集できない状態か、すでに10枚です)</translation>
+        <translation type="vanished">これ以上追加できません (編集できない状態か、すでに10枚です)</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>ここにドロップすると%1 · %2に追加します</translation>
+        <translation type="vanished">ここにドロップすると%1 · %2に追加します</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>%1 · %2に追加するスクリーンショットを選択してください (ファイル名の順に追加します)</translation>
+        <translation type="vanished">%1 · %2に追加するスクリーンショットを選択してください (ファイル名の順に追加します)</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -23549,39 +23838,39 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation>%1 · %2のスクリーンショット%3枚をすべて外しますか?</translation>
+        <translation type="vanished">%1 · %2のスクリーンショット%3枚をすべて外しますか?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>「適用」を押すまではApp Store Connectに残っており、「この言語を元に戻す」で復元できます。</translation>
+        <translation type="vanished">「適用」を押すまではApp Store Connectに残っており、「この言語を元に戻す」で復元できます。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>すべて削除</translation>
+        <translation type="vanished">すべて削除</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation>対象OS</translation>
+        <translation type="vanished">対象OS</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation>サイズ</translation>
+        <translation type="vanished">サイズ</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>この言語を元に戻す</translation>
+        <translation type="vanished">この言語を元に戻す</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>この言語・サイズのスクリーンショットの変更だけをApp Store Connectの状態に戻します</translation>
+        <translation type="vanished">この言語・サイズのスクリーンショットの変更だけをApp Store Connectの状態に戻します</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>この言語・サイズのスクリーンショットをすべて外します。「適用」を押したときにApp Store Connectから削除します。</translation>
+        <translation type="vanished">この言語・サイズのスクリーンショットをすべて外します。「適用」を押したときにApp Store Connectから削除します。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>ファイルを追加…</translation>
+        <translation type="vanished">ファイルを追加…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -23601,6 +23890,117 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
+        <translation type="vanished">このアプリには%1のバージョンしかありません。他のOSは、App Store Connectでプラットフォームを追加してから新しいバージョンを作成してください。</translation>
+    </message>
+    <message>
+        <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
+        <translation type="vanished">選択すると、そのOSの最新バージョンに切り替わります</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="vanished">%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 알파 없음 · 10장까지</source>
+        <translation type="vanished">%1 · アルファなし · 10枚まで</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="vanished">%1のサイズで追加します — サイズが異なる場合は調整して追加します。%2からドラッグしても構いません。「適用」を押したときにアップロードします。</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation type="vanished">未適用のスクリーンショットの変更があります</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation type="vanished">%1の状態ではスクリーンショットを変更できません。</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation type="vanished">この言語のスクリーンショットの変更はまだ送信していません。右上の「適用」を押すと、テキストと一緒にApp Store Connectに反映されます。</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">スクリーンショット %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">この言語・サイズにはスクリーンショットがありません。提出するには、必要なサイズごとに1枚以上必要です。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">クリックで拡大表示 · ドラッグで並べ替え</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">拡大表示</translation>
+    </message>
+</context>
+<context>
+    <name>StoreScreenshotsSource</name>
+    <message>
+        <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>%1 · %2に追加するスクリーンショットを選択してください (ファイル名の順に追加します)</translation>
+    </message>
+    <message>
+        <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
+        <translation>%1 · %2のスクリーンショット%3枚をすべて外しますか?</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>「適用」を押すまではApp Store Connectに残っており、「この言語を元に戻す」で復元できます。</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
+        <translation>これ以上追加できません (編集できない状態か、すでに10枚です)</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
+        <translation>外す (適用時にApp Store Connectから削除します)</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
+        <translation>この言語・サイズのスクリーンショットの変更だけをApp Store Connectの状態に戻します</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
+        <translation>この言語・サイズのスクリーンショットをすべて外します。「適用」を押したときにApp Store Connectから削除します。</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation>未適用のスクリーンショットの変更があります</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>この言語・サイズにはスクリーンショットがありません。提出するには、必要なサイズごとに1枚以上必要です。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation>%1の状態ではスクリーンショットを変更できません。</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation>この言語のスクリーンショットの変更はまだ送信していません。右上の「適用」を押すと、テキストと一緒にApp Store Connectに反映されます。</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>%1のサイズで追加します — サイズが異なる場合は調整して追加します。%2からドラッグしても構いません。「適用」を押したときにアップロードします。</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation>スクリーンショット %1</translation>
+    </message>
+    <message>
+        <source>대상 OS</source>
+        <translation>対象OS</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
         <translation>このアプリには%1のバージョンしかありません。他のOSは、App Store Connectでプラットフォームを追加してから新しいバージョンを作成してください。</translation>
     </message>
     <message>
@@ -23614,38 +24014,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
         <translation>%1 · アルファなし · 10枚まで</translation>
-    </message>
-    <message>
-        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>%1のサイズで追加します — サイズが異なる場合は調整して追加します。%2からドラッグしても構いません。「適用」を押したときにアップロードします。</translation>
-    </message>
-    <message>
-        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation>未適用のスクリーンショットの変更があります</translation>
-    </message>
-    <message>
-        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation>%1の状態ではスクリーンショットを変更できません。</translation>
-    </message>
-    <message>
-        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation>この言語のスクリーンショットの変更はまだ送信していません。右上の「適用」を押すと、テキストと一緒にApp Store Connectに反映されます。</translation>
-    </message>
-    <message>
-        <source>스크린샷 %1</source>
-        <translation>スクリーンショット %1</translation>
-    </message>
-    <message>
-        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>この言語・サイズにはスクリーンショットがありません。提出するには、必要なサイズごとに1枚以上必要です。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>クリックで拡大表示 · ドラッグで並べ替え</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>拡大表示</translation>
     </message>
 </context>
 <context>
@@ -23711,6 +24079,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>전체 삭제</source>
         <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>언어 %1</source>
+        <translation>言語 %1</translation>
     </message>
 </context>
 <context>
@@ -23800,6 +24172,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>끌어서 순서 바꾸기</source>
         <translation>ドラッグして並べ替え</translation>
+    </message>
+    <message>
+        <source>다른 언어 고르기</source>
+        <translation>別の言語を選択</translation>
     </message>
 </context>
 <context>

@@ -16100,11 +16100,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation>还原</translation>
+        <translation type="vanished">还原</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation>只撤销此项更改</translation>
+        <translation type="vanished">只撤销此项更改</translation>
     </message>
     <message>
         <source>새로</source>
@@ -16789,7 +16789,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>활동</source>
-        <translation>动态</translation>
+        <translation type="vanished">动态</translation>
     </message>
     <message>
         <source>배포 없음</source>
@@ -16801,7 +16801,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>还没有记录。</translation>
+        <translation type="vanished">还没有记录。</translation>
     </message>
 </context>
 <context>
@@ -16855,27 +16855,27 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation>移除（应用时从 Google Play 中删除）</translation>
+        <translation type="vanished">移除（应用时从 Google Play 中删除）</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>移除已添加的文件</translation>
+        <translation type="vanished">移除已添加的文件</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation>无法再添加（不可编辑，或已达上限）</translation>
+        <translation type="vanished">无法再添加（不可编辑，或已达上限）</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>拖放到此处以添加到 %1 · %2</translation>
+        <translation type="vanished">拖放到此处以添加到 %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation>要移除 %1 · %2 的全部 %3 张图片吗？</translation>
+        <translation type="vanished">要移除 %1 · %2 的全部 %3 张图片吗？</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>请选择要添加到 %1 · %2 的图片（按文件名顺序添加）</translation>
+        <translation type="vanished">请选择要添加到 %1 · %2 的图片（按文件名顺序添加）</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -16883,31 +16883,31 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>在点击“应用”之前，它们仍保留在 Google Play 上，可以用“还原此语言”恢复。</translation>
+        <translation type="vanished">在点击“应用”之前，它们仍保留在 Google Play 上，可以用“还原此语言”恢复。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>全部删除</translation>
+        <translation type="vanished">全部删除</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation>类型</translation>
+        <translation type="vanished">类型</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>还原此语言</translation>
+        <translation type="vanished">还原此语言</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>只将此语言 · 类型的图片更改还原为 Google Play 上的状态</translation>
+        <translation type="vanished">只将此语言 · 类型的图片更改还原为 Google Play 上的状态</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>移除此语言 · 类型的全部图片。点击“应用”时会从 Google Play 中删除。</translation>
+        <translation type="vanished">移除此语言 · 类型的全部图片。点击“应用”时会从 Google Play 中删除。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>添加文件…</translation>
+        <translation type="vanished">添加文件…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -16927,15 +16927,82 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation>Play 没有调整顺序的 API，必须删除后再从文件重新上传。对于要移动的位置，请点击“用此文件重新上传”。</translation>
+        <translation type="vanished">Play 没有调整顺序的 API，必须删除后再从文件重新上传。对于要移动的位置，请点击“用此文件重新上传”。</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>只添加 %1 文件。也可以从%2中拖放。点击“应用”时上传。</translation>
+        <translation type="vanished">只添加 %1 文件。也可以从%2中拖放。点击“应用”时上传。</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 이미지 변경이 있습니다</source>
+        <translation type="vanished">有未应用的图片更改</translation>
+    </message>
+    <message>
+        <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
+        <translation type="vanished">此软件包没有商品详情（语言）。图片必须附加到某种语言 — 请先在 Play 管理中心中创建。</translation>
+    </message>
+    <message>
+        <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
+        <translation type="vanished">此语言的图片更改尚未发送。点击右上角的“应用”后，会与文字一起更新到 Google Play。</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">屏幕截图 %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">此语言 · 类型没有图片。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">点击放大 · 拖动调整顺序</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">放大查看</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreImagesSource</name>
+    <message>
+        <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>请选择要添加到 %1 · %2 的图片（按文件名顺序添加）</translation>
+    </message>
+    <message>
+        <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
+        <translation>要移除 %1 · %2 的全部 %3 张图片吗？</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>在点击“应用”之前，它们仍保留在 Google Play 上，可以用“还原此语言”恢复。</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
+        <translation>无法再添加（不可编辑，或已达上限）</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
+        <translation>移除（应用时从 Google Play 中删除）</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
+        <translation>只将此语言 · 类型的图片更改还原为 Google Play 上的状态</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
+        <translation>移除此语言 · 类型的全部图片。点击“应用”时会从 Google Play 中删除。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
         <translation>有未应用的图片更改</translation>
+    </message>
+    <message>
+        <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
+        <translation>Play 没有调整顺序的 API，必须删除后再从文件重新上传。对于要移动的位置，请点击“用此文件重新上传”。</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>此语言 · 类型没有图片。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -16946,20 +17013,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>此语言的图片更改尚未发送。点击右上角的“应用”后，会与文字一起更新到 Google Play。</translation>
     </message>
     <message>
+        <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>只添加 %1 文件。也可以从%2中拖放。点击“应用”时上传。</translation>
+    </message>
+    <message>
         <source>스크린샷 %1</source>
         <translation>屏幕截图 %1</translation>
     </message>
     <message>
-        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此语言 · 类型没有图片。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>点击放大 · 拖动调整顺序</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>放大查看</translation>
+        <source>종류</source>
+        <translation>类型</translation>
     </message>
 </context>
 <context>
@@ -17082,7 +17145,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
-    <name>PlayStorePlanPanel</name>
+    <name>PlayStorePlan</name>
     <message>
         <source>(비어 있음)</source>
         <translation>（空）</translation>
@@ -17092,8 +17155,8 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>%1 · 新添加</translation>
     </message>
     <message>
-        <source>되돌리기</source>
-        <translation>还原</translation>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation>没有任何更改。当前的值与 Google Play 相同。</translation>
     </message>
     <message>
         <source>전체 보기</source>
@@ -17104,12 +17167,36 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>收起</translation>
     </message>
     <message>
-        <source>적용할 변경</source>
-        <translation>待应用的更改</translation>
+        <source>새 언어 %1</source>
+        <translation>新语言 %1</translation>
     </message>
     <message>
-        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation>没有任何更改。当前的值与 Google Play 相同。</translation>
+        <source>문구 %1</source>
+        <translation>文字 %1</translation>
+    </message>
+    <message>
+        <source>이미지 지움 %1</source>
+        <translation>已删除图片 %1</translation>
+    </message>
+    <message>
+        <source>이미지 올림 %1</source>
+        <translation>已上传图片 %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>已调整顺序 %1</translation>
+    </message>
+    <message>
+        <source>%1자 → %2자</source>
+        <translation>%1 个字符 → %2 个字符</translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>이후</source>
+        <translation>之后</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
@@ -17135,41 +17222,96 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中积累的更改请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独发送审核。此操作无法撤销。</translation>
     </message>
+</context>
+<context>
+    <name>PlayStorePlanPanel</name>
+    <message>
+        <source>(비어 있음)</source>
+        <translation type="vanished">（空）</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation type="vanished">%1 · 新添加</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation type="vanished">还原</translation>
+    </message>
+    <message>
+        <source>전체 보기</source>
+        <translation type="vanished">全部显示</translation>
+    </message>
+    <message>
+        <source>접기</source>
+        <translation type="vanished">收起</translation>
+    </message>
+    <message>
+        <source>적용할 변경</source>
+        <translation type="vanished">待应用的更改</translation>
+    </message>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation type="vanished">没有任何更改。当前的值与 Google Play 相同。</translation>
+    </message>
+    <message>
+        <source>저장 및 검토</source>
+        <translation type="vanished">保存并审核</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
+        <translation type="vanished">保存到 Google Play 并立即发送以供审核</translation>
+    </message>
+    <message>
+        <source>Play Console 열기</source>
+        <translation type="vanished">打开 Play 管理中心</translation>
+    </message>
+    <message>
+        <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
+        <translation type="vanished">Play 管理中心中积累的更改需在 Play 管理中心的“发布概览”中发送以供审核</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="vanished">全部舍弃</translation>
+    </message>
+    <message>
+        <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
+        <translation type="vanished">“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中积累的更改请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独发送审核。此操作无法撤销。</translation>
+    </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>新语言 %1</translation>
+        <translation type="vanished">新语言 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>文字 %1</translation>
+        <translation type="vanished">文字 %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation>已删除图片 %1</translation>
+        <translation type="vanished">已删除图片 %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation>已上传图片 %1</translation>
+        <translation type="vanished">已上传图片 %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>已调整顺序 %1</translation>
+        <translation type="vanished">已调整顺序 %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>语言：%1 种</translation>
+        <translation type="vanished">语言：%1 种</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 个字符 → %2 个字符</translation>
+        <translation type="vanished">%1 个字符 → %2 个字符</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation>之前</translation>
+        <translation type="vanished">之前</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation>之后</translation>
+        <translation type="vanished">之后</translation>
     </message>
 </context>
 <context>
@@ -22021,6 +22163,17 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>StoreHomePage</name>
+    <message>
+        <source>활동</source>
+        <translation>动态</translation>
+    </message>
+    <message>
+        <source>아직 기록이 없습니다.</source>
+        <translation>还没有记录。</translation>
+    </message>
+</context>
+<context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
@@ -22044,7 +22197,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>활동</source>
-        <translation>动态</translation>
+        <translation type="vanished">动态</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
@@ -22056,7 +22209,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>还没有记录。</translation>
+        <translation type="vanished">还没有记录。</translation>
     </message>
 </context>
 <context>
@@ -22140,6 +22293,55 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
         <translation>点击选择文件 — 也可以从%1中拖放</translation>
+    </message>
+</context>
+<context>
+    <name>StoreImagesPage</name>
+    <message>
+        <source>담아 둔 파일 빼기</source>
+        <translation>移除已添加的文件</translation>
+    </message>
+    <message>
+        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
+        <translation>拖放到此处以添加到 %1 · %2</translation>
+    </message>
+    <message>
+        <source>이 언어 되돌리기</source>
+        <translation>还原此语言</translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>파일 추가…</source>
+        <translation>添加文件…</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation>点击放大 · 拖动调整顺序</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation>放大查看</translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n). 끝나면 여기에 담깁니다.</source>
+        <translation>
+            <numerusform>正在将 %n 张图片调整为符合规格 (%1/%n)。完成后会添加到这里。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 에 담을 그림 %n장을 규격에 맞추는 중입니다 (%3/%n).</source>
+        <translation>
+            <numerusform>正在将要添加到 %1 · %2 的 %n 张图片调整为符合规格 (%3/%n)。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n).</source>
+        <translation>
+            <numerusform>正在将 %n 张图片调整为符合规格 (%1/%n)。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22709,47 +22911,47 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation>没有任何更改。当前的值与 App Store Connect 相同。</translation>
+        <translation type="vanished">没有任何更改。当前的值与 App Store Connect 相同。</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation>备注</translation>
+        <translation type="vanished">备注</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation>应用</translation>
+        <translation type="vanished">应用</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation>全部舍弃</translation>
+        <translation type="vanished">全部舍弃</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation>也可以在每一项上用“还原”逐一移除。</translation>
+        <translation type="vanished">也可以在每一项上用“还原”逐一移除。</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation>只发送修改过的字段和屏幕截图更改。屏幕截图按删除 → 上传 → 调整顺序的顺序更新。应用记录会保留在“首页”的“动态”中。</translation>
+        <translation type="vanished">只发送修改过的字段和屏幕截图更改。屏幕截图按删除 → 上传 → 调整顺序的顺序更新。应用记录会保留在“首页”的“动态”中。</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>新语言 %1</translation>
+        <translation type="vanished">新语言 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>文字 %1</translation>
+        <translation type="vanished">文字 %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation>已删除屏幕截图 %1</translation>
+        <translation type="vanished">已删除屏幕截图 %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation>已上传屏幕截图 %1</translation>
+        <translation type="vanished">已上传屏幕截图 %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>已调整顺序 %1</translation>
+        <translation type="vanished">已调整顺序 %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
@@ -22757,43 +22959,43 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation>%1 · 新添加</translation>
+        <translation type="vanished">%1 · 新添加</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation>以空语言创建 — 文字可以稍后填写。</translation>
+        <translation type="vanished">以空语言创建 — 文字可以稍后填写。</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation>屏幕截图 · %1</translation>
+        <translation type="vanished">屏幕截图 · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation>删除 %1</translation>
+        <translation type="vanished">删除 %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation>上传 %1</translation>
+        <translation type="vanished">上传 %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation>调整顺序</translation>
+        <translation type="vanished">调整顺序</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 张 → %2 张</translation>
+        <translation type="vanished">%1 张 → %2 张</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation>应用后的顺序</translation>
+        <translation type="vanished">应用后的顺序</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation>（没有屏幕截图）</translation>
+        <translation type="vanished">（没有屏幕截图）</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation>要删除的截图</translation>
+        <translation type="vanished">要删除的截图</translation>
     </message>
 </context>
 <context>
@@ -23075,6 +23277,93 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>없음</source>
         <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>StoreReleasePlan</name>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
+        <translation>没有任何更改。当前的值与 App Store Connect 相同。</translation>
+    </message>
+    <message>
+        <source>새 언어 %1</source>
+        <translation>新语言 %1</translation>
+    </message>
+    <message>
+        <source>문구 %1</source>
+        <translation>文字 %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 지움 %1</source>
+        <translation>已删除屏幕截图 %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 올림 %1</source>
+        <translation>已上传屏幕截图 %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>已调整顺序 %1</translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation>%1 · 新添加</translation>
+    </message>
+    <message>
+        <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
+        <translation>以空语言创建 — 文字可以稍后填写。</translation>
+    </message>
+    <message>
+        <source>스크린샷 · %1</source>
+        <translation>屏幕截图 · %1</translation>
+    </message>
+    <message>
+        <source>지움 %1</source>
+        <translation>删除 %1</translation>
+    </message>
+    <message>
+        <source>올림 %1</source>
+        <translation>上传 %1</translation>
+    </message>
+    <message>
+        <source>순서 변경</source>
+        <translation>调整顺序</translation>
+    </message>
+    <message>
+        <source>%1장 → %2장</source>
+        <translation>%1 张 → %2 张</translation>
+    </message>
+    <message>
+        <source>적용 후 순서</source>
+        <translation>应用后的顺序</translation>
+    </message>
+    <message>
+        <source>(스크린샷 없음)</source>
+        <translation>（没有屏幕截图）</translation>
+    </message>
+    <message>
+        <source>지울 장</source>
+        <translation>要删除的截图</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation>全部舍弃</translation>
+    </message>
+    <message>
+        <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
+        <translation>也可以在每一项上用“还原”逐一移除。</translation>
+    </message>
+    <message>
+        <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
+        <translation>只发送修改过的字段和屏幕截图更改。屏幕截图按删除 → 上传 → 调整顺序的顺序更新。应用记录会保留在“首页”的“动态”中。</translation>
     </message>
 </context>
 <context>
@@ -23525,23 +23814,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>移除已添加的文件</translation>
+        <translation type="vanished">移除已添加的文件</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation>移除（应用时从 App Store Connect 中删除）</translation>
+        <translation type="vanished">移除（应用时从 App Store Connect 中删除）</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation>无法再添加（当前状态不可编辑，或已有 10 张）</translation>
+        <translation type="vanished">无法再添加（当前状态不可编辑，或已有 10 张）</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>拖放到此处以添加到 %1 · %2</translation>
+        <translation type="vanished">拖放到此处以添加到 %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>请选择要添加到 %1 · %2 的屏幕截图（按文件名顺序添加）</translation>
+        <translation type="vanished">请选择要添加到 %1 · %2 的屏幕截图（按文件名顺序添加）</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -23549,39 +23838,39 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation>要移除 %1 · %2 的全部 %3 张屏幕截图吗？</translation>
+        <translation type="vanished">要移除 %1 · %2 的全部 %3 张屏幕截图吗？</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>在点击“应用”之前，它们仍保留在 App Store Connect 中，可以用“还原此语言”恢复。</translation>
+        <translation type="vanished">在点击“应用”之前，它们仍保留在 App Store Connect 中，可以用“还原此语言”恢复。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>全部删除</translation>
+        <translation type="vanished">全部删除</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation>目标操作系统</translation>
+        <translation type="vanished">目标操作系统</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation>尺寸</translation>
+        <translation type="vanished">尺寸</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>还原此语言</translation>
+        <translation type="vanished">还原此语言</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>只将此语言 · 尺寸的屏幕截图更改还原为 App Store Connect 中的状态</translation>
+        <translation type="vanished">只将此语言 · 尺寸的屏幕截图更改还原为 App Store Connect 中的状态</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>移除此语言 · 尺寸的全部屏幕截图。点击“应用”时会从 App Store Connect 中删除。</translation>
+        <translation type="vanished">移除此语言 · 尺寸的全部屏幕截图。点击“应用”时会从 App Store Connect 中删除。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>添加文件…</translation>
+        <translation type="vanished">添加文件…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -23601,6 +23890,117 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
+        <translation type="vanished">此 App 只有 %1 版本。如需其他操作系统，请在 App Store Connect 中添加平台后创建新版本。</translation>
+    </message>
+    <message>
+        <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
+        <translation type="vanished">选择后会切换到该操作系统的最新版本</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="vanished">%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 알파 없음 · 10장까지</source>
+        <translation type="vanished">%1 · 无 alpha · 最多 10 张</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="vanished">按 %1 规格添加 — 尺寸不同时会自动调整。也可以从%2中拖放。点击“应用”时上传。</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation type="vanished">有未应用的屏幕截图更改</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation type="vanished">在“%1”状态下无法更改屏幕截图。</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation type="vanished">此语言的屏幕截图更改尚未发送。点击右上角的“应用”后，会与文字一起更新到 App Store Connect。</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">屏幕截图 %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">此语言 · 规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">点击放大 · 拖动调整顺序</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">放大查看</translation>
+    </message>
+</context>
+<context>
+    <name>StoreScreenshotsSource</name>
+    <message>
+        <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>请选择要添加到 %1 · %2 的屏幕截图（按文件名顺序添加）</translation>
+    </message>
+    <message>
+        <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
+        <translation>要移除 %1 · %2 的全部 %3 张屏幕截图吗？</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>在点击“应用”之前，它们仍保留在 App Store Connect 中，可以用“还原此语言”恢复。</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
+        <translation>无法再添加（当前状态不可编辑，或已有 10 张）</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
+        <translation>移除（应用时从 App Store Connect 中删除）</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
+        <translation>只将此语言 · 尺寸的屏幕截图更改还原为 App Store Connect 中的状态</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
+        <translation>移除此语言 · 尺寸的全部屏幕截图。点击“应用”时会从 App Store Connect 中删除。</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation>有未应用的屏幕截图更改</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>此语言 · 规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation>在“%1”状态下无法更改屏幕截图。</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation>此语言的屏幕截图更改尚未发送。点击右上角的“应用”后，会与文字一起更新到 App Store Connect。</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>按 %1 规格添加 — 尺寸不同时会自动调整。也可以从%2中拖放。点击“应用”时上传。</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation>屏幕截图 %1</translation>
+    </message>
+    <message>
+        <source>대상 OS</source>
+        <translation>目标操作系统</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
         <translation>此 App 只有 %1 版本。如需其他操作系统，请在 App Store Connect 中添加平台后创建新版本。</translation>
     </message>
     <message>
@@ -23614,38 +24014,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
         <translation>%1 · 无 alpha · 最多 10 张</translation>
-    </message>
-    <message>
-        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>按 %1 规格添加 — 尺寸不同时会自动调整。也可以从%2中拖放。点击“应用”时上传。</translation>
-    </message>
-    <message>
-        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation>有未应用的屏幕截图更改</translation>
-    </message>
-    <message>
-        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation>在“%1”状态下无法更改屏幕截图。</translation>
-    </message>
-    <message>
-        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation>此语言的屏幕截图更改尚未发送。点击右上角的“应用”后，会与文字一起更新到 App Store Connect。</translation>
-    </message>
-    <message>
-        <source>스크린샷 %1</source>
-        <translation>屏幕截图 %1</translation>
-    </message>
-    <message>
-        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此语言 · 规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>点击放大 · 拖动调整顺序</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>放大查看</translation>
     </message>
 </context>
 <context>
@@ -23711,6 +24079,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>전체 삭제</source>
         <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>언어 %1</source>
+        <translation>语言 %1</translation>
     </message>
 </context>
 <context>
@@ -23800,6 +24172,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>끌어서 순서 바꾸기</source>
         <translation>拖动以调整顺序</translation>
+    </message>
+    <message>
+        <source>다른 언어 고르기</source>
+        <translation>选择其他语言</translation>
     </message>
 </context>
 <context>

@@ -16100,11 +16100,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>PlayPlanImageRow</name>
     <message>
         <source>되돌리기</source>
-        <translation>還原</translation>
+        <translation type="vanished">還原</translation>
     </message>
     <message>
         <source>이 변경만 취소합니다</source>
-        <translation>只取消此變更</translation>
+        <translation type="vanished">只取消此變更</translation>
     </message>
     <message>
         <source>새로</source>
@@ -16789,7 +16789,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation>活動</translation>
+        <translation type="vanished">活動</translation>
     </message>
     <message>
         <source>배포 없음</source>
@@ -16801,7 +16801,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>尚無記錄。</translation>
+        <translation type="vanished">尚無記錄。</translation>
     </message>
 </context>
 <context>
@@ -16855,27 +16855,27 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>PlayStoreImagesSection</name>
     <message>
         <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
-        <translation>移除（套用時從 Google Play 刪除）</translation>
+        <translation type="vanished">移除（套用時從 Google Play 刪除）</translation>
     </message>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>移除已加入的檔案</translation>
+        <translation type="vanished">移除已加入的檔案</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
-        <translation>無法再加入（無法編輯或已達最大張數）</translation>
+        <translation type="vanished">無法再加入（無法編輯或已達最大張數）</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>放在這裡即可加入 %1 · %2</translation>
+        <translation type="vanished">放在這裡即可加入 %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation>要移除 %1 · %2 的全部 %3 張圖片嗎？</translation>
+        <translation type="vanished">要移除 %1 · %2 的全部 %3 張圖片嗎？</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>請選擇要加入 %1 · %2 的圖片（依檔名順序加入）</translation>
+        <translation type="vanished">請選擇要加入 %1 · %2 的圖片（依檔名順序加入）</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -16883,31 +16883,31 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>在按下「套用」之前仍會保留在 Google Play 上，可用「還原此語言」恢復。</translation>
+        <translation type="vanished">在按下「套用」之前仍會保留在 Google Play 上，可用「還原此語言」恢復。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>全部刪除</translation>
+        <translation type="vanished">全部刪除</translation>
     </message>
     <message>
         <source>종류</source>
-        <translation>類型</translation>
+        <translation type="vanished">類型</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>還原此語言</translation>
+        <translation type="vanished">還原此語言</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>只將此語言 · 類型的圖片變更還原為 Google Play 的狀態</translation>
+        <translation type="vanished">只將此語言 · 類型的圖片變更還原為 Google Play 的狀態</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>移除此語言 · 類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
+        <translation type="vanished">移除此語言 · 類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>加入檔案…</translation>
+        <translation type="vanished">加入檔案…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -16927,15 +16927,82 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation>Play 沒有變更順序的 API，必須刪除後再以檔案重新上傳。要移動的位置請按「以此檔案重新上傳」。</translation>
+        <translation type="vanished">Play 沒有變更順序的 API，必須刪除後再以檔案重新上傳。要移動的位置請按「以此檔案重新上傳」。</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>只加入 %1 檔案。也可以從 %2 拖放。按下「套用」時上傳。</translation>
+        <translation type="vanished">只加入 %1 檔案。也可以從 %2 拖放。按下「套用」時上傳。</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 이미지 변경이 있습니다</source>
+        <translation type="vanished">有未套用的圖片變更</translation>
+    </message>
+    <message>
+        <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
+        <translation type="vanished">此套件沒有商店資訊（語言）。圖片必須有語言才能加入 — 請先在 Play 管理中心建立。</translation>
+    </message>
+    <message>
+        <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
+        <translation type="vanished">此語言的圖片變更尚未傳送。按下右上角的「套用」，就會連同文字一起反映到 Google Play。</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">螢幕截圖 %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">此語言 · 類型沒有圖片。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">按一下可放大檢視 · 拖移可變更順序</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">放大檢視</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreImagesSource</name>
+    <message>
+        <source>%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>請選擇要加入 %1 · %2 的圖片（依檔名順序加入）</translation>
+    </message>
+    <message>
+        <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
+        <translation>要移除 %1 · %2 的全部 %3 張圖片嗎？</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>在按下「套用」之前仍會保留在 Google Play 上，可用「還原此語言」恢復。</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
+        <translation>無法再加入（無法編輯或已達最大張數）</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 Google Play 에서 지웁니다)</source>
+        <translation>移除（套用時從 Google Play 刪除）</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
+        <translation>只將此語言 · 類型的圖片變更還原為 Google Play 的狀態</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
+        <translation>移除此語言 · 類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
         <translation>有未套用的圖片變更</translation>
+    </message>
+    <message>
+        <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
+        <translation>Play 沒有變更順序的 API，必須刪除後再以檔案重新上傳。要移動的位置請按「以此檔案重新上傳」。</translation>
+    </message>
+    <message>
+        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>此語言 · 類型沒有圖片。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -16946,20 +17013,16 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>此語言的圖片變更尚未傳送。按下右上角的「套用」，就會連同文字一起反映到 Google Play。</translation>
     </message>
     <message>
+        <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>只加入 %1 檔案。也可以從 %2 拖放。按下「套用」時上傳。</translation>
+    </message>
+    <message>
         <source>스크린샷 %1</source>
         <translation>螢幕截圖 %1</translation>
     </message>
     <message>
-        <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此語言 · 類型沒有圖片。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>按一下可放大檢視 · 拖移可變更順序</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>放大檢視</translation>
+        <source>종류</source>
+        <translation>類型</translation>
     </message>
 </context>
 <context>
@@ -17082,7 +17145,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
-    <name>PlayStorePlanPanel</name>
+    <name>PlayStorePlan</name>
     <message>
         <source>(비어 있음)</source>
         <translation>（空白）</translation>
@@ -17092,8 +17155,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>%1 · 新增</translation>
     </message>
     <message>
-        <source>되돌리기</source>
-        <translation>還原</translation>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation>沒有修改。目前的值與 Google Play 相同。</translation>
     </message>
     <message>
         <source>전체 보기</source>
@@ -17104,12 +17167,36 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>收合</translation>
     </message>
     <message>
-        <source>적용할 변경</source>
-        <translation>要套用的變更</translation>
+        <source>새 언어 %1</source>
+        <translation>新語言 %1</translation>
     </message>
     <message>
-        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
-        <translation>沒有修改。目前的值與 Google Play 相同。</translation>
+        <source>문구 %1</source>
+        <translation>文字 %1</translation>
+    </message>
+    <message>
+        <source>이미지 지움 %1</source>
+        <translation>刪除圖片 %1</translation>
+    </message>
+    <message>
+        <source>이미지 올림 %1</source>
+        <translation>上傳圖片 %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>變更順序 %1</translation>
+    </message>
+    <message>
+        <source>%1자 → %2자</source>
+        <translation>%1 個字元 → %2 個字元</translation>
+    </message>
+    <message>
+        <source>이전</source>
+        <translation>變更前</translation>
+    </message>
+    <message>
+        <source>이후</source>
+        <translation>變更後</translation>
     </message>
     <message>
         <source>저장 및 검토</source>
@@ -17135,41 +17222,96 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>「儲存並送審」會儲存至 Google Play 並立即送交審查。若 Play 阻止自動審查（例如有遭拒的更新時），只會儲存並通知你。Play 管理中心中累積的變更，請在 Play 管理中心「發布總覽」送交審查 — 無法透過 Google Play API 單獨送審。此操作無法復原。</translation>
     </message>
+</context>
+<context>
+    <name>PlayStorePlanPanel</name>
+    <message>
+        <source>(비어 있음)</source>
+        <translation type="vanished">（空白）</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation type="vanished">%1 · 新增</translation>
+    </message>
+    <message>
+        <source>되돌리기</source>
+        <translation type="vanished">還原</translation>
+    </message>
+    <message>
+        <source>전체 보기</source>
+        <translation type="vanished">查看全部</translation>
+    </message>
+    <message>
+        <source>접기</source>
+        <translation type="vanished">收合</translation>
+    </message>
+    <message>
+        <source>적용할 변경</source>
+        <translation type="vanished">要套用的變更</translation>
+    </message>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 Google Play 와 같습니다.</source>
+        <translation type="vanished">沒有修改。目前的值與 Google Play 相同。</translation>
+    </message>
+    <message>
+        <source>저장 및 검토</source>
+        <translation type="vanished">儲存並送審</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 바로 검토에 보냅니다</source>
+        <translation type="vanished">儲存至 Google Play 並立即送交審查</translation>
+    </message>
+    <message>
+        <source>Play Console 열기</source>
+        <translation type="vanished">打開 Play 管理中心</translation>
+    </message>
+    <message>
+        <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
+        <translation type="vanished">Play 管理中心中累積的變更，請在 Play 管理中心「發布總覽」送交審查</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation type="vanished">全部捨棄</translation>
+    </message>
+    <message>
+        <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
+        <translation type="vanished">「儲存並送審」會儲存至 Google Play 並立即送交審查。若 Play 阻止自動審查（例如有遭拒的更新時），只會儲存並通知你。Play 管理中心中累積的變更，請在 Play 管理中心「發布總覽」送交審查 — 無法透過 Google Play API 單獨送審。此操作無法復原。</translation>
+    </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>新語言 %1</translation>
+        <translation type="vanished">新語言 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>文字 %1</translation>
+        <translation type="vanished">文字 %1</translation>
     </message>
     <message>
         <source>이미지 지움 %1</source>
-        <translation>刪除圖片 %1</translation>
+        <translation type="vanished">刪除圖片 %1</translation>
     </message>
     <message>
         <source>이미지 올림 %1</source>
-        <translation>上傳圖片 %1</translation>
+        <translation type="vanished">上傳圖片 %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>變更順序 %1</translation>
+        <translation type="vanished">變更順序 %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
-        <translation>語言 %1 種</translation>
+        <translation type="vanished">語言 %1 種</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 個字元 → %2 個字元</translation>
+        <translation type="vanished">%1 個字元 → %2 個字元</translation>
     </message>
     <message>
         <source>이전</source>
-        <translation>變更前</translation>
+        <translation type="vanished">變更前</translation>
     </message>
     <message>
         <source>이후</source>
-        <translation>變更後</translation>
+        <translation type="vanished">變更後</translation>
     </message>
 </context>
 <context>
@@ -22021,6 +22163,17 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>StoreHomePage</name>
+    <message>
+        <source>활동</source>
+        <translation>活動</translation>
+    </message>
+    <message>
+        <source>아직 기록이 없습니다.</source>
+        <translation>尚無記錄。</translation>
+    </message>
+</context>
+<context>
     <name>StoreHomeSection</name>
     <message>
         <source>다음 할 일</source>
@@ -22044,7 +22197,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>활동</source>
-        <translation>活動</translation>
+        <translation type="vanished">活動</translation>
     </message>
     <message>
         <source>5분마다 확인</source>
@@ -22056,7 +22209,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아직 기록이 없습니다.</source>
-        <translation>尚無記錄。</translation>
+        <translation type="vanished">尚無記錄。</translation>
     </message>
 </context>
 <context>
@@ -22140,6 +22293,55 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>눌러서 파일 고르기 — %1에서 끌어다 놓아도 됩니다</source>
         <translation>按一下選擇檔案 — 也可以從 %1 拖放</translation>
+    </message>
+</context>
+<context>
+    <name>StoreImagesPage</name>
+    <message>
+        <source>담아 둔 파일 빼기</source>
+        <translation>移除已加入的檔案</translation>
+    </message>
+    <message>
+        <source>여기에 놓으면 %1 · %2 에 담습니다</source>
+        <translation>放在這裡即可加入 %1 · %2</translation>
+    </message>
+    <message>
+        <source>이 언어 되돌리기</source>
+        <translation>還原此語言</translation>
+    </message>
+    <message>
+        <source>전체 삭제</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>파일 추가…</source>
+        <translation>加入檔案…</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation>按一下可放大檢視 · 拖移可變更順序</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation>放大檢視</translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n). 끝나면 여기에 담깁니다.</source>
+        <translation>
+            <numerusform>正在將 %n 張圖片調整為符合規格 (%1/%n)。完成後會加入到這裡。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 에 담을 그림 %n장을 규격에 맞추는 중입니다 (%3/%n).</source>
+        <translation>
+            <numerusform>正在將要加入 %1 · %2 的 %n 張圖片調整為符合規格 (%3/%n)。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n).</source>
+        <translation>
+            <numerusform>正在將 %n 張圖片調整為符合規格 (%1/%n)。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22709,47 +22911,47 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
-        <translation>沒有修改。目前的值與 App Store Connect 相同。</translation>
+        <translation type="vanished">沒有修改。目前的值與 App Store Connect 相同。</translation>
     </message>
     <message>
         <source>심사 노트</source>
-        <translation>審查備註</translation>
+        <translation type="vanished">審查備註</translation>
     </message>
     <message>
         <source>적용</source>
-        <translation>套用</translation>
+        <translation type="vanished">套用</translation>
     </message>
     <message>
         <source>모두 취소</source>
-        <translation>全部捨棄</translation>
+        <translation type="vanished">全部捨棄</translation>
     </message>
     <message>
         <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
-        <translation>也可以在每個項目用「還原」逐一移除。</translation>
+        <translation type="vanished">也可以在每個項目用「還原」逐一移除。</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation>只傳送修改過的欄位和螢幕截圖變更。螢幕截圖依刪除 → 上傳 → 調整順序的順序套用。套用記錄會保留在首頁的活動中。</translation>
+        <translation type="vanished">只傳送修改過的欄位和螢幕截圖變更。螢幕截圖依刪除 → 上傳 → 調整順序的順序套用。套用記錄會保留在首頁的活動中。</translation>
     </message>
     <message>
         <source>새 언어 %1</source>
-        <translation>新語言 %1</translation>
+        <translation type="vanished">新語言 %1</translation>
     </message>
     <message>
         <source>문구 %1</source>
-        <translation>文字 %1</translation>
+        <translation type="vanished">文字 %1</translation>
     </message>
     <message>
         <source>스크린샷 지움 %1</source>
-        <translation>刪除螢幕截圖 %1</translation>
+        <translation type="vanished">刪除螢幕截圖 %1</translation>
     </message>
     <message>
         <source>스크린샷 올림 %1</source>
-        <translation>上傳螢幕截圖 %1</translation>
+        <translation type="vanished">上傳螢幕截圖 %1</translation>
     </message>
     <message>
         <source>순서 변경 %1</source>
-        <translation>變更順序 %1</translation>
+        <translation type="vanished">變更順序 %1</translation>
     </message>
     <message>
         <source>언어 %1개</source>
@@ -22757,43 +22959,43 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 · 새로 추가</source>
-        <translation>%1 · 新增</translation>
+        <translation type="vanished">%1 · 新增</translation>
     </message>
     <message>
         <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
-        <translation>以空白語言建立 — 文字可之後再填寫。</translation>
+        <translation type="vanished">以空白語言建立 — 文字可之後再填寫。</translation>
     </message>
     <message>
         <source>스크린샷 · %1</source>
-        <translation>螢幕截圖 · %1</translation>
+        <translation type="vanished">螢幕截圖 · %1</translation>
     </message>
     <message>
         <source>지움 %1</source>
-        <translation>刪除 %1</translation>
+        <translation type="vanished">刪除 %1</translation>
     </message>
     <message>
         <source>올림 %1</source>
-        <translation>上傳 %1</translation>
+        <translation type="vanished">上傳 %1</translation>
     </message>
     <message>
         <source>순서 변경</source>
-        <translation>變更順序</translation>
+        <translation type="vanished">變更順序</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 張 → %2 張</translation>
+        <translation type="vanished">%1 張 → %2 張</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation>套用後的順序</translation>
+        <translation type="vanished">套用後的順序</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
-        <translation>（沒有螢幕截圖）</translation>
+        <translation type="vanished">（沒有螢幕截圖）</translation>
     </message>
     <message>
         <source>지울 장</source>
-        <translation>要刪除的圖片</translation>
+        <translation type="vanished">要刪除的圖片</translation>
     </message>
 </context>
 <context>
@@ -23075,6 +23277,93 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>없음</source>
         <translation>無</translation>
+    </message>
+</context>
+<context>
+    <name>StoreReleasePlan</name>
+    <message>
+        <source>고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다.</source>
+        <translation>沒有修改。目前的值與 App Store Connect 相同。</translation>
+    </message>
+    <message>
+        <source>새 언어 %1</source>
+        <translation>新語言 %1</translation>
+    </message>
+    <message>
+        <source>문구 %1</source>
+        <translation>文字 %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 지움 %1</source>
+        <translation>刪除螢幕截圖 %1</translation>
+    </message>
+    <message>
+        <source>스크린샷 올림 %1</source>
+        <translation>上傳螢幕截圖 %1</translation>
+    </message>
+    <message>
+        <source>순서 변경 %1</source>
+        <translation>變更順序 %1</translation>
+    </message>
+    <message>
+        <source>심사 노트</source>
+        <translation>審查備註</translation>
+    </message>
+    <message>
+        <source>%1 · 새로 추가</source>
+        <translation>%1 · 新增</translation>
+    </message>
+    <message>
+        <source>빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다.</source>
+        <translation>以空白語言建立 — 文字可之後再填寫。</translation>
+    </message>
+    <message>
+        <source>스크린샷 · %1</source>
+        <translation>螢幕截圖 · %1</translation>
+    </message>
+    <message>
+        <source>지움 %1</source>
+        <translation>刪除 %1</translation>
+    </message>
+    <message>
+        <source>올림 %1</source>
+        <translation>上傳 %1</translation>
+    </message>
+    <message>
+        <source>순서 변경</source>
+        <translation>變更順序</translation>
+    </message>
+    <message>
+        <source>%1장 → %2장</source>
+        <translation>%1 張 → %2 張</translation>
+    </message>
+    <message>
+        <source>적용 후 순서</source>
+        <translation>套用後的順序</translation>
+    </message>
+    <message>
+        <source>(스크린샷 없음)</source>
+        <translation>（沒有螢幕截圖）</translation>
+    </message>
+    <message>
+        <source>지울 장</source>
+        <translation>要刪除的圖片</translation>
+    </message>
+    <message>
+        <source>적용</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>모두 취소</source>
+        <translation>全部捨棄</translation>
+    </message>
+    <message>
+        <source>항목마다 「되돌리기」로 하나씩 뺄 수도 있습니다.</source>
+        <translation>也可以在每個項目用「還原」逐一移除。</translation>
+    </message>
+    <message>
+        <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
+        <translation>只傳送修改過的欄位和螢幕截圖變更。螢幕截圖依刪除 → 上傳 → 調整順序的順序套用。套用記錄會保留在首頁的活動中。</translation>
     </message>
 </context>
 <context>
@@ -23525,23 +23814,23 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>StoreScreenshotsSection</name>
     <message>
         <source>담아 둔 파일 빼기</source>
-        <translation>移除已加入的檔案</translation>
+        <translation type="vanished">移除已加入的檔案</translation>
     </message>
     <message>
         <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
-        <translation>移除（套用時從 App Store Connect 刪除）</translation>
+        <translation type="vanished">移除（套用時從 App Store Connect 刪除）</translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
-        <translation>無法再加入（無法編輯的狀態或已有 10 張）</translation>
+        <translation type="vanished">無法再加入（無法編輯的狀態或已有 10 張）</translation>
     </message>
     <message>
         <source>여기에 놓으면 %1 · %2 에 담습니다</source>
-        <translation>放在這裡即可加入 %1 · %2</translation>
+        <translation type="vanished">放在這裡即可加入 %1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
-        <translation>請選擇要加入 %1 · %2 的螢幕截圖（依檔名順序加入）</translation>
+        <translation type="vanished">請選擇要加入 %1 · %2 的螢幕截圖（依檔名順序加入）</translation>
     </message>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
@@ -23549,39 +23838,39 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation>要移除 %1 · %2 的全部 %3 張螢幕截圖嗎？</translation>
+        <translation type="vanished">要移除 %1 · %2 的全部 %3 張螢幕截圖嗎？</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>在按下「套用」之前仍會保留在 App Store Connect 上，可用「還原此語言」恢復。</translation>
+        <translation type="vanished">在按下「套用」之前仍會保留在 App Store Connect 上，可用「還原此語言」恢復。</translation>
     </message>
     <message>
         <source>전체 삭제</source>
-        <translation>全部刪除</translation>
+        <translation type="vanished">全部刪除</translation>
     </message>
     <message>
         <source>대상 OS</source>
-        <translation>目標 OS</translation>
+        <translation type="vanished">目標 OS</translation>
     </message>
     <message>
         <source>크기</source>
-        <translation>大小</translation>
+        <translation type="vanished">大小</translation>
     </message>
     <message>
         <source>이 언어 되돌리기</source>
-        <translation>還原此語言</translation>
+        <translation type="vanished">還原此語言</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>只將此語言 · 大小的螢幕截圖變更還原為 App Store Connect 的狀態</translation>
+        <translation type="vanished">只將此語言 · 大小的螢幕截圖變更還原為 App Store Connect 的狀態</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>移除此語言 · 大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
+        <translation type="vanished">移除此語言 · 大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
     </message>
     <message>
         <source>파일 추가…</source>
-        <translation>加入檔案…</translation>
+        <translation type="vanished">加入檔案…</translation>
     </message>
     <message>
         <source>격자</source>
@@ -23601,6 +23890,117 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
+        <translation type="vanished">此 App 只有 %1 版本。其他 OS 請在 App Store Connect 加入平台後建立新版本。</translation>
+    </message>
+    <message>
+        <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>
+        <translation type="vanished">選擇後會切換到該 OS 的最新版本</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="vanished">%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 알파 없음 · 10장까지</source>
+        <translation type="vanished">%1 · 無 Alpha · 最多 10 張</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation type="vanished">以 %1 規格加入 — 大小不同時會調整後加入。也可以從 %2 拖放。按下「套用」時上傳。</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation type="vanished">有未套用的螢幕截圖變更</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation type="vanished">%1 狀態下無法變更螢幕截圖。</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation type="vanished">此語言的螢幕截圖變更尚未傳送。按下右上角的「套用」，就會連同文字一起反映到 App Store Connect。</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation type="vanished">螢幕截圖 %1</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation type="vanished">此語言 · 規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
+    </message>
+    <message>
+        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
+        <translation type="vanished">按一下可放大檢視 · 拖移可變更順序</translation>
+    </message>
+    <message>
+        <source>크게 보기</source>
+        <translation type="vanished">放大檢視</translation>
+    </message>
+</context>
+<context>
+    <name>StoreScreenshotsSource</name>
+    <message>
+        <source>%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)</source>
+        <translation>請選擇要加入 %1 · %2 的螢幕截圖（依檔名順序加入）</translation>
+    </message>
+    <message>
+        <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
+        <translation>要移除 %1 · %2 的全部 %3 張螢幕截圖嗎？</translation>
+    </message>
+    <message>
+        <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>在按下「套用」之前仍會保留在 App Store Connect 上，可用「還原此語言」恢復。</translation>
+    </message>
+    <message>
+        <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>
+        <translation>無法再加入（無法編輯的狀態或已有 10 張）</translation>
+    </message>
+    <message>
+        <source>빼기 (적용할 때 App Store Connect 에서 지웁니다)</source>
+        <translation>移除（套用時從 App Store Connect 刪除）</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
+        <translation>只將此語言 · 大小的螢幕截圖變更還原為 App Store Connect 的狀態</translation>
+    </message>
+    <message>
+        <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
+        <translation>移除此語言 · 大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
+    </message>
+    <message>
+        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
+        <translation>有未套用的螢幕截圖變更</translation>
+    </message>
+    <message>
+        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
+        <translation>此語言 · 規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
+        <translation>%1 狀態下無法變更螢幕截圖。</translation>
+    </message>
+    <message>
+        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
+        <translation>此語言的螢幕截圖變更尚未傳送。按下右上角的「套用」，就會連同文字一起反映到 App Store Connect。</translation>
+    </message>
+    <message>
+        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>以 %1 規格加入 — 大小不同時會調整後加入。也可以從 %2 拖放。按下「套用」時上傳。</translation>
+    </message>
+    <message>
+        <source>스크린샷 %1</source>
+        <translation>螢幕截圖 %1</translation>
+    </message>
+    <message>
+        <source>대상 OS</source>
+        <translation>目標 OS</translation>
+    </message>
+    <message>
+        <source>크기</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
         <translation>此 App 只有 %1 版本。其他 OS 請在 App Store Connect 加入平台後建立新版本。</translation>
     </message>
     <message>
@@ -23614,38 +24014,6 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
         <translation>%1 · 無 Alpha · 最多 10 張</translation>
-    </message>
-    <message>
-        <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>以 %1 規格加入 — 大小不同時會調整後加入。也可以從 %2 拖放。按下「套用」時上傳。</translation>
-    </message>
-    <message>
-        <source>적용하지 않은 스크린샷 변경이 있습니다</source>
-        <translation>有未套用的螢幕截圖變更</translation>
-    </message>
-    <message>
-        <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
-        <translation>%1 狀態下無法變更螢幕截圖。</translation>
-    </message>
-    <message>
-        <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation>此語言的螢幕截圖變更尚未傳送。按下右上角的「套用」，就會連同文字一起反映到 App Store Connect。</translation>
-    </message>
-    <message>
-        <source>스크린샷 %1</source>
-        <translation>螢幕截圖 %1</translation>
-    </message>
-    <message>
-        <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此語言 · 規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
-    </message>
-    <message>
-        <source>누르면 크게 보기 · 끌어서 순서 바꾸기</source>
-        <translation>按一下可放大檢視 · 拖移可變更順序</translation>
-    </message>
-    <message>
-        <source>크게 보기</source>
-        <translation>放大檢視</translation>
     </message>
 </context>
 <context>
@@ -23711,6 +24079,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>전체 삭제</source>
         <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>언어 %1</source>
+        <translation>語言 %1</translation>
     </message>
 </context>
 <context>
@@ -23800,6 +24172,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>끌어서 순서 바꾸기</source>
         <translation>拖移以變更順序</translation>
+    </message>
+    <message>
+        <source>다른 언어 고르기</source>
+        <translation>選擇其他語言</translation>
     </message>
 </context>
 <context>

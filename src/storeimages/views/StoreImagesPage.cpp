@@ -325,15 +325,16 @@ std::optional<StoreImageNotices::Notice> StoreImagesPage::fitNotice() const {
         return own;
     const std::optional<StoreImagesTarget> landing = m_source->fitTarget();
     QString text;
+    // The count is a numerus form: the other languages read "1 picture" and "4 pictures".
+    const int total = progress->total;
     if (landing == target())
-        text = tr("그림 %1장을 규격에 맞추는 중입니다 (%2/%1). 끝나면 여기에 담깁니다.").arg(progress->total).arg(progress->staged);
+        text = tr("그림 %n장을 규격에 맞추는 중입니다 (%1/%n). 끝나면 여기에 담깁니다.", nullptr, total).arg(progress->staged);
     else if (landing)
-        text = tr("%1 · %2 에 담을 그림 %3장을 규격에 맞추는 중입니다 (%4/%3).")
+        text = tr("%1 · %2 에 담을 그림 %n장을 규격에 맞추는 중입니다 (%3/%n).", nullptr, total)
                    .arg(landing->language, m_source->kindTitle(landing->kind))
-                   .arg(progress->total)
                    .arg(progress->staged);
     else
-        text = tr("그림 %1장을 규격에 맞추는 중입니다 (%2/%1).").arg(progress->total).arg(progress->staged);
+        text = tr("그림 %n장을 규격에 맞추는 중입니다 (%1/%n).", nullptr, total).arg(progress->staged);
     return StoreImageNotices::Notice{text, VeskTone::neutral};
 }
 
