@@ -5,6 +5,7 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
 #include "ui/VeskWrappedText.h"
+#include "ui/WidgetBox.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -53,18 +54,10 @@ QWidget *divider(QWidget *parent) {
 }
 
 QVBoxLayout *column(QWidget *owner, int spacing, int margin) {
-    auto *layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    return layout;
+    return WidgetBox::columnLayout(spacing, owner, QMargins(margin, margin, margin, margin));
 }
 
-QHBoxLayout *row(int spacing) {
-    auto *layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
+QHBoxLayout *row(int spacing) { return WidgetBox::rowLayout(spacing); }
 
 QHBoxLayout *headerBar(QWidget *parent, const QString &name, int spacing, QWidget **bar) {
     auto *header = new LibraryFill(VeskColor::surface, parent);

@@ -35,6 +35,7 @@ private:
 namespace LibraryParts {
 // A one-point line in the hairline colour.
 QWidget *divider(QWidget *parent = nullptr);
+// The kit's box layouts with the margin the library's columns use on every side.
 QVBoxLayout *column(QWidget *owner, int spacing, int margin = 0);
 QHBoxLayout *row(int spacing);
 // The 52-point header bar of a column on the surface, its items in the returned row.

@@ -19,6 +19,40 @@ namespace {
 struct StoreShotControlTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreShotControls)
 };
+
+// A language chip's label (code, count, a dot for a change not yet sent), measured and drawn the
+// same on the chip and on the menu button that stands in for the chips.
+QFont chipFont() { return VeskFont::scaled(12, QFont::DemiBold); }
+
+QSize chipLabelSize(const QString &code, int count, bool edited) {
+    const QFontMetrics metrics(chipFont());
+    int width = 20 + metrics.horizontalAdvance(code) + 5 + metrics.horizontalAdvance(QString::number(count));
+    if (edited) width += 5 + 6;
+    return {width, std::max(28, metrics.height() + 10)};
+}
+
+// Draws the label from its left edge and gives the x just past its last part.
+double paintChipLabel(QPainter &painter, const QRectF &area, const QString &code, int count, bool edited,
+                      bool onAccent) {
+    const QFont font = chipFont();
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    double x = 10;
+    painter.setPen(onAccent ? VeskPalette::onAccent() : VeskPalette::ink());
+    painter.drawText(QRectF(x, 0, area.width(), area.height()), Qt::AlignLeft | Qt::AlignVCenter, code);
+    x += metrics.horizontalAdvance(code) + 5;
+    painter.setPen(onAccent ? VeskPalette::resolve(VeskColor::onAccent, 0.6) : VeskPalette::inkTertiary());
+    const QString countText = QString::number(count);
+    painter.drawText(QRectF(x, 0, area.width(), area.height()), Qt::AlignLeft | Qt::AlignVCenter, countText);
+    x += metrics.horizontalAdvance(countText) + 5;
+    if (edited) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(VeskPalette::orange());
+        painter.drawEllipse(QRectF(x, area.height() / 2.0 - 3, 6, 6));
+        x += 6;
+    }
+    return x;
+}
 } // namespace
 
 StoreShotLocaleChip::StoreShotLocaleChip(QString code, int count, bool edited, bool current, QWidget *parent)
@@ -40,12 +74,7 @@ void StoreShotLocaleChip::setState(int count, bool edited, bool current) {
     update();
 }
 
-QSize StoreShotLocaleChip::sizeHint() const {
-    const QFontMetrics metrics(VeskFont::scaled(12, QFont::DemiBold));
-    int width = 20 + metrics.horizontalAdvance(m_code) + 5 + metrics.horizontalAdvance(QString::number(m_count));
-    if (m_edited) width += 5 + 6;
-    return {width, std::max(28, metrics.height() + 10)};
-}
+QSize StoreShotLocaleChip::sizeHint() const { return chipLabelSize(m_code, m_count, m_edited); }
 
 void StoreShotLocaleChip::paintEvent(QPaintEvent *) {
     QPainter painter(this);
@@ -57,22 +86,7 @@ void StoreShotLocaleChip::paintEvent(QPaintEvent *) {
         VeskStyle::fillAndStroke(painter, VeskStyle::rounded(box, 8), VeskPalette::surface(),
                                  VeskPalette::hairlineStrong());
     }
-    const QFont font = VeskFont::scaled(12, QFont::DemiBold);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
-    double x = 10;
-    painter.setPen(m_current ? VeskPalette::onAccent() : VeskPalette::ink());
-    painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, m_code);
-    x += metrics.horizontalAdvance(m_code) + 5;
-    painter.setPen(m_current ? VeskPalette::resolve(VeskColor::onAccent, 0.6) : VeskPalette::inkTertiary());
-    const QString count = QString::number(m_count);
-    painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, count);
-    x += metrics.horizontalAdvance(count) + 5;
-    if (m_edited) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(VeskPalette::orange());
-        painter.drawEllipse(QRectF(x, height() / 2.0 - 3, 6, 6));
-    }
+    paintChipLabel(painter, rect(), m_code, m_count, m_edited, m_current);
 }
 
 // ---- Language menu button -----------------------------------------------------------------------
@@ -93,36 +107,15 @@ void StoreLocaleMenuButton::setCurrent(const QString &code, int count, bool edit
 }
 
 QSize StoreLocaleMenuButton::sizeHint() const {
-    const QFontMetrics metrics(VeskFont::scaled(12, QFont::DemiBold));
-    int width = 20 + metrics.horizontalAdvance(m_code) + 5 + metrics.horizontalAdvance(QString::number(m_count));
-    if (m_edited) width += 5 + 6;
-    width += 6 + int(std::ceil(VeskSymbol::sideFor(12)));
-    return {width, std::max(28, metrics.height() + 10)};
+    const QSize label = chipLabelSize(m_code, m_count, m_edited);
+    return {label.width() + 6 + int(std::ceil(VeskSymbol::sideFor(12))), label.height()};
 }
 
 void StoreLocaleMenuButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8), VeskPalette::accent());
-    const QFont font = VeskFont::scaled(12, QFont::DemiBold);
-    const QFontMetricsF metrics(font);
-    painter.setFont(font);
-    double x = 10;
-    painter.setPen(VeskPalette::onAccent());
-    painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, m_code);
-    x += metrics.horizontalAdvance(m_code) + 5;
-    painter.setPen(VeskPalette::resolve(VeskColor::onAccent, 0.6));
-    const QString count = QString::number(m_count);
-    painter.drawText(QRectF(x, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter, count);
-    x += metrics.horizontalAdvance(count) + 5;
-    if (m_edited) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(VeskPalette::orange());
-        painter.drawEllipse(QRectF(x, height() / 2.0 - 3, 6, 6));
-        x += 6 + 6;
-    } else {
-        x += 1;
-    }
+    const double x = paintChipLabel(painter, rect(), m_code, m_count, m_edited, true) + (m_edited ? 6 : 1);
     const double side = VeskSymbol::sideFor(12);
     VeskSymbol::paint(painter, QStringLiteral("chevron.down"), QRectF(x, (height() - side) / 2, side, side),
                       VeskPalette::onAccent());
