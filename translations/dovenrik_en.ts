@@ -253,159 +253,159 @@
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation>Updating the release…</translation>
+        <translation type="vanished">Updating the release…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation>Change %1 track status</translation>
+        <translation type="vanished">Change %1 track status</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation>Release on %1 track</translation>
+        <translation type="vanished">Release on %1 track</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation>Halted the staged rollout.</translation>
+        <translation type="vanished">Halted the staged rollout.</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>Applied to the %1 track. It may take a few hours to go live.</translation>
+        <translation type="vanished">Applied to the %1 track. It may take a few hours to go live.</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation>The package name is empty. Fill in the package name field at the top.</translation>
+        <translation type="vanished">The package name is empty. Fill in the package name field at the top.</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation>Enter a name for the new closed testing track.</translation>
+        <translation type="vanished">Enter a name for the new closed testing track.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation>A track with this name already exists. Use another name or choose the existing track.</translation>
+        <translation type="vanished">A track with this name already exists. Use another name or choose the existing track.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation>Creating the closed testing track…</translation>
+        <translation type="vanished">Creating the closed testing track…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation>Create closed testing track %1</translation>
+        <translation type="vanished">Create closed testing track %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation>Created closed testing track %1.</translation>
+        <translation type="vanished">Created closed testing track %1.</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation>This service account can&apos;t see reviews. In Play Console, check its “Reply to reviews” permission under Users and permissions.</translation>
+        <translation type="vanished">This service account can&apos;t see reviews. In Play Console, check its “Reply to reviews” permission under Users and permissions.</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation>Posting the reply…</translation>
+        <translation type="vanished">Posting the reply…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation>Reply to review</translation>
+        <translation type="vanished">Reply to review</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation>Reply sent.</translation>
+        <translation type="vanished">Reply sent.</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation>Reading contact details…</translation>
+        <translation type="vanished">Reading contact details…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation>Saving contact details…</translation>
+        <translation type="vanished">Saving contact details…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation>Change contact details</translation>
+        <translation type="vanished">Change contact details</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play doesn&apos;t send this change for review automatically, so it was only saved. In Play Console, click “Send changes for review” on the “Publishing overview” page (e.g. when an update was rejected).</translation>
+        <translation type="vanished">Google Play doesn&apos;t send this change for review automatically, so it was only saved. In Play Console, click “Send changes for review” on the “Publishing overview” page (e.g. when an update was rejected).</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation>Contact details saved.</translation>
+        <translation type="vanished">Contact details saved.</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation>Uploading Data safety…</translation>
+        <translation type="vanished">Uploading Data safety…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation>Upload Data safety CSV</translation>
+        <translation type="vanished">Upload Data safety CSV</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation>Check what you uploaded in Play Console under “App content › Data safety”. Google Play reviews it along with the app.</translation>
+        <translation type="vanished">Check what you uploaded in Play Console under “App content › Data safety”. Google Play reviews it along with the app.</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation>Data safety uploaded.</translation>
+        <translation type="vanished">Data safety uploaded.</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation>Home</translation>
+        <translation type="vanished">Home</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation>Text</translation>
+        <translation type="vanished">Text</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation>Images</translation>
+        <translation type="vanished">Images</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation>Tracks</translation>
+        <translation type="vanished">Tracks</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation>Reviews</translation>
+        <translation type="vanished">Reviews</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation>App settings</translation>
+        <translation type="vanished">App settings</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation>By language</translation>
+        <translation type="vanished">By language</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation>By field</translation>
+        <translation type="vanished">By field</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation>From Google Play</translation>
+        <translation type="vanished">From Google Play</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation>Saving and sending for review…</translation>
+        <translation type="vanished">Saving and sending for review…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation>Save and review on Google Play</translation>
+        <translation type="vanished">Save and review on Google Play</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation>Google Play didn&apos;t add this language: %1. Check that Play supports it.</translation>
+        <translation type="vanished">Google Play didn&apos;t add this language: %1. Check that Play supports it.</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation>Saved to Google Play and sent for review.</translation>
+        <translation type="vanished">Saved to Google Play and sent for review.</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation>Saved to Google Play.</translation>
+        <translation type="vanished">Saved to Google Play.</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation>This language has no store listing, so images can&apos;t be added. Write its text first.</translation>
+        <translation type="vanished">This language has no store listing, so images can&apos;t be added. Write its text first.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -417,51 +417,51 @@
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>The dropped items contain no PNG or JPEG images.</translation>
+        <translation type="vanished">The dropped items contain no PNG or JPEG images.</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation>Choose an image to replace this one in %1 (Play has no API to reorder, so it deletes and uploads again)</translation>
+        <translation type="vanished">Choose an image to replace this one in %1 (Play has no API to reorder, so it deletes and uploads again)</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation>The chosen file can&apos;t be used for this kind. Choose a PNG or JPEG image.</translation>
+        <translation type="vanished">The chosen file can&apos;t be used for this kind. Choose a PNG or JPEG image.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation>Downloading %1 images… %2 / %3</translation>
+        <translation type="vanished">Downloading %1 images… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation>The %1 images have no download address and can&apos;t be imported. Reload and try again.</translation>
+        <translation type="vanished">The %1 images have no download address and can&apos;t be imported. Reload and try again.</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation> — import with “Replace” or remove a few.</translation>
+        <translation type="vanished"> — import with “Replace” or remove a few.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation>Downloading %1 images…</translation>
+        <translation type="vanished">Downloading %1 images…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation>Couldn&apos;t download the images. Check your internet connection and try again.</translation>
+        <translation type="vanished">Couldn&apos;t download the images. Check your internet connection and try again.</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>%1 images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</translation>
+        <translation type="vanished">%1 images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>Left out %1 images with no download address.</translation>
+        <translation type="vanished">Left out %1 images with no download address.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>Imported %2 images from %1.</translation>
+        <translation type="vanished">Imported %2 images from %1.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>Imported %2 images from %1. They are uploaded when you click “Save and review”.</translation>
+        <translation type="vanished">Imported %2 images from %1. They are uploaded when you click “Save and review”.</translation>
     </message>
     <message>
         <source>작년</source>
@@ -578,25 +578,11 @@
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation>%1: up to %2. With %3 now, only %4 more can be added</translation>
+        <translation type="vanished">%1: up to %2. With %3 now, only %4 more can be added</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
         <translation type="vanished">Not loaded yet</translation>
-    </message>
-    <message>
-        <source>「%1」에서: %2</source>
-        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4843,7 +4829,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>언어</source>
-        <translation type="unfinished"></translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>저작권</source>
@@ -5150,7 +5136,7 @@ They appear here when builds finish.</translation>
     <message>
         <source>취소</source>
         <comment>the builds that were cancelled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1 빌드가 끝나면 여기에 기록됩니다.</source>
@@ -11472,7 +11458,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>이름</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>이메일 주소</source>
@@ -17360,7 +17346,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>출시 완료</source>
-        <translation type="unfinished"></translation>
+        <translation>Completed</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
@@ -17514,6 +17500,232 @@ start building an IPA / APK.</translation>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>It stays this way unless you change something.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReleaseController</name>
+    <message>
+        <source>릴리스 반영하는 중…</source>
+        <translation>Updating the release…</translation>
+    </message>
+    <message>
+        <source>%1 트랙 상태 변경</source>
+        <translation>Change %1 track status</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation>Release on %1 track</translation>
+    </message>
+    <message>
+        <source>단계적 출시를 중단했습니다.</source>
+        <translation>Halted the staged rollout.</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation>Applied to the %1 track. It may take a few hours to go live.</translation>
+    </message>
+    <message>
+        <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
+        <translation>The package name is empty. Fill in the package name field at the top.</translation>
+    </message>
+    <message>
+        <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
+        <translation>Enter a name for the new closed testing track.</translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
+        <translation>A track with this name already exists. Use another name or choose the existing track.</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만드는 중…</source>
+        <translation>Creating the closed testing track…</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation>Create closed testing track %1</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
+        <translation>Created closed testing track %1.</translation>
+    </message>
+    <message>
+        <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
+        <translation>This service account can&apos;t see reviews. In Play Console, check its “Reply to reviews” permission under Users and permissions.</translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation>Posting the response…</translation>
+    </message>
+    <message>
+        <source>리뷰에 답변</source>
+        <translation>Reply to review</translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다.</source>
+        <translation>Reply sent.</translation>
+    </message>
+    <message>
+        <source>연락처를 읽는 중…</source>
+        <translation>Reading contact details…</translation>
+    </message>
+    <message>
+        <source>연락처를 저장하는 중…</source>
+        <translation>Saving contact details…</translation>
+    </message>
+    <message>
+        <source>연락처 변경</source>
+        <translation>Change contact details</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
+        <translation>Google Play doesn&apos;t send this change for review automatically, so it was only saved. In Play Console, click “Send changes for review” on the “Publishing overview” page (e.g. when an update was rejected).</translation>
+    </message>
+    <message>
+        <source>연락처를 저장했습니다.</source>
+        <translation>Contact details saved.</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올리는 중…</source>
+        <translation>Uploading Data safety…</translation>
+    </message>
+    <message>
+        <source>데이터 보안 CSV 올림</source>
+        <translation>Upload Data safety CSV</translation>
+    </message>
+    <message>
+        <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
+        <translation>Check what you uploaded in Play Console under “App content › Data safety”. Google Play reviews it along with the app.</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올렸습니다.</source>
+        <translation>Data safety uploaded.</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation>Tracks</translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation>Reviews</translation>
+    </message>
+    <message>
+        <source>앱 설정</source>
+        <translation>App settings</translation>
+    </message>
+    <message>
+        <source>언어별</source>
+        <translation>By language</translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation>By field</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴</source>
+        <translation>From Google Play</translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보내는 중…</source>
+        <translation>Saving and sending for review…</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation>Save and review on Google Play</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
+        <translation>Google Play didn&apos;t add this language: %1. Check that Play supports it.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
+        <translation>Saved to Google Play and sent for review.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장했습니다.</source>
+        <translation>Saved to Google Play.</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
+        <translation>%1: up to %2. With %3 now, only %4 more can be added</translation>
+    </message>
+    <message>
+        <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
+        <translation>This language has no store listing, so images can&apos;t be added. Write its text first.</translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
+        <translation>The dropped items contain no PNG or JPEG images.</translation>
+    </message>
+    <message>
+        <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
+        <translation>Choose an image to replace this one in %1 (Play has no API to reorder, so it deletes and uploads again)</translation>
+    </message>
+    <message>
+        <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
+        <translation>The chosen file can&apos;t be used for this kind. Choose a PNG or JPEG image.</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중… %2 / %3</source>
+        <translation>Downloading %1 images… %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
+        <translation>The %1 images have no download address and can&apos;t be imported. Reload and try again.</translation>
+    </message>
+    <message>
+        <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation> — import with “Replace” or remove a few.</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중…</source>
+        <translation>Downloading %1 images…</translation>
+    </message>
+    <message>
+        <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation>Couldn&apos;t download the images. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>%1 images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</translation>
+    </message>
+    <message>
+        <source>%1장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>Left out %1 images with no download address.</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다.</source>
+        <translation>Imported %2 images from %1.</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>Imported %2 images from %1. They are uploaded when you click “Save and review”.</translation>
     </message>
 </context>
 <context>
@@ -21449,23 +21661,23 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <name>ReviewDetail</name>
     <message>
         <source>개발자 답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Developer reply</translation>
     </message>
     <message>
         <source>답변 수정</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit reply</translation>
     </message>
     <message>
         <source>쓰던 답변은 자동으로 저장됩니다.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your draft reply is saved automatically.</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Post reply</translation>
     </message>
     <message>
         <source>새 리뷰</source>
@@ -21473,11 +21685,11 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
-        <translation type="unfinished"></translation>
+        <translation>No reply yet</translation>
     </message>
     <message>
         <source>수정한 답변 게시</source>
-        <translation type="unfinished"></translation>
+        <translation>Post edited reply</translation>
     </message>
     <message>
         <source>%1 / %2자</source>
@@ -21492,7 +21704,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <name>ReviewsSection</name>
     <message>
         <source>다시 읽기</source>
-        <translation type="unfinished"></translation>
+        <translation>Read again</translation>
     </message>
     <message>
         <source>리뷰를 읽는 중…</source>
@@ -21520,7 +21732,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>답변</source>
-        <translation type="unfinished"></translation>
+        <translation>Reply</translation>
     </message>
     <message>
         <source>정렬</source>

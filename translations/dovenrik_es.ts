@@ -253,159 +253,159 @@
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation>Actualizando la versión…</translation>
+        <translation type="vanished">Actualizando la versión…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation>Cambiar estado del canal %1</translation>
+        <translation type="vanished">Cambiar estado del canal %1</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation>Versión en el canal %1</translation>
+        <translation type="vanished">Versión en el canal %1</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation>Se ha detenido el lanzamiento por fases.</translation>
+        <translation type="vanished">Se ha detenido el lanzamiento por fases.</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>Aplicado al canal %1. Puede tardar unas horas en verse.</translation>
+        <translation type="vanished">Aplicado al canal %1. Puede tardar unas horas en verse.</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation>El nombre de paquete está vacío. Rellena el campo de nombre de paquete de arriba.</translation>
+        <translation type="vanished">El nombre de paquete está vacío. Rellena el campo de nombre de paquete de arriba.</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation>Escribe un nombre para el nuevo canal de pruebas cerradas.</translation>
+        <translation type="vanished">Escribe un nombre para el nuevo canal de pruebas cerradas.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation>Ya hay un canal con ese nombre. Usa otro nombre o selecciona el canal existente.</translation>
+        <translation type="vanished">Ya hay un canal con ese nombre. Usa otro nombre o selecciona el canal existente.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation>Creando canal de pruebas cerradas…</translation>
+        <translation type="vanished">Creando canal de pruebas cerradas…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation>Crear canal de pruebas cerradas %1</translation>
+        <translation type="vanished">Crear canal de pruebas cerradas %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation>Se ha creado el canal de pruebas cerradas %1.</translation>
+        <translation type="vanished">Se ha creado el canal de pruebas cerradas %1.</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation>Esta cuenta de servicio no puede ver las reseñas. En Play Console, comprueba su permiso «Responder a reseñas» en Usuarios y permisos.</translation>
+        <translation type="vanished">Esta cuenta de servicio no puede ver las reseñas. En Play Console, comprueba su permiso «Responder a reseñas» en Usuarios y permisos.</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation>Publicando respuesta…</translation>
+        <translation type="vanished">Publicando respuesta…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation>Responder a reseña</translation>
+        <translation type="vanished">Responder a reseña</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation>Respuesta enviada.</translation>
+        <translation type="vanished">Respuesta enviada.</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation>Leyendo datos de contacto…</translation>
+        <translation type="vanished">Leyendo datos de contacto…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation>Guardando datos de contacto…</translation>
+        <translation type="vanished">Guardando datos de contacto…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation>Cambiar datos de contacto</translation>
+        <translation type="vanished">Cambiar datos de contacto</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
+        <translation type="vanished">Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation>Datos de contacto guardados.</translation>
+        <translation type="vanished">Datos de contacto guardados.</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation>Subiendo Seguridad de los datos…</translation>
+        <translation type="vanished">Subiendo Seguridad de los datos…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation>Subir CSV de Seguridad de los datos</translation>
+        <translation type="vanished">Subir CSV de Seguridad de los datos</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation>Revisa lo subido en Play Console, en «Contenido de la aplicación › Seguridad de los datos». Google Play lo revisa junto con la app.</translation>
+        <translation type="vanished">Revisa lo subido en Play Console, en «Contenido de la aplicación › Seguridad de los datos». Google Play lo revisa junto con la app.</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation>Seguridad de los datos subida.</translation>
+        <translation type="vanished">Seguridad de los datos subida.</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation>Inicio</translation>
+        <translation type="vanished">Inicio</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation>Texto</translation>
+        <translation type="vanished">Texto</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation>Imágenes</translation>
+        <translation type="vanished">Imágenes</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation>Canales</translation>
+        <translation type="vanished">Canales</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation>Reseñas</translation>
+        <translation type="vanished">Reseñas</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation>Ajustes de la app</translation>
+        <translation type="vanished">Ajustes de la app</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation>Por idioma</translation>
+        <translation type="vanished">Por idioma</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation>Por campo</translation>
+        <translation type="vanished">Por campo</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation>De Google Play</translation>
+        <translation type="vanished">De Google Play</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation>Guardando y enviando a revisión…</translation>
+        <translation type="vanished">Guardando y enviando a revisión…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation>Guardar y revisar en Google Play</translation>
+        <translation type="vanished">Guardar y revisar en Google Play</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation>Google Play no ha añadido este idioma: %1. Comprueba que Play lo admite.</translation>
+        <translation type="vanished">Google Play no ha añadido este idioma: %1. Comprueba que Play lo admite.</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation>Guardado en Google Play y enviado a revisión.</translation>
+        <translation type="vanished">Guardado en Google Play y enviado a revisión.</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation>Guardado en Google Play.</translation>
+        <translation type="vanished">Guardado en Google Play.</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation>Este idioma no tiene ficha, así que no se pueden añadir imágenes. Escribe primero el texto.</translation>
+        <translation type="vanished">Este idioma no tiene ficha, así que no se pueden añadir imágenes. Escribe primero el texto.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -417,51 +417,51 @@
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>Los elementos soltados no contienen imágenes PNG ni JPEG.</translation>
+        <translation type="vanished">Los elementos soltados no contienen imágenes PNG ni JPEG.</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation>Selecciona la imagen que sustituye a esta en %1 (Play no tiene API para reordenar; borra y vuelve a subir)</translation>
+        <translation type="vanished">Selecciona la imagen que sustituye a esta en %1 (Play no tiene API para reordenar; borra y vuelve a subir)</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation>El archivo seleccionado no sirve para este tipo. Selecciona una imagen PNG o JPEG.</translation>
+        <translation type="vanished">El archivo seleccionado no sirve para este tipo. Selecciona una imagen PNG o JPEG.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation>Descargando imágenes de %1… %2 / %3</translation>
+        <translation type="vanished">Descargando imágenes de %1… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation>Las imágenes de %1 no tienen dirección de descarga y no se pueden importar. Vuelve a cargar e inténtalo de nuevo.</translation>
+        <translation type="vanished">Las imágenes de %1 no tienen dirección de descarga y no se pueden importar. Vuelve a cargar e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation> — importa con «Sustituir» o quita algunas.</translation>
+        <translation type="vanished"> — importa con «Sustituir» o quita algunas.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation>Descargando imágenes de %1…</translation>
+        <translation type="vanished">Descargando imágenes de %1…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation>No se han podido descargar las imágenes. Comprueba la conexión a Internet e inténtalo de nuevo.</translation>
+        <translation type="vanished">No se han podido descargar las imágenes. Comprueba la conexión a Internet e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>No se ha podido comprobar que %1 imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</translation>
+        <translation type="vanished">No se ha podido comprobar que %1 imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>Se han omitido %1 imágenes sin dirección de descarga.</translation>
+        <translation type="vanished">Se han omitido %1 imágenes sin dirección de descarga.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>Se han importado %2 imágenes de %1.</translation>
+        <translation type="vanished">Se han importado %2 imágenes de %1.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>Se han importado %2 imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</translation>
+        <translation type="vanished">Se han importado %2 imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</translation>
     </message>
     <message>
         <source>작년</source>
@@ -578,7 +578,7 @@
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation>%1: hasta %2. Con %3 ahora, solo caben %4 más</translation>
+        <translation type="vanished">%1: hasta %2. Con %3 ahora, solo caben %4 más</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
@@ -587,17 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation>En «%1»: %2</translation>
+        <translation type="vanished">En «%1»: %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation>Los idiomas quitados durante el guardado (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
+        <translation type="vanished">Los idiomas quitados durante el guardado (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
 %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation>Los idiomas quitados durante el guardado (%1) también se han eliminado de Google Play.</translation>
+        <translation type="vanished">Los idiomas quitados durante el guardado (%1) también se han eliminado de Google Play.</translation>
     </message>
 </context>
 <context>
@@ -17519,6 +17519,233 @@ al generar un IPA / APK.</translation>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>Sigue así mientras no cambies nada.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReleaseController</name>
+    <message>
+        <source>릴리스 반영하는 중…</source>
+        <translation>Actualizando la versión…</translation>
+    </message>
+    <message>
+        <source>%1 트랙 상태 변경</source>
+        <translation>Cambiar estado del canal %1</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation>Versión en el canal %1</translation>
+    </message>
+    <message>
+        <source>단계적 출시를 중단했습니다.</source>
+        <translation>Se ha detenido el lanzamiento por fases.</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation>Aplicado al canal %1. Puede tardar unas horas en verse.</translation>
+    </message>
+    <message>
+        <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
+        <translation>El nombre de paquete está vacío. Rellena el campo de nombre de paquete de arriba.</translation>
+    </message>
+    <message>
+        <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
+        <translation>Escribe un nombre para el nuevo canal de pruebas cerradas.</translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
+        <translation>Ya hay un canal con ese nombre. Usa otro nombre o selecciona el canal existente.</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만드는 중…</source>
+        <translation>Creando canal de pruebas cerradas…</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation>Crear canal de pruebas cerradas %1</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
+        <translation>Se ha creado el canal de pruebas cerradas %1.</translation>
+    </message>
+    <message>
+        <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
+        <translation>Esta cuenta de servicio no puede ver las reseñas. En Play Console, comprueba su permiso «Responder a reseñas» en Usuarios y permisos.</translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation>Publicando la respuesta…</translation>
+    </message>
+    <message>
+        <source>리뷰에 답변</source>
+        <translation>Responder a reseña</translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다.</source>
+        <translation>Respuesta enviada.</translation>
+    </message>
+    <message>
+        <source>연락처를 읽는 중…</source>
+        <translation>Leyendo datos de contacto…</translation>
+    </message>
+    <message>
+        <source>연락처를 저장하는 중…</source>
+        <translation>Guardando datos de contacto…</translation>
+    </message>
+    <message>
+        <source>연락처 변경</source>
+        <translation>Cambiar datos de contacto</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
+        <translation>Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
+    </message>
+    <message>
+        <source>연락처를 저장했습니다.</source>
+        <translation>Datos de contacto guardados.</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올리는 중…</source>
+        <translation>Subiendo Seguridad de los datos…</translation>
+    </message>
+    <message>
+        <source>데이터 보안 CSV 올림</source>
+        <translation>Subir CSV de Seguridad de los datos</translation>
+    </message>
+    <message>
+        <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
+        <translation>Revisa lo subido en Play Console, en «Contenido de la aplicación › Seguridad de los datos». Google Play lo revisa junto con la app.</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올렸습니다.</source>
+        <translation>Seguridad de los datos subida.</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation>Reseñas</translation>
+    </message>
+    <message>
+        <source>앱 설정</source>
+        <translation>Ajustes de la app</translation>
+    </message>
+    <message>
+        <source>언어별</source>
+        <translation>Por idioma</translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation>Por campo</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation>En «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴</source>
+        <translation>De Google Play</translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보내는 중…</source>
+        <translation>Guardando y enviando a revisión…</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation>Guardar y revisar en Google Play</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
+        <translation>Google Play no ha añadido este idioma: %1. Comprueba que Play lo admite.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
+        <translation>Guardado en Google Play y enviado a revisión.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장했습니다.</source>
+        <translation>Guardado en Google Play.</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation>Los idiomas quitados durante el guardado (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
+%2</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation>Los idiomas quitados durante el guardado (%1) también se han eliminado de Google Play.</translation>
+    </message>
+    <message>
+        <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
+        <translation>%1: hasta %2. Con %3 ahora, solo caben %4 más</translation>
+    </message>
+    <message>
+        <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
+        <translation>Este idioma no tiene ficha, así que no se pueden añadir imágenes. Escribe primero el texto.</translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
+        <translation>Los elementos soltados no contienen imágenes PNG ni JPEG.</translation>
+    </message>
+    <message>
+        <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
+        <translation>Selecciona la imagen que sustituye a esta en %1 (Play no tiene API para reordenar; borra y vuelve a subir)</translation>
+    </message>
+    <message>
+        <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
+        <translation>El archivo seleccionado no sirve para este tipo. Selecciona una imagen PNG o JPEG.</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중… %2 / %3</source>
+        <translation>Descargando imágenes de %1… %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
+        <translation>Las imágenes de %1 no tienen dirección de descarga y no se pueden importar. Vuelve a cargar e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation> — importa con «Sustituir» o quita algunas.</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중…</source>
+        <translation>Descargando imágenes de %1…</translation>
+    </message>
+    <message>
+        <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation>No se han podido descargar las imágenes. Comprueba la conexión a Internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>No se ha podido comprobar que %1 imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</translation>
+    </message>
+    <message>
+        <source>%1장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>Se han omitido %1 imágenes sin dirección de descarga.</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다.</source>
+        <translation>Se han importado %2 imágenes de %1.</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>Se han importado %2 imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</translation>
     </message>
 </context>
 <context>

@@ -253,159 +253,159 @@
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation>リリースを反映しています…</translation>
+        <translation type="vanished">リリースを反映しています…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation>%1トラックのステータスを変更</translation>
+        <translation type="vanished">%1トラックのステータスを変更</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation>%1トラックにリリース</translation>
+        <translation type="vanished">%1トラックにリリース</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation>段階的公開を停止しました。</translation>
+        <translation type="vanished">段階的公開を停止しました。</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>%1トラックに反映しました。反映されるまで数時間かかることがあります。</translation>
+        <translation type="vanished">%1トラックに反映しました。反映されるまで数時間かかることがあります。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation>パッケージ名が空です。画面上部のパッケージ名の欄に入力してください。</translation>
+        <translation type="vanished">パッケージ名が空です。画面上部のパッケージ名の欄に入力してください。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation>新しいクローズド テスト トラックの名前を入力してください。</translation>
+        <translation type="vanished">新しいクローズド テスト トラックの名前を入力してください。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation>同じ名前のトラックがすでにあります。別の名前にするか、既存のトラックを選択してください。</translation>
+        <translation type="vanished">同じ名前のトラックがすでにあります。別の名前にするか、既存のトラックを選択してください。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation>クローズド テスト トラックを作成しています…</translation>
+        <translation type="vanished">クローズド テスト トラックを作成しています…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation>クローズド テスト トラック%1を作成</translation>
+        <translation type="vanished">クローズド テスト トラック%1を作成</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation>クローズド テスト トラック%1を作成しました。</translation>
+        <translation type="vanished">クローズド テスト トラック%1を作成しました。</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation>このサービスアカウントではレビューを表示できません。Play Consoleの「ユーザーと権限」で「レビューへの返信」権限を確認してください。</translation>
+        <translation type="vanished">このサービスアカウントではレビューを表示できません。Play Consoleの「ユーザーと権限」で「レビューへの返信」権限を確認してください。</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation>返信を投稿しています…</translation>
+        <translation type="vanished">返信を投稿しています…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation>レビューに返信</translation>
+        <translation type="vanished">レビューに返信</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation>返信を送信しました。</translation>
+        <translation type="vanished">返信を送信しました。</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation>連絡先情報を読み込んでいます…</translation>
+        <translation type="vanished">連絡先情報を読み込んでいます…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation>連絡先情報を保存しています…</translation>
+        <translation type="vanished">連絡先情報を保存しています…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation>連絡先情報の変更</translation>
+        <translation type="vanished">連絡先情報の変更</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Playがこの変更を自動で審査に送信しなかったため、保存のみ行いました。Play Consoleの「公開の概要」で「変更を審査に送信」を押してください (却下されたアップデートがある場合など)。</translation>
+        <translation type="vanished">Google Playがこの変更を自動で審査に送信しなかったため、保存のみ行いました。Play Consoleの「公開の概要」で「変更を審査に送信」を押してください (却下されたアップデートがある場合など)。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation>連絡先情報を保存しました。</translation>
+        <translation type="vanished">連絡先情報を保存しました。</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation>データ セーフティをアップロードしています…</translation>
+        <translation type="vanished">データ セーフティをアップロードしています…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation>データ セーフティのCSVをアップロード</translation>
+        <translation type="vanished">データ セーフティのCSVをアップロード</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation>アップロードした内容はPlay Consoleの「アプリのコンテンツ › データ セーフティ」で確認してください。Google Playはこの情報をアプリの審査の際に併せて審査します。</translation>
+        <translation type="vanished">アップロードした内容はPlay Consoleの「アプリのコンテンツ › データ セーフティ」で確認してください。Google Playはこの情報をアプリの審査の際に併せて審査します。</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation>データ セーフティをアップロードしました。</translation>
+        <translation type="vanished">データ セーフティをアップロードしました。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation>ホーム</translation>
+        <translation type="vanished">ホーム</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation>テキスト</translation>
+        <translation type="vanished">テキスト</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation>画像</translation>
+        <translation type="vanished">画像</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation>トラック</translation>
+        <translation type="vanished">トラック</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation>レビュー</translation>
+        <translation type="vanished">レビュー</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation>アプリの設定</translation>
+        <translation type="vanished">アプリの設定</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation>言語別</translation>
+        <translation type="vanished">言語別</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation>項目別</translation>
+        <translation type="vanished">項目別</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation>Google Playから取り込み済み</translation>
+        <translation type="vanished">Google Playから取り込み済み</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation>保存して審査に送信しています…</translation>
+        <translation type="vanished">保存して審査に送信しています…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation>Google Playに保存して審査</translation>
+        <translation type="vanished">Google Playに保存して審査</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation>Google Playがこの言語を追加しませんでした: %1。Playが対応している言語か確認してください。</translation>
+        <translation type="vanished">Google Playがこの言語を追加しませんでした: %1。Playが対応している言語か確認してください。</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation>Google Playに保存し、審査に送信しました。</translation>
+        <translation type="vanished">Google Playに保存し、審査に送信しました。</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation>Google Playに保存しました。</translation>
+        <translation type="vanished">Google Playに保存しました。</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation>この言語にはストアの掲載情報がないため、画像を追加できません。先にテキストを作成してください。</translation>
+        <translation type="vanished">この言語にはストアの掲載情報がないため、画像を追加できません。先にテキストを作成してください。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -417,51 +417,51 @@
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>ドロップした項目にPNG・JPEG画像がありません。</translation>
+        <translation type="vanished">ドロップした項目にPNG・JPEG画像がありません。</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation>%1のこの位置に置き換える画像を選択してください (Playには並べ替えのAPIがないため、削除してから再度アップロードします)</translation>
+        <translation type="vanished">%1のこの位置に置き換える画像を選択してください (Playには並べ替えのAPIがないため、削除してから再度アップロードします)</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation>選択したファイルはこの種類には使用できません。PNGまたはJPEG画像を選択してください。</translation>
+        <translation type="vanished">選択したファイルはこの種類には使用できません。PNGまたはJPEG画像を選択してください。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation>%1の画像をダウンロードしています… %2 / %3</translation>
+        <translation type="vanished">%1の画像をダウンロードしています… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation>%1の画像にはダウンロード先のURLがないため、取り込めません。再読み込みしてからもう一度お試しください。</translation>
+        <translation type="vanished">%1の画像にはダウンロード先のURLがないため、取り込めません。再読み込みしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation> — 「置き換え」で取り込むか、何枚か外してください。</translation>
+        <translation type="vanished"> — 「置き換え」で取り込むか、何枚か外してください。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation>%1の画像をダウンロードしています…</translation>
+        <translation type="vanished">%1の画像をダウンロードしています…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation>画像をダウンロードできませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
+        <translation type="vanished">画像をダウンロードできませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>%1枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</translation>
+        <translation type="vanished">%1枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>ダウンロード先のURLがない%1枚を除外しました。</translation>
+        <translation type="vanished">ダウンロード先のURLがない%1枚を除外しました。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>%1から%2枚を取り込みました。</translation>
+        <translation type="vanished">%1から%2枚を取り込みました。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>%1から%2枚を取り込みました。「保存して審査」を押したときにアップロードします。</translation>
+        <translation type="vanished">%1から%2枚を取り込みました。「保存して審査」を押したときにアップロードします。</translation>
     </message>
     <message>
         <source>작년</source>
@@ -578,7 +578,7 @@
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation>%1は最大%2枚までです。現在%3枚のため、追加できるのはあと%4枚です</translation>
+        <translation type="vanished">%1は最大%2枚までです。現在%3枚のため、追加できるのはあと%4枚です</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
@@ -587,17 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation>「%1」で: %2</translation>
+        <translation type="vanished">「%1」で: %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation>保存中に外した言語%1をGoogle Playから削除できず、残っています。Play Consoleで削除してください。
+        <translation type="vanished">保存中に外した言語%1をGoogle Playから削除できず、残っています。Play Consoleで削除してください。
 %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation>保存中に外した言語%1はGoogle Playからも削除しました。</translation>
+        <translation type="vanished">保存中に外した言語%1はGoogle Playからも削除しました。</translation>
     </message>
 </context>
 <context>
@@ -17402,6 +17402,233 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>変更しなければこのままです。</translation>
+    </message>
+</context>
+<context>
+    <name>PlayStoreReleaseController</name>
+    <message>
+        <source>릴리스 반영하는 중…</source>
+        <translation>リリースを反映しています…</translation>
+    </message>
+    <message>
+        <source>%1 트랙 상태 변경</source>
+        <translation>%1トラックのステータスを変更</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation>%1トラックにリリース</translation>
+    </message>
+    <message>
+        <source>단계적 출시를 중단했습니다.</source>
+        <translation>段階的公開を停止しました。</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation>%1トラックに反映しました。反映されるまで数時間かかることがあります。</translation>
+    </message>
+    <message>
+        <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
+        <translation>パッケージ名が空です。画面上部のパッケージ名の欄に入力してください。</translation>
+    </message>
+    <message>
+        <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
+        <translation>新しいクローズド テスト トラックの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
+        <translation>同じ名前のトラックがすでにあります。別の名前にするか、既存のトラックを選択してください。</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만드는 중…</source>
+        <translation>クローズド テスト トラックを作成しています…</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation>クローズド テスト トラック%1を作成</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
+        <translation>クローズド テスト トラック%1を作成しました。</translation>
+    </message>
+    <message>
+        <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
+        <translation>このサービスアカウントではレビューを表示できません。Play Consoleの「ユーザーと権限」で「レビューへの返信」権限を確認してください。</translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation>回答を投稿しています…</translation>
+    </message>
+    <message>
+        <source>리뷰에 답변</source>
+        <translation>レビューに返信</translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다.</source>
+        <translation>返信を送信しました。</translation>
+    </message>
+    <message>
+        <source>연락처를 읽는 중…</source>
+        <translation>連絡先情報を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>연락처를 저장하는 중…</source>
+        <translation>連絡先情報を保存しています…</translation>
+    </message>
+    <message>
+        <source>연락처 변경</source>
+        <translation>連絡先情報の変更</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
+        <translation>Google Playがこの変更を自動で審査に送信しなかったため、保存のみ行いました。Play Consoleの「公開の概要」で「変更を審査に送信」を押してください (却下されたアップデートがある場合など)。</translation>
+    </message>
+    <message>
+        <source>연락처를 저장했습니다.</source>
+        <translation>連絡先情報を保存しました。</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올리는 중…</source>
+        <translation>データ セーフティをアップロードしています…</translation>
+    </message>
+    <message>
+        <source>데이터 보안 CSV 올림</source>
+        <translation>データ セーフティのCSVをアップロード</translation>
+    </message>
+    <message>
+        <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
+        <translation>アップロードした内容はPlay Consoleの「アプリのコンテンツ › データ セーフティ」で確認してください。Google Playはこの情報をアプリの審査の際に併せて審査します。</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올렸습니다.</source>
+        <translation>データ セーフティをアップロードしました。</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation>トラック</translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation>レビュー</translation>
+    </message>
+    <message>
+        <source>앱 설정</source>
+        <translation>アプリの設定</translation>
+    </message>
+    <message>
+        <source>언어별</source>
+        <translation>言語別</translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation>フィールド別</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation>「%1」で: %2</translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴</source>
+        <translation>Google Playから取り込み済み</translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보내는 중…</source>
+        <translation>保存して審査に送信しています…</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation>Google Playに保存して審査</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
+        <translation>Google Playがこの言語を追加しませんでした: %1。Playが対応している言語か確認してください。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
+        <translation>Google Playに保存し、審査に送信しました。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장했습니다.</source>
+        <translation>Google Playに保存しました。</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation>保存中に外した言語%1をGoogle Playから削除できず、残っています。Play Consoleで削除してください。
+%2</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation>保存中に外した言語%1はGoogle Playからも削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
+        <translation>%1は最大%2枚までです。現在%3枚のため、追加できるのはあと%4枚です</translation>
+    </message>
+    <message>
+        <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
+        <translation>この言語にはストアの掲載情報がないため、画像を追加できません。先にテキストを作成してください。</translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
+        <translation>ドロップした項目にPNG・JPEG画像がありません。</translation>
+    </message>
+    <message>
+        <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
+        <translation>%1のこの位置に置き換える画像を選択してください (Playには並べ替えのAPIがないため、削除してから再度アップロードします)</translation>
+    </message>
+    <message>
+        <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
+        <translation>選択したファイルはこの種類には使用できません。PNGまたはJPEG画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중… %2 / %3</source>
+        <translation>%1の画像をダウンロードしています… %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
+        <translation>%1の画像にはダウンロード先のURLがないため、取り込めません。再読み込みしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation> — 「置き換え」で取り込むか、何枚か外してください。</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중…</source>
+        <translation>%1の画像をダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation>画像をダウンロードできませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>%1枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</translation>
+    </message>
+    <message>
+        <source>%1장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>ダウンロード先のURLがない%1枚を除外しました。</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다.</source>
+        <translation>%1から%2枚を取り込みました。</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>%1から%2枚を取り込みました。「保存して審査」を押したときにアップロードします。</translation>
     </message>
 </context>
 <context>
