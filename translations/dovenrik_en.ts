@@ -5733,7 +5733,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation> external libraries</translation>
+        <translation type="vanished"> external libraries</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5913,7 +5913,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 and %2 more</translation>
+        <translation type="vanished">%1 and %2 more</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5929,6 +5929,18 @@ They appear here when builds finish.</translation>
     <message>
         <source>README 편집</source>
         <translation>Edit README</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1 external libraries</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6033,7 +6045,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source> 외</source>
-        <translation> and more</translation>
+        <translation type="vanished"> and more</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6042,6 +6054,11 @@ They appear here when builds finish.</translation>
     <message>
         <source>직접 의존성별</source>
         <translation>By direct dependency</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 and more</translation>
     </message>
 </context>
 <context>
@@ -9511,7 +9528,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> enlargement may blur it. Use a larger original if you have one.</translation>
+        <translation type="vanished"> enlargement may blur it. Use a larger original if you have one.</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9585,6 +9602,11 @@ Folders holding an output folder are left out: </translation>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>Makes it %1 — the area outside the frame is cut off</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>Enlarging %1 may blur it. Use a larger original if you have one.</translation>
     </message>
 </context>
 <context>
@@ -15141,12 +15163,12 @@ start building an IPA / APK.</translation>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Only certificates marked “Key %1” can sign %2 (their private key is in %3).</translation>
+        <translation type="vanished">Only certificates marked “Key %1” can sign %2 (their private key is in %3).</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Only certificates marked “Key %1” can sign %2 (they have their private key).</translation>
+        <translation type="vanished">Only certificates marked “Key %1” can sign %2 (they have their private key).</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15171,6 +15193,11 @@ start building an IPA / APK.</translation>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>“Apple %1”</translation>
     </message>
 </context>
 <context>
@@ -15925,6 +15952,23 @@ start building an IPA / APK.</translation>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>Key on this Mac</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>Key on this computer</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>Only certificates marked “Key on this Mac” can sign on this Mac (their private key is in %1).</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>Only certificates marked “Key on this computer” can sign on this computer (they have their private key).</translation>
     </message>
 </context>
 <context>
@@ -16847,9 +16891,9 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>문구 %n개</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n text</numerusform>
+            <numerusform>%n texts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -17736,15 +17780,15 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>Texts: %1</translation>
+        <translation type="vanished">Texts: %1</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>Image changes in %1 kinds</translation>
+        <translation type="vanished">Image changes in %1 kinds</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>. Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation type="vanished">. Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17752,7 +17796,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>. This can&apos;t be undone and may take a few hours to go live.</translation>
+        <translation type="vanished">. This can&apos;t be undone and may take a few hours to go live.</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17797,6 +17841,34 @@ start building an IPA / APK.</translation>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>Review and apply your changes (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>%n text</numerusform>
+            <numerusform>%n texts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>Image changes in %n kind</numerusform>
+            <numerusform>Image changes in %n kinds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1. Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1. This can&apos;t be undone and may take a few hours to go live.</translation>
     </message>
 </context>
 <context>
@@ -19301,7 +19373,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation>Lines: %1</translation>
+        <translation type="vanished">Lines: %1</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19350,6 +19422,13 @@ start building an IPA / APK.</translation>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>The developer contact details shown on the Google Play store change. Changes piled up in Play Console may go for review too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19623,7 +19702,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19676,6 +19755,13 @@ start building an IPA / APK.</translation>
     <message>
         <source>취소</source>
         <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n bundle</numerusform>
+            <numerusform>%n bundles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19989,7 +20075,7 @@ Click Load to get the list from Apple.</translation>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>Key %1</translation>
+        <translation type="vanished">Key %1</translation>
     </message>
 </context>
 <context>
@@ -21744,7 +21830,14 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>Reviews with text: %1</translation>
+        <translation type="vanished">Reviews with text: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>Based on %n review with text</numerusform>
+            <numerusform>Based on %n reviews with text</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24233,7 +24326,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> — App Store Connect locks this field in this state. Only the promotional text can be changed at any time.</translation>
+        <translation type="vanished"> — App Store Connect locks this field in this state. Only the promotional text can be changed at any time.</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24242,6 +24335,11 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>Mark as resolved and resubmit</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -5752,7 +5752,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation>: bibliotecas externas</translation>
+        <translation type="vanished">: bibliotecas externas</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5932,7 +5932,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 y %2 más</translation>
+        <translation type="vanished">%1 y %2 más</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5948,6 +5948,18 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>README 편집</source>
         <translation>Editar README</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1: bibliotecas externas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6052,7 +6064,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> 외</source>
-        <translation> y más</translation>
+        <translation type="vanished"> y más</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6061,6 +6073,11 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>직접 의존성별</source>
         <translation>Por dependencia directa</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 y más</translation>
     </message>
 </context>
 <context>
@@ -9530,7 +9547,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> de ampliación puede dejarla borrosa. Si tienes un original más grande, úsalo.</translation>
+        <translation type="vanished"> de ampliación puede dejarla borrosa. Si tienes un original más grande, úsalo.</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9604,6 +9621,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>Genera una imagen de %1 — lo que queda fuera del marco se recorta</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>Una ampliación de %1 puede dejarla borrosa. Si tienes un original más grande, úsalo.</translation>
     </message>
 </context>
 <context>
@@ -15160,12 +15182,12 @@ al generar un IPA / APK.</translation>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Solo los certificados marcados «Clave %1» pueden firmar %2 (su clave privada está en %3).</translation>
+        <translation type="vanished">Solo los certificados marcados «Clave %1» pueden firmar %2 (su clave privada está en %3).</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Solo los certificados marcados «Clave %1» pueden firmar %2 (tienen su clave privada).</translation>
+        <translation type="vanished">Solo los certificados marcados «Clave %1» pueden firmar %2 (tienen su clave privada).</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15190,6 +15212,20 @@ al generar un IPA / APK.</translation>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation>Crea %2 %1 y luego usa «Actualizar certificados».</translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>«Apple %1»</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation type="vanished">Solo los certificados marcados «Clave en este Mac» pueden firmar en este Mac (su clave privada está en %1).</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation type="vanished">Solo los certificados marcados «Clave en este ordenador» pueden firmar en este ordenador (tienen su clave privada).</translation>
     </message>
 </context>
 <context>
@@ -15944,6 +15980,23 @@ al generar un IPA / APK.</translation>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation>Ctrl+clic · Mayús+clic</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>Clave en este Mac</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>Clave en este ordenador</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>Solo los certificados marcados «Clave en este Mac» pueden firmar en este Mac (su clave privada está en %1).</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>Solo los certificados marcados «Clave en este ordenador» pueden firmar en este ordenador (tienen su clave privada).</translation>
     </message>
 </context>
 <context>
@@ -17756,15 +17809,15 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>Textos: %1</translation>
+        <translation type="vanished">Textos: %1</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>Cambios de imágenes en %1 tipos</translation>
+        <translation type="vanished">Cambios de imágenes en %1 tipos</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>. Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+        <translation type="vanished">. Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17772,7 +17825,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>. No se puede deshacer y puede tardar unas horas en verse.</translation>
+        <translation type="vanished">. No se puede deshacer y puede tardar unas horas en verse.</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17817,6 +17870,34 @@ al generar un IPA / APK.</translation>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>Revisa y aplica tus cambios (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>%n texto</numerusform>
+            <numerusform>%n textos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>Cambios de imágenes en %n tipo</numerusform>
+            <numerusform>Cambios de imágenes en %n tipos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1. Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1. No se puede deshacer y puede tardar unas horas en verse.</translation>
     </message>
 </context>
 <context>
@@ -19321,7 +19402,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation>Líneas: %1</translation>
+        <translation type="vanished">Líneas: %1</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19370,6 +19451,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>Cambian los datos de contacto del desarrollador que se ven en Google Play. Puede que también salgan a revisión los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n línea</numerusform>
+            <numerusform>%n líneas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19643,7 +19731,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19696,6 +19784,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>취소</source>
         <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20009,7 +20104,15 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>Clave %1</translation>
+        <translation type="vanished">Clave %1</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation type="vanished">Clave en este Mac</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation type="vanished">Clave en este ordenador</translation>
     </message>
 </context>
 <context>
@@ -21766,7 +21869,14 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>Reseñas con texto: %1</translation>
+        <translation type="vanished">Reseñas con texto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>Basado en %n reseña con texto</numerusform>
+            <numerusform>Basado en %n reseñas con texto</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24253,7 +24363,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> — App Store Connect bloquea este campo en este estado. Solo el texto promocional se puede cambiar en cualquier momento.</translation>
+        <translation type="vanished"> — App Store Connect bloquea este campo en este estado. Solo el texto promocional se puede cambiar en cualquier momento.</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24262,6 +24372,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>Marcar como resuelto y volver a enviar</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation>En el estado %1, App Store Connect bloquea este campo. Solo el texto promocional se puede cambiar en cualquier momento.</translation>
     </message>
 </context>
 <context>

@@ -5707,7 +5707,7 @@
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation> 外部ライブラリ</translation>
+        <translation type="vanished"> 外部ライブラリ</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 ほか%2個</translation>
+        <translation type="vanished">%1 ほか%2個</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5902,6 +5902,17 @@
     <message>
         <source>README 편집</source>
         <translation>READMEを編集</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1 外部ライブラリ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 ほか%n個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6006,7 +6017,7 @@
     </message>
     <message>
         <source> 외</source>
-        <translation> ほか</translation>
+        <translation type="vanished"> ほか</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6015,6 +6026,11 @@
     <message>
         <source>직접 의존성별</source>
         <translation>直接依存関係別</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 ほか</translation>
     </message>
 </context>
 <context>
@@ -9440,7 +9456,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> に拡大するため、ぼやける可能性があります。より大きな元画像があればそちらを使用してください。</translation>
+        <translation type="vanished"> に拡大するため、ぼやける可能性があります。より大きな元画像があればそちらを使用してください。</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9514,6 +9530,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>%1で作成します — 枠の外は切り取られます</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>%1に拡大するため、ぼやける可能性があります。より大きな元画像があればそちらを使用してください。</translation>
     </message>
 </context>
 <context>
@@ -15060,12 +15081,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>「%1あり」の証明書のみ%2署名できます (秘密鍵が%3にある)。</translation>
+        <translation type="vanished">「%1あり」の証明書のみ%2署名できます (秘密鍵が%3にある)。</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>「%1あり」の証明書のみ%2署名できます (秘密鍵がある)。</translation>
+        <translation type="vanished">「%1あり」の証明書のみ%2署名できます (秘密鍵がある)。</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15090,6 +15111,20 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation>%1%2を新しく作成してから、「証明書を更新」してください。</translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>「Apple %1」</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation type="vanished">「このMacにあり」の証明書のみこのMacで署名できます (秘密鍵が%1にある)。</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation type="vanished">「このコンピュータにあり」の証明書のみこのコンピュータで署名できます (秘密鍵がある)。</translation>
     </message>
 </context>
 <context>
@@ -15842,6 +15877,23 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation>Ctrl+クリック · Shift+クリック</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>このMacにあり</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>このコンピュータにあり</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>「このMacにあり」の証明書のみこのMacで署名できます (秘密鍵が%1にある)。</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>「このコンピュータにあり」の証明書のみこのコンピュータで署名できます (秘密鍵がある)。</translation>
     </message>
 </context>
 <context>
@@ -17639,15 +17691,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>テキスト%1件</translation>
+        <translation type="vanished">テキスト%1件</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>画像の変更 %1種類</translation>
+        <translation type="vanished">画像の変更 %1種類</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>。保存して、すぐに審査に送信します。Play Consoleに溜まっていた変更も一緒に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
+        <translation type="vanished">。保存して、すぐに審査に送信します。Play Consoleに溜まっていた変更も一緒に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17655,7 +17707,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>。この操作は元に戻せず、反映されるまで数時間かかることがあります。</translation>
+        <translation type="vanished">。この操作は元に戻せず、反映されるまで数時間かかることがあります。</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17700,6 +17752,32 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>変更内容をまとめて確認して適用します (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>テキスト%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>画像の変更 %n種類</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>保存して、すぐに審査に送信します。Play Consoleに溜まっていた変更も一緒に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1。保存して、すぐに審査に送信します。Play Consoleに溜まっていた変更も一緒に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1。この操作は元に戻せず、反映されるまで数時間かかることがあります。</translation>
     </message>
 </context>
 <context>
@@ -19203,7 +19281,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1줄</source>
-        <translation>%1行</translation>
+        <translation type="vanished">%1行</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19252,6 +19330,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>Google Playストアに表示されるデベロッパーの連絡先が変わります。Play Consoleに溜まっていた変更も一緒に審査に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n行</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19524,7 +19608,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1個</translation>
+        <translation type="vanished">%1個</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19577,6 +19661,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>취소</source>
         <translation>キャンセル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19884,7 +19974,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>%1あり</translation>
+        <translation type="vanished">%1あり</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation type="vanished">このMacにあり</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation type="vanished">このコンピュータにあり</translation>
     </message>
 </context>
 <context>
@@ -21625,7 +21723,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>テキスト付きのレビュー%1件に基づく</translation>
+        <translation type="vanished">テキスト付きのレビュー%1件に基づく</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>テキスト付きのレビュー%n件に基づく</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24108,7 +24212,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> の状態では、App Store Connectがこのフィールドをロックします。プロモーション用テキストだけはいつでも変更できます。</translation>
+        <translation type="vanished"> の状態では、App Store Connectがこのフィールドをロックします。プロモーション用テキストだけはいつでも変更できます。</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24117,6 +24221,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>解決済みにして再提出</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation>%1の状態では、App Store Connectがこのフィールドをロックします。プロモーション用テキストだけはいつでも変更できます。</translation>
     </message>
 </context>
 <context>

@@ -5707,7 +5707,7 @@
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation> 外部库</translation>
+        <translation type="vanished"> 外部库</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 等 %2 个</translation>
+        <translation type="vanished">%1 等 %2 个</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5902,6 +5902,17 @@
     <message>
         <source>README 편집</source>
         <translation>编辑 README</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1 外部库</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 等 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6006,7 +6017,7 @@
     </message>
     <message>
         <source> 외</source>
-        <translation> 等</translation>
+        <translation type="vanished"> 等</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6015,6 +6026,11 @@
     <message>
         <source>직접 의존성별</source>
         <translation>按直接依赖项</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 等</translation>
     </message>
 </context>
 <context>
@@ -9440,7 +9456,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> 放大后可能会模糊。如有更大的原图，请改用原图。</translation>
+        <translation type="vanished"> 放大后可能会模糊。如有更大的原图，请改用原图。</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9514,6 +9530,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>将生成 %1 — 框外部分会被裁掉</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>放大 %1 后可能会模糊。如有更大的原图，请改用原图。</translation>
     </message>
 </context>
 <context>
@@ -15060,12 +15081,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>只有标记为“%1有私钥”的证书才能%2签名（私钥位于%3中）。</translation>
+        <translation type="vanished">只有标记为“%1有私钥”的证书才能%2签名（私钥位于%3中）。</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>只有标记为“%1有私钥”的证书才能%2签名（具有私钥）。</translation>
+        <translation type="vanished">只有标记为“%1有私钥”的证书才能%2签名（具有私钥）。</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15090,6 +15111,20 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation>请%1新建 %2，然后点击“刷新证书”。</translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>“Apple %1”</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation type="vanished">只有标记为“这台 Mac 上有私钥”的证书才能在这台 Mac 上签名（私钥位于%1中）。</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation type="vanished">只有标记为“这台电脑上有私钥”的证书才能在这台电脑上签名（具有私钥）。</translation>
     </message>
 </context>
 <context>
@@ -15842,6 +15877,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation>Ctrl+单击 · Shift+单击</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>这台 Mac 上有私钥</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>这台电脑上有私钥</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>只有标记为“这台 Mac 上有私钥”的证书才能在这台 Mac 上签名（私钥位于%1中）。</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>只有标记为“这台电脑上有私钥”的证书才能在这台电脑上签名（具有私钥）。</translation>
     </message>
 </context>
 <context>
@@ -17639,15 +17691,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>文字：%1 项</translation>
+        <translation type="vanished">文字：%1 项</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>图片更改：%1 类</translation>
+        <translation type="vanished">图片更改：%1 类</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>。将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
+        <translation type="vanished">。将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17655,7 +17707,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>。此操作无法撤销，可能需要几小时才会生效。</translation>
+        <translation type="vanished">。此操作无法撤销，可能需要几小时才会生效。</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17700,6 +17752,32 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>汇总查看并应用更改（%1）</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>%n 条文字</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>图片更改：%n 类</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1。将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1。此操作无法撤销，可能需要几小时才会生效。</translation>
     </message>
 </context>
 <context>
@@ -19203,7 +19281,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1줄</source>
-        <translation>%1 行</translation>
+        <translation type="vanished">%1 行</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19252,6 +19330,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>Google Play 商店中显示的开发者联系方式将会更改。Play 管理中心中积累的更改可能会一起发送以供审核，请先查看“发布概览”。此操作无法撤销。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n 行</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19524,7 +19608,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1 个</translation>
+        <translation type="vanished">%1 个</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19577,6 +19661,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>취소</source>
         <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19884,7 +19974,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>%1有私钥</translation>
+        <translation type="vanished">%1有私钥</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation type="vanished">这台 Mac 上有私钥</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation type="vanished">这台电脑上有私钥</translation>
     </message>
 </context>
 <context>
@@ -21625,7 +21723,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>基于 %1 条带文字的评论</translation>
+        <translation type="vanished">基于 %1 条带文字的评论</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>基于 %n 条带文字的评论</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24108,7 +24212,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> 状态下，App Store Connect 会锁定此字段。只有推广文本可以随时更改。</translation>
+        <translation type="vanished"> 状态下，App Store Connect 会锁定此字段。只有推广文本可以随时更改。</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24117,6 +24221,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>标记为已解决并重新提交</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation>在“%1”状态下，App Store Connect 会锁定此字段。只有推广文本可以随时更改。</translation>
     </message>
 </context>
 <context>

@@ -5707,7 +5707,7 @@
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation> 外部程式庫</translation>
+        <translation type="vanished"> 外部程式庫</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 及其他 %2 個</translation>
+        <translation type="vanished">%1 及其他 %2 個</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5902,6 +5902,17 @@
     <message>
         <source>README 편집</source>
         <translation>編輯 README</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1 外部程式庫</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 及其他 %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6006,7 +6017,7 @@
     </message>
     <message>
         <source> 외</source>
-        <translation> 等</translation>
+        <translation type="vanished"> 等</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6015,6 +6026,11 @@
     <message>
         <source>직접 의존성별</source>
         <translation>依直接相依項目</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 等</translation>
     </message>
 </context>
 <context>
@@ -9440,7 +9456,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> 放大後可能會變模糊。若有更大的原始檔，請改用該檔案。</translation>
+        <translation type="vanished"> 放大後可能會變模糊。若有更大的原始檔，請改用該檔案。</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9514,6 +9530,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>製作為 %1 — 框外的部分會被裁掉</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>放大 %1 後可能會變模糊。若有更大的原始檔，請改用該檔案。</translation>
     </message>
 </context>
 <context>
@@ -15060,12 +15081,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>只有「已%1」的憑證才能%2簽署（私密金鑰位於 %3 中）。</translation>
+        <translation type="vanished">只有「已%1」的憑證才能%2簽署（私密金鑰位於 %3 中）。</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>只有「已%1」的憑證才能%2簽署（有私密金鑰）。</translation>
+        <translation type="vanished">只有「已%1」的憑證才能%2簽署（有私密金鑰）。</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15090,6 +15111,20 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation>請%1重新建立%2，再「重新整理憑證」。</translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>「Apple %1」</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation type="vanished">只有「已在這台 Mac 上」的憑證才能在這台 Mac 上簽署（私密金鑰位於 %1 中）。</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation type="vanished">只有「已在這台電腦上」的憑證才能在這台電腦上簽署（有私密金鑰）。</translation>
     </message>
 </context>
 <context>
@@ -15842,6 +15877,23 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation>Ctrl+按一下 · Shift+按一下</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>已在這台 Mac 上</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>已在這台電腦上</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>只有「已在這台 Mac 上」的憑證才能在這台 Mac 上簽署（私密金鑰位於 %1 中）。</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>只有「已在這台電腦上」的憑證才能在這台電腦上簽署（有私密金鑰）。</translation>
     </message>
 </context>
 <context>
@@ -17639,15 +17691,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>文字 %1 項</translation>
+        <translation type="vanished">文字 %1 項</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>圖片變更 %1 種</translation>
+        <translation type="vanished">圖片變更 %1 種</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>。儲存後立即送交審查。Play 管理中心中累積的變更可能會一併送出，請先確認「發布總覽」。此操作無法復原。</translation>
+        <translation type="vanished">。儲存後立即送交審查。Play 管理中心中累積的變更可能會一併送出，請先確認「發布總覽」。此操作無法復原。</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17655,7 +17707,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>。此操作無法復原，可能需要幾小時才會生效。</translation>
+        <translation type="vanished">。此操作無法復原，可能需要幾小時才會生效。</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17700,6 +17752,32 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>彙整修改內容並套用（%1）</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>%n 項文字</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>圖片變更 %n 種</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>儲存後立即送交審查。Play 管理中心中累積的變更可能會一併送出，請先確認「發布總覽」。此操作無法復原。</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1。儲存後立即送交審查。Play 管理中心中累積的變更可能會一併送出，請先確認「發布總覽」。此操作無法復原。</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1。此操作無法復原，可能需要幾小時才會生效。</translation>
     </message>
 </context>
 <context>
@@ -19203,7 +19281,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation>%1 列</translation>
+        <translation type="vanished">%1 列</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19252,6 +19330,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>Google Play 商店顯示的開發人員聯絡資訊將會變更。Play 管理中心中累積的變更可能會一併送交審查，請先確認「發布總覽」。此操作無法復原。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n 列</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19524,7 +19608,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1 個</translation>
+        <translation type="vanished">%1 個</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19577,6 +19661,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>취소</source>
         <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19884,7 +19974,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>已%1</translation>
+        <translation type="vanished">已%1</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation type="vanished">已在這台 Mac 上</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation type="vanished">已在這台電腦上</translation>
     </message>
 </context>
 <context>
@@ -21625,7 +21723,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>以 %1 則含文字的評論計算</translation>
+        <translation type="vanished">以 %1 則含文字的評論計算</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>以 %n 則含文字的評論計算</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24108,7 +24212,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
+        <translation type="vanished"> 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24117,6 +24221,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>標示為已解決並重新提交</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation>%1 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
     </message>
 </context>
 <context>
