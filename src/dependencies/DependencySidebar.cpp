@@ -198,7 +198,8 @@ QList<DependencySidebarEntry> directEntries(const DependencyGraph &graph, const 
             preview.append(DependencyGraph::shortName(child));
         QString subtitle = preview.join(QStringLiteral(" · "));
         if (children.size() > 3)
-            subtitle += SidebarTexts::tr(" 외");
+            //: %1 is the first three libraries, joined by " · ": "jni · ok · :core".
+            subtitle = SidebarTexts::tr("%1 외").arg(subtitle);
         if (pulled.isEmpty())
             subtitle = SidebarTexts::tr("딸려오는 라이브러리 없음");
         entries.append({DependencySidebarSelection::direct(key), direct.at(index).name,

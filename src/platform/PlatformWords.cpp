@@ -1,5 +1,7 @@
 #include "platform/PlatformWords.h"
 
+#include "platform/Keychain.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -62,6 +64,23 @@ QString thisComputer(Particle particle, Desktop desktop) {
                    : QCoreApplication::translate("PlatformWords", "이 컴퓨터의");
     }
     return thisComputer(desktop);
+}
+
+QString storedOnThisComputer(Desktop desktop) {
+    return desktop == Desktop::mac ? QCoreApplication::translate("PlatformWords", "이 Mac 에 있음")
+                                   : QCoreApplication::translate("PlatformWords", "이 컴퓨터에 있음");
+}
+
+// Whole sentences rather than the tag and the machine filled in: the quoted tag, the machine and
+// its particles change together, and the Mac's sentence also names the keychain.
+QString onlyStoredCertificatesSignHere(Desktop desktop) {
+    if (desktop == Desktop::mac)
+        //: %1 is the keychain's short name: "키체인".
+        return QCoreApplication::translate(
+                   "PlatformWords", "「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).")
+            .arg(Keychain::shortName());
+    return QCoreApplication::translate(
+        "PlatformWords", "「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).");
 }
 
 QString missingGradleText(MissingGradle where, Desktop desktop) {

@@ -29,6 +29,10 @@ enum class Particle { at /* 에 */, onlyAt /* 에만 */, from /* 에서 */, of /
 // writes the particle right after a Hangul noun ("이 컴퓨터에"), while the Mac's texts set it off
 // from the Latin name ("이 Mac 에"), so a sentence cannot put one spacing around %1 for both.
 QString thisComputer(Particle particle, Desktop desktop = current());
+// The tag on a certificate whose private key is stored here: "이 Mac 에 있음", "이 컴퓨터에 있음".
+QString storedOnThisComputer(Desktop desktop = current());
+// Under a list of certificates tagged as above: only those can sign here, and where their key is.
+QString onlyStoredCertificatesSignHere(Desktop desktop = current());
 // Where no Gradle can build the project, the sentence that says how to get one of one's own:
 // Homebrew on the Mac; elsewhere gradle.org's release, as distributions package Gradle versions
 // too old for Android builds. noneFound is the tools card's, noWrapperNorInstall the build form's.

@@ -26,7 +26,6 @@ namespace {
 struct PlayStoreActionTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
 };
-using ATr = PlayStoreActionTexts;
 
 bool playPermissionRefused(const std::exception_ptr &failure) {
     try {
@@ -66,7 +65,7 @@ QCoro::Task<void> PlayStoreReleaseController::releaseToTrack(PlayStoreReleaseDra
     }
     const PlayPublishConfig config = requestConfig();
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
-        write<StoreEditing::Done>(ATr::tr("릴리스 반영하는 중…"), [&](const QString &) {
+        write<StoreEditing::Done>(PlayStoreActionTexts::tr("릴리스 반영하는 중…"), [&](const QString &) {
             return StoreEditing::answered(m_api->release(draft, config));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -83,8 +82,8 @@ QCoro::Task<void> PlayStoreReleaseController::releaseToTrack(PlayStoreReleaseDra
                                                 : QString();
     recordHistoryFor(sent->write.owner(),
                      statusChange ? PlayStoreHistoryEntry::Kind::trackStatus : PlayStoreHistoryEntry::Kind::release,
-                     statusChange ? ATr::tr("%1 트랙 상태 변경").arg(draft.track)
-                                  : ATr::tr("%1 트랙에 릴리스").arg(draft.track),
+                     statusChange ? PlayStoreActionTexts::tr("%1 트랙 상태 변경").arg(draft.track)
+                                  : PlayStoreActionTexts::tr("%1 트랙에 릴리스").arg(draft.track),
                      QString(),
                      QMap<QString, QString>{{QStringLiteral("track"), draft.track},
                                             {QStringLiteral("versionCode"), draft.versionCodes.value(0)},
@@ -94,8 +93,9 @@ QCoro::Task<void> PlayStoreReleaseController::releaseToTrack(PlayStoreReleaseDra
     co_await load(true);
     if (!sent->write.stillSelected()) co_return;
     setToast(draft.status.kind == PlayStoreTrackStatus::Kind::halted
-                 ? ATr::tr("단계적 출시를 중단했습니다.")
-                 : ATr::tr("%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.").arg(draft.track));
+                 ? PlayStoreActionTexts::tr("단계적 출시를 중단했습니다.")
+                 : PlayStoreActionTexts::tr("%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.")
+                       .arg(draft.track));
 }
 
 PlayStoreReleaseFormDefaults PlayStoreReleaseController::releaseFormDefaults(const PlayStoreTrack *track) const {
@@ -117,12 +117,11 @@ void PlayStoreReleaseController::setReleaseNotesLanguage(const QString &language
 
 std::optional<QString> PlayStoreReleaseController::closedTrackNameProblem(const QString &name) const {
     if (trimmedPackageName().isEmpty())
-        return ATr::tr("패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.");
+        return PlayStoreActionTexts::tr("패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.");
     const QString trimmed = TextRules::trimmed(name);
-    if (trimmed.isEmpty())
-        return ATr::tr("새 비공개 테스트 트랙 이름을 입력하세요.");
+    if (trimmed.isEmpty()) return PlayStoreActionTexts::tr("새 비공개 테스트 트랙 이름을 입력하세요.");
     if (m_snapshot && m_snapshot->track(trimmed))
-        return ATr::tr("같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.");
+        return PlayStoreActionTexts::tr("같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.");
     return std::nullopt;
 }
 
@@ -137,7 +136,7 @@ QCoro::Task<bool> PlayStoreReleaseController::createClosedTrack(QString name) {
     const QString package = trimmedPackageName();
     const PlayPublishConfig config = requestConfig();
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
-        write<StoreEditing::Done>(ATr::tr("비공개 테스트 트랙 만드는 중…"), [&](const QString &) {
+        write<StoreEditing::Done>(PlayStoreActionTexts::tr("비공개 테스트 트랙 만드는 중…"), [&](const QString &) {
             return StoreEditing::answered(m_api->createTrack(package, trimmed, config));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -148,15 +147,15 @@ QCoro::Task<bool> PlayStoreReleaseController::createClosedTrack(QString name) {
         co_return false;
     }
     recordHistoryFor(
-        package, PlayStoreHistoryEntry::Kind::trackCreated, ATr::tr("%1 비공개 테스트 트랙 만들기").arg(trimmed),
-        QString(),
+        package, PlayStoreHistoryEntry::Kind::trackCreated,
+        PlayStoreActionTexts::tr("%1 비공개 테스트 트랙 만들기").arg(trimmed), QString(),
         QMap<QString, QString>{{QStringLiteral("track"), trimmed}, {QStringLiteral("packageName"), package}});
     // The upload track is the shown app's setting: a track of another app never becomes it.
     if (!sent->write.stillSelected()) co_return true;
     co_await load(true);
     if (!sent->write.stillSelected()) co_return true;
     m_settings.update([&](PlayPublishConfig &config) { config.track = trimmed; });
-    setToast(ATr::tr("%1 비공개 테스트 트랙을 만들었습니다.").arg(trimmed));
+    setToast(PlayStoreActionTexts::tr("%1 비공개 테스트 트랙을 만들었습니다.").arg(trimmed));
     co_return true;
 }
 
@@ -189,11 +188,11 @@ QCoro::Task<void> PlayStoreReleaseController::loadReviews() {
         co_return;
     }
     if (failure)
-        m_reviewDesk->failed(
-            playPermissionRefused(failure)
-                ? ATr::tr("이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 "
-                          "「답변 달기」 권한을 확인하세요.")
-                : PlayAPI::userMessage(failure));
+        m_reviewDesk->failed(playPermissionRefused(failure)
+                                ? PlayStoreActionTexts::tr(
+                                      "이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 "
+                                      "「답변 달기」 권한을 확인하세요.")
+                                : PlayAPI::userMessage(failure));
     else
         m_reviewDesk->landed(package, read->reviews);
     if (const std::optional<QString> held = m_reviewDesk->takeHeldFailure()) setError(*held, Section::reviews);
@@ -226,8 +225,9 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
     // The review answered, taken now: the history names its rating, not the one selected later.
     const PlayStoreReview *answered = m_reviewDesk->find(reviewID);
     const int rating = answered ? answered->starRating : 0;
-    QCoro::Task<std::optional<Session::Sent<PlayStoreReviewReply>>> sending = write<PlayStoreReviewReply>(
-        ATr::tr("답변을 게시하는 중…"), [&](const QString &) { return m_api->reply(package, reviewID, text, config); });
+    QCoro::Task<std::optional<Session::Sent<PlayStoreReviewReply>>> sending =
+        write<PlayStoreReviewReply>(PlayStoreActionTexts::tr("답변을 게시하는 중…"),
+                                    [&](const QString &) { return m_api->reply(package, reviewID, text, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<PlayStoreReviewReply>> sent = co_await std::move(sending);
     if (!sent) co_return;
@@ -239,11 +239,11 @@ QCoro::Task<void> PlayStoreReleaseController::sendReply(QString reviewID) {
         co_return;
     }
     m_reviewDesk->replyPosted(reviewID, text);
-    recordHistoryFor(package, PlayStoreHistoryEntry::Kind::replied, ATr::tr("리뷰에 답변"), QString(),
+    recordHistoryFor(package, PlayStoreHistoryEntry::Kind::replied, PlayStoreActionTexts::tr("리뷰에 답변"), QString(),
                      QMap<QString, QString>{{QStringLiteral("rating"), QString::number(rating)}});
     if (!sent->write.stillSelected()) co_return;
     m_reviewDesk->change(reviewID, [&](PlayStoreReview &review) { review.reply = sent->result; });
-    setToast(ATr::tr("답변을 보냈습니다."));
+    setToast(PlayStoreActionTexts::tr("답변을 보냈습니다."));
 }
 
 // ---- setup -----------------------------------------------------------------------------------
@@ -290,7 +290,7 @@ QCoro::Task<void> PlayStoreReleaseController::loadContactDetails() {
     emit changed();
     // A read: the listing read under way stays good.
     QCoro::Task<std::optional<Session::Sent<PlayStoreAppDetails>>> sending = m_session.ask<PlayStoreAppDetails>(
-        ATr::tr("연락처를 읽는 중…"), [&](const QString &) { return m_api->details(package, config); });
+        PlayStoreActionTexts::tr("연락처를 읽는 중…"), [&](const QString &) { return m_api->details(package, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<PlayStoreAppDetails>> sent = co_await std::move(sending);
     if (!sent) co_return;
@@ -313,7 +313,7 @@ QCoro::Task<void> PlayStoreReleaseController::saveContactDetails(PlayStoreAppDet
     const PlayPublishConfig config = requestConfig();
     m_setupNotice.clear();
     QCoro::Task<std::optional<Session::Sent<bool>>> sending =
-        write<bool>(ATr::tr("연락처를 저장하는 중…"),
+        write<bool>(PlayStoreActionTexts::tr("연락처를 저장하는 중…"),
                     [&](const QString &) { return m_api->updateDetails(package, details, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<bool>> sent = co_await std::move(sending);
@@ -323,16 +323,18 @@ QCoro::Task<void> PlayStoreReleaseController::saveContactDetails(PlayStoreAppDet
         co_return;
     }
     const bool sentForReview = *sent->result;
-    recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup, ATr::tr("연락처 변경"), details.contactEmail,
+    recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup, PlayStoreActionTexts::tr("연락처 변경"),
+                     details.contactEmail,
                      QMap<QString, QString>{
                          {QStringLiteral("setup"), QStringLiteral("contact")},
                          {QStringLiteral("sentForReview"), sentForReview ? QStringLiteral("1") : QStringLiteral("0")}});
     if (!sent->write.stillSelected()) co_return;
     m_contactDetails = details;
     if (!sentForReview)
-        m_setupNotice = ATr::tr("Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 "
-                                "에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
-    setToast(ATr::tr("연락처를 저장했습니다."));
+        m_setupNotice = PlayStoreActionTexts::tr(
+            "Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 "
+            "에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
+    setToast(PlayStoreActionTexts::tr("연락처를 저장했습니다."));
 }
 
 QCoro::Task<void> PlayStoreReleaseController::uploadDataSafetyCSV(QString csv, QString fileName) {
@@ -341,7 +343,7 @@ QCoro::Task<void> PlayStoreReleaseController::uploadDataSafetyCSV(QString csv, Q
     const PlayPublishConfig config = requestConfig();
     m_setupNotice.clear();
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
-        write<StoreEditing::Done>(ATr::tr("데이터 보안을 올리는 중…"), [&](const QString &) {
+        write<StoreEditing::Done>(PlayStoreActionTexts::tr("데이터 보안을 올리는 중…"), [&](const QString &) {
             return StoreEditing::answered(m_api->uploadDataSafety(package, csv, config));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -351,11 +353,12 @@ QCoro::Task<void> PlayStoreReleaseController::uploadDataSafetyCSV(QString csv, Q
         showWriteFailure(sent->write, sent->failure);
         co_return;
     }
-    recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup, ATr::tr("데이터 보안 CSV 올림"), fileName,
-                     QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("dataSafety")}});
+    recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup, PlayStoreActionTexts::tr("데이터 보안 CSV 올림"),
+                     fileName, QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("dataSafety")}});
     markSetupStepFor(package, PlayStoreSetup::Step::dataSafety, true);
     if (!sent->write.stillSelected()) co_return;
-    m_setupNotice = ATr::tr("올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 "
-                            "검토 때 함께 검토합니다.");
-    setToast(ATr::tr("데이터 보안을 올렸습니다."));
+    m_setupNotice = PlayStoreActionTexts::tr(
+        "올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 "
+        "검토 때 함께 검토합니다.");
+    setToast(PlayStoreActionTexts::tr("데이터 보안을 올렸습니다."));
 }

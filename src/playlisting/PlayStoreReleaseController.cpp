@@ -38,7 +38,6 @@ namespace {
 struct PlayStoreControllerTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
 };
-using CTr = PlayStoreControllerTexts;
 
 } // namespace
 
@@ -128,23 +127,24 @@ std::optional<PlayStoreReleaseController::Section> PlayStoreReleaseController::s
 QString PlayStoreReleaseController::sectionTitle(Section section) {
     switch (section) {
     case Section::home:
-        return CTr::tr("홈");
+        return PlayStoreControllerTexts::tr("홈");
     case Section::text:
-        return CTr::tr("문구");
+        return PlayStoreControllerTexts::tr("문구");
     case Section::images:
-        return CTr::tr("이미지");
+        return PlayStoreControllerTexts::tr("이미지");
     case Section::tracks:
-        return CTr::tr("트랙");
+        return PlayStoreControllerTexts::tr("트랙");
     case Section::reviews:
-        return CTr::tr("리뷰");
+        return PlayStoreControllerTexts::tr("리뷰");
     case Section::setup:
-        return CTr::tr("앱 설정");
+        return PlayStoreControllerTexts::tr("앱 설정");
     }
     return {};
 }
 
 QString PlayStoreReleaseController::textModeTitle(TextMode mode) {
-    return mode == TextMode::byLanguage ? CTr::tr("언어별") : CTr::tr("필드별");
+    return mode == TextMode::byLanguage ? PlayStoreControllerTexts::tr("언어별")
+                                        : PlayStoreControllerTexts::tr("필드별");
 }
 
 void PlayStoreReleaseController::setSection(Section section) {
@@ -364,7 +364,7 @@ void PlayStoreReleaseController::setError(const QString &text, std::optional<Sec
 QString PlayStoreReleaseController::shownErrorText() const {
     if (m_errorText.isEmpty() || !m_errorSection || *m_errorSection == m_section) return m_errorText;
     //: %1 is the section whose action failed, as the section bar names it: "이미지".
-    return CTr::tr("「%1」에서: %2").arg(sectionTitle(*m_errorSection), m_errorText);
+    return PlayStoreControllerTexts::tr("「%1」에서: %2").arg(sectionTitle(*m_errorSection), m_errorText);
 }
 
 void PlayStoreReleaseController::setToast(const QString &text) {
@@ -437,7 +437,8 @@ void PlayStoreReleaseController::applySnapshot(PlayStoreSnapshot snapshot, const
         for (const PlayStoreImageMap &byType : std::as_const(snapshot.images))
             for (const QList<PlayStoreImage> &images : byType)
                 shots += int(images.size());
-        recordHistory(PlayStoreHistoryEntry::Kind::imported, CTr::tr("Google Play 에서 가져옴"), QString(),
+        recordHistory(PlayStoreHistoryEntry::Kind::imported, PlayStoreControllerTexts::tr("Google Play 에서 가져옴"),
+                      QString(),
                       QMap<QString, QString>{{QStringLiteral("languages"), QString::number(snapshot.listings.size())},
                                              {QStringLiteral("tracks"), QString::number(snapshot.tracks.size())},
                                              {QStringLiteral("shots"), QString::number(shots)}});
@@ -547,7 +548,7 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
         co_return;
     }
     // One save at a time: a second one would send the same plan again.
-    const std::optional<Write> write = m_session.beginWrite(CTr::tr("저장하고 검토에 보내는 중…"));
+    const std::optional<Write> write = m_session.beginWrite(PlayStoreControllerTexts::tr("저장하고 검토에 보내는 중…"));
     if (!write) co_return;
     // The plan is the whole window's, whichever section its button was pressed on.
     m_writeSection.reset();
@@ -590,8 +591,8 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
     }
     const bool notSent = *result != PlayStoreCommitResult::sentForReview;
     const bool held = *result == PlayStoreCommitResult::playHeldReview;
-    recordHistoryFor(write->owner(), PlayStoreHistoryEntry::Kind::applied, CTr::tr("Google Play 에 저장 및 검토"),
-                     QString(),
+    recordHistoryFor(write->owner(), PlayStoreHistoryEntry::Kind::applied,
+                     PlayStoreControllerTexts::tr("Google Play 에 저장 및 검토"), QString(),
                      QMap<QString, QString>{
                          {QStringLiteral("texts"), QString::number(sent.textChanges.size())},
                          {QStringLiteral("images"), QString::number(sent.imageChanges.size())},
@@ -641,7 +642,8 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
         if ((!m_snapshot || !m_snapshot->listing(listing.language)) && !removed.contains(listing.language))
             missing << listing.language;
     if (!missing.isEmpty()) {
-        m_errorText = CTr::tr("Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.")
+        m_errorText = PlayStoreControllerTexts::tr(
+                          "Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.")
                           .arg(missing.join(QStringLiteral(", ")));
         m_errorSection.reset();
     }
@@ -649,12 +651,13 @@ QCoro::Task<void> PlayStoreReleaseController::saveAndSendForReview() {
         !removed.contains(sent.newListings.first().language))
         m_selectedLanguage = sent.newListings.first().language;
     if (!notSent) {
-        m_toastMessage = CTr::tr("Google Play 에 저장하고 검토에 보냈습니다.");
+        m_toastMessage = PlayStoreControllerTexts::tr("Google Play 에 저장하고 검토에 보냈습니다.");
     } else {
-        m_toastMessage = CTr::tr("Google Play 에 저장했습니다.");
+        m_toastMessage = PlayStoreControllerTexts::tr("Google Play 에 저장했습니다.");
         if (held)
-            m_reviewNotice = CTr::tr("Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console "
-                                     "「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
+            m_reviewNotice = PlayStoreControllerTexts::tr(
+                "Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console "
+                "「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
     }
     if (!removedNote.isEmpty()) m_toastMessage += QLatin1Char(' ') + removedNote;
     emit changed();
@@ -674,10 +677,11 @@ QCoro::Task<QString> PlayStoreReleaseController::removeLanguagesRemovedMeanwhile
     write.landed();
     if (failure) {
         if (write.stillSelected()) {
-            m_errorText = CTr::tr("저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 "
-                                  "지우세요.\n%2")
-                              .arg(TextRules::withParticle(names, TextRules::Particle::object),
-                                   PlayAPI::userMessage(failure));
+            m_errorText =
+                PlayStoreControllerTexts::tr(
+                    "저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 "
+                    "지우세요.\n%2")
+                    .arg(TextRules::withParticle(names, TextRules::Particle::object), PlayAPI::userMessage(failure));
             m_errorSection.reset();
         }
     } else if (write.stillSelected()) {
@@ -686,6 +690,6 @@ QCoro::Task<QString> PlayStoreReleaseController::removeLanguagesRemovedMeanwhile
         if (!write.ownerAlive()) co_return QString();
     }
     if (failure) co_return QString();
-    co_return CTr::tr("저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.")
+    co_return PlayStoreControllerTexts::tr("저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.")
         .arg(TextRules::withParticle(names, TextRules::Particle::topic));
 }

@@ -18,13 +18,12 @@ namespace {
 struct PlayStoreImageTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
 };
-using ITr = PlayStoreImageTexts;
 
 // tail: what follows the counts (the import adds how to make room).
 QString playTooManyImages(PlayStoreImageType type, int current, const QString &tail) {
     const int limit = playStoreImageTypeMaxCount(type);
     //: %1 is the image kind with its particle: "휴대전화 스크린샷은".
-    return ITr::tr("%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다")
+    return PlayStoreImageTexts::tr("%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다")
                .arg(TextRules::withParticle(playStoreImageTypeTitle(type), TextRules::Particle::topic))
                .arg(limit)
                .arg(current)
@@ -33,7 +32,7 @@ QString playTooManyImages(PlayStoreImageType type, int current, const QString &t
 }
 
 QString playNoListing() {
-    return ITr::tr("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.");
+    return PlayStoreImageTexts::tr("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.");
 }
 
 } // namespace
@@ -164,14 +163,15 @@ QCoro::Task<void> PlayStoreReleaseController::addDroppedItems(QStringList paths,
     // Files dropped on one app's images never go to another's.
     const ResultGuard sameApp = ResultGuard(this).whileSame([this] { return trimmedPackageName(); });
     QCoro::Task<std::optional<QStringList>> reading =
-        m_images->readDropped(paths, sameApp, ITr::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
+        m_images->readDropped(paths, sameApp, PlayStoreImageTexts::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
     const std::optional<QStringList> taken = co_await std::move(reading);
     if (!taken) co_return;
     co_await addImageFiles(*taken, language, type, false);
 }
 
 QString PlayStoreReleaseController::reuploadPrompt(PlayStoreImageType type) {
-    return ITr::tr("%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)")
+    return PlayStoreImageTexts::tr(
+               "%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)")
         .arg(playStoreImageTypeTitle(type));
 }
 
@@ -180,7 +180,8 @@ QCoro::Task<void> PlayStoreReleaseController::reupload(PlayStoreImageItem item, 
     if (item.kind == PlayStoreImageItem::Kind::local || chosenPath.isEmpty())
         co_return;
     if (!ImageFitRun::isPictureFile(chosenPath)) {
-        setError(ITr::tr("고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요."), Section::images);
+        setError(PlayStoreImageTexts::tr("고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요."),
+                 Section::images);
         co_return;
     }
     // Named, not built inside the co_await: g++ 12 miscompiles braced temporaries there.
@@ -191,7 +192,7 @@ QCoro::Task<void> PlayStoreReleaseController::reupload(PlayStoreImageItem item, 
 }
 
 void PlayStoreReleaseController::showImportProgress(int done, int total, const QString &label) {
-    m_busy->update(ITr::tr("%1 이미지를 받는 중… %2 / %3").arg(label).arg(done).arg(total));
+    m_busy->update(PlayStoreImageTexts::tr("%1 이미지를 받는 중… %2 / %3").arg(label).arg(done).arg(total));
 }
 
 QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguage, QString language,
@@ -219,15 +220,20 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
             ++skipped;
     }
     if (sources.isEmpty()) {
-        setError(ITr::tr("%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.").arg(sourceLanguage), Section::images);
+        setError(PlayStoreImageTexts::tr("%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.")
+                     .arg(sourceLanguage),
+                 Section::images);
         co_return;
     }
     const int current = int(imageRows(language, type).size());
     if (int(sources.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
-        setError(playTooManyImages(type, current, ITr::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")), Section::images);
+        setError(
+            playTooManyImages(type, current, PlayStoreImageTexts::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")),
+            Section::images);
         co_return;
     }
-    const std::optional<Write> write = m_session.beginWrite(ITr::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
+    const std::optional<Write> write =
+        m_session.beginWrite(PlayStoreImageTexts::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
     if (!write) co_return;
     m_errorText.clear();
     emit changed();
@@ -245,7 +251,8 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
     const StoreImageImport::Brought brought = co_await std::move(bringing);
     if (!write->stillSelected()) co_return;
     if (brought.kind == StoreImageImport::Brought::Kind::failed) {
-        setError(ITr::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."), Section::images);
+        setError(PlayStoreImageTexts::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."),
+                 Section::images);
         co_return;
     }
     if (brought.kind != StoreImageImport::Brought::Kind::staged || !m_errorText.isEmpty()) co_return;
@@ -253,20 +260,21 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
     const int count = int(sources.size());
     QStringList notes;
     if (result.unverifiedCount > 0)
-        notes << ITr::tr(
+        notes << PlayStoreImageTexts::tr(
                      "%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, "
                      "원본 파일이 있으면 그것으로 바꿔 담으세요.")
                      .arg(result.unverifiedCount);
-    if (skipped > 0)
-        notes << ITr::tr("%1장은 받을 주소가 없어 뺐습니다.").arg(skipped);
+    if (skipped > 0) notes << PlayStoreImageTexts::tr("%1장은 받을 주소가 없어 뺐습니다.").arg(skipped);
     if (!notes.isEmpty()) {
         m_images->setImportNotice(
             StoreImportNotice{language, playStoreImageTypeKey(type),
-                              ITr::tr("%1 에서 %2장을 가져왔습니다.").arg(sourceLanguage).arg(count) +
+                              PlayStoreImageTexts::tr("%1 에서 %2장을 가져왔습니다.").arg(sourceLanguage).arg(count) +
                                   QLatin1Char(' ') + notes.join(QLatin1Char(' '))});
     }
     if (!m_images->fitBatch() && m_toastMessage.isEmpty())
-        setToast(ITr::tr("%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.").arg(sourceLanguage).arg(count));
+        setToast(PlayStoreImageTexts::tr("%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.")
+                     .arg(sourceLanguage)
+                     .arg(count));
 }
 
 void PlayStoreReleaseController::removeImage(const PlayStoreImageItem &item, const QString &language,

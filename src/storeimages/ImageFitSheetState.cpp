@@ -109,8 +109,9 @@ QStringList ImageFitSheetState::warnings() const {
     QStringList warnings;
     const double scale = outputScale();
     if (scale > 1.5)
-        warnings << ImageFit::formatRatio(scale) +
-                        ImageFitSheetTexts::tr(" 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.");
+        //: %1 is how many times the original grows: "×2.5".
+        warnings << ImageFitSheetTexts::tr("%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.")
+                        .arg(ImageFit::formatRatio(scale));
     const double longSide = std::max(m_request.originalSize.width, m_request.originalSize.height);
     const double shortSide = std::max<double>(std::min(m_request.originalSize.width, m_request.originalSize.height), 1);
     if (m_request.rule.isIPad && longSide / shortSide >= 1.9)

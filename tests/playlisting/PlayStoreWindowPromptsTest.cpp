@@ -176,7 +176,9 @@ TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
 
 TEST(PlayStoreWindowPrompts, ConfirmationsSayWhatGoesOut) {
     PlayStoreSync::Plan plan;
-    EXPECT_TRUE(PlayStoreReleasePrompts::saveAndReviewMessage(plan).startsWith(QStringLiteral(". 저장하고 바로 검토에 보냅니다.")));
+    // Nothing listed: the sentence starts the message instead of following an empty list.
+    EXPECT_TRUE(PlayStoreReleasePrompts::saveAndReviewMessage(plan).startsWith(QStringLiteral("저장하고 바로 검토에 보냅니다.")));
+    EXPECT_TRUE(PlayStoreReleasePrompts::saveAndReviewMessage(std::nullopt).startsWith(QStringLiteral("저장하고 바로")));
     plan.newListings << PlayStoreSync::NewListing{QStringLiteral("zz-ZZ"), {}};
     plan.textChanges << PlayStoreSync::TextChange{promptsKo, PlayStoreField::title, {}, {}}
                      << PlayStoreSync::TextChange{promptsKo, PlayStoreField::video, {}, {}};

@@ -200,7 +200,9 @@ void DependencyListView::build() {
     column->addWidget(header);
 
     connect(m_copyMarkdown, &QAbstractButton::clicked, this, [this] {
-        m_controller.copyList(m_controller.visibleDependencies(m_platform), exportTitleName() + tr(" 외부 라이브러리"), true);
+        m_controller.copyList(m_controller.visibleDependencies(m_platform),
+                              //: %1 is the project's name: "App".
+                              tr("%1 외부 라이브러리").arg(exportTitleName()), true);
     });
     connect(m_copyText, &QAbstractButton::clicked, this, [this] {
         m_controller.copyList(m_controller.visibleDependencies(m_platform), exportTitleName(), false);
@@ -726,9 +728,10 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
     // The files the scan refused to read are said while no update speaks; their names come from
     // the project, one line each in the tooltip.
     const bool showsRefusals = update.isEmpty() && !state.refusedFiles.isEmpty();
-    const QString refusals = state.refusedFiles.size() > 1
-                                 ? tr("%1 외 %2개").arg(state.refusedFiles.first()).arg(state.refusedFiles.size() - 1)
-                                 : state.refusedFiles.value(0);
+    const QString refusals =
+        state.refusedFiles.size() > 1
+            ? tr("%1 외 %n개", nullptr, int(state.refusedFiles.size() - 1)).arg(state.refusedFiles.first())
+            : state.refusedFiles.value(0);
     m_message->setText(showsRefusals ? refusals : update);
     m_message->setColor(showsRefusals || m_controller.updates().updateFailed() ? VeskColor::bad : VeskColor::ok);
     m_message->setToolTip(showsRefusals ? KitText::toolTipText(state.refusedFiles.join(QLatin1Char('\n')))

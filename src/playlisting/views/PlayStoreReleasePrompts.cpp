@@ -73,12 +73,19 @@ QString PlayStoreReleasePrompts::saveAndReviewMessage(const std::optional<PlaySt
             }
             parts << tr("새 언어 %1").arg(names.join(QStringLiteral(", ")));
         }
-        if (!plan->textChanges.isEmpty()) parts << tr("문구 %1개").arg(plan->textChanges.size());
-        if (!plan->imageChanges.isEmpty()) parts << tr("이미지 변경 %1종류").arg(plan->imageChanges.size());
+        if (!plan->textChanges.isEmpty()) parts << tr("문구 %n개", nullptr, int(plan->textChanges.size()));
+        if (!plan->imageChanges.isEmpty()) parts << tr("이미지 변경 %n종류", nullptr, int(plan->imageChanges.size()));
     }
-    return parts.join(QStringLiteral(" · ")) +
-           tr(". 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 "
-              "확인하세요. 되돌릴 수 없습니다.");
+    // Without a list of changes the sentence stands alone rather than after an empty one.
+    if (parts.isEmpty())
+        return tr(
+            "저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 "
+            "확인하세요. 되돌릴 수 없습니다.");
+    //: %1 is the list of changes, joined by " · ": "새 언어 zz-ZZ · 문구 2개".
+    return tr("%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 "
+              "개요」 를 "
+              "확인하세요. 되돌릴 수 없습니다.")
+        .arg(parts.join(QStringLiteral(" · ")));
 }
 
 QString PlayStoreReleasePrompts::releaseMessage(const std::optional<PlayStoreReleaseDraft> &draft) {
@@ -92,7 +99,9 @@ QString PlayStoreReleasePrompts::releaseMessage(const std::optional<PlayStoreRel
     const bool staged = draft->status.kind == PlayStoreTrackStatus::Kind::inProgress ||
                         draft->status.kind == PlayStoreTrackStatus::Kind::halted;
     if (staged && draft->userFraction) parts << rolloutPercentText(*draft->userFraction);
-    return parts.join(QStringLiteral(" · ")) + tr(". 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.");
+    //: %1 is the release, joined by " · ": "qa 트랙 · versionCode 13 · 중단".
+    return tr("%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.")
+        .arg(parts.join(QStringLiteral(" · ")));
 }
 
 void PlayStoreReleasePrompts::confirmSaveAndReview() {

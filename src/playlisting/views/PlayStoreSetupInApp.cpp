@@ -304,7 +304,8 @@ void PlayStoreSetupInApp::buildDataSafety(QVBoxLayout *box) {
         name->setFontSpec(12, QFont::Normal, true);
         name->setElide(Qt::ElideMiddle);
         row->addWidget(name, 1);
-        row->addWidget(new VeskLabel(tr("%1줄").arg(m_dataSafetyFile->lineCount), 11.5, QFont::Normal, VeskColor::inkTertiary));
+        row->addWidget(new VeskLabel(tr("%n줄", nullptr, int(m_dataSafetyFile->lineCount)), 11.5, QFont::Normal,
+                                     VeskColor::inkTertiary));
     }
     row->addStretch();
     box->addWidget(line);

@@ -309,7 +309,7 @@ QWidget *PlayStoreTracksSection::buildBundles() {
     const QList<PlayStoreBundle> bundles = snapshot ? snapshot->bundles : QList<PlayStoreBundle>();
     m_shownBundles = bundles;
     auto *card = new VeskSurface(QMargins(20, 18, 20, 18), 14);
-    auto *count = new VeskLabel(tr("%1개").arg(bundles.size()), 11.5, QFont::Normal, VeskColor::inkTertiary);
+    auto *count = new VeskLabel(tr("%n개", nullptr, int(bundles.size())), 11.5, QFont::Normal, VeskColor::inkTertiary);
     count->setFontSpec(11.5, QFont::Normal, true);
     card->addContent(new VeskSectionTitle(tr("이 앱에 올라간 번들"), QStringLiteral("shippingbox"), count));
     if (bundles.isEmpty()) {

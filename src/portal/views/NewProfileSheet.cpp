@@ -394,7 +394,8 @@ void NewProfileSheet::refreshCertificates() {
         //: the certificate's name in brackets with its particle: "「Apple Distribution」 을".
         tr("%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.")
             .arg(PlatformWords::certificateMakingPlace(),
-                 TextRules::withParticle(QStringLiteral("「Apple %1」").arg(word), TextRules::Particle::object)));
+                 //: the certificate's name as the sentence quotes it; %1 is "Distribution" or "Development".
+                 TextRules::withParticle(tr("「Apple %1」").arg(word), TextRules::Particle::object)));
 
     PortalViewParts::clear(m_certificateList->layout());
     const QList<RemoteProfileCertificate> eligible = m_controller.eligibleCertificates();
@@ -423,14 +424,7 @@ void NewProfileSheet::refreshCertificates() {
                 : tr("이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다."));
         return;
     }
-    const QString at = PlatformWords::thisComputer(PlatformWords::Particle::at);
-    const QString from = PlatformWords::thisComputer(PlatformWords::Particle::from);
-    if (mac)
-        //: %1 and %2 are this computer with its particles: "이 컴퓨터에", "이 컴퓨터에서".
-        m_certificateFootnote->setText(tr("「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).").arg(at, from, Keychain::shortName()));
-    else
-        //: %1 and %2 are this computer with its particles: "이 컴퓨터에", "이 컴퓨터에서".
-        m_certificateFootnote->setText(tr("「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).").arg(at, from));
+    m_certificateFootnote->setText(PlatformWords::onlyStoredCertificatesSignHere());
 }
 
 void NewProfileSheet::refreshDevices() {

@@ -87,9 +87,7 @@ PortalClickRow *certificateLine(const CertificateLook &look, std::function<void(
         meta->addWidget(
             new VeskLabel(QStringLiteral("· ") + *look.note, 11, QFont::Normal, VeskColor::inkTertiary, row));
     if (look.isOnThisComputer)
-        //: %1 is this computer with its particle: "이 컴퓨터에".
-        meta->addWidget(new VeskTag(PortalSheet::tr("%1 있음").arg(PlatformWords::thisComputer(PlatformWords::Particle::at)),
-                                    VeskColor::ok, std::nullopt, row));
+        meta->addWidget(new VeskTag(PlatformWords::storedOnThisComputer(), VeskColor::ok, std::nullopt, row));
     meta->addStretch(1);
     text->addLayout(meta);
     layout->addLayout(text, 1);

@@ -259,9 +259,10 @@ void StoreSubmitSection::refreshNotes() {
     m_notes->setEnabled(draft.has_value());
     if (m_notes->toPlainText() != text) m_notes->setPlainText(text);
     if (m_notesLocked->toPlainText() != text) m_notesLocked->setPlainText(text);
+    //: %1 is the version's state: "심사 대기".
     m_notesLocked->setToolTip(
-        (snapshot.version.state.title()
-         + tr(" 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다."))
+        tr("%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.")
+            .arg(snapshot.version.state.title())
             .toHtmlEscaped());
     m_notesChrome->setEmphasized(draft && draft->editedNotes.has_value());
     m_counter->setText(tr("%1 / 4000").arg(TextRules::graphemeCount(text)));

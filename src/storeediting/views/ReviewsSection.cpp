@@ -212,7 +212,7 @@ void ReviewsSection::refreshSummary() {
     m_summarized = true;
     const ReviewsSectionModel::Summary summary = m_model->summary();
     m_summary->setSummary(summary.average, summary.count, summary.byStars,
-                          tr("글이 있는 리뷰 %1개 기준").arg(summary.count));
+                          tr("글이 있는 리뷰 %n개 기준", nullptr, summary.count));
     const QStringList groups = m_model->groups();
     if (groups == m_groups && m_group->count() > 0) return;
     m_groups = groups;
