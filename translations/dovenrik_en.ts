@@ -253,159 +253,159 @@
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation>Updating the release…</translation>
+        <translation type="vanished">Updating the release…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation>Change %1 track status</translation>
+        <translation type="vanished">Change %1 track status</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation>Release on %1 track</translation>
+        <translation type="vanished">Release on %1 track</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation>Halted the staged rollout.</translation>
+        <translation type="vanished">Halted the staged rollout.</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>Applied to the %1 track. It may take a few hours to go live.</translation>
+        <translation type="vanished">Applied to the %1 track. It may take a few hours to go live.</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation>The package name is empty. Fill in the package name field at the top.</translation>
+        <translation type="vanished">The package name is empty. Fill in the package name field at the top.</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation>Enter a name for the new closed testing track.</translation>
+        <translation type="vanished">Enter a name for the new closed testing track.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation>A track with this name already exists. Use another name or choose the existing track.</translation>
+        <translation type="vanished">A track with this name already exists. Use another name or choose the existing track.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation>Creating the closed testing track…</translation>
+        <translation type="vanished">Creating the closed testing track…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation>Create closed testing track %1</translation>
+        <translation type="vanished">Create closed testing track %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation>Created closed testing track %1.</translation>
+        <translation type="vanished">Created closed testing track %1.</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation>This service account can&apos;t see reviews. In Play Console, check its “Reply to reviews” permission under Users and permissions.</translation>
+        <translation type="vanished">This service account can&apos;t see reviews. In Play Console, check its “Reply to reviews” permission under Users and permissions.</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation>Posting the reply…</translation>
+        <translation type="vanished">Posting the reply…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation>Reply to review</translation>
+        <translation type="vanished">Reply to review</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation>Reply sent.</translation>
+        <translation type="vanished">Reply sent.</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation>Reading contact details…</translation>
+        <translation type="vanished">Reading contact details…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation>Saving contact details…</translation>
+        <translation type="vanished">Saving contact details…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation>Change contact details</translation>
+        <translation type="vanished">Change contact details</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play doesn&apos;t send this change for review automatically, so it was only saved. In Play Console, click “Send changes for review” on the “Publishing overview” page (e.g. when an update was rejected).</translation>
+        <translation type="vanished">Google Play doesn&apos;t send this change for review automatically, so it was only saved. In Play Console, click “Send changes for review” on the “Publishing overview” page (e.g. when an update was rejected).</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation>Contact details saved.</translation>
+        <translation type="vanished">Contact details saved.</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation>Uploading Data safety…</translation>
+        <translation type="vanished">Uploading Data safety…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation>Upload Data safety CSV</translation>
+        <translation type="vanished">Upload Data safety CSV</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation>Check what you uploaded in Play Console under “App content › Data safety”. Google Play reviews it along with the app.</translation>
+        <translation type="vanished">Check what you uploaded in Play Console under “App content › Data safety”. Google Play reviews it along with the app.</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation>Data safety uploaded.</translation>
+        <translation type="vanished">Data safety uploaded.</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation>Home</translation>
+        <translation type="vanished">Home</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation>Text</translation>
+        <translation type="vanished">Text</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation>Images</translation>
+        <translation type="vanished">Images</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation>Tracks</translation>
+        <translation type="vanished">Tracks</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation>Reviews</translation>
+        <translation type="vanished">Reviews</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation>App settings</translation>
+        <translation type="vanished">App settings</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation>By language</translation>
+        <translation type="vanished">By language</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation>By field</translation>
+        <translation type="vanished">By field</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation>From Google Play</translation>
+        <translation type="vanished">From Google Play</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation>Saving and sending for review…</translation>
+        <translation type="vanished">Saving and sending for review…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation>Save and review on Google Play</translation>
+        <translation type="vanished">Save and review on Google Play</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation>Google Play didn&apos;t add this language: %1. Check that Play supports it.</translation>
+        <translation type="vanished">Google Play didn&apos;t add this language: %1. Check that Play supports it.</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation>Saved to Google Play and sent for review.</translation>
+        <translation type="vanished">Saved to Google Play and sent for review.</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation>Saved to Google Play.</translation>
+        <translation type="vanished">Saved to Google Play.</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation>This language has no store listing, so images can&apos;t be added. Write its text first.</translation>
+        <translation type="vanished">This language has no store listing, so images can&apos;t be added. Write its text first.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -417,51 +417,51 @@
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>The dropped items contain no PNG or JPEG images.</translation>
+        <translation type="vanished">The dropped items contain no PNG or JPEG images.</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation>Choose an image to replace this one in %1 (Play has no API to reorder, so it deletes and uploads again)</translation>
+        <translation type="vanished">Choose an image to replace this one in %1 (Play has no API to reorder, so it deletes and uploads again)</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation>The chosen file can&apos;t be used for this kind. Choose a PNG or JPEG image.</translation>
+        <translation type="vanished">The chosen file can&apos;t be used for this kind. Choose a PNG or JPEG image.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation>Downloading %1 images… %2 / %3</translation>
+        <translation type="vanished">Downloading %1 images… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation>The %1 images have no download address and can&apos;t be imported. Reload and try again.</translation>
+        <translation type="vanished">The %1 images have no download address and can&apos;t be imported. Reload and try again.</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation> — import with “Replace” or remove a few.</translation>
+        <translation type="vanished"> — import with “Replace” or remove a few.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation>Downloading %1 images…</translation>
+        <translation type="vanished">Downloading %1 images…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation>Couldn&apos;t download the images. Check your internet connection and try again.</translation>
+        <translation type="vanished">Couldn&apos;t download the images. Check your internet connection and try again.</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>%1 images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</translation>
+        <translation type="vanished">%1 images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>Left out %1 images with no download address.</translation>
+        <translation type="vanished">Left out %1 images with no download address.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>Imported %2 images from %1.</translation>
+        <translation type="vanished">Imported %2 images from %1.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>Imported %2 images from %1. They are uploaded when you click “Save and review”.</translation>
+        <translation type="vanished">Imported %2 images from %1. They are uploaded when you click “Save and review”.</translation>
     </message>
     <message>
         <source>작년</source>
@@ -578,7 +578,7 @@
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation>%1: up to %2. With %3 now, only %4 more can be added</translation>
+        <translation type="vanished">%1: up to %2. With %3 now, only %4 more can be added</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
@@ -587,17 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation>In “%1”: %2</translation>
+        <translation type="vanished">In “%1”: %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation>The languages removed while saving (%1) couldn&apos;t be deleted on Google Play and are still there. Delete them in Play Console.
+        <translation type="vanished">The languages removed while saving (%1) couldn&apos;t be deleted on Google Play and are still there. Delete them in Play Console.
 %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation>The languages removed while saving (%1) were deleted on Google Play too.</translation>
+        <translation type="vanished">The languages removed while saving (%1) were deleted on Google Play too.</translation>
     </message>
 </context>
 <context>
@@ -5752,7 +5752,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation> external libraries</translation>
+        <translation type="vanished"> external libraries</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5932,7 +5932,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 and %2 more</translation>
+        <translation type="vanished">%1 and %2 more</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5948,6 +5948,18 @@ They appear here when builds finish.</translation>
     <message>
         <source>README 편집</source>
         <translation>Edit README</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1 external libraries</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6052,7 +6064,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source> 외</source>
-        <translation> and more</translation>
+        <translation type="vanished"> and more</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6061,6 +6073,11 @@ They appear here when builds finish.</translation>
     <message>
         <source>직접 의존성별</source>
         <translation>By direct dependency</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 and more</translation>
     </message>
 </context>
 <context>
@@ -9534,7 +9551,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> enlargement may blur it. Use a larger original if you have one.</translation>
+        <translation type="vanished"> enlargement may blur it. Use a larger original if you have one.</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9608,6 +9625,11 @@ Folders holding an output folder are left out: </translation>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>Makes it %1 — the area outside the frame is cut off</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>Enlarging %1 may blur it. Use a larger original if you have one.</translation>
     </message>
 </context>
 <context>
@@ -15164,12 +15186,12 @@ start building an IPA / APK.</translation>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Only certificates marked “Key %1” can sign %2 (their private key is in %3).</translation>
+        <translation type="vanished">Only certificates marked “Key %1” can sign %2 (their private key is in %3).</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Only certificates marked “Key %1” can sign %2 (they have their private key).</translation>
+        <translation type="vanished">Only certificates marked “Key %1” can sign %2 (they have their private key).</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15194,6 +15216,11 @@ start building an IPA / APK.</translation>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation>Create %2 %1, then click “Refresh certificates”.</translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>“Apple %1”</translation>
     </message>
 </context>
 <context>
@@ -15948,6 +15975,23 @@ start building an IPA / APK.</translation>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation>Ctrl+click · Shift+click</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>Key on this Mac</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>Key on this computer</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>Only certificates marked “Key on this Mac” can sign on this Mac (their private key is in %1).</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>Only certificates marked “Key on this computer” can sign on this computer (they have their private key).</translation>
     </message>
 </context>
 <context>
@@ -17668,6 +17712,233 @@ start building an IPA / APK.</translation>
     </message>
 </context>
 <context>
+    <name>PlayStoreReleaseController</name>
+    <message>
+        <source>릴리스 반영하는 중…</source>
+        <translation>Updating the release…</translation>
+    </message>
+    <message>
+        <source>%1 트랙 상태 변경</source>
+        <translation>Change %1 track status</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation>Release on %1 track</translation>
+    </message>
+    <message>
+        <source>단계적 출시를 중단했습니다.</source>
+        <translation>Halted the staged rollout.</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation>Applied to the %1 track. It may take a few hours to go live.</translation>
+    </message>
+    <message>
+        <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
+        <translation>The package name is empty. Fill in the package name field at the top.</translation>
+    </message>
+    <message>
+        <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
+        <translation>Enter a name for the new closed testing track.</translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
+        <translation>A track with this name already exists. Use another name or choose the existing track.</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만드는 중…</source>
+        <translation>Creating the closed testing track…</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation>Create closed testing track %1</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
+        <translation>Created closed testing track %1.</translation>
+    </message>
+    <message>
+        <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
+        <translation>This service account can&apos;t see reviews. In Play Console, check its “Reply to reviews” permission under Users and permissions.</translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation>Posting the response…</translation>
+    </message>
+    <message>
+        <source>리뷰에 답변</source>
+        <translation>Reply to review</translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다.</source>
+        <translation>Reply sent.</translation>
+    </message>
+    <message>
+        <source>연락처를 읽는 중…</source>
+        <translation>Reading contact details…</translation>
+    </message>
+    <message>
+        <source>연락처를 저장하는 중…</source>
+        <translation>Saving contact details…</translation>
+    </message>
+    <message>
+        <source>연락처 변경</source>
+        <translation>Change contact details</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
+        <translation>Google Play doesn&apos;t send this change for review automatically, so it was only saved. In Play Console, click “Send changes for review” on the “Publishing overview” page (e.g. when an update was rejected).</translation>
+    </message>
+    <message>
+        <source>연락처를 저장했습니다.</source>
+        <translation>Contact details saved.</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올리는 중…</source>
+        <translation>Uploading Data safety…</translation>
+    </message>
+    <message>
+        <source>데이터 보안 CSV 올림</source>
+        <translation>Upload Data safety CSV</translation>
+    </message>
+    <message>
+        <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
+        <translation>Check what you uploaded in Play Console under “App content › Data safety”. Google Play reviews it along with the app.</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올렸습니다.</source>
+        <translation>Data safety uploaded.</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation>Tracks</translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation>Reviews</translation>
+    </message>
+    <message>
+        <source>앱 설정</source>
+        <translation>App settings</translation>
+    </message>
+    <message>
+        <source>언어별</source>
+        <translation>By language</translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation>By field</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation>In “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴</source>
+        <translation>From Google Play</translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보내는 중…</source>
+        <translation>Saving and sending for review…</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation>Save and review on Google Play</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
+        <translation>Google Play didn&apos;t add this language: %1. Check that Play supports it.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
+        <translation>Saved to Google Play and sent for review.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장했습니다.</source>
+        <translation>Saved to Google Play.</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation>The languages removed while saving (%1) couldn&apos;t be deleted on Google Play and are still there. Delete them in Play Console.
+%2</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation>The languages removed while saving (%1) were deleted on Google Play too.</translation>
+    </message>
+    <message>
+        <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
+        <translation>%1: up to %2. With %3 now, only %4 more can be added</translation>
+    </message>
+    <message>
+        <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
+        <translation>This language has no store listing, so images can&apos;t be added. Write its text first.</translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
+        <translation>The dropped items contain no PNG or JPEG images.</translation>
+    </message>
+    <message>
+        <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
+        <translation>Choose an image to replace this one in %1 (Play has no API to reorder, so it deletes and uploads again)</translation>
+    </message>
+    <message>
+        <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
+        <translation>The chosen file can&apos;t be used for this kind. Choose a PNG or JPEG image.</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중… %2 / %3</source>
+        <translation>Downloading %1 images… %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
+        <translation>The %1 images have no download address and can&apos;t be imported. Reload and try again.</translation>
+    </message>
+    <message>
+        <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation> — import with “Replace” or remove a few.</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중…</source>
+        <translation>Downloading %1 images…</translation>
+    </message>
+    <message>
+        <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation>Couldn&apos;t download the images. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>%1 images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</translation>
+    </message>
+    <message>
+        <source>%1장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>Left out %1 images with no download address.</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다.</source>
+        <translation>Imported %2 images from %1.</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>Imported %2 images from %1. They are uploaded when you click “Save and review”.</translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
@@ -17675,15 +17946,15 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>Texts: %1</translation>
+        <translation type="vanished">Texts: %1</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>Image changes in %1 kinds</translation>
+        <translation type="vanished">Image changes in %1 kinds</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>. Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation type="vanished">. Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17691,7 +17962,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>. This can&apos;t be undone and may take a few hours to go live.</translation>
+        <translation type="vanished">. This can&apos;t be undone and may take a few hours to go live.</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17736,6 +18007,34 @@ start building an IPA / APK.</translation>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>Review and apply your changes (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>%n text</numerusform>
+            <numerusform>%n texts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>Image changes in %n kind</numerusform>
+            <numerusform>Image changes in %n kinds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1. Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1. This can&apos;t be undone and may take a few hours to go live.</translation>
     </message>
 </context>
 <context>
@@ -19240,7 +19539,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation>Lines: %1</translation>
+        <translation type="vanished">Lines: %1</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19289,6 +19588,13 @@ start building an IPA / APK.</translation>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>The developer contact details shown on the Google Play store change. Changes piled up in Play Console may go for review too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n line</numerusform>
+            <numerusform>%n lines</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19562,7 +19868,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19615,6 +19921,13 @@ start building an IPA / APK.</translation>
     <message>
         <source>취소</source>
         <translation>Cancel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n bundle</numerusform>
+            <numerusform>%n bundles</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19928,7 +20241,7 @@ Click Load to get the list from Apple.</translation>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>Key %1</translation>
+        <translation type="vanished">Key %1</translation>
     </message>
 </context>
 <context>
@@ -21685,7 +21998,14 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>Reviews with text: %1</translation>
+        <translation type="vanished">Reviews with text: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>Based on %n review with text</numerusform>
+            <numerusform>Based on %n reviews with text</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24413,7 +24733,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> — App Store Connect locks this field in this state. Only the promotional text can be changed at any time.</translation>
+        <translation type="vanished"> — App Store Connect locks this field in this state. Only the promotional text can be changed at any time.</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24422,6 +24742,11 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>Mark as resolved and resubmit</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation>In the %1 state, App Store Connect locks this field. Only the promotional text can be changed at any time.</translation>
     </message>
 </context>
 <context>

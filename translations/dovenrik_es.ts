@@ -253,159 +253,159 @@
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation>Actualizando la versión…</translation>
+        <translation type="vanished">Actualizando la versión…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation>Cambiar estado del canal %1</translation>
+        <translation type="vanished">Cambiar estado del canal %1</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation>Versión en el canal %1</translation>
+        <translation type="vanished">Versión en el canal %1</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation>Se ha detenido el lanzamiento por fases.</translation>
+        <translation type="vanished">Se ha detenido el lanzamiento por fases.</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>Aplicado al canal %1. Puede tardar unas horas en verse.</translation>
+        <translation type="vanished">Aplicado al canal %1. Puede tardar unas horas en verse.</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation>El nombre de paquete está vacío. Rellena el campo de nombre de paquete de arriba.</translation>
+        <translation type="vanished">El nombre de paquete está vacío. Rellena el campo de nombre de paquete de arriba.</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation>Escribe un nombre para el nuevo canal de pruebas cerradas.</translation>
+        <translation type="vanished">Escribe un nombre para el nuevo canal de pruebas cerradas.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation>Ya hay un canal con ese nombre. Usa otro nombre o selecciona el canal existente.</translation>
+        <translation type="vanished">Ya hay un canal con ese nombre. Usa otro nombre o selecciona el canal existente.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation>Creando canal de pruebas cerradas…</translation>
+        <translation type="vanished">Creando canal de pruebas cerradas…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation>Crear canal de pruebas cerradas %1</translation>
+        <translation type="vanished">Crear canal de pruebas cerradas %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation>Se ha creado el canal de pruebas cerradas %1.</translation>
+        <translation type="vanished">Se ha creado el canal de pruebas cerradas %1.</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation>Esta cuenta de servicio no puede ver las reseñas. En Play Console, comprueba su permiso «Responder a reseñas» en Usuarios y permisos.</translation>
+        <translation type="vanished">Esta cuenta de servicio no puede ver las reseñas. En Play Console, comprueba su permiso «Responder a reseñas» en Usuarios y permisos.</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation>Publicando respuesta…</translation>
+        <translation type="vanished">Publicando respuesta…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation>Responder a reseña</translation>
+        <translation type="vanished">Responder a reseña</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation>Respuesta enviada.</translation>
+        <translation type="vanished">Respuesta enviada.</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation>Leyendo datos de contacto…</translation>
+        <translation type="vanished">Leyendo datos de contacto…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation>Guardando datos de contacto…</translation>
+        <translation type="vanished">Guardando datos de contacto…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation>Cambiar datos de contacto</translation>
+        <translation type="vanished">Cambiar datos de contacto</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
+        <translation type="vanished">Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation>Datos de contacto guardados.</translation>
+        <translation type="vanished">Datos de contacto guardados.</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation>Subiendo Seguridad de los datos…</translation>
+        <translation type="vanished">Subiendo Seguridad de los datos…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation>Subir CSV de Seguridad de los datos</translation>
+        <translation type="vanished">Subir CSV de Seguridad de los datos</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation>Revisa lo subido en Play Console, en «Contenido de la aplicación › Seguridad de los datos». Google Play lo revisa junto con la app.</translation>
+        <translation type="vanished">Revisa lo subido en Play Console, en «Contenido de la aplicación › Seguridad de los datos». Google Play lo revisa junto con la app.</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation>Seguridad de los datos subida.</translation>
+        <translation type="vanished">Seguridad de los datos subida.</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation>Inicio</translation>
+        <translation type="vanished">Inicio</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation>Texto</translation>
+        <translation type="vanished">Texto</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation>Imágenes</translation>
+        <translation type="vanished">Imágenes</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation>Canales</translation>
+        <translation type="vanished">Canales</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation>Reseñas</translation>
+        <translation type="vanished">Reseñas</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation>Ajustes de la app</translation>
+        <translation type="vanished">Ajustes de la app</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation>Por idioma</translation>
+        <translation type="vanished">Por idioma</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation>Por campo</translation>
+        <translation type="vanished">Por campo</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation>De Google Play</translation>
+        <translation type="vanished">De Google Play</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation>Guardando y enviando a revisión…</translation>
+        <translation type="vanished">Guardando y enviando a revisión…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation>Guardar y revisar en Google Play</translation>
+        <translation type="vanished">Guardar y revisar en Google Play</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation>Google Play no ha añadido este idioma: %1. Comprueba que Play lo admite.</translation>
+        <translation type="vanished">Google Play no ha añadido este idioma: %1. Comprueba que Play lo admite.</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation>Guardado en Google Play y enviado a revisión.</translation>
+        <translation type="vanished">Guardado en Google Play y enviado a revisión.</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation>Guardado en Google Play.</translation>
+        <translation type="vanished">Guardado en Google Play.</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation>Este idioma no tiene ficha, así que no se pueden añadir imágenes. Escribe primero el texto.</translation>
+        <translation type="vanished">Este idioma no tiene ficha, así que no se pueden añadir imágenes. Escribe primero el texto.</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -417,51 +417,51 @@
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>Los elementos soltados no contienen imágenes PNG ni JPEG.</translation>
+        <translation type="vanished">Los elementos soltados no contienen imágenes PNG ni JPEG.</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation>Selecciona la imagen que sustituye a esta en %1 (Play no tiene API para reordenar; borra y vuelve a subir)</translation>
+        <translation type="vanished">Selecciona la imagen que sustituye a esta en %1 (Play no tiene API para reordenar; borra y vuelve a subir)</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation>El archivo seleccionado no sirve para este tipo. Selecciona una imagen PNG o JPEG.</translation>
+        <translation type="vanished">El archivo seleccionado no sirve para este tipo. Selecciona una imagen PNG o JPEG.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation>Descargando imágenes de %1… %2 / %3</translation>
+        <translation type="vanished">Descargando imágenes de %1… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation>Las imágenes de %1 no tienen dirección de descarga y no se pueden importar. Vuelve a cargar e inténtalo de nuevo.</translation>
+        <translation type="vanished">Las imágenes de %1 no tienen dirección de descarga y no se pueden importar. Vuelve a cargar e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation> — importa con «Sustituir» o quita algunas.</translation>
+        <translation type="vanished"> — importa con «Sustituir» o quita algunas.</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation>Descargando imágenes de %1…</translation>
+        <translation type="vanished">Descargando imágenes de %1…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation>No se han podido descargar las imágenes. Comprueba la conexión a Internet e inténtalo de nuevo.</translation>
+        <translation type="vanished">No se han podido descargar las imágenes. Comprueba la conexión a Internet e inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>No se ha podido comprobar que %1 imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</translation>
+        <translation type="vanished">No se ha podido comprobar que %1 imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>Se han omitido %1 imágenes sin dirección de descarga.</translation>
+        <translation type="vanished">Se han omitido %1 imágenes sin dirección de descarga.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>Se han importado %2 imágenes de %1.</translation>
+        <translation type="vanished">Se han importado %2 imágenes de %1.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>Se han importado %2 imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</translation>
+        <translation type="vanished">Se han importado %2 imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</translation>
     </message>
     <message>
         <source>작년</source>
@@ -578,7 +578,7 @@
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation>%1: hasta %2. Con %3 ahora, solo caben %4 más</translation>
+        <translation type="vanished">%1: hasta %2. Con %3 ahora, solo caben %4 más</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
@@ -587,17 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation>En «%1»: %2</translation>
+        <translation type="vanished">En «%1»: %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation>Los idiomas quitados durante el guardado (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
+        <translation type="vanished">Los idiomas quitados durante el guardado (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
 %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation>Los idiomas quitados durante el guardado (%1) también se han eliminado de Google Play.</translation>
+        <translation type="vanished">Los idiomas quitados durante el guardado (%1) también se han eliminado de Google Play.</translation>
     </message>
 </context>
 <context>
@@ -5752,7 +5752,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation>: bibliotecas externas</translation>
+        <translation type="vanished">: bibliotecas externas</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5932,7 +5932,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 y %2 más</translation>
+        <translation type="vanished">%1 y %2 más</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5948,6 +5948,18 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>README 편집</source>
         <translation>Editar README</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1: bibliotecas externas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6052,7 +6064,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> 외</source>
-        <translation> y más</translation>
+        <translation type="vanished"> y más</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6061,6 +6073,11 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>직접 의존성별</source>
         <translation>Por dependencia directa</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 y más</translation>
     </message>
 </context>
 <context>
@@ -9530,7 +9547,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> de ampliación puede dejarla borrosa. Si tienes un original más grande, úsalo.</translation>
+        <translation type="vanished"> de ampliación puede dejarla borrosa. Si tienes un original más grande, úsalo.</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9604,6 +9621,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>Genera una imagen de %1 — lo que queda fuera del marco se recorta</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>Una ampliación de %1 puede dejarla borrosa. Si tienes un original más grande, úsalo.</translation>
     </message>
 </context>
 <context>
@@ -15160,12 +15182,12 @@ al generar un IPA / APK.</translation>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Solo los certificados marcados «Clave %1» pueden firmar %2 (su clave privada está en %3).</translation>
+        <translation type="vanished">Solo los certificados marcados «Clave %1» pueden firmar %2 (su clave privada está en %3).</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>Solo los certificados marcados «Clave %1» pueden firmar %2 (tienen su clave privada).</translation>
+        <translation type="vanished">Solo los certificados marcados «Clave %1» pueden firmar %2 (tienen su clave privada).</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15190,6 +15212,11 @@ al generar un IPA / APK.</translation>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation>Crea %2 %1 y luego usa «Actualizar certificados».</translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>«Apple %1»</translation>
     </message>
 </context>
 <context>
@@ -15944,6 +15971,23 @@ al generar un IPA / APK.</translation>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation>Ctrl+clic · Mayús+clic</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>Clave en este Mac</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>Clave en este ordenador</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>Solo los certificados marcados «Clave en este Mac» pueden firmar en este Mac (su clave privada está en %1).</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>Solo los certificados marcados «Clave en este ordenador» pueden firmar en este ordenador (tienen su clave privada).</translation>
     </message>
 </context>
 <context>
@@ -17664,6 +17708,233 @@ al generar un IPA / APK.</translation>
     </message>
 </context>
 <context>
+    <name>PlayStoreReleaseController</name>
+    <message>
+        <source>릴리스 반영하는 중…</source>
+        <translation>Actualizando la versión…</translation>
+    </message>
+    <message>
+        <source>%1 트랙 상태 변경</source>
+        <translation>Cambiar estado del canal %1</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation>Versión en el canal %1</translation>
+    </message>
+    <message>
+        <source>단계적 출시를 중단했습니다.</source>
+        <translation>Se ha detenido el lanzamiento por fases.</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation>Aplicado al canal %1. Puede tardar unas horas en verse.</translation>
+    </message>
+    <message>
+        <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
+        <translation>El nombre de paquete está vacío. Rellena el campo de nombre de paquete de arriba.</translation>
+    </message>
+    <message>
+        <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
+        <translation>Escribe un nombre para el nuevo canal de pruebas cerradas.</translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
+        <translation>Ya hay un canal con ese nombre. Usa otro nombre o selecciona el canal existente.</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만드는 중…</source>
+        <translation>Creando canal de pruebas cerradas…</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation>Crear canal de pruebas cerradas %1</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
+        <translation>Se ha creado el canal de pruebas cerradas %1.</translation>
+    </message>
+    <message>
+        <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
+        <translation>Esta cuenta de servicio no puede ver las reseñas. En Play Console, comprueba su permiso «Responder a reseñas» en Usuarios y permisos.</translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation>Publicando la respuesta…</translation>
+    </message>
+    <message>
+        <source>리뷰에 답변</source>
+        <translation>Responder a reseña</translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다.</source>
+        <translation>Respuesta enviada.</translation>
+    </message>
+    <message>
+        <source>연락처를 읽는 중…</source>
+        <translation>Leyendo datos de contacto…</translation>
+    </message>
+    <message>
+        <source>연락처를 저장하는 중…</source>
+        <translation>Guardando datos de contacto…</translation>
+    </message>
+    <message>
+        <source>연락처 변경</source>
+        <translation>Cambiar datos de contacto</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
+        <translation>Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
+    </message>
+    <message>
+        <source>연락처를 저장했습니다.</source>
+        <translation>Datos de contacto guardados.</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올리는 중…</source>
+        <translation>Subiendo Seguridad de los datos…</translation>
+    </message>
+    <message>
+        <source>데이터 보안 CSV 올림</source>
+        <translation>Subir CSV de Seguridad de los datos</translation>
+    </message>
+    <message>
+        <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
+        <translation>Revisa lo subido en Play Console, en «Contenido de la aplicación › Seguridad de los datos». Google Play lo revisa junto con la app.</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올렸습니다.</source>
+        <translation>Seguridad de los datos subida.</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation>Reseñas</translation>
+    </message>
+    <message>
+        <source>앱 설정</source>
+        <translation>Ajustes de la app</translation>
+    </message>
+    <message>
+        <source>언어별</source>
+        <translation>Por idioma</translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation>Por campo</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation>En «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴</source>
+        <translation>De Google Play</translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보내는 중…</source>
+        <translation>Guardando y enviando a revisión…</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation>Guardar y revisar en Google Play</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
+        <translation>Google Play no ha añadido este idioma: %1. Comprueba que Play lo admite.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
+        <translation>Guardado en Google Play y enviado a revisión.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장했습니다.</source>
+        <translation>Guardado en Google Play.</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation>Los idiomas quitados durante el guardado (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
+%2</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation>Los idiomas quitados durante el guardado (%1) también se han eliminado de Google Play.</translation>
+    </message>
+    <message>
+        <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
+        <translation>%1: hasta %2. Con %3 ahora, solo caben %4 más</translation>
+    </message>
+    <message>
+        <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
+        <translation>Este idioma no tiene ficha, así que no se pueden añadir imágenes. Escribe primero el texto.</translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
+        <translation>Los elementos soltados no contienen imágenes PNG ni JPEG.</translation>
+    </message>
+    <message>
+        <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
+        <translation>Selecciona la imagen que sustituye a esta en %1 (Play no tiene API para reordenar; borra y vuelve a subir)</translation>
+    </message>
+    <message>
+        <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
+        <translation>El archivo seleccionado no sirve para este tipo. Selecciona una imagen PNG o JPEG.</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중… %2 / %3</source>
+        <translation>Descargando imágenes de %1… %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
+        <translation>Las imágenes de %1 no tienen dirección de descarga y no se pueden importar. Vuelve a cargar e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation> — importa con «Sustituir» o quita algunas.</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중…</source>
+        <translation>Descargando imágenes de %1…</translation>
+    </message>
+    <message>
+        <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation>No se han podido descargar las imágenes. Comprueba la conexión a Internet e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>No se ha podido comprobar que %1 imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</translation>
+    </message>
+    <message>
+        <source>%1장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>Se han omitido %1 imágenes sin dirección de descarga.</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다.</source>
+        <translation>Se han importado %2 imágenes de %1.</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>Se han importado %2 imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
@@ -17671,15 +17942,15 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>Textos: %1</translation>
+        <translation type="vanished">Textos: %1</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>Cambios de imágenes en %1 tipos</translation>
+        <translation type="vanished">Cambios de imágenes en %1 tipos</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>. Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+        <translation type="vanished">. Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17687,7 +17958,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>. No se puede deshacer y puede tardar unas horas en verse.</translation>
+        <translation type="vanished">. No se puede deshacer y puede tardar unas horas en verse.</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17732,6 +18003,34 @@ al generar un IPA / APK.</translation>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>Revisa y aplica tus cambios (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>%n texto</numerusform>
+            <numerusform>%n textos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>Cambios de imágenes en %n tipo</numerusform>
+            <numerusform>Cambios de imágenes en %n tipos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1. Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1. No se puede deshacer y puede tardar unas horas en verse.</translation>
     </message>
 </context>
 <context>
@@ -19236,7 +19535,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation>Líneas: %1</translation>
+        <translation type="vanished">Líneas: %1</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19285,6 +19584,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>Cambian los datos de contacto del desarrollador que se ven en Google Play. Puede que también salgan a revisión los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n línea</numerusform>
+            <numerusform>%n líneas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19558,7 +19864,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1</translation>
+        <translation type="vanished">%1</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19611,6 +19917,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>취소</source>
         <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19924,7 +20237,7 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>Clave %1</translation>
+        <translation type="vanished">Clave %1</translation>
     </message>
 </context>
 <context>
@@ -21681,7 +21994,14 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>Reseñas con texto: %1</translation>
+        <translation type="vanished">Reseñas con texto: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>Basado en %n reseña con texto</numerusform>
+            <numerusform>Basado en %n reseñas con texto</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24405,7 +24725,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> — App Store Connect bloquea este campo en este estado. Solo el texto promocional se puede cambiar en cualquier momento.</translation>
+        <translation type="vanished"> — App Store Connect bloquea este campo en este estado. Solo el texto promocional se puede cambiar en cualquier momento.</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24414,6 +24734,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>Marcar como resuelto y volver a enviar</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation>En el estado %1, App Store Connect bloquea este campo. Solo el texto promocional se puede cambiar en cualquier momento.</translation>
     </message>
 </context>
 <context>

@@ -253,159 +253,159 @@
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation>リリースを反映しています…</translation>
+        <translation type="vanished">リリースを反映しています…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation>%1トラックのステータスを変更</translation>
+        <translation type="vanished">%1トラックのステータスを変更</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation>%1トラックにリリース</translation>
+        <translation type="vanished">%1トラックにリリース</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation>段階的公開を停止しました。</translation>
+        <translation type="vanished">段階的公開を停止しました。</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>%1トラックに反映しました。反映されるまで数時間かかることがあります。</translation>
+        <translation type="vanished">%1トラックに反映しました。反映されるまで数時間かかることがあります。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation>パッケージ名が空です。画面上部のパッケージ名の欄に入力してください。</translation>
+        <translation type="vanished">パッケージ名が空です。画面上部のパッケージ名の欄に入力してください。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation>新しいクローズド テスト トラックの名前を入力してください。</translation>
+        <translation type="vanished">新しいクローズド テスト トラックの名前を入力してください。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation>同じ名前のトラックがすでにあります。別の名前にするか、既存のトラックを選択してください。</translation>
+        <translation type="vanished">同じ名前のトラックがすでにあります。別の名前にするか、既存のトラックを選択してください。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation>クローズド テスト トラックを作成しています…</translation>
+        <translation type="vanished">クローズド テスト トラックを作成しています…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation>クローズド テスト トラック%1を作成</translation>
+        <translation type="vanished">クローズド テスト トラック%1を作成</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation>クローズド テスト トラック%1を作成しました。</translation>
+        <translation type="vanished">クローズド テスト トラック%1を作成しました。</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation>このサービスアカウントではレビューを表示できません。Play Consoleの「ユーザーと権限」で「レビューへの返信」権限を確認してください。</translation>
+        <translation type="vanished">このサービスアカウントではレビューを表示できません。Play Consoleの「ユーザーと権限」で「レビューへの返信」権限を確認してください。</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation>返信を投稿しています…</translation>
+        <translation type="vanished">返信を投稿しています…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation>レビューに返信</translation>
+        <translation type="vanished">レビューに返信</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation>返信を送信しました。</translation>
+        <translation type="vanished">返信を送信しました。</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation>連絡先情報を読み込んでいます…</translation>
+        <translation type="vanished">連絡先情報を読み込んでいます…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation>連絡先情報を保存しています…</translation>
+        <translation type="vanished">連絡先情報を保存しています…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation>連絡先情報の変更</translation>
+        <translation type="vanished">連絡先情報の変更</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Playがこの変更を自動で審査に送信しなかったため、保存のみ行いました。Play Consoleの「公開の概要」で「変更を審査に送信」を押してください (却下されたアップデートがある場合など)。</translation>
+        <translation type="vanished">Google Playがこの変更を自動で審査に送信しなかったため、保存のみ行いました。Play Consoleの「公開の概要」で「変更を審査に送信」を押してください (却下されたアップデートがある場合など)。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation>連絡先情報を保存しました。</translation>
+        <translation type="vanished">連絡先情報を保存しました。</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation>データ セーフティをアップロードしています…</translation>
+        <translation type="vanished">データ セーフティをアップロードしています…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation>データ セーフティのCSVをアップロード</translation>
+        <translation type="vanished">データ セーフティのCSVをアップロード</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation>アップロードした内容はPlay Consoleの「アプリのコンテンツ › データ セーフティ」で確認してください。Google Playはこの情報をアプリの審査の際に併せて審査します。</translation>
+        <translation type="vanished">アップロードした内容はPlay Consoleの「アプリのコンテンツ › データ セーフティ」で確認してください。Google Playはこの情報をアプリの審査の際に併せて審査します。</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation>データ セーフティをアップロードしました。</translation>
+        <translation type="vanished">データ セーフティをアップロードしました。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation>ホーム</translation>
+        <translation type="vanished">ホーム</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation>テキスト</translation>
+        <translation type="vanished">テキスト</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation>画像</translation>
+        <translation type="vanished">画像</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation>トラック</translation>
+        <translation type="vanished">トラック</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation>レビュー</translation>
+        <translation type="vanished">レビュー</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation>アプリの設定</translation>
+        <translation type="vanished">アプリの設定</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation>言語別</translation>
+        <translation type="vanished">言語別</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation>項目別</translation>
+        <translation type="vanished">項目別</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation>Google Playから取り込み済み</translation>
+        <translation type="vanished">Google Playから取り込み済み</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation>保存して審査に送信しています…</translation>
+        <translation type="vanished">保存して審査に送信しています…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation>Google Playに保存して審査</translation>
+        <translation type="vanished">Google Playに保存して審査</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation>Google Playがこの言語を追加しませんでした: %1。Playが対応している言語か確認してください。</translation>
+        <translation type="vanished">Google Playがこの言語を追加しませんでした: %1。Playが対応している言語か確認してください。</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation>Google Playに保存し、審査に送信しました。</translation>
+        <translation type="vanished">Google Playに保存し、審査に送信しました。</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation>Google Playに保存しました。</translation>
+        <translation type="vanished">Google Playに保存しました。</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation>この言語にはストアの掲載情報がないため、画像を追加できません。先にテキストを作成してください。</translation>
+        <translation type="vanished">この言語にはストアの掲載情報がないため、画像を追加できません。先にテキストを作成してください。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -417,51 +417,51 @@
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>ドロップした項目にPNG・JPEG画像がありません。</translation>
+        <translation type="vanished">ドロップした項目にPNG・JPEG画像がありません。</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation>%1のこの位置に置き換える画像を選択してください (Playには並べ替えのAPIがないため、削除してから再度アップロードします)</translation>
+        <translation type="vanished">%1のこの位置に置き換える画像を選択してください (Playには並べ替えのAPIがないため、削除してから再度アップロードします)</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation>選択したファイルはこの種類には使用できません。PNGまたはJPEG画像を選択してください。</translation>
+        <translation type="vanished">選択したファイルはこの種類には使用できません。PNGまたはJPEG画像を選択してください。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation>%1の画像をダウンロードしています… %2 / %3</translation>
+        <translation type="vanished">%1の画像をダウンロードしています… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation>%1の画像にはダウンロード先のURLがないため、取り込めません。再読み込みしてからもう一度お試しください。</translation>
+        <translation type="vanished">%1の画像にはダウンロード先のURLがないため、取り込めません。再読み込みしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation> — 「置き換え」で取り込むか、何枚か外してください。</translation>
+        <translation type="vanished"> — 「置き換え」で取り込むか、何枚か外してください。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation>%1の画像をダウンロードしています…</translation>
+        <translation type="vanished">%1の画像をダウンロードしています…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation>画像をダウンロードできませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
+        <translation type="vanished">画像をダウンロードできませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>%1枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</translation>
+        <translation type="vanished">%1枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>ダウンロード先のURLがない%1枚を除外しました。</translation>
+        <translation type="vanished">ダウンロード先のURLがない%1枚を除外しました。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>%1から%2枚を取り込みました。</translation>
+        <translation type="vanished">%1から%2枚を取り込みました。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>%1から%2枚を取り込みました。「保存して審査」を押したときにアップロードします。</translation>
+        <translation type="vanished">%1から%2枚を取り込みました。「保存して審査」を押したときにアップロードします。</translation>
     </message>
     <message>
         <source>작년</source>
@@ -578,7 +578,7 @@
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation>%1は最大%2枚までです。現在%3枚のため、追加できるのはあと%4枚です</translation>
+        <translation type="vanished">%1は最大%2枚までです。現在%3枚のため、追加できるのはあと%4枚です</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
@@ -587,17 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation>「%1」で: %2</translation>
+        <translation type="vanished">「%1」で: %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation>保存中に外した言語%1をGoogle Playから削除できず、残っています。Play Consoleで削除してください。
+        <translation type="vanished">保存中に外した言語%1をGoogle Playから削除できず、残っています。Play Consoleで削除してください。
 %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation>保存中に外した言語%1はGoogle Playからも削除しました。</translation>
+        <translation type="vanished">保存中に外した言語%1はGoogle Playからも削除しました。</translation>
     </message>
 </context>
 <context>
@@ -5707,7 +5707,7 @@
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation> 外部ライブラリ</translation>
+        <translation type="vanished"> 外部ライブラリ</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 ほか%2個</translation>
+        <translation type="vanished">%1 ほか%2個</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5902,6 +5902,17 @@
     <message>
         <source>README 편집</source>
         <translation>READMEを編集</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1 外部ライブラリ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 ほか%n個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6006,7 +6017,7 @@
     </message>
     <message>
         <source> 외</source>
-        <translation> ほか</translation>
+        <translation type="vanished"> ほか</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6015,6 +6026,11 @@
     <message>
         <source>직접 의존성별</source>
         <translation>直接依存関係別</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 ほか</translation>
     </message>
 </context>
 <context>
@@ -9440,7 +9456,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> に拡大するため、ぼやける可能性があります。より大きな元画像があればそちらを使用してください。</translation>
+        <translation type="vanished"> に拡大するため、ぼやける可能性があります。より大きな元画像があればそちらを使用してください。</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9514,6 +9530,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>%1で作成します — 枠の外は切り取られます</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>%1に拡大するため、ぼやける可能性があります。より大きな元画像があればそちらを使用してください。</translation>
     </message>
 </context>
 <context>
@@ -15060,12 +15081,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>「%1あり」の証明書のみ%2署名できます (秘密鍵が%3にある)。</translation>
+        <translation type="vanished">「%1あり」の証明書のみ%2署名できます (秘密鍵が%3にある)。</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>「%1あり」の証明書のみ%2署名できます (秘密鍵がある)。</translation>
+        <translation type="vanished">「%1あり」の証明書のみ%2署名できます (秘密鍵がある)。</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15090,6 +15111,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation>%1%2を新しく作成してから、「証明書を更新」してください。</translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>「Apple %1」</translation>
     </message>
 </context>
 <context>
@@ -15842,6 +15868,23 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation>Ctrl+クリック · Shift+クリック</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>このMacにあり</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>このコンピュータにあり</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>「このMacにあり」の証明書のみこのMacで署名できます (秘密鍵が%1にある)。</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>「このコンピュータにあり」の証明書のみこのコンピュータで署名できます (秘密鍵がある)。</translation>
     </message>
 </context>
 <context>
@@ -17547,6 +17590,233 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>PlayStoreReleaseController</name>
+    <message>
+        <source>릴리스 반영하는 중…</source>
+        <translation>リリースを反映しています…</translation>
+    </message>
+    <message>
+        <source>%1 트랙 상태 변경</source>
+        <translation>%1トラックのステータスを変更</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation>%1トラックにリリース</translation>
+    </message>
+    <message>
+        <source>단계적 출시를 중단했습니다.</source>
+        <translation>段階的公開を停止しました。</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation>%1トラックに反映しました。反映されるまで数時間かかることがあります。</translation>
+    </message>
+    <message>
+        <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
+        <translation>パッケージ名が空です。画面上部のパッケージ名の欄に入力してください。</translation>
+    </message>
+    <message>
+        <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
+        <translation>新しいクローズド テスト トラックの名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
+        <translation>同じ名前のトラックがすでにあります。別の名前にするか、既存のトラックを選択してください。</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만드는 중…</source>
+        <translation>クローズド テスト トラックを作成しています…</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation>クローズド テスト トラック%1を作成</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
+        <translation>クローズド テスト トラック%1を作成しました。</translation>
+    </message>
+    <message>
+        <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
+        <translation>このサービスアカウントではレビューを表示できません。Play Consoleの「ユーザーと権限」で「レビューへの返信」権限を確認してください。</translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation>回答を投稿しています…</translation>
+    </message>
+    <message>
+        <source>리뷰에 답변</source>
+        <translation>レビューに返信</translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다.</source>
+        <translation>返信を送信しました。</translation>
+    </message>
+    <message>
+        <source>연락처를 읽는 중…</source>
+        <translation>連絡先情報を読み込んでいます…</translation>
+    </message>
+    <message>
+        <source>연락처를 저장하는 중…</source>
+        <translation>連絡先情報を保存しています…</translation>
+    </message>
+    <message>
+        <source>연락처 변경</source>
+        <translation>連絡先情報の変更</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
+        <translation>Google Playがこの変更を自動で審査に送信しなかったため、保存のみ行いました。Play Consoleの「公開の概要」で「変更を審査に送信」を押してください (却下されたアップデートがある場合など)。</translation>
+    </message>
+    <message>
+        <source>연락처를 저장했습니다.</source>
+        <translation>連絡先情報を保存しました。</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올리는 중…</source>
+        <translation>データ セーフティをアップロードしています…</translation>
+    </message>
+    <message>
+        <source>데이터 보안 CSV 올림</source>
+        <translation>データ セーフティのCSVをアップロード</translation>
+    </message>
+    <message>
+        <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
+        <translation>アップロードした内容はPlay Consoleの「アプリのコンテンツ › データ セーフティ」で確認してください。Google Playはこの情報をアプリの審査の際に併せて審査します。</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올렸습니다.</source>
+        <translation>データ セーフティをアップロードしました。</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation>トラック</translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation>レビュー</translation>
+    </message>
+    <message>
+        <source>앱 설정</source>
+        <translation>アプリの設定</translation>
+    </message>
+    <message>
+        <source>언어별</source>
+        <translation>言語別</translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation>フィールド別</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation>「%1」で: %2</translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴</source>
+        <translation>Google Playから取り込み済み</translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보내는 중…</source>
+        <translation>保存して審査に送信しています…</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation>Google Playに保存して審査</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
+        <translation>Google Playがこの言語を追加しませんでした: %1。Playが対応している言語か確認してください。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
+        <translation>Google Playに保存し、審査に送信しました。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장했습니다.</source>
+        <translation>Google Playに保存しました。</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation>保存中に外した言語%1をGoogle Playから削除できず、残っています。Play Consoleで削除してください。
+%2</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation>保存中に外した言語%1はGoogle Playからも削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
+        <translation>%1は最大%2枚までです。現在%3枚のため、追加できるのはあと%4枚です</translation>
+    </message>
+    <message>
+        <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
+        <translation>この言語にはストアの掲載情報がないため、画像を追加できません。先にテキストを作成してください。</translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
+        <translation>ドロップした項目にPNG・JPEG画像がありません。</translation>
+    </message>
+    <message>
+        <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
+        <translation>%1のこの位置に置き換える画像を選択してください (Playには並べ替えのAPIがないため、削除してから再度アップロードします)</translation>
+    </message>
+    <message>
+        <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
+        <translation>選択したファイルはこの種類には使用できません。PNGまたはJPEG画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중… %2 / %3</source>
+        <translation>%1の画像をダウンロードしています… %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
+        <translation>%1の画像にはダウンロード先のURLがないため、取り込めません。再読み込みしてからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation> — 「置き換え」で取り込むか、何枚か外してください。</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중…</source>
+        <translation>%1の画像をダウンロードしています…</translation>
+    </message>
+    <message>
+        <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation>画像をダウンロードできませんでした。インターネット接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>%1枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</translation>
+    </message>
+    <message>
+        <source>%1장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>ダウンロード先のURLがない%1枚を除外しました。</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다.</source>
+        <translation>%1から%2枚を取り込みました。</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>%1から%2枚を取り込みました。「保存して審査」を押したときにアップロードします。</translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
@@ -17554,15 +17824,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>テキスト%1件</translation>
+        <translation type="vanished">テキスト%1件</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>画像の変更 %1種類</translation>
+        <translation type="vanished">画像の変更 %1種類</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>。保存して、すぐに審査に送信します。Play Consoleに溜まっていた変更も一緒に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
+        <translation type="vanished">。保存して、すぐに審査に送信します。Play Consoleに溜まっていた変更も一緒に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17570,7 +17840,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>。この操作は元に戻せず、反映されるまで数時間かかることがあります。</translation>
+        <translation type="vanished">。この操作は元に戻せず、反映されるまで数時間かかることがあります。</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17615,6 +17885,32 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>変更内容をまとめて確認して適用します (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>テキスト%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>画像の変更 %n種類</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>保存して、すぐに審査に送信します。Play Consoleに溜まっていた変更も一緒に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1。保存して、すぐに審査に送信します。Play Consoleに溜まっていた変更も一緒に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1。この操作は元に戻せず、反映されるまで数時間かかることがあります。</translation>
     </message>
 </context>
 <context>
@@ -19118,7 +19414,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1줄</source>
-        <translation>%1行</translation>
+        <translation type="vanished">%1行</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19167,6 +19463,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>Google Playストアに表示されるデベロッパーの連絡先が変わります。Play Consoleに溜まっていた変更も一緒に審査に送信される可能性があるため、先に「公開の概要」を確認してください。元に戻せません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n行</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19439,7 +19741,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1個</translation>
+        <translation type="vanished">%1個</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19492,6 +19794,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>취소</source>
         <translation>キャンセル</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19799,7 +20107,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>%1あり</translation>
+        <translation type="vanished">%1あり</translation>
     </message>
 </context>
 <context>
@@ -21540,7 +21848,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>テキスト付きのレビュー%1件に基づく</translation>
+        <translation type="vanished">テキスト付きのレビュー%1件に基づく</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>テキスト付きのレビュー%n件に基づく</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24257,7 +24571,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> の状態では、App Store Connectがこのフィールドをロックします。プロモーション用テキストだけはいつでも変更できます。</translation>
+        <translation type="vanished"> の状態では、App Store Connectがこのフィールドをロックします。プロモーション用テキストだけはいつでも変更できます。</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24266,6 +24580,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>解決済みにして再提出</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation>%1の状態では、App Store Connectがこのフィールドをロックします。プロモーション用テキストだけはいつでも変更できます。</translation>
     </message>
 </context>
 <context>

@@ -253,159 +253,159 @@
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation>正在更新版本…</translation>
+        <translation type="vanished">正在更新版本…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation>更改 %1 轨道状态</translation>
+        <translation type="vanished">更改 %1 轨道状态</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation>在 %1 轨道上发布</translation>
+        <translation type="vanished">在 %1 轨道上发布</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation>已暂停分阶段发布。</translation>
+        <translation type="vanished">已暂停分阶段发布。</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>已应用到 %1 轨道。可能需要几小时才会生效。</translation>
+        <translation type="vanished">已应用到 %1 轨道。可能需要几小时才会生效。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation>软件包名称为空。请填写屏幕上方的软件包名称字段。</translation>
+        <translation type="vanished">软件包名称为空。请填写屏幕上方的软件包名称字段。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation>请输入新封闭式测试轨道的名称。</translation>
+        <translation type="vanished">请输入新封闭式测试轨道的名称。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation>已存在同名轨道。请使用其他名称或选择现有轨道。</translation>
+        <translation type="vanished">已存在同名轨道。请使用其他名称或选择现有轨道。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation>正在创建封闭式测试轨道…</translation>
+        <translation type="vanished">正在创建封闭式测试轨道…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation>创建封闭式测试轨道 %1</translation>
+        <translation type="vanished">创建封闭式测试轨道 %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation>已创建封闭式测试轨道 %1。</translation>
+        <translation type="vanished">已创建封闭式测试轨道 %1。</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation>此服务账号无法查看评论。请在 Play 管理中心的“用户和权限”中检查“回复评价”权限。</translation>
+        <translation type="vanished">此服务账号无法查看评论。请在 Play 管理中心的“用户和权限”中检查“回复评价”权限。</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation>正在发布回复…</translation>
+        <translation type="vanished">正在发布回复…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation>回复评论</translation>
+        <translation type="vanished">回复评论</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation>已发送回复。</translation>
+        <translation type="vanished">已发送回复。</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation>正在读取联系方式…</translation>
+        <translation type="vanished">正在读取联系方式…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation>正在保存联系方式…</translation>
+        <translation type="vanished">正在保存联系方式…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation>更改联系方式</translation>
+        <translation type="vanished">更改联系方式</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play 不会自动将此更改发送以供审核，因此仅作了保存。请在 Play 管理中心的“发布概览”中点击“发送更改以供审核”（例如有被拒的更新时）。</translation>
+        <translation type="vanished">Google Play 不会自动将此更改发送以供审核，因此仅作了保存。请在 Play 管理中心的“发布概览”中点击“发送更改以供审核”（例如有被拒的更新时）。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation>已保存联系方式。</translation>
+        <translation type="vanished">已保存联系方式。</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation>正在上传数据安全信息…</translation>
+        <translation type="vanished">正在上传数据安全信息…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation>上传数据安全 CSV</translation>
+        <translation type="vanished">上传数据安全 CSV</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation>请在 Play 管理中心的“应用内容 › 数据安全”中查看上传的内容。Google Play 会在审核应用时一并审核此信息。</translation>
+        <translation type="vanished">请在 Play 管理中心的“应用内容 › 数据安全”中查看上传的内容。Google Play 会在审核应用时一并审核此信息。</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation>已上传数据安全信息。</translation>
+        <translation type="vanished">已上传数据安全信息。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation>首页</translation>
+        <translation type="vanished">首页</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation>文字</translation>
+        <translation type="vanished">文字</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation>图片</translation>
+        <translation type="vanished">图片</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation>轨道</translation>
+        <translation type="vanished">轨道</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation>评论</translation>
+        <translation type="vanished">评论</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation>应用设置</translation>
+        <translation type="vanished">应用设置</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation>按语言</translation>
+        <translation type="vanished">按语言</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation>按字段</translation>
+        <translation type="vanished">按字段</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation>来自 Google Play</translation>
+        <translation type="vanished">来自 Google Play</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation>正在保存并发送以供审核…</translation>
+        <translation type="vanished">正在保存并发送以供审核…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation>在 Google Play 上保存并审核</translation>
+        <translation type="vanished">在 Google Play 上保存并审核</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation>Google Play 未添加此语言：%1。请确认 Play 支持该语言。</translation>
+        <translation type="vanished">Google Play 未添加此语言：%1。请确认 Play 支持该语言。</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation>已保存到 Google Play 并发送以供审核。</translation>
+        <translation type="vanished">已保存到 Google Play 并发送以供审核。</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation>已保存到 Google Play。</translation>
+        <translation type="vanished">已保存到 Google Play。</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation>此语言没有商品详情，无法添加图片。请先撰写文字。</translation>
+        <translation type="vanished">此语言没有商品详情，无法添加图片。请先撰写文字。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -417,51 +417,51 @@
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>拖放的项目中没有 PNG 或 JPEG 图片。</translation>
+        <translation type="vanished">拖放的项目中没有 PNG 或 JPEG 图片。</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation>请选择一张图片替换 %1 中的这一张（Play 没有调整顺序的 API，会删除后重新上传）</translation>
+        <translation type="vanished">请选择一张图片替换 %1 中的这一张（Play 没有调整顺序的 API，会删除后重新上传）</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation>所选文件不能用于此类别。请选择 PNG 或 JPEG 图片。</translation>
+        <translation type="vanished">所选文件不能用于此类别。请选择 PNG 或 JPEG 图片。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation>正在下载%1图片… %2 / %3</translation>
+        <translation type="vanished">正在下载%1图片… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation>%1的图片没有下载地址，无法导入。请重新读取后再试。</translation>
+        <translation type="vanished">%1的图片没有下载地址，无法导入。请重新读取后再试。</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation> — 请用“替换”导入，或移除几张。</translation>
+        <translation type="vanished"> — 请用“替换”导入，或移除几张。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation>正在下载%1图片…</translation>
+        <translation type="vanished">正在下载%1图片…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation>无法下载图片。请检查网络连接后重试。</translation>
+        <translation type="vanished">无法下载图片。请检查网络连接后重试。</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>有 %1 张图片无法确认与 Google Play 上的原图是同一文件。下载的可能比原图小；如有原始文件，请改用原始文件。</translation>
+        <translation type="vanished">有 %1 张图片无法确认与 Google Play 上的原图是同一文件。下载的可能比原图小；如有原始文件，请改用原始文件。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>已略过 %1 张没有下载地址的图片。</translation>
+        <translation type="vanished">已略过 %1 张没有下载地址的图片。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>已从%1导入 %2 张图片。</translation>
+        <translation type="vanished">已从%1导入 %2 张图片。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>已从%1导入 %2 张图片。点击“保存并审核”时上传。</translation>
+        <translation type="vanished">已从%1导入 %2 张图片。点击“保存并审核”时上传。</translation>
     </message>
     <message>
         <source>작년</source>
@@ -578,7 +578,7 @@
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation>%1最多 %2 张。当前已有 %3 张，只能再添加 %4 张</translation>
+        <translation type="vanished">%1最多 %2 张。当前已有 %3 张，只能再添加 %4 张</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
@@ -587,17 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation>在“%1”中：%2</translation>
+        <translation type="vanished">在“%1”中：%2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation>保存期间移除的语言 %1 未能从 Google Play 中删除，仍然保留。请在 Play 管理中心中删除。
+        <translation type="vanished">保存期间移除的语言 %1 未能从 Google Play 中删除，仍然保留。请在 Play 管理中心中删除。
 %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation>保存期间移除的语言 %1 也已从 Google Play 中删除。</translation>
+        <translation type="vanished">保存期间移除的语言 %1 也已从 Google Play 中删除。</translation>
     </message>
 </context>
 <context>
@@ -5707,7 +5707,7 @@
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation> 外部库</translation>
+        <translation type="vanished"> 外部库</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 等 %2 个</translation>
+        <translation type="vanished">%1 等 %2 个</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5902,6 +5902,17 @@
     <message>
         <source>README 편집</source>
         <translation>编辑 README</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1 外部库</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 等 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6006,7 +6017,7 @@
     </message>
     <message>
         <source> 외</source>
-        <translation> 等</translation>
+        <translation type="vanished"> 等</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6015,6 +6026,11 @@
     <message>
         <source>직접 의존성별</source>
         <translation>按直接依赖项</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 等</translation>
     </message>
 </context>
 <context>
@@ -9440,7 +9456,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> 放大后可能会模糊。如有更大的原图，请改用原图。</translation>
+        <translation type="vanished"> 放大后可能会模糊。如有更大的原图，请改用原图。</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9514,6 +9530,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>将生成 %1 — 框外部分会被裁掉</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>放大 %1 后可能会模糊。如有更大的原图，请改用原图。</translation>
     </message>
 </context>
 <context>
@@ -15060,12 +15081,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>只有标记为“%1有私钥”的证书才能%2签名（私钥位于%3中）。</translation>
+        <translation type="vanished">只有标记为“%1有私钥”的证书才能%2签名（私钥位于%3中）。</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>只有标记为“%1有私钥”的证书才能%2签名（具有私钥）。</translation>
+        <translation type="vanished">只有标记为“%1有私钥”的证书才能%2签名（具有私钥）。</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15090,6 +15111,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation>请%1新建 %2，然后点击“刷新证书”。</translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>“Apple %1”</translation>
     </message>
 </context>
 <context>
@@ -15842,6 +15868,23 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation>Ctrl+单击 · Shift+单击</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>这台 Mac 上有私钥</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>这台电脑上有私钥</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>只有标记为“这台 Mac 上有私钥”的证书才能在这台 Mac 上签名（私钥位于%1中）。</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>只有标记为“这台电脑上有私钥”的证书才能在这台电脑上签名（具有私钥）。</translation>
     </message>
 </context>
 <context>
@@ -17547,6 +17590,233 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>PlayStoreReleaseController</name>
+    <message>
+        <source>릴리스 반영하는 중…</source>
+        <translation>正在更新版本…</translation>
+    </message>
+    <message>
+        <source>%1 트랙 상태 변경</source>
+        <translation>更改 %1 轨道状态</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation>在 %1 轨道上发布</translation>
+    </message>
+    <message>
+        <source>단계적 출시를 중단했습니다.</source>
+        <translation>已暂停分阶段发布。</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation>已应用到 %1 轨道。可能需要几小时才会生效。</translation>
+    </message>
+    <message>
+        <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
+        <translation>软件包名称为空。请填写屏幕上方的软件包名称字段。</translation>
+    </message>
+    <message>
+        <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
+        <translation>请输入新封闭式测试轨道的名称。</translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
+        <translation>已存在同名轨道。请使用其他名称或选择现有轨道。</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만드는 중…</source>
+        <translation>正在创建封闭式测试轨道…</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation>创建封闭式测试轨道 %1</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
+        <translation>已创建封闭式测试轨道 %1。</translation>
+    </message>
+    <message>
+        <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
+        <translation>此服务账号无法查看评论。请在 Play 管理中心的“用户和权限”中检查“回复评价”权限。</translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation>正在发布回复…</translation>
+    </message>
+    <message>
+        <source>리뷰에 답변</source>
+        <translation>回复评论</translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다.</source>
+        <translation>已发送回复。</translation>
+    </message>
+    <message>
+        <source>연락처를 읽는 중…</source>
+        <translation>正在读取联系方式…</translation>
+    </message>
+    <message>
+        <source>연락처를 저장하는 중…</source>
+        <translation>正在保存联系方式…</translation>
+    </message>
+    <message>
+        <source>연락처 변경</source>
+        <translation>更改联系方式</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
+        <translation>Google Play 不会自动将此更改发送以供审核，因此仅作了保存。请在 Play 管理中心的“发布概览”中点击“发送更改以供审核”（例如有被拒的更新时）。</translation>
+    </message>
+    <message>
+        <source>연락처를 저장했습니다.</source>
+        <translation>已保存联系方式。</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올리는 중…</source>
+        <translation>正在上传数据安全信息…</translation>
+    </message>
+    <message>
+        <source>데이터 보안 CSV 올림</source>
+        <translation>上传数据安全 CSV</translation>
+    </message>
+    <message>
+        <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
+        <translation>请在 Play 管理中心的“应用内容 › 数据安全”中查看上传的内容。Google Play 会在审核应用时一并审核此信息。</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올렸습니다.</source>
+        <translation>已上传数据安全信息。</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation>轨道</translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation>评论</translation>
+    </message>
+    <message>
+        <source>앱 설정</source>
+        <translation>应用设置</translation>
+    </message>
+    <message>
+        <source>언어별</source>
+        <translation>按语言</translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation>按字段</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation>在“%1”中：%2</translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴</source>
+        <translation>来自 Google Play</translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보내는 중…</source>
+        <translation>正在保存并发送以供审核…</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation>在 Google Play 上保存并审核</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
+        <translation>Google Play 未添加此语言：%1。请确认 Play 支持该语言。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
+        <translation>已保存到 Google Play 并发送以供审核。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장했습니다.</source>
+        <translation>已保存到 Google Play。</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation>保存期间移除的语言 %1 未能从 Google Play 中删除，仍然保留。请在 Play 管理中心中删除。
+%2</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation>保存期间移除的语言 %1 也已从 Google Play 中删除。</translation>
+    </message>
+    <message>
+        <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
+        <translation>%1最多 %2 张。当前已有 %3 张，只能再添加 %4 张</translation>
+    </message>
+    <message>
+        <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
+        <translation>此语言没有商品详情，无法添加图片。请先撰写文字。</translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
+        <translation>拖放的项目中没有 PNG 或 JPEG 图片。</translation>
+    </message>
+    <message>
+        <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
+        <translation>请选择一张图片替换 %1 中的这一张（Play 没有调整顺序的 API，会删除后重新上传）</translation>
+    </message>
+    <message>
+        <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
+        <translation>所选文件不能用于此类别。请选择 PNG 或 JPEG 图片。</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중… %2 / %3</source>
+        <translation>正在下载%1图片… %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
+        <translation>%1的图片没有下载地址，无法导入。请重新读取后再试。</translation>
+    </message>
+    <message>
+        <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation> — 请用“替换”导入，或移除几张。</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중…</source>
+        <translation>正在下载%1图片…</translation>
+    </message>
+    <message>
+        <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation>无法下载图片。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>有 %1 张图片无法确认与 Google Play 上的原图是同一文件。下载的可能比原图小；如有原始文件，请改用原始文件。</translation>
+    </message>
+    <message>
+        <source>%1장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>已略过 %1 张没有下载地址的图片。</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다.</source>
+        <translation>已从%1导入 %2 张图片。</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>已从%1导入 %2 张图片。点击“保存并审核”时上传。</translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
@@ -17554,15 +17824,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>文字：%1 项</translation>
+        <translation type="vanished">文字：%1 项</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>图片更改：%1 类</translation>
+        <translation type="vanished">图片更改：%1 类</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>。将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
+        <translation type="vanished">。将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17570,7 +17840,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>。此操作无法撤销，可能需要几小时才会生效。</translation>
+        <translation type="vanished">。此操作无法撤销，可能需要几小时才会生效。</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17615,6 +17885,32 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>汇总查看并应用更改（%1）</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>%n 条文字</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>图片更改：%n 类</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1。将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1。此操作无法撤销，可能需要几小时才会生效。</translation>
     </message>
 </context>
 <context>
@@ -19118,7 +19414,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1줄</source>
-        <translation>%1 行</translation>
+        <translation type="vanished">%1 行</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19167,6 +19463,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>Google Play 商店中显示的开发者联系方式将会更改。Play 管理中心中积累的更改可能会一起发送以供审核，请先查看“发布概览”。此操作无法撤销。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n 行</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19439,7 +19741,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1 个</translation>
+        <translation type="vanished">%1 个</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19492,6 +19794,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>취소</source>
         <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19799,7 +20107,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>%1有私钥</translation>
+        <translation type="vanished">%1有私钥</translation>
     </message>
 </context>
 <context>
@@ -21540,7 +21848,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>基于 %1 条带文字的评论</translation>
+        <translation type="vanished">基于 %1 条带文字的评论</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>基于 %n 条带文字的评论</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24257,7 +24571,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> 状态下，App Store Connect 会锁定此字段。只有推广文本可以随时更改。</translation>
+        <translation type="vanished"> 状态下，App Store Connect 会锁定此字段。只有推广文本可以随时更改。</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24266,6 +24580,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>标记为已解决并重新提交</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation>在“%1”状态下，App Store Connect 会锁定此字段。只有推广文本可以随时更改。</translation>
     </message>
 </context>
 <context>

@@ -253,159 +253,159 @@
     </message>
     <message>
         <source>릴리스 반영하는 중…</source>
-        <translation>正在套用版本…</translation>
+        <translation type="vanished">正在套用版本…</translation>
     </message>
     <message>
         <source>%1 트랙 상태 변경</source>
-        <translation>變更 %1 測試群組的狀態</translation>
+        <translation type="vanished">變更 %1 測試群組的狀態</translation>
     </message>
     <message>
         <source>%1 트랙에 릴리스</source>
-        <translation>發布至 %1 測試群組</translation>
+        <translation type="vanished">發布至 %1 測試群組</translation>
     </message>
     <message>
         <source>단계적 출시를 중단했습니다.</source>
-        <translation>已暫停分階段發布。</translation>
+        <translation type="vanished">已暫停分階段發布。</translation>
     </message>
     <message>
         <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>已套用至 %1 測試群組。可能需要幾小時才會生效。</translation>
+        <translation type="vanished">已套用至 %1 測試群組。可能需要幾小時才會生效。</translation>
     </message>
     <message>
         <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
-        <translation>套件名稱是空白的。請填寫畫面上方的套件名稱欄位。</translation>
+        <translation type="vanished">套件名稱是空白的。請填寫畫面上方的套件名稱欄位。</translation>
     </message>
     <message>
         <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
-        <translation>請輸入新封閉測試群組的名稱。</translation>
+        <translation type="vanished">請輸入新封閉測試群組的名稱。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
-        <translation>已有同名的測試群組。請使用其他名稱，或選擇現有的測試群組。</translation>
+        <translation type="vanished">已有同名的測試群組。請使用其他名稱，或選擇現有的測試群組。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙 만드는 중…</source>
-        <translation>正在建立封閉測試群組…</translation>
+        <translation type="vanished">正在建立封閉測試群組…</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙 만들기</source>
-        <translation>建立封閉測試群組 %1</translation>
+        <translation type="vanished">建立封閉測試群組 %1</translation>
     </message>
     <message>
         <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
-        <translation>已建立封閉測試群組 %1。</translation>
+        <translation type="vanished">已建立封閉測試群組 %1。</translation>
     </message>
     <message>
         <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
-        <translation>此服務帳戶無法查看評論。請在 Play 管理中心的「使用者和權限」確認「回覆評論」權限。</translation>
+        <translation type="vanished">此服務帳戶無法查看評論。請在 Play 管理中心的「使用者和權限」確認「回覆評論」權限。</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
-        <translation>正在發布回覆…</translation>
+        <translation type="vanished">正在發布回覆…</translation>
     </message>
     <message>
         <source>리뷰에 답변</source>
-        <translation>回覆評論</translation>
+        <translation type="vanished">回覆評論</translation>
     </message>
     <message>
         <source>답변을 보냈습니다.</source>
-        <translation>已送出回覆。</translation>
+        <translation type="vanished">已送出回覆。</translation>
     </message>
     <message>
         <source>연락처를 읽는 중…</source>
-        <translation>正在讀取聯絡資訊…</translation>
+        <translation type="vanished">正在讀取聯絡資訊…</translation>
     </message>
     <message>
         <source>연락처를 저장하는 중…</source>
-        <translation>正在儲存聯絡資訊…</translation>
+        <translation type="vanished">正在儲存聯絡資訊…</translation>
     </message>
     <message>
         <source>연락처 변경</source>
-        <translation>變更聯絡資訊</translation>
+        <translation type="vanished">變更聯絡資訊</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play 未自動將此變更送交審查，因此只先儲存。請在 Play 管理中心的「發布總覽」按下「傳送變更以供審查」（例如有遭拒的更新時）。</translation>
+        <translation type="vanished">Google Play 未自動將此變更送交審查，因此只先儲存。請在 Play 管理中心的「發布總覽」按下「傳送變更以供審查」（例如有遭拒的更新時）。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
-        <translation>已儲存聯絡資訊。</translation>
+        <translation type="vanished">已儲存聯絡資訊。</translation>
     </message>
     <message>
         <source>데이터 보안을 올리는 중…</source>
-        <translation>正在上傳資料安全性…</translation>
+        <translation type="vanished">正在上傳資料安全性…</translation>
     </message>
     <message>
         <source>데이터 보안 CSV 올림</source>
-        <translation>上傳資料安全性 CSV</translation>
+        <translation type="vanished">上傳資料安全性 CSV</translation>
     </message>
     <message>
         <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
-        <translation>請在 Play 管理中心的「應用程式內容 › 資料安全性」確認上傳的內容。Google Play 會在審查應用程式時一併審查這些資訊。</translation>
+        <translation type="vanished">請在 Play 管理中心的「應用程式內容 › 資料安全性」確認上傳的內容。Google Play 會在審查應用程式時一併審查這些資訊。</translation>
     </message>
     <message>
         <source>데이터 보안을 올렸습니다.</source>
-        <translation>已上傳資料安全性。</translation>
+        <translation type="vanished">已上傳資料安全性。</translation>
     </message>
     <message>
         <source>홈</source>
-        <translation>首頁</translation>
+        <translation type="vanished">首頁</translation>
     </message>
     <message>
         <source>문구</source>
-        <translation>文字</translation>
+        <translation type="vanished">文字</translation>
     </message>
     <message>
         <source>이미지</source>
-        <translation>圖片</translation>
+        <translation type="vanished">圖片</translation>
     </message>
     <message>
         <source>트랙</source>
-        <translation>測試群組</translation>
+        <translation type="vanished">測試群組</translation>
     </message>
     <message>
         <source>리뷰</source>
-        <translation>評論</translation>
+        <translation type="vanished">評論</translation>
     </message>
     <message>
         <source>앱 설정</source>
-        <translation>應用程式設定</translation>
+        <translation type="vanished">應用程式設定</translation>
     </message>
     <message>
         <source>언어별</source>
-        <translation>依語言</translation>
+        <translation type="vanished">依語言</translation>
     </message>
     <message>
         <source>필드별</source>
-        <translation>依欄位</translation>
+        <translation type="vanished">依欄位</translation>
     </message>
     <message>
         <source>Google Play 에서 가져옴</source>
-        <translation>已從 Google Play 匯入</translation>
+        <translation type="vanished">已從 Google Play 匯入</translation>
     </message>
     <message>
         <source>저장하고 검토에 보내는 중…</source>
-        <translation>正在儲存並送交審查…</translation>
+        <translation type="vanished">正在儲存並送交審查…</translation>
     </message>
     <message>
         <source>Google Play 에 저장 및 검토</source>
-        <translation>儲存至 Google Play 並送審</translation>
+        <translation type="vanished">儲存至 Google Play 並送審</translation>
     </message>
     <message>
         <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
-        <translation>Google Play 未新增此語言：%1。請確認是否為 Play 支援的語言。</translation>
+        <translation type="vanished">Google Play 未新增此語言：%1。請確認是否為 Play 支援的語言。</translation>
     </message>
     <message>
         <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
-        <translation>已儲存至 Google Play 並送交審查。</translation>
+        <translation type="vanished">已儲存至 Google Play 並送交審查。</translation>
     </message>
     <message>
         <source>Google Play 에 저장했습니다.</source>
-        <translation>已儲存至 Google Play。</translation>
+        <translation type="vanished">已儲存至 Google Play。</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
-        <translation>此語言沒有商店資訊，無法加入圖片。請先建立文字。</translation>
+        <translation type="vanished">此語言沒有商店資訊，無法加入圖片。請先建立文字。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -417,51 +417,51 @@
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>拖放的項目中沒有 PNG · JPEG 圖片。</translation>
+        <translation type="vanished">拖放的項目中沒有 PNG · JPEG 圖片。</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
-        <translation>請選擇圖片以取代 %1 的這個位置（Play 沒有變更順序的 API，會先刪除再重新上傳）</translation>
+        <translation type="vanished">請選擇圖片以取代 %1 的這個位置（Play 沒有變更順序的 API，會先刪除再重新上傳）</translation>
     </message>
     <message>
         <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
-        <translation>所選檔案無法用於此類型。請選擇 PNG 或 JPEG 圖片。</translation>
+        <translation type="vanished">所選檔案無法用於此類型。請選擇 PNG 或 JPEG 圖片。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중… %2 / %3</source>
-        <translation>正在下載 %1 圖片… %2 / %3</translation>
+        <translation type="vanished">正在下載 %1 圖片… %2 / %3</translation>
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation>%1 的圖片沒有下載位址，無法匯入。請重新讀取後再試一次。</translation>
+        <translation type="vanished">%1 的圖片沒有下載位址，無法匯入。請重新讀取後再試一次。</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation> — 請用「取代」匯入，或移除幾張。</translation>
+        <translation type="vanished"> — 請用「取代」匯入，或移除幾張。</translation>
     </message>
     <message>
         <source>%1 이미지를 받는 중…</source>
-        <translation>正在下載 %1 圖片…</translation>
+        <translation type="vanished">正在下載 %1 圖片…</translation>
     </message>
     <message>
         <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
-        <translation>無法下載圖片。請檢查網際網路連線後再試一次。</translation>
+        <translation type="vanished">無法下載圖片。請檢查網際網路連線後再試一次。</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>有 %1 張無法確認是否與 Google Play 上的原始檔相同。下載的檔案可能比原始檔小，若有原始檔，請改用原始檔。</translation>
+        <translation type="vanished">有 %1 張無法確認是否與 Google Play 上的原始檔相同。下載的檔案可能比原始檔小，若有原始檔，請改用原始檔。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>有 %1 張沒有下載位址，已略過。</translation>
+        <translation type="vanished">有 %1 張沒有下載位址，已略過。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>已從 %1 匯入 %2 張。</translation>
+        <translation type="vanished">已從 %1 匯入 %2 張。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>已從 %1 匯入 %2 張。會在按下「儲存並送審」時上傳。</translation>
+        <translation type="vanished">已從 %1 匯入 %2 張。會在按下「儲存並送審」時上傳。</translation>
     </message>
     <message>
         <source>작년</source>
@@ -578,7 +578,7 @@
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation>%1 最多 %2 張。目前已有 %3 張，只能再加入 %4 張</translation>
+        <translation type="vanished">%1 最多 %2 張。目前已有 %3 張，只能再加入 %4 張</translation>
     </message>
     <message>
         <source>아직 읽지 않음</source>
@@ -587,17 +587,17 @@
     <message>
         <source>「%1」에서: %2</source>
         <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
-        <translation>「%1」：%2</translation>
+        <translation type="vanished">「%1」：%2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation>儲存期間移除的語言 %1 無法從 Google Play 刪除，仍然保留。請在 Play 管理中心刪除。
+        <translation type="vanished">儲存期間移除的語言 %1 無法從 Google Play 刪除，仍然保留。請在 Play 管理中心刪除。
 %2</translation>
     </message>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
-        <translation>儲存期間移除的語言 %1 也已從 Google Play 刪除。</translation>
+        <translation type="vanished">儲存期間移除的語言 %1 也已從 Google Play 刪除。</translation>
     </message>
 </context>
 <context>
@@ -5707,7 +5707,7 @@
     </message>
     <message>
         <source> 외부 라이브러리</source>
-        <translation> 外部程式庫</translation>
+        <translation type="vanished"> 外部程式庫</translation>
     </message>
     <message>
         <source>미확인 항목만 조회 (%1)</source>
@@ -5887,7 +5887,7 @@
     </message>
     <message>
         <source>%1 외 %2개</source>
-        <translation>%1 及其他 %2 個</translation>
+        <translation type="vanished">%1 及其他 %2 個</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
@@ -5902,6 +5902,17 @@
     <message>
         <source>README 편집</source>
         <translation>編輯 README</translation>
+    </message>
+    <message>
+        <source>%1 외부 라이브러리</source>
+        <extracomment>%1 is the project&apos;s name: &quot;App&quot;.</extracomment>
+        <translation>%1 外部程式庫</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <translation>
+            <numerusform>%1 及其他 %n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6006,7 +6017,7 @@
     </message>
     <message>
         <source> 외</source>
-        <translation> 等</translation>
+        <translation type="vanished"> 等</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 없음</source>
@@ -6015,6 +6026,11 @@
     <message>
         <source>직접 의존성별</source>
         <translation>依直接相依項目</translation>
+    </message>
+    <message>
+        <source>%1 외</source>
+        <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
+        <translation>%1 等</translation>
     </message>
 </context>
 <context>
@@ -9440,7 +9456,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source> 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
-        <translation> 放大後可能會變模糊。若有更大的原始檔，請改用該檔案。</translation>
+        <translation type="vanished"> 放大後可能會變模糊。若有更大的原始檔，請改用該檔案。</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
@@ -9514,6 +9530,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 만듭니다 — 틀 밖은 잘려 나갑니다</source>
         <extracomment>%1 is the size with its particle: &quot;1024×500 으로&quot;.</extracomment>
         <translation>製作為 %1 — 框外的部分會被裁掉</translation>
+    </message>
+    <message>
+        <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
+        <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
+        <translation>放大 %1 後可能會變模糊。若有更大的原始檔，請改用該檔案。</translation>
     </message>
 </context>
 <context>
@@ -15060,12 +15081,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 %3에 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>只有「已%1」的憑證才能%2簽署（私密金鑰位於 %3 中）。</translation>
+        <translation type="vanished">只有「已%1」的憑證才能%2簽署（私密金鑰位於 %3 中）。</translation>
     </message>
     <message>
         <source>「%1 있음」 인증서만 %2 서명할 수 있습니다 (개인 키가 있음).</source>
         <extracomment>%1 and %2 are this computer with its particles: &quot;이 컴퓨터에&quot;, &quot;이 컴퓨터에서&quot;.</extracomment>
-        <translation>只有「已%1」的憑證才能%2簽署（有私密金鑰）。</translation>
+        <translation type="vanished">只有「已%1」的憑證才能%2簽署（有私密金鑰）。</translation>
     </message>
     <message>
         <source>%1 Provisioning Profiles 폴더</source>
@@ -15090,6 +15111,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 %2 새로 만든 뒤 「인증서 새로고침」 하세요.</source>
         <extracomment>%1 is where certificates are made, with its particle: &quot;Xcode › 설정 › 계정 › 인증서 관리에서&quot;; %2 is the certificate&apos;s name in brackets with its particle: &quot;「Apple Distribution」 을&quot;.</extracomment>
         <translation>請%1重新建立%2，再「重新整理憑證」。</translation>
+    </message>
+    <message>
+        <source>「Apple %1」</source>
+        <extracomment>the certificate&apos;s name as the sentence quotes it; %1 is &quot;Distribution&quot; or &quot;Development&quot;.</extracomment>
+        <translation>「Apple %1」</translation>
     </message>
 </context>
 <context>
@@ -15842,6 +15868,23 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>Ctrl+클릭 · Shift+클릭</source>
         <translation>Ctrl+按一下 · Shift+按一下</translation>
+    </message>
+    <message>
+        <source>이 Mac 에 있음</source>
+        <translation>已在這台 Mac 上</translation>
+    </message>
+    <message>
+        <source>이 컴퓨터에 있음</source>
+        <translation>已在這台電腦上</translation>
+    </message>
+    <message>
+        <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
+        <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
+        <translation>只有「已在這台 Mac 上」的憑證才能在這台 Mac 上簽署（私密金鑰位於 %1 中）。</translation>
+    </message>
+    <message>
+        <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
+        <translation>只有「已在這台電腦上」的憑證才能在這台電腦上簽署（有私密金鑰）。</translation>
     </message>
 </context>
 <context>
@@ -17547,6 +17590,233 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>PlayStoreReleaseController</name>
+    <message>
+        <source>릴리스 반영하는 중…</source>
+        <translation>正在套用版本…</translation>
+    </message>
+    <message>
+        <source>%1 트랙 상태 변경</source>
+        <translation>變更 %1 測試群組的狀態</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 릴리스</source>
+        <translation>發布至 %1 測試群組</translation>
+    </message>
+    <message>
+        <source>단계적 출시를 중단했습니다.</source>
+        <translation>已暫停分階段發布。</translation>
+    </message>
+    <message>
+        <source>%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <translation>已套用至 %1 測試群組。可能需要幾小時才會生效。</translation>
+    </message>
+    <message>
+        <source>패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.</source>
+        <translation>套件名稱是空白的。請填寫畫面上方的套件名稱欄位。</translation>
+    </message>
+    <message>
+        <source>새 비공개 테스트 트랙 이름을 입력하세요.</source>
+        <translation>請輸入新封閉測試群組的名稱。</translation>
+    </message>
+    <message>
+        <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.</source>
+        <translation>已有同名的測試群組。請使用其他名稱，或選擇現有的測試群組。</translation>
+    </message>
+    <message>
+        <source>비공개 테스트 트랙 만드는 중…</source>
+        <translation>正在建立封閉測試群組…</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙 만들기</source>
+        <translation>建立封閉測試群組 %1</translation>
+    </message>
+    <message>
+        <source>%1 비공개 테스트 트랙을 만들었습니다.</source>
+        <translation>已建立封閉測試群組 %1。</translation>
+    </message>
+    <message>
+        <source>이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 「답변 달기」 권한을 확인하세요.</source>
+        <translation>此服務帳戶無法查看評論。請在 Play 管理中心的「使用者和權限」確認「回覆評論」權限。</translation>
+    </message>
+    <message>
+        <source>답변을 게시하는 중…</source>
+        <translation>正在發佈回應…</translation>
+    </message>
+    <message>
+        <source>리뷰에 답변</source>
+        <translation>回覆評論</translation>
+    </message>
+    <message>
+        <source>답변을 보냈습니다.</source>
+        <translation>已送出回覆。</translation>
+    </message>
+    <message>
+        <source>연락처를 읽는 중…</source>
+        <translation>正在讀取聯絡資訊…</translation>
+    </message>
+    <message>
+        <source>연락처를 저장하는 중…</source>
+        <translation>正在儲存聯絡資訊…</translation>
+    </message>
+    <message>
+        <source>연락처 변경</source>
+        <translation>變更聯絡資訊</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
+        <translation>Google Play 未自動將此變更送交審查，因此只先儲存。請在 Play 管理中心的「發布總覽」按下「傳送變更以供審查」（例如有遭拒的更新時）。</translation>
+    </message>
+    <message>
+        <source>연락처를 저장했습니다.</source>
+        <translation>已儲存聯絡資訊。</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올리는 중…</source>
+        <translation>正在上傳資料安全性…</translation>
+    </message>
+    <message>
+        <source>데이터 보안 CSV 올림</source>
+        <translation>上傳資料安全性 CSV</translation>
+    </message>
+    <message>
+        <source>올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 검토 때 함께 검토합니다.</source>
+        <translation>請在 Play 管理中心的「應用程式內容 › 資料安全性」確認上傳的內容。Google Play 會在審查應用程式時一併審查這些資訊。</translation>
+    </message>
+    <message>
+        <source>데이터 보안을 올렸습니다.</source>
+        <translation>已上傳資料安全性。</translation>
+    </message>
+    <message>
+        <source>홈</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>문구</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>이미지</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>트랙</source>
+        <translation>測試群組</translation>
+    </message>
+    <message>
+        <source>리뷰</source>
+        <translation>評論</translation>
+    </message>
+    <message>
+        <source>앱 설정</source>
+        <translation>應用程式設定</translation>
+    </message>
+    <message>
+        <source>언어별</source>
+        <translation>依語言</translation>
+    </message>
+    <message>
+        <source>필드별</source>
+        <translation>依欄位</translation>
+    </message>
+    <message>
+        <source>「%1」에서: %2</source>
+        <extracomment>%1 is the section whose action failed, as the section bar names it: &quot;이미지&quot;.</extracomment>
+        <translation>「%1」：%2</translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴</source>
+        <translation>已從 Google Play 匯入</translation>
+    </message>
+    <message>
+        <source>저장하고 검토에 보내는 중…</source>
+        <translation>正在儲存並送交審查…</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장 및 검토</source>
+        <translation>儲存至 Google Play 並送審</translation>
+    </message>
+    <message>
+        <source>Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.</source>
+        <translation>Google Play 未新增此語言：%1。請確認是否為 Play 支援的語言。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장하고 검토에 보냈습니다.</source>
+        <translation>已儲存至 Google Play 並送交審查。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 저장했습니다.</source>
+        <translation>已儲存至 Google Play。</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
+%2</source>
+        <translation>儲存期間移除的語言 %1 無法從 Google Play 刪除，仍然保留。請在 Play 管理中心刪除。
+%2</translation>
+    </message>
+    <message>
+        <source>저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.</source>
+        <translation>儲存期間移除的語言 %1 也已從 Google Play 刪除。</translation>
+    </message>
+    <message>
+        <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
+        <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
+        <translation>%1 最多 %2 張。目前已有 %3 張，只能再加入 %4 張</translation>
+    </message>
+    <message>
+        <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
+        <translation>此語言沒有商店資訊，無法加入圖片。請先建立文字。</translation>
+    </message>
+    <message>
+        <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
+        <translation>拖放的項目中沒有 PNG · JPEG 圖片。</translation>
+    </message>
+    <message>
+        <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
+        <translation>請選擇圖片以取代 %1 的這個位置（Play 沒有變更順序的 API，會先刪除再重新上傳）</translation>
+    </message>
+    <message>
+        <source>고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요.</source>
+        <translation>所選檔案無法用於此類型。請選擇 PNG 或 JPEG 圖片。</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중… %2 / %3</source>
+        <translation>正在下載 %1 圖片… %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
+        <translation>%1 的圖片沒有下載位址，無法匯入。請重新讀取後再試一次。</translation>
+    </message>
+    <message>
+        <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
+        <translation> — 請用「取代」匯入，或移除幾張。</translation>
+    </message>
+    <message>
+        <source>%1 이미지를 받는 중…</source>
+        <translation>正在下載 %1 圖片…</translation>
+    </message>
+    <message>
+        <source>이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요.</source>
+        <translation>無法下載圖片。請檢查網際網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>有 %1 張無法確認是否與 Google Play 上的原始檔相同。下載的檔案可能比原始檔小，若有原始檔，請改用原始檔。</translation>
+    </message>
+    <message>
+        <source>%1장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>有 %1 張沒有下載位址，已略過。</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다.</source>
+        <translation>已從 %1 匯入 %2 張。</translation>
+    </message>
+    <message>
+        <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>已從 %1 匯入 %2 張。會在按下「儲存並送審」時上傳。</translation>
+    </message>
+</context>
+<context>
     <name>PlayStoreReleasePrompts</name>
     <message>
         <source>새 언어 %1</source>
@@ -17554,15 +17824,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>문구 %1개</source>
-        <translation>文字 %1 項</translation>
+        <translation type="vanished">文字 %1 項</translation>
     </message>
     <message>
         <source>이미지 변경 %1종류</source>
-        <translation>圖片變更 %1 種</translation>
+        <translation type="vanished">圖片變更 %1 種</translation>
     </message>
     <message>
         <source>. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>。儲存後立即送交審查。Play 管理中心中累積的變更可能會一併送出，請先確認「發布總覽」。此操作無法復原。</translation>
+        <translation type="vanished">。儲存後立即送交審查。Play 管理中心中累積的變更可能會一併送出，請先確認「發布總覽」。此操作無法復原。</translation>
     </message>
     <message>
         <source>%1 트랙 · versionCode %2</source>
@@ -17570,7 +17840,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
-        <translation>。此操作無法復原，可能需要幾小時才會生效。</translation>
+        <translation type="vanished">。此操作無法復原，可能需要幾小時才會生效。</translation>
     </message>
     <message>
         <source>저장하고 검토에 보낼까요?</source>
@@ -17615,6 +17885,32 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>고친 내용을 모아 보고 적용합니다 (%1)</source>
         <translation>彙整修改內容並套用（%1）</translation>
+    </message>
+    <message numerus="yes">
+        <source>문구 %n개</source>
+        <translation>
+            <numerusform>%n 項文字</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>이미지 변경 %n종류</source>
+        <translation>
+            <numerusform>圖片變更 %n 種</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <translation>儲存後立即送交審查。Play 管理中心中累積的變更可能會一併送出，請先確認「發布總覽」。此操作無法復原。</translation>
+    </message>
+    <message>
+        <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
+        <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
+        <translation>%1。儲存後立即送交審查。Play 管理中心中累積的變更可能會一併送出，請先確認「發布總覽」。此操作無法復原。</translation>
+    </message>
+    <message>
+        <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
+        <extracomment>%1 is the release, joined by &quot; · &quot;: &quot;qa 트랙 · versionCode 13 · 중단&quot;.</extracomment>
+        <translation>%1。此操作無法復原，可能需要幾小時才會生效。</translation>
     </message>
 </context>
 <context>
@@ -19118,7 +19414,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1줄</source>
-        <translation>%1 列</translation>
+        <translation type="vanished">%1 列</translation>
     </message>
     <message>
         <source>Google Play 에 올리기</source>
@@ -19167,6 +19463,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <translation>Google Play 商店顯示的開發人員聯絡資訊將會變更。Play 管理中心中累積的變更可能會一併送交審查，請先確認「發布總覽」。此操作無法復原。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n줄</source>
+        <translation>
+            <numerusform>%n 列</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19439,7 +19741,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1개</source>
-        <translation>%1 個</translation>
+        <translation type="vanished">%1 個</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
@@ -19492,6 +19794,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>취소</source>
         <translation>取消</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개</source>
+        <translation>
+            <numerusform>%n 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -19799,7 +20107,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 있음</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>已%1</translation>
+        <translation type="vanished">已%1</translation>
     </message>
 </context>
 <context>
@@ -21540,7 +21848,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>글이 있는 리뷰 %1개 기준</source>
-        <translation>以 %1 則含文字的評論計算</translation>
+        <translation type="vanished">以 %1 則含文字的評論計算</translation>
+    </message>
+    <message numerus="yes">
+        <source>글이 있는 리뷰 %n개 기준</source>
+        <translation>
+            <numerusform>以 %n 則含文字的評論計算</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24257,7 +24571,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source> 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation> 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
+        <translation type="vanished"> 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
     </message>
     <message>
         <source>연락처: </source>
@@ -24266,6 +24580,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>해결됨으로 표시하고 재제출</source>
         <translation>標示為已解決並重新提交</translation>
+    </message>
+    <message>
+        <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
+        <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
+        <translation>%1 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
     </message>
 </context>
 <context>
