@@ -24820,7 +24820,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation>Groups %1</translation>
+        <translation type="vanished">Groups %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
@@ -24828,7 +24828,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation>Expires in %1 days</translation>
+        <translation type="vanished">Expires in %1 days</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
@@ -24987,6 +24987,20 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>지금</source>
         <translation>Now</translation>
+    </message>
+    <message numerus="yes">
+        <source>그룹 %n</source>
+        <translation>
+            <numerusform>%n group</numerusform>
+            <numerusform>%n groups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료 D-%n</source>
+        <translation>
+            <numerusform>Expires in %n day</numerusform>
+            <numerusform>Expires in %n days</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25314,6 +25328,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>버전 모름</source>
         <translation>Version unknown</translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n</source>
+        <translation>
+            <numerusform>%n build</numerusform>
+            <numerusform>%n builds</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25920,7 +25941,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation>&apos;s text was imported. Apply it to take effect.</translation>
+        <translation type="vanished">&apos;s text was imported. Apply it to take effect.</translation>
     </message>
     <message>
         <source>빌드</source>
@@ -26122,6 +26143,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>끝나기 전에 멈춘 적용</source>
         <translation>Apply stopped before finishing</translation>
+    </message>
+    <message>
+        <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
+        <translation>Imported the text of %1. Apply to take effect.</translation>
     </message>
 </context>
 <context>

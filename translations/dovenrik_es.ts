@@ -24812,7 +24812,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation>Grupos %1</translation>
+        <translation type="vanished">Grupos %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
@@ -24820,7 +24820,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation>Caduca en %1 d</translation>
+        <translation type="vanished">Caduca en %1 d</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
@@ -24979,6 +24979,20 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>지금</source>
         <translation>Ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>그룹 %n</source>
+        <translation>
+            <numerusform>%n grupo</numerusform>
+            <numerusform>%n grupos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료 D-%n</source>
+        <translation>
+            <numerusform>Caduca en %n día</numerusform>
+            <numerusform>Caduca en %n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25306,6 +25320,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>버전 모름</source>
         <translation>Versión desconocida</translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n</source>
+        <translation>
+            <numerusform>%n compilación</numerusform>
+            <numerusform>%n compilaciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25912,7 +25933,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation>: texto importado. Aplícalo para que surta efecto.</translation>
+        <translation type="vanished">: texto importado. Aplícalo para que surta efecto.</translation>
     </message>
     <message>
         <source>빌드</source>
@@ -26114,6 +26135,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>끝나기 전에 멈춘 적용</source>
         <translation>Aplicación detenida antes de terminar</translation>
+    </message>
+    <message>
+        <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
+        <translation>Texto de %1 importado. Aplícalo para que surta efecto.</translation>
     </message>
 </context>
 <context>

@@ -24658,7 +24658,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation>グループ %1</translation>
+        <translation type="vanished">グループ %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
@@ -24666,7 +24666,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation>期限まで残り%1日</translation>
+        <translation type="vanished">期限まで残り%1日</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
@@ -24811,6 +24811,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>지금</source>
         <translation>今</translation>
+    </message>
+    <message numerus="yes">
+        <source>그룹 %n</source>
+        <translation>
+            <numerusform>グループ %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료 D-%n</source>
+        <translation>
+            <numerusform>期限まで残り%n日</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25138,6 +25150,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>버전 모름</source>
         <translation>バージョン不明</translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n</source>
+        <translation>
+            <numerusform>ビルド %n件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25744,7 +25762,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation> の内容を取り込みました。適用すると反映されます。</translation>
+        <translation type="vanished"> の内容を取り込みました。適用すると反映されます。</translation>
     </message>
     <message>
         <source>빌드</source>
@@ -25946,6 +25964,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>끝나기 전에 멈춘 적용</source>
         <translation>完了前に停止した適用</translation>
+    </message>
+    <message>
+        <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
+        <translation>%1 の内容を取り込みました。適用すると反映されます。</translation>
     </message>
 </context>
 <context>

@@ -24658,7 +24658,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation>群组 %1</translation>
+        <translation type="vanished">群组 %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
@@ -24666,7 +24666,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation>还有 %1 天过期</translation>
+        <translation type="vanished">还有 %1 天过期</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
@@ -24811,6 +24811,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>지금</source>
         <translation>刚刚</translation>
+    </message>
+    <message numerus="yes">
+        <source>그룹 %n</source>
+        <translation>
+            <numerusform>%n 个群组</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료 D-%n</source>
+        <translation>
+            <numerusform>还有 %n 天过期</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25138,6 +25150,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>버전 모름</source>
         <translation>版本未知</translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n</source>
+        <translation>
+            <numerusform>%n 个构建版本</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25744,7 +25762,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation> 的内容已导入。需要应用才会生效。</translation>
+        <translation type="vanished"> 的内容已导入。需要应用才会生效。</translation>
     </message>
     <message>
         <source>빌드</source>
@@ -25946,6 +25964,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>끝나기 전에 멈춘 적용</source>
         <translation>在完成前停止的应用</translation>
+    </message>
+    <message>
+        <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
+        <translation>已导入 %1 的内容。需要应用才会生效。</translation>
     </message>
 </context>
 <context>

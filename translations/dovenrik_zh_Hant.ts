@@ -24658,7 +24658,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>그룹 %1</source>
-        <translation>群組 %1</translation>
+        <translation type="vanished">群組 %1</translation>
     </message>
     <message>
         <source>배포한 그룹 없음</source>
@@ -24666,7 +24666,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>만료 D-%1</source>
-        <translation>剩 %1 天到期</translation>
+        <translation type="vanished">剩 %1 天到期</translation>
     </message>
     <message>
         <source>적용하지 않은 변경</source>
@@ -24811,6 +24811,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>지금</source>
         <translation>現在</translation>
+    </message>
+    <message numerus="yes">
+        <source>그룹 %n</source>
+        <translation>
+            <numerusform>%n 個群組</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료 D-%n</source>
+        <translation>
+            <numerusform>剩 %n 天到期</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25138,6 +25150,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>버전 모름</source>
         <translation>版本不明</translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n</source>
+        <translation>
+            <numerusform>%n 個建置版本</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25744,7 +25762,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source> 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
-        <translation> 的內容已匯入。必須套用才會生效。</translation>
+        <translation type="vanished"> 的內容已匯入。必須套用才會生效。</translation>
     </message>
     <message>
         <source>빌드</source>
@@ -25946,6 +25964,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>끝나기 전에 멈춘 적용</source>
         <translation>完成前停止的套用</translation>
+    </message>
+    <message>
+        <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
+        <translation>已匯入 %1 的內容。必須套用才會生效。</translation>
     </message>
 </context>
 <context>

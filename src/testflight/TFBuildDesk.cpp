@@ -161,7 +161,7 @@ bool TFBuildDesk::copyWhatsNewFromPreviousBuild(const TFBuild &target) {
     const TFBuild from = *source;
     for (const TFBuildLocalization &l : from.localizations)
         if (!l.whatsNew.isEmpty()) setWhatsNew(l.whatsNew, target, l.locale);
-    m_owner.setToastMessage(from.displayTitle() + tr(" 의 내용을 가져왔습니다. 적용해야 반영됩니다."));
+    m_owner.setToastMessage(tr("%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.").arg(from.displayTitle()));
     return true;
 }
 

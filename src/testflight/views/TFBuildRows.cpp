@@ -24,10 +24,10 @@ std::optional<int> TFBuildRows::daysUntil(const std::optional<QDateTime> &date, 
 
 QString TFBuildRows::detailText(const TFBuild &build, int groupCount, const QDateTime &now) {
     QStringList parts;
-    parts << (groupCount > 0 ? TFBuildRowTexts::tr("그룹 %1").arg(groupCount) : TFBuildRowTexts::tr("배포한 그룹 없음"));
+    parts << (groupCount > 0 ? TFBuildRowTexts::tr("그룹 %n", nullptr, groupCount) : TFBuildRowTexts::tr("배포한 그룹 없음"));
     if (build.status() != TFBuildStatus::expired) {
         if (const std::optional<int> days = daysUntil(build.expirationDate, now))
-            parts << TFBuildRowTexts::tr("만료 D-%1").arg(std::max(0, *days));
+            parts << TFBuildRowTexts::tr("만료 D-%n", nullptr, std::max(0, *days));
     }
     return parts.join(QStringLiteral(" · "));
 }

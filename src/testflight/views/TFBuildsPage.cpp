@@ -298,7 +298,8 @@ void TFBuildList::refresh() {
     }
     m_madeFrom = std::move(inputs);
     const QList<TFBuild> visible = m_controller.buildDesk().visibleBuilds();
-    m_count->setText(tr("빌드 %1").arg(visible.size()));
+    // A count, unlike a row's "빌드 %1" that names the build: a numerus form for the other languages.
+    m_count->setText(tr("빌드 %n", nullptr, int(visible.size())));
     m_hideExpired->setChecked(m_controller.hideExpired());
     m_model->setRows(TFBuildListRow::rows(m_controller));
     const int selected = m_controller.selectedBuildID() ? m_model->rowOf(*m_controller.selectedBuildID()) : -1;
