@@ -3880,19 +3880,19 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <name>ArchiveJobSpec</name>
     <message>
         <source>Android 스펙이 JSON 객체가 아닙니다</source>
-        <translation>The Android spec isn&apos;t a JSON object</translation>
+        <translation>The Android job details aren&apos;t a JSON object</translation>
     </message>
     <message>
         <source>iOS 스펙이 JSON 객체가 아닙니다</source>
-        <translation>The iOS spec isn&apos;t a JSON object</translation>
+        <translation>The iOS job details aren&apos;t a JSON object</translation>
     </message>
     <message>
         <source>작업 스펙이 JSON 객체가 아닙니다</source>
-        <translation>The job spec isn&apos;t a JSON object</translation>
+        <translation>The job details aren&apos;t a JSON object</translation>
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation>No ipa · apk spec</translation>
+        <translation>No ipa · apk job details</translation>
     </message>
 </context>
 <context>
@@ -9461,7 +9461,7 @@ Folders holding an output folder are left out: </translation>
     <message>
         <source>%1 %2 규격(%3)과 비율이 다릅니다.</source>
         <extracomment>%1 is the picture&apos;s size with its particle: &quot;1000×1000 은&quot;.</extracomment>
-        <translation>%1 has a different aspect ratio from the %2 spec (%3).</translation>
+        <translation>%1 has a different aspect ratio from what %2 requires (%3).</translation>
     </message>
     <message>
         <source>%1 정사각형이어야 합니다 (지금 %2).</source>
@@ -16058,7 +16058,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation type="vanished">: Google Play didn&apos;t accept this image. Check the spec of its kind (size · ratio · format · file size).</translation>
+        <translation type="vanished">: Google Play didn&apos;t accept this image. Check the requirements of its kind (size · ratio · format · file size).</translation>
     </message>
     <message>
         <source>Google Play 작업을 마치지 못했습니다.</source>
@@ -16182,11 +16182,11 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>Google Play didn&apos;t accept this image. Check the specs of its type (size · ratio · format · file size).</translation>
+        <translation>Google Play didn&apos;t accept this image. Check the requirements of its type (size · ratio · format · file size).</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1: Google Play didn&apos;t accept this image. Check the specs of its type (size · ratio · format · file size).</translation>
+        <translation>%1: Google Play didn&apos;t accept this image. Check the requirements of its type (size · ratio · format · file size).</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -22525,15 +22525,15 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <name>StoreFitNotice</name>
     <message>
         <source>규격에 맞춰 담았습니다 — %1: %2</source>
-        <translation>Fitted to the spec — %1: %2</translation>
+        <translation>Fitted to the requirements — %1: %2</translation>
     </message>
     <message>
         <source>%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.</source>
-        <translation>Fitted %1 images to the spec. The thumbnails&apos; “Fitted” mark has the details.</translation>
+        <translation>Fitted %1 images to the requirements. The thumbnails&apos; “Fitted” mark has the details.</translation>
     </message>
     <message>
         <source>앞서 담은 그림을 규격에 맞추는 중입니다. 끝난 뒤 다시 담으세요.</source>
-        <translation>Fitting the earlier pictures to the specs. Add again when it&apos;s done.</translation>
+        <translation>Fitting the earlier pictures to the requirements. Add again when it&apos;s done.</translation>
     </message>
 </context>
 <context>
@@ -22797,22 +22797,22 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message numerus="yes">
         <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n). 끝나면 여기에 담깁니다.</source>
         <translation>
-            <numerusform>Fitting %n picture to the specs (%1/%n). It will appear here when done.</numerusform>
-            <numerusform>Fitting %n pictures to the specs (%1/%n). They will appear here when done.</numerusform>
+            <numerusform>Fitting %n picture to the requirements (%1/%n). It will appear here when done.</numerusform>
+            <numerusform>Fitting %n pictures to the requirements (%1/%n). They will appear here when done.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 에 담을 그림 %n장을 규격에 맞추는 중입니다 (%3/%n).</source>
         <translation>
-            <numerusform>Fitting %n picture for %1 · %2 to the specs (%3/%n).</numerusform>
-            <numerusform>Fitting %n pictures for %1 · %2 to the specs (%3/%n).</numerusform>
+            <numerusform>Fitting %n picture for %1 · %2 to the requirements (%3/%n).</numerusform>
+            <numerusform>Fitting %n pictures for %1 · %2 to the requirements (%3/%n).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n).</source>
         <translation>
-            <numerusform>Fitting %n picture to the specs (%1/%n).</numerusform>
-            <numerusform>Fitting %n pictures to the specs (%1/%n).</numerusform>
+            <numerusform>Fitting %n picture to the requirements (%1/%n).</numerusform>
+            <numerusform>Fitting %n pictures to the requirements (%1/%n).</numerusform>
         </translation>
     </message>
 </context>
