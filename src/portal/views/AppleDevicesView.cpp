@@ -8,6 +8,7 @@
 #include "portal/views/DeviceRegistrationPane.h"
 #include "portal/views/PortalViewParts.h"
 #include "provisioning/views/LibraryParts.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -395,10 +396,12 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     footerLayout->setContentsMargins(16, 12, 16, 12);
     m_footer->setLayout(footerLayout);
     footerLayout->addWidget(new VeskLabel(tr("기기 한도"), 11.5, QFont::DemiBold, VeskColor::inkSecondary, m_footer));
-    auto *slotRow = WidgetBox::rowLayout(6);
-    footerLayout->addLayout(slotRow);
-    m_slotLayout = slotRow;
-    footerLayout->addStretch(1);
+    // One capsule per kind of device: they go on to a second line where one is too short.
+    auto *slotBox = new QWidget(m_footer);
+    slotBox->setObjectName(QStringLiteral("deviceSlots"));
+    m_slotLayout = new FlowLayout(6, slotBox);
+    m_slotLayout->setContentsMargins(0, 0, 0, 0);
+    footerLayout->addWidget(slotBox, 1);
     auto *info = new VeskSymbolView(QStringLiteral("info.circle"), 12, QFont::Normal, VeskColor::inkTertiary, true,
                                     1.15, m_footer);
     info->setToolTip(tr("Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 "

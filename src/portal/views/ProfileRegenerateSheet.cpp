@@ -328,6 +328,7 @@ void ProfileRegenerateSheet::refreshChoices() {
                                            change == RegenChange::added ? QFont::DemiBold : QFont::Normal,
                                            selected ? VeskColor::ink : VeskColor::inkTertiary, row);
                 name->setWrap(true);
+                name->setWholeWords(true);
                 rowLayout->addWidget(name, 1);
                 if (change == RegenChange::added) {
                     rowLayout->addWidget(new VeskLabel(tr("+ 추가"), 10.5, QFont::DemiBold, VeskColor::ok, row));
