@@ -30,6 +30,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
 #include <QStackedLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -415,7 +417,6 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     auto *registrationCard = new LibraryFill(VeskColor::surface, page);
     registrationCard->setObjectName(QStringLiteral("deviceRegistrationCard"));
     registrationCard->setShape(12, VeskColor::hairline, 1);
-    registrationCard->setFixedWidth(360);
     auto *registrationLayout = WidgetBox::columnLayout(0, registrationCard);
     registrationLayout->setContentsMargins(1, 1, 1, 1);
     // At the largest text sizes the pane is taller than the window: it scrolls inside its card.
@@ -428,6 +429,17 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
                                                 std::move(readConnected), registrationScroll);
     registrationScroll->setWidget(m_registration);
     registrationLayout->addWidget(registrationScroll);
+    // 360 wide, wider where a line of the pane (a button at a large text size) needs more: the
+    // pane scrolls up and down only.
+    const auto fitRegistration = [registrationCard, registrationScroll, pane = m_registration] {
+        const int bar = registrationScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, registrationScroll);
+        registrationCard->setFixedWidth(std::max(360, pane->minimumSizeHint().width() + bar + 2));
+    };
+    fitRegistration();
+    // Measured once the pane's own parts have taken the new text size.
+    VeskStyle::follow(registrationCard, [registrationCard, fitRegistration] {
+        QTimer::singleShot(0, registrationCard, fitRegistration);
+    });
     frame->addWidget(registrationCard);
 
     connect(&m_controller, &AppleDevicesController::changed, this, &AppleDevicesView::scheduleRefresh);

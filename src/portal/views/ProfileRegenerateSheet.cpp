@@ -403,12 +403,11 @@ void ProfileRegenerateSheet::refreshChoices() {
     warningText->setWrap(true);
     warningLayout->addWidget(warningText);
     confirmLayout->addWidget(warning);
-    auto *cleanup = new QCheckBox(tr("받은 뒤 예전 프로파일 파일 정리"), confirm);
+    auto *cleanup = new QCheckBox(confirm);
     cleanup->setObjectName(QStringLiteral("cleanupOld"));
     cleanup->setChecked(m_controller.cleanupOld());
-    VeskStyle::followText(cleanup, 12);
     connect(cleanup, &QCheckBox::toggled, this, [this](bool on) { m_controller.setCleanupOld(on); });
-    confirmLayout->addWidget(cleanup);
+    confirmLayout->addWidget(wrappedCheck(cleanup, tr("받은 뒤 예전 프로파일 파일 정리"), 12, confirm));
     confirmLayout->addStretch(1);
     form->addWidget(confirmScroll);
 }
