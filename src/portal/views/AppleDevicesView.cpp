@@ -10,6 +10,7 @@
 #include "provisioning/views/LibraryParts.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -30,8 +31,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStyle>
-#include <QTimer>
 #include <QStackedLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -420,26 +419,15 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     auto *registrationLayout = WidgetBox::columnLayout(0, registrationCard);
     registrationLayout->setContentsMargins(1, 1, 1, 1);
     // At the largest text sizes the pane is taller than the window: it scrolls inside its card.
-    auto *registrationScroll = new QScrollArea(registrationCard);
+    // 360 wide, wider where a line of the pane (a button at a large text size) needs more.
+    auto *registrationScroll = new VeskColumnScroll(360, registrationCard);
     registrationScroll->setFrameShape(QFrame::NoFrame);
-    registrationScroll->setWidgetResizable(true);
-    registrationScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     registrationScroll->viewport()->setAutoFillBackground(false);
     m_registration = new DeviceRegistrationPane(controller, std::move(credentials), std::move(onRegistered),
                                                 std::move(readConnected), registrationScroll);
     registrationScroll->setWidget(m_registration);
     registrationLayout->addWidget(registrationScroll);
-    // 360 wide, wider where a line of the pane (a button at a large text size) needs more: the
-    // pane scrolls up and down only.
-    const auto fitRegistration = [registrationCard, registrationScroll, pane = m_registration] {
-        const int bar = registrationScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, registrationScroll);
-        registrationCard->setFixedWidth(std::max(360, pane->minimumSizeHint().width() + bar + 2));
-    };
-    fitRegistration();
-    // Measured once the pane's own parts have taken the new text size.
-    VeskStyle::follow(registrationCard, [registrationCard, fitRegistration] {
-        QTimer::singleShot(0, registrationCard, fitRegistration);
-    });
+    registrationCard->setSizePolicy(QSizePolicy::Fixed, registrationCard->sizePolicy().verticalPolicy());
     frame->addWidget(registrationCard);
 
     connect(&m_controller, &AppleDevicesController::changed, this, &AppleDevicesView::scheduleRefresh);

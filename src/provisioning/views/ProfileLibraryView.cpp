@@ -16,6 +16,7 @@
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -34,24 +35,11 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// The sidebar scrolls up and down only: it is 260 wide at least, and wider where a line of it (the
-// folder button at a large text size) needs more, so nothing in it is cut at its right edge.
-class SidebarScroll : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize minimumSizeHint() const override {
-        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        const int content = widget() ? widget()->minimumSizeHint().width() + bar + 2 * frameWidth() : 0;
-        return {std::max(260, content), QScrollArea::minimumSizeHint().height()};
-    }
-};
 
 QWidget *librarySection(const QString &title, QWidget *content, QWidget *parent) {
     auto *section = new QWidget(parent);
@@ -231,7 +219,8 @@ QWidget *ProfileLibraryView::buildContent(QWidget *parent) {
 }
 
 QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
-    auto *scroll = new SidebarScroll(parent);
+    // 260 wide at least, wider where a line of it (the folder button at a large text size) needs more.
+    auto *scroll = new VeskColumnScroll(260, parent);
     scroll->setObjectName(QStringLiteral("librarySidebar"));
     // The three columns reach the page's lower edge and scroll under its bottom bar.
     ShellPage::scrollUnderPageBottomBar(scroll);
