@@ -348,20 +348,28 @@ void TFGroupDetail::rebuildLinkContent() {
     }
     column->addWidget(new TFHairline(Qt::Horizontal));
 
-    auto *limit = new QHBoxLayout;
-    limit->setSpacing(8);
+    // The switch and the count side by side, the count on a line of its own where large text
+    // leaves the card too narrow for both.
+    auto *limit = new FlowLayout(8, std::nullopt, FlowLayout::WidthReport::used);
+    auto *choice = new QWidget;
+    auto *choiceRow = new QHBoxLayout(choice);
+    choiceRow->setContentsMargins(0, 0, 0, 0);
+    choiceRow->setSpacing(8);
+    auto *count = new QWidget;
+    auto *countRow = new QHBoxLayout(count);
+    countRow->setContentsMargins(0, 0, 0, 0);
+    countRow->setSpacing(8);
     m_limitBox = TFGroupParts::checkBox(tr("인원 제한"), 12);
     m_limitBox->setChecked(m_group.publicLinkLimitEnabled);
     connect(m_limitBox, &QCheckBox::toggled, this, [this](bool on) {
         m_controller.groupDesk().setPublicLinkLimit(on, limitForToggle(m_limitText, m_group.publicLinkLimit), m_group);
     });
-    limit->addWidget(m_limitBox);
+    choiceRow->addWidget(m_limitBox);
     if (showsLimitDot()) {
         m_limitDot = new TFPendingDot;
-        limit->addWidget(m_limitDot);
+        choiceRow->addWidget(m_limitDot);
     }
-    limit->addStretch(1);
-    limit->addSpacing(4);
+    limit->addWidget(choice);
     m_limitField = TFGroupParts::field(QStringLiteral("100"), 12, true);
     m_limitField->setText(m_limitText);
     m_limitField->setEnabled(m_group.publicLinkLimitEnabled);
@@ -372,8 +380,9 @@ void TFGroupDetail::rebuildLinkContent() {
     // Room for the largest limit App Store Connect takes, in the field's own font, past the
     // chrome's margins.
     VeskStyle::fitWidth(field, 70, QStringLiteral("10000"), [edit = m_limitField] { return edit->font(); }, 30);
-    limit->addWidget(field);
-    limit->addWidget(new VeskLabel(tr("명"), 12, QFont::Normal, VeskColor::inkSecondary));
+    countRow->addWidget(field);
+    countRow->addWidget(new VeskLabel(tr("명"), 12, QFont::Normal, VeskColor::inkSecondary));
+    limit->addWidget(count);
     column->addLayout(limit);
 }
 
