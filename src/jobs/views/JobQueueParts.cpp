@@ -421,19 +421,29 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     const JobQueueFormat::InspectionDisplay display = JobQueueFormat::inspectionDisplay(job);
     const std::optional<QString> reuse = job.artifactReuseWarning(queue.jobs());
 
+    // As in the success box above it: the title and its badge on their own line, the buttons under
+    // them, so the buttons' long words never widen the detail past its column.
     auto *header = new QWidget(this);
-    auto *hl = WidgetBox::rowLayout(8, header);
-    hl->addWidget(new VeskSymbolView(QStringLiteral("checklist"), 12.5, QFont::DemiBold, VeskColor::ink, true, 1.15, header));
-    hl->addWidget(label(tr("산출물 검사"), 12.5, QFont::DemiBold, VeskColor::ink, header));
+    auto *headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(0, 0, 0, 0);
+    headerColumn->setSpacing(6);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(8);
+    headerColumn->addLayout(titleRow);
+    titleRow->addWidget(new VeskSymbolView(QStringLiteral("checklist"), 12.5, QFont::DemiBold, VeskColor::ink, true, 1.15, header));
+    titleRow->addWidget(label(tr("산출물 검사"), 12.5, QFont::DemiBold, VeskColor::ink, header));
     if (display.kind == Kind::inspected) {
         // The result at a glance, counted as the inspect tab counts it.
         const ArtifactInspection::ProblemSummary summary = display.inspection->problemSummary();
         auto *badge = new VeskTag(summary.text, VeskTones::color(summary.tone), std::nullopt, header);
         badge->setObjectName(QStringLiteral("inspectionBadge"));
-        hl->addWidget(badge);
+        titleRow->addWidget(badge);
     }
+    titleRow->addStretch(1);
+    auto *hl = new QHBoxLayout;
+    hl->setSpacing(8);
     hl->addStretch(1);
-    hl->addSpacing(8);
+    headerColumn->addLayout(hl);
     auto reinspectButton = [&](const QString &title) {
         auto *b = outlineButton(job.isInspecting ? tr("검사 중…") : title, QStringLiteral("arrow.clockwise"), false, header);
         b->setEnabled(!job.isInspecting && !reuse);
