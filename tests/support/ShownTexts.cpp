@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -174,28 +175,70 @@ bool hasHangul(const QString &text) {
     return hangul.match(text).hasMatch();
 }
 
-QStringList fixtureKorean(const QStringList &folders) {
-    QStringList texts;
+namespace {
+
+// The strings a source writes: each literal, and the strings the compiler joins from literals
+// written one after the other ("a " "b" is "a b"), which a screen shows whole.
+QStringList joinedLiterals(const QString &source) {
+    QStringList strings;
+    QList<QStringList> runs; // the literals of each string the compiler joins
+    for (const SourceLiterals::Literal &literal : SourceLiterals::of(source)) {
+        strings << literal.text;
+        if (literal.continues && !runs.isEmpty()) runs.last() << literal.text;
+        else runs.append({literal.text});
+    }
+    for (const QStringList &run : std::as_const(runs))
+        if (run.size() > 1) strings << run.join(QString());
+    return strings;
+}
+
+// The test sources under folder, and every header or source of the test tree above it that they
+// include ("playlisting/PlayStoreControllerRig.h"): a screen's fixture may come from a rig
+// another area's tests share.
+QStringList fixtureFiles(const QStringList &folders) {
+    QStringList files;
     for (const QString &folder : folders) {
         QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.sh")}, QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (!file.open(QIODevice::ReadOnly)) continue;
-            for (const SourceLiterals::Literal &literal : SourceLiterals::of(QString::fromUtf8(file.readAll())))
-                for (QString line : QString(literal.text).replace(QLatin1String("\\n"), QLatin1String("\n")).split(u'\n')) {
-                    line.replace(QLatin1String("\\\""), QLatin1String("\""));
-                    const QString text = line.trimmed();
-                    if (!hasHangul(text)) continue;
-                    texts << text;
-                    // What fills in a placeholder may be drawn apart from the rest ("…기기 %2"
-                    // elided): each Korean piece between placeholders is a fixture text too.
-                    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
-                    if (placeholder.match(text).hasMatch())
-                        for (const QString &piece : text.split(placeholder, Qt::SkipEmptyParts))
-                            if (hasHangul(piece) && piece.trimmed().size() >= 2) texts << piece.trimmed();
-                }
+        while (it.hasNext()) files << QFileInfo(it.next()).canonicalFilePath();
+    }
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QFile file(files.at(i));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        for (auto match = include.globalMatch(source); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            for (const QString &folder : folders) {
+                const QFileInfo header(QDir(folder).filePath(QStringLiteral("../") + name));
+                if (header.isFile() && !files.contains(header.canonicalFilePath())) files << header.canonicalFilePath();
+            }
         }
+    }
+    return files;
+}
+
+} // namespace
+
+QStringList fixtureKorean(const QStringList &folders) {
+    QStringList texts;
+    for (const QString &path : fixtureFiles(folders)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const QString &string : joinedLiterals(QString::fromUtf8(file.readAll())))
+            for (QString line : QString(string).replace(QLatin1String("\\n"), QLatin1String("\n")).split(u'\n')) {
+                line.replace(QLatin1String("\\\""), QLatin1String("\""));
+                const QString text = line.trimmed();
+                if (!hasHangul(text)) continue;
+                texts << text;
+                // What fills in a placeholder may be drawn apart from the rest ("…기기 %2"
+                // elided): each Korean piece between placeholders is a fixture text too.
+                static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
+                if (placeholder.match(text).hasMatch())
+                    for (const QString &piece : text.split(placeholder, Qt::SkipEmptyParts))
+                        if (hasHangul(piece) && piece.trimmed().size() >= 2) texts << piece.trimmed();
+            }
     }
     texts.removeDuplicates();
     // Longest first, so a name inside a longer text leaves that text whole to be taken out.
