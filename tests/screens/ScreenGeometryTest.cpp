@@ -1168,8 +1168,13 @@ TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
                 return t.where != QLatin1String("painted") && t.text.contains(run.text.trimmed());
             });
         };
-        for (const ShownTexts::Text &text : texts) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const ShownTexts::Text &text = texts.at(i);
             if (partOfAWidgetText(text)) continue;
+            // A wrapped line of a fixture's text the drawing showed apart, after the line it follows.
+            if (text.where == QLatin1String("painted") && i > 0 && texts.at(i - 1).where == text.where &&
+                ShownTexts::wrapsOnFromFixture(texts.at(i - 1).text, text.text, fixtures))
+                continue;
             const QString left = ShownTexts::withoutFixtures(text.text, fixtures);
             if (ShownTexts::hasHangul(left)) korean << text.where + QStringLiteral(": ") + text.text;
         }

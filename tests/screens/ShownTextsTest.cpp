@@ -116,3 +116,23 @@ TEST(ShownTexts, KnowsJoinedLiteralsAndTheRigsAFixtureIncludes) {
     EXPECT_FALSE(fixtures.contains(QStringLiteral("설정x"))) << "literals apart are not joined";
     EXPECT_FALSE(ShownTexts::hasHangul(ShownTexts::withoutFixtures(QStringLiteral("Title: 데모"), fixtures)));
 }
+
+// A fixture text the drawing wraps comes as one run a line; a short last line is the fixture's
+// only when it follows, in the drawing, the line before it in that text.
+TEST(ShownTexts, TakesAWrappedLineAsTheFixturesOnlyAfterTheLineItFollows) {
+    const QStringList fixtures{QStringLiteral("앨범을 날짜별로 묶어 주는 기능이 특히 좋습니다."), QStringLiteral("設定画面が開きません")};
+    const struct {
+        const char *before;
+        const char *run;
+        bool fixture;
+    } cases[] = {
+        {"앨범을 날짜별로 묶어 주는 기능이 특히", "좋습니다.", true},
+        {"設定画面が", "開きません", true},
+        {"Rating", "좋습니다.", false},
+        {"앨범을 날짜별로 묶어 주는", "좋습니다.", false},
+        {"", "좋습니다.", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ShownTexts::wrapsOnFromFixture(QString::fromUtf8(c.before), QString::fromUtf8(c.run), fixtures), c.fixture)
+            << c.before << " / " << c.run;
+}

@@ -288,4 +288,15 @@ QString withoutFixtures(QString text, const QStringList &fixtures) {
     return text;
 }
 
+bool wrapsOnFromFixture(const QString &before, const QString &run, const QStringList &fixtures) {
+    const QString head = before.trimmed();
+    const QString tail = run.trimmed();
+    if (head.isEmpty() || tail.isEmpty()) return false;
+    // A line breaks at a blank between words, or between two letters of a script without blanks.
+    const QStringList joined{head + u' ' + tail, head + tail};
+    return std::any_of(fixtures.begin(), fixtures.end(), [&joined](const QString &fixture) {
+        return fixture.contains(joined.first()) || fixture.contains(joined.last());
+    });
+}
+
 } // namespace ShownTexts
