@@ -40,6 +40,7 @@
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
 #include "appstoreconnect/views/AppleAPIKeysPage.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "feedback/FeedbackMail.h"
 #include "feedback/FeedbackMailOpening.h"
 #include "feedback/views/FeedbackMailView.h"
 #include "history/BuildHistoryStore.h"
@@ -1134,9 +1135,9 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
 // Shown in another display language, a screen holds no Korean text but the user's own data: the
 // names, typed texts and tool output the fixtures give it. Every text the windows paint and every
 // text of their visible widgets, items and menus is read (tests/support/ShownTexts); the fixtures'
-// Korean literals are taken out of it first, and the language menu's names, each written in its
-// own language ("한국어"). Runs only with DOVENRIK_TEST_LANGUAGE set, once per
-// offered language (tests/CMakeLists.txt).
+// Korean literals are taken out of it first, as are the language menu's names, each written in
+// its own language ("한국어"), and the feedback mail's fixed subject head ("[Dovenrik][이슈]").
+// Runs only with DOVENRIK_TEST_LANGUAGE set, once per offered language (tests/CMakeLists.txt).
 TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
     const auto language = languageFromEnvironment();
     if (!language) GTEST_SKIP() << "DOVENRIK_TEST_LANGUAGE names no display language";
@@ -1146,6 +1147,9 @@ TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
             {QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/screens"), QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/support")});
         for (AppLanguage each : AppLanguages::allCases())
             if (each != AppLanguage::system) kept << AppLanguages::displayName(each);
+        // The feedback mail's subject head stays Korean in every language: the mailbox it goes
+        // to sorts the mails by its tag.
+        for (FeedbackMail::Kind kind : FeedbackMail::allKinds()) kept << FeedbackMail::subjectPrefix(kind);
         return kept;
     }();
     const Screen screen = screens().at(GetParam());
