@@ -118,21 +118,36 @@ TEST(ShownTexts, KnowsJoinedLiteralsAndTheRigsAFixtureIncludes) {
 }
 
 // A fixture text the drawing wraps comes as one run a line; a short last line is the fixture's
-// only when it follows, in the drawing, the line before it in that text.
-TEST(ShownTexts, TakesAWrappedLineAsTheFixturesOnlyAfterTheLineItFollows) {
-    const QStringList fixtures{QStringLiteral("앨범을 날짜별로 묶어 주는 기능이 특히 좋습니다."), QStringLiteral("設定画面が開きません")};
+// only when it follows, in the drawing, the line before it in that text. One elided in the middle
+// is the fixture's when its two ends are.
+TEST(ShownTexts, KnowsAFixtureTextWrappedOrElidedInTheDrawing) {
+    const QStringList fixtures{QStringLiteral("앨범을 날짜별로 묶어 주는 기능이 특히 좋습니다."), QStringLiteral("設定画面が開きません"),
+                               QStringLiteral("새-스크린샷-홈-화면-다크모드.png")};
     const struct {
         const char *before;
         const char *run;
         bool fixture;
-    } cases[] = {
+    } lines[] = {
         {"앨범을 날짜별로 묶어 주는 기능이 특히", "좋습니다.", true},
         {"設定画面が", "開きません", true},
         {"Rating", "좋습니다.", false},
         {"앨범을 날짜별로 묶어 주는", "좋습니다.", false},
         {"", "좋습니다.", false},
     };
-    for (const auto &c : cases)
+    for (const auto &c : lines)
         EXPECT_EQ(ShownTexts::wrapsOnFromFixture(QString::fromUtf8(c.before), QString::fromUtf8(c.run), fixtures), c.fixture)
             << c.before << " / " << c.run;
+    const struct {
+        const char *shown;
+        bool korean;
+    } elided[] = {
+        {"새-스\u2026png", false},
+        {"새-스크린샷-홈\u2026", false},
+        {"새-스\u2026설정", true},
+        {"새\u2026g", true},
+        {"설정\u2026png", true},
+    };
+    for (const auto &c : elided)
+        EXPECT_EQ(ShownTexts::hasHangul(ShownTexts::withoutFixtures(QString::fromUtf8(c.shown), fixtures)), c.korean)
+            << c.shown;
 }

@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 
 namespace ShownTexts {
@@ -46,12 +47,22 @@ public:
     void drawPath(const QPainterPath &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override {
-        if (!item.text().isEmpty()) texts << item.text();
+    void drawTextItem(const QPointF &at, const QTextItem &item) override {
+        if (item.text().isEmpty()) return;
+        // A line in several scripts or fonts comes as one item a stretch ("새", "-", "스", "…"):
+        // an item that goes on where the one before ended, on its baseline, continues its text.
+        if (!texts.isEmpty() && qFuzzyCompare(at.y() + 1, m_end.y() + 1) && std::abs(at.x() - m_end.x()) < 0.5)
+            texts.last() += item.text();
+        else
+            texts << item.text();
+        m_end = QPointF(at.x() + item.width(), at.y());
     }
     Type type() const override { return QPaintEngine::User; }
 
     QStringList texts;
+
+private:
+    QPointF m_end; // where the last item drawn ended
 };
 
 class TextDevice : public QPaintDevice {
@@ -281,6 +292,15 @@ QString withoutFixtures(QString text, const QStringList &fixtures) {
     if (piece.size() >= 6)
         for (const QString &fixture : fixtures)
             if (fixture.contains(piece)) return QString();
+    // Elided in the middle ("새-스…png"): the fixture's start and end, around the ellipsis.
+    if (const QStringList sides = text.trimmed().split(QChar(0x2026)); sides.size() == 2) {
+        const QString &start = sides.first();
+        const QString &end = sides.last();
+        if (start.size() + end.size() >= 4)
+            for (const QString &fixture : fixtures)
+                if (fixture.size() > start.size() + end.size() && fixture.startsWith(start) && fixture.endsWith(end))
+                    return QString();
+    }
     for (const QString &fixture : fixtures) {
         if (hasPlaceholder(fixture)) text.remove(patternOf(fixture));
         else text.remove(fixture);
