@@ -40,6 +40,7 @@
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
 #include "appstoreconnect/views/AppleAPIKeysPage.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "devices/DeviceInstaller.h"
 #include "feedback/FeedbackMail.h"
 #include "feedback/FeedbackMailOpening.h"
 #include "feedback/views/FeedbackMailView.h"
@@ -49,6 +50,7 @@
 #include "history/views/HistoryPage.h"
 #include "inspection/views/InspectionGroupsLayout.h"
 #include "jobs/IPAJobQueue.h"
+#include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueFakes.h"
 #include "jobs/views/JobQueueInstallPopover.h"
 #include "jobs/views/BuildPage.h"
@@ -423,14 +425,20 @@ Shown installPopover(ScreenWorld &world) {
     held->queue = std::make_unique<IPAJobQueue>(services);
     held->queue->setHistory(held->history.get());
     const QueuePanelSeeds::Seeded seeded = QueuePanelSeeds::addPanelJobs(*held->queue, world.dir.path());
-    held->queue->updateJob(seeded.finished, [](IPAJob &j) {
+    // The failure line in the program's own words, as the install writes it in the language shown.
+    const QString failure = JobPostProcessing::installFailurePrefix() +
+                            DeviceInstaller::adbInstallOutcome(QStringLiteral("Performing Streamed Install\n"
+                                                                              "adb: failed to install universal.apk: Failure "
+                                                                              "[INSTALL_FAILED_UPDATE_INCOMPATIBLE: Package "
+                                                                              "com.example.sprout signatures do not match]"),
+                                                               1)
+                                .value_or(QString());
+    held->queue->updateJob(seeded.finished, [&failure](IPAJob &j) {
         j.installSucceeded = false;
         j.installOutput = QStringLiteral(
             "설치: SM G973F · Android 12 · USB\n· 설치: Sprout_4.11.0_41052.aab → R58M12ABCDE\n"
             "⚠️ 키스토어가 없어 디버그 키스토어로 서명합니다\n· bundletool build-apks --mode=universal\n"
-            "· adb -s R58M12ABCDE install -r universal.apk\n"
-            "❌ 설치 실패: 같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요 "
-            "[INSTALL_FAILED_UPDATE_INCOMPATIBLE]\n");
+            "· adb -s R58M12ABCDE install -r universal.apk\n") + failure + u'\n';
     });
     auto popover = std::make_unique<JobQueueInstallPopover>(*held->queue, seeded.finished, AppPlatform::android);
     popover->move(40, 40);
