@@ -192,6 +192,15 @@ qint64 TFGroupDetail::limitForSubmit(const QString &text) {
     return std::clamp(TextRules::strictInteger(text).value_or(linkLimitFallback), linkLimitFloor, linkLimitCeiling);
 }
 
+TFGroupDetail::LimitWords TFGroupDetail::limitWords(qint64 count) {
+    //: The tester limit of a public link: the number stands where the field is typed in.
+    const QString phrase = tr("%n명", nullptr, int(count));
+    const QString number = QString::number(count);
+    const qsizetype at = phrase.indexOf(number);
+    if (at < 0) return {QString(), phrase.trimmed()};
+    return {phrase.left(at).trimmed(), phrase.mid(at + number.size()).trimmed()};
+}
+
 bool TFGroupDetail::drafted(int field) const {
     const auto entry = m_controller.draft().groupSettings.constFind(m_group.id);
     return entry != m_controller.draft().groupSettings.constEnd() && entry->changedFields().contains(SettingsField(field));
@@ -362,18 +371,33 @@ void TFGroupDetail::rebuildLinkContent() {
     }
     limit->addStretch(1);
     limit->addSpacing(4);
+    auto *limitBefore = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary);
+    auto *limitAfter = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary);
     m_limitField = TFGroupParts::field(QStringLiteral("100"), 12, true);
     m_limitField->setText(m_limitText);
     m_limitField->setEnabled(m_group.publicLinkLimitEnabled);
-    connect(m_limitField, &QLineEdit::textChanged, this, [this](const QString &text) { m_limitText = text; });
+    // The words around the field follow the count typed, so "1 tester" and "100 testers" both read right.
+    const auto showLimitWords = [before = limitBefore, after = limitAfter](const QString &text) {
+        const LimitWords words = limitWords(limitForSubmit(text));
+        before->setText(words.before);
+        before->setVisible(!words.before.isEmpty());
+        after->setText(words.after);
+        after->setVisible(!words.after.isEmpty());
+    };
+    showLimitWords(m_limitText);
+    connect(m_limitField, &QLineEdit::textChanged, this, [this, showLimitWords](const QString &text) {
+        m_limitText = text;
+        showLimitWords(text);
+    });
     connect(m_limitField, &QLineEdit::returnPressed, this,
             [this] { m_controller.groupDesk().setPublicLinkLimit(true, limitForSubmit(m_limitText), m_group); });
     QWidget *field = TFGroupParts::framed(m_limitField);
     // Room for the largest limit App Store Connect takes, in the field's own font, past the
     // chrome's margins.
     VeskStyle::fitWidth(field, 70, QStringLiteral("10000"), [edit = m_limitField] { return edit->font(); }, 30);
+    limit->addWidget(limitBefore);
     limit->addWidget(field);
-    limit->addWidget(new VeskLabel(tr("명"), 12, QFont::Normal, VeskColor::inkSecondary));
+    limit->addWidget(limitAfter);
     column->addLayout(limit);
 }
 
