@@ -25567,7 +25567,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>명</source>
-        <translation>testers</translation>
+        <translation type="vanished">testers</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25588,6 +25588,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>Deletes it in App Store Connect right away. This group&apos;s testers no longer get the builds they got through it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25559,7 +25559,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>명</source>
-        <translation>testers</translation>
+        <translation type="vanished">testers</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25580,6 +25580,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>Se elimina al momento en App Store Connect. Los testers de este grupo dejan de recibir las compilaciones que les llegaban por él.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25388,7 +25388,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>명</source>
-        <translation>人</translation>
+        <translation type="vanished">人</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25409,6 +25409,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>App Store Connectからすぐに削除します。このグループのテスターは、グループ経由で受け取っていたビルドを受け取れなくなります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n人</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -25388,7 +25388,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>명</source>
-        <translation>名</translation>
+        <translation type="vanished">名</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25409,6 +25409,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>会立即在 App Store Connect 中删除。此群组的测试员将无法再获得通过该群组收到的构建版本。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n名</numerusform>
+        </translation>
     </message>
 </context>
 <context>

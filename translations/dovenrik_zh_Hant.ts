@@ -25388,7 +25388,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>명</source>
-        <translation>位</translation>
+        <translation type="vanished">位</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25409,6 +25409,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>會立即從 App Store Connect 刪除。此群組的測試人員將無法再透過群組取得建置版本。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n位</numerusform>
+        </translation>
     </message>
 </context>
 <context>
