@@ -13941,11 +13941,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>성공</source>
-        <translation>Succeeded</translation>
+        <translation type="vanished">Succeeded</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation>Done</translation>
+        <translation type="vanished">Done</translation>
     </message>
     <message>
         <source>실행 %1</source>

@@ -13937,11 +13937,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>성공</source>
-        <translation>correcto</translation>
+        <translation type="vanished">correcto</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation>completad</translation>
+        <translation type="vanished">completad</translation>
     </message>
     <message>
         <source>실행 %1</source>
