@@ -25693,7 +25693,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1명</source>
-        <translation>Testers: %1</translation>
+        <translation type="vanished">Testers: %1</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -25722,6 +25722,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>외부</source>
         <translation>External</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26250,6 +26257,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
         <translation>What was received isn&apos;t an image.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -25685,7 +25685,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1명</source>
-        <translation>Testers: %1</translation>
+        <translation type="vanished">Testers: %1</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -25714,6 +25714,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>외부</source>
         <translation>Externo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26242,6 +26249,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
         <translation>Lo recibido no es una imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -25513,7 +25513,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1명</source>
-        <translation>%1人</translation>
+        <translation type="vanished">%1人</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -25542,6 +25542,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>외부</source>
         <translation>外部</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n人</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26070,6 +26076,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
         <translation>受信した内容が画像ではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

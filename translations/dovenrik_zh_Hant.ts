@@ -25414,7 +25414,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%n명</source>
         <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
         <translation>
-            <numerusform>%n位</numerusform>
+            <numerusform>%n 位</numerusform>
         </translation>
     </message>
 </context>
@@ -25513,7 +25513,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation>%1 位</translation>
+        <translation type="vanished">%1 位</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -25542,6 +25542,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>외부</source>
         <translation>外部</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n 位</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26070,6 +26076,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
         <translation>收到的內容不是圖片。</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
