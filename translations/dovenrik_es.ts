@@ -13937,11 +13937,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>성공</source>
-        <translation>correcto</translation>
+        <translation type="vanished">correcto</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation>completad</translation>
+        <translation type="vanished">completad</translation>
     </message>
     <message>
         <source>실행 %1</source>
@@ -25559,7 +25559,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>명</source>
-        <translation>testers</translation>
+        <translation type="vanished">testers</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25580,6 +25580,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>Se elimina al momento en App Store Connect. Los testers de este grupo dejan de recibir las compilaciones que les llegaban por él.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25677,7 +25685,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1명</source>
-        <translation>Testers: %1</translation>
+        <translation type="vanished">Testers: %1</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -25706,6 +25714,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>외부</source>
         <translation>Externo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26234,6 +26249,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
         <translation>Lo recibido no es una imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

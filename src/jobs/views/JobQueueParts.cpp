@@ -505,10 +505,11 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
         if (!inspection.summaryLine.isEmpty())
             contentLayout()->addWidget(new VeskSelectableText(inspection.summaryLine, 12, QFont::Normal, VeskColor::inkSecondary, this));
         for (const ArtifactInspection::Row &r : inspection.rows) {
-            auto *t = label(r.label + QStringLiteral(": ") + r.value, 11.5, QFont::Normal,
+            const QString text = TextRules::labelled(r.label, r.value);
+            auto *t = label(text, 11.5, QFont::Normal,
                             r.tone == ArtifactInspection::Tone::neutral ? VeskColor::ink : VeskTones::color(r.tone), this);
             t->setWrap(true);
-            t->setToolTip(r.label + QStringLiteral(": ") + r.value);
+            t->setToolTip(text);
             contentLayout()->addWidget(t);
         }
         for (const QString &w : inspection.warnings)
