@@ -25368,7 +25368,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation>Añadir como testers que invitar</translation>
+        <translation>Añadir para invitar</translation>
     </message>
     <message>
         <source>적용할 때 초대 메일이 갑니다.</source>
@@ -25724,7 +25724,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation>Añadir como testers que invitar</translation>
+        <translation>Añadir para invitar</translation>
     </message>
     <message>
         <source>추가할 수 있는 사용자가 없습니다. 모두 이 그룹에 있거나 담아 두었습니다.</source>
