@@ -226,6 +226,10 @@ void VeskSubMenuBar::setSelection(int index) {
     if (index == m_selection)
         return;
     m_selection = index;
+    // The chosen item always shows its title: in a narrow bar the items move, and its least
+    // width changes.
+    updateGeometry();
+    update();
     m_pill.moveTo(itemRect(index));
 }
 
@@ -264,7 +268,28 @@ QRectF VeskSubMenuBar::contentRect() const {
                                                           -stackedPadding);
 }
 
+double VeskSubMenuBar::itemsRoom() const {
+    return contentRect().width();
+}
+
+QList<bool> VeskSubMenuBar::titlesIn(double room) const {
+    QList<bool> titled(m_items.size(), true);
+    const QList<QRectF> whole = layoutItems(titled);
+    double needed = whole.isEmpty() ? 0 : whole.last().right() - whole.first().left();
+    const QFontMetricsF title(subMenuTitleFont());
+    for (qsizetype i = m_items.size() - 1; i >= 0 && needed > room; --i) {
+        if (i == m_selection) continue;
+        titled[i] = false;
+        needed -= 6 + std::ceil(title.horizontalAdvance(m_items[i].title));
+    }
+    return titled;
+}
+
 QList<QRectF> VeskSubMenuBar::layoutItems() const {
+    return layoutItems(titlesIn(itemsRoom()));
+}
+
+QList<QRectF> VeskSubMenuBar::layoutItems(const QList<bool> &titled) const {
     QList<QRectF> rects;
     const QFontMetricsF title(subMenuTitleFont());
     const double height = itemHeight();
@@ -274,8 +299,10 @@ QList<QRectF> VeskSubMenuBar::layoutItems() const {
                                         VeskStyle::shadowExtent(stackedShadowRadius, stackedShadowOffset).top() +
                                             stackedPadding);
     double x = origin.x();
-    for (const Item &item : m_items) {
-        double width = 12 + subMenuIconSide() + 6 + std::ceil(title.horizontalAdvance(item.title)) + 12;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const Item &item = m_items[i];
+        double width = 12 + subMenuIconSide() + 12;
+        if (titled.value(i, true)) width += 6 + std::ceil(title.horizontalAdvance(item.title));
         if (item.showsDot)
             width += 6 + 6;
         if (item.badge > 0)
@@ -292,7 +319,15 @@ QRectF VeskSubMenuBar::itemRect(int index) const {
 }
 
 QSize VeskSubMenuBar::sizeHint() const {
-    const QList<QRectF> rects = layoutItems();
+    return sizeFor(QList<bool>(m_items.size(), true));
+}
+
+QSize VeskSubMenuBar::minimumSizeHint() const {
+    return sizeFor(titlesIn(0));
+}
+
+QSize VeskSubMenuBar::sizeFor(const QList<bool> &titled) const {
+    const QList<QRectF> rects = layoutItems(titled);
     double width = rects.isEmpty() ? 0 : rects.last().right() - rects.first().left();
     double height = itemHeight();
     if (!m_inline) {
@@ -323,7 +358,8 @@ void VeskSubMenuBar::paintEvent(QPaintEvent *) {
     if (pill.isValid())
         VeskStyle::fillAndStroke(painter, VeskStyle::capsule(pill), m_inline ? VeskPalette::accent() : VeskPalette::onAccent(),
                                  Qt::transparent);
-    const QList<QRectF> rects = layoutItems();
+    const QList<bool> titled = titlesIn(itemsRoom());
+    const QList<QRectF> rects = layoutItems(titled);
     const QFont titleFont = subMenuTitleFont();
     const QFontMetricsF metrics(titleFont);
     for (int i = 0; i < rects.size(); ++i) {
@@ -339,11 +375,14 @@ void VeskSubMenuBar::paintEvent(QPaintEvent *) {
         const double icon = subMenuIconSide();
         VeskSymbol::paint(painter, item.systemImage, QRectF(x, r.center().y() - icon / 2, icon, icon), color, QFont::DemiBold);
         x += icon + 6;
-        painter.setFont(titleFont);
-        painter.setPen(color);
-        const double titleWidth = std::ceil(metrics.horizontalAdvance(item.title));
-        painter.drawText(QRectF(x, r.top(), titleWidth + 1, r.height()), Qt::AlignVCenter | Qt::AlignLeft, item.title);
-        x += titleWidth + 6;
+        if (titled[i]) {
+            painter.setFont(titleFont);
+            painter.setPen(color);
+            const double titleWidth = std::ceil(metrics.horizontalAdvance(item.title));
+            painter.drawText(QRectF(x, r.top(), titleWidth + 1, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                             item.title);
+            x += titleWidth + 6;
+        }
         if (item.showsDot) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(VeskPalette::orange());

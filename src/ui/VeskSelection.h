@@ -103,7 +103,10 @@ public:
     QString helpText(int index) const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Narrower than its titles need, the bar shows items by their symbols alone, from the last
+    // one on, as far as it must (the chosen item keeps its title; the others' stay in their
+    // tooltips).
+    QSize minimumSizeHint() const override;
 
 signals:
     void selectionChanged(int index);
@@ -117,6 +120,11 @@ protected:
 private:
     void choose(int index);
     QList<QRectF> layoutItems() const;
+    QList<QRectF> layoutItems(const QList<bool> &titled) const;
+    // Which items show their titles in room points: all that fit, the last ones giving way first.
+    QList<bool> titlesIn(double room) const;
+    double itemsRoom() const;
+    QSize sizeFor(const QList<bool> &titled) const;
     QRectF contentRect() const;
     void rebuildShortcuts();
 
