@@ -24,7 +24,9 @@
 #include <QToolBar>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 // ---- VeskSlidingCapsule
 
@@ -76,7 +78,8 @@ constexpr double capsuleSpacing = 4;
 
 VeskCapsuleTabs::VeskCapsuleTabs(const QStringList &titles, int selection, QWidget *parent)
     : QWidget(parent), m_titles(titles), m_selection(selection), m_capsule(this) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // As wide as its titles where there is room, narrower where there is not.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     VeskStyle::follow(this, [this] { m_capsule.moveTo(itemRect(displayedSelection()), false); });
 }
@@ -101,18 +104,75 @@ void VeskCapsuleTabs::setDisabled(bool disabled) {
     update();
 }
 
+QList<double> VeskCapsuleTabs::wholeWidths() const {
+    QList<double> widths;
+    const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
+    // Width of the semibold form, so the chosen item never grows the control.
+    for (const QString &title : m_titles)
+        widths << std::ceil(bold.horizontalAdvance(title)) + 20;
+    return widths;
+}
+
+QList<double> VeskCapsuleTabs::leastWidths() const {
+    const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
+    const double least = std::ceil(bold.horizontalAdvance(QStringLiteral("Mm…"))) + 20;
+    QList<double> widths = wholeWidths();
+    for (double &width : widths)
+        width = std::min(width, least);
+    return widths;
+}
+
 QList<QRectF> VeskCapsuleTabs::layoutItems() const {
     QList<QRectF> rects;
     const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
     const double height = bold.height() + 10;
+    const QList<double> whole = wholeWidths();
+    const QList<double> least = leastWidths();
+    const double gaps = 2 * capsulePadding + capsuleSpacing * std::max<qsizetype>(0, m_titles.size() - 1);
+    const double wholeSum = std::accumulate(whole.begin(), whole.end(), 0.0);
+    const double leastSum = std::accumulate(least.begin(), least.end(), 0.0);
+    // Short of room, every item gives up the same share of what it can give.
+    const double share = wholeSum + gaps <= width() || wholeSum <= leastSum
+                             ? 1.0
+                             : std::clamp((width() - gaps - leastSum) / (wholeSum - leastSum), 0.0, 1.0);
     double x = capsulePadding;
-    for (const QString &title : m_titles) {
-        // Width of the semibold form, so the chosen item never grows the control.
-        const double width = std::ceil(bold.horizontalAdvance(title)) + 20;
-        rects.append(QRectF(x, capsulePadding, width, height));
-        x += width + capsuleSpacing;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        const double itemWidth = least[i] + (whole[i] - least[i]) * share;
+        rects.append(QRectF(x, capsulePadding, itemWidth, height));
+        x += itemWidth + capsuleSpacing;
     }
     return rects;
+}
+
+QString VeskCapsuleTabs::shownTitle(int index, const QRectF &rect) const {
+    const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
+    return bold.elidedText(m_titles[index], Qt::ElideRight, rect.width() - 20 + 0.5);
+}
+
+QSize VeskCapsuleTabs::minimumSizeHint() const {
+    const QList<double> least = leastWidths();
+    const double width = 2 * capsulePadding + std::accumulate(least.begin(), least.end(), 0.0) +
+                         capsuleSpacing * std::max<qsizetype>(0, m_titles.size() - 1);
+    return {int(std::ceil(width)), sizeHint().height()};
+}
+
+bool VeskCapsuleTabs::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QList<QRectF> rects = layoutItems();
+        for (int i = 0; i < rects.size(); ++i) {
+            if (rects[i].contains(help->pos()) && shownTitle(i, rects[i]) != m_titles[i]) {
+                QToolTip::showText(help->globalPos(), m_titles[i].toHtmlEscaped(), this, rects[i].toRect());
+                return true;
+            }
+        }
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 QRectF VeskCapsuleTabs::itemRect(int index) const {
@@ -148,7 +208,7 @@ void VeskCapsuleTabs::paintEvent(QPaintEvent *) {
         const bool chosen = i == displayedSelection();
         painter.setFont(VeskFont::scaled(12, chosen ? QFont::DemiBold : QFont::Medium));
         painter.setPen(chosen ? VeskPalette::onAccent() : VeskPalette::inkSecondary());
-        painter.drawText(rects[i], Qt::AlignCenter | Qt::TextSingleLine, m_titles[i]);
+        painter.drawText(rects[i], Qt::AlignCenter | Qt::TextSingleLine, shownTitle(i, rects[i]));
     }
 }
 

@@ -49,7 +49,9 @@ public:
     bool isControlDisabled() const { return m_disabled; }
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Narrower than its titles need, the items share the room and cut their titles at the end
+    // (the whole title in the tooltip), down to a few letters each.
+    QSize minimumSizeHint() const override;
     QRectF itemRect(int index) const;
 
 signals:
@@ -60,10 +62,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void click(int index);
     QList<QRectF> layoutItems() const;
+    // Each item's width with its whole title, and the least it gives way to.
+    QList<double> wholeWidths() const;
+    QList<double> leastWidths() const;
+    QString shownTitle(int index, const QRectF &rect) const;
 
     QStringList m_titles;
     int m_selection;

@@ -237,6 +237,27 @@ TEST_F(KitWidgets, SubMenuBarGivesWayToANarrowWindow) {
     }
 }
 
+// Capsule tabs in less room than their titles need share it: each item gives up the same part
+// of what it can, cuts its title at the end and keeps a few letters; all stay inside and answer
+// a click. Short titles that fit stay whole.
+TEST_F(KitWidgets, CapsuleTabsShareTheRoomTheyAreGiven) {
+    VeskCapsuleTabs tabs({QStringLiteral("Rellenar el marco"), QStringLiteral("Ajustar dentro del marco")}, 0);
+    const QSize whole = tabs.sizeHint();
+    ASSERT_LT(tabs.minimumSizeHint().width(), whole.width());
+    const QRectF first = tabs.itemRect(0);
+    tabs.resize(whole.width() - 40, whole.height());
+    tabs.show();
+    EXPECT_LT(tabs.itemRect(0).width(), first.width());
+    EXPECT_LE(tabs.itemRect(1).right(), tabs.width());
+    tabs.resize(tabs.minimumSizeHint());
+    EXPECT_LE(tabs.itemRect(1).right(), tabs.width());
+    EXPECT_GT(tabs.itemRect(0).width(), 20) << "a few letters stay";
+    clickAt(&tabs, tabs.itemRect(1));
+    EXPECT_EQ(tabs.displayedSelection(), 1);
+    tabs.resize(whole);
+    EXPECT_EQ(tabs.itemRect(0), first);
+}
+
 TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayDimsWithAFillAndTheAnimationPlays) {
     ManualTime time;
     QWidget host;
