@@ -25368,7 +25368,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation>Añadir como testers que invitar</translation>
+        <translation>Añadir para invitar</translation>
     </message>
     <message>
         <source>적용할 때 초대 메일이 갑니다.</source>
@@ -25515,7 +25515,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation>Cambiar nombre</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>그룹 삭제</source>
@@ -25531,7 +25531,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation>Distribuir compilaciones nuevas automáticamente</translation>
+        <translation>Distribución automática</translation>
     </message>
     <message>
         <source>켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.</source>
@@ -25567,7 +25567,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>그룹 이름 바꾸기</source>
-        <translation>Cambiar nombre del grupo</translation>
+        <translation>Renombrar grupo</translation>
     </message>
     <message>
         <source>적용할 때 App Store Connect 에 반영됩니다.</source>
@@ -25739,7 +25739,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation>Añadir como testers que invitar</translation>
+        <translation>Añadir para invitar</translation>
     </message>
     <message>
         <source>추가할 수 있는 사용자가 없습니다. 모두 이 그룹에 있거나 담아 두었습니다.</source>
@@ -26032,7 +26032,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation>Distribuir compilaciones nuevas automáticamente</translation>
+        <translation>Distribución automática</translation>
     </message>
     <message>
         <source>공개 링크</source>
