@@ -7,6 +7,7 @@
 #include "kit/KitText.h"
 #include "kit/ToastNote.h"
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "play/PlayStoreOperations.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
@@ -45,8 +46,13 @@ namespace {
 
 using Section = PlayStoreReleaseController::Section;
 
-// The prompt's parts in a column 440 wide, centred in the page. Labels take the column's width (so
-// their wrapped lines get the height they need) and centre their text; the rest keep their size.
+// The width of a prompt's column: 440 at the normal text size, wider with larger text, so a
+// button's one line still fits.
+int promptWidth() { return std::max(440, VeskTextScale::scaledHeight(440)); }
+
+// The prompt's parts in a column promptWidth() wide, centred in the page. Labels take the column's
+// width (so their wrapped lines get the height they need) and centre their text; the rest keep
+// their size.
 QWidget *centredColumn(QWidget *parent, const QList<QWidget *> &widgets, int spacing) {
     auto *outer = new QWidget(parent);
     auto *rows = new QVBoxLayout(outer);
@@ -54,7 +60,7 @@ QWidget *centredColumn(QWidget *parent, const QList<QWidget *> &widgets, int spa
     auto *line = new QHBoxLayout();
     line->addStretch(1);
     auto *column = new QWidget(outer);
-    column->setFixedWidth(440);
+    VeskStyle::follow(column, [column] { column->setFixedWidth(promptWidth()); });
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
@@ -428,7 +434,7 @@ QWidget *PlayStoreReleaseView::makeSetupGuideLink() {
 
 QWidget *PlayStoreReleaseView::makePackagePrompt() {
     m_packageField = new PlayPackageNameField(m_body);
-    m_packageField->setFixedWidth(440);
+    VeskStyle::follow(m_packageField, [field = m_packageField] { field->setFixedWidth(promptWidth()); });
     m_packageField->setCommittedText(m_controller.packageName());
     connect(m_packageField, &PlayPackageNameField::committed, this, &PlayStoreReleaseView::commitPackageName);
     auto *title = new VeskLabel(tr("패키지 이름을 입력하세요"), 15, QFont::DemiBold, VeskColor::ink, m_body);
@@ -460,13 +466,19 @@ QWidget *PlayStoreReleaseView::makeKeyPrompt() {
     guide->setObjectName(QStringLiteral("keyGuide"));
     guide->setMaximumWidth(520);
     connect(guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [this](bool open) { m_keyGuideExpanded = open; });
-    static_cast<QVBoxLayout *>(column->layout())->insertWidget(column->layout()->count() - 1, guide, 0, Qt::AlignHCenter);
+    // Centred between stretches rather than by alignment: an aligned widget gets no height for its
+    // width, and the guide's title wraps.
+    auto *guideRow = new QHBoxLayout;
+    guideRow->addStretch(1);
+    guideRow->addWidget(guide);
+    guideRow->addStretch(1);
+    static_cast<QVBoxLayout *>(column->layout())->insertLayout(column->layout()->count() - 1, guideRow);
     return column;
 }
 
 QWidget *PlayStoreReleaseView::makeKeyPicker() {
     auto *picker = new ServiceAccountPicker(m_controller, {}, m_body);
-    picker->setFixedWidth(440);
+    VeskStyle::follow(picker, [picker] { picker->setFixedWidth(promptWidth()); });
     return picker;
 }
 
