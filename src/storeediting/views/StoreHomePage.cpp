@@ -13,7 +13,8 @@
 
 namespace {
 
-// Two cards of at least this width stand side by side; below it they are stacked.
+// Two cards of at least this width, and of the width their lines need, stand side by side;
+// below it they are stacked.
 constexpr int homeCardMinimumWidth = 380;
 constexpr int homeCardSpacing = 16;
 constexpr int homeSide = 22;
@@ -99,13 +100,19 @@ void StoreHomePage::showActivity(const QList<QWidget *> &rows) {
 void StoreHomePage::placeCards() {
     if (!m_cards) return;
     const int gridWidth = m_main->width() - 2 * homeSide;
-    m_sideBySide = gridWidth >= 2 * homeCardMinimumWidth + homeCardSpacing;
+    // Side by side each card gets half the width: enough only where neither card has to cut a
+    // line for it (a longer language or a larger text size stacks them sooner).
+    int needed = homeCardMinimumWidth;
+    for (int i = 0; i < m_cards->count(); ++i)
+        if (const QWidget *card = m_cards->itemAt(i)->widget()) needed = std::max(needed, card->sizeHint().width());
+    m_sideBySide = gridWidth >= 2 * needed + homeCardSpacing;
     m_cards->setDirection(m_sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 bool StoreHomePage::eventFilter(QObject *watched, QEvent *event) {
-    // The main column's own width decides, after the scroll area has given it.
-    if (watched == m_main && event->type() == QEvent::Resize) placeCards();
+    // The main column's own width decides, after the scroll area has given it; and the cards'
+    // needs, which change with their rows and the text size (a layout request of the column).
+    if (watched == m_main && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) placeCards();
     return QWidget::eventFilter(watched, event);
 }
 
