@@ -36,6 +36,7 @@
 #include <QMenu>
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QScrollArea>
@@ -78,6 +79,49 @@ QWidget *centredColumn(QWidget *parent, const QList<QWidget *> &widgets, int spa
     rows->addStretch(1);
     return outer;
 }
+
+// The release stages between the app's name and the buttons of the header, or on a line of their
+// own under them where one line cannot give the stages the width their titles need (a larger
+// text size, a longer language, a narrower window). Decided again whenever the header's width or
+// what its row holds changes.
+class HeaderStages : public QObject {
+public:
+    HeaderStages(QWidget *header, QVBoxLayout *lines, QHBoxLayout *row, QWidget *stages)
+        : QObject(header), m_header(header), m_lines(lines), m_row(row), m_stages(stages),
+          m_index(row->indexOf(stages)) {
+        header->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) place();
+        return false;
+    }
+
+private:
+    void place() {
+        const bool inRow = m_row->indexOf(m_stages) >= 0;
+        const int stagesMinimum = std::max(m_stages->minimumWidth(), m_stages->minimumSizeHint().width());
+        const int others = m_row->minimumSize().width() - (inRow ? stagesMinimum + m_row->spacing() : 0);
+        const QMargins margins = m_lines->contentsMargins();
+        const int room = m_header->width() - margins.left() - margins.right();
+        const bool fits = room >= others + m_row->spacing() + std::max(stagesMinimum, m_stages->sizeHint().width());
+        if (fits == inRow) return;
+        if (fits) {
+            m_lines->removeWidget(m_stages);
+            m_row->insertWidget(m_index, m_stages, 1);
+        } else {
+            m_row->removeWidget(m_stages);
+            m_lines->addWidget(m_stages);
+        }
+    }
+
+    QWidget *m_header;
+    QVBoxLayout *m_lines;
+    QHBoxLayout *m_row;
+    QWidget *m_stages;
+    int m_index;
+};
 
 VeskLabel *promptText(const QString &text, QWidget *parent) {
     auto *label = new VeskLabel(text, 12.5, QFont::Normal, VeskColor::inkSecondary, parent);
@@ -274,9 +318,12 @@ void PlayStoreReleaseView::rebuild() {
 
 QWidget *PlayStoreReleaseView::makeHeader() {
     auto *header = new QWidget(m_body);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(22, 14, 22, 10);
+    auto *lines = new QVBoxLayout(header);
+    lines->setContentsMargins(22, 14, 22, 10);
+    lines->setSpacing(8);
+    auto *row = new QHBoxLayout;
     row->setSpacing(10);
+    lines->addLayout(row);
     // The app's name and package open the menu of its listing languages.
     m_appMenu = new StoreMenuLabel(header);
     m_appMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -302,6 +349,7 @@ QWidget *PlayStoreReleaseView::makeHeader() {
         progress->setMaximumWidth(560);
         row->addWidget(progress, 1);
         row->addStretch(1);
+        new HeaderStages(header, lines, row, progress);
     }
     m_lastRead = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary, header);
     row->addWidget(m_lastRead);
