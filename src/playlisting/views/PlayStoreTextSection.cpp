@@ -122,9 +122,12 @@ std::optional<std::pair<QString, VeskTint>> PlayStoreTextSection::fieldStateTag(
 }
 
 int PlayStoreTextSection::gridColumns(PlayStoreField field, int width) {
+    // A column holds a language's name, code, state, count and revert on one line: wider with
+    // larger text.
+    const double scale = std::max(1.0, VeskTextScale::factor());
     if (field == PlayStoreField::fullDescription)
-        return std::max(1, (width + 16) / (360 + 16));
-    return width >= 760 ? 2 : 1;
+        return std::max(1, int((width + 16) / (360 * scale + 16)));
+    return width >= 760 * scale ? 2 : 1;
 }
 
 QStringList PlayStoreTextSection::languages() const {
@@ -171,6 +174,8 @@ QWidget *PlayStoreTextSection::buildSidebar() {
     m_sidebar = new StoreLanguageSidebar({PlayStoreReleaseController::textModeTitle(TextMode::byLanguage),
                                           PlayStoreReleaseController::textModeTitle(TextMode::byField)},
                                          22 + 250, Qt::ScrollBarAlwaysOn);
+    // The mode tabs and a language's name beside its tags grow with the text; so does the list.
+    VeskStyle::follow(m_sidebar, [sidebar = m_sidebar] { sidebar->setFixedWidth(22 + std::max(250, VeskTextScale::scaledHeight(250))); });
     connect(m_sidebar, &StoreLanguageSidebar::modeChosen, this,
             [this](bool byField) { m_controller.setTextMode(byField ? TextMode::byField : TextMode::byLanguage); });
     connect(m_sidebar, &StoreLanguageSidebar::languageChosen, this, [this](const QString &code) {
