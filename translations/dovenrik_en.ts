@@ -5985,11 +5985,11 @@ They appear here when builds finish.</translation>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation>Pulled in via %1 paths</translation>
+        <translation>Paths %1</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation>Brings in %1 libraries</translation>
+        <translation>Brings in %1</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>

@@ -5985,11 +5985,11 @@ Aparecerán aquí cuando terminen.</translation>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation>Traída por %1 rutas</translation>
+        <translation>Rutas %1</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation>Trae %1 bibliotecas</translation>
+        <translation>Trae %1</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>

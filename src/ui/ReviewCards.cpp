@@ -191,7 +191,7 @@ ReviewRatingSummary::ReviewRatingSummary(const QString &caption, QWidget *parent
     averageRow->addStretch();
     header->addLayout(averageRow);
     m_countLine = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
-    // Wrapped: the summary keeps to the sidebar's width, which holds filters as well.
+    // The sidebar is narrow: a long count line wraps at its spaces rather than widen it.
     m_countLine->setWrap(true);
     header->addWidget(m_countLine);
     column->addLayout(header);

@@ -174,8 +174,6 @@ QWidget *PlayStoreTextSection::buildSidebar() {
     m_sidebar = new StoreLanguageSidebar({PlayStoreReleaseController::textModeTitle(TextMode::byLanguage),
                                           PlayStoreReleaseController::textModeTitle(TextMode::byField)},
                                          22 + 250, Qt::ScrollBarAlwaysOn);
-    // The mode tabs and a language's name beside its tags grow with the text; so does the list.
-    VeskStyle::follow(m_sidebar, [sidebar = m_sidebar] { sidebar->setFixedWidth(22 + std::max(250, VeskTextScale::scaledHeight(250))); });
     connect(m_sidebar, &StoreLanguageSidebar::modeChosen, this,
             [this](bool byField) { m_controller.setTextMode(byField ? TextMode::byField : TextMode::byLanguage); });
     connect(m_sidebar, &StoreLanguageSidebar::languageChosen, this, [this](const QString &code) {

@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Two cards of at least this width, and of the width their lines need, stand side by side;
@@ -99,19 +101,24 @@ void StoreHomePage::showActivity(const QList<QWidget *> &rows) {
 
 void StoreHomePage::placeCards() {
     if (!m_cards) return;
-    const int gridWidth = m_main->width() - 2 * homeSide;
+    // The room the scroll area shows, not the column's width: side by side cards wider than the
+    // view would widen the column and so keep themselves side by side.
+    const QWidget *view = m_main->parentWidget() ? m_main->parentWidget() : m_main;
+    const int gridWidth = view->width() - 2 * homeSide;
     // Side by side each card gets half the width: enough only where neither card has to cut a
-    // line for it (a longer language or a larger text size stacks them sooner).
+    // line for it, nor go below its own minimum (a longer language or a larger text size stacks
+    // them sooner).
     int needed = homeCardMinimumWidth;
     for (int i = 0; i < m_cards->count(); ++i)
-        if (const QWidget *card = m_cards->itemAt(i)->widget()) needed = std::max(needed, card->sizeHint().width());
+        if (const QWidget *card = m_cards->itemAt(i)->widget())
+            needed = std::max({needed, card->sizeHint().width(), card->minimumSizeHint().width()});
     m_sideBySide = gridWidth >= 2 * needed + homeCardSpacing;
     m_cards->setDirection(m_sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 bool StoreHomePage::eventFilter(QObject *watched, QEvent *event) {
-    // The main column's own width decides, after the scroll area has given it; and the cards'
-    // needs, which change with their rows and the text size (a layout request of the column).
+    // The main column's own width decides, after the scroll area has given it; a change of the
+    // cards' content (a restyle, a new check, the text size) may change what they need.
     if (watched == m_main && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) placeCards();
     return QWidget::eventFilter(watched, event);
 }

@@ -19,6 +19,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -348,20 +349,12 @@ void TFGroupDetail::rebuildLinkContent() {
     }
     column->addWidget(new TFHairline(Qt::Horizontal));
 
-    auto *limit = new QHBoxLayout;
-    limit->setSpacing(8);
     m_limitBox = TFGroupParts::checkBox(tr("인원 제한"), 12);
     m_limitBox->setChecked(m_group.publicLinkLimitEnabled);
     connect(m_limitBox, &QCheckBox::toggled, this, [this](bool on) {
         m_controller.groupDesk().setPublicLinkLimit(on, limitForToggle(m_limitText, m_group.publicLinkLimit), m_group);
     });
-    limit->addWidget(m_limitBox);
-    if (showsLimitDot()) {
-        m_limitDot = new TFPendingDot;
-        limit->addWidget(m_limitDot);
-    }
-    limit->addStretch(1);
-    limit->addSpacing(4);
+    if (showsLimitDot()) m_limitDot = new TFPendingDot;
     m_limitField = TFGroupParts::field(QStringLiteral("100"), 12, true);
     m_limitField->setText(m_limitText);
     m_limitField->setEnabled(m_group.publicLinkLimitEnabled);
@@ -372,9 +365,12 @@ void TFGroupDetail::rebuildLinkContent() {
     // Room for the largest limit App Store Connect takes, in the field's own font, past the
     // chrome's margins.
     VeskStyle::fitWidth(field, 70, QStringLiteral("10000"), [edit = m_limitField] { return edit->font(); }, 30);
-    limit->addWidget(field);
-    limit->addWidget(new VeskLabel(tr("명"), 12, QFont::Normal, VeskColor::inkSecondary));
-    column->addLayout(limit);
+    // The switch and the count side by side, the count on a line of its own where large text
+    // leaves the card too narrow for both.
+    QWidget *choice = WidgetBox::row(nullptr, 8, {m_limitBox, m_limitDot}, false);
+    QWidget *count =
+        WidgetBox::row(nullptr, 8, {field, new VeskLabel(tr("명"), 12, QFont::Normal, VeskColor::inkSecondary)}, false);
+    column->addWidget(WidgetBox::flow(nullptr, 8, {choice, count}));
 }
 
 VeskDialog *TFGroupDetail::openRenameDialog() {
