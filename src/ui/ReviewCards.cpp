@@ -1,5 +1,6 @@
 #include "ui/ReviewCards.h"
 
+#include "ui/FlowLayout.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -10,7 +11,7 @@
 #include "ui/VeskSymbol.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -339,15 +340,74 @@ ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **
     return box;
 }
 
+namespace {
+constexpr int chipSpacing = 4;
+}
+
 ReviewChipRow::ReviewChipRow(const QStringList &titles, std::function<void(int)> choose, QWidget *parent) : QWidget(parent) {
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(4);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     for (int i = 0; i < titles.size(); ++i) {
-        auto *chip = new StoreReviewChip(titles[i]);
+        auto *chip = new StoreReviewChip(titles[i], this);
         connect(chip, &QAbstractButton::clicked, this, [choose, i] { choose(i); });
         m_chips << chip;
-        grid->addWidget(chip, 0, i);
+    }
+    placeChips();
+}
+
+QList<QSize> ReviewChipRow::chipSizes() const {
+    QList<QSize> sizes;
+    for (const StoreReviewChip *chip : m_chips)
+        sizes << chip->sizeHint();
+    return sizes;
+}
+
+QSize ReviewChipRow::sizeHint() const { return FlowLayout::arrange(chipSizes(), std::nullopt, chipSpacing).size; }
+
+QSize ReviewChipRow::minimumSizeHint() const {
+    QSize widest;
+    for (const QSize &size : chipSizes())
+        widest = widest.expandedTo(size);
+    return widest;
+}
+
+int ReviewChipRow::heightForWidth(int width) const {
+    return FlowLayout::arrange(chipSizes(), width, chipSpacing).size.height();
+}
+
+bool ReviewChipRow::event(QEvent *event) {
+    // A chip's size follows the text size; the row has no layout to hear of it, so it asks itself.
+    if (event->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        placeChips();
+    }
+    return QWidget::event(event);
+}
+
+void ReviewChipRow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    placeChips();
+}
+
+void ReviewChipRow::placeChips() {
+    const QList<QSize> sizes = chipSizes();
+    const FlowLayout::Arrangement arrangement = FlowLayout::arrange(sizes, width(), chipSpacing);
+    // Each line's room left over goes to its chips in equal parts, as a grid's columns share it.
+    for (qsizetype first = 0; first < sizes.size();) {
+        qsizetype end = first;
+        while (end < sizes.size() && arrangement.positions[end].y() == arrangement.positions[first].y())
+            ++end;
+        const int used = arrangement.positions[end - 1].x() + sizes[end - 1].width();
+        const int count = int(end - first);
+        const int spare = std::max(0, width() - used);
+        int x = 0;
+        for (qsizetype i = first; i < end; ++i) {
+            const int share = spare / count + (int(i - first) < spare % count ? 1 : 0);
+            m_chips[i]->setGeometry(x, arrangement.positions[i].y(), sizes[i].width() + share, sizes[i].height());
+            x += sizes[i].width() + share + chipSpacing;
+        }
+        first = end;
     }
 }
 

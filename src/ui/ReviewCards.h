@@ -150,14 +150,28 @@ ReviewBox *reviewReplyBox(VeskLabel **text);
 // The sunken box around the reply editor; the editor, named for accessibility, goes to editor.
 ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **editor);
 
-// A row of filter chips of which one is chosen; a click hands the chip's index to choose.
+// A row of filter chips of which one is chosen; a click hands the chip's index to choose. The
+// chips share the row's width; where it is too narrow for all of them at their text, the rest
+// go on a further line, which they share in the same way.
 class ReviewChipRow : public QWidget {
 public:
     ReviewChipRow(const QStringList &titles, std::function<void(int)> choose, QWidget *parent = nullptr);
     // No chip is chosen for an index outside the row.
     void setChosen(int index);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    QList<QSize> chipSizes() const;
+    void placeChips();
+
     QList<StoreReviewChip *> m_chips;
 };
 

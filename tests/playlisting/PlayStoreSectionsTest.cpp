@@ -11,6 +11,7 @@
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "support/TestSupport.h"
+#include "support/kit/KitSettingsFixture.h"
 #include "ui/VeskSelection.h"
 
 #include <QApplication>
@@ -370,6 +371,28 @@ TEST(PlayStoreTextSection, LanguagesModesAndColumns) {
 // A description's editors are laid out once while a field's rows arrive: each new size lays the
 // whole text out again, and a grid short of room once squeezed every editor placed so far to its
 // least height, then gave it back its own, with every batch.
+class PlayStoreTextGrid : public KitSettingsTest {};
+
+// A column of the by-field grid holds an editor's heading on one line: larger text asks wider
+// columns, a smaller one never more columns than the normal size gives.
+TEST_F(PlayStoreTextGrid, ColumnsWidenWithTheTextSize) {
+    const struct {
+        double scale;
+        PlayStoreField field;
+        int width;
+        int columns;
+    } cases[] = {
+        {1.0, PlayStoreField::title, 760, 2},  {1.5, PlayStoreField::title, 760, 1},
+        {1.5, PlayStoreField::title, 1140, 2}, {0.85, PlayStoreField::title, 759, 1},
+        {1.0, PlayStoreField::fullDescription, 1200, 3}, {1.5, PlayStoreField::fullDescription, 1200, 2},
+        {1.5, PlayStoreField::fullDescription, 500, 1},
+    };
+    for (const auto &c : cases) {
+        defaults().setNumber(VeskSettings::textScaleKey, c.scale);
+        EXPECT_EQ(PlayStoreTextSection::gridColumns(c.field, c.width), c.columns) << c.scale << " at " << c.width;
+    }
+}
+
 TEST(PlayStoreTextSection, DescriptionEditorsKeepTheirSizeWhileRowsArrive) {
     ControllerRig rig;
     QJsonArray listings;

@@ -14,6 +14,7 @@
 #include "playlisting/views/PlayStoreTracksSection.h"
 #include "support/FullDisk.h"
 #include "support/HeldAnswers.h"
+#include "support/LayoutWatch.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "ui/PageContext.h"
@@ -768,6 +769,46 @@ TEST(PlayStoreWorkSections, AnErrorLineLeavesTheOpenSectionAsTheUserLeftIt) {
     rig.c().setSection(Section::reviews);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kept) << "another section is built afresh";
+}
+
+// The release stages stand in the header's row between the app's name and the buttons where the
+// row holds them; in a narrower window they take a line of their own under it, and the header
+// is never narrower than what it holds.
+TEST(PlayStoreWorkSections, HeaderStagesTakeALineOfTheirOwnWhereTheRowCannotHoldThem) {
+    ControllerRig rig;
+    PageServices services;
+    services.add(rig.c());
+    PageContext context;
+    context.platform = AppPlatform::android;
+    context.services = &services;
+    // In a window that gives the page its width, as the main window's workspace does.
+    QWidget window;
+    window.resize(1600, 900);
+    PlayStoreReleaseView view(context);
+    view.setParent(&window);
+    rig.load();
+    rig.c().setSection(Section::tracks);
+    window.show();
+    const struct {
+        int width;
+        bool inRow;
+    } cases[] = {{1500, true}, {700, false}, {1500, true}};
+    for (const auto &c : cases) {
+        LayoutWatch watch;
+        view.resize(c.width, 800);
+        ASSERT_TRUE(watch.settle()) << c.width << ": the layouts never came to rest";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *name = view.findChild<QWidget *>(QStringLiteral("languageMenu"));
+        ASSERT_TRUE(name) << c.width;
+        QWidget *header = name->parentWidget();
+        auto *stages = header->findChild<QWidget *>(QStringLiteral("headerProgress"));
+        ASSERT_TRUE(stages) << c.width;
+        const QRect nameBox(name->mapTo(header, QPoint(0, 0)), name->size());
+        const QRect stagesBox(stages->mapTo(header, QPoint(0, 0)), stages->size());
+        EXPECT_EQ(stagesBox.top() < nameBox.bottom(), c.inRow) << c.width;
+        EXPECT_GE(header->width(), header->minimumSizeHint().width()) << c.width;
+        EXPECT_GE(stages->width(), stages->minimumWidth()) << c.width;
+    }
 }
 
 // A form the user is typing in keeps its focus, its cursor and every key when a write or a read

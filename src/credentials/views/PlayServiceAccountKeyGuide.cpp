@@ -123,8 +123,10 @@ PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optio
     headerRow->setSpacing(8);
     headerRow->addWidget(new VeskSymbolView(QStringLiteral("questionmark.circle"), 13, QFont::Medium, VeskColor::accent, true,
                                             1.15, header));
-    headerRow->addWidget(new VeskLabel(tr("서비스 계정 키 만드는 방법 · 권한 위치"), 12.5, QFont::DemiBold, VeskColor::ink, header));
-    headerRow->addStretch(1);
+    // The title wraps rather than widen the guide: the guide keeps to the column it is given.
+    auto *title = new VeskLabel(tr("서비스 계정 키 만드는 방법 · 권한 위치"), 12.5, QFont::DemiBold, VeskColor::ink, header);
+    title->setWrap(true);
+    headerRow->addWidget(title, 1);
     headerRow->addSpacing(8);
     m_headerCount = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkSecondary, header);
     headerRow->addWidget(m_headerCount);
@@ -174,8 +176,10 @@ PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optio
             m_checker->setSource(source);
         });
     }
-    bodyColumn->addWidget(new VeskLabel(tr("단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다."), 11, QFont::Normal,
-                                        VeskColor::inkTertiary, m_body));
+    auto *hint = new VeskLabel(tr("단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다."), 11, QFont::Normal,
+                               VeskColor::inkTertiary, m_body);
+    hint->setWrap(true);
+    bodyColumn->addWidget(hint);
     auto *stepsColumn = new QVBoxLayout;
     stepsColumn->setSpacing(2);
     const KeyGuideStepRow::Binding binding{[this] { return m_selectedStep; },

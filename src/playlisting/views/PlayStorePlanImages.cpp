@@ -11,6 +11,7 @@
 #include "ui/VeskSidewaysScroll.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "ui/WidgetBox.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -242,17 +243,19 @@ PlayPlanImageRow::PlayPlanImageRow(const PlayStoreSync::ImageChange &change, Pla
 
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
-    header->addWidget(new VeskLabel(tr("이미지 · %1").arg(playStoreImageTypeTitle(change.type)), 12, QFont::DemiBold,
-                                    VeskColor::ink, this));
+    // The title and its tags wrap onto a further line when the panel is too narrow for them, the
+    // count and the revert button keep to the right.
+    QList<QWidget *> titled{new VeskLabel(tr("이미지 · %1").arg(playStoreImageTypeTitle(change.type)), 12, QFont::DemiBold,
+                                          VeskColor::ink)};
     const auto addTag = [&](const QString &text, VeskTint tint) {
         m_tags << text;
-        header->addWidget(new VeskTag(text, tint, std::nullopt, this));
+        titled << new VeskTag(text, tint);
     };
     if (!change.removedIDs.isEmpty()) addTag(tr("지움 %1").arg(change.removedIDs.size()), VeskColor::bad);
     if (!change.staged.isEmpty()) addTag(tr("올림 %1").arg(change.staged.size()), VeskColor::ok);
     const bool orderOnly = change.removedIDs.isEmpty() && change.reordered;
     if (orderOnly) addTag(tr("순서 변경"), VeskColor::inkSecondary);
-    header->addStretch(1);
+    header->addWidget(WidgetBox::flow(this, 6, titled), 1);
     m_count = tr("%1장 → %2장").arg(onGooglePlay.size()).arg(change.items.size());
     auto *count = new VeskLabel(m_count, 11, QFont::Normal, VeskColor::inkTertiary, this);
     count->setFontSpec(11, QFont::Normal, true);

@@ -7,6 +7,7 @@
 #include "kit/KitText.h"
 #include "kit/ToastNote.h"
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "play/PlayStoreOperations.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
@@ -35,6 +36,7 @@
 #include <QMenu>
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QScrollArea>
@@ -45,8 +47,13 @@ namespace {
 
 using Section = PlayStoreReleaseController::Section;
 
-// The prompt's parts in a column 440 wide, centred in the page. Labels take the column's width (so
-// their wrapped lines get the height they need) and centre their text; the rest keep their size.
+// The width of a prompt's column: 440 at the normal text size, wider with larger text, so a
+// button's one line still fits.
+int promptWidth() { return std::max(440, VeskTextScale::scaledHeight(440)); }
+
+// The prompt's parts in a column promptWidth() wide, centred in the page. Labels take the column's
+// width (so their wrapped lines get the height they need) and centre their text; the rest keep
+// their size.
 QWidget *centredColumn(QWidget *parent, const QList<QWidget *> &widgets, int spacing) {
     auto *outer = new QWidget(parent);
     auto *rows = new QVBoxLayout(outer);
@@ -54,7 +61,7 @@ QWidget *centredColumn(QWidget *parent, const QList<QWidget *> &widgets, int spa
     auto *line = new QHBoxLayout();
     line->addStretch(1);
     auto *column = new QWidget(outer);
-    column->setFixedWidth(440);
+    VeskStyle::follow(column, [column] { column->setFixedWidth(promptWidth()); });
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
@@ -72,6 +79,49 @@ QWidget *centredColumn(QWidget *parent, const QList<QWidget *> &widgets, int spa
     rows->addStretch(1);
     return outer;
 }
+
+// The release stages between the app's name and the buttons of the header, or on a line of their
+// own under them where one line cannot give the stages the width their titles need (a larger
+// text size, a longer language, a narrower window). Decided again whenever the header's width or
+// what its row holds changes.
+class HeaderStages : public QObject {
+public:
+    HeaderStages(QWidget *header, QVBoxLayout *lines, QHBoxLayout *row, QWidget *stages)
+        : QObject(header), m_header(header), m_lines(lines), m_row(row), m_stages(stages),
+          m_index(row->indexOf(stages)) {
+        header->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) place();
+        return false;
+    }
+
+private:
+    void place() {
+        const bool inRow = m_row->indexOf(m_stages) >= 0;
+        const int stagesMinimum = std::max(m_stages->minimumWidth(), m_stages->minimumSizeHint().width());
+        const int others = m_row->minimumSize().width() - (inRow ? stagesMinimum + m_row->spacing() : 0);
+        const QMargins margins = m_lines->contentsMargins();
+        const int room = m_header->width() - margins.left() - margins.right();
+        const bool fits = room >= others + m_row->spacing() + std::max(stagesMinimum, m_stages->sizeHint().width());
+        if (fits == inRow) return;
+        if (fits) {
+            m_lines->removeWidget(m_stages);
+            m_row->insertWidget(m_index, m_stages, 1);
+        } else {
+            m_row->removeWidget(m_stages);
+            m_lines->addWidget(m_stages);
+        }
+    }
+
+    QWidget *m_header;
+    QVBoxLayout *m_lines;
+    QHBoxLayout *m_row;
+    QWidget *m_stages;
+    int m_index;
+};
 
 VeskLabel *promptText(const QString &text, QWidget *parent) {
     auto *label = new VeskLabel(text, 12.5, QFont::Normal, VeskColor::inkSecondary, parent);
@@ -268,9 +318,12 @@ void PlayStoreReleaseView::rebuild() {
 
 QWidget *PlayStoreReleaseView::makeHeader() {
     auto *header = new QWidget(m_body);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(22, 14, 22, 10);
+    auto *lines = new QVBoxLayout(header);
+    lines->setContentsMargins(22, 14, 22, 10);
+    lines->setSpacing(8);
+    auto *row = new QHBoxLayout;
     row->setSpacing(10);
+    lines->addLayout(row);
     // The app's name and package open the menu of its listing languages.
     m_appMenu = new StoreMenuLabel(header);
     m_appMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -296,6 +349,7 @@ QWidget *PlayStoreReleaseView::makeHeader() {
         progress->setMaximumWidth(560);
         row->addWidget(progress, 1);
         row->addStretch(1);
+        new HeaderStages(header, lines, row, progress);
     }
     m_lastRead = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary, header);
     row->addWidget(m_lastRead);
@@ -428,7 +482,7 @@ QWidget *PlayStoreReleaseView::makeSetupGuideLink() {
 
 QWidget *PlayStoreReleaseView::makePackagePrompt() {
     m_packageField = new PlayPackageNameField(m_body);
-    m_packageField->setFixedWidth(440);
+    VeskStyle::follow(m_packageField, [field = m_packageField] { field->setFixedWidth(promptWidth()); });
     m_packageField->setCommittedText(m_controller.packageName());
     connect(m_packageField, &PlayPackageNameField::committed, this, &PlayStoreReleaseView::commitPackageName);
     auto *title = new VeskLabel(tr("패키지 이름을 입력하세요"), 15, QFont::DemiBold, VeskColor::ink, m_body);
@@ -460,13 +514,19 @@ QWidget *PlayStoreReleaseView::makeKeyPrompt() {
     guide->setObjectName(QStringLiteral("keyGuide"));
     guide->setMaximumWidth(520);
     connect(guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [this](bool open) { m_keyGuideExpanded = open; });
-    static_cast<QVBoxLayout *>(column->layout())->insertWidget(column->layout()->count() - 1, guide, 0, Qt::AlignHCenter);
+    // Centred between stretches rather than by alignment: an aligned widget gets no height for its
+    // width, and the guide's title wraps.
+    auto *guideRow = new QHBoxLayout;
+    guideRow->addStretch(1);
+    guideRow->addWidget(guide);
+    guideRow->addStretch(1);
+    static_cast<QVBoxLayout *>(column->layout())->insertLayout(column->layout()->count() - 1, guideRow);
     return column;
 }
 
 QWidget *PlayStoreReleaseView::makeKeyPicker() {
     auto *picker = new ServiceAccountPicker(m_controller, {}, m_body);
-    picker->setFixedWidth(440);
+    VeskStyle::follow(picker, [picker] { picker->setFixedWidth(promptWidth()); });
     return picker;
 }
 

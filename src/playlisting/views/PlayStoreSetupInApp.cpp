@@ -16,6 +16,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidthCap.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -222,10 +223,10 @@ void PlayStoreSetupInApp::buildConnection(QVBoxLayout *box) {
     }
     // The guide to making a key; nothing is checked from here.
     auto *guide = new PlayServiceAccountKeyGuide(m_keyGuideExpanded && *m_keyGuideExpanded, std::nullopt, KeySetupCheck::Probes{});
-    guide->setMaximumWidth(560);
     if (bool *expanded = m_keyGuideExpanded)
         connect(guide, &PlayServiceAccountKeyGuide::expandedChanged, this, [expanded](bool open) { *expanded = open; });
-    box->addWidget(guide);
+    // Capped through a holder that asks the guide's height at its capped width: its title wraps.
+    box->addWidget(new WidthCap(guide, 560, nullptr));
 }
 
 void PlayStoreSetupInApp::buildContact(QVBoxLayout *box) {

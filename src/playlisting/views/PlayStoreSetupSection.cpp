@@ -1,5 +1,6 @@
 #include "playlisting/views/PlayStoreSetupSection.h"
 
+#include "kit/VeskTextScale.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreSetupInApp.h"
@@ -299,7 +300,9 @@ PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &control
     row->setSpacing(0);
 
     auto *checklist = new QWidget;
-    checklist->setFixedWidth(290);
+    // The step titles and their tags grow with the text; the list grows with them rather than
+    // cut them, and the step's own pane keeps the rest of the width.
+    VeskStyle::follow(checklist, [checklist] { checklist->setFixedWidth(std::max(290, VeskTextScale::scaledHeight(290))); });
     auto *column = new QVBoxLayout(checklist);
     column->setContentsMargins(16, 14, 8, 0);
     column->setSpacing(8);

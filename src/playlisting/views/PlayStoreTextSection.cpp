@@ -122,9 +122,12 @@ std::optional<std::pair<QString, VeskTint>> PlayStoreTextSection::fieldStateTag(
 }
 
 int PlayStoreTextSection::gridColumns(PlayStoreField field, int width) {
+    // A column holds a language's name, code, state, count and revert on one line: wider with
+    // larger text.
+    const double scale = std::max(1.0, VeskTextScale::factor());
     if (field == PlayStoreField::fullDescription)
-        return std::max(1, (width + 16) / (360 + 16));
-    return width >= 760 ? 2 : 1;
+        return std::max(1, int((width + 16) / (360 * scale + 16)));
+    return width >= 760 * scale ? 2 : 1;
 }
 
 QStringList PlayStoreTextSection::languages() const {

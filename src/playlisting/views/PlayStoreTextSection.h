@@ -57,7 +57,7 @@ public:
     static const QStringList &listingLanguageCatalogue();
     // The tag beside a field's title for its state: text and colour, none while unchanged.
     static std::optional<std::pair<QString, VeskTint>> fieldStateTag(const PlayStoreFieldState &state);
-    // Columns of the by-field grid for a field at a pane width.
+    // Columns of the by-field grid for a field at a pane width, at the current text size.
     static int gridColumns(PlayStoreField field, int width);
 
     // The snapshot's listing languages, then the draft's added languages it does not list.

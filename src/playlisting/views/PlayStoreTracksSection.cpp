@@ -14,6 +14,7 @@
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidgetBox.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -61,7 +62,10 @@ class TrackCard : public QAbstractButton {
 public:
     explicit TrackCard(bool selected) : m_selected(selected) {
         setCursor(Qt::PointingHandCursor);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // Its height follows its width: the tags take a further line in a narrow list.
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
         VeskStyle::follow(this);
     }
     QSize sizeHint() const override { return layout() ? layout()->sizeHint() : QSize(); }
@@ -208,16 +212,14 @@ QWidget *PlayStoreTracksSection::buildTrackCard(const PlayStoreTrack &track) {
     name->setElide(Qt::ElideRight);
     column->addWidget(name);
     const std::optional<PlayStoreRelease> live = track.liveRelease();
-    auto *tags = new QHBoxLayout;
-    tags->setSpacing(6);
-    tags->addWidget(new VeskTag(PlayStoreTrackChoice::title(PlayStoreTrackChoice::fromTrackName(track.name).kind),
-                                live ? VeskColor::ok : VeskColor::inkSecondary));
-    if (live)
-        tags->addWidget(new VeskTag(live->status.title(), live->status.kind == StatusKind::inProgress ? VeskColor::orange : VeskColor::ok));
-    else
-        tags->addWidget(new VeskTag(tr("배포 없음"), VeskColor::inkSecondary));
-    tags->addStretch();
-    column->addLayout(tags);
+    // The kind and the state side by side, the state on a line of its own where the list is too
+    // narrow for both at a large text size.
+    column->addWidget(WidgetBox::flow(
+        card, 6,
+        {new VeskTag(PlayStoreTrackChoice::title(PlayStoreTrackChoice::fromTrackName(track.name).kind),
+                     live ? VeskColor::ok : VeskColor::inkSecondary),
+         live ? new VeskTag(live->status.title(), live->status.kind == StatusKind::inProgress ? VeskColor::orange : VeskColor::ok)
+              : new VeskTag(tr("배포 없음"), VeskColor::inkSecondary)}));
     if (live) {
         QString line = QStringLiteral("versionCode ") + (live->versionCodes.isEmpty() ? QStringLiteral("-") : live->versionCodes.first());
         if (live->status.kind == StatusKind::inProgress || live->status.kind == StatusKind::halted)

@@ -15,7 +15,8 @@
 
 namespace {
 
-// Two cards of at least this width stand side by side; below it they are stacked.
+// Two cards of at least this width, and of the width their lines need, stand side by side;
+// below it they are stacked.
 constexpr int homeCardMinimumWidth = 380;
 constexpr int homeCardSpacing = 16;
 constexpr int homeSide = 22;
@@ -104,18 +105,20 @@ void StoreHomePage::placeCards() {
     // view would widen the column and so keep themselves side by side.
     const QWidget *view = m_main->parentWidget() ? m_main->parentWidget() : m_main;
     const int gridWidth = view->width() - 2 * homeSide;
-    // Each card at least its own minimum, which long texts or large text raise.
-    int needed = homeCardSpacing;
+    // Side by side each card gets half the width: enough only where neither card has to cut a
+    // line for it, nor go below its own minimum (a longer language or a larger text size stacks
+    // them sooner).
+    int needed = homeCardMinimumWidth;
     for (int i = 0; i < m_cards->count(); ++i)
         if (const QWidget *card = m_cards->itemAt(i)->widget())
-            needed += std::max(homeCardMinimumWidth, card->minimumSizeHint().width());
-    m_sideBySide = gridWidth >= needed;
+            needed = std::max({needed, card->sizeHint().width(), card->minimumSizeHint().width()});
+    m_sideBySide = gridWidth >= 2 * needed + homeCardSpacing;
     m_cards->setDirection(m_sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 bool StoreHomePage::eventFilter(QObject *watched, QEvent *event) {
     // The main column's own width decides, after the scroll area has given it; a change of the
-    // cards' content (a restyle, a new check) may change what they need.
+    // cards' content (a restyle, a new check, the text size) may change what they need.
     if (watched == m_main && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) placeCards();
     return QWidget::eventFilter(watched, event);
 }
