@@ -22163,7 +22163,14 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>Choose one of the %1 keys in the key vault</translation>
+        <translation type="vanished">Choose one of the %1 keys in the key vault</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>Choose from %n key in the key vault</numerusform>
+            <numerusform>Choose one of the %n keys in the key vault</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22343,7 +22350,14 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>Choose one of the %1 apps this API key can see. You can also switch it in the title above.</translation>
+        <translation type="vanished">Choose one of the %1 apps this API key can see. You can also switch it in the title above.</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>Choose from %n app this API key can see. You can also switch it in the title above.</numerusform>
+            <numerusform>Choose one of the %n apps this API key can see. You can also switch it in the title above.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -22155,7 +22155,14 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>Elige una de las %1 claves de la bóveda de claves</translation>
+        <translation type="vanished">Elige una de las %1 claves de la bóveda de claves</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>Elige entre %n clave de la bóveda de claves</numerusform>
+            <numerusform>Elige una de las %n claves de la bóveda de claves</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22335,7 +22342,14 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>Elige una de las %1 apps que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</translation>
+        <translation type="vanished">Elige una de las %1 apps que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>Elige entre %n app que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</numerusform>
+            <numerusform>Elige una de las %n apps que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -22008,7 +22008,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>キーの保管庫にある%1個のキーから選択してください</translation>
+        <translation type="vanished">キーの保管庫にある%1個のキーから選択してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>キーの保管庫にある%n個のキーから選択してください</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22188,7 +22194,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>このAPIキーで表示できる%1個のアプリから1つ選択してください。上部のタイトルでも切り替えられます。</translation>
+        <translation type="vanished">このAPIキーで表示できる%1個のアプリから1つ選択してください。上部のタイトルでも切り替えられます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>このAPIキーで表示できる%n個のアプリから1つ選択してください。上部のタイトルでも切り替えられます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

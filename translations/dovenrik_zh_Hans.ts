@@ -22008,7 +22008,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>请从密钥保管库的 %1 个密钥中选择</translation>
+        <translation type="vanished">请从密钥保管库的 %1 个密钥中选择</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>请从密钥保管库的 %n 个密钥中选择</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22188,7 +22194,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>请从此 API 密钥可查看的 %1 个 App 中选择一个。也可以在上方标题中切换。</translation>
+        <translation type="vanished">请从此 API 密钥可查看的 %1 个 App 中选择一个。也可以在上方标题中切换。</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>请从此 API 密钥可查看的 %n 个 App 中选择一个。也可以在上方标题中切换。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -22008,7 +22008,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>請從金鑰保管庫的 %1 個金鑰中選擇</translation>
+        <translation type="vanished">請從金鑰保管庫的 %1 個金鑰中選擇</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>請從金鑰保管庫的 %n 個金鑰中選擇</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22188,7 +22194,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>請從此 API 金鑰可查看的 %1 個 App 中選擇一個。也可以在上方標題中變更。</translation>
+        <translation type="vanished">請從此 API 金鑰可查看的 %1 個 App 中選擇一個。也可以在上方標題中變更。</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>請從此 API 金鑰可查看的 %n 個 App 中選擇一個。也可以在上方標題中變更。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
