@@ -139,6 +139,34 @@ TEST_F(IOSInstallPage, LanguageAndTheme) {
     EXPECT_TRUE(blackWhite.contains(QStringLiteral(".install { background: #f5f5f7; color: #111; }")));
 }
 
+// Han characters take other shapes in Korean, Japanese and either Chinese: each page names the
+// language it is in and the device font that writes its characters so.
+TEST_F(IOSInstallPage, NamesItsLanguageAndTheFontThatWritesIt) {
+    const struct {
+        QLocale locale;
+        const char *lang, *iosFamily, *androidFamily;
+    } cases[] = {
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), "ko", "Apple SD Gothic Neo", "Noto Sans KR"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "en", "Apple SD Gothic Neo", "Noto Sans KR"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "ja", "Hiragino Sans", "Noto Sans JP"},
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China), "zh-Hans", "PingFang SC", "Noto Sans SC"},
+        {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan), "zh-Hant", "PingFang TC",
+         "Noto Sans TC"},
+    };
+    const QLocale displayLocale = DateText::displayLocale();
+    for (const auto &c : cases) {
+        DateText::setDisplayLocale(c.locale);
+        const QString lang = QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(c.lang));
+        const QString ios = installPageHTML(iosPage());
+        const QString android = androidPage(androidInfo());
+        EXPECT_TRUE(ios.contains(lang)) << c.lang;
+        EXPECT_TRUE(android.contains(lang)) << c.lang;
+        EXPECT_TRUE(ios.contains(QStringLiteral("\"%1\", sans-serif").arg(QLatin1String(c.iosFamily)))) << c.lang;
+        EXPECT_TRUE(android.contains(QStringLiteral("Roboto, \"%1\",").arg(QLatin1String(c.androidFamily)))) << c.lang;
+    }
+    DateText::setDisplayLocale(displayLocale);
+}
+
 TEST_F(AndroidInstallPage, RowsStepsAndEscaping) {
     const QString html = androidPage(androidInfo(), QStringLiteral("A&B <Beta>"), QStringLiteral("Team <QA>"),
                                      QStringLiteral("Ledger 3.qr.png"));
