@@ -5993,11 +5993,11 @@ Aparecerán aquí cuando terminen.</translation>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation>Traída por %1 rutas</translation>
+        <translation>Rutas %1</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation>Trae %1 bibliotecas</translation>
+        <translation>Trae %1</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
@@ -13965,11 +13965,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>성공</source>
-        <translation>correcto</translation>
+        <translation type="vanished">correcto</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation>completad</translation>
+        <translation type="vanished">completad</translation>
     </message>
     <message>
         <source>실행 %1</source>
@@ -25761,7 +25761,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>명</source>
-        <translation>testers</translation>
+        <translation type="vanished">testers</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25782,6 +25782,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>Se elimina al momento en App Store Connect. Los testers de este grupo dejan de recibir las compilaciones que les llegaban por él.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25879,7 +25887,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1명</source>
-        <translation>Testers: %1</translation>
+        <translation type="vanished">Testers: %1</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -25908,6 +25916,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>외부</source>
         <translation>Externo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26436,6 +26451,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
         <translation>Lo recibido no es una imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
