@@ -5985,11 +5985,11 @@ They appear here when builds finish.</translation>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation>Pulled in via %1 paths</translation>
+        <translation>Paths %1</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation>Brings in %1 libraries</translation>
+        <translation>Brings in %1</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
@@ -13941,11 +13941,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>성공</source>
-        <translation>Succeeded</translation>
+        <translation type="vanished">Succeeded</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation>Done</translation>
+        <translation type="vanished">Done</translation>
     </message>
     <message>
         <source>실행 %1</source>
@@ -25567,7 +25567,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>명</source>
-        <translation>testers</translation>
+        <translation type="vanished">testers</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25588,6 +25588,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>Deletes it in App Store Connect right away. This group&apos;s testers no longer get the builds they got through it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25685,7 +25693,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1명</source>
-        <translation>Testers: %1</translation>
+        <translation type="vanished">Testers: %1</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -25714,6 +25722,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>외부</source>
         <translation>External</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26242,6 +26257,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
         <translation>What was received isn&apos;t an image.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -5985,11 +5985,11 @@ Aparecerán aquí cuando terminen.</translation>
     <name>DependencyRelationsPanel</name>
     <message>
         <source>끌어온 경로 %1</source>
-        <translation>Traída por %1 rutas</translation>
+        <translation>Rutas %1</translation>
     </message>
     <message>
         <source>딸려오는 라이브러리 %1</source>
-        <translation>Trae %1 bibliotecas</translation>
+        <translation>Trae %1</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
@@ -13937,11 +13937,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>성공</source>
-        <translation>correcto</translation>
+        <translation type="vanished">correcto</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation>completad</translation>
+        <translation type="vanished">completad</translation>
     </message>
     <message>
         <source>실행 %1</source>
@@ -25368,7 +25368,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation>Añadir como testers que invitar</translation>
+        <translation>Añadir para invitar</translation>
     </message>
     <message>
         <source>적용할 때 초대 메일이 갑니다.</source>
@@ -25515,7 +25515,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이름 바꾸기</source>
-        <translation>Cambiar nombre</translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>그룹 삭제</source>
@@ -25531,7 +25531,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation>Distribuir compilaciones nuevas automáticamente</translation>
+        <translation>Distribución automática</translation>
     </message>
     <message>
         <source>켜면 링크를 받은 누구나 이 그룹의 테스터가 될 수 있습니다. 베타 심사를 통과한 빌드가 있어야 설치할 수 있습니다.</source>
@@ -25559,7 +25559,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>명</source>
-        <translation>testers</translation>
+        <translation type="vanished">testers</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25567,7 +25567,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>그룹 이름 바꾸기</source>
-        <translation>Cambiar nombre del grupo</translation>
+        <translation>Renombrar grupo</translation>
     </message>
     <message>
         <source>적용할 때 App Store Connect 에 반영됩니다.</source>
@@ -25580,6 +25580,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>Se elimina al momento en App Store Connect. Los testers de este grupo dejan de recibir las compilaciones que les llegaban por él.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25677,7 +25685,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1명</source>
-        <translation>Testers: %1</translation>
+        <translation type="vanished">Testers: %1</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -25707,6 +25715,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>외부</source>
         <translation>Externo</translation>
     </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n tester</numerusform>
+            <numerusform>%n testers</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TFInternalTesterPicker</name>
@@ -25724,7 +25739,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
-        <translation>Añadir como testers que invitar</translation>
+        <translation>Añadir para invitar</translation>
     </message>
     <message>
         <source>추가할 수 있는 사용자가 없습니다. 모두 이 그룹에 있거나 담아 두었습니다.</source>
@@ -26017,7 +26032,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>새 빌드 자동 배포</source>
-        <translation>Distribuir compilaciones nuevas automáticamente</translation>
+        <translation>Distribución automática</translation>
     </message>
     <message>
         <source>공개 링크</source>
@@ -26234,6 +26249,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
         <translation>Lo recibido no es una imagen.</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -13841,11 +13841,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>성공</source>
-        <translation>成功</translation>
+        <translation type="vanished">成功</translation>
     </message>
     <message>
         <source>완료</source>
-        <translation>完成</translation>
+        <translation type="vanished">完成</translation>
     </message>
     <message>
         <source>실행 %1</source>
@@ -25388,7 +25388,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>명</source>
-        <translation>位</translation>
+        <translation type="vanished">位</translation>
     </message>
     <message>
         <source>이름</source>
@@ -25409,6 +25409,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>App Store Connect 에서 바로 지웁니다. 이 그룹의 테스터는 그룹을 통해 받은 빌드를 더 이상 받지 못합니다.</source>
         <translation>會立即從 App Store Connect 刪除。此群組的測試人員將無法再透過群組取得建置版本。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <extracomment>The tester limit of a public link: the number stands where the field is typed in.</extracomment>
+        <translation>
+            <numerusform>%n 位</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25506,7 +25513,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1명</source>
-        <translation>%1 位</translation>
+        <translation type="vanished">%1 位</translation>
     </message>
     <message>
         <source>그룹</source>
@@ -25535,6 +25542,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>외부</source>
         <translation>外部</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명</source>
+        <translation>
+            <numerusform>%n 位</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26063,6 +26076,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>받은 내용이 이미지가 아닙니다.</source>
         <translation>收到的內容不是圖片。</translation>
+    </message>
+</context>
+<context>
+    <name>TextRules</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

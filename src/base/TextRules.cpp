@@ -2,6 +2,7 @@
 
 #include "base/DateText.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 #include <limits>
@@ -179,6 +180,11 @@ Ending nounEnding(const QList<uint> &codePoints, qsizetype end) {
 }
 
 } // namespace
+
+QString labelled(const QString &label, const QString &value) {
+    //: A label and its value, as in "서명: 업로드 키"; %1 is the label, %2 the value.
+    return QCoreApplication::translate("TextRules", "%1: %2").arg(label, value);
+}
 
 QString withParticle(const QString &noun, Particle particle) {
     if (DateText::displayLocale().language() != QLocale::Korean) return noun;

@@ -60,6 +60,10 @@ enum class Particle {
 // fills in is one whole sentence, which that language's catalogue words around the bare noun.
 QString withParticle(const QString &noun, Particle particle);
 
+// A label and its value as the language shown writes the pair: "서명: 업로드 키", "签名：上传密钥".
+// Both are put in whole, whatever they hold.
+QString labelled(const QString &label, const QString &value);
+
 // Canonical composition, applied before two texts are compared.
 inline QString nfc(const QString &text) { return text.normalized(QString::NormalizationForm_C); }
 

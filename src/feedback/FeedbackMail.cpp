@@ -93,6 +93,8 @@ QString bodyPrompt(Kind kind) {
 
 QString subjectTag(Kind kind) { return kind == Kind::issue ? QStringLiteral("이슈") : QStringLiteral("기능 요청"); }
 
+QString subjectPrefix(Kind kind) { return QStringLiteral("[Dovenrik][") + subjectTag(kind) + QStringLiteral("]"); }
+
 QList<MailClient> allClients() { return {MailClient::mailApp, MailClient::gmail, MailClient::outlook, MailClient::outlook365}; }
 
 QString rawValue(MailClient client) {
@@ -147,7 +149,7 @@ bool hasText(const FeedbackRichText &body) { return !trimmedBlanks(body.plainTex
 bool Draft::isEmpty() const { return trimmedBlanks(title).isEmpty() && !hasText(body); }
 
 QString subject(Kind kind, const QString &title) {
-    return QStringLiteral("[Dovenrik][") + subjectTag(kind) + QStringLiteral("] ") + trimmedBlanks(title);
+    return subjectPrefix(kind) + QStringLiteral(" ") + trimmedBlanks(title);
 }
 
 QString environmentFooter(const QVariantMap &bundleInfo) {

@@ -23,8 +23,11 @@ QString rawValue(Kind kind);
 std::optional<Kind> kindFromRawValue(const QString &raw);
 QString label(Kind kind);
 QString bodyPrompt(Kind kind);
-// Only inside the subject, never translated.
+// Only inside the subject, never translated: the mailbox the feedback goes to sorts the mails by
+// this tag, whatever language the sender's program shows.
 QString subjectTag(Kind kind);
+// "[Dovenrik][<tag>]", the fixed head of every subject; as untranslated as the tag.
+QString subjectPrefix(Kind kind);
 
 QList<MailClient> allClients();
 QString rawValue(MailClient client);

@@ -34,10 +34,16 @@ bool isLineSeparator(QChar c) { return TextLines::isBreak(c.unicode()); }
 
 QStringList splitLines(const QString &text) { return TextLines::split(text); }
 
+// A progress line that reports a failure or a success carries the program's own mark, which the
+// queue colours the line by and leaves out when it shows it: its words are those of the language
+// shown, or the tool's.
+QString failedLine(const QString &text) { return QStringLiteral("❌ ") + text; }
+QString succeededLine(const QString &text) { return QStringLiteral("✅ ") + text; }
+
 QString replaceError(const QString &line) {
     QString out = line;
     out.replace(QStringLiteral("error: "), tr("오류: "), Qt::CaseInsensitive);
-    return cut90(out);
+    return failedLine(cut90(out));
 }
 
 // The beginnings of the lines the build steps write before a tool runs; translated once, as
@@ -163,9 +169,9 @@ std::optional<QString> parseGradleProgress(const QString &line) {
     const auto word = [](std::string_view w) consteval { return gradleWords.bit(w); };
     const quint32 found = gradleWords.foundIn(l);
     if (found & word("build successful"))
-        return QStringLiteral("BUILD SUCCESSFUL");
+        return succeededLine(QStringLiteral("BUILD SUCCESSFUL"));
     if (found & word("build failed"))
-        return QStringLiteral("BUILD FAILED");
+        return failedLine(QStringLiteral("BUILD FAILED"));
     if (l.startsWith(QLatin1String("> task "))) {
         const QString rest = line.mid(7);
         if (containsAny(rest.toLower(), {"assemble", "bundle", "package", "compile", "sign", "merge"}))
@@ -173,7 +179,7 @@ std::optional<QString> parseGradleProgress(const QString &line) {
         return std::nullopt;
     }
     if (l.startsWith(QLatin1String("failure:")) || l.startsWith(QLatin1String("* what went wrong")))
-        return cut90(line);
+        return failedLine(cut90(line));
     if ((found & word("error:")) || l.startsWith(QLatin1String("e: ")))
         return replaceError(line);
     if (found & word("starting a gradle daemon"))
@@ -215,15 +221,15 @@ std::optional<QString> parseXcodebuildProgress(const QString &line, bool isAndro
         ((found & word("ld ")) && (found & word(".o"))))
         return std::nullopt;
     if (found & (word("** archive failed") | word("archive failed")))
-        return tr("Archive 실패");
+        return failedLine(tr("Archive 실패"));
     if (found & (word("** export failed") | word("export failed")))
-        return tr("Export 실패");
+        return failedLine(tr("Export 실패"));
     if (found & word("error:"))
         return replaceError(line);
     if (found & (word("resolve package graph") | word("resolving package")))
         return tr("패키지 해석 중…");
     if (found & word("resolved source packages"))
-        return tr("패키지 해석 완료");
+        return succeededLine(tr("패키지 해석 완료"));
     if (found & (word("building targets") | word("note: building")))
         return tr("타깃 빌드 중…");
     if (found & word("codesign"))

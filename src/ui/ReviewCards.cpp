@@ -190,6 +190,8 @@ ReviewRatingSummary::ReviewRatingSummary(const QString &caption, QWidget *parent
     averageRow->addStretch();
     header->addLayout(averageRow);
     m_countLine = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
+    // The sidebar is narrow: a long count line wraps at its spaces rather than widen it.
+    m_countLine->setWrap(true);
     header->addWidget(m_countLine);
     column->addLayout(header);
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -44,5 +45,26 @@ bool VeskFitScroll::eventFilter(QObject *watched, QEvent *event) {
     // the area, and whatever holds it.
     if (watched == widget() && event->type() == QEvent::LayoutRequest)
         updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+VeskColumnScroll::VeskColumnScroll(int least, QWidget *parent) : QScrollArea(parent), m_least(least) {
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int VeskColumnScroll::columnWidth() const {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int content = widget() ? widget()->minimumSizeHint().width() + bar + 2 * frameWidth() : 0;
+    return std::max(m_least, content);
+}
+
+QSize VeskColumnScroll::sizeHint() const { return {columnWidth(), QScrollArea::sizeHint().height()}; }
+
+QSize VeskColumnScroll::minimumSizeHint() const { return {columnWidth(), QScrollArea::minimumSizeHint().height()}; }
+
+bool VeskColumnScroll::eventFilter(QObject *watched, QEvent *event) {
+    // What it holds asked for another size (a text size, a longer text): so does the column.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
     return QScrollArea::eventFilter(watched, event);
 }

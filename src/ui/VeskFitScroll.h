@@ -27,3 +27,21 @@ private:
     int m_cap;
     Shrink m_shrink;
 };
+
+// A column that scrolls up and down only and is never narrower than what it holds, nor than
+// least: its lines (a button, a row of values at a large text size) are never cut at its right
+// edge, where a sideways bar switched off would hide them.
+class VeskColumnScroll : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit VeskColumnScroll(int least, QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int columnWidth() const;
+    int m_least;
+};

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -44,6 +45,12 @@ void VeskLabel::setFontSpec(double points, QFont::Weight weight, bool monospaced
 void VeskLabel::setScaled(bool scaled) {
     m_scaled = scaled;
     updateGeometry();
+}
+
+void VeskLabel::setWholeWords(bool wholeWords) {
+    m_wholeWords = wholeWords;
+    updateGeometry();
+    update();
 }
 
 void VeskLabel::setWrap(bool wrap) {
@@ -151,11 +158,12 @@ QList<VeskLabel::Line> VeskLabel::layoutLines(double width) const {
     // and each answer shapes the whole text; the last answers are kept with all they depend on.
     const QFont font = currentFont();
     for (const LaidOut &kept : m_laidOut)
-        if (kept.width == width && kept.wrap == m_wrap && kept.maxLines == m_maxLines && kept.elide == m_elide &&
-            kept.text == m_text && kept.font == font)
+        if (kept.width == width && kept.wrap == m_wrap && kept.wholeWords == m_wholeWords &&
+            kept.maxLines == m_maxLines && kept.elide == m_elide && kept.text == m_text && kept.font == font)
             return kept.lines;
-    LaidOut made{width, m_wrap, m_maxLines, m_elide, m_text, font,
-                 shownLines(m_text, font, width, m_wrap, m_maxLines, m_elide)};
+    LaidOut made{width,   m_wrap, m_wholeWords, m_maxLines, m_elide, m_text, font,
+                 m_wrap && m_wholeWords ? wordLines(m_text, font, width, m_maxLines)
+                                        : shownLines(m_text, font, width, m_wrap, m_maxLines, m_elide)};
     m_laidOut[m_nextLaidOut] = made;
     m_nextLaidOut = (m_nextLaidOut + 1) % m_laidOut.size();
     return made.lines;
@@ -263,7 +271,14 @@ QSize VeskLabel::sizeHint() const {
 QSize VeskLabel::minimumSizeHint() const {
     if (m_wrap) {
         const QFontMetricsF metrics(currentFont());
-        return {int(std::ceil(metrics.averageCharWidth() * 6)), int(lineHeight())};
+        const int narrowest = int(std::ceil(metrics.averageCharWidth() * 6));
+        if (!m_wholeWords) return {narrowest, int(lineHeight())};
+        // Lines that break between words only are as wide as their longest word at least.
+        double word = 0;
+        for (const QString &piece : m_text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            word = std::max(word, metrics.horizontalAdvance(piece));
+        const QMargins margins = contentsMargins();
+        return {std::max(narrowest, int(std::ceil(word)) + 1 + margins.left() + margins.right()), int(lineHeight())};
     }
     // An elided label may shrink to a few dots, but never asks for more than its text: a short
     // text would otherwise get a box wider than itself and push what follows it away.

@@ -28,6 +28,8 @@ public:
     // Sizes that do not follow the text scale.
     void setScaled(bool scaled);
     void setWrap(bool wrap);
+    // Wrapped lines broken between words only (see wordLines), for a name that reads wrong split.
+    void setWholeWords(bool wholeWords);
     void setMaxLines(int lines); // 0: as many as needed
     void setElide(Qt::TextElideMode mode);
     void setAlignment(Qt::Alignment alignment);
@@ -74,6 +76,7 @@ private:
     bool m_scaled = true;
     VeskTint m_color;
     bool m_wrap = false;
+    bool m_wholeWords = false;
     int m_maxLines = 0;
     Qt::TextElideMode m_elide = Qt::ElideNone;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -83,6 +86,7 @@ private:
     struct LaidOut {
         double width = -1;
         bool wrap = false;
+        bool wholeWords = false;
         int maxLines = 0;
         Qt::TextElideMode elide = Qt::ElideNone;
         QString text;

@@ -24,7 +24,9 @@
 #include <QToolBar>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 // ---- VeskSlidingCapsule
 
@@ -76,7 +78,8 @@ constexpr double capsuleSpacing = 4;
 
 VeskCapsuleTabs::VeskCapsuleTabs(const QStringList &titles, int selection, QWidget *parent)
     : QWidget(parent), m_titles(titles), m_selection(selection), m_capsule(this) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // As wide as its titles where there is room, narrower where there is not.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     VeskStyle::follow(this, [this] { m_capsule.moveTo(itemRect(displayedSelection()), false); });
 }
@@ -101,18 +104,75 @@ void VeskCapsuleTabs::setDisabled(bool disabled) {
     update();
 }
 
+QList<double> VeskCapsuleTabs::wholeWidths() const {
+    QList<double> widths;
+    const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
+    // Width of the semibold form, so the chosen item never grows the control.
+    for (const QString &title : m_titles)
+        widths << std::ceil(bold.horizontalAdvance(title)) + 20;
+    return widths;
+}
+
+QList<double> VeskCapsuleTabs::leastWidths() const {
+    const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
+    const double least = std::ceil(bold.horizontalAdvance(QStringLiteral("Mm…"))) + 20;
+    QList<double> widths = wholeWidths();
+    for (double &width : widths)
+        width = std::min(width, least);
+    return widths;
+}
+
 QList<QRectF> VeskCapsuleTabs::layoutItems() const {
     QList<QRectF> rects;
     const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
     const double height = bold.height() + 10;
+    const QList<double> whole = wholeWidths();
+    const QList<double> least = leastWidths();
+    const double gaps = 2 * capsulePadding + capsuleSpacing * std::max<qsizetype>(0, m_titles.size() - 1);
+    const double wholeSum = std::accumulate(whole.begin(), whole.end(), 0.0);
+    const double leastSum = std::accumulate(least.begin(), least.end(), 0.0);
+    // Short of room, every item gives up the same share of what it can give.
+    const double share = wholeSum + gaps <= width() || wholeSum <= leastSum
+                             ? 1.0
+                             : std::clamp((width() - gaps - leastSum) / (wholeSum - leastSum), 0.0, 1.0);
     double x = capsulePadding;
-    for (const QString &title : m_titles) {
-        // Width of the semibold form, so the chosen item never grows the control.
-        const double width = std::ceil(bold.horizontalAdvance(title)) + 20;
-        rects.append(QRectF(x, capsulePadding, width, height));
-        x += width + capsuleSpacing;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        const double itemWidth = least[i] + (whole[i] - least[i]) * share;
+        rects.append(QRectF(x, capsulePadding, itemWidth, height));
+        x += itemWidth + capsuleSpacing;
     }
     return rects;
+}
+
+QString VeskCapsuleTabs::shownTitle(int index, const QRectF &rect) const {
+    const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
+    return bold.elidedText(m_titles[index], Qt::ElideRight, rect.width() - 20 + 0.5);
+}
+
+QSize VeskCapsuleTabs::minimumSizeHint() const {
+    const QList<double> least = leastWidths();
+    const double width = 2 * capsulePadding + std::accumulate(least.begin(), least.end(), 0.0) +
+                         capsuleSpacing * std::max<qsizetype>(0, m_titles.size() - 1);
+    return {int(std::ceil(width)), sizeHint().height()};
+}
+
+bool VeskCapsuleTabs::event(QEvent *event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QList<QRectF> rects = layoutItems();
+        for (int i = 0; i < rects.size(); ++i) {
+            if (rects[i].contains(help->pos()) && shownTitle(i, rects[i]) != m_titles[i]) {
+                QToolTip::showText(help->globalPos(), m_titles[i].toHtmlEscaped(), this, rects[i].toRect());
+                return true;
+            }
+        }
+        if (toolTip().isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 QRectF VeskCapsuleTabs::itemRect(int index) const {
@@ -148,7 +208,7 @@ void VeskCapsuleTabs::paintEvent(QPaintEvent *) {
         const bool chosen = i == displayedSelection();
         painter.setFont(VeskFont::scaled(12, chosen ? QFont::DemiBold : QFont::Medium));
         painter.setPen(chosen ? VeskPalette::onAccent() : VeskPalette::inkSecondary());
-        painter.drawText(rects[i], Qt::AlignCenter | Qt::TextSingleLine, m_titles[i]);
+        painter.drawText(rects[i], Qt::AlignCenter | Qt::TextSingleLine, shownTitle(i, rects[i]));
     }
 }
 
@@ -226,6 +286,10 @@ void VeskSubMenuBar::setSelection(int index) {
     if (index == m_selection)
         return;
     m_selection = index;
+    // The chosen item always shows its title: in a narrow bar the items move, and its least
+    // width changes.
+    updateGeometry();
+    update();
     m_pill.moveTo(itemRect(index));
 }
 
@@ -264,7 +328,28 @@ QRectF VeskSubMenuBar::contentRect() const {
                                                           -stackedPadding);
 }
 
+double VeskSubMenuBar::itemsRoom() const {
+    return contentRect().width();
+}
+
+QList<bool> VeskSubMenuBar::titlesIn(double room) const {
+    QList<bool> titled(m_items.size(), true);
+    const QList<QRectF> whole = layoutItems(titled);
+    double needed = whole.isEmpty() ? 0 : whole.last().right() - whole.first().left();
+    const QFontMetricsF title(subMenuTitleFont());
+    for (qsizetype i = m_items.size() - 1; i >= 0 && needed > room; --i) {
+        if (i == m_selection) continue;
+        titled[i] = false;
+        needed -= 6 + std::ceil(title.horizontalAdvance(m_items[i].title));
+    }
+    return titled;
+}
+
 QList<QRectF> VeskSubMenuBar::layoutItems() const {
+    return layoutItems(titlesIn(itemsRoom()));
+}
+
+QList<QRectF> VeskSubMenuBar::layoutItems(const QList<bool> &titled) const {
     QList<QRectF> rects;
     const QFontMetricsF title(subMenuTitleFont());
     const double height = itemHeight();
@@ -274,8 +359,10 @@ QList<QRectF> VeskSubMenuBar::layoutItems() const {
                                         VeskStyle::shadowExtent(stackedShadowRadius, stackedShadowOffset).top() +
                                             stackedPadding);
     double x = origin.x();
-    for (const Item &item : m_items) {
-        double width = 12 + subMenuIconSide() + 6 + std::ceil(title.horizontalAdvance(item.title)) + 12;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const Item &item = m_items[i];
+        double width = 12 + subMenuIconSide() + 12;
+        if (titled.value(i, true)) width += 6 + std::ceil(title.horizontalAdvance(item.title));
         if (item.showsDot)
             width += 6 + 6;
         if (item.badge > 0)
@@ -292,7 +379,15 @@ QRectF VeskSubMenuBar::itemRect(int index) const {
 }
 
 QSize VeskSubMenuBar::sizeHint() const {
-    const QList<QRectF> rects = layoutItems();
+    return sizeFor(QList<bool>(m_items.size(), true));
+}
+
+QSize VeskSubMenuBar::minimumSizeHint() const {
+    return sizeFor(titlesIn(0));
+}
+
+QSize VeskSubMenuBar::sizeFor(const QList<bool> &titled) const {
+    const QList<QRectF> rects = layoutItems(titled);
     double width = rects.isEmpty() ? 0 : rects.last().right() - rects.first().left();
     double height = itemHeight();
     if (!m_inline) {
@@ -323,7 +418,8 @@ void VeskSubMenuBar::paintEvent(QPaintEvent *) {
     if (pill.isValid())
         VeskStyle::fillAndStroke(painter, VeskStyle::capsule(pill), m_inline ? VeskPalette::accent() : VeskPalette::onAccent(),
                                  Qt::transparent);
-    const QList<QRectF> rects = layoutItems();
+    const QList<bool> titled = titlesIn(itemsRoom());
+    const QList<QRectF> rects = layoutItems(titled);
     const QFont titleFont = subMenuTitleFont();
     const QFontMetricsF metrics(titleFont);
     for (int i = 0; i < rects.size(); ++i) {
@@ -339,11 +435,14 @@ void VeskSubMenuBar::paintEvent(QPaintEvent *) {
         const double icon = subMenuIconSide();
         VeskSymbol::paint(painter, item.systemImage, QRectF(x, r.center().y() - icon / 2, icon, icon), color, QFont::DemiBold);
         x += icon + 6;
-        painter.setFont(titleFont);
-        painter.setPen(color);
-        const double titleWidth = std::ceil(metrics.horizontalAdvance(item.title));
-        painter.drawText(QRectF(x, r.top(), titleWidth + 1, r.height()), Qt::AlignVCenter | Qt::AlignLeft, item.title);
-        x += titleWidth + 6;
+        if (titled[i]) {
+            painter.setFont(titleFont);
+            painter.setPen(color);
+            const double titleWidth = std::ceil(metrics.horizontalAdvance(item.title));
+            painter.drawText(QRectF(x, r.top(), titleWidth + 1, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                             item.title);
+            x += titleWidth + 6;
+        }
         if (item.showsDot) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(VeskPalette::orange());

@@ -49,7 +49,9 @@ public:
     bool isControlDisabled() const { return m_disabled; }
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Narrower than its titles need, the items share the room and cut their titles at the end
+    // (the whole title in the tooltip), down to a few letters each.
+    QSize minimumSizeHint() const override;
     QRectF itemRect(int index) const;
 
 signals:
@@ -60,10 +62,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void click(int index);
     QList<QRectF> layoutItems() const;
+    // Each item's width with its whole title, and the least it gives way to.
+    QList<double> wholeWidths() const;
+    QList<double> leastWidths() const;
+    QString shownTitle(int index, const QRectF &rect) const;
 
     QStringList m_titles;
     int m_selection;
@@ -103,7 +110,10 @@ public:
     QString helpText(int index) const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Narrower than its titles need, the bar shows items by their symbols alone, from the last
+    // one on, as far as it must (the chosen item keeps its title; the others' stay in their
+    // tooltips).
+    QSize minimumSizeHint() const override;
 
 signals:
     void selectionChanged(int index);
@@ -117,6 +127,11 @@ protected:
 private:
     void choose(int index);
     QList<QRectF> layoutItems() const;
+    QList<QRectF> layoutItems(const QList<bool> &titled) const;
+    // Which items show their titles in room points: all that fit, the last ones giving way first.
+    QList<bool> titlesIn(double room) const;
+    double itemsRoom() const;
+    QSize sizeFor(const QList<bool> &titled) const;
     QRectF contentRect() const;
     void rebuildShortcuts();
 

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
+#include "support/TestSupport.h"
 #include "support/ios/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,52 @@ TEST(LibraryProjectBar, ShowsTheAppBuildTagOrTheWayBack) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(bar.findChild<QWidget *>(qs("librarySameAsAppBuild")), nullptr);
     EXPECT_EQ(bar.findChild<QWidget *>(qs("libraryUseAppBuild")), nullptr);
+}
+
+// The details move under a path their line would cut and come back once the line has room. The
+// move is asked by the path's texts as they learn their width, in the middle of the line's own
+// layout pass: taking a widget out of that line there pulled it from under the pass. A folder
+// longer than the path's field can ever grow stays cut wherever the details go, so they stay.
+TEST(LibraryProjectBar, MovesItsDetailsUnderAPathTheLineWouldCutAndBack) {
+    QTemporaryDir dir;
+    Defaults defaults(dir.filePath(qs("defaults.json")));
+    LibraryProjectController projects(defaults);
+    const BusyGate writes;
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *bar = new LibraryProjectBar(AppPlatform::android, projects, writes, &window);
+    column->addWidget(bar);
+    column->addStretch(1);
+    LibraryTarget target;
+    target.gradleRootPath = qs("/work/projects/mosaic/mosaic-android");
+    target.module = qs("app");
+    target.buildType = qs("release");
+    bar->setTarget(target);
+    window.show();
+    // Sets the window's width and lets every layout and placement it brings run.
+    const auto widen = [&](int width) {
+        window.resize(width, 200);
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return window.width() == width; }));
+        QCoreApplication::sendPostedEvents();
+    };
+    const int whole = 1800;
+    for (int round = 0; round < 2; ++round) {
+        widen(whole);
+        EXPECT_FALSE(bar->detailsWrapped()) << "round " << round;
+        // Narrowed in steps, as a user drags the window's edge.
+        int width = whole;
+        while (!bar->detailsWrapped() && width > 300)
+            widen(width -= 20);
+        EXPECT_TRUE(bar->detailsWrapped()) << "round " << round;
+    }
+    widen(whole);
+    EXPECT_FALSE(bar->detailsWrapped());
+
+    target.gradleRootPath = qs("/work/projects/a-folder-whose-name-runs-on-and-on-past-any-field-the-bar-gives/app");
+    bar->setTarget(target);
+    widen(whole - 20);
+    widen(whole);
+    EXPECT_FALSE(bar->detailsWrapped()) << "the path's field is " << bar->pathButton()->pathArea()->width();
 }
 
 } // namespace ProjectBarTests

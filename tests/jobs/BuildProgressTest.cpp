@@ -31,17 +31,17 @@ TEST(BuildProgress, XcodebuildLinesFromARealLookingArchive) {
         {"$ /usr/bin/xcodebuild -project App.xcodeproj -scheme App archive", "xcodebuild 실행 중…"},
         {"Command line invocation:", std::nullopt},
         {"Resolve Package Graph", "패키지 해석 중…"},
-        {"Resolved source packages:", "패키지 해석 완료"},
+        {"Resolved source packages:", "✅ 패키지 해석 완료"},
         {"note: Building targets in dependency order", "타깃 빌드 중…"},
         {"CompileSwift normal arm64 /src/App/ContentView.swift (in target 'App')", std::nullopt},
         {"Ld " + longPath, std::nullopt},
         {"ld -o App x.o error: bad", std::nullopt},
         {"/src/App/ContentView.swift:12:5: error: cannot find 'foo' in scope", std::nullopt},
-        {"ContentView.swift:12:5: error: cannot find 'foo' in scope", "ContentView.swift:12:5: 오류: cannot find 'foo' in scope"},
+        {"ContentView.swift:12:5: error: cannot find 'foo' in scope", "❌ ContentView.swift:12:5: 오류: cannot find 'foo' in scope"},
         {"CodeSign /Users/dev/Library/Developer/Xcode/DerivedData/App/Build/App.app", "코드 서명 중…"},
         {"Touch App.app (in target 'App' from project 'App')", "앱 번들 생성 중…"},
-        {"** ARCHIVE FAILED **", "Archive 실패"},
-        {"** EXPORT FAILED **", "Export 실패"},
+        {"** ARCHIVE FAILED **", "❌ Archive 실패"},
+        {"** EXPORT FAILED **", "❌ Export 실패"},
         {"Exported App to: /tmp/export", "IPA Export 중…"},
         {"ExportOptions: method=ad-hoc", "ExportOptions 작성"},
         {"스킴: App · 구성: Release · Ad Hoc", "스킴: App · 구성: Release · Ad Hoc"},
@@ -71,10 +71,10 @@ TEST(BuildProgress, GradleLinesFromARealLookingBuild) {
         {"> Task :app:assembleRelease", "작업: :app:assembleRelease"},
         {"> Task :app:lint", std::nullopt},
         {"warning: [options] source value 8 is obsolete", std::nullopt},
-        {"e: file:///src/a/app/Main.kt:3:1 Unresolved reference: foo", "e: file:///src/a/app/Main.kt:3:1 Unresolved reference: foo"},
-        {"FAILURE: Build failed with an exception.", "BUILD FAILED"},
-        {"* What went wrong:", "* What went wrong:"},
-        {"BUILD SUCCESSFUL in 1m 2s", "BUILD SUCCESSFUL"},
+        {"e: file:///src/a/app/Main.kt:3:1 Unresolved reference: foo", "❌ e: file:///src/a/app/Main.kt:3:1 Unresolved reference: foo"},
+        {"FAILURE: Build failed with an exception.", "❌ BUILD FAILED"},
+        {"* What went wrong:", "❌ * What went wrong:"},
+        {"BUILD SUCCESSFUL in 1m 2s", "✅ BUILD SUCCESSFUL"},
         {"Version Code: (프로젝트 값)", "Version Code: (프로젝트 값)"},
         {"/src/a/app/build.gradle:12 something", std::nullopt},
     };
@@ -98,7 +98,7 @@ TEST(BuildProgress, RuleWordsAreFoundAnywhereInTheLine) {
         {"Ld App.o", false, std::nullopt},
         {"ExecuteExternalTool codesign", false, std::nullopt},
         {"ReadFileContents error: x", false, std::nullopt},
-        {"DVT error: x", false, "DVT 오류: x"}, // "dvt" without "device" excludes nothing
+        {"DVT error: x", false, "❌ DVT 오류: x"}, // "dvt" without "device" excludes nothing
         {"DVT DEVICE error: x", false, std::nullopt},
         {"한글 ÄÖ Touch ÜÖ.APP", false, "앱 번들 생성 중…"},
         {"Touch App", false, std::nullopt},
@@ -108,7 +108,7 @@ TEST(BuildProgress, RuleWordsAreFoundAnywhereInTheLine) {
         {"w: Compiling Kotlin sources", true, "Kotlin 컴파일 중…"},
         {"Kotlin daemon started", true, std::nullopt},
         {"Configuring the build", true, "프로젝트 구성 중…"},
-        {"the build failed", true, "BUILD FAILED"},
+        {"the build failed", true, "❌ BUILD FAILED"},
         {"the build faile", true, std::nullopt},
         {"CodeSign x", true, std::nullopt}, // an Xcode word in a Gradle log
     };
@@ -168,10 +168,10 @@ TEST(BuildProgress, LogChunksKeepFourDistinctLinesAndBoundTheLog) {
     EXPECT_FALSE(applyLogChunk(job, "> Task :app:assembleRelease\n\n  BUILD SUCCESSFUL in 3s", false));
     EXPECT_EQ(job.logText, QStringLiteral("> Task :app:assembleRelease\n\n  BUILD SUCCESSFUL in 3s"));
     applyLogChunk(job, "BUILD SUCCESSFUL in 4s", false);
-    EXPECT_EQ(job.progressLines, QStringList({"작업: :app:assembleRelease", "BUILD SUCCESSFUL"}));
+    EXPECT_EQ(job.progressLines, QStringList({"작업: :app:assembleRelease", "✅ BUILD SUCCESSFUL"}));
     applyLogChunk(job, "Starting a Gradle Daemon\r\n> Configure project :app\nDownloading x", false);
     EXPECT_EQ(job.progressLines,
-              QStringList({"BUILD SUCCESSFUL", "Gradle 데몬 시작 중…", "프로젝트 구성 중…", "의존성 다운로드 중…"}));
+              QStringList({"✅ BUILD SUCCESSFUL", "Gradle 데몬 시작 중…", "프로젝트 구성 중…", "의존성 다운로드 중…"}));
     EXPECT_TRUE(job.installOutput.isEmpty());
 
     IPAJob install = jobOf(false);

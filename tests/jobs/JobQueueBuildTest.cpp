@@ -194,7 +194,7 @@ TEST(IPAJobQueue, FailuresKeepTheArchiveAndCloseTheLog) {
     EXPECT_TRUE(lines.last().startsWith("── 실패 "));
     EXPECT_EQ(lines[lines.size() - 2], "❌ " + job.errorMessage);
     EXPECT_TRUE(lines.contains("** EXPORT FAILED **"));
-    EXPECT_TRUE(job.progressLines.contains("Export 실패"));
+    EXPECT_TRUE(job.progressLines.contains("❌ Export 실패"));
 
     // A project folder that is empty or relative is refused before anything is created or removed.
     IPAJobSpec relative = f.iosSpec("Rel");

@@ -191,17 +191,22 @@ TEST(JobQueueView, QRThumbnailShowsOnlyThePictureOfItsPath) {
     EXPECT_TRUE(thumb.showsImage());
 }
 
+// The colour follows the program's mark before the line, so a line reads the same in every
+// language: words, translated or a tool's, decide nothing.
 TEST(JobQueueView, ProgressLineColours) {
     const struct {
         QString line;
         VeskColor color;
     } cases[] = {
         {"❌ Export 실패", VeskColor::bad},
-        {"BUILD FAILED in 3s", VeskColor::bad},
+        {"❌ Export failed", VeskColor::bad},
         {"✅ IPA 생성", VeskColor::ok},
-        {"· 다운로드 완료", VeskColor::ok},
-        {"Upload successful", VeskColor::accent}, // success needs the mark or the Korean word
+        {"✅ IPA creado correctamente", VeskColor::ok},
+        {"· 다운로드 완료", VeskColor::accent},
+        {"· Descarga correcta", VeskColor::accent},
+        {"· Upload failed: error 403", VeskColor::accent},
         {"⚠️ 경고 3개", VeskColor::warn},
+        {"⚠ 3 warnings", VeskColor::warn},
         {"⏹ 취소 요청…", VeskColor::warn},
         {"※ native-debug-symbols.zip 없음: app/build/outputs/native-debug-symbols/release/native-debug-symbols.zip",
          VeskColor::inkTertiary},

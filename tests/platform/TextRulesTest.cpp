@@ -1,6 +1,9 @@
 #include "base/TextRules.h"
 #include "base/DateText.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -192,4 +195,21 @@ TEST(TextRules, ParticlesAreKoreanOnly) {
     }
     DateText::setDisplayLocale(korean);
     EXPECT_EQ(TextRules::withParticle(QStringLiteral("xcrun"), TextRules::Particle::object), QStringLiteral("xcrun 을"));
+}
+
+// A label and its value are one text of the language shown, its punctuation and all: Chinese
+// writes the full-width colon. Whatever label or value hold is put in as it is.
+TEST(TextRules, ALabelAndItsValueAreOneTextOfTheLanguageShown) {
+    EXPECT_EQ(TextRules::labelled(QStringLiteral("서명"), QStringLiteral("업로드 키")), QStringLiteral("서명: 업로드 키"));
+    EXPECT_EQ(TextRules::labelled(QStringLiteral("%2 키"), QStringLiteral("%1")), QStringLiteral("%2 키: %1"));
+    class Chinese : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override {
+            return qstrcmp(context, "TextRules") == 0 && qstrcmp(source, "%1: %2") == 0 ? QStringLiteral("%1：%2") : QString();
+        }
+    } chinese;
+    QCoreApplication::installTranslator(&chinese);
+    EXPECT_EQ(TextRules::labelled(QStringLiteral("签名"), QStringLiteral("上传密钥")), QStringLiteral("签名：上传密钥"));
+    QCoreApplication::removeTranslator(&chinese);
 }

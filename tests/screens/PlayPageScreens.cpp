@@ -14,6 +14,7 @@
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "storeimages/views/StoreShotList.h"
 #include "platform/WorkQueue.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePictureQueue.h"
 #include "support/HeldPool.h"
 #include "support/OwnTools.h"
@@ -123,8 +124,9 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
                 controller->addImageFiles(paths, QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots, false);
                 return false;
             }
-            const QStringList notices = section->noticeTexts();
-            return !notices.isEmpty() && notices.first().startsWith(QStringLiteral("그림 4장을"));
+            // Known by the state, not by the notice's words, which are those of the language shown.
+            const std::optional<ImageFitRun::Progress> fit = controller->images().fitProgress();
+            return fit && fit->total == 4 && !section->noticeTexts().isEmpty();
         };
         return screen;
     }

@@ -40,6 +40,8 @@
 #include "appstoreconnect/views/AppleAPIKeyManagerView.h"
 #include "appstoreconnect/views/AppleAPIKeysPage.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "devices/DeviceInstaller.h"
+#include "feedback/FeedbackMail.h"
 #include "feedback/FeedbackMailOpening.h"
 #include "feedback/views/FeedbackMailView.h"
 #include "history/BuildHistoryStore.h"
@@ -48,6 +50,7 @@
 #include "history/views/HistoryPage.h"
 #include "inspection/views/InspectionGroupsLayout.h"
 #include "jobs/IPAJobQueue.h"
+#include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueFakes.h"
 #include "jobs/views/JobQueueInstallPopover.h"
 #include "jobs/views/BuildPage.h"
@@ -422,14 +425,20 @@ Shown installPopover(ScreenWorld &world) {
     held->queue = std::make_unique<IPAJobQueue>(services);
     held->queue->setHistory(held->history.get());
     const QueuePanelSeeds::Seeded seeded = QueuePanelSeeds::addPanelJobs(*held->queue, world.dir.path());
-    held->queue->updateJob(seeded.finished, [](IPAJob &j) {
+    // The failure line in the program's own words, as the install writes it in the language shown.
+    const QString failure = JobPostProcessing::installFailurePrefix() +
+                            DeviceInstaller::adbInstallOutcome(QStringLiteral("Performing Streamed Install\n"
+                                                                              "adb: failed to install universal.apk: Failure "
+                                                                              "[INSTALL_FAILED_UPDATE_INCOMPATIBLE: Package "
+                                                                              "com.example.sprout signatures do not match]"),
+                                                               1)
+                                .value_or(QString());
+    held->queue->updateJob(seeded.finished, [&failure](IPAJob &j) {
         j.installSucceeded = false;
         j.installOutput = QStringLiteral(
             "설치: SM G973F · Android 12 · USB\n· 설치: Sprout_4.11.0_41052.aab → R58M12ABCDE\n"
             "⚠️ 키스토어가 없어 디버그 키스토어로 서명합니다\n· bundletool build-apks --mode=universal\n"
-            "· adb -s R58M12ABCDE install -r universal.apk\n"
-            "❌ 설치 실패: 같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요 "
-            "[INSTALL_FAILED_UPDATE_INCOMPATIBLE]\n");
+            "· adb -s R58M12ABCDE install -r universal.apk\n") + failure + u'\n';
     });
     auto popover = std::make_unique<JobQueueInstallPopover>(*held->queue, seeded.finished, AppPlatform::android);
     popover->move(40, 40);
@@ -1134,9 +1143,9 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
 // Shown in another display language, a screen holds no Korean text but the user's own data: the
 // names, typed texts and tool output the fixtures give it. Every text the windows paint and every
 // text of their visible widgets, items and menus is read (tests/support/ShownTexts); the fixtures'
-// Korean literals are taken out of it first, and the language menu's names, each written in its
-// own language ("한국어"). Runs only with DOVENRIK_TEST_LANGUAGE set, once per
-// offered language (tests/CMakeLists.txt).
+// Korean literals are taken out of it first, as are the language menu's names, each written in
+// its own language ("한국어"), and the feedback mail's fixed subject head ("[Dovenrik][이슈]").
+// Runs only with DOVENRIK_TEST_LANGUAGE set, once per offered language (tests/CMakeLists.txt).
 TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
     const auto language = languageFromEnvironment();
     if (!language) GTEST_SKIP() << "DOVENRIK_TEST_LANGUAGE names no display language";
@@ -1146,6 +1155,9 @@ TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
             {QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/screens"), QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/support")});
         for (AppLanguage each : AppLanguages::allCases())
             if (each != AppLanguage::system) kept << AppLanguages::displayName(each);
+        // The feedback mail's subject head stays Korean in every language: the mailbox it goes
+        // to sorts the mails by its tag.
+        for (FeedbackMail::Kind kind : FeedbackMail::allKinds()) kept << FeedbackMail::subjectPrefix(kind);
         return kept;
     }();
     const Screen screen = screens().at(GetParam());
@@ -1168,8 +1180,13 @@ TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
                 return t.where != QLatin1String("painted") && t.text.contains(run.text.trimmed());
             });
         };
-        for (const ShownTexts::Text &text : texts) {
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const ShownTexts::Text &text = texts.at(i);
             if (partOfAWidgetText(text)) continue;
+            // A wrapped line of a fixture's text the drawing showed apart, after the line it follows.
+            if (text.where == QLatin1String("painted") && i > 0 && texts.at(i - 1).where == text.where &&
+                ShownTexts::wrapsOnFromFixture(texts.at(i - 1).text, text.text, fixtures))
+                continue;
             const QString left = ShownTexts::withoutFixtures(text.text, fixtures);
             if (ShownTexts::hasHangul(left)) korean << text.where + QStringLiteral(": ") + text.text;
         }

@@ -4,6 +4,7 @@
 
 #include "support/ShownTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -85,6 +86,68 @@ TEST(ShownTexts, TakesOutTheFixturesDataWithWhatFillsItsPlaceholders) {
         {"설정", true},
     };
     for (const auto &c : cases)
+        EXPECT_EQ(ShownTexts::hasHangul(ShownTexts::withoutFixtures(QString::fromUtf8(c.shown), fixtures)), c.korean)
+            << c.shown;
+}
+
+// A fixture text written as literals one after the other is the one string the compiler joins,
+// and a rig of another area's tests that the screens include is a fixture as well.
+TEST(ShownTexts, KnowsJoinedLiteralsAndTheRigsAFixtureIncludes) {
+    QTemporaryDir tests;
+    ASSERT_TRUE(QDir(tests.path()).mkpath(QStringLiteral("screens")) && QDir(tests.path()).mkpath(QStringLiteral("area")));
+    const auto write = [&tests](const char *name, const QByteArray &text) {
+        QFile file(QDir(tests.path()).filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    // "가려서 누를 수 없습니다. " "가로 화면에서도 같습니다." and "데모"
+    write("screens/Screen.cpp", QByteArrayLiteral("#include \"area/Rig.h\"\n#include \"area/Missing.h\"\n"
+                                                  "auto comment = QStringLiteral(\"\xEA\xB0\x80\xEB\xA0\xA4\xEC\x84\x9C \xEB\x88\x84\xEB\xA5\xBC "
+                                                  "\xEC\x88\x98 \xEC\x97\x86\xEC\x8A\xB5\xEB\x8B\x88\xEB\x8B\xA4. \"\n"
+                                                  "    \"\xEA\xB0\x80\xEB\xA1\x9C \xED\x99\x94\xEB\xA9\xB4\xEC\x97\x90\xEC\x84\x9C\xEB\x8F\x84 "
+                                                  "\xEA\xB0\x99\xEC\x8A\xB5\xEB\x8B\x88\xEB\x8B\xA4.\");\n"
+                                                  "auto apart = QStringLiteral(\"\xEC\x84\xA4\xEC\xA0\x95\"); auto next = \"x\";\n"));
+    write("area/Rig.h", QByteArrayLiteral("auto title = QStringLiteral(\"\xEB\x8D\xB0\xEB\xAA\xA8\");\n"));
+    write("area/Other.h", QByteArrayLiteral("auto other = QStringLiteral(\"\xEC\x84\xA4\xEC\xA0\x95 \xEC\x97\xB4\xEA\xB8\xB0\");\n"));
+    const QStringList fixtures = ShownTexts::fixtureKorean({QDir(tests.path()).filePath(QStringLiteral("screens"))});
+    EXPECT_TRUE(fixtures.contains(QStringLiteral("가려서 누를 수 없습니다. 가로 화면에서도 같습니다.")));
+    EXPECT_TRUE(fixtures.contains(QStringLiteral("데모")));
+    EXPECT_FALSE(fixtures.contains(QStringLiteral("설정 열기"))) << "a file no fixture includes is not one";
+    EXPECT_FALSE(fixtures.contains(QStringLiteral("설정x"))) << "literals apart are not joined";
+    EXPECT_FALSE(ShownTexts::hasHangul(ShownTexts::withoutFixtures(QStringLiteral("Title: 데모"), fixtures)));
+}
+
+// A fixture text the drawing wraps comes as one run a line; a short last line is the fixture's
+// only when it follows, in the drawing, the line before it in that text. One elided in the middle
+// is the fixture's when its two ends are.
+TEST(ShownTexts, KnowsAFixtureTextWrappedOrElidedInTheDrawing) {
+    const QStringList fixtures{QStringLiteral("앨범을 날짜별로 묶어 주는 기능이 특히 좋습니다."), QStringLiteral("設定画面が開きません"),
+                               QStringLiteral("새-스크린샷-홈-화면-다크모드.png")};
+    const struct {
+        const char *before;
+        const char *run;
+        bool fixture;
+    } lines[] = {
+        {"앨범을 날짜별로 묶어 주는 기능이 특히", "좋습니다.", true},
+        {"設定画面が", "開きません", true},
+        {"Rating", "좋습니다.", false},
+        {"앨범을 날짜별로 묶어 주는", "좋습니다.", false},
+        {"", "좋습니다.", false},
+    };
+    for (const auto &c : lines)
+        EXPECT_EQ(ShownTexts::wrapsOnFromFixture(QString::fromUtf8(c.before), QString::fromUtf8(c.run), fixtures), c.fixture)
+            << c.before << " / " << c.run;
+    const struct {
+        const char *shown;
+        bool korean;
+    } elided[] = {
+        {"새-스\u2026png", false},
+        {"새-스크린샷-홈\u2026", false},
+        {"새-스\u2026설정", true},
+        {"새\u2026g", true},
+        {"설정\u2026png", true},
+    };
+    for (const auto &c : elided)
         EXPECT_EQ(ShownTexts::hasHangul(ShownTexts::withoutFixtures(QString::fromUtf8(c.shown), fixtures)), c.korean)
             << c.shown;
 }

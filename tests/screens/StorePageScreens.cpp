@@ -15,6 +15,7 @@
 #include "store/StoreReleaseController.h"
 #include "storeimages/views/StoreShotList.h"
 #include "platform/WorkQueue.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePictureQueue.h"
 #include "support/HeldPool.h"
 #include "support/OwnTools.h"
@@ -174,8 +175,9 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
                 startFit(*world, *controller, folder, kind == StorePageScreen::Kind::applyWaitingForFit);
                 return false;
             }
-            const QStringList notices = shots->noticeTexts();
-            return !notices.isEmpty() && notices.first().startsWith(QStringLiteral("그림 4장을")) &&
+            // Known by the state, not by the notice's words, which are those of the language shown.
+            const std::optional<ImageFitRun::Progress> fit = controller->images().fitProgress();
+            return fit && fit->total == 4 && !shots->noticeTexts().isEmpty() &&
                    (kind != StorePageScreen::Kind::applyWaitingForFit || !controller->busyAction().isEmpty());
         }
         if (kind == StorePageScreen::Kind::screenshotsEmptied) {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <climits>
 
 namespace ShownTexts {
@@ -45,12 +47,22 @@ public:
     void drawPath(const QPainterPath &) override {}
     void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
     void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF &, const QTextItem &item) override {
-        if (!item.text().isEmpty()) texts << item.text();
+    void drawTextItem(const QPointF &at, const QTextItem &item) override {
+        if (item.text().isEmpty()) return;
+        // A line in several scripts or fonts comes as one item a stretch ("새", "-", "스", "…"):
+        // an item that goes on where the one before ended, on its baseline, continues its text.
+        if (!texts.isEmpty() && qFuzzyCompare(at.y() + 1, m_end.y() + 1) && std::abs(at.x() - m_end.x()) < 0.5)
+            texts.last() += item.text();
+        else
+            texts << item.text();
+        m_end = QPointF(at.x() + item.width(), at.y());
     }
     Type type() const override { return QPaintEngine::User; }
 
     QStringList texts;
+
+private:
+    QPointF m_end; // where the last item drawn ended
 };
 
 class TextDevice : public QPaintDevice {
@@ -174,28 +186,70 @@ bool hasHangul(const QString &text) {
     return hangul.match(text).hasMatch();
 }
 
-QStringList fixtureKorean(const QStringList &folders) {
-    QStringList texts;
+namespace {
+
+// The strings a source writes: each literal, and the strings the compiler joins from literals
+// written one after the other ("a " "b" is "a b"), which a screen shows whole.
+QStringList joinedLiterals(const QString &source) {
+    QStringList strings;
+    QList<QStringList> runs; // the literals of each string the compiler joins
+    for (const SourceLiterals::Literal &literal : SourceLiterals::of(source)) {
+        strings << literal.text;
+        if (literal.continues && !runs.isEmpty()) runs.last() << literal.text;
+        else runs.append({literal.text});
+    }
+    for (const QStringList &run : std::as_const(runs))
+        if (run.size() > 1) strings << run.join(QString());
+    return strings;
+}
+
+// The test sources under folder, and every header or source of the test tree above it that they
+// include ("playlisting/PlayStoreControllerRig.h"): a screen's fixture may come from a rig
+// another area's tests share.
+QStringList fixtureFiles(const QStringList &folders) {
+    QStringList files;
     for (const QString &folder : folders) {
         QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.sh")}, QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (!file.open(QIODevice::ReadOnly)) continue;
-            for (const SourceLiterals::Literal &literal : SourceLiterals::of(QString::fromUtf8(file.readAll())))
-                for (QString line : QString(literal.text).replace(QLatin1String("\\n"), QLatin1String("\n")).split(u'\n')) {
-                    line.replace(QLatin1String("\\\""), QLatin1String("\""));
-                    const QString text = line.trimmed();
-                    if (!hasHangul(text)) continue;
-                    texts << text;
-                    // What fills in a placeholder may be drawn apart from the rest ("…기기 %2"
-                    // elided): each Korean piece between placeholders is a fixture text too.
-                    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
-                    if (placeholder.match(text).hasMatch())
-                        for (const QString &piece : text.split(placeholder, Qt::SkipEmptyParts))
-                            if (hasHangul(piece) && piece.trimmed().size() >= 2) texts << piece.trimmed();
-                }
+        while (it.hasNext()) files << QFileInfo(it.next()).canonicalFilePath();
+    }
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        QFile file(files.at(i));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        for (auto match = include.globalMatch(source); match.hasNext();) {
+            const QString name = match.next().captured(1);
+            for (const QString &folder : folders) {
+                const QFileInfo header(QDir(folder).filePath(QStringLiteral("../") + name));
+                if (header.isFile() && !files.contains(header.canonicalFilePath())) files << header.canonicalFilePath();
+            }
         }
+    }
+    return files;
+}
+
+} // namespace
+
+QStringList fixtureKorean(const QStringList &folders) {
+    QStringList texts;
+    for (const QString &path : fixtureFiles(folders)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (const QString &string : joinedLiterals(QString::fromUtf8(file.readAll())))
+            for (QString line : QString(string).replace(QLatin1String("\\n"), QLatin1String("\n")).split(u'\n')) {
+                line.replace(QLatin1String("\\\""), QLatin1String("\""));
+                const QString text = line.trimmed();
+                if (!hasHangul(text)) continue;
+                texts << text;
+                // What fills in a placeholder may be drawn apart from the rest ("…기기 %2"
+                // elided): each Korean piece between placeholders is a fixture text too.
+                static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
+                if (placeholder.match(text).hasMatch())
+                    for (const QString &piece : text.split(placeholder, Qt::SkipEmptyParts))
+                        if (hasHangul(piece) && piece.trimmed().size() >= 2) texts << piece.trimmed();
+            }
     }
     texts.removeDuplicates();
     // Longest first, so a name inside a longer text leaves that text whole to be taken out.
@@ -238,11 +292,31 @@ QString withoutFixtures(QString text, const QStringList &fixtures) {
     if (piece.size() >= 6)
         for (const QString &fixture : fixtures)
             if (fixture.contains(piece)) return QString();
+    // Elided in the middle ("새-스…png"): the fixture's start and end, around the ellipsis.
+    if (const QStringList sides = text.trimmed().split(QChar(0x2026)); sides.size() == 2) {
+        const QString &start = sides.first();
+        const QString &end = sides.last();
+        if (start.size() + end.size() >= 4)
+            for (const QString &fixture : fixtures)
+                if (fixture.size() > start.size() + end.size() && fixture.startsWith(start) && fixture.endsWith(end))
+                    return QString();
+    }
     for (const QString &fixture : fixtures) {
         if (hasPlaceholder(fixture)) text.remove(patternOf(fixture));
         else text.remove(fixture);
     }
     return text;
+}
+
+bool wrapsOnFromFixture(const QString &before, const QString &run, const QStringList &fixtures) {
+    const QString head = before.trimmed();
+    const QString tail = run.trimmed();
+    if (head.isEmpty() || tail.isEmpty()) return false;
+    // A line breaks at a blank between words, or between two letters of a script without blanks.
+    const QStringList joined{head + u' ' + tail, head + tail};
+    return std::any_of(fixtures.begin(), fixtures.end(), [&joined](const QString &fixture) {
+        return fixture.contains(joined.first()) || fixture.contains(joined.last());
+    });
 }
 
 } // namespace ShownTexts

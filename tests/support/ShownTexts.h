@@ -30,4 +30,8 @@ QStringList fixtureKorean(const QStringList &folders);
 // text with every fixture text in it taken out.
 QString withoutFixtures(QString text, const QStringList &fixtures);
 
+// Whether run, drawn right after before, is the line that follows before in a fixture text the
+// drawing wrapped (a short last line, "좋습니다.", is judged with the line it ends).
+bool wrapsOnFromFixture(const QString &before, const QString &run, const QStringList &fixtures);
+
 } // namespace ShownTexts

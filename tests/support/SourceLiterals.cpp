@@ -21,6 +21,13 @@ bool startsRawString(const QString &source, qsizetype i) {
 QList<Literal> of(const QString &source) {
     QList<Literal> result;
     int line = 1;
+    qsizetype lastEnd = -1; // just past the closing quote of the literal before
+    const auto continuesLast = [&source, &lastEnd](qsizetype start) {
+        if (lastEnd < 0) return false;
+        for (qsizetype k = lastEnd; k < start; ++k)
+            if (!source.at(k).isSpace()) return false;
+        return true;
+    };
     for (qsizetype i = 0; i < source.size(); ++i) {
         const QChar c = source.at(i);
         if (c == u'\n') {
@@ -40,9 +47,12 @@ QList<Literal> of(const QString &source) {
             const qsizetype close = source.indexOf(end, open + 1);
             if (close < 0) break;
             const QString text = source.mid(open + 1, close - open - 1);
-            result.append({line, text});
+            qsizetype start = i;
+            while (start > 0 && isWordChar(source.at(start - 1))) --start; // the encoding prefix
+            result.append({line, text, continuesLast(start)});
             line += int(text.count(u'\n'));
             i = close + end.size() - 1;
+            lastEnd = i + 1;
         } else if (c == u'\'' && i > 0 && source.at(i - 1).isDigit()) {
             // A digit separator (1'000'000), not a character literal.
         } else if (c == u'\'') {
@@ -50,13 +60,16 @@ QList<Literal> of(const QString &source) {
                 i += source.at(i) == u'\\';
         } else if (c == u'"') {
             const int start = line;
+            qsizetype begin = i;
+            while (begin > 0 && isWordChar(source.at(begin - 1))) --begin; // u8"", L""
             QString text;
             for (++i; i < source.size() && source.at(i) != u'"'; ++i) {
                 if (source.at(i) == u'\\' && i + 1 < source.size())
                     text += source.at(i++);
                 text += source.at(i);
             }
-            result.append({start, text});
+            result.append({start, text, continuesLast(begin)});
+            lastEnd = i + 1;
         }
     }
     return result;

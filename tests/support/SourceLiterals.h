@@ -10,6 +10,9 @@ namespace SourceLiterals {
 struct Literal {
     int line; // where the literal starts
     QString text; // as written between its quotes: escapes are kept ("a\"b")
+    // Written right after the literal before it, with only blanks between: the compiler joins
+    // the two into one string ("a " "b" is "a b").
+    bool continues = false;
 };
 
 QList<Literal> of(const QString &source);

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -188,6 +189,31 @@ TEST(TFGroupDetail, PublicLinkLimitIsReadAsAPlainNumberAndKeptInRange) {
         EXPECT_EQ(TFGroupDetail::limitForToggle(typed, k.groupLimit), k.toggled) << k.typed << " " << k.groupLimit;
         EXPECT_EQ(TFGroupDetail::limitForSubmit(typed), k.submitted) << k.typed;
     }
+}
+
+// The limit's field stands inside one phrase of the language shown, so a language that puts its
+// words before the number, or changes them with the count, reads whole.
+TEST(TFGroupDetail, LimitWordsAreThePhraseAroundTheCount) {
+    EXPECT_EQ(TFGroupDetail::limitWords(100), (TFGroupDetail::LimitWords{QString(), QStringLiteral("명")}));
+    class Phrases : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int n) const override {
+            if (qstrcmp(context, "TFGroupDetail") != 0 || QString::fromUtf8(source) != QStringLiteral("%n명")) return {};
+            return n == 1 ? QStringLiteral("%n tester") : QStringLiteral("up to %n testers");
+        }
+    } phrases;
+    QCoreApplication::installTranslator(&phrases);
+    const struct {
+        qint64 count;
+        TFGroupDetail::LimitWords words;
+    } cases[] = {
+        {1, {QString(), QStringLiteral("tester")}},
+        {100, {QStringLiteral("up to"), QStringLiteral("testers")}},
+        {10000, {QStringLiteral("up to"), QStringLiteral("testers")}},
+    };
+    for (const auto &c : cases) EXPECT_EQ(TFGroupDetail::limitWords(c.count), c.words) << c.count;
+    QCoreApplication::removeTranslator(&phrases);
 }
 
 TEST(TFGroupDetail, OnlyWebLinksOpenInTheBrowser) {

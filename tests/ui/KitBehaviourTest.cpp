@@ -202,6 +202,62 @@ TEST_F(KitWidgets, SubMenuBarShortcutsAndStyleMenu) {
     EXPECT_EQ(defaults().string(VeskSettings::subMenuStyleKey), QStringLiteral("inline"));
 }
 
+// A window narrower than the bar's titles (a language that names the sections at length, a
+// large text size) gets a bar that gives way: the items from the last one on show their symbols
+// alone as far as the room asks, the chosen item keeps its title, and every item stays inside
+// the bar and answers a click.
+TEST_F(KitWidgets, SubMenuBarGivesWayToANarrowWindow) {
+    QList<VeskSubMenuBar::Item> items;
+    for (const char *title : {"Compilación de apps", "Perfiles", "Inspección", "Bibliotecas", "Distribución OTA"})
+        items.append({QString::fromUtf8(title), QStringLiteral("folder"), false});
+    for (bool isInline : {true, false}) {
+        VeskSubMenuBar bar(items, 1, isInline);
+        const QSize whole = bar.sizeHint();
+        ASSERT_LT(bar.minimumSizeHint().width(), whole.width()) << isInline;
+        bar.resize(whole);
+        bar.show();
+        const double titled = bar.itemRect(1).width();
+        const double lastTitled = bar.itemRect(4).width();
+        // A little short: only the last item gives its title up.
+        bar.resize(whole.width() - 10, whole.height());
+        EXPECT_LT(bar.itemRect(4).width(), lastTitled) << isInline;
+        EXPECT_LE(bar.itemRect(4).right(), bar.width() + 0.5) << isInline;
+        EXPECT_DOUBLE_EQ(bar.itemRect(1).width(), titled) << isInline;
+        bar.resize(bar.minimumSizeHint().width(), whole.height());
+        for (int i = 0; i < items.size(); ++i)
+            EXPECT_LE(bar.itemRect(i).right(), bar.width() + 0.5) << isInline << " item " << i;
+        EXPECT_DOUBLE_EQ(bar.itemRect(1).width(), titled) << isInline;
+        EXPECT_LT(bar.itemRect(3).width(), bar.itemRect(1).width()) << isInline;
+        clickAt(&bar, bar.itemRect(3));
+        EXPECT_EQ(bar.selection(), 3) << isInline;
+        EXPECT_GT(bar.itemRect(3).width(), bar.itemRect(1).width()) << isInline << ": the chosen item shows its title";
+        // Wide again, every title shows.
+        bar.resize(whole);
+        EXPECT_DOUBLE_EQ(bar.itemRect(1).width(), titled) << isInline;
+    }
+}
+
+// Capsule tabs in less room than their titles need share it: each item gives up the same part
+// of what it can, cuts its title at the end and keeps a few letters; all stay inside and answer
+// a click. Short titles that fit stay whole.
+TEST_F(KitWidgets, CapsuleTabsShareTheRoomTheyAreGiven) {
+    VeskCapsuleTabs tabs({QStringLiteral("Rellenar el marco"), QStringLiteral("Ajustar dentro del marco")}, 0);
+    const QSize whole = tabs.sizeHint();
+    ASSERT_LT(tabs.minimumSizeHint().width(), whole.width());
+    const QRectF first = tabs.itemRect(0);
+    tabs.resize(whole.width() - 40, whole.height());
+    tabs.show();
+    EXPECT_LT(tabs.itemRect(0).width(), first.width());
+    EXPECT_LE(tabs.itemRect(1).right(), tabs.width());
+    tabs.resize(tabs.minimumSizeHint());
+    EXPECT_LE(tabs.itemRect(1).right(), tabs.width());
+    EXPECT_GT(tabs.itemRect(0).width(), 20) << "a few letters stay";
+    clickAt(&tabs, tabs.itemRect(1));
+    EXPECT_EQ(tabs.displayedSelection(), 1);
+    tabs.resize(whole);
+    EXPECT_EQ(tabs.itemRect(0), first);
+}
+
 TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayDimsWithAFillAndTheAnimationPlays) {
     ManualTime time;
     QWidget host;

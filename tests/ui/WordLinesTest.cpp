@@ -39,3 +39,23 @@ TEST(WordLines, NoWordIsSplitAcrossLines) {
         EXPECT_TRUE(address.startsWith(texts[1].chopped(1))) << texts[1].toStdString();
     }
 }
+
+// A wrapped label that keeps its words whole (a device's name) shows every word whole at any width
+// a layout may give it: it never asks for less than its longest word.
+TEST(WordLines, AWholeWordsLabelShowsEveryWordWholeAtItsNarrowest) {
+    for (const char *text : {"QA APPLE_WATCH 테스트 기기 3", "Packages 12 · profiles 36", "APPLE_WATCH"}) {
+        VeskLabel label(QString::fromUtf8(text), 12.5 * 1.5, QFont::Normal, VeskColor::ink);
+        label.setWrap(true);
+        label.setWholeWords(true);
+        const int narrowest = label.minimumSizeHint().width();
+        for (const int width : {narrowest, narrowest + 7, narrowest * 2}) {
+            label.resize(width, label.heightForWidth(width));
+            EXPECT_FALSE(label.isCut()) << text << " at " << width;
+            const QList<VeskLabel::Line> lines = VeskLabel::wordLines(label.text(), label.currentFont(), width, 0);
+            QStringList words;
+            for (const VeskLabel::Line &line : lines)
+                words << line.text.split(u' ', Qt::SkipEmptyParts);
+            EXPECT_EQ(words, label.text().split(u' ', Qt::SkipEmptyParts)) << text << " at " << width;
+        }
+    }
+}

@@ -163,6 +163,8 @@ PlatformPickerView::PlatformPickerView(AppContext &context, std::function<void(A
         tr("작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다."), 13.5,
         QFont::Normal, VeskColor::inkTertiary, this);
     subtitle->setAlignment(Qt::AlignCenter);
+    // A language that says it longer wraps it rather than widening the window.
+    subtitle->setWordWrap(true);
     header->addWidget(title);
     header->addWidget(subtitle);
     outer->addLayout(header);
@@ -179,6 +181,7 @@ PlatformPickerView::PlatformPickerView(AppContext &context, std::function<void(A
     matchCardSizes();
     m_notice = ShellStyle::label(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, this);
     m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setWordWrap(true);
     outer->addWidget(m_notice);
     outer->addStretch();
     connect(&context, &AppContext::jobsChanged, this, &PlatformPickerView::refreshQueueNotice);

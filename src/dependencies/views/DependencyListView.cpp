@@ -364,11 +364,13 @@ void DependencyListView::build() {
             }
     });
     listColumn->addWidget(m_table, 3);
+    // The panes fill their hosts: an aligned pane would get the height of its hint, measured at
+    // its widest, and lose the last line of a text that wraps at the width it really has.
     m_noteHost = new QWidget(list);
-    WidgetBox::rowLayout(0, m_noteHost, {})->setAlignment(Qt::AlignTop);
+    WidgetBox::rowLayout(0, m_noteHost, {});
     listColumn->addWidget(m_noteHost);
     m_detailHost = new QWidget(list);
-    WidgetBox::rowLayout(0, m_detailHost, {})->setAlignment(Qt::AlignTop);
+    WidgetBox::rowLayout(0, m_detailHost, {});
     listColumn->addWidget(m_detailHost);
     m_treeHost = new QWidget(list);
     WidgetBox::rowLayout(0, m_treeHost, {});

@@ -3,6 +3,7 @@
 #include "android/DependencyTreeParser.h"
 #include "dependencies/DependencyController.h"
 #include "dependencies/DependencyGradleTree.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
@@ -18,8 +19,9 @@ GradleRunPanel::GradleRunPanel(DependencyController &controller, std::function<L
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    auto *controls = new QHBoxLayout;
-    controls->setSpacing(10);
+    // The source tabs, the run and the configuration are a row while they fit; at large text sizes
+    // (or in longer languages) the run moves under the tabs rather than widening the whole page.
+    auto *controls = new FlowLayout(10, 6, FlowLayout::WidthReport::given);
     m_source = new VeskCapsuleTabs({tr("선언된 의존성 (build.gradle)"), tr("Gradle 실행 결과 (전이 포함)")}, 0, this);
     m_source->setObjectName(QStringLiteral("gradleSource"));
     m_run = new VeskFilledButton(tr("Gradle로 전이 의존성 조회"), 30, this);
@@ -31,13 +33,16 @@ GradleRunPanel::GradleRunPanel(DependencyController &controller, std::function<L
     m_cancel->setObjectName(QStringLiteral("gradleCancel"));
     m_configuration = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, this);
     m_configuration->setFontSpec(11, QFont::Normal, true);
-    // At large text sizes the row gives up the configuration's end before the screen grows wider.
-    m_configuration->setElide(Qt::ElideRight);
+    auto *run = new QWidget(this);
+    auto *runRow = new QHBoxLayout(run);
+    runRow->setContentsMargins(0, 0, 0, 0);
+    runRow->setSpacing(10);
+    runRow->addWidget(m_running);
+    runRow->addWidget(m_run);
+    runRow->addWidget(m_cancel);
+    runRow->addWidget(m_configuration, 0, Qt::AlignVCenter);
     controls->addWidget(m_source);
-    controls->addWidget(m_running);
-    controls->addWidget(m_run);
-    controls->addWidget(m_cancel);
-    controls->addWidget(m_configuration, 1);
+    controls->addWidget(run);
     column->addLayout(controls);
     m_status = new VeskSelectableText(QString(), 11, QFont::Normal, VeskColor::inkTertiary, this);
     m_status->setObjectName(QStringLiteral("gradleStatus"));

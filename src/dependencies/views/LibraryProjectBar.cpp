@@ -224,18 +224,22 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
 void LibraryProjectBar::placeDetails() {
     const QMargins margins = m_rowColumn->contentsMargins();
     const int room = contentsRect().width() - margins.left() - margins.right();
-    // Moving the details helps only a path that then fits its line whole.
+    // Moving the details helps only a path that then fits its line whole, and the path's field
+    // grows no wider than its cap however much room the line gives.
     bool cut = false;
-    int pathNeeds = m_path->width();
+    int overflow = 0;
     for (const VeskLabel *label : m_path->findChildren<VeskLabel *>()) {
         if (!label->isVisible() || !label->isCut())
             continue;
         cut = true;
-        pathNeeds += std::max(0, label->sizeHint().width() - label->width());
+        overflow += std::max(0, label->sizeHint().width() - label->width());
     }
+    const int pathNeeds = m_path->width() + overflow;
+    const QWidget *field = m_path->pathArea();
+    const bool fieldCanGrow = field->width() + overflow <= field->maximumWidth();
     const int alone = room - m_line->itemAt(0)->sizeHint().width() - m_line->spacing();
     bool wrap = m_wrapped;
-    if (!m_wrapped && cut && pathNeeds <= alone) {
+    if (!m_wrapped && cut && fieldCanGrow && pathNeeds <= alone) {
         wrap = true;
         m_wrapRoom = room;
     } else if (m_wrapped && room >= m_wrapRoom + m_detailsHost->sizeHint().width() + m_line->spacing()) {
@@ -254,8 +258,19 @@ void LibraryProjectBar::placeDetails() {
 }
 
 bool LibraryProjectBar::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Resize)
-        placeDetails();
+    // A path text learns its width in the middle of its line's layout pass: moving the details out
+    // of that line there would pull an item from under the pass, and the widths read would be half
+    // old, half new. The placement waits until the pass is over, once for all the texts.
+    if (event->type() == QEvent::Resize && !m_placementAsked) {
+        m_placementAsked = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_placementAsked = false;
+                placeDetails();
+            },
+            Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -65,6 +65,7 @@ private:
     QWidget *m_detailsHost = nullptr;
     bool m_wrapped = false;
     int m_wrapRoom = 0;
+    bool m_placementAsked = false;
     QHBoxLayout *m_details = nullptr;
     ProjectPathButton *m_path = nullptr;
     QWidget *m_error = nullptr;

@@ -42,7 +42,8 @@ PaneFill::DetailFrame PaneFill::detailFrame(QWidget *pane) {
     auto *row = new QHBoxLayout(pane);
     row->setContentsMargins(28, 14, 28, 14);
     row->setSpacing(20);
-    row->setAlignment(Qt::AlignTop);
+    // Each side is aligned to the top by itself; aligning the row would give it the height of its
+    // hint, measured at its widest, and cut a text that wraps at the width the pane really has.
     auto *left = new QWidget(pane);
     QVBoxLayout *leftColumn = column(left, 8);
     row->addWidget(left, 1, Qt::AlignTop);

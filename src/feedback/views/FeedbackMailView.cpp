@@ -464,7 +464,7 @@ void FeedbackMailView::refresh() {
     const int tab = int(allKinds().indexOf(m_kind));
     if (m_kindTabs->selection() != tab)
         m_kindTabs->setSelection(tab);
-    m_subjectPrefix->setText(QStringLiteral("[Dovenrik][") + subjectTag(m_kind) + QStringLiteral("]"));
+    m_subjectPrefix->setText(subjectPrefix(m_kind));
     if (m_titleField->text() != draft.title)
         m_titleField->setText(draft.title);
     m_restoredNotice->setVisible(showsRestoredNotice());

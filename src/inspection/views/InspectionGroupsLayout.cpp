@@ -82,9 +82,10 @@ InspectionGroupTab::InspectionGroupTab(const InspectionGroupSummary &summary, bo
     auto *symbol = new VeskSymbolView(groupTabSymbol(summary.group), 13, QFont::Medium, VeskColor::ink, true, 1.0);
     line->addWidget(symbol, 0, Qt::AlignVCenter);
     m_title = new VeskLabel(title, 13, selected ? QFont::DemiBold : QFont::Medium, VeskColor::ink);
-    line->addWidget(m_title, 0, Qt::AlignVCenter);
+    // The column's width follows the text scale, not the language: a longer title wraps.
+    m_title->setWrap(true);
+    line->addWidget(m_title, 1, Qt::AlignVCenter);
     line->addSpacing(4);
-    line->addStretch(1);
     const int flagged = summary.badCount + summary.warnCount;
     if (flagged >= 1) {
         m_count = new VeskLabel(QString::number(flagged), 11, QFont::DemiBold,

@@ -334,13 +334,16 @@ QWidget *JobQueueInstallPanel::actionRow(QWidget *parent) {
         const bool ok = *job.installSucceeded;
         auto *mark = new VeskSymbolView(ok ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.octagon.fill"), 12,
                                         QFont::Medium, ok ? VeskColor::ok : VeskColor::bad, true, 1.15, w);
-        l->addWidget(mark);
+        l->addWidget(mark, 0, Qt::AlignTop);
+        // The panel's width is fixed: at large text sizes the outcome wraps beside the button
+        // instead of pushing it out of the panel.
         auto *text = installPanelText(ok ? tr("설치 완료") : tr("설치 실패 · 로그를 확인하세요"), 12, QFont::Medium,
-                                      ok ? VeskColor::ink : VeskColor::bad, w);
+                                      ok ? VeskColor::ink : VeskColor::bad, w, true);
         text->setObjectName(QStringLiteral("installResult"));
-        l->addWidget(text);
+        l->addWidget(text, 1);
     }
-    l->addStretch(1);
+    if (!job.installSucceeded || job.isInstalling)
+        l->addStretch(1);
     l->addSpacing(8);
     if (job.isInstalling) {
         auto *cancel = new VeskOutlineButton(tr("취소"), true, 30, w);

@@ -28,6 +28,27 @@
 
 namespace {
 
+// A box's header: a title line, and under it a line of buttons kept to the right. The buttons'
+// words are long on Linux and in the longer languages; beside the title they would squeeze it,
+// or widen the detail past its column at large text sizes.
+struct TitleOverButtons {
+    QHBoxLayout *title;
+    QHBoxLayout *buttons;
+};
+
+TitleOverButtons titleOverButtons(QWidget *header) {
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto *title = new QHBoxLayout;
+    title->setSpacing(8);
+    column->addLayout(title);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    return {title, buttons};
+}
 
 // A plain button whose whole area reacts to clicks; what it shows are its children.
 class PlainButton : public QAbstractButton {
@@ -216,15 +237,10 @@ void JobQueueSuccessBox::build() {
 }
 
 QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QString> &reuse) {
-    // The title on its own line, the two buttons under it: the buttons' words are long on Linux
-    // and would squeeze the title at large text sizes.
     auto *w = new QWidget(this);
-    auto *column = new QVBoxLayout(w);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto *l = new QHBoxLayout;
-    l->setSpacing(8);
-    column->addLayout(l);
+    const TitleOverButtons rows = titleOverButtons(w);
+    QHBoxLayout *l = rows.title;
+    QHBoxLayout *buttons = rows.buttons;
     l->addWidget(new VeskSymbolView(QStringLiteral("checkmark.circle.fill"), 13, QFont::Medium, VeskColor::ok, true, 1.15, w));
     auto *title = label(fileCount < 2 ? tr("빌드 성공") : tr("빌드 성공 · 파일 %n개", nullptr, int(fileCount)), 12.5, QFont::DemiBold,
                         VeskColor::ok, w);
@@ -232,10 +248,6 @@ QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QStrin
     title->setToolTip(m_job.artifactPath);
     title->setObjectName(QStringLiteral("successTitle"));
     l->addWidget(title, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
     auto *inspect = outlineButton(tr("검사 탭에서 열기"), QStringLiteral("checklist"), false, w);
     inspect->setEnabled(!reuse);
     inspect->setToolTip(reuse ? *reuse : tr("이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)"));
@@ -422,18 +434,19 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     const std::optional<QString> reuse = job.artifactReuseWarning(queue.jobs());
 
     auto *header = new QWidget(this);
-    auto *hl = WidgetBox::rowLayout(8, header);
-    hl->addWidget(new VeskSymbolView(QStringLiteral("checklist"), 12.5, QFont::DemiBold, VeskColor::ink, true, 1.15, header));
-    hl->addWidget(label(tr("산출물 검사"), 12.5, QFont::DemiBold, VeskColor::ink, header));
+    const TitleOverButtons rows = titleOverButtons(header);
+    QHBoxLayout *titleRow = rows.title;
+    QHBoxLayout *hl = rows.buttons;
+    titleRow->addWidget(new VeskSymbolView(QStringLiteral("checklist"), 12.5, QFont::DemiBold, VeskColor::ink, true, 1.15, header));
+    titleRow->addWidget(label(tr("산출물 검사"), 12.5, QFont::DemiBold, VeskColor::ink, header));
     if (display.kind == Kind::inspected) {
         // The result at a glance, counted as the inspect tab counts it.
         const ArtifactInspection::ProblemSummary summary = display.inspection->problemSummary();
         auto *badge = new VeskTag(summary.text, VeskTones::color(summary.tone), std::nullopt, header);
         badge->setObjectName(QStringLiteral("inspectionBadge"));
-        hl->addWidget(badge);
+        titleRow->addWidget(badge);
     }
-    hl->addStretch(1);
-    hl->addSpacing(8);
+    titleRow->addStretch(1);
     auto reinspectButton = [&](const QString &title) {
         auto *b = outlineButton(job.isInspecting ? tr("검사 중…") : title, QStringLiteral("arrow.clockwise"), false, header);
         b->setEnabled(!job.isInspecting && !reuse);
@@ -492,10 +505,11 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
         if (!inspection.summaryLine.isEmpty())
             contentLayout()->addWidget(new VeskSelectableText(inspection.summaryLine, 12, QFont::Normal, VeskColor::inkSecondary, this));
         for (const ArtifactInspection::Row &r : inspection.rows) {
-            auto *t = label(r.label + QStringLiteral(": ") + r.value, 11.5, QFont::Normal,
+            const QString text = TextRules::labelled(r.label, r.value);
+            auto *t = label(text, 11.5, QFont::Normal,
                             r.tone == ArtifactInspection::Tone::neutral ? VeskColor::ink : VeskTones::color(r.tone), this);
             t->setWrap(true);
-            t->setToolTip(r.label + QStringLiteral(": ") + r.value);
+            t->setToolTip(text);
             contentLayout()->addWidget(t);
         }
         for (const QString &w : inspection.warnings)

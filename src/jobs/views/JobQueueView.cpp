@@ -139,12 +139,13 @@ std::optional<QUuid> JobQueueView::detailedJobID() const {
 }
 
 VeskColor JobQueueView::lineColor(const QString &line) {
-    const QString lower = line.toLower();
-    if (lower.contains(QLatin1String("error")) || line.startsWith(QStringLiteral("❌")) || lower.contains(QLatin1String("failed")))
+    // The mark the program put before its own line says what the line is; its words are those of
+    // the language shown, or a tool's, and say nothing the colour could rely on.
+    if (line.startsWith(QStringLiteral("❌")))
         return VeskColor::bad;
-    if (line.startsWith(QStringLiteral("✅")) || lower.contains(tr("성공").toLower()) || lower.contains(tr("완료").toLower()))
+    if (line.startsWith(QStringLiteral("✅")))
         return VeskColor::ok;
-    if (line.startsWith(QStringLiteral("⚠️")) || line.startsWith(QStringLiteral("⏹")))
+    if (line.startsWith(QStringLiteral("⚠")) || line.startsWith(QStringLiteral("⏹"))) // "⚠️" and the bare sign
         return VeskColor::warn;
     // "※" marks a note (an optional file that was not made, a step taken again), not a warning:
     // in the warning's red it read as a fault on a job that succeeded.

@@ -30,7 +30,7 @@ public:
     JobQueueListView *list() const { return m_list; }
     // The job the detail shows now, if any.
     std::optional<QUuid> detailedJobID() const;
-    // Colour of a progress line's dot.
+    // Colour of a progress line's dot: by the status mark the program puts before the line.
     static VeskColor lineColor(const QString &line);
     // Opens the re-sign sheet for a job over parent; set by whoever owns the sheet's services.
     // Without it the re-sign button stays hidden.

@@ -437,7 +437,9 @@ void OTAResultPanel::rebuild() {
         auto *caption = new VeskLabel(c.qrCaption, 11.5, QFont::Normal, VeskColor::inkSecondary, qr);
         caption->setAlignment(Qt::AlignCenter);
         caption->setWrap(true);
-        column->addWidget(caption, 0, Qt::AlignHCenter);
+        // The whole column's width, centred within it: an aligned item would get the height of
+        // its lines at the column's width but be laid out narrower, and lose its second line.
+        column->addWidget(caption);
         qr->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         items->addWidget(qr);
     }

@@ -102,37 +102,46 @@ QString PlayImageTypeTile::shownTitle() const {
 }
 
 void PlayImageTypeTile::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(box, 9),
-                             m_current ? VeskPalette::resolve(VeskColor::sunken) : VeskPalette::surface(),
-                             m_current ? VeskPalette::hairlineStrong() : VeskPalette::hairline());
+    const QColor fill = m_current ? VeskPalette::resolve(VeskColor::sunken) : VeskPalette::surface();
+    const QColor stroke = m_current ? VeskPalette::hairlineStrong() : VeskPalette::hairline();
     const QFont countFont = VeskFont::scaled(11, QFont::Normal, true);
-    const QString count = countText();
-    const double countWidth = QFontMetricsF(countFont).horizontalAdvance(count);
-    const double right = countLeft();
-    painter.setFont(countFont);
-    painter.setPen(VeskPalette::inkTertiary());
-    painter.drawText(QRectF(right, 0, countWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, count);
-    if (m_edited) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(VeskPalette::orange());
-        painter.drawEllipse(QRectF(right - 6 - 6, height() / 2.0 - 3, 6, 6));
-    }
-    const double textWidth = this->textWidth();
     const QFont titleFont = VeskFont::scaled(12.5, QFont::DemiBold);
     const QFont hintFont = VeskFont::scaled(10.5, QFont::Normal, true);
-    const QFontMetricsF titleMetrics(titleFont), hintMetrics(hintFont);
-    const double top = (height() - titleMetrics.height() - 1 - hintMetrics.height()) / 2;
-    painter.setFont(titleFont);
-    painter.setPen(VeskPalette::ink());
-    painter.drawText(QRectF(10, top, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, shownTitle());
-    painter.setFont(hintFont);
-    painter.setPen(VeskPalette::inkTertiary());
-    painter.drawText(QRectF(10, top + titleMetrics.height() + 1, textWidth, hintMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     hintMetrics.elidedText(playStoreImageTypeSizeHint(m_type), Qt::ElideRight, textWidth));
+    const Drawn from{m_count,
+                     m_edited,
+                     m_current,
+                     {fill.rgba(), stroke.rgba(), VeskPalette::inkTertiary().rgba(), VeskPalette::ink().rgba(),
+                      VeskPalette::orange().rgba()},
+                     countFont.key() + titleFont.key() + hintFont.key(),
+                     {countText(), playStoreImageTypeTitle(m_type), playStoreImageTypeSizeHint(m_type)}};
+    m_drawn.paint(*this, from, [&](QPainter &painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(box, 9), fill, stroke);
+        const QString count = countText();
+        const double countWidth = QFontMetricsF(countFont).horizontalAdvance(count);
+        const double right = countLeft();
+        painter.setFont(countFont);
+        painter.setPen(VeskPalette::inkTertiary());
+        painter.drawText(QRectF(right, 0, countWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, count);
+        if (m_edited) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(VeskPalette::orange());
+            painter.drawEllipse(QRectF(right - 6 - 6, height() / 2.0 - 3, 6, 6));
+        }
+        const double textWidth = this->textWidth();
+        const QFontMetricsF titleMetrics(titleFont), hintMetrics(hintFont);
+        const double top = (height() - titleMetrics.height() - 1 - hintMetrics.height()) / 2;
+        painter.setFont(titleFont);
+        painter.setPen(VeskPalette::ink());
+        painter.drawText(QRectF(10, top, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         shownTitle());
+        painter.setFont(hintFont);
+        painter.setPen(VeskPalette::inkTertiary());
+        painter.drawText(QRectF(10, top + titleMetrics.height() + 1, textWidth, hintMetrics.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         hintMetrics.elidedText(playStoreImageTypeSizeHint(m_type), Qt::ElideRight, textWidth));
+    });
 }
 
 // ---- Source -------------------------------------------------------------------------------------

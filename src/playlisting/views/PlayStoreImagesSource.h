@@ -3,6 +3,7 @@
 #include "play/PlayStoreModel.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "storeimages/views/StoreImagesSource.h"
+#include "ui/KeptDrawing.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -39,6 +40,18 @@ private:
     int m_count = 0;
     bool m_edited = false;
     bool m_current = false;
+    // What the kept drawing shows: the side's tiles keep their size while the window's edge
+    // moves, and are drawn again with the whole window at each step of it.
+    struct Drawn {
+        int count = 0;
+        bool edited = false;
+        bool current = false;
+        QList<QRgb> colours;
+        QString fontKey;
+        QStringList texts;
+        bool operator==(const Drawn &) const = default;
+    };
+    KeptDrawing<Drawn> m_drawn;
 };
 
 // Google Play's images on the images page: one language's images of one image type, the types

@@ -8,7 +8,9 @@
 #include "portal/views/DeviceRegistrationPane.h"
 #include "portal/views/PortalViewParts.h"
 #include "provisioning/views/LibraryParts.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -395,10 +397,12 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     footerLayout->setContentsMargins(16, 12, 16, 12);
     m_footer->setLayout(footerLayout);
     footerLayout->addWidget(new VeskLabel(tr("기기 한도"), 11.5, QFont::DemiBold, VeskColor::inkSecondary, m_footer));
-    auto *slotRow = WidgetBox::rowLayout(6);
-    footerLayout->addLayout(slotRow);
-    m_slotLayout = slotRow;
-    footerLayout->addStretch(1);
+    // One capsule per kind of device: they go on to a second line where one is too short.
+    auto *slotBox = new QWidget(m_footer);
+    slotBox->setObjectName(QStringLiteral("deviceSlots"));
+    m_slotLayout = new FlowLayout(6, slotBox);
+    m_slotLayout->setContentsMargins(0, 0, 0, 0);
+    footerLayout->addWidget(slotBox, 1);
     auto *info = new VeskSymbolView(QStringLiteral("info.circle"), 12, QFont::Normal, VeskColor::inkTertiary, true,
                                     1.15, m_footer);
     info->setToolTip(tr("Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 "
@@ -412,19 +416,18 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     auto *registrationCard = new LibraryFill(VeskColor::surface, page);
     registrationCard->setObjectName(QStringLiteral("deviceRegistrationCard"));
     registrationCard->setShape(12, VeskColor::hairline, 1);
-    registrationCard->setFixedWidth(360);
     auto *registrationLayout = WidgetBox::columnLayout(0, registrationCard);
     registrationLayout->setContentsMargins(1, 1, 1, 1);
     // At the largest text sizes the pane is taller than the window: it scrolls inside its card.
-    auto *registrationScroll = new QScrollArea(registrationCard);
+    // 360 wide, wider where a line of the pane (a button at a large text size) needs more.
+    auto *registrationScroll = new VeskColumnScroll(360, registrationCard);
     registrationScroll->setFrameShape(QFrame::NoFrame);
-    registrationScroll->setWidgetResizable(true);
-    registrationScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     registrationScroll->viewport()->setAutoFillBackground(false);
     m_registration = new DeviceRegistrationPane(controller, std::move(credentials), std::move(onRegistered),
                                                 std::move(readConnected), registrationScroll);
     registrationScroll->setWidget(m_registration);
     registrationLayout->addWidget(registrationScroll);
+    registrationCard->setSizePolicy(QSizePolicy::Fixed, registrationCard->sizePolicy().verticalPolicy());
     frame->addWidget(registrationCard);
 
     connect(&m_controller, &AppleDevicesController::changed, this, &AppleDevicesView::scheduleRefresh);

@@ -159,11 +159,10 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     layout->addWidget(m_noticeHost);
     layout->addStretch(1);
 
-    m_pickProfile = new QCheckBox(tr("등록 후 이 기기를 넣을 프로파일 고르기"), this);
+    m_pickProfile = new QCheckBox(this);
     m_pickProfile->setChecked(true);
-    VeskStyle::followText(m_pickProfile, 11);
     connect(m_pickProfile, &QCheckBox::toggled, this, [this](bool on) { m_form.pickProfileAfterRegistering = on; });
-    layout->addWidget(m_pickProfile);
+    layout->addWidget(ProfileSheetParts::wrappedCheck(m_pickProfile, tr("등록 후 이 기기를 넣을 프로파일 고르기"), 11, this));
     auto *registerButton = new VeskFilledButton(QString(), 36, this);
     registerButton->setObjectName(QStringLiteral("registerDevices"));
     connect(registerButton, &QAbstractButton::clicked, this, &DeviceRegistrationPane::startRegistration);

@@ -7,6 +7,7 @@
 #include "platform/PlatformWords.h"
 #include "portal/NewProfileController.h"
 #include "portal/views/PortalViewParts.h"
+#include "provisioning/views/LibraryChips.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -18,7 +19,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,6 +27,8 @@
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace ProfileSheetParts;
 
@@ -47,9 +50,11 @@ public:
         update();
     }
     bool isSelected() const { return m_selected; }
-    // 30 high as drawn, taller where the font's lines are.
+    // Its title and a margin either side; 30 high as drawn, taller where the font's lines are.
     QSize sizeHint() const override {
-        return {120, std::max(30, VeskStyle::textHeight(VeskFont::scaled(12, QFont::DemiBold), 8))};
+        const QFont font = VeskFont::scaled(12, QFont::DemiBold);
+        return {int(std::ceil(QFontMetricsF(font).horizontalAdvance(text()))) + 24,
+                std::max(30, VeskStyle::textHeight(font, 8))};
     }
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
@@ -134,18 +139,19 @@ QWidget *NewProfileSheet::buildBasics(QWidget *parent) {
 
     auto *kinds = new QWidget(column);
     auto *kindsLayout = LibraryParts::column(kinds, 6);
-    auto *grid = new QGridLayout;
-    grid->setSpacing(6);
-    const QList<ProvisioningKind> all = ProvisioningKinds::allCases();
-    for (int i = 0; i < all.size(); ++i) {
-        auto *chip = new ChoiceChip(NewProfileController::kindLabel(all.at(i)), kinds);
+    // Two to a row while both titles fit, one under the other where the column is too narrow.
+    auto *grid = new FilterChipGrid(kinds, 2);
+    QList<QWidget *> chips;
+    for (const ProvisioningKind kind : ProvisioningKinds::allCases()) {
+        auto *chip = new ChoiceChip(NewProfileController::kindLabel(kind), grid);
         chip->setObjectName(QStringLiteral("kindChip"));
-        chip->setProperty("kind", ProvisioningKinds::rawValue(all.at(i)));
-        connect(chip, &QAbstractButton::clicked, this, [this, kind = all.at(i)] { m_controller.setKind(kind); });
-        grid->addWidget(chip, i / 2, i % 2);
+        chip->setProperty("kind", ProvisioningKinds::rawValue(kind));
+        connect(chip, &QAbstractButton::clicked, this, [this, kind] { m_controller.setKind(kind); });
+        chips << chip;
         m_kindChips << chip;
     }
-    kindsLayout->addLayout(grid);
+    grid->setChips(chips);
+    kindsLayout->addWidget(grid);
     m_kindNote = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, kinds);
     m_kindNote->setWrap(true);
     kindsLayout->addWidget(m_kindNote);
@@ -471,6 +477,8 @@ void NewProfileSheet::refreshDevices() {
         auto *name =
             new VeskLabel(device.name, 12.5, QFont::Normal, selected ? VeskColor::ink : VeskColor::inkSecondary, row);
         name->setWrap(true);
+        // A device's name is the user's own ("QA APPLE_WATCH 3"): split inside a word it reads as two.
+        name->setWholeWords(true);
         rowLayout->addWidget(name, 1);
         rowLayout->addWidget(new VeskLabel(device.deviceClassName(), 11, QFont::Normal, VeskColor::inkTertiary, row));
         m_deviceListHost->layout()->addWidget(row);

@@ -8,6 +8,7 @@
 #include "portal/views/PortalViewParts.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -248,8 +249,10 @@ void ProfileRegenerateSheet::refreshChoices() {
     if (const auto parsed = ProvisioningKinds::fromAscProfileType(m_controller.profile().profileType)) {
         const QString word = parsed->first == ProvisioningKind::development ? QStringLiteral("Development")
                                                                             : QStringLiteral("Distribution");
-        certificateLayout->addWidget(new VeskLabel(tr("%1 인증서만 보입니다").arg(word), 11, QFont::Normal,
-                                                   VeskColor::inkTertiary, certificates));
+        auto *shown = new VeskLabel(tr("%1 인증서만 보입니다").arg(word), 11, QFont::Normal, VeskColor::inkTertiary,
+                                    certificates);
+        shown->setWrap(true);
+        certificateLayout->addWidget(shown);
     }
     QWidget *certificateList = nullptr;
     certificateLayout->addWidget(scrollList(certificates, &certificateList, 2), 1);
@@ -328,6 +331,7 @@ void ProfileRegenerateSheet::refreshChoices() {
                                            change == RegenChange::added ? QFont::DemiBold : QFont::Normal,
                                            selected ? VeskColor::ink : VeskColor::inkTertiary, row);
                 name->setWrap(true);
+                name->setWholeWords(true);
                 rowLayout->addWidget(name, 1);
                 if (change == RegenChange::added) {
                     rowLayout->addWidget(new VeskLabel(tr("+ 추가"), 10.5, QFont::DemiBold, VeskColor::ok, row));
@@ -359,16 +363,10 @@ void ProfileRegenerateSheet::refreshChoices() {
     form->addWidget(LibraryParts::divider(m_choices));
 
     // What changes.
-    // 270 points at the standard text size, wider with larger text; it scrolls when taller
-    // than the sheet.
-    auto *confirmScroll = new QScrollArea(m_choices);
+    // 282 wide at least, as wide as its rows need with larger text, sharing the rest of the
+    // sheet with the other two columns; it scrolls when taller than the sheet.
+    auto *confirmScroll = new VeskColumnScroll(282, m_choices);
     confirmScroll->setFrameShape(QFrame::NoFrame);
-    confirmScroll->setWidgetResizable(true);
-    confirmScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Follows a text size changed while the sheet is open, as the rows it holds do.
-    VeskStyle::follow(confirmScroll, [confirmScroll] {
-        confirmScroll->setFixedWidth(std::max(270, VeskTextScale::scaledHeight(270)) + 12);
-    });
     auto *confirm = new LibraryFill(VeskColor::canvas, confirmScroll);
     confirm->setObjectName(QStringLiteral("regenerateSummary"));
     confirmScroll->setWidget(confirm);
@@ -402,14 +400,13 @@ void ProfileRegenerateSheet::refreshChoices() {
     warningText->setWrap(true);
     warningLayout->addWidget(warningText);
     confirmLayout->addWidget(warning);
-    auto *cleanup = new QCheckBox(tr("받은 뒤 예전 프로파일 파일 정리"), confirm);
+    auto *cleanup = new QCheckBox(confirm);
     cleanup->setObjectName(QStringLiteral("cleanupOld"));
     cleanup->setChecked(m_controller.cleanupOld());
-    VeskStyle::followText(cleanup, 12);
     connect(cleanup, &QCheckBox::toggled, this, [this](bool on) { m_controller.setCleanupOld(on); });
-    confirmLayout->addWidget(cleanup);
+    confirmLayout->addWidget(wrappedCheck(cleanup, tr("받은 뒤 예전 프로파일 파일 정리"), 12, confirm));
     confirmLayout->addStretch(1);
-    form->addWidget(confirmScroll);
+    form->addWidget(confirmScroll, 1);
 }
 
 void ProfileRegenerateSheet::refreshProgress() {

@@ -9,6 +9,7 @@
 #include "ui/VeskLoading.h"
 #include "ui/VeskSheetFit.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -115,6 +116,21 @@ QWidget *labelled(const QString &caption, QWidget *content, QWidget *parent) {
     content->setParent(box);
     layout->addWidget(content);
     return box;
+}
+
+PortalClickRow *wrappedCheck(QCheckBox *box, const QString &text, double points, QWidget *parent) {
+    auto *row = new PortalClickRow([box] { box->click(); }, parent);
+    auto *layout = LibraryParts::row(8);
+    row->setLayout(layout);
+    box->setParent(row);
+    box->setText(QString());
+    box->setAccessibleName(text);
+    layout->addWidget(box, 0, Qt::AlignTop);
+    auto *label = new VeskLabel(text, points, QFont::Normal, VeskColor::ink, row);
+    label->setWrap(true);
+    label->setWholeWords(true);
+    layout->addWidget(label, 1);
+    return row;
 }
 
 QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing) {

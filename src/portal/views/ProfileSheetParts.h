@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QHBoxLayout;
 class QScrollArea;
 class QStackedLayout;
@@ -50,6 +51,9 @@ QWidget *checkSymbol(bool selected, bool unavailable, QWidget *parent);
 VeskLabel *columnHeader(const QString &text, QWidget *parent);
 // A caption over a control.
 QWidget *labelled(const QString &caption, QWidget *content, QWidget *parent);
+// A check box with its text beside it in lines that wrap (a check box draws its text on one line, cut where
+// the column is narrower); a click on the text toggles the box.
+PortalClickRow *wrappedCheck(QCheckBox *box, const QString &text, double points, QWidget *parent);
 // A scrolling column of rows; the rows go into the layout of *body.
 QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing);
 } // namespace ProfileSheetParts

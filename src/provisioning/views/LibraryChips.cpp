@@ -112,7 +112,8 @@ void FilterChip::paintEvent(QPaintEvent *) {
 
 // ---- FilterChipGrid ---------------------------------------------------------------------------------
 
-FilterChipGrid::FilterChipGrid(QWidget *parent) : QWidget(parent), m_grid(new QGridLayout(this)) {
+FilterChipGrid::FilterChipGrid(QWidget *parent, int mostColumns)
+    : QWidget(parent), m_grid(new QGridLayout(this)), m_mostColumns(std::max(1, mostColumns)), m_columns(m_mostColumns) {
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setHorizontalSpacing(6);
     m_grid->setVerticalSpacing(6);
@@ -147,7 +148,7 @@ int FilterChipGrid::columnsFor(int width) const {
         widest = std::max(widest, filter ? filter->naturalWidth() : double(chip->sizeHint().width()));
     }
     const double spacing = m_grid->horizontalSpacing();
-    for (int columns = mostColumns; columns > 1; --columns)
+    for (int columns = m_mostColumns; columns > 1; --columns)
         if ((width - (columns - 1) * spacing) / columns >= widest) return columns;
     return 1;
 }
@@ -155,7 +156,7 @@ int FilterChipGrid::columnsFor(int width) const {
 void FilterChipGrid::arrange(int columns) {
     for (QWidget *chip : std::as_const(m_chips))
         m_grid->removeWidget(chip);
-    for (int column = 0; column < mostColumns; ++column) {
+    for (int column = 0; column < m_mostColumns; ++column) {
         m_grid->setColumnStretch(column, column < columns ? 1 : 0);
         m_grid->setColumnMinimumWidth(column, column < columns ? 10 : 0);
     }

@@ -52,15 +52,14 @@ private:
     Look m_look;
 };
 
-// Chips in columns of equal width, whatever their number: three while every chip's title fits
-// its column at its full size, else two or one, so a team's name or a kind is shrunk and cut only
-// where one column is too narrow for it. The chips of a row share the height of the tallest.
+// Chips in columns of equal width, whatever their number: three (or mostColumns) while every
+// chip's title fits its column at its full size, else fewer down to one, so a team's name or a
+// kind is shrunk and cut only where one column is too narrow for it. The chips of a row share the
+// height of the tallest.
 class FilterChipGrid : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int mostColumns = 3;
-
-    explicit FilterChipGrid(QWidget *parent = nullptr);
+    explicit FilterChipGrid(QWidget *parent = nullptr, int mostColumns = 3);
     // Replaces the chips; the grid owns them.
     void setChips(const QList<QWidget *> &chips);
     QList<QWidget *> chips() const { return m_chips; }
@@ -75,7 +74,8 @@ private:
 
     QGridLayout *m_grid;
     QList<QWidget *> m_chips;
-    int m_columns = mostColumns;
+    int m_mostColumns;
+    int m_columns;
 };
 
 // One chip per team of the installed profiles, the all-teams chip first; a click chooses the team.

@@ -230,7 +230,6 @@ QWidget *ProfileCompareView::buildBody(const ProfileDiff &d) {
         const bool differs = row.differs();
         auto *label = new VeskLabel(row.label, 12, QFont::Medium, differs ? VeskColor::warn : VeskColor::inkSecondary, table);
         label->setMinimumWidth(90);
-        label->setMaximumWidth(140);
         grid->addWidget(label, i + 1, 0);
         const double points = row.fixedWidth ? 11.5 : 12;
         const VeskColor color = differs ? VeskColor::warn : VeskColor::ink;

@@ -9,6 +9,7 @@
 #include "provisioning/views/LibraryChips.h"
 #include "provisioning/views/LibraryParts.h"
 #include "ui/ExpiryBadge.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -93,8 +94,11 @@ ProfileDetailPane::ProfileDetailPane(ProfileLibraryController &library, const IP
     layout->addWidget(LibraryParts::infoRow(QStringLiteral("UUID"), profile.uuid, true, VeskColor::ink, this));
     layout->addWidget(LibraryParts::infoRow(tr("위치"), profile.locationLabel(), false, VeskColor::ink, this));
 
-    // The file actions: only requests; the screen confirms a deletion.
-    auto *actions = WidgetBox::rowLayout(8);
+    // The file actions: only requests; the screen confirms a deletion. The second goes under the
+    // first where the pane is too narrow for both.
+    auto *actionsBox = new QWidget(this);
+    auto *actions = new FlowLayout(8, actionsBox);
+    actions->setContentsMargins(0, 0, 0, 0);
     auto *reveal = new VeskOutlineButton(PlatformWords::fileManagerName(), false, 26, this);
     reveal->setObjectName(QStringLiteral("revealFile"));
     reveal->setSymbol(QStringLiteral("folder"));
@@ -105,8 +109,7 @@ ProfileDetailPane::ProfileDetailPane(ProfileLibraryController &library, const IP
     connect(remove, &QAbstractButton::clicked, this, [this] { m_library.requestDelete({m_profile}); });
     actions->addWidget(reveal);
     actions->addWidget(remove);
-    actions->addStretch();
-    layout->addLayout(actions);
+    layout->addWidget(actionsBox);
 
     addDetails(layout);
 }

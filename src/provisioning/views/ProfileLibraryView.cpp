@@ -16,6 +16,7 @@
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFitScroll.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -29,7 +30,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollArea>
@@ -169,7 +169,6 @@ QWidget *ProfileLibraryView::buildContent(QWidget *parent) {
     split->setHandleWidth(1);
 
     QWidget *sidebar = buildSidebar(split);
-    sidebar->setMinimumWidth(260);
     sidebar->setMaximumWidth(380);
     QWidget *column = buildPackageColumn(split);
     column->setMinimumWidth(300);
@@ -220,7 +219,8 @@ QWidget *ProfileLibraryView::buildContent(QWidget *parent) {
 }
 
 QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
-    auto *scroll = new QScrollArea(parent);
+    // 260 wide at least, wider where a line of it (the folder button at a large text size) needs more.
+    auto *scroll = new VeskColumnScroll(260, parent);
     scroll->setObjectName(QStringLiteral("librarySidebar"));
     // The three columns reach the page's lower edge and scroll under its bottom bar.
     ShellPage::scrollUnderPageBottomBar(scroll);
@@ -255,21 +255,18 @@ QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { m_library.setSearchText(text); });
     layout->addWidget(librarySection(tr("검색"), new VeskFieldChrome(m_search, false, sidebar), sidebar));
 
-    auto *grid = new QWidget(sidebar);
+    // Three to a row while every title fits its column; a longer title takes fewer columns.
+    auto *grid = new FilterChipGrid(sidebar);
     grid->setObjectName(QStringLiteral("statusFilters"));
     grid->setToolTip(statusHelpText().toHtmlEscaped());
-    auto *gridLayout = new QGridLayout(grid);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    gridLayout->setSpacing(6);
-    const QList<ProfileFilter> filters = ProfileFilters::allCases();
-    for (int i = 0; i < filters.size(); ++i) {
-        auto *button = new StatusFilterButton(ProfileFilters::title(filters[i]), filterTint(filters[i]), grid);
-        connect(button, &QAbstractButton::clicked, this, [this, filter = filters[i]] { m_library.setFilter(filter); });
-        gridLayout->addWidget(button, i / 3, i % 3);
+    QList<QWidget *> buttons;
+    for (const ProfileFilter filter : ProfileFilters::allCases()) {
+        auto *button = new StatusFilterButton(ProfileFilters::title(filter), filterTint(filter), grid);
+        connect(button, &QAbstractButton::clicked, this, [this, filter] { m_library.setFilter(filter); });
+        buttons << button;
         m_filterButtons << button;
     }
-    for (int column = 0; column < 3; ++column)
-        gridLayout->setColumnStretch(column, 1);
+    grid->setChips(buttons);
     layout->addWidget(librarySection(tr("상태"), grid, sidebar));
 
     m_teams = new TeamTabBar(m_library, sidebar);
@@ -301,6 +298,10 @@ QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
     row->addSpacing(8);
     m_countLine = new VeskOverline(QString(), header);
     m_countLine->setObjectName(QStringLiteral("packageCountLine"));
+    // Beside the select-all box the counts take a second line rather than widen the column.
+    m_countLine->setWrap(true);
+    m_countLine->setWholeWords(true);
+    m_countLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(m_countLine);
     auto *trash = new QToolButton(header);
     trash->setObjectName(QStringLiteral("deleteSelection"));

@@ -321,10 +321,15 @@ QWidget *ProfilePackagePane::buildSingle(const ProfilePackageGroup &group) {
     auto *title = new VeskOverline(group.title(), cardHeader);
     title->setElide(Qt::ElideMiddle);
     title->setToolTip(group.title().toHtmlEscaped());
-    headerRow->addWidget(title, 1);
+    headerRow->addWidget(title, nearest ? 0 : 1);
     if (nearest) {
         const VeskColor color = allExpired ? VeskColor::bad : (group.hasExpiringSoon(now) ? VeskColor::warn : VeskColor::inkSecondary);
-        headerRow->addWidget(new VeskLabel(tr("가장 빠른 만료 %1").arg(group.expiryText(now)), 11.5, QFont::Normal, color, cardHeader));
+        // Its day goes under its words where the package's name needs the room.
+        auto *expiry = new VeskLabel(tr("가장 빠른 만료 %1").arg(group.expiryText(now)), 11.5, QFont::Normal, color, cardHeader);
+        expiry->setWrap(true);
+        expiry->setWholeWords(true);
+        expiry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        headerRow->addWidget(expiry, 1);
         headerRow->addWidget(new ExpiryBadge(nearest, now, cardHeader));
     }
     card->addContent(cardHeader);

@@ -284,7 +284,10 @@ void StoreHomeSection::refreshHistory() {
         m_historyTitles << entry.displayTitle();
     QList<QWidget *> rows;
     for (const StoreHistoryEntry &entry : entries) {
-        QList<QWidget *> texts{new VeskLabel(entry.displayTitle(), 12.5, QFont::DemiBold, VeskColor::ink)};
+        auto *title = new VeskLabel(entry.displayTitle(), 12.5, QFont::DemiBold, VeskColor::ink);
+        // The column is narrow: a long title wraps at its spaces rather than run past it.
+        title->setWrap(true);
+        QList<QWidget *> texts{title};
         const QString detail = entry.displayDetail();
         if (!detail.isEmpty()) {
             auto *detailLabel = new VeskLabel(detail, 12, QFont::Normal, VeskColor::inkSecondary);

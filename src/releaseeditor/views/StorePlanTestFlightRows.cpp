@@ -1,5 +1,7 @@
 #include "releaseeditor/views/StorePlanTestFlightRows.h"
 
+#include "base/TextRules.h"
+
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -135,7 +137,7 @@ QVariant StorePlanInfoModel::data(const QModelIndex &index, int role) const {
     const TFPlanSection::Info &info = rows().at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return info.label + QStringLiteral(": ") + info.detail;
+    case Qt::AccessibleTextRole: return TextRules::labelled(info.label, info.detail);
     case planKeyRole: return info.id;
     default: return {};
     }

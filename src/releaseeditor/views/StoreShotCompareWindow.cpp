@@ -659,8 +659,11 @@ void StoreShotCompareWindow::rebuildGrid() {
             lines->setSpacing(2);
             auto *line = new QHBoxLayout;
             line->setSpacing(8);
-            line->addWidget(compareLabel(column.locale, 12.5, QFont::Bold, 1, caption));
+            line->addWidget(compareLabel(column.locale, 12.5, QFont::Bold, 1, caption), 0, Qt::AlignTop);
             auto *name = compareLabel(column.name, 12, QFont::Normal, 0.55, caption);
+            // A long name takes the second line the grid keeps for it when it does not fit.
+            name->setWrap(true);
+            name->setMaxLines(2);
             name->setElide(Qt::ElideRight);
             name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             line->addWidget(name, 1);
@@ -698,10 +701,27 @@ void StoreShotCompareWindow::layoutGrid() {
     m_gridAspect = aspect;
     if (m_gridCells.isEmpty()) return;
     const QSizeF area = m_pages->size();
-    // The caption under each shot: the language on one line, the file name on the next.
-    const double captionHeight = 8 + QFontMetricsF(VeskFont::scaled(12.5, QFont::Bold)).height() + 2 +
-                                 QFontMetricsF(VeskFont::scaled(11, QFont::Normal, true)).height() + 4;
-    const GridLayout layout = gridLayout(int(m_gridCells.size()), area, aspect, captionHeight);
+    // The caption under each shot: the language on one line, the file name on the next; a second
+    // line for the language's name where one of them does not fit beside its code.
+    const auto captionHeightFor = [](int nameLines) {
+        return 8 + QFontMetricsF(VeskFont::scaled(12.5, QFont::Bold)).height() + 2 +
+               (nameLines - 1) * VeskLabel::lineHeight(VeskFont::scaled(12)) +
+               QFontMetricsF(VeskFont::scaled(11, QFont::Normal, true)).height() + 4;
+    };
+    const auto namesFit = [this](double width) {
+        const QFontMetricsF code(VeskFont::scaled(12.5, QFont::Bold));
+        const QFontMetricsF name(VeskFont::scaled(12));
+        for (const auto &[locale, title] : std::as_const(m_gridLanguages))
+            if (std::ceil(code.horizontalAdvance(locale)) + 1 + 8 + std::ceil(name.horizontalAdvance(title)) + 1 > width)
+                return false;
+        return true;
+    };
+    double captionHeight = captionHeightFor(1);
+    GridLayout layout = gridLayout(int(m_gridCells.size()), area, aspect, captionHeight);
+    if (!namesFit(std::floor(layout.width))) {
+        captionHeight = captionHeightFor(2);
+        layout = gridLayout(int(m_gridCells.size()), area, aspect, captionHeight);
+    }
     const double w = std::floor(layout.width);
     const double h = std::floor(w / aspect);
     const int rows = int((m_gridCells.size() + layout.columns - 1) / layout.columns);

@@ -174,6 +174,7 @@ StoreShotGallery::StoreShotGallery(StoreImagesPage &page, StoreScreenshotsSource
     panelColumn->addLayout(m_details);
     auto *heading = new VeskLabel(tr("다른 언어의 같은 순서"), 12, QFont::DemiBold, VeskColor::inkSecondary, panel);
     heading->setContentsMargins(0, 6, 0, 0);
+    heading->setWrap(true);
     panelColumn->addWidget(heading);
     auto *othersScroll = new StoreGalleryOthersScroll(panel);
     othersScroll->setWidgetResizable(true);

@@ -7,6 +7,7 @@
 #include "releaseeditor/views/StoreReleaseActions.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreRules.h"
+#include "ui/FlowLayout.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -169,8 +170,8 @@ QWidget *StoreSubmitSection::buildRight() {
     rejection->addContent(smallNote(tr("거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.")));
     m_rejection = plainEditor(12, 90);
     rejection->addContent(new VeskFieldChrome(m_rejection));
-    auto *actions = new QHBoxLayout;
-    actions->setSpacing(8);
+    // The two buttons side by side where they fit, else one under the other.
+    auto *actions = new FlowLayout(8, std::nullopt, FlowLayout::WidthReport::used);
     m_record = new VeskOutlineButton(tr("활동에 남기기"), false, 30);
     connect(m_record, &QAbstractButton::clicked, this, [this] {
         m_controller.recordRejectionNote(m_rejection->toPlainText());
@@ -187,7 +188,6 @@ QWidget *StoreSubmitSection::buildRight() {
             if (const std::optional<QUrl> url = consoleURL(snapshot->app.id)) QDesktopServices::openUrl(*url);
     });
     actions->addWidget(m_console);
-    actions->addStretch(1);
     rejection->contentLayout()->addLayout(actions);
     layout->addWidget(rejection);
     layout->addStretch(1);

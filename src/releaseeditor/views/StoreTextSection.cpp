@@ -14,6 +14,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskSidewaysScroll.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbolButton.h"
 
@@ -138,7 +139,8 @@ QWidget *StoreTextSection::buildPane() {
     m_fieldTabs = new VeskCapsuleTabs(fieldTitles());
     connect(m_fieldTabs, &VeskCapsuleTabs::selectionChanged, this,
             [this](int index) { m_controller.setSelectedField(allStoreFields().value(index)); });
-    m_pane = new StoreTextPane(m_fieldTabs, {Qt::ScrollBarAsNeeded, false});
+    // Every field's tab in a row that scrolls sideways where long titles or large text pass the pane.
+    m_pane = new StoreTextPane(new VeskSidewaysScroll(m_fieldTabs), {Qt::ScrollBarAsNeeded, false});
     return m_pane;
 }
 

@@ -41,7 +41,9 @@ public:
         else
             line->addWidget(new VeskSymbolView(item.icon, 12.5, QFont::Medium, VeskColor::ink, true, 1.15, this));
         auto *title = new VeskLabel(item.title, 13, selected ? QFont::DemiBold : QFont::Medium, VeskColor::ink, this);
-        line->addWidget(title);
+        // The column keeps its width: a step named at more length wraps under its number.
+        title->setWrap(true);
+        line->addWidget(title, 1);
         line->addStretch();
         if (item.tone)
             line->addWidget(new VeskStatusIcon(*item.tone, 16, this));

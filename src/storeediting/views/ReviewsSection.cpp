@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 ReviewsSection::ReviewsSection(std::unique_ptr<ReviewsSectionModel> model, QWidget *detail, QWidget *parent)
     : QWidget(parent), m_model(std::move(model)), m_detail(detail) {
     auto *root = new QVBoxLayout(this);
@@ -147,6 +149,12 @@ QWidget *ReviewsSection::buildSidebar() {
     }
     column->addStretch();
     scroll->setWidget(content);
+    // 280 wide, wider only where large text leaves a row of chips too little room for its words.
+    VeskStyle::follow(scroll, [this, scroll, column] {
+        const QMargins margins = column->contentsMargins();
+        const int chips = std::max(m_starChips->sizeHint().width(), m_replyChips->sizeHint().width());
+        scroll->setFixedWidth(std::max(280, chips + margins.left() + margins.right()));
+    });
     return scroll;
 }
 

@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // Two cards of at least this width stand side by side; below it they are stacked.
@@ -98,14 +100,23 @@ void StoreHomePage::showActivity(const QList<QWidget *> &rows) {
 
 void StoreHomePage::placeCards() {
     if (!m_cards) return;
-    const int gridWidth = m_main->width() - 2 * homeSide;
-    m_sideBySide = gridWidth >= 2 * homeCardMinimumWidth + homeCardSpacing;
+    // The room the scroll area shows, not the column's width: side by side cards wider than the
+    // view would widen the column and so keep themselves side by side.
+    const QWidget *view = m_main->parentWidget() ? m_main->parentWidget() : m_main;
+    const int gridWidth = view->width() - 2 * homeSide;
+    // Each card at least its own minimum, which long texts or large text raise.
+    int needed = homeCardSpacing;
+    for (int i = 0; i < m_cards->count(); ++i)
+        if (const QWidget *card = m_cards->itemAt(i)->widget())
+            needed += std::max(homeCardMinimumWidth, card->minimumSizeHint().width());
+    m_sideBySide = gridWidth >= needed;
     m_cards->setDirection(m_sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 bool StoreHomePage::eventFilter(QObject *watched, QEvent *event) {
-    // The main column's own width decides, after the scroll area has given it.
-    if (watched == m_main && event->type() == QEvent::Resize) placeCards();
+    // The main column's own width decides, after the scroll area has given it; a change of the
+    // cards' content (a restyle, a new check) may change what they need.
+    if (watched == m_main && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) placeCards();
     return QWidget::eventFilter(watched, event);
 }
 

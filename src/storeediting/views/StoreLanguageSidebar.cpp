@@ -1,15 +1,20 @@
 #include "storeediting/views/StoreLanguageSidebar.h"
 
+#include "kit/VeskTextScale.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskStyle.h"
 
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 StoreLanguageSidebar::StoreLanguageSidebar(const QStringList &modeTitles, int width, Qt::ScrollBarPolicy rowsScrollBar,
                                            QWidget *parent)
     : QWidget(parent) {
-    setFixedWidth(width);
+    // Wider with larger text (never narrower with smaller), so the mode tabs and the rows stay whole.
+    VeskStyle::follow(this, [this, width] { setFixedWidth(std::max(width, VeskTextScale::scaledHeight(width))); });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 0, 0, 0);
     column->setSpacing(8);
@@ -18,6 +23,7 @@ StoreLanguageSidebar::StoreLanguageSidebar(const QStringList &modeTitles, int wi
     column->addWidget(m_modeTabs);
     m_caption = new VeskLabel(QString(), 11.5, QFont::DemiBold, VeskColor::inkTertiary);
     m_caption->setContentsMargins(0, 4, 0, 0);
+    m_caption->setWrap(true);
     column->addWidget(m_caption);
     auto *list = new QWidget;
     m_rowList = new QVBoxLayout(list);

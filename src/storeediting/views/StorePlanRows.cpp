@@ -9,6 +9,8 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTextBlock>
@@ -264,8 +266,16 @@ StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    m_header = new QHBoxLayout;
+    m_headerBox = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_headerBox->setSpacing(6);
+    m_lead = new QWidget;
+    m_header = new QHBoxLayout(m_lead);
+    m_header->setContentsMargins(0, 0, 0, 0);
     m_header->setSpacing(6);
+    m_actions = new QWidget;
+    auto *actions = new QHBoxLayout(m_actions);
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setSpacing(6);
     auto *titleLabel = new VeskLabel(title, 12, QFont::DemiBold, VeskColor::ink);
     titleLabel->setElide(Qt::ElideRight);
     m_header->addWidget(titleLabel, 0);
@@ -279,11 +289,13 @@ StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString 
                                             VeskColor::accent);
         connect(button, &QAbstractButton::clicked, this, [toggle, id] { toggle(id); });
         m_toggle = button;
-        m_header->addWidget(button);
+        actions->addWidget(button);
     }
     m_revert = storePlanRevertButton(revertEnabled, std::move(revert));
-    m_header->addWidget(m_revert);
-    column->addLayout(m_header);
+    actions->addWidget(m_revert);
+    m_headerBox->addWidget(m_lead, 1);
+    m_headerBox->addWidget(m_actions, 0, Qt::AlignRight);
+    column->addLayout(m_headerBox);
 
     m_oldBody = new StoreMarkedText({}, false, true, VeskColor::bad);
     m_newBody = new StoreMarkedText({}, false, false, VeskColor::ok);
@@ -294,6 +306,23 @@ StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString 
     showComparison(comparison);
     column->addWidget(new StorePlanSideBox(tr("이전"), VeskColor::bad, m_oldBody, 8));
     column->addWidget(new StorePlanSideBox(tr("이후"), VeskColor::ok, m_newBody, 8));
+}
+
+bool StorePlanComparisonRow::event(QEvent *event) {
+    // A new text size or a new tag changes what the header needs.
+    if (event->type() == QEvent::LayoutRequest) placeHeader();
+    return QWidget::event(event);
+}
+
+void StorePlanComparisonRow::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    placeHeader();
+}
+
+void StorePlanComparisonRow::placeHeader() {
+    const bool beside = m_lead->sizeHint().width() + m_headerBox->spacing() + m_actions->sizeHint().width() <= width();
+    const QBoxLayout::Direction direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_headerBox->direction() != direction) m_headerBox->setDirection(direction);
 }
 
 void StorePlanComparisonRow::showComparison(const StoreWordDiff::Comparison &comparison) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QTextDocument;
 
@@ -102,7 +103,14 @@ public:
     StoreMarkedText *oldBody() const { return m_oldBody; }
     StoreMarkedText *newBody() const { return m_newBody; }
 
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The buttons beside the title and counts where all fit on one line, else on a line below.
+    void placeHeader();
+
     QString m_id;
     int m_places = 0;
     bool m_long = false;
@@ -110,6 +118,9 @@ private:
     QAbstractButton *m_toggle = nullptr;
     QAbstractButton *m_revert = nullptr;
     QHBoxLayout *m_header = nullptr;
+    QBoxLayout *m_headerBox = nullptr;
+    QWidget *m_lead = nullptr;
+    QWidget *m_actions = nullptr;
     QWidget *m_counts = nullptr;
     QWidget *m_placesTag = nullptr;
     StoreMarkedText *m_oldBody = nullptr;

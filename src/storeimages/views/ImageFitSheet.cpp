@@ -149,7 +149,10 @@ ImageFitSheet::ImageFitSheet(ImageFitRequest request, FitAction onFit, std::func
     preview->addWidget(m_canvas, 0, Qt::AlignHCenter);
     m_caption = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkTertiary);
     m_caption->setObjectName(QStringLiteral("fitCaption"));
-    preview->addWidget(m_caption, 0, Qt::AlignHCenter);
+    // Under the preview, no wider than it: a longer sentence wraps.
+    m_caption->setWrap(true);
+    m_caption->setAlignment(Qt::AlignHCenter);
+    preview->addWidget(m_caption);
     preview->addStretch(1);
     work->addWidget(previewColumn, 0, Qt::AlignTop);
 

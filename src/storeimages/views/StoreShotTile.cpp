@@ -21,9 +21,11 @@ namespace {
 constexpr double shotTileRadius = 9;
 }
 
-// Border, badge and the rings, drawn over the picture; clicks go through to the tile. The drawing
-// is kept until what it shows changes: stroking the rounded border of every tile again on each
-// paint made opening, scrolling and resizing a page of tiles pay for all their borders each time.
+// Border, badge and the rings, drawn over the picture; clicks go through to the tile. The border
+// and the rings come from a kept outline whatever the tile's size, and the badge is kept at its
+// own: stroking every tile's rounded border again on each paint made opening and scrolling pay
+// for all their borders, and a drawing of the whole tile kept at its size was made again for
+// every tile at each step of the window's edge.
 class StoreShotTileOverlay : public QWidget {
 public:
     explicit StoreShotTileOverlay(StoreShotTile *tile) : QWidget(tile), m_tile(tile) {
@@ -34,62 +36,76 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override {
         const StoreShotEntry &entry = m_tile->m_entry;
-        Drawn from;
-        from.number = m_tile->m_number;
-        from.stroke = VeskPalette::hairline().rgba();
+        Outline outline;
+        outline.stroke = VeskPalette::hairline().rgba();
         if (entry.state == StoreShotEntry::State::staged || entry.state == StoreShotEntry::State::restaged) {
-            from.stroke = VeskPalette::orange().rgba();
-            from.width = 1.5;
+            outline.stroke = VeskPalette::orange().rgba();
+            outline.width = 1.5;
         } else if (entry.state == StoreShotEntry::State::applied) {
-            from.stroke = VeskPalette::ok().rgba();
-            from.width = 1.5;
+            outline.stroke = VeskPalette::ok().rgba();
+            outline.width = 1.5;
         }
-        if (m_tile->m_dragged) from.dragged = VeskPalette::resolve(VeskColor::canvas, 0.6).rgba();
-        if (m_tile->m_ring) from.ring = VeskPalette::accent().rgba();
-        from.font = VeskFont::scaled(11.5, QFont::Bold);
-        m_drawn.paint(*this, from, [&](QPainter &painter) { draw(painter, from); });
+        if (m_tile->m_ring) outline.ring = VeskPalette::accent().rgba();
+        const Badge badge{m_tile->m_number, VeskFont::scaled(11.5, QFont::Bold)};
+        const qreal ratio = devicePixelRatioF();
+
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (m_tile->m_dragged) // the shot's old place, while its picture follows the pointer
+            painter.fillPath(VeskStyle::rounded(QRectF(rect()), shotTileRadius),
+                             VeskPalette::resolve(VeskColor::canvas, 0.6));
+        m_outline.paint(painter, rect(), ratio, outlineReach, outline,
+                        [&](QPainter &on, const QRectF &box) { drawOutline(on, box, outline); });
+        // The position badge, set in from the corner.
+        const QString text = StoreShotTile::badgeText(badge.number);
+        const double textWidth = QFontMetricsF(badge.font).horizontalAdvance(text);
+        const QRect place(7, 7, int(std::ceil(textWidth + 12)), 20);
+        m_badge.paint(painter, place, ratio, badge, [&](QPainter &on) {
+            const QRectF box(0, 0, textWidth + 12, 20);
+            on.setRenderHint(QPainter::Antialiasing);
+            on.setPen(Qt::NoPen);
+            on.fillPath(VeskStyle::rounded(box, 5), QColor(0, 0, 0, 191));
+            on.setFont(badge.font);
+            on.setPen(Qt::white);
+            on.drawText(box, Qt::AlignCenter, text);
+        });
     }
 
 private:
-    // What the kept drawing was made from: 0 for a fill or ring not drawn.
-    struct Drawn {
-        int number = 0;
+    // How far the border and the ring reach in from the tile's edge at a corner.
+    static constexpr int outlineReach = int(shotTileRadius) + 3;
+
+    // What the kept outline was made from: 0 for a ring not drawn.
+    struct Outline {
         QRgb stroke = 0;
         double width = 1;
-        QRgb dragged = 0;
         QRgb ring = 0;
-        QFont font;
-        bool operator==(const Drawn &other) const {
-            return number == other.number && stroke == other.stroke && width == other.width &&
-                   dragged == other.dragged && ring == other.ring && font.key() == other.font.key();
+        bool operator==(const Outline &other) const {
+            return stroke == other.stroke && width == other.width && ring == other.ring;
         }
     };
+    struct Badge {
+        int number = 0;
+        QFont font;
+        bool operator==(const Badge &other) const { return number == other.number && font.key() == other.font.key(); }
+    };
 
-    void draw(QPainter &painter, const Drawn &from) const {
+    static void drawOutline(QPainter &painter, const QRectF &rect, const Outline &from) {
         painter.setRenderHint(QPainter::Antialiasing);
-        if (from.dragged) // the shot's old place, while its picture follows the pointer
-            painter.fillPath(VeskStyle::rounded(QRectF(rect()), shotTileRadius), QColor::fromRgba(from.dragged));
+        painter.setBrush(Qt::NoBrush);
         const double width = from.width;
-        const QRectF box = QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+        const QRectF box = rect.adjusted(width / 2, width / 2, -width / 2, -width / 2);
         painter.setPen(QPen(QColor::fromRgba(from.stroke), width));
         painter.drawPath(VeskStyle::rounded(box, shotTileRadius));
         if (from.ring) {
             painter.setPen(QPen(QColor::fromRgba(from.ring), 2));
-            painter.drawPath(VeskStyle::rounded(QRectF(rect()).adjusted(1, 1, -1, -1), shotTileRadius));
+            painter.drawPath(VeskStyle::rounded(rect.adjusted(1, 1, -1, -1), shotTileRadius));
         }
-        // The position badge, set in from the corner.
-        const QString text = StoreShotTile::badgeText(from.number);
-        const double textWidth = QFontMetricsF(from.font).horizontalAdvance(text);
-        const QRectF badge(7, 7, textWidth + 12, 20);
-        painter.setPen(Qt::NoPen);
-        painter.fillPath(VeskStyle::rounded(badge, 5), QColor(0, 0, 0, 191));
-        painter.setFont(from.font);
-        painter.setPen(Qt::white);
-        painter.drawText(badge, Qt::AlignCenter, text);
     }
 
     StoreShotTile *m_tile;
-    KeptDrawing<Drawn> m_drawn;
+    KeptOutline<Outline> m_outline;
+    KeptDrawing<Badge> m_badge;
 };
 
 StoreShotTile::StoreShotTile(const StoreShotEntry &entry, int number, double aspect, StorePreviewImages &images,
@@ -228,20 +244,22 @@ bool StoreShotRemoveButton::hitButton(const QPoint &pos) const {
 }
 
 void StoreShotRemoveButton::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(isEnabled() ? (isDown() ? 0.7 : 1.0) : 0.45);
-    const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 191));
-    painter.drawEllipse(circle);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255, 89), 1));
-    painter.drawEllipse(circle);
-    const double side = m_compact ? 9 : 10.5;
-    VeskSymbol::paint(painter, QStringLiteral("xmark"),
-                      QRectF(circle.center() - QPointF(side / 2, side / 2), QSizeF(side, side)), Qt::white,
-                      QFont::Bold);
+    const int state = isEnabled() ? (isDown() ? 2 : 1) : 0;
+    m_drawn.paint(*this, state, [&](QPainter &painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(state == 0 ? 0.45 : state == 2 ? 0.7 : 1.0);
+        const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 191));
+        painter.drawEllipse(circle);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(255, 255, 255, 89), 1));
+        painter.drawEllipse(circle);
+        const double side = m_compact ? 9 : 10.5;
+        VeskSymbol::paint(painter, QStringLiteral("xmark"),
+                          QRectF(circle.center() - QPointF(side / 2, side / 2), QSizeF(side, side)), Qt::white,
+                          QFont::Bold);
+    });
 }
 
 // ---- Caption --------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/KeptDrawing.h"
 #include "ui/VeskLabel.h"
 
 #include <QAbstractButton>
@@ -116,6 +117,9 @@ protected:
 
 private:
     bool m_compact;
+    // Kept by its state (0 disabled, 1 up, 2 down): every tile's button is drawn again with the
+    // whole window at each step of its edge.
+    KeptDrawing<int> m_drawn;
 };
 
 // The line under a grid tile: the file name, cut in the middle, and the tags of its state

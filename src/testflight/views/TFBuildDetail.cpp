@@ -2,6 +2,7 @@
 
 #include "base/DateText.h"
 #include "base/TextRules.h"
+#include "kit/VeskTextScale.h"
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
@@ -27,8 +28,10 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
+#include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QToolButton>
 
@@ -99,6 +102,7 @@ TFBuildDetail::TFBuildDetail(TestFlightController &controller, StoreReleaseContr
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     ShellPage::scrollUnderPageBottomBar(m_scroll);
+    m_scroll->installEventFilter(this);
     m_stack->addWidget(m_scroll);
 
     connect(&m_controller, &TestFlightController::changed, this, &TFBuildDetail::refresh);
@@ -208,20 +212,23 @@ void TFBuildDetail::refresh() {
         column->addWidget(top);
         // The what-to-test card stays put, so typing in it keeps its place and focus while
         // the cards beside it are made again.
-        auto *cards = new QHBoxLayout;
-        cards->setSpacing(14);
+        m_cards = new QBoxLayout(QBoxLayout::LeftToRight);
+        m_cards->setSpacing(14);
         m_whatsNew = new TFWhatsNewCard(m_controller, *build, storeLocales());
-        cards->addWidget(m_whatsNew, 1, Qt::AlignTop);
+        m_cards->addWidget(m_whatsNew, 1, Qt::AlignTop);
         auto *side = new QWidget;
-        side->setFixedWidth(330);
+        m_sideHolder = side;
         m_side = new QVBoxLayout(side);
         m_side->setContentsMargins(0, 0, 0, 0);
         m_side->setSpacing(14);
-        cards->addWidget(side, 0, Qt::AlignTop);
-        column->addLayout(cards);
+        m_cards->addWidget(side, 0, Qt::AlignTop);
+        column->addLayout(m_cards);
         column->addStretch(1);
         m_scroll->setWidget(m_body);
         m_body->setAutoFillBackground(false); // the scroll area turned it on
+        // Larger text or a narrower window changes what fits beside what.
+        m_body->installEventFilter(this);
+        side->installEventFilter(this);
     } else {
         m_whatsNew->setBuild(*build);
     }
@@ -241,6 +248,33 @@ void TFBuildDetail::rebuild(const TFBuild &build) {
     m_side->addWidget(makeGroupsCard(build));
     m_side->addWidget(makeReviewCard(build));
     m_side->addStretch(1);
+    arrangeCards();
+}
+
+bool TFBuildDetail::eventFilter(QObject *watched, QEvent *event) {
+    if ((watched == m_scroll && event->type() == QEvent::Resize) ||
+        ((watched == m_body || watched == m_sideHolder) && event->type() == QEvent::LayoutRequest))
+        arrangeCards();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFBuildDetail::arrangeCards() {
+    if (!m_cards || !m_whatsNew || !m_sideHolder || !m_body) return;
+    // Measured against the area less a vertical bar whether one shows or not: the bar that a
+    // taller stacked column brings must not make the cards go back beside each other.
+    const QMargins margins = m_body->layout()->contentsMargins();
+    const int room = m_scroll->width() - m_scroll->verticalScrollBar()->sizeHint().width() - margins.left() -
+                     margins.right();
+    const int side = std::max(VeskTextScale::scaledHeight(330), m_side->totalMinimumSize().width());
+    const bool beside = m_whatsNew->minimumSizeHint().width() + m_cards->spacing() + side <= room;
+    const QBoxLayout::Direction direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_cards->direction() != direction) m_cards->setDirection(direction);
+    const int minimum = beside ? side : 0;
+    const int maximum = beside ? side : QWIDGETSIZE_MAX;
+    if (m_sideHolder->minimumWidth() != minimum || m_sideHolder->maximumWidth() != maximum) {
+        m_sideHolder->setMinimumWidth(minimum);
+        m_sideHolder->setMaximumWidth(maximum);
+    }
 }
 
 QWidget *TFBuildDetail::makeHeader(const TFBuild &build) {
@@ -254,8 +288,8 @@ QWidget *TFBuildDetail::makeHeader(const TFBuild &build) {
     titleRow->addWidget(new VeskLabel(build.displayTitle(), 19, QFont::Bold, VeskColor::ink));
     titleRow->addWidget(buildStatusTag(build.status()));
     auto *dates = new VeskLabel(buildDatesText(build), 12, QFont::Normal, VeskColor::inkTertiary);
-    dates->setElide(Qt::ElideRight);
-    dates->setMinimumWidth(0);
+    // Wrapped at its spaces where large text leaves it too little room, never cut.
+    dates->setWrap(true);
     titleRow->addWidget(dates, 1);
     titleRow->addSpacing(8);
     m_expire = nullptr;

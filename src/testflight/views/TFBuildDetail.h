@@ -12,6 +12,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QBoxLayout;
 class QScrollArea;
 class QStackedLayout;
 class QToolButton;
@@ -56,9 +57,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
+    // The group and review cards beside the what-to-test card where both fit at their own
+    // widths, else below it.
+    void arrangeCards();
     void rebuild(const TFBuild &build);
     QWidget *makeHeader(const TFBuild &build);
     QWidget *makeComplianceRow();
@@ -75,6 +80,8 @@ private:
     QScrollArea *m_scroll;
     QVBoxLayout *m_column = nullptr;
     QVBoxLayout *m_side = nullptr;
+    QBoxLayout *m_cards = nullptr;
+    QPointer<QWidget> m_sideHolder;
     QPointer<QWidget> m_body;
     QPointer<TFWhatsNewCard> m_whatsNew;
     QPointer<VeskButtonBase> m_expire;

@@ -1,5 +1,7 @@
 #include "testflight/views/TFFeedbackDetail.h"
 
+#include "base/TextRules.h"
+
 #include "base/DateText.h"
 #include "kit/VeskPalette.h"
 #include "platform/AtomicFile.h"
@@ -312,7 +314,7 @@ QWidget *TFFeedbackDetail::buildFacts(const TFFeedback &item, const QString &bui
                                      QString::number(item.screenHeightInPoints)});
     for (const auto &[key, value] : rows) {
         column->addWidget(new VeskKeyValueRow(key, value, std::nullopt, false, 70));
-        m_texts << key + QStringLiteral(": ") + value;
+        m_texts << TextRules::labelled(key, value);
     }
     return facts;
 }

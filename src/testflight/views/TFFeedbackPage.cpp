@@ -274,7 +274,8 @@ TFFeedbackPage::TFFeedbackPage(TestFlightController &controller, QWidget *parent
 
 QWidget *TFFeedbackPage::buildColumn() {
     auto *columnWidget = new TFFeedbackColumn;
-    columnWidget->setFixedWidth(340);
+    // Wider with larger text (never narrower with smaller), so the kind chips and the build picker stay on one line whole.
+    VeskStyle::follow(columnWidget, [columnWidget] { columnWidget->setFixedWidth(std::max(340, VeskTextScale::scaledHeight(340))); });
     auto *column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

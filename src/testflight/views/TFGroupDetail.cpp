@@ -19,6 +19,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -33,6 +34,26 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// The limit switch's line, as tall as the field's line beside it, so the two stand centred on one
+// line when the column holds both.
+class LimitSwitchRow : public QWidget {
+public:
+    LimitSwitchRow(QWidget *countRow, QWidget *parent) : QWidget(parent), m_countRow(countRow) {}
+    QSize sizeHint() const override { return asTallAsTheCount(QWidget::sizeHint()); }
+    QSize minimumSizeHint() const override { return asTallAsTheCount(QWidget::minimumSizeHint()); }
+
+private:
+    QSize asTallAsTheCount(QSize size) const {
+        if (m_countRow) size.setHeight(std::max(size.height(), m_countRow->sizeHint().height()));
+        return size;
+    }
+    QPointer<QWidget> m_countRow;
+};
+
+} // namespace
 
 namespace {
 constexpr int groupChipLimit = 6;
@@ -192,6 +213,15 @@ qint64 TFGroupDetail::limitForSubmit(const QString &text) {
     return std::clamp(TextRules::strictInteger(text).value_or(linkLimitFallback), linkLimitFloor, linkLimitCeiling);
 }
 
+TFGroupDetail::LimitWords TFGroupDetail::limitWords(qint64 count) {
+    //: The tester limit of a public link: the number stands where the field is typed in.
+    const QString phrase = tr("%n명", nullptr, int(count));
+    const QString number = QString::number(count);
+    const qsizetype at = phrase.indexOf(number);
+    if (at < 0) return {QString(), phrase.trimmed()};
+    return {phrase.left(at).trimmed(), phrase.mid(at + number.size()).trimmed()};
+}
+
 bool TFGroupDetail::drafted(int field) const {
     const auto entry = m_controller.draft().groupSettings.constFind(m_group.id);
     return entry != m_controller.draft().groupSettings.constEnd() && entry->changedFields().contains(SettingsField(field));
@@ -348,32 +378,52 @@ void TFGroupDetail::rebuildLinkContent() {
     }
     column->addWidget(new TFHairline(Qt::Horizontal));
 
-    auto *limit = new QHBoxLayout;
-    limit->setSpacing(8);
+    // The switch, then the field inside its words; where the column is too narrow for both, or
+    // a language's words run long, the field goes to a line of its own.
+    auto *limit = new FlowLayout(8, 6, FlowLayout::WidthReport::given);
+    auto *countRow = new QWidget(m_linkContent);
+    auto *switchRow = new LimitSwitchRow(countRow, m_linkContent);
+    QHBoxLayout *switchLine = WidgetBox::rowLayout(8, switchRow);
     m_limitBox = TFGroupParts::checkBox(tr("인원 제한"), 12);
     m_limitBox->setChecked(m_group.publicLinkLimitEnabled);
     connect(m_limitBox, &QCheckBox::toggled, this, [this](bool on) {
         m_controller.groupDesk().setPublicLinkLimit(on, limitForToggle(m_limitText, m_group.publicLinkLimit), m_group);
     });
-    limit->addWidget(m_limitBox);
+    switchLine->addWidget(m_limitBox);
     if (showsLimitDot()) {
         m_limitDot = new TFPendingDot;
-        limit->addWidget(m_limitDot);
+        switchLine->addWidget(m_limitDot);
     }
-    limit->addStretch(1);
-    limit->addSpacing(4);
+    QHBoxLayout *countLine = WidgetBox::rowLayout(8, countRow);
+    auto *limitBefore = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, countRow);
+    auto *limitAfter = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, countRow);
     m_limitField = TFGroupParts::field(QStringLiteral("100"), 12, true);
     m_limitField->setText(m_limitText);
     m_limitField->setEnabled(m_group.publicLinkLimitEnabled);
-    connect(m_limitField, &QLineEdit::textChanged, this, [this](const QString &text) { m_limitText = text; });
+    // The words around the field follow the count typed, so "1 tester" and "100 testers" both read right.
+    const auto showLimitWords = [before = limitBefore, after = limitAfter](const QString &text) {
+        const LimitWords words = limitWords(limitForSubmit(text));
+        before->setText(words.before);
+        before->setVisible(!words.before.isEmpty());
+        after->setText(words.after);
+        after->setVisible(!words.after.isEmpty());
+    };
+    connect(m_limitField, &QLineEdit::textChanged, this, [this, showLimitWords](const QString &text) {
+        m_limitText = text;
+        showLimitWords(text);
+    });
     connect(m_limitField, &QLineEdit::returnPressed, this,
             [this] { m_controller.groupDesk().setPublicLinkLimit(true, limitForSubmit(m_limitText), m_group); });
     QWidget *field = TFGroupParts::framed(m_limitField);
     // Room for the largest limit App Store Connect takes, in the field's own font, past the
     // chrome's margins.
     VeskStyle::fitWidth(field, 70, QStringLiteral("10000"), [edit = m_limitField] { return edit->font(); }, 30);
-    limit->addWidget(field);
-    limit->addWidget(new VeskLabel(tr("명"), 12, QFont::Normal, VeskColor::inkSecondary));
+    countLine->addWidget(limitBefore);
+    countLine->addWidget(field);
+    countLine->addWidget(limitAfter);
+    showLimitWords(m_limitText);
+    limit->addWidget(switchRow);
+    limit->addWidget(countRow);
     column->addLayout(limit);
 }
 

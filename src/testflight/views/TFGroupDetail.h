@@ -17,6 +17,7 @@ class TFPendingDot;
 class TestFlightController;
 class VeskButtonBase;
 class VeskDialog;
+class VeskLabel;
 
 // Everything about one beta group: name and kind, the builds it receives, its settings, its
 // testers, and on the right the way to add testers (account users for an internal group; the
@@ -37,6 +38,15 @@ public:
     static qint64 limitForToggle(const QString &text, qint64 groupLimit);
     // The limit drafted when the field is submitted: the typed one, else 100, kept within 1...10000.
     static qint64 limitForSubmit(const QString &text);
+
+    // The words before and after the limit's field, one phrase per language around the count the
+    // field holds ("[100]명", "[100] testers"): either may be empty.
+    struct LimitWords {
+        QString before;
+        QString after;
+        bool operator==(const LimitWords &) const = default;
+    };
+    static LimitWords limitWords(qint64 count);
 
     // Whether "열기" hands the link to the browser: only web addresses, since the link comes from
     // outside and another scheme would open whatever program claims it.

@@ -81,7 +81,7 @@ public:
     static QString kindText(bool internal) { return internal ? TFGroupsPage::tr("내부") : TFGroupsPage::tr("외부"); }
     static QStringList textsOf(const TFGroupListRow &row) {
         QStringList texts{kindText(row.internal), row.name};
-        if (row.testerCount) texts << TFGroupsPage::tr("%1명").arg(*row.testerCount);
+        if (row.testerCount) texts << TFGroupsPage::tr("%n명", nullptr, int(*row.testerCount));
         return texts;
     }
     static int line() { return std::max(20, int(VeskLabel::lineHeight(groupNameFont()))); }
@@ -102,7 +102,7 @@ public:
         x += VeskRowPaint::tag(*painter, x, centre, kindText(row->internal),
                                VeskPalette::resolve(row->internal ? VeskColor::inkSecondary : VeskColor::accent));
         x += 8;
-        const QString count = row->testerCount ? TFGroupsPage::tr("%1명").arg(*row->testerCount) : QString();
+        const QString count = row->testerCount ? TFGroupsPage::tr("%n명", nullptr, int(*row->testerCount)) : QString();
         const double countWidth =
             count.isEmpty() ? 0 : std::ceil(QFontMetricsF(groupCountFont()).horizontalAdvance(count));
         const double dotRoom = row->pending ? 8 + 6 : 0;

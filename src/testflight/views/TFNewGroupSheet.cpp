@@ -15,7 +15,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QEvent>
 #include <QRadioButton>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include <QCoro/QCoroTask>
@@ -78,6 +81,15 @@ void TFNewGroupSheet::create() {
         // A sheet closed meanwhile has nothing left to close; a failure keeps name and kind.
         if (created && guard.stillCurrent()) sheet->m_onClose();
     }(this, ResultGuard(this), &m_controller, m_name->text(), isInternal());
+}
+
+bool TFNewGroupSheet::event(QEvent *event) {
+    // Before the sheet fits its height to the width: a new text size reaches the buttons first.
+    if (event->type() == QEvent::LayoutRequest && layout()) {
+        const int width = std::max(420, layout()->totalMinimumSize().width());
+        if (width != this->width() || width != minimumWidth()) setFixedWidth(width);
+    }
+    return VeskFormSheet::event(event);
 }
 
 void TFNewGroupSheet::keyPressEvent(QKeyEvent *event) {

@@ -26,6 +26,8 @@ public:
 protected:
     void submit() override { create(); }
     void keyPressEvent(QKeyEvent *event) override;
+    // 420 wide, wider where large text makes a kind's line longer: a radio button does not wrap.
+    bool event(QEvent *event) override;
 
 private:
     void refresh();

@@ -60,7 +60,10 @@ TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidg
 
     auto *header = new QVBoxLayout;
     header->setSpacing(6);
-    header->addWidget(new VeskLabel(tr("베타 앱 심사 정보"), 17, QFont::Bold, VeskColor::ink));
+    auto *title = new VeskLabel(tr("베타 앱 심사 정보"), 17, QFont::Bold, VeskColor::ink);
+    // Some languages name it at more than the sheet's width at the larger text sizes.
+    title->setWrap(true);
+    header->addWidget(title);
     auto *about = new VeskLabel(tr("외부 테스트 빌드를 심사할 때 Apple 이 연락하거나 로그인할 때 씁니다. 앱마다 하나입니다."), 12,
                                 QFont::Normal, VeskColor::inkSecondary);
     about->setWrap(true);
