@@ -52,6 +52,31 @@ void everyLanguage(FakeListingAPI &fake) {
                 QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("keywords"), code}}};
 }
 
+// Every language App Store Connect offers, each with a description of its code and then text.
+void everyDescription(FakeListingAPI &fake, const QString &text) {
+    for (const QString &code : StoreTextSection::appStoreLocales())
+        if (code != textKo && code != textEnUS)
+            fake.localizations << FakeListingAPI::Localization{
+                QStringLiteral("L-") + code, code,
+                QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("description"), code + text}}};
+}
+
+// The description in every language of the world, by field, once every editor is made; none if
+// they never are.
+std::unique_ptr<StoreTextSection> descriptionsByField(StoreListingWorld &world) {
+    world.load();
+    const int languages = int(world.controller->snapshot()->localizations.size());
+    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
+    world.controller->setSelectedField(StoreField::description);
+    auto section = std::make_unique<StoreTextSection>(*world.controller);
+    section->resize(1280, 800);
+    section->show();
+    if (!TestSupport::waitUntil(
+            [&] { return section->editors().size() == languages && section->editors().last()->isVisible(); }))
+        return nullptr;
+    return section;
+}
+
 } // namespace
 
 TEST(StoreTextSection, typingGoesIntoTheDraftAtOnce) {
@@ -341,23 +366,10 @@ TEST(StoreTextSection, editorsMadeLaterLeaveTheEarlierOnesTheirHeight) {
 }
 
 TEST(StoreTextSection, aLongTextOffThePageWaitsUntilItIsScrolledToOrFocused) {
-    StoreListingWorld world([](FakeListingAPI &fake) {
-        for (const QString &code : StoreTextSection::appStoreLocales())
-            if (code != textKo && code != textEnUS)
-                fake.localizations << FakeListingAPI::Localization{
-                    QStringLiteral("L-") + code, code,
-                    QJsonObject{{QStringLiteral("locale"), code},
-                                {QStringLiteral("description"), code + QStringLiteral(": 설명")}}};
-    });
-    world.load();
-    const int languages = int(world.controller->snapshot()->localizations.size());
-    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
-    world.controller->setSelectedField(StoreField::description);
-    StoreTextSection section(*world.controller);
-    section.resize(1280, 800);
-    section.show();
-    ASSERT_TRUE(TestSupport::waitUntil(
-        [&] { return section.editors().size() == languages && section.editors().last()->isVisible(); }));
+    StoreListingWorld world([](FakeListingAPI &fake) { everyDescription(fake, QStringLiteral(": 설명")); });
+    const std::unique_ptr<StoreTextSection> shown = descriptionsByField(world);
+    ASSERT_TRUE(shown);
+    StoreTextSection &section = *shown;
     StoreFieldEditor *first = section.editors().first();
     StoreFieldEditor *last = section.editors().last();
     const QString lastText = last->locale() + QStringLiteral(": 설명");
@@ -394,23 +406,11 @@ using StoreTextSectionSized = KitSettingsTest;
 // it before it went out of view (its text, caret and undo, the draft) comes back with it, in the
 // new font and at the new height.
 TEST_F(StoreTextSectionSized, aBoxOffThePageTakesANewTextSizeWhenItComesBackWithWhatWasTypedInIt) {
-    StoreListingWorld world([](FakeListingAPI &fake) {
-        for (const QString &code : StoreTextSection::appStoreLocales())
-            if (code != textKo && code != textEnUS)
-                fake.localizations << FakeListingAPI::Localization{
-                    QStringLiteral("L-") + code, code,
-                    QJsonObject{{QStringLiteral("locale"), code},
-                                {QStringLiteral("description"), code + QStringLiteral(": 설명의 첫 줄\n둘째 줄\n셋째 줄")}}};
-    });
-    world.load();
-    const int languages = int(world.controller->snapshot()->localizations.size());
-    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
-    world.controller->setSelectedField(StoreField::description);
-    StoreTextSection section(*world.controller);
-    section.resize(1280, 800);
-    section.show();
-    ASSERT_TRUE(TestSupport::waitUntil(
-        [&] { return section.editors().size() == languages && section.editors().last()->isVisible(); }));
+    StoreListingWorld world(
+        [](FakeListingAPI &fake) { everyDescription(fake, QStringLiteral(": 설명의 첫 줄\n둘째 줄\n셋째 줄")); });
+    const std::unique_ptr<StoreTextSection> shown = descriptionsByField(world);
+    ASSERT_TRUE(shown);
+    StoreTextSection &section = *shown;
     QPlainTextEdit *first = section.editors().first()->textEdit();
     StoreFieldEditor *lastEditor = section.editors().last();
     QPlainTextEdit *last = lastEditor->textEdit();
