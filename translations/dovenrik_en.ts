@@ -9716,7 +9716,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>Same settings for the other %1</translation>
+        <translation type="vanished">Same settings for the other %1</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9755,6 +9755,13 @@ Folders holding an output folder are left out: </translation>
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>Enlarging %1 may blur it. Use a larger original if you have one.</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>Same settings for the other %n</numerusform>
+            <numerusform>Same settings for the other %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26184,7 +26191,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>%1 selected</translation>
+        <translation type="vanished">%1 selected</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9712,7 +9712,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>Mismos ajustes para las %1 restantes</translation>
+        <translation type="vanished">Mismos ajustes para las %1 restantes</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9751,6 +9751,13 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>Una ampliación de %1 puede dejarla borrosa. Si tienes un original más grande, úsalo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>Mismos ajustes para la %n restante</numerusform>
+            <numerusform>Mismos ajustes para las %n restantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -26176,7 +26183,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>%1 seleccionados</translation>
+        <translation type="vanished">%1 seleccionados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

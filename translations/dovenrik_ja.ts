@@ -9606,7 +9606,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>残りの%1枚も同じ設定で</translation>
+        <translation type="vanished">残りの%1枚も同じ設定で</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9645,6 +9645,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>%1に拡大するため、ぼやける可能性があります。より大きな元画像があればそちらを使用してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>残りの%n枚も同じ設定で</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25968,7 +25974,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>%1人を選択</translation>
+        <translation type="vanished">%1人を選択</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>%n人を選択</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9606,7 +9606,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>其余 %1 张也使用相同设置</translation>
+        <translation type="vanished">其余 %1 张也使用相同设置</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9645,6 +9645,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>放大 %1 后可能会模糊。如有更大的原图，请改用原图。</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>其余 %n 张也使用相同设置</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25968,7 +25974,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>已选择 %1 名</translation>
+        <translation type="vanished">已选择 %1 名</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>已选择 %n 名</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9606,7 +9606,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>剩餘的 %1 張也套用相同設定</translation>
+        <translation type="vanished">剩餘的 %1 張也套用相同設定</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9645,6 +9645,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>放大 %1 後可能會變模糊。若有更大的原始檔，請改用該檔案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>剩餘的 %n 張也套用相同設定</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25968,7 +25974,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>已選擇 %1 位</translation>
+        <translation type="vanished">已選擇 %1 位</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>已選擇 %n 位</numerusform>
+        </translation>
     </message>
 </context>
 <context>
