@@ -16007,7 +16007,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation>The queue has %1 running · %2 waiting jobs. They go on when you switch platforms.</translation>
+        <translation>Jobs in the queue: %1 running · %2 waiting. They go on when you switch platforms.</translation>
     </message>
 </context>
 <context>
@@ -20489,7 +20489,7 @@ Click Load to get the list from Apple.</translation>
     </message>
     <message>
         <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
-        <translation>%1 differences · devices ±%2 · certificates ±%3 · entitlements %4</translation>
+        <translation>Differences: %1 · devices ±%2 · certificates ±%3 · entitlements %4</translation>
     </message>
     <message>
         <source>프로파일 비교</source>
@@ -21843,7 +21843,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>%1 running and %2 waiting jobs will stop. Quit anyway?</translation>
+        <translation>Jobs that will stop: %1 running · %2 waiting. Quit anyway?</translation>
     </message>
     <message>
         <source>종료</source>

@@ -16003,7 +16003,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation>La cola tiene %1 trabajos en curso · %2 en espera. Continúan aunque cambies de plataforma.</translation>
+        <translation>Trabajos en la cola: %1 en curso · %2 en espera. Continúan aunque cambies de plataforma.</translation>
     </message>
 </context>
 <context>
@@ -20485,7 +20485,7 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     </message>
     <message>
         <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
-        <translation>%1 diferencias · dispositivos ±%2 · certificados ±%3 · entitlements %4</translation>
+        <translation>Diferencias: %1 · dispositivos ±%2 · certificados ±%3 · entitlements %4</translation>
     </message>
     <message>
         <source>프로파일 비교</source>
@@ -21839,7 +21839,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>Se detendrán %1 trabajos en curso y %2 en espera. ¿Salir de todos modos?</translation>
+        <translation>Trabajos que se detendrán: %1 en curso · %2 en espera. ¿Salir de todos modos?</translation>
     </message>
     <message>
         <source>종료</source>
