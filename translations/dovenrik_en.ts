@@ -9589,9 +9589,12 @@ Folders holding an output folder are left out: </translation>
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
         <translation>The chosen original stays as it is; a fitted copy is added.</translation>
     </message>
-    <message>
-        <source>남은 %1장도 같은 설정으로</source>
-        <translation>Same settings for the other %1</translation>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>Same settings for the other %n image</numerusform>
+            <numerusform>Same settings for the other %n images</numerusform>
+        </translation>
     </message>
     <message>
         <source>취소</source>

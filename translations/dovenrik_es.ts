@@ -9585,9 +9585,12 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
         <translation>El original elegido no cambia; se añade una copia ajustada.</translation>
     </message>
-    <message>
-        <source>남은 %1장도 같은 설정으로</source>
-        <translation>Mismos ajustes para las %1 restantes</translation>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>Mismos ajustes para %n imagen más</numerusform>
+            <numerusform>Mismos ajustes para %n imágenes más</numerusform>
+        </translation>
     </message>
     <message>
         <source>취소</source>

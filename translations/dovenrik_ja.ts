@@ -9494,9 +9494,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
         <translation>選択した元画像はそのまま残し、調整したコピーを追加します。</translation>
     </message>
-    <message>
-        <source>남은 %1장도 같은 설정으로</source>
-        <translation>残りの%1枚も同じ設定で</translation>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>残りの%n枚も同じ設定で</numerusform>
+        </translation>
     </message>
     <message>
         <source>취소</source>

@@ -9494,9 +9494,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
         <translation>所选原图保持不变，添加调整后的副本。</translation>
     </message>
-    <message>
-        <source>남은 %1장도 같은 설정으로</source>
-        <translation>其余 %1 张也使用相同设置</translation>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>其余 %n 张也使用相同设置</numerusform>
+        </translation>
     </message>
     <message>
         <source>취소</source>

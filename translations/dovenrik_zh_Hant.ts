@@ -9494,9 +9494,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>고른 원본은 그대로 두고, 맞춘 사본을 담습니다.</source>
         <translation>所選的原始檔保持不變，會加入調整後的副本。</translation>
     </message>
-    <message>
-        <source>남은 %1장도 같은 설정으로</source>
-        <translation>剩餘的 %1 張也套用相同設定</translation>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>剩餘的 %n 張也套用相同設定</numerusform>
+        </translation>
     </message>
     <message>
         <source>취소</source>
