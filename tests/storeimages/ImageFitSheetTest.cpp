@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,29 @@ TEST(ImageFitSheet, aSinglePictureHasNoCounterSkipOrCheckbox) {
     ASSERT_EQ(rig.fits.size(), 1);
     EXPECT_FALSE(rig.fits[0].second);
     EXPECT_EQ(rig.fits[0].first.size, (PixelSize{1000, 1000}));
+}
+
+TEST(ImageFitSheet, theRemainingCountReadsRightForOneAndManyInEachLanguage) {
+    const struct {
+        const char *catalogue;
+        int remaining;
+        const char *shown;
+    } cases[] = {
+        {"dovenrik_es", 1, "Mismos ajustes para 1 imagen más"},
+        {"dovenrik_es", 3, "Mismos ajustes para 3 imágenes más"},
+        {"dovenrik_en", 1, "Same settings for the other 1 image"},
+        {"dovenrik_en", 4, "Same settings for the other 4 images"},
+    };
+    for (const auto &c : cases) {
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QString::fromLatin1(c.catalogue), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&catalogue);
+        SheetRig rig({1000, 2000}, {{1000, 1000}}, c.remaining + 1, c.remaining);
+        auto sheet = rig.sheet();
+        ASSERT_TRUE(sheet->remainingBox());
+        EXPECT_EQ(sheet->remainingBox()->text(), QString::fromUtf8(c.shown)) << c.catalogue << " " << c.remaining;
+        QCoreApplication::removeTranslator(&catalogue);
+    }
 }
 
 TEST(ImageFitSheet, aBatchShowsItsCounterSkipAndTheRemainingCheckbox) {

@@ -4,6 +4,7 @@
 #include "base/TextRules.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
 #include "store/StoreReleaseController.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskDialog.h"
 
 #include <QPointer>
@@ -25,12 +26,12 @@ ReviewDetail<StoreReviewKind>::Look storeDetailLook(StoreReleaseController &cont
     look.headline = &storeReviewTitle;
     look.body = [](const StoreCustomerReview &review) { return review.body; };
     look.addFacts = [](QVBoxLayout *part, const StoreCustomerReview &review) {
-        auto *chips = new QHBoxLayout;
-        chips->setSpacing(8);
+        // The chips take the next line when the pane is too narrow for all of them.
+        auto *chipHolder = new QWidget;
+        auto *chips = new FlowLayout(8, chipHolder);
         for (const QString &item : reviewMetaItems(review))
             chips->addWidget(reviewFactChip(item));
-        chips->addStretch();
-        part->addLayout(chips);
+        part->addWidget(chipHolder);
     };
     look.replyState = [](const StoreReviewResponse &response) {
         QString status = response.isPublished() ? StoreDetailTexts::tr("게시됨") : StoreDetailTexts::tr("Apple 검토 중");

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "platform/ResultGuard.h"
 #include "storeediting/ReviewDesk.h"
+#include "ui/FlowLayout.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
@@ -103,8 +104,9 @@ public:
         m_column->addWidget(m_reviewPart);
 
         // The reply's header, box and actions.
-        auto *header = new QHBoxLayout;
-        header->setSpacing(8);
+        // The reply's state takes the next line when the pane is too narrow beside the title.
+        auto *headerHolder = new QWidget;
+        auto *header = new FlowLayout(8, headerHolder);
         if (!m_look.headerSymbol.isEmpty())
             header->addWidget(new VeskSymbolView(m_look.headerSymbol, 14, QFont::DemiBold, VeskColor::accent, false));
         header->addWidget(new VeskLabel(ReviewDetailText::tr("개발자 답변"), 14, QFont::Bold, VeskColor::ink));
@@ -114,8 +116,7 @@ public:
         }
         m_replyState = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
         header->addWidget(m_replyState);
-        header->addStretch();
-        m_column->addLayout(header);
+        m_column->addWidget(headerHolder);
 
         ReviewBox *box = reviewReplyBox(&m_replyText);
         m_replyBox = box;
@@ -159,18 +160,23 @@ public:
             m_desk.setReplyDraft(m_editor->toPlainText(), *m_shownReviewID);
         });
         editorColumn->addWidget(m_editorBox);
+        // The count and its note on one line, the buttons under them at the trailing edge, so a
+        // longer language's buttons never push the pane wider than the detail.
+        auto *note = new QHBoxLayout;
+        note->setSpacing(8);
         auto *bottom = new QHBoxLayout;
         bottom->setSpacing(8);
+        bottom->addStretch(1);
         m_counter = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkTertiary);
         if (m_look.tabularCounter) m_counter->setFontSpec(12, QFont::Normal, true);
-        bottom->addWidget(m_counter);
+        note->addWidget(m_counter);
         if (m_look.draftsKept) {
             m_autosaved = new VeskLabel(ReviewDetailText::tr("쓰던 답변은 자동으로 저장됩니다."), 12, QFont::Normal,
                                         VeskColor::inkTertiary);
             m_autosaved->setWrap(true);
-            bottom->addWidget(m_autosaved, 1);
+            note->addWidget(m_autosaved, 1);
         } else {
-            bottom->addStretch(1);
+            note->addStretch(1);
         }
         m_cancel = new VeskOutlineButton(ReviewDetailText::tr("취소"), false, 32);
         QObject::connect(m_cancel, &QAbstractButton::clicked, this, [this] { cancelRewrite(); });
@@ -179,6 +185,7 @@ public:
         if (!m_look.postSymbol.isEmpty()) m_post->setSymbol(m_look.postSymbol);
         QObject::connect(m_post, &QAbstractButton::clicked, this, [this] { post(); });
         bottom->addWidget(m_post);
+        editorColumn->addLayout(note);
         editorColumn->addLayout(bottom);
         m_column->addWidget(m_editorPart);
         m_column->addStretch();

@@ -22,10 +22,18 @@ constexpr int homeCardSpacing = 16;
 constexpr int homeSide = 22;
 constexpr int homeActivityWidth = 380;
 
-// The activity column: the surface colour with a hairline over its leading edge.
+// The activity column: the surface colour with a hairline over its leading edge. It keeps its
+// width, widened only where its header (a title and a switch) needs more in a longer language or
+// at a larger text size.
 class HomeActivityColumn : public QWidget {
 public:
-    using QWidget::QWidget;
+    HomeActivityColumn() { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); }
+
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override {
+        const QSize inside = layout() ? layout()->minimumSize() : QSize();
+        return {qMax(homeActivityWidth, inside.width()), inside.height()};
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override {
@@ -51,7 +59,6 @@ StoreHomePage::StoreHomePage(QWidget *parent) : QWidget(parent) {
     m_main->installEventFilter(this);
 
     auto *activity = new HomeActivityColumn;
-    activity->setFixedWidth(homeActivityWidth);
     auto *column = new QVBoxLayout(activity);
     column->setContentsMargins(18, 4, 18, 0);
     column->setSpacing(10);
