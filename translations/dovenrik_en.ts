@@ -9759,8 +9759,8 @@ Folders holding an output folder are left out: </translation>
     <message numerus="yes">
         <source>남은 %n장도 같은 설정으로</source>
         <translation>
-            <numerusform>Same settings for the other %n</numerusform>
-            <numerusform>Same settings for the other %n</numerusform>
+            <numerusform>Same settings for the other %n image</numerusform>
+            <numerusform>Same settings for the other %n images</numerusform>
         </translation>
     </message>
 </context>

@@ -9755,8 +9755,8 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message numerus="yes">
         <source>남은 %n장도 같은 설정으로</source>
         <translation>
-            <numerusform>Mismos ajustes para la %n restante</numerusform>
-            <numerusform>Mismos ajustes para las %n restantes</numerusform>
+            <numerusform>Mismos ajustes para %n imagen más</numerusform>
+            <numerusform>Mismos ajustes para %n imágenes más</numerusform>
         </translation>
     </message>
 </context>
