@@ -146,6 +146,9 @@ TFGroupDetail::TFGroupDetail(TestFlightController &controller, const TFGroup &gr
     auto *header = new VeskSurface(QMargins(18, 18, 18, 18), 12);
     m_header = header;
     m_headerRows = header->contentLayout();
+    // The rows fill the card: held to the top, the card would keep them at their one-line height
+    // when the group's name wraps.
+    m_headerRows->setAlignment(Qt::Alignment());
     left->addWidget(header);
     m_testers = new TFGroupTesters(controller, group, &m_testerSearch);
     left->addWidget(m_testers);
@@ -276,7 +279,9 @@ void TFGroupDetail::rebuildHeader() {
     auto *first = new QHBoxLayout;
     first->setSpacing(10);
     auto *name = new VeskLabel(m_group.name, 19, QFont::Bold, VeskColor::ink);
-    name->setElide(Qt::ElideRight);
+    // Wraps rather than elides where the actions beside it take the room (large text, longer
+    // words in some languages): the group's name is what the page is about and stays whole.
+    name->setWrap(true);
     first->addWidget(name);
     m_nameDot = showsNameDot() ? new TFPendingDot : nullptr;
     if (m_nameDot) first->addWidget(m_nameDot);
