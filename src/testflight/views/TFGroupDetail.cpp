@@ -282,6 +282,10 @@ void TFGroupDetail::rebuildHeader() {
     // Wraps rather than elides where the actions beside it take the room (large text, longer
     // words in some languages): the group's name is what the page is about and stays whole.
     name->setWrap(true);
+    // Only as wide as the name, so its dot and tag stay right after it.
+    QSizePolicy namePolicy = name->sizePolicy();
+    namePolicy.setHorizontalPolicy(QSizePolicy::Preferred);
+    name->setSizePolicy(namePolicy);
     first->addWidget(name);
     m_nameDot = showsNameDot() ? new TFPendingDot : nullptr;
     if (m_nameDot) first->addWidget(m_nameDot);
