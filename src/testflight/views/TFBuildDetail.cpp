@@ -275,6 +275,16 @@ void TFBuildDetail::arrangeCards() {
         m_sideHolder->setMinimumWidth(minimum);
         m_sideHolder->setMaximumWidth(maximum);
     }
+    if (m_titleRow && m_titleLead && m_expire) {
+        const QMargins card = m_titleRow->parentWidget() ? m_titleRow->parentWidget()->layout()->contentsMargins() : QMargins();
+        const int needed = m_titleLead->minimumSize().width() + m_titleRow->spacing() + m_expire->sizeHint().width();
+        const bool inLine = needed <= room - card.left() - card.right();
+        const QBoxLayout::Direction titleDirection = inLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_titleRow->direction() != titleDirection) {
+            m_titleRow->setDirection(titleDirection);
+            m_titleRow->setAlignment(m_expire, inLine ? Qt::AlignVCenter : Qt::AlignLeft);
+        }
+    }
 }
 
 QWidget *TFBuildDetail::makeHeader(const TFBuild &build) {
@@ -283,20 +293,26 @@ QWidget *TFBuildDetail::makeHeader(const TFBuild &build) {
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(16);
 
-    auto *titleRow = new QHBoxLayout;
+    // The expire action sits at the title's end, and goes under it where the title, its state
+    // and the action together need more room than the card has (large text, longer words).
+    auto *titleRow = new QBoxLayout(QBoxLayout::LeftToRight);
     titleRow->setSpacing(10);
-    titleRow->addWidget(new VeskLabel(build.displayTitle(), 19, QFont::Bold, VeskColor::ink));
-    titleRow->addWidget(buildStatusTag(build.status()));
+    m_titleRow = titleRow;
+    auto *lead = new QHBoxLayout;
+    lead->setSpacing(10);
+    m_titleLead = lead;
+    lead->addWidget(new VeskLabel(build.displayTitle(), 19, QFont::Bold, VeskColor::ink));
+    lead->addWidget(buildStatusTag(build.status()));
     auto *dates = new VeskLabel(buildDatesText(build), 12, QFont::Normal, VeskColor::inkTertiary);
     // Wrapped at its spaces where large text leaves it too little room, never cut.
     dates->setWrap(true);
-    titleRow->addWidget(dates, 1);
-    titleRow->addSpacing(8);
+    lead->addWidget(dates, 1);
+    titleRow->addLayout(lead, 1);
     m_expire = nullptr;
     if (build.status() != TFBuildStatus::expired) {
         m_expire = VeskOutlineButton::make(tr("빌드 만료시키기"), QString(), true, 30,
                                            m_controller.busyAction().isEmpty(), QString(), [this] { confirmExpire(); });
-        titleRow->addWidget(m_expire);
+        titleRow->addWidget(m_expire, 0, Qt::AlignVCenter);
     }
     column->addLayout(titleRow);
     column->addWidget(new TFSteps(build.status()));

@@ -81,6 +81,8 @@ private:
     QVBoxLayout *m_column = nullptr;
     QVBoxLayout *m_side = nullptr;
     QBoxLayout *m_cards = nullptr;
+    QPointer<QBoxLayout> m_titleRow;
+    QPointer<QBoxLayout> m_titleLead;
     QPointer<QWidget> m_sideHolder;
     QPointer<QWidget> m_body;
     QPointer<TFWhatsNewCard> m_whatsNew;

@@ -198,7 +198,21 @@ QStringList TFBuildList::textsOf(const TFBuildListRow &row, const QDateTime &now
             TFBuildRows::detailText(row.build, row.groupCount, now)};
 }
 
+// Wider at the large text sizes, so a row's number, state and upload time keep one line; never
+// narrower than at the normal size; and wider still where the header's count and check box ask
+// for more in the language shown.
+QSize TFBuildList::sizeHint() const {
+    const QSize content = QWidget::sizeHint();
+    return {std::max(content.width(), std::max(300, VeskTextScale::scaledHeight(300))), content.height()};
+}
+
+QSize TFBuildList::minimumSizeHint() const {
+    return {sizeHint().width(), QWidget::minimumSizeHint().height()};
+}
+
 TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QWidget(parent), m_controller(controller) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    VeskStyle::follow(this);
     auto *background = new BuildListColumn;
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -338,9 +352,6 @@ TFBuildsPage::TFBuildsPage(TestFlightController &controller, StoreReleaseControl
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     m_list = new TFBuildList(controller);
-    // Wider at the large text sizes, so a row's number, state and upload time keep one line;
-    // never narrower than at the normal size.
-    VeskStyle::follow(m_list, [list = m_list] { list->setFixedWidth(std::max(300, VeskTextScale::scaledHeight(300))); });
     row->addWidget(m_list);
     row->addWidget(new BuildListDivider(Qt::Vertical));
     m_detail = new TFBuildDetail(controller, store);

@@ -68,6 +68,9 @@ public:
     // What a row says: for a build its number, state, upload time and detail line as of now.
     static QStringList textsOf(const TFBuildListRow &row, const QDateTime &now);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
     // What the rows were last made from. A key in a what-to-test text changes the draft but none
     // of this, and remaking a thousand rows for it would cost more than a frame per key.

@@ -44,9 +44,21 @@ protected:
 };
 
 // The page background behind the list column.
+// As wide as its content asks (the kind chips, the build picker and the title row's actions
+// each whole on one line, however long their words are in the language shown), never narrower
+// than the column's own width at the text size.
 class TFFeedbackColumn : public QWidget {
 public:
-    TFFeedbackColumn() { VeskStyle::follow(this); }
+    TFFeedbackColumn() {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        VeskStyle::follow(this);
+    }
+
+    QSize sizeHint() const override {
+        const QSize content = QWidget::sizeHint();
+        return {std::max(content.width(), std::max(340, VeskTextScale::scaledHeight(340))), content.height()};
+    }
+    QSize minimumSizeHint() const override { return {sizeHint().width(), QWidget::minimumSizeHint().height()}; }
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), VeskPalette::canvas()); }
@@ -274,8 +286,6 @@ TFFeedbackPage::TFFeedbackPage(TestFlightController &controller, QWidget *parent
 
 QWidget *TFFeedbackPage::buildColumn() {
     auto *columnWidget = new TFFeedbackColumn;
-    // Wider with larger text (never narrower with smaller), so the kind chips and the build picker stay on one line whole.
-    VeskStyle::follow(columnWidget, [columnWidget] { columnWidget->setFixedWidth(std::max(340, VeskTextScale::scaledHeight(340))); });
     auto *column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -146,6 +146,7 @@ TFGroupDetail::TFGroupDetail(TestFlightController &controller, const TFGroup &gr
     auto *header = new VeskSurface(QMargins(18, 18, 18, 18), 12);
     m_header = header;
     m_headerRows = header->contentLayout();
+    header->installEventFilter(this);
     left->addWidget(header);
     m_testers = new TFGroupTesters(controller, group, &m_testerSearch);
     left->addWidget(m_testers);
@@ -273,21 +274,29 @@ void TFGroupDetail::rebuildHeader() {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(12);
 
-    auto *first = new QHBoxLayout;
+    auto *first = new QBoxLayout(QBoxLayout::LeftToRight);
     first->setSpacing(10);
+    m_nameRow = first;
+    auto *lead = new QHBoxLayout;
+    lead->setSpacing(10);
+    m_nameLead = lead;
     auto *name = new VeskLabel(m_group.name, 19, QFont::Bold, VeskColor::ink);
     name->setElide(Qt::ElideRight);
-    first->addWidget(name);
+    lead->addWidget(name);
     m_nameDot = showsNameDot() ? new TFPendingDot : nullptr;
-    if (m_nameDot) first->addWidget(m_nameDot);
-    first->addWidget(TFGroupParts::kindTag(m_group.isInternalGroup));
-    first->addStretch(1);
-    first->addSpacing(8);
+    if (m_nameDot) lead->addWidget(m_nameDot);
+    lead->addWidget(TFGroupParts::kindTag(m_group.isInternalGroup));
+    lead->addStretch(1);
+    first->addLayout(lead, 1);
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(10);
+    m_nameActions = actions;
     m_rename = VeskOutlineButton::make(tr("이름 바꾸기"), QString(), false, 28, true, QString(), [this] { openRenameDialog(); });
-    first->addWidget(m_rename);
+    actions->addWidget(m_rename);
     m_delete = VeskOutlineButton::make(tr("그룹 삭제"), QString(), true, 28, m_controller.busyAction().isEmpty(), QString(),
                                        [this] { openDeleteDialog(); });
-    first->addWidget(m_delete);
+    actions->addWidget(m_delete);
+    first->addLayout(actions);
     rows->addLayout(first);
 
     auto *second = new QHBoxLayout;
@@ -330,6 +339,28 @@ void TFGroupDetail::rebuildHeader() {
     }
     rows->addLayout(second);
     m_headerRows->addWidget(m_headerContent);
+    arrangeNameRow();
+}
+
+bool TFGroupDetail::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_header && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        arrangeNameRow();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The rename and delete actions sit at the name's line end, and go under the name where the
+// line is too short for both (large text, longer words) but the name alone would fit whole.
+// A name too long even for a line of its own stays beside them, elided.
+void TFGroupDetail::arrangeNameRow() {
+    if (!m_nameRow || !m_nameLead || !m_nameActions || !m_header) return;
+    const QMargins margins = m_headerRows->contentsMargins();
+    const int room = m_header->width() - margins.left() - margins.right();
+    const int lead = m_nameLead->sizeHint().width();
+    const bool inLine = lead + m_nameRow->spacing() + m_nameActions->sizeHint().width() <= room || lead > room;
+    const QBoxLayout::Direction direction = inLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_nameRow->direction() == direction) return;
+    m_nameRow->setDirection(direction);
+    m_nameRow->setAlignment(m_nameActions, inLine ? Qt::Alignment() : Qt::AlignLeft);
 }
 
 void TFGroupDetail::rebuildLinkContent() {

@@ -2,11 +2,13 @@
 
 #include "testflight/TFRecords.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <optional>
 
+class QBoxLayout;
 class QCheckBox;
 class QLineEdit;
 class QVBoxLayout;
@@ -77,10 +79,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
     void rebuildHeader();
+    void arrangeNameRow();
     void rebuildLinkContent();
     QList<TFBuild> groupBuilds() const;
     bool drafted(int field) const;
@@ -95,6 +99,9 @@ private:
     QWidget *m_header = nullptr;
     QVBoxLayout *m_headerRows = nullptr;
     QWidget *m_headerContent = nullptr;
+    QPointer<QBoxLayout> m_nameRow;
+    QPointer<QBoxLayout> m_nameLead;
+    QPointer<QBoxLayout> m_nameActions;
     QString m_headerSignature;
     VeskButtonBase *m_rename = nullptr;
     VeskButtonBase *m_delete = nullptr;
