@@ -5596,6 +5596,14 @@ They appear here when builds finish.</translation>
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
         <translation type="vanished">%1 is a link to a file outside the project</translation>
     </message>
+    <message>
+        <source>생성: %1</source>
+        <translation>Created: %1</translation>
+    </message>
+    <message>
+        <source>저장: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -8096,6 +8104,22 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>복사: %1</source>
         <translation>Copied: %1</translation>
+    </message>
+    <message>
+        <source>IPA 파일명: %1</source>
+        <translation>IPA file name: %1</translation>
+    </message>
+    <message>
+        <source>· 설치 링크: %1</source>
+        <translation>· Install link: %1</translation>
+    </message>
+    <message>
+        <source>· %1 성공 (exit 0)</source>
+        <translation>· %1 succeeded (exit 0)</translation>
+    </message>
+    <message>
+        <source>%1 종료 코드 %2</source>
+        <translation>%1 exit code %2</translation>
     </message>
 </context>
 <context>
@@ -13257,6 +13281,10 @@ Folders holding an output folder are left out: </translation>
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
         <translation>⏹ The build was canceled because the program quit.</translation>
     </message>
+    <message>
+        <source>(프로젝트 값)</source>
+        <translation>(project value)</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14244,6 +14272,14 @@ start building an IPA / APK.</translation>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
         <translation>The app exists but has no uploaded builds yet. Upload the first AAB yourself once in Play Console.</translation>
+    </message>
+    <message>
+        <source>프로젝트 %1</source>
+        <translation>Project %1</translation>
+    </message>
+    <message>
+        <source>최근 versionCode %1</source>
+        <translation>Latest versionCode %1</translation>
     </message>
 </context>
 <context>
@@ -19435,6 +19471,10 @@ start building an IPA / APK.</translation>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
         <translation>Not a CSV file. Use the file exported from “Data safety” in Play Console.</translation>
     </message>
+    <message>
+        <source>Play Console › 정책 및 프로그램 › 앱 콘텐츠</source>
+        <translation>Play Console › Policy and programs › App content</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreSetupDetail</name>
@@ -22123,7 +22163,14 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>Choose one of the %1 keys in the key vault</translation>
+        <translation type="vanished">Choose one of the %1 keys in the key vault</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>Choose from %n key in the key vault</numerusform>
+            <numerusform>Choose one of the %n keys in the key vault</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22303,7 +22350,14 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>Choose one of the %1 apps this API key can see. You can also switch it in the title above.</translation>
+        <translation type="vanished">Choose one of the %1 apps this API key can see. You can also switch it in the title above.</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>Choose from %n app this API key can see. You can also switch it in the title above.</numerusform>
+            <numerusform>Choose one of the %n apps this API key can see. You can also switch it in the title above.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25179,6 +25233,154 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>시스템 오류 (errno %1)</source>
         <translation>System error (errno %1)</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 작업입니다</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>권한이 없습니다</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>파일이나 폴더가 없습니다</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>이미 있습니다</source>
+        <translation>Already exists</translation>
+    </message>
+    <message>
+        <source>폴더가 아닙니다</source>
+        <translation>Not a folder</translation>
+    </message>
+    <message>
+        <source>폴더입니다</source>
+        <translation>Is a folder</translation>
+    </message>
+    <message>
+        <source>폴더가 비어 있지 않습니다</source>
+        <translation>Folder is not empty</translation>
+    </message>
+    <message>
+        <source>사용 중입니다</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>실행 중인 파일입니다</source>
+        <translation>The file is running</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족합니다</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>디스크 할당량을 넘었습니다</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>읽기 전용 볼륨입니다</source>
+        <translation>Read-only volume</translation>
+    </message>
+    <message>
+        <source>다른 볼륨으로는 옮길 수 없습니다</source>
+        <translation>Cannot move to another volume</translation>
+    </message>
+    <message>
+        <source>입출력 오류입니다</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>링크가 너무 여러 번 이어집니다</source>
+        <translation>Too many levels of links</translation>
+    </message>
+    <message>
+        <source>이름이 너무 깁니다</source>
+        <translation>Name too long</translation>
+    </message>
+    <message>
+        <source>열린 파일이 너무 많습니다</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>메모리가 부족합니다</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>실행할 수 없는 파일 형식입니다</source>
+        <translation>Not an executable file format</translation>
+    </message>
+    <message>
+        <source>잘못된 값입니다</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>호출이 중단되었습니다</source>
+        <translation>The call was interrupted</translation>
+    </message>
+    <message>
+        <source>잠시 쓸 수 없습니다</source>
+        <translation>Temporarily unavailable</translation>
+    </message>
+    <message>
+        <source>원본 파일을 열 수 없습니다</source>
+        <translation>Cannot open the source file</translation>
+    </message>
+    <message>
+        <source>알 수 없는 오류입니다</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>읽는 중에 오류가 났습니다</source>
+        <translation>An error occurred while reading</translation>
+    </message>
+    <message>
+        <source>쓰는 중에 오류가 났습니다</source>
+        <translation>An error occurred while writing</translation>
+    </message>
+    <message>
+        <source>복구할 수 없는 오류가 났습니다</source>
+        <translation>An unrecoverable error occurred</translation>
+    </message>
+    <message>
+        <source>시스템 자원이 부족합니다</source>
+        <translation>Not enough system resources</translation>
+    </message>
+    <message>
+        <source>열 수 없습니다</source>
+        <translation>Cannot open</translation>
+    </message>
+    <message>
+        <source>작업이 중단되었습니다</source>
+        <translation>The operation was aborted</translation>
+    </message>
+    <message>
+        <source>시간이 초과되었습니다</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>지울 수 없습니다</source>
+        <translation>Cannot remove</translation>
+    </message>
+    <message>
+        <source>이름을 바꿀 수 없습니다</source>
+        <translation>Cannot rename</translation>
+    </message>
+    <message>
+        <source>파일 안의 위치로 옮길 수 없습니다</source>
+        <translation>Cannot move to the position in the file</translation>
+    </message>
+    <message>
+        <source>크기를 바꿀 수 없습니다</source>
+        <translation>Cannot resize</translation>
+    </message>
+    <message>
+        <source>권한을 바꿀 수 없습니다</source>
+        <translation>Cannot change permissions</translation>
+    </message>
+    <message>
+        <source>복사할 수 없습니다</source>
+        <translation>Cannot copy</translation>
     </message>
 </context>
 <context>

@@ -5596,6 +5596,14 @@ Aparecerán aquí cuando terminen.</translation>
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
         <translation type="vanished">%1 es un enlace a un archivo fuera del proyecto</translation>
     </message>
+    <message>
+        <source>생성: %1</source>
+        <translation>Creado: %1</translation>
+    </message>
+    <message>
+        <source>저장: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -8092,6 +8100,22 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>복사: %1</source>
         <translation>Copiado: %1</translation>
+    </message>
+    <message>
+        <source>IPA 파일명: %1</source>
+        <translation>Nombre del archivo IPA: %1</translation>
+    </message>
+    <message>
+        <source>· 설치 링크: %1</source>
+        <translation>· Enlace de instalación: %1</translation>
+    </message>
+    <message>
+        <source>· %1 성공 (exit 0)</source>
+        <translation>· %1 correcto (exit 0)</translation>
+    </message>
+    <message>
+        <source>%1 종료 코드 %2</source>
+        <translation>Código de salida de %1: %2</translation>
     </message>
 </context>
 <context>
@@ -13253,6 +13277,10 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
         <translation>⏹ Compilación cancelada al salir del programa.</translation>
     </message>
+    <message>
+        <source>(프로젝트 값)</source>
+        <translation>(valor del proyecto)</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14240,6 +14268,14 @@ al generar un IPA / APK.</translation>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
         <translation>La app existe, pero aún no tiene compilaciones subidas. Sube tú mismo el primer AAB en Play Console.</translation>
+    </message>
+    <message>
+        <source>프로젝트 %1</source>
+        <translation>Proyecto %1</translation>
+    </message>
+    <message>
+        <source>최근 versionCode %1</source>
+        <translation>versionCode más reciente: %1</translation>
     </message>
 </context>
 <context>
@@ -19431,6 +19467,10 @@ al generar un IPA / APK.</translation>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
         <translation>No es un archivo CSV. Usa el archivo exportado desde «Seguridad de los datos» en Play Console.</translation>
     </message>
+    <message>
+        <source>Play Console › 정책 및 프로그램 › 앱 콘텐츠</source>
+        <translation>Play Console › Política y programas › Contenido de la aplicación</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreSetupDetail</name>
@@ -22115,7 +22155,14 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>Elige una de las %1 claves de la bóveda de claves</translation>
+        <translation type="vanished">Elige una de las %1 claves de la bóveda de claves</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>Elige entre %n clave de la bóveda de claves</numerusform>
+            <numerusform>Elige una de las %n claves de la bóveda de claves</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22295,7 +22342,14 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>Elige una de las %1 apps que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</translation>
+        <translation type="vanished">Elige una de las %1 apps que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>Elige entre %n app que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</numerusform>
+            <numerusform>Elige una de las %n apps que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25171,6 +25225,154 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>시스템 오류 (errno %1)</source>
         <translation>Error del sistema (errno %1)</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 작업입니다</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>권한이 없습니다</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>파일이나 폴더가 없습니다</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>이미 있습니다</source>
+        <translation>Ya existe</translation>
+    </message>
+    <message>
+        <source>폴더가 아닙니다</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>폴더입니다</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>폴더가 비어 있지 않습니다</source>
+        <translation>La carpeta no está vacía</translation>
+    </message>
+    <message>
+        <source>사용 중입니다</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <source>실행 중인 파일입니다</source>
+        <translation>El archivo se está ejecutando</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족합니다</source>
+        <translation>No hay espacio suficiente en el disco</translation>
+    </message>
+    <message>
+        <source>디스크 할당량을 넘었습니다</source>
+        <translation>Se superó la cuota de disco</translation>
+    </message>
+    <message>
+        <source>읽기 전용 볼륨입니다</source>
+        <translation>Volumen de solo lectura</translation>
+    </message>
+    <message>
+        <source>다른 볼륨으로는 옮길 수 없습니다</source>
+        <translation>No se puede mover a otro volumen</translation>
+    </message>
+    <message>
+        <source>입출력 오류입니다</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>링크가 너무 여러 번 이어집니다</source>
+        <translation>Demasiados niveles de enlaces</translation>
+    </message>
+    <message>
+        <source>이름이 너무 깁니다</source>
+        <translation>El nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>열린 파일이 너무 많습니다</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>메모리가 부족합니다</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>실행할 수 없는 파일 형식입니다</source>
+        <translation>Formato de archivo no ejecutable</translation>
+    </message>
+    <message>
+        <source>잘못된 값입니다</source>
+        <translation>Valor no válido</translation>
+    </message>
+    <message>
+        <source>호출이 중단되었습니다</source>
+        <translation>Se interrumpió la llamada</translation>
+    </message>
+    <message>
+        <source>잠시 쓸 수 없습니다</source>
+        <translation>No disponible por el momento</translation>
+    </message>
+    <message>
+        <source>원본 파일을 열 수 없습니다</source>
+        <translation>No se puede abrir el archivo de origen</translation>
+    </message>
+    <message>
+        <source>알 수 없는 오류입니다</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>읽는 중에 오류가 났습니다</source>
+        <translation>Se produjo un error al leer</translation>
+    </message>
+    <message>
+        <source>쓰는 중에 오류가 났습니다</source>
+        <translation>Se produjo un error al escribir</translation>
+    </message>
+    <message>
+        <source>복구할 수 없는 오류가 났습니다</source>
+        <translation>Se produjo un error irrecuperable</translation>
+    </message>
+    <message>
+        <source>시스템 자원이 부족합니다</source>
+        <translation>No hay suficientes recursos del sistema</translation>
+    </message>
+    <message>
+        <source>열 수 없습니다</source>
+        <translation>No se puede abrir</translation>
+    </message>
+    <message>
+        <source>작업이 중단되었습니다</source>
+        <translation>Se interrumpió la operación</translation>
+    </message>
+    <message>
+        <source>시간이 초과되었습니다</source>
+        <translation>Se agotó el tiempo de espera</translation>
+    </message>
+    <message>
+        <source>지울 수 없습니다</source>
+        <translation>No se puede eliminar</translation>
+    </message>
+    <message>
+        <source>이름을 바꿀 수 없습니다</source>
+        <translation>No se puede cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>파일 안의 위치로 옮길 수 없습니다</source>
+        <translation>No se puede ir a la posición en el archivo</translation>
+    </message>
+    <message>
+        <source>크기를 바꿀 수 없습니다</source>
+        <translation>No se puede cambiar el tamaño</translation>
+    </message>
+    <message>
+        <source>권한을 바꿀 수 없습니다</source>
+        <translation>No se pueden cambiar los permisos</translation>
+    </message>
+    <message>
+        <source>복사할 수 없습니다</source>
+        <translation>No se puede copiar</translation>
     </message>
 </context>
 <context>

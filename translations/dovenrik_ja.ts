@@ -5551,6 +5551,14 @@
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
         <translation type="vanished">%1はプロジェクト外のファイルを指すリンクです</translation>
     </message>
+    <message>
+        <source>생성: %1</source>
+        <translation>作成: %1</translation>
+    </message>
+    <message>
+        <source>저장: %1</source>
+        <translation>保存: %1</translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -8029,6 +8037,22 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>복사: %1</source>
         <translation>コピー: %1</translation>
+    </message>
+    <message>
+        <source>IPA 파일명: %1</source>
+        <translation>IPA ファイル名: %1</translation>
+    </message>
+    <message>
+        <source>· 설치 링크: %1</source>
+        <translation>· インストールリンク: %1</translation>
+    </message>
+    <message>
+        <source>· %1 성공 (exit 0)</source>
+        <translation>· %1 成功 (exit 0)</translation>
+    </message>
+    <message>
+        <source>%1 종료 코드 %2</source>
+        <translation>%1 の終了コード %2</translation>
     </message>
 </context>
 <context>
@@ -13160,6 +13184,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
         <translation>⏹ プログラムが終了したため、ビルドをキャンセルしました。</translation>
     </message>
+    <message>
+        <source>(프로젝트 값)</source>
+        <translation>(プロジェクトの値)</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14143,6 +14171,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
         <translation>アプリはありますが、まだアップロードされたビルドがありません。Play Consoleで最初のAABを一度手動でアップロードしてください。</translation>
+    </message>
+    <message>
+        <source>프로젝트 %1</source>
+        <translation>プロジェクト %1</translation>
+    </message>
+    <message>
+        <source>최근 versionCode %1</source>
+        <translation>最新の versionCode %1</translation>
     </message>
 </context>
 <context>
@@ -19310,6 +19346,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
         <translation>CSV形式ではありません。Play Consoleの「データ セーフティ」からエクスポートしたファイルを使用してください。</translation>
     </message>
+    <message>
+        <source>Play Console › 정책 및 프로그램 › 앱 콘텐츠</source>
+        <translation>Play Console › ポリシーとプログラム › アプリのコンテンツ</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreSetupDetail</name>
@@ -21968,7 +22008,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>キーの保管庫にある%1個のキーから選択してください</translation>
+        <translation type="vanished">キーの保管庫にある%1個のキーから選択してください</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>キーの保管庫にある%n個のキーから選択してください</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22148,7 +22194,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>このAPIキーで表示できる%1個のアプリから1つ選択してください。上部のタイトルでも切り替えられます。</translation>
+        <translation type="vanished">このAPIキーで表示できる%1個のアプリから1つ選択してください。上部のタイトルでも切り替えられます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>このAPIキーで表示できる%n個のアプリから1つ選択してください。上部のタイトルでも切り替えられます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25001,6 +25053,154 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>시스템 오류 (errno %1)</source>
         <translation>システムエラー (errno %1)</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 작업입니다</source>
+        <translation>許可されていない操作です</translation>
+    </message>
+    <message>
+        <source>권한이 없습니다</source>
+        <translation>権限がありません</translation>
+    </message>
+    <message>
+        <source>파일이나 폴더가 없습니다</source>
+        <translation>ファイルまたはフォルダがありません</translation>
+    </message>
+    <message>
+        <source>이미 있습니다</source>
+        <translation>すでに存在します</translation>
+    </message>
+    <message>
+        <source>폴더가 아닙니다</source>
+        <translation>フォルダではありません</translation>
+    </message>
+    <message>
+        <source>폴더입니다</source>
+        <translation>フォルダです</translation>
+    </message>
+    <message>
+        <source>폴더가 비어 있지 않습니다</source>
+        <translation>フォルダが空ではありません</translation>
+    </message>
+    <message>
+        <source>사용 중입니다</source>
+        <translation>使用中です</translation>
+    </message>
+    <message>
+        <source>실행 중인 파일입니다</source>
+        <translation>実行中のファイルです</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족합니다</source>
+        <translation>ディスクの空き容量が足りません</translation>
+    </message>
+    <message>
+        <source>디스크 할당량을 넘었습니다</source>
+        <translation>ディスクの割り当てを超えました</translation>
+    </message>
+    <message>
+        <source>읽기 전용 볼륨입니다</source>
+        <translation>読み取り専用のボリュームです</translation>
+    </message>
+    <message>
+        <source>다른 볼륨으로는 옮길 수 없습니다</source>
+        <translation>別のボリュームには移動できません</translation>
+    </message>
+    <message>
+        <source>입출력 오류입니다</source>
+        <translation>入出力エラーです</translation>
+    </message>
+    <message>
+        <source>링크가 너무 여러 번 이어집니다</source>
+        <translation>リンクの階層が多すぎます</translation>
+    </message>
+    <message>
+        <source>이름이 너무 깁니다</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>열린 파일이 너무 많습니다</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>메모리가 부족합니다</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>실행할 수 없는 파일 형식입니다</source>
+        <translation>実行できないファイル形式です</translation>
+    </message>
+    <message>
+        <source>잘못된 값입니다</source>
+        <translation>無効な値です</translation>
+    </message>
+    <message>
+        <source>호출이 중단되었습니다</source>
+        <translation>呼び出しが中断されました</translation>
+    </message>
+    <message>
+        <source>잠시 쓸 수 없습니다</source>
+        <translation>一時的に使用できません</translation>
+    </message>
+    <message>
+        <source>원본 파일을 열 수 없습니다</source>
+        <translation>元のファイルを開けません</translation>
+    </message>
+    <message>
+        <source>알 수 없는 오류입니다</source>
+        <translation>不明なエラーです</translation>
+    </message>
+    <message>
+        <source>읽는 중에 오류가 났습니다</source>
+        <translation>読み込み中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>쓰는 중에 오류가 났습니다</source>
+        <translation>書き込み中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>복구할 수 없는 오류가 났습니다</source>
+        <translation>回復できないエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>시스템 자원이 부족합니다</source>
+        <translation>システムリソースが足りません</translation>
+    </message>
+    <message>
+        <source>열 수 없습니다</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>작업이 중단되었습니다</source>
+        <translation>操作が中断されました</translation>
+    </message>
+    <message>
+        <source>시간이 초과되었습니다</source>
+        <translation>タイムアウトしました</translation>
+    </message>
+    <message>
+        <source>지울 수 없습니다</source>
+        <translation>削除できません</translation>
+    </message>
+    <message>
+        <source>이름을 바꿀 수 없습니다</source>
+        <translation>名前を変更できません</translation>
+    </message>
+    <message>
+        <source>파일 안의 위치로 옮길 수 없습니다</source>
+        <translation>ファイル内の位置に移動できません</translation>
+    </message>
+    <message>
+        <source>크기를 바꿀 수 없습니다</source>
+        <translation>サイズを変更できません</translation>
+    </message>
+    <message>
+        <source>권한을 바꿀 수 없습니다</source>
+        <translation>権限を変更できません</translation>
+    </message>
+    <message>
+        <source>복사할 수 없습니다</source>
+        <translation>コピーできません</translation>
     </message>
 </context>
 <context>

@@ -5551,6 +5551,14 @@
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
         <translation type="vanished">%1 是指向项目外部文件的链接</translation>
     </message>
+    <message>
+        <source>생성: %1</source>
+        <translation>已创建：%1</translation>
+    </message>
+    <message>
+        <source>저장: %1</source>
+        <translation>已保存：%1</translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -8029,6 +8037,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>복사: %1</source>
         <translation>已复制：%1</translation>
+    </message>
+    <message>
+        <source>IPA 파일명: %1</source>
+        <translation>IPA 文件名：%1</translation>
+    </message>
+    <message>
+        <source>· 설치 링크: %1</source>
+        <translation>· 安装链接：%1</translation>
+    </message>
+    <message>
+        <source>· %1 성공 (exit 0)</source>
+        <translation>· %1 成功（exit 0）</translation>
+    </message>
+    <message>
+        <source>%1 종료 코드 %2</source>
+        <translation>%1 退出代码 %2</translation>
     </message>
 </context>
 <context>
@@ -13160,6 +13184,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
         <translation>⏹ 程序已退出，构建已取消。</translation>
     </message>
+    <message>
+        <source>(프로젝트 값)</source>
+        <translation>（项目中的值）</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14143,6 +14171,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
         <translation>应用已存在，但还没有已上传的构建。请先在 Play 管理中心中亲自上传一次第一个 AAB。</translation>
+    </message>
+    <message>
+        <source>프로젝트 %1</source>
+        <translation>项目 %1</translation>
+    </message>
+    <message>
+        <source>최근 versionCode %1</source>
+        <translation>最新 versionCode %1</translation>
     </message>
 </context>
 <context>
@@ -19310,6 +19346,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
         <translation>不是 CSV 格式。请使用从 Play 管理中心“数据安全”导出的文件。</translation>
     </message>
+    <message>
+        <source>Play Console › 정책 및 프로그램 › 앱 콘텐츠</source>
+        <translation>Play 管理中心 › 政策和计划 › 应用内容</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreSetupDetail</name>
@@ -21968,7 +22008,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>请从密钥保管库的 %1 个密钥中选择</translation>
+        <translation type="vanished">请从密钥保管库的 %1 个密钥中选择</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>请从密钥保管库的 %n 个密钥中选择</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22148,7 +22194,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>请从此 API 密钥可查看的 %1 个 App 中选择一个。也可以在上方标题中切换。</translation>
+        <translation type="vanished">请从此 API 密钥可查看的 %1 个 App 中选择一个。也可以在上方标题中切换。</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>请从此 API 密钥可查看的 %n 个 App 中选择一个。也可以在上方标题中切换。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25001,6 +25053,154 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>시스템 오류 (errno %1)</source>
         <translation>系统错误（errno %1）</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 작업입니다</source>
+        <translation>不允许的操作</translation>
+    </message>
+    <message>
+        <source>권한이 없습니다</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>파일이나 폴더가 없습니다</source>
+        <translation>文件或文件夹不存在</translation>
+    </message>
+    <message>
+        <source>이미 있습니다</source>
+        <translation>已存在</translation>
+    </message>
+    <message>
+        <source>폴더가 아닙니다</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>폴더입니다</source>
+        <translation>是文件夹</translation>
+    </message>
+    <message>
+        <source>폴더가 비어 있지 않습니다</source>
+        <translation>文件夹不是空的</translation>
+    </message>
+    <message>
+        <source>사용 중입니다</source>
+        <translation>正在使用</translation>
+    </message>
+    <message>
+        <source>실행 중인 파일입니다</source>
+        <translation>文件正在运行</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족합니다</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>디스크 할당량을 넘었습니다</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>읽기 전용 볼륨입니다</source>
+        <translation>只读卷</translation>
+    </message>
+    <message>
+        <source>다른 볼륨으로는 옮길 수 없습니다</source>
+        <translation>无法移动到其他卷</translation>
+    </message>
+    <message>
+        <source>입출력 오류입니다</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>링크가 너무 여러 번 이어집니다</source>
+        <translation>链接层级过多</translation>
+    </message>
+    <message>
+        <source>이름이 너무 깁니다</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>열린 파일이 너무 많습니다</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>메모리가 부족합니다</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>실행할 수 없는 파일 형식입니다</source>
+        <translation>无法执行的文件格式</translation>
+    </message>
+    <message>
+        <source>잘못된 값입니다</source>
+        <translation>无效的值</translation>
+    </message>
+    <message>
+        <source>호출이 중단되었습니다</source>
+        <translation>调用被中断</translation>
+    </message>
+    <message>
+        <source>잠시 쓸 수 없습니다</source>
+        <translation>暂时无法使用</translation>
+    </message>
+    <message>
+        <source>원본 파일을 열 수 없습니다</source>
+        <translation>无法打开源文件</translation>
+    </message>
+    <message>
+        <source>알 수 없는 오류입니다</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>읽는 중에 오류가 났습니다</source>
+        <translation>读取时出错</translation>
+    </message>
+    <message>
+        <source>쓰는 중에 오류가 났습니다</source>
+        <translation>写入时出错</translation>
+    </message>
+    <message>
+        <source>복구할 수 없는 오류가 났습니다</source>
+        <translation>发生无法恢复的错误</translation>
+    </message>
+    <message>
+        <source>시스템 자원이 부족합니다</source>
+        <translation>系统资源不足</translation>
+    </message>
+    <message>
+        <source>열 수 없습니다</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>작업이 중단되었습니다</source>
+        <translation>操作已中断</translation>
+    </message>
+    <message>
+        <source>시간이 초과되었습니다</source>
+        <translation>已超时</translation>
+    </message>
+    <message>
+        <source>지울 수 없습니다</source>
+        <translation>无法删除</translation>
+    </message>
+    <message>
+        <source>이름을 바꿀 수 없습니다</source>
+        <translation>无法重命名</translation>
+    </message>
+    <message>
+        <source>파일 안의 위치로 옮길 수 없습니다</source>
+        <translation>无法移动到文件中的位置</translation>
+    </message>
+    <message>
+        <source>크기를 바꿀 수 없습니다</source>
+        <translation>无法调整大小</translation>
+    </message>
+    <message>
+        <source>권한을 바꿀 수 없습니다</source>
+        <translation>无法更改权限</translation>
+    </message>
+    <message>
+        <source>복사할 수 없습니다</source>
+        <translation>无法复制</translation>
     </message>
 </context>
 <context>

@@ -5551,6 +5551,14 @@
         <source>%1 프로젝트 밖의 파일을 가리키는 링크입니다</source>
         <translation type="vanished">%1 是指向專案外檔案的連結</translation>
     </message>
+    <message>
+        <source>생성: %1</source>
+        <translation>已建立：%1</translation>
+    </message>
+    <message>
+        <source>저장: %1</source>
+        <translation>已儲存：%1</translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -8029,6 +8037,22 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>복사: %1</source>
         <translation>拷貝：%1</translation>
+    </message>
+    <message>
+        <source>IPA 파일명: %1</source>
+        <translation>IPA 檔名：%1</translation>
+    </message>
+    <message>
+        <source>· 설치 링크: %1</source>
+        <translation>· 安裝連結：%1</translation>
+    </message>
+    <message>
+        <source>· %1 성공 (exit 0)</source>
+        <translation>· %1 成功 (exit 0)</translation>
+    </message>
+    <message>
+        <source>%1 종료 코드 %2</source>
+        <translation>%1 結束代碼 %2</translation>
     </message>
 </context>
 <context>
@@ -13160,6 +13184,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>⏹ 프로그램을 종료해 빌드를 취소했습니다.</source>
         <translation>⏹ 程式已結束，建置已取消。</translation>
     </message>
+    <message>
+        <source>(프로젝트 값)</source>
+        <translation>（專案中的值）</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14143,6 +14171,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
         <translation>應用程式已存在，但尚未上傳任何建置。請在 Play 管理中心自行上傳一次第一個 AAB。</translation>
+    </message>
+    <message>
+        <source>프로젝트 %1</source>
+        <translation>專案 %1</translation>
+    </message>
+    <message>
+        <source>최근 versionCode %1</source>
+        <translation>最新 versionCode %1</translation>
     </message>
 </context>
 <context>
@@ -19310,6 +19346,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>CSV 형식이 아닙니다. Play Console 「데이터 보안」 에서 내보낸 파일을 쓰세요.</source>
         <translation>不是 CSV 格式。請使用從 Play 管理中心「資料安全性」匯出的檔案。</translation>
     </message>
+    <message>
+        <source>Play Console › 정책 및 프로그램 › 앱 콘텐츠</source>
+        <translation>Play 管理中心 › 政策與計畫 › 應用程式內容</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreSetupDetail</name>
@@ -21968,7 +22008,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>키 보관함의 키 %1개 중에서 고르세요</source>
-        <translation>請從金鑰保管庫的 %1 個金鑰中選擇</translation>
+        <translation type="vanished">請從金鑰保管庫的 %1 個金鑰中選擇</translation>
+    </message>
+    <message numerus="yes">
+        <source>키 보관함의 키 %n개 중에서 고르세요</source>
+        <translation>
+            <numerusform>請從金鑰保管庫的 %n 個金鑰中選擇</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -22148,7 +22194,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
-        <translation>請從此 API 金鑰可查看的 %1 個 App 中選擇一個。也可以在上方標題中變更。</translation>
+        <translation type="vanished">請從此 API 金鑰可查看的 %1 個 App 中選擇一個。也可以在上方標題中變更。</translation>
+    </message>
+    <message numerus="yes">
+        <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
+        <translation>
+            <numerusform>請從此 API 金鑰可查看的 %n 個 App 中選擇一個。也可以在上方標題中變更。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25001,6 +25053,154 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>시스템 오류 (errno %1)</source>
         <translation>系統錯誤（errno %1）</translation>
+    </message>
+    <message>
+        <source>허용되지 않은 작업입니다</source>
+        <translation>不允許的操作</translation>
+    </message>
+    <message>
+        <source>권한이 없습니다</source>
+        <translation>沒有權限</translation>
+    </message>
+    <message>
+        <source>파일이나 폴더가 없습니다</source>
+        <translation>檔案或資料夾不存在</translation>
+    </message>
+    <message>
+        <source>이미 있습니다</source>
+        <translation>已存在</translation>
+    </message>
+    <message>
+        <source>폴더가 아닙니다</source>
+        <translation>不是資料夾</translation>
+    </message>
+    <message>
+        <source>폴더입니다</source>
+        <translation>是資料夾</translation>
+    </message>
+    <message>
+        <source>폴더가 비어 있지 않습니다</source>
+        <translation>資料夾不是空的</translation>
+    </message>
+    <message>
+        <source>사용 중입니다</source>
+        <translation>正在使用中</translation>
+    </message>
+    <message>
+        <source>실행 중인 파일입니다</source>
+        <translation>檔案正在執行</translation>
+    </message>
+    <message>
+        <source>디스크 공간이 부족합니다</source>
+        <translation>磁碟空間不足</translation>
+    </message>
+    <message>
+        <source>디스크 할당량을 넘었습니다</source>
+        <translation>超出磁碟配額</translation>
+    </message>
+    <message>
+        <source>읽기 전용 볼륨입니다</source>
+        <translation>唯讀磁碟區</translation>
+    </message>
+    <message>
+        <source>다른 볼륨으로는 옮길 수 없습니다</source>
+        <translation>無法移到其他磁碟區</translation>
+    </message>
+    <message>
+        <source>입출력 오류입니다</source>
+        <translation>輸入/輸出錯誤</translation>
+    </message>
+    <message>
+        <source>링크가 너무 여러 번 이어집니다</source>
+        <translation>連結層級過多</translation>
+    </message>
+    <message>
+        <source>이름이 너무 깁니다</source>
+        <translation>名稱過長</translation>
+    </message>
+    <message>
+        <source>열린 파일이 너무 많습니다</source>
+        <translation>開啟的檔案過多</translation>
+    </message>
+    <message>
+        <source>메모리가 부족합니다</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>실행할 수 없는 파일 형식입니다</source>
+        <translation>無法執行的檔案格式</translation>
+    </message>
+    <message>
+        <source>잘못된 값입니다</source>
+        <translation>無效的值</translation>
+    </message>
+    <message>
+        <source>호출이 중단되었습니다</source>
+        <translation>呼叫被中斷</translation>
+    </message>
+    <message>
+        <source>잠시 쓸 수 없습니다</source>
+        <translation>暫時無法使用</translation>
+    </message>
+    <message>
+        <source>원본 파일을 열 수 없습니다</source>
+        <translation>無法開啟原始檔案</translation>
+    </message>
+    <message>
+        <source>알 수 없는 오류입니다</source>
+        <translation>未知的錯誤</translation>
+    </message>
+    <message>
+        <source>읽는 중에 오류가 났습니다</source>
+        <translation>讀取時發生錯誤</translation>
+    </message>
+    <message>
+        <source>쓰는 중에 오류가 났습니다</source>
+        <translation>寫入時發生錯誤</translation>
+    </message>
+    <message>
+        <source>복구할 수 없는 오류가 났습니다</source>
+        <translation>發生無法復原的錯誤</translation>
+    </message>
+    <message>
+        <source>시스템 자원이 부족합니다</source>
+        <translation>系統資源不足</translation>
+    </message>
+    <message>
+        <source>열 수 없습니다</source>
+        <translation>無法開啟</translation>
+    </message>
+    <message>
+        <source>작업이 중단되었습니다</source>
+        <translation>作業已中斷</translation>
+    </message>
+    <message>
+        <source>시간이 초과되었습니다</source>
+        <translation>已逾時</translation>
+    </message>
+    <message>
+        <source>지울 수 없습니다</source>
+        <translation>無法刪除</translation>
+    </message>
+    <message>
+        <source>이름을 바꿀 수 없습니다</source>
+        <translation>無法重新命名</translation>
+    </message>
+    <message>
+        <source>파일 안의 위치로 옮길 수 없습니다</source>
+        <translation>無法移到檔案中的位置</translation>
+    </message>
+    <message>
+        <source>크기를 바꿀 수 없습니다</source>
+        <translation>無法調整大小</translation>
+    </message>
+    <message>
+        <source>권한을 바꿀 수 없습니다</source>
+        <translation>無法變更權限</translation>
+    </message>
+    <message>
+        <source>복사할 수 없습니다</source>
+        <translation>無法拷貝</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,7 @@ void DependencyReadme::saveReadme(const QString &text) {
                 Q_EMIT m_owner.changed();
                 return;
             }
-            m_readmeMessage = (editor.isNew ? QStringLiteral("생성: ") : QStringLiteral("저장: ")) + editor.path;
+            m_readmeMessage = (editor.isNew ? tr("생성: %1") : tr("저장: %1")).arg(editor.path);
             m_readmeFailed = false;
             m_readmeEditor.reset();
             forgetReadmeFolders();

@@ -205,7 +205,7 @@ QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exp
         destination = copyIPA(exported, request.outputFolder, fileName);
     });
     (co_await copying).value();
-    job.append(QStringLiteral("IPA 파일명: ") + fileName);
+    job.append(tr("IPA 파일명: %1").arg(fileName));
     job.append(tr("복사: %1").arg(destination));
     co_return destination;
 }

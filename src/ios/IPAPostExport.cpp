@@ -48,7 +48,7 @@ std::optional<OTADistribution::OTAOutput> writeOTAFiles(const Request &request, 
         log(tr("복사: %1").arg(file));
     for (const QString &warning : output.warnings)
         log(QStringLiteral("⚠️ ") + warning);
-    log(QStringLiteral("· 설치 링크: ") + output.installLink);
+    log(tr("· 설치 링크: %1").arg(output.installLink));
     return output;
 }
 

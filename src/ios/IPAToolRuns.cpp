@@ -45,11 +45,11 @@ QCoro::Task<void> runXcodebuildStep(QStringList arguments, QString label, JobCon
     const ProcessRunner::Result result = co_await std::move(running);
     if (result.status != 0)
         throw IPABuildError::xcodebuildFailed(label, result.status);
-    job.append(QStringLiteral("· ") + label + QStringLiteral(" 성공 (exit 0)"));
+    job.append(QCoreApplication::translate("IPAArchiveExporter", "· %1 성공 (exit 0)").arg(label));
 }
 
 QString toolFailureText(const QString &tool, int status, const QString &output) {
-    QString text = tool + QStringLiteral(" 종료 코드 ") + QString::number(status);
+    QString text = QCoreApplication::translate("IPAArchiveExporter", "%1 종료 코드 %2").arg(tool).arg(status);
     const QStringList lines = TextLines::split(output);
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         const QString line = TextRules::trimmed(*it, TextRules::TrimSet::whitespace);

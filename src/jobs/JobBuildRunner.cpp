@@ -33,7 +33,7 @@ void markStarted(IPAJob &job, IPABuildPhase phase, const QString &message) {
 }
 
 QString orProjectValue(const QString &value) {
-    return value.isEmpty() ? QStringLiteral("(프로젝트 값)") : value;
+    return value.isEmpty() ? JobBuildRunner::tr("(프로젝트 값)") : value;
 }
 
 // Trimmed as the busy-file check trims it: with blanks in front the folder would be taken

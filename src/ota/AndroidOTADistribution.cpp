@@ -30,7 +30,11 @@ struct AndroidOTADistributionTexts {
 // Fixed page texts are escaped like values: a translation may hold "&" or "<".
 QString page(const char *text) { return HTMLText::escape(tr(text)); }
 
-QString fontStack() { return QStringLiteral("Roboto, \"Noto Sans KR\", -apple-system, sans-serif"); }
+QString fontStack() {
+    const QString han = OTAPageTemplate::hanFamily({QStringLiteral("Noto Sans KR"), QStringLiteral("Noto Sans JP"),
+                                                    QStringLiteral("Noto Sans SC"), QStringLiteral("Noto Sans TC")});
+    return QStringLiteral("Roboto, \"%1\", -apple-system, sans-serif").arg(han);
+}
 
 // "Android 8.0 이상", or "API 37 이상" past the known levels; none for a text that is not a
 // whole number.

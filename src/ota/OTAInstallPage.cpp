@@ -129,8 +129,23 @@ QString pageLanguage() {
     const QLocale::Language language = DateText::displayLocale().language();
     if (language == QLocale::C || language == QLocale::AnyLanguage)
         return QStringLiteral("en");
+    if (language == QLocale::Chinese) {
+        const QLocale locale = DateText::displayLocale();
+        const QLocale::Territory territory = locale.territory();
+        const bool traditional = locale.script() == QLocale::TraditionalHanScript || territory == QLocale::Taiwan ||
+                                 territory == QLocale::HongKong || territory == QLocale::Macao;
+        return traditional ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
+    }
     const QString code = QLocale::languageToCode(language);
     return code.isEmpty() ? QStringLiteral("en") : code;
+}
+
+QString hanFamily(const HanFamilies &families) {
+    const QString language = pageLanguage();
+    if (language == QLatin1String("ja")) return families.japanese;
+    if (language == QLatin1String("zh-Hans")) return families.simplifiedChinese;
+    if (language == QLatin1String("zh-Hant")) return families.traditionalChinese;
+    return families.korean;
 }
 
 QString pngDataURL(const QByteArray &png) {
@@ -203,7 +218,9 @@ QString pageCSS(const VeskWebPalette &palette, const QString &fontStack) {
 }
 
 QString iosFontStack() {
-    return QStringLiteral("-apple-system, BlinkMacSystemFont, \"Helvetica Neue\", \"Apple SD Gothic Neo\", sans-serif");
+    const QString han = OTAPageTemplate::hanFamily({QStringLiteral("Apple SD Gothic Neo"), QStringLiteral("Hiragino Sans"),
+                                                    QStringLiteral("PingFang SC"), QStringLiteral("PingFang TC")});
+    return QStringLiteral("-apple-system, BlinkMacSystemFont, \"Helvetica Neue\", \"%1\", sans-serif").arg(han);
 }
 
 QString installPageHTML(const InstallPage &page) {

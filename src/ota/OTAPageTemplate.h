@@ -35,8 +35,16 @@ QString resourceText(const QString &path);
 // never expanded again.
 QString fill(const QString &templateText, const QHash<QString, QString> &values);
 
-// The current locale's language code, "en" when it has none.
+// The current locale's language code, "en" when it has none; Chinese with its script
+// ("zh-Hans", "zh-Hant"), so a browser draws the characters its readers write.
 QString pageLanguage();
+// The family of a device's own fonts that draws Han characters the way the page's language
+// writes them (Korean, Japanese, Simplified or Traditional Chinese shapes differ); Korean's
+// for any other language.
+struct HanFamilies {
+    QString korean, japanese, simplifiedChinese, traditionalChinese;
+};
+QString hanFamily(const HanFamilies &families);
 QString pngDataURL(const QByteArray &png);
 // "<tr><th>header</th><td>value</td></tr>" with both already escaped.
 QString row(const QString &header, const QString &value);

@@ -143,7 +143,7 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
         co_return report;
     }
     const GoogleServiceAccount account = *loaded;
-    steps.insert(1, account.projectID.isEmpty() ? State::ok() : State::ok(QStringLiteral("프로젝트 ") + account.projectID));
+    steps.insert(1, account.projectID.isEmpty() ? State::ok() : State::ok(PlayKeySetupCheckTexts::tr("프로젝트 %1").arg(account.projectID)));
 
     auto tokens = std::make_shared<GoogleOAuthTokenProvider>(account, GoogleOAuthTokenProvider::androidPublisherScope());
     auto http = std::make_shared<PlayHTTP>(tokens, baseURL);
@@ -219,8 +219,8 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
                             "올리세요.")));
     else
         steps.insert(5, versionCodes.isEmpty() ? State::ok()
-                                               : State::ok(QStringLiteral("최근 versionCode ") +
-                                                           QString::number(versionCodes.first())));
+                                               : State::ok(PlayKeySetupCheckTexts::tr("최근 versionCode %1")
+                                                                     .arg(versionCodes.first())));
 
     discardEdit(http, PlayStoreClient::editURL(baseURL, q, editID));
     co_return report;

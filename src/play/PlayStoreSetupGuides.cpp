@@ -334,6 +334,9 @@ const GuideRow guideRows[] = {
 };
 // clang-format on
 
+// Where the declarations of a row without a place of its own are found, ahead of the row's entry.
+const char *const appContentPath = QT_TRANSLATE_NOOP("PlayStoreSetup", "Play Console › 정책 및 프로그램 › 앱 콘텐츠");
+
 } // namespace
 
 Guide guide(Step step) {
@@ -352,7 +355,7 @@ Guide guide(Step step) {
     }
     guide.location = row.location
                          ? setupText(row.location)
-                         : setupText(QT_TRANSLATE_NOOP("PlayStoreSetup", "Play Console › 정책 및 프로그램 › 앱 콘텐츠")) +
+                         : setupText(appContentPath) +
                                QStringLiteral(" › ") + setupText(row.appContentEntry);
     for (const char *source : row.sources)
         guide.sources << QString::fromLatin1(source);

@@ -26,12 +26,17 @@ QString translationHelpersSource(const QString &path) {
 // another such function, each with the context it translates under (empty where that is the
 // calling class's own: `tr` counts as a helper even where the class's tr() is meant).
 QHash<QString, QString> helperContexts(const QString &text) {
+    // A function, or a lambda kept in a local that translates its argument itself (lupdate reads
+    // one as blindly as the other). A lambda that hands a label on to a helper only looks a text
+    // up that is filed where the helper is used elsewhere.
     static const QRegularExpression definition(QStringLiteral(
-        "QString\\s+(\\w+)\\s*\\(\\s*const\\s+char\\s*\\*\\s*(\\w+)[^)]*\\)\\s*(?:const\\s*)?\\{"));
+        "(?:QString\\s+(\\w+)\\s*|auto\\s+(\\w+)\\s*=\\s*\\[[^\\]]*\\]\\s*)"
+        "\\(\\s*const\\s+char\\s*\\*\\s*(\\w+)[^)]*\\)\\s*(?:const\\s*)?(?:->\\s*QString\\s*)?\\{"));
     struct Candidate {
         QString name;
         QString parameter;
         QString body;
+        bool lambda;
     };
     QList<Candidate> candidates;
     for (auto it = definition.globalMatch(text); it.hasNext();) {
@@ -43,7 +48,8 @@ QHash<QString, QString> helperContexts(const QString &text) {
             else if (text.at(end) == QLatin1Char('}'))
                 --depth;
         }
-        candidates.append({m.captured(1), m.captured(2), text.mid(m.capturedEnd(), end - m.capturedEnd())});
+        const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+        candidates.append({name, m.captured(3), text.mid(m.capturedEnd(), end - m.capturedEnd()), m.captured(1).isEmpty()});
     }
     QHash<QString, QString> contexts{{QStringLiteral("tr"), QString()}};
     QSet<QString> known;
@@ -59,7 +65,7 @@ QHash<QString, QString> helperContexts(const QString &text) {
     for (bool grew = true; grew;) {
         grew = false;
         for (const Candidate &c : candidates) {
-            if (known.contains(c.name)) continue;
+            if (c.lambda || known.contains(c.name)) continue;
             const QRegularExpression forwarded(
                 QStringLiteral("\\b(\\w+)\\(\\s*%1\\b").arg(QRegularExpression::escape(c.parameter)));
             for (auto it = forwarded.globalMatch(c.body); it.hasNext();) {
@@ -126,8 +132,14 @@ QString page(const char *text) { return HTMLText::escape(tr(text)); }
 QString twice(const char *text) { return page(text) + page(text); }
 QString plain(const char *path) { return QString::fromUtf8(path); }
 QString literal(const char *path) { return QCoreApplication::translate("A", "x") + path; }
+void f() {
+    const auto reason = [](const char *source) { return QCoreApplication::translate("R", source); };
+    auto typed = [&](const char *key) -> QString { return QCoreApplication::translate("T", key); };
+    const auto has = [&m](const char *phrase) { return m.contains(QLatin1String(phrase)); };
+    const auto row = [&](const char *label) { return rowValue(inspection, fooText(label)); };
+}
 )");
-    EXPECT_EQ(translatingHelpers(source), (QSet<QString>{"tr", "fooText", "barText", "page", "twice"}));
+    EXPECT_EQ(translatingHelpers(source), (QSet<QString>{"tr", "fooText", "barText", "page", "twice", "reason", "typed"}));
 }
 
 TEST(TranslationHelpers, KnowsTheContextEachHelperTranslatesUnder) {

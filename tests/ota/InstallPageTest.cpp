@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <QUrl>
 
 using namespace OTADistribution;
@@ -135,6 +137,34 @@ TEST_F(IOSInstallPage, LanguageAndTheme) {
     const QString blackWhite = installPageHTML(iosPage());
     EXPECT_TRUE(blackWhite.contains(QStringLiteral("background: #111; color: #fff;")));
     EXPECT_TRUE(blackWhite.contains(QStringLiteral(".install { background: #f5f5f7; color: #111; }")));
+}
+
+// Han characters take other shapes in Korean, Japanese and either Chinese: each page names the
+// language it is in and the device font that writes its characters so.
+TEST_F(IOSInstallPage, NamesItsLanguageAndTheFontThatWritesIt) {
+    const struct {
+        QLocale locale;
+        const char *lang, *iosFamily, *androidFamily;
+    } cases[] = {
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), "ko", "Apple SD Gothic Neo", "Noto Sans KR"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "en", "Apple SD Gothic Neo", "Noto Sans KR"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "ja", "Hiragino Sans", "Noto Sans JP"},
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China), "zh-Hans", "PingFang SC", "Noto Sans SC"},
+        {QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan), "zh-Hant", "PingFang TC",
+         "Noto Sans TC"},
+    };
+    const QLocale displayLocale = DateText::displayLocale();
+    for (const auto &c : cases) {
+        DateText::setDisplayLocale(c.locale);
+        const QString lang = QStringLiteral("<html lang=\"%1\">").arg(QLatin1String(c.lang));
+        const QString ios = installPageHTML(iosPage());
+        const QString android = androidPage(androidInfo());
+        EXPECT_TRUE(ios.contains(lang)) << c.lang;
+        EXPECT_TRUE(android.contains(lang)) << c.lang;
+        EXPECT_TRUE(ios.contains(QStringLiteral("\"%1\", sans-serif").arg(QLatin1String(c.iosFamily)))) << c.lang;
+        EXPECT_TRUE(android.contains(QStringLiteral("Roboto, \"%1\",").arg(QLatin1String(c.androidFamily)))) << c.lang;
+    }
+    DateText::setDisplayLocale(displayLocale);
 }
 
 TEST_F(AndroidInstallPage, RowsStepsAndEscaping) {
@@ -313,4 +343,47 @@ TEST(InstallPageAddresses, RelativeAddressesReachTheFilesBesideThePage) {
         QDir(temp.filePath(QStringLiteral("ios"))).removeRecursively();
         QDir(temp.filePath(QStringLiteral("android"))).removeRecursively();
     }
+}
+
+// The pages are written for whoever opens them on a device, in the display language the page was
+// made in: every word the program adds (headings, rows, steps, buttons, defaults, the style sheet
+// inlined in the page) comes from that language's catalogue.
+TEST_F(IOSInstallPage, BothPagesAreWhollyInEveryDisplayLanguage) {
+    const struct {
+        const char *catalogue;
+        QLocale locale;
+    } languages[] = {{"dovenrik_en", QLocale(QLocale::English, QLocale::UnitedStates)},
+                     {"dovenrik_ja", QLocale(QLocale::Japanese, QLocale::Japan)},
+                     {"dovenrik_zh_Hans", QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)},
+                     {"dovenrik_zh_Hant", QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan)},
+                     {"dovenrik_es", QLocale(QLocale::Spanish, QLocale::Spain)}};
+    const QLocale displayLocale = DateText::displayLocale();
+    for (const auto &language : languages) {
+        QTranslator ours;
+        ASSERT_TRUE(ours.load(QString::fromLatin1(language.catalogue), QStringLiteral(":/i18n"))) << language.catalogue;
+        QCoreApplication::installTranslator(&ours);
+        QLocale::setDefault(language.locale);
+        DateText::setDisplayLocale(language.locale);
+        InstallPage full = iosPage();
+        full.changelog = {QStringLiteral("Fixes")};
+        InstallPage bare;
+        AndroidOTADistribution::AppInfo bareAndroid;
+        bareAndroid.packageName = QStringLiteral("com.example.bare");
+        const struct {
+            const char *name;
+            QString html;
+        } pages[] = {{"iOS", installPageHTML(full)},
+                     {"iOS with every default", installPageHTML(bare)},
+                     {"Android", androidPage(androidInfo(), QStringLiteral("Ledger"), QStringLiteral("Beta"),
+                                             QStringLiteral("Ledger.qr.png"))},
+                     {"Android with every default", androidPage(bareAndroid, QString())}};
+        for (const auto &page : pages) {
+            static const QRegularExpression hangul(QStringLiteral("[\\x{1100}-\\x{11FF}\\x{3130}-\\x{318F}\\x{AC00}-\\x{D7AF}]+[^<\\n]*"));
+            const auto found = hangul.match(page.html);
+            EXPECT_FALSE(found.hasMatch()) << language.catalogue << ", " << page.name << ": "
+                                           << found.captured().toStdString();
+        }
+        QCoreApplication::removeTranslator(&ours);
+    }
+    DateText::setDisplayLocale(displayLocale);
 }

@@ -1,4 +1,5 @@
 #include "platform/SystemErrorText.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -86,5 +87,26 @@ TEST(SystemErrorText, AFailedFileCallIsWordedInKoreanWhateverQtSaid) {
         for (const auto &c : cases)
             EXPECT_EQ(c.fail(), QString::fromUtf8(c.reason)) << c.name << (translated ? " (Qt's Korean catalogue)" : "");
         if (translated) QCoreApplication::removeTranslator(&qtKorean);
+    }
+}
+
+// The reasons are looked up in the display language's catalogue like every other text: a reason
+// lupdate never saw would stay Korean in every language.
+TEST(SystemErrorText, EveryReasonIsWordedInTheDisplayLanguage) {
+    for (const char *language : {"en", "ja", "zh_Hans", "zh_Hant", "es"}) {
+        QTranslator ours;
+        ASSERT_TRUE(ours.load(QStringLiteral("dovenrik_") + QLatin1String(language), QStringLiteral(":/i18n")))
+            << language;
+        QCoreApplication::installTranslator(&ours);
+        QStringList korean;
+        for (int code = 0; code < 256; ++code)
+            if (const QString reason = SystemErrorText::describe(code); ShownTexts::hasHangul(reason))
+                korean << QString::number(code) + QStringLiteral(": ") + reason;
+        QFile missing(QStringLiteral("/nonexistent/dovenrik/missing"));
+        EXPECT_FALSE(missing.copy(QStringLiteral("/nonexistent/dovenrik/copy")));
+        if (const QString reason = SystemErrorText::describe(missing); ShownTexts::hasHangul(reason))
+            korean << QStringLiteral("copying a missing file: ") + reason;
+        QCoreApplication::removeTranslator(&ours);
+        EXPECT_TRUE(korean.isEmpty()) << language << ":\n" << korean.join(QLatin1Char('\n')).toStdString();
     }
 }

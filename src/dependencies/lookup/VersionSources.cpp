@@ -168,7 +168,7 @@ std::optional<LatestVersionInfo> pickLatestTag(const QList<TagRef> &tags, const 
 }
 
 DependencyLookupError gitFailure(const QString &standardError, int status, const QString &repositoryURL) {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DependencyVersionService", text); };
+    const auto tr = [](const char *text) { return QCoreApplication::translate("VersionSources", text); };
     QStringList lines;
     for (const QString &line : TextLines::split(standardError))
         if (const QString trimmed = line.trimmed(); !trimmed.isEmpty()) lines << trimmed;

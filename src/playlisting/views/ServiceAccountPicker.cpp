@@ -165,7 +165,7 @@ void ServiceAccountPicker::rebuild() {
     // when the vault holds none.
     const QString fieldText = selected ? QString()
                               : entries.isEmpty() ? tr("서비스 계정 JSON 파일 고르기…")
-                                                  : tr("키 보관함의 키 %1개 중에서 고르세요").arg(entries.size());
+                                                  : tr("키 보관함의 키 %n개 중에서 고르세요", nullptr, int(entries.size()));
     const bool sameCurrent = m_current && tags == m_tagTexts && (selected.has_value() == !m_tagTexts.isEmpty())
                              && (!selected || m_current->property("entryName").toString() == selected->displayName())
                              && m_current->property("fieldText").toString() == fieldText;

@@ -143,7 +143,7 @@ StoreAppPicker::StoreAppPicker(StoreReleaseController &controller, QWidget *pare
 
 void StoreAppPicker::refresh() {
     const QList<StoreApp> &apps = m_controller.apps();
-    m_subtitle->setText(tr("이 API 키로 볼 수 있는 앱 %1개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.").arg(apps.size()));
+    m_subtitle->setText(tr("이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.", nullptr, int(apps.size())));
     QStringList ids;
     for (const StoreApp &app : apps) ids << app.id;
     if (ids == m_shownIDs) {
