@@ -66,7 +66,29 @@ QSize StoreProgressBar::sizeHint() const {
     return {int(std::ceil((widest + 8) * m_steps.size())), int(std::ceil(m.dot + m.gap + fm.height()))};
 }
 
-QSize StoreProgressBar::minimumSizeHint() const { return sizeHint(); }
+// Narrower than the titles ask, each title takes a second line rather than running into its
+// neighbours; every word still fits its step.
+QSize StoreProgressBar::minimumSizeHint() const {
+    const QFontMetricsF fm(VeskFont::scaled(metrics(m_compact).title, QFont::DemiBold));
+    double widest = 0;
+    for (const Step &step : m_steps)
+        for (const QString &word : step.title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+    const int width = int(std::ceil((widest + 8) * m_steps.size()));
+    return {width, heightForWidth(width)};
+}
+
+int StoreProgressBar::heightForWidth(int width) const {
+    const Metrics m = metrics(m_compact);
+    const QFontMetricsF fm(VeskFont::scaled(m.title, QFont::DemiBold));
+    const double stepWidth = double(width) / std::max<qsizetype>(1, m_steps.size());
+    double titles = fm.height();
+    for (const Step &step : m_steps)
+        if (fm.horizontalAdvance(step.title) + 8 > stepWidth)
+            titles = std::max(titles, fm.boundingRect(QRectF(0, 0, stepWidth, 1e6), Qt::AlignHCenter | Qt::TextWordWrap,
+                                                      step.title).height());
+    return int(std::ceil(m.dot + m.gap + titles));
+}
 
 void StoreProgressBar::paintEvent(QPaintEvent *) {
     QPainter p(this);
@@ -109,7 +131,8 @@ void StoreProgressBar::paintEvent(QPaintEvent *) {
             p.drawEllipse(dot.adjusted(m.ring / 2, m.ring / 2, -m.ring / 2, -m.ring / 2));
         }
         p.setPen(step.done || step.current ? VeskPalette::ink() : VeskPalette::inkTertiary());
-        p.drawText(QRectF(left, m.dot + m.gap, stepWidth, fm.height()), Qt::AlignHCenter | Qt::AlignTop, step.title);
+        p.drawText(QRectF(left, m.dot + m.gap, stepWidth, height() - m.dot - m.gap),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, step.title);
     }
 }
 

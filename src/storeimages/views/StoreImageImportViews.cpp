@@ -14,10 +14,12 @@
 #include "ui/VeskSymbol.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QToolTip>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,17 +34,40 @@ const QString importSymbol = QStringLiteral("square.on.square");
 ImportMenuLabel::ImportMenuLabel(QWidget *parent) : QAbstractButton(parent) {
     setText(tr("다른 언어에서 가져오기"));
     setCursor(Qt::PointingHandCursor);
+    // A crowded row takes from the title first: it shortens to an ellipsis, symbols kept.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     VeskStyle::follow(this, [this] {
-        setFixedSize(sizeHint());
+        updateGeometry();
         update();
     });
 }
 
+double ImportMenuLabel::widthAround() const {
+    return labelInset + VeskSymbol::sideFor(13.5) + labelSpacing + labelSpacing + VeskSymbol::sideFor(9) + labelInset;
+}
+
 QSize ImportMenuLabel::sizeHint() const {
     const QFontMetricsF metrics(VeskFont::scaled(13.5, QFont::Medium));
-    const double width = labelInset + VeskSymbol::sideFor(13.5) + labelSpacing + metrics.horizontalAdvance(text()) +
-                         labelSpacing + VeskSymbol::sideFor(9) + labelInset;
-    return {int(std::ceil(width)), int(std::lround(30 * VeskTextScale::factor()))};
+    return {int(std::ceil(widthAround() + metrics.horizontalAdvance(text()))),
+            int(std::lround(30 * VeskTextScale::factor()))};
+}
+
+QSize ImportMenuLabel::minimumSizeHint() const {
+    const QFontMetricsF metrics(VeskFont::scaled(13.5, QFont::Medium));
+    return {int(std::ceil(widthAround() + metrics.horizontalAdvance(QStringLiteral("…")))), sizeHint().height()};
+}
+
+bool ImportMenuLabel::isShortened() const {
+    return width() < sizeHint().width();
+}
+
+bool ImportMenuLabel::event(QEvent *event) {
+    // Shortened, the title is read whole in the tooltip, ahead of what the menu does.
+    if (event->type() == QEvent::ToolTip && isShortened() && !toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text() + QLatin1Char('\n') + toolTip(), this);
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void ImportMenuLabel::changeEvent(QEvent *event) {
@@ -71,8 +96,10 @@ void ImportMenuLabel::paintEvent(QPaintEvent *) {
     x += symbol + labelSpacing;
     painter.setFont(font);
     painter.setPen(ink);
-    const double textWidth = metrics.horizontalAdvance(text());
-    painter.drawText(QRectF(x, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    const double room = std::max(0.0, width() - widthAround());
+    const QString shown = metrics.horizontalAdvance(text()) <= room ? text() : metrics.elidedText(text(), Qt::ElideRight, room);
+    const double textWidth = metrics.horizontalAdvance(shown);
+    painter.drawText(QRectF(x, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
     x += textWidth + labelSpacing;
     VeskSymbol::paint(painter, QStringLiteral("chevron.down"), QRectF(x, middle - chevron / 2, chevron, chevron), ink,
                       QFont::DemiBold);
@@ -86,7 +113,7 @@ StoreImageImportMenu::StoreImageImportMenu(QList<StoreImportChoice> choices, QSt
     layout->setContentsMargins(0, 0, 0, 0);
     m_label = new ImportMenuLabel(this);
     layout->addWidget(m_label);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     // The explanation stays while the menu is disabled: it says what the menu would do.
     m_label->setToolTip(m_choices.isEmpty() ? tr("이 종류의 이미지가 있는 다른 언어가 없습니다")
                                             : tr("다른 언어에 있는 이미지를 이 언어에 그대로 담습니다. 크기가 다르면 맞춰서 담습니다."));

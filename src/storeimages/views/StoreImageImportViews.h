@@ -28,10 +28,17 @@ class ImportMenuLabel : public QAbstractButton {
 public:
     explicit ImportMenuLabel(QWidget *parent = nullptr);
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // Whether a crowded row left too little room for the whole title.
+    bool isShortened() const;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+private:
+    double widthAround() const;
 };
 
 // "다른 언어에서 가져오기": lists the other languages that have pictures of the shown kind and

@@ -177,7 +177,10 @@ StoreShotList::Cell StoreShotList::makeCell(const StoreShotEntry &entry, int num
         connect(cell.remove, &QAbstractButton::clicked, this, [this, key] { emit removeRequested(key); });
         cell.tile->setCornerButton(cell.remove, m_style == Style::strip ? 5 : 7);
     }
-    if (m_style == Style::grid) column->addWidget(new StoreShotCaption(entry, cell.widget));
+    if (m_style == Style::grid) {
+        cell.caption = new StoreShotCaption(entry, cell.widget);
+        column->addWidget(cell.caption);
+    }
     return cell;
 }
 
@@ -204,11 +207,31 @@ int StoreShotList::gridWidth() const {
     return std::max(480, width());
 }
 
+// The columns asked for, fewer where the captions' tags (a large text size, a longer language)
+// would not fit under a tile that narrow.
+double StoreShotList::columnWidthFor(int width) const {
+    const double full = std::max(480, width);
+    int widestCaption = 0;
+    for (const Cell &cell : m_cells)
+        if (cell.caption) widestCaption = std::max(widestCaption, cell.caption->minimumSizeHint().width());
+    const int fitting = int(std::floor((full + shotGridSpacing) / (widestCaption + shotGridSpacing)));
+    const int columns = std::clamp(fitting, 1, m_columns);
+    return (full - shotGridSpacing * (columns - 1)) / columns;
+}
+
 int StoreShotList::tileWidthFor(const Cell &cell, int width) const {
     const double full = std::max(480, width);
-    const double column = (full - shotGridSpacing * (m_columns - 1)) / m_columns;
-    const double height = column / m_aspect;
+    const double height = columnWidthFor(width) / m_aspect;
     return int(std::floor(std::min(full, cell.tile->shownAspect() * height)));
+}
+
+// A portrait shot leaves its column room beside it: a caption wider than the tile takes that
+// room, never more than the column.
+int StoreShotList::cellWidthFor(const Cell &cell, int width) const {
+    const int tile = tileWidthFor(cell, width);
+    if (!cell.caption) return tile;
+    const int column = int(std::floor(columnWidthFor(width)));
+    return std::clamp(cell.caption->minimumSizeHint().width(), tile, std::max(tile, column));
 }
 
 void StoreShotList::resizeTiles() {
@@ -222,9 +245,9 @@ void StoreShotList::resizeTiles() {
     } else {
         for (const Cell &cell : m_cells) {
             const int width = tileWidthFor(cell, gridWidth());
-            changed = changed || cell.widget->width() != width || cell.tile->width() != width;
+            changed = changed || cell.widget->width() != cellWidthFor(cell, gridWidth()) || cell.tile->width() != width;
             cell.tile->setFixedTileWidth(width);
-            cell.widget->setFixedWidth(width);
+            cell.widget->setFixedWidth(cellWidthFor(cell, gridWidth()));
         }
     }
     m_resizingTiles = false;
@@ -277,7 +300,7 @@ int StoreShotList::heightForWidth(int width) const {
         }
         const int tileWidth = tileWidthFor(*cell, width);
         const int below = widget->sizeHint().height() - cell->tile->height(); // the caption and its gap
-        sizes << QSize(tileWidth, cell->tile->heightForTileWidth(tileWidth) + below);
+        sizes << QSize(cellWidthFor(*cell, width), cell->tile->heightForTileWidth(tileWidth) + below);
     }
     return FlowLayout::arrange(sizes, width, shotGridSpacing).size.height();
 }

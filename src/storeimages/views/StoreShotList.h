@@ -82,6 +82,7 @@ private:
         QWidget *widget = nullptr;
         StoreShotTile *tile = nullptr;
         StoreShotRemoveButton *remove = nullptr;
+        QWidget *caption = nullptr;
     };
     // Cells for the entries; keep holds on to the cells of entries that are still the same, a
     // shot added or taken away leaving the others' tiles (and their pictures) in place.
@@ -90,7 +91,9 @@ private:
     void place();
     void resizeTiles();
     // A tile's width in a grid of the given width.
+    double columnWidthFor(int width) const;
     int tileWidthFor(const Cell &cell, int width) const;
+    int cellWidthFor(const Cell &cell, int width) const;
     void restyleCells();
     std::optional<QString> draggedKeyOf(const QMimeData *mime) const;
     void finishDrag();
