@@ -1168,7 +1168,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation>Loaded %1 tracks from Play · choose one by kind from ⌄ at the right of the field.</translation>
+        <translation type="vanished">Loaded %1 tracks from Play · choose one by kind from ⌄ at the right of the field.</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
@@ -1273,6 +1273,13 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <translation>
             <numerusform> and %n more</numerusform>
             <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
+        <translation>
+            <numerusform>Loaded %n track from Play · choose one by kind from ⌄ at the right of the field.</numerusform>
+            <numerusform>Loaded %n tracks from Play · choose one by kind from ⌄ at the right of the field.</numerusform>
         </translation>
     </message>
 </context>
@@ -1948,7 +1955,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation>All %1 64-bit native libraries are 16KB aligned.</translation>
+        <translation type="vanished">All %1 64-bit native libraries are 16KB aligned.</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
@@ -2018,6 +2025,13 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <translation>
             <numerusform>%n permission</numerusform>
             <numerusform>%n permissions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>64비트 네이티브 라이브러리 %n개가 모두 16KB 정렬입니다.</source>
+        <translation>
+            <numerusform>The %n 64-bit native library is 16KB aligned.</numerusform>
+            <numerusform>All %n 64-bit native libraries are 16KB aligned.</numerusform>
         </translation>
     </message>
 </context>
@@ -5106,7 +5120,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation>Copies the %1 rows shown as a Markdown table</translation>
+        <translation type="vanished">Copies the %1 rows shown as a Markdown table</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
@@ -5179,6 +5193,13 @@ They appear here when builds finish.</translation>
     <message>
         <source>%1 트랙</source>
         <translation>%1 track</translation>
+    </message>
+    <message numerus="yes">
+        <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
+        <translation>
+            <numerusform>Copies the %n row shown as a Markdown table</numerusform>
+            <numerusform>Copies the %n rows shown as a Markdown table</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5944,7 +5965,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation>Looks up the latest versions of %1 remote SPM · Gradle · plugin items (%2 unchecked). %3-click to ignore the cache and look up all again.</translation>
+        <translation type="vanished">Looks up the latest versions of %1 remote SPM · Gradle · plugin items (%2 unchecked). %3-click to ignore the cache and look up all again.</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
@@ -5967,6 +5988,13 @@ They appear here when builds finish.</translation>
         <translation>
             <numerusform>%1 and %n more</numerusform>
             <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
+        <translation>
+            <numerusform>Looks up the latest version of %n remote SPM · Gradle · plugin item (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
+            <numerusform>Looks up the latest versions of %n remote SPM · Gradle · plugin items (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
         </translation>
     </message>
 </context>
@@ -6001,7 +6029,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation>Pulled in from %1 places. To drop it or change its version, look at the parents of every path.</translation>
+        <translation type="vanished">Pulled in from %1 places. To drop it or change its version, look at the parents of every path.</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
@@ -6019,6 +6047,13 @@ They appear here when builds finish.</translation>
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
         <translation>Libraries that come in when you add %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
+        <translation>
+            <numerusform>Pulled in from %n place. To drop it or change its version, look at the parents of every path.</numerusform>
+            <numerusform>Pulled in from %n places. To drop it or change its version, look at the parents of every path.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6138,7 +6173,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation>%1 · %2 places</translation>
+        <translation type="vanished">%1 · %2 places</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
@@ -6151,6 +6186,13 @@ They appear here when builds finish.</translation>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
         <translation> (%1 places with the same coordinates — declarations that differ only in configuration, like kapt · kaptTest)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n곳</source>
+        <translation>
+            <numerusform>%1 · %n place</numerusform>
+            <numerusform>%1 · %n places</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6688,12 +6730,19 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation>%1 libraries come with it · %2 shared with other direct dependencies</translation>
+        <translation type="vanished">%1 libraries come with it · %2 shared with other direct dependencies</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
         <translation>The libraries without 16KB support (%1) come only from %2 — upgrade or exclude this library to fix it.</translation>
+    </message>
+    <message numerus="yes">
+        <source>함께 들어오는 라이브러리 %n개 · 다른 직접 의존성과 겹치는 것 %1개</source>
+        <translation>
+            <numerusform>%n library comes with it · %1 shared with other direct dependencies</numerusform>
+            <numerusform>%n libraries come with it · %1 shared with other direct dependencies</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8301,7 +8350,7 @@ Folders holding an output folder are left out: </translation>
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation>These %1 items are on a volume without a Trash, so they were left in place. Deleting them can&apos;t be undone.
+        <translation type="vanished">These %1 items are on a volume without a Trash, so they were left in place. Deleting them can&apos;t be undone.
 </translation>
     </message>
     <message>
@@ -8346,11 +8395,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ Skipped %1 protected folders: </translation>
+        <translation type="vanished">⚠️ Skipped %1 protected folders: </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation>⚠️ Left %1 items in place on a volume without a Trash: </translation>
+        <translation type="vanished">⚠️ Left %1 items in place on a volume without a Trash: </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
@@ -8358,7 +8407,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation>⚠️ Skipped %1 items already gone</translation>
+        <translation type="vanished">⚠️ Skipped %1 items already gone</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
@@ -8519,7 +8568,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ Skipped %1 items whose paths turned into links after the list was read: </translation>
+        <translation type="vanished">⚠️ Skipped %1 items whose paths turned into links after the list was read: </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
@@ -8709,6 +8758,44 @@ Folders holding an output folder are left out: </translation>
         <translation>
             <numerusform>✅ Cleaned up %n Xcode folder (%1): %2</numerusform>
             <numerusform>✅ Cleaned up %n Xcode folders (%1): %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>다음 %n개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
+</source>
+        <translation>
+            <numerusform>This %n item is on a volume without a Trash, so it was left in place. Deleting it can&apos;t be undone.
+</numerusform>
+            <numerusform>These %n items are on a volume without a Trash, so they were left in place. Deleting them can&apos;t be undone.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 보호된 폴더라 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ Skipped %n protected folder: </numerusform>
+            <numerusform>⚠️ Skipped %n protected folders: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ Skipped %n item whose path turned into a link after the list was read: </numerusform>
+            <numerusform>⚠️ Skipped %n items whose paths turned into links after the list was read: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 그대로 두었습니다: </source>
+        <translation>
+            <numerusform>⚠️ Left %n item in place on a volume without a Trash: </numerusform>
+            <numerusform>⚠️ Left %n items in place on a volume without a Trash: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ %n개는 이미 없어 건너뛰었습니다</source>
+        <translation>
+            <numerusform>⚠️ Skipped %n item already gone</numerusform>
+            <numerusform>⚠️ Skipped %n items already gone</numerusform>
         </translation>
     </message>
 </context>
@@ -9155,11 +9242,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation>⚠ Profile expires in %1 days</translation>
+        <translation type="vanished">⚠ Profile expires in %1 days</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation>⚠ Certificate expires in %1 days</translation>
+        <translation type="vanished">⚠ Certificate expires in %1 days</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
@@ -9311,6 +9398,20 @@ Folders holding an output folder are left out: </translation>
         <translation>
             <numerusform>Expires in %n day</numerusform>
             <numerusform>Expires in %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 프로파일 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ Profile expires in %n day</numerusform>
+            <numerusform>⚠ Profile expires in %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 인증서 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ Certificate expires in %n day</numerusform>
+            <numerusform>⚠ Certificate expires in %n days</numerusform>
         </translation>
     </message>
 </context>
@@ -9615,7 +9716,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>Same settings for the other %1</translation>
+        <translation type="vanished">Same settings for the other %1</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9654,6 +9755,13 @@ Folders holding an output folder are left out: </translation>
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>Enlarging %1 may blur it. Use a larger original if you have one.</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>Same settings for the other %n</numerusform>
+            <numerusform>Same settings for the other %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14581,7 +14689,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation>Saved %1 keys. This file is not encrypted.</translation>
+        <translation type="vanished">Saved %1 keys. This file is not encrypted.</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
@@ -14646,6 +14754,13 @@ start building an IPA / APK.</translation>
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
         <translation>Add keys from a file or folder, or export a backup</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
+        <translation>
+            <numerusform>Saved %n key. This file is not encrypted.</numerusform>
+            <numerusform>Saved %n keys. This file is not encrypted.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15892,7 +16007,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation>The queue has %1 running · %2 waiting jobs. They go on when you switch platforms.</translation>
+        <translation>Jobs in the queue: %1 running · %2 waiting. They go on when you switch platforms.</translation>
     </message>
 </context>
 <context>
@@ -16318,7 +16433,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 → %2 images</translation>
+        <translation type="vanished">%1 → %2 images</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
@@ -16335,6 +16450,13 @@ start building an IPA / APK.</translation>
     <message>
         <source>지울 장</source>
         <translation>To delete</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1 → %n image</numerusform>
+            <numerusform>%1 → %n images</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17384,7 +17506,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 → %2 characters</translation>
+        <translation type="vanished">%1 → %2 characters</translation>
     </message>
     <message>
         <source>이전</source>
@@ -17417,6 +17539,13 @@ start building an IPA / APK.</translation>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>“Save and review” saves to Google Play and sends for review right away. If Play blocks automatic review, as when an update was rejected, it only saves and tells you. Send changes piled up in Play Console for review from “Publishing overview” in Play Console — the Google Play API can&apos;t send a review on its own. This can&apos;t be undone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1 → %n character</numerusform>
+            <numerusform>%1 → %n characters</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17959,19 +18088,47 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>%1 images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</translation>
+        <translation type="vanished">%1 images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>Left out %1 images with no download address.</translation>
+        <translation type="vanished">Left out %1 images with no download address.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>Imported %2 images from %1.</translation>
+        <translation type="vanished">Imported %2 images from %1.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>Imported %2 images from %1. They are uploaded when you click “Save and review”.</translation>
+        <translation type="vanished">Imported %2 images from %1. They are uploaded when you click “Save and review”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>
+            <numerusform>%n image couldn&apos;t be verified as the same file as the original on Google Play. It may be smaller than the original; if you have the original file, use that instead.</numerusform>
+            <numerusform>%n images couldn&apos;t be verified as the same files as the originals on Google Play. They may be smaller than the originals; if you have the original files, use those instead.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>
+            <numerusform>Left out %n image with no download address.</numerusform>
+            <numerusform>Left out %n images with no download address.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다.</source>
+        <translation>
+            <numerusform>Imported %n image from %1.</numerusform>
+            <numerusform>Imported %n images from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>Imported %n image from %1. It is uploaded when you click “Save and review”.</numerusform>
+            <numerusform>Imported %n images from %1. They are uploaded when you click “Save and review”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20332,7 +20489,7 @@ Click Load to get the list from Apple.</translation>
     </message>
     <message>
         <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
-        <translation>%1 differences · devices ±%2 · certificates ±%3 · entitlements %4</translation>
+        <translation>Differences: %1 · devices ±%2 · certificates ±%3 · entitlements %4</translation>
     </message>
     <message>
         <source>프로파일 비교</source>
@@ -20538,7 +20695,7 @@ Click Load to get the list from Apple.</translation>
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation>Copy %1 UDIDs, one a line</translation>
+        <translation type="vanished">Copy %1 UDIDs, one a line</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
@@ -20591,6 +20748,13 @@ Serial number </translation>
         <translation>
             <numerusform>%n day</numerusform>
             <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UDID %n개를 줄바꿈으로 복사</source>
+        <translation>
+            <numerusform>Copy %n UDID, one a line</numerusform>
+            <numerusform>Copy %n UDIDs, one a line</numerusform>
         </translation>
     </message>
 </context>
@@ -20680,7 +20844,7 @@ Serial number </translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation>Read %1 details. You can search by device UDID too.</translation>
+        <translation type="vanished">Read %1 details. You can search by device UDID too.</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
@@ -20751,6 +20915,13 @@ Serial number </translation>
         <translation>
             <numerusform>Deleted · %n profile (%1 files)</numerusform>
             <numerusform>Deleted · %n profiles (%1 files)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
+        <translation>
+            <numerusform>Read %n detail. You can search by device UDID too.</numerusform>
+            <numerusform>Read %n details. You can search by device UDID too.</numerusform>
         </translation>
     </message>
 </context>
@@ -21672,7 +21843,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>%1 running and %2 waiting jobs will stop. Quit anyway?</translation>
+        <translation>Jobs that will stop: %1 running · %2 waiting. Quit anyway?</translation>
     </message>
     <message>
         <source>종료</source>
@@ -22770,11 +22941,11 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation>Import %2 images from %1 into %3?</translation>
+        <translation type="vanished">Import %2 images from %1 into %3?</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>%1 already has %2 images. “Replace” removes the current ones and fills in the imported ones; “Append” adds them after the current ones. Until you send, “Revert this language” brings them back.</translation>
+        <translation type="vanished">%1 already has %2 images. “Replace” removes the current ones and fills in the imported ones; “Append” adds them after the current ones. Until you send, “Revert this language” brings them back.</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
@@ -22788,6 +22959,20 @@ Downloading, creating and deleting profiles is recorded here.</translation>
         <source>뒤에 붙이기</source>
         <translation>Append</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 의 이미지 %n장을 %2 에 가져올까요?</source>
+        <translation>
+            <numerusform>Import %n image from %1 into %2?</numerusform>
+            <numerusform>Import %n images from %1 into %2?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에는 이미 %n장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>
+            <numerusform>%1 already has %n image. “Replace” removes the current one and fills in the imported ones; “Append” adds them after the current one. Until you send, “Revert this language” brings it back.</numerusform>
+            <numerusform>%1 already has %n images. “Replace” removes the current ones and fills in the imported ones; “Append” adds them after the current ones. Until you send, “Revert this language” brings them back.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
@@ -22797,7 +22982,14 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation>Import %2 images from %1</translation>
+        <translation type="vanished">Import %2 images from %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장 가져오기</source>
+        <translation>
+            <numerusform>Import %n image from %1</numerusform>
+            <numerusform>Import %n images from %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23399,7 +23591,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 → %2 characters</translation>
+        <translation type="vanished">%1 → %2 characters</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
@@ -23420,6 +23612,13 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>이후</source>
         <translation>After</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1 → %n character</numerusform>
+            <numerusform>%1 → %n characters</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23766,11 +23965,11 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation>Imported %2 screenshots from %1. %3 still processing in App Store Connect were left out — import them again when processing ends.</translation>
+        <translation type="vanished">Imported %2 screenshots from %1. %3 still processing in App Store Connect were left out — import them again when processing ends.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>Imported %2 screenshots from %1. They are uploaded when you click “Apply”.</translation>
+        <translation type="vanished">Imported %2 screenshots from %1. They are uploaded when you click “Apply”.</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
@@ -23807,6 +24006,20 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>없음</source>
         <translation>None</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
+        <translation>
+            <numerusform>Imported %n screenshot from %1. %3 still processing in App Store Connect were left out — import them again when processing ends.</numerusform>
+            <numerusform>Imported %n screenshots from %1. %3 still processing in App Store Connect were left out — import them again when processing ends.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>Imported %n screenshot from %1. It is uploaded when you click “Apply”.</numerusform>
+            <numerusform>Imported %n screenshots from %1. They are uploaded when you click “Apply”.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23865,7 +24078,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 → %2 screenshots</translation>
+        <translation type="vanished">%1 → %2 screenshots</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
@@ -23894,6 +24107,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
         <translation>Sends only the edited fields and screenshot changes. Screenshots go in the order delete → upload → reorder. What was applied is kept in Activity on Home.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1 → %n screenshot</numerusform>
+            <numerusform>%1 → %n screenshots</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24187,7 +24407,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation>%1 languages are empty: %2</translation>
+        <translation type="vanished">%1 languages are empty: %2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
@@ -24307,7 +24527,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1 자</source>
-        <translation>%1 characters</translation>
+        <translation type="vanished">%1 characters</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
@@ -24338,6 +24558,20 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
         <translation>The %1 version (%2) must finish before a new version can be made.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 언어가 비어 있습니다: %1</source>
+        <translation>
+            <numerusform>%n language is empty: %1</numerusform>
+            <numerusform>%n languages are empty: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 자</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25957,7 +26191,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>%1 selected</translation>
+        <translation type="vanished">%1 selected</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
     </message>
 </context>
 <context>

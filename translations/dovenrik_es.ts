@@ -1168,7 +1168,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation>Se han cargado %1 canales de Play · elige por tipo en ⌄, a la derecha del campo.</translation>
+        <translation type="vanished">Se han cargado %1 canales de Play · elige por tipo en ⌄, a la derecha del campo.</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
@@ -1273,6 +1273,13 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <translation>
             <numerusform> y %n más</numerusform>
             <numerusform> y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
+        <translation>
+            <numerusform>Se ha cargado %n canal de Play · elige por tipo en ⌄, a la derecha del campo.</numerusform>
+            <numerusform>Se han cargado %n canales de Play · elige por tipo en ⌄, a la derecha del campo.</numerusform>
         </translation>
     </message>
 </context>
@@ -1948,7 +1955,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation>Las %1 bibliotecas nativas de 64 bits están alineadas a 16 KB.</translation>
+        <translation type="vanished">Las %1 bibliotecas nativas de 64 bits están alineadas a 16 KB.</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
@@ -2018,6 +2025,13 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <translation>
             <numerusform>%n permiso</numerusform>
             <numerusform>%n permisos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>64비트 네이티브 라이브러리 %n개가 모두 16KB 정렬입니다.</source>
+        <translation>
+            <numerusform>La %n biblioteca nativa de 64 bits está alineada a 16 KB.</numerusform>
+            <numerusform>Las %n bibliotecas nativas de 64 bits están alineadas a 16 KB.</numerusform>
         </translation>
     </message>
 </context>
@@ -5106,7 +5120,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation>Copia las %1 filas visibles como tabla Markdown</translation>
+        <translation type="vanished">Copia las %1 filas visibles como tabla Markdown</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
@@ -5179,6 +5193,13 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>%1 트랙</source>
         <translation>Canal %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
+        <translation>
+            <numerusform>Copia la %n fila visible como tabla Markdown</numerusform>
+            <numerusform>Copia las %n filas visibles como tabla Markdown</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5944,7 +5965,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation>Consulta las últimas versiones de %1 elementos remotos SPM · Gradle · plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</translation>
+        <translation type="vanished">Consulta las últimas versiones de %1 elementos remotos SPM · Gradle · plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
@@ -5967,6 +5988,13 @@ Aparecerán aquí cuando terminen.</translation>
         <translation>
             <numerusform>%1 y %n más</numerusform>
             <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
+        <translation>
+            <numerusform>Consulta la última versión de %n elemento remoto SPM · Gradle · plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
+            <numerusform>Consulta las últimas versiones de %n elementos remotos SPM · Gradle · plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
         </translation>
     </message>
 </context>
@@ -6001,7 +6029,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation>Se trae desde %1 sitios. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</translation>
+        <translation type="vanished">Se trae desde %1 sitios. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
@@ -6019,6 +6047,13 @@ Aparecerán aquí cuando terminen.</translation>
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
         <translation>Bibliotecas que llegan al añadir %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
+        <translation>
+            <numerusform>Se trae desde %n sitio. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
+            <numerusform>Se trae desde %n sitios. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6138,7 +6173,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation>%1 · %2 sitios</translation>
+        <translation type="vanished">%1 · %2 sitios</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
@@ -6151,6 +6186,13 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
         <translation> (%1 sitios con las mismas coordenadas — declaraciones que solo cambian de configuración, como kapt · kaptTest)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n곳</source>
+        <translation>
+            <numerusform>%1 · %n sitio</numerusform>
+            <numerusform>%1 · %n sitios</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6688,12 +6730,19 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation>Llegan con ella %1 bibliotecas · %2 compartidas con otras dependencias directas</translation>
+        <translation type="vanished">Llegan con ella %1 bibliotecas · %2 compartidas con otras dependencias directas</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
         <translation>Las bibliotecas sin compatibilidad con 16 KB (%1) solo llegan desde %2 — actualiza o excluye (exclude) esta biblioteca para resolverlo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>함께 들어오는 라이브러리 %n개 · 다른 직접 의존성과 겹치는 것 %1개</source>
+        <translation>
+            <numerusform>Llega con ella %n biblioteca · %1 compartidas con otras dependencias directas</numerusform>
+            <numerusform>Llegan con ella %n bibliotecas · %1 compartidas con otras dependencias directas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8297,7 +8346,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation>Estos %1 elementos están en un volumen sin Papelera, así que se han dejado donde estaban. Si los eliminas, no se podrá deshacer.
+        <translation type="vanished">Estos %1 elementos están en un volumen sin Papelera, así que se han dejado donde estaban. Si los eliminas, no se podrá deshacer.
 </translation>
     </message>
     <message>
@@ -8342,11 +8391,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ Se han omitido %1 carpetas protegidas: </translation>
+        <translation type="vanished">⚠️ Se han omitido %1 carpetas protegidas: </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation>⚠️ Se han dejado %1 elementos en un volumen sin Papelera: </translation>
+        <translation type="vanished">⚠️ Se han dejado %1 elementos en un volumen sin Papelera: </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
@@ -8354,7 +8403,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation>⚠️ Se han omitido %1 elementos que ya no existían</translation>
+        <translation type="vanished">⚠️ Se han omitido %1 elementos que ya no existían</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
@@ -8515,7 +8564,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ Se han omitido %1 elementos cuya ruta se ha convertido en enlace tras leer la lista: </translation>
+        <translation type="vanished">⚠️ Se han omitido %1 elementos cuya ruta se ha convertido en enlace tras leer la lista: </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
@@ -8705,6 +8754,44 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <translation>
             <numerusform>✅ Se ha limpiado %n carpeta de Xcode (%1): %2</numerusform>
             <numerusform>✅ Se han limpiado %n carpetas de Xcode (%1): %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>다음 %n개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
+</source>
+        <translation>
+            <numerusform>Este %n elemento está en un volumen sin Papelera, así que se ha dejado donde estaba. Si lo eliminas, no se podrá deshacer.
+</numerusform>
+            <numerusform>Estos %n elementos están en un volumen sin Papelera, así que se han dejado donde estaban. Si los eliminas, no se podrá deshacer.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 보호된 폴더라 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ Se ha omitido %n carpeta protegida: </numerusform>
+            <numerusform>⚠️ Se han omitido %n carpetas protegidas: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ Se ha omitido %n elemento cuya ruta se ha convertido en enlace tras leer la lista: </numerusform>
+            <numerusform>⚠️ Se han omitido %n elementos cuya ruta se ha convertido en enlace tras leer la lista: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 그대로 두었습니다: </source>
+        <translation>
+            <numerusform>⚠️ Se ha dejado %n elemento en un volumen sin Papelera: </numerusform>
+            <numerusform>⚠️ Se han dejado %n elementos en un volumen sin Papelera: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ %n개는 이미 없어 건너뛰었습니다</source>
+        <translation>
+            <numerusform>⚠️ Se ha omitido %n elemento que ya no existía</numerusform>
+            <numerusform>⚠️ Se han omitido %n elementos que ya no existían</numerusform>
         </translation>
     </message>
 </context>
@@ -9151,11 +9238,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation>⚠ El perfil caduca en %1 d</translation>
+        <translation type="vanished">⚠ El perfil caduca en %1 d</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation>⚠ El certificado caduca en %1 d</translation>
+        <translation type="vanished">⚠ El certificado caduca en %1 d</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
@@ -9307,6 +9394,20 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <translation>
             <numerusform>caduca en %n d</numerusform>
             <numerusform>caduca en %n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 프로파일 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ El perfil caduca en %n d</numerusform>
+            <numerusform>⚠ El perfil caduca en %n d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 인증서 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ El certificado caduca en %n d</numerusform>
+            <numerusform>⚠ El certificado caduca en %n d</numerusform>
         </translation>
     </message>
 </context>
@@ -9611,7 +9712,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>Mismos ajustes para las %1 restantes</translation>
+        <translation type="vanished">Mismos ajustes para las %1 restantes</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9650,6 +9751,13 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>Una ampliación de %1 puede dejarla borrosa. Si tienes un original más grande, úsalo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>Mismos ajustes para la %n restante</numerusform>
+            <numerusform>Mismos ajustes para las %n restantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14577,7 +14685,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation>Se han guardado %1 claves. Este archivo no está cifrado.</translation>
+        <translation type="vanished">Se han guardado %1 claves. Este archivo no está cifrado.</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
@@ -14642,6 +14750,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
         <translation>Añade claves desde un archivo o carpeta, o exporta una copia de seguridad</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
+        <translation>
+            <numerusform>Se ha guardado %n clave. Este archivo no está cifrado.</numerusform>
+            <numerusform>Se han guardado %n claves. Este archivo no está cifrado.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15888,7 +16003,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation>La cola tiene %1 trabajos en curso · %2 en espera. Continúan aunque cambies de plataforma.</translation>
+        <translation>Trabajos en la cola: %1 en curso · %2 en espera. Continúan aunque cambies de plataforma.</translation>
     </message>
 </context>
 <context>
@@ -16314,7 +16429,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 → %2 imágenes</translation>
+        <translation type="vanished">%1 → %2 imágenes</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
@@ -16331,6 +16446,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>지울 장</source>
         <translation>Para eliminar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1 → %n imagen</numerusform>
+            <numerusform>%1 → %n imágenes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17380,7 +17502,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 → %2 caracteres</translation>
+        <translation type="vanished">%1 → %2 caracteres</translation>
     </message>
     <message>
         <source>이전</source>
@@ -17413,6 +17535,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>«Guardar y revisar» guarda en Google Play y envía a revisión al momento. Si Play bloquea la revisión automática, como cuando se ha rechazado una actualización, solo guarda y te avisa. Envía a revisión los cambios acumulados en Play Console desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviar solo la revisión. No se puede deshacer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1 → %n carácter</numerusform>
+            <numerusform>%1 → %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17955,19 +18084,47 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>No se ha podido comprobar que %1 imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</translation>
+        <translation type="vanished">No se ha podido comprobar que %1 imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>Se han omitido %1 imágenes sin dirección de descarga.</translation>
+        <translation type="vanished">Se han omitido %1 imágenes sin dirección de descarga.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>Se han importado %2 imágenes de %1.</translation>
+        <translation type="vanished">Se han importado %2 imágenes de %1.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>Se han importado %2 imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</translation>
+        <translation type="vanished">Se han importado %2 imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>
+            <numerusform>No se ha podido comprobar que %n imagen sea el mismo archivo que el original de Google Play. Puede ser más pequeña que el original; si tienes el archivo original, úsalo.</numerusform>
+            <numerusform>No se ha podido comprobar que %n imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>
+            <numerusform>Se ha omitido %n imagen sin dirección de descarga.</numerusform>
+            <numerusform>Se han omitido %n imágenes sin dirección de descarga.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다.</source>
+        <translation>
+            <numerusform>Se ha importado %n imagen de %1.</numerusform>
+            <numerusform>Se han importado %n imágenes de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>Se ha importado %n imagen de %1. Se sube al hacer clic en «Guardar y revisar».</numerusform>
+            <numerusform>Se han importado %n imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20328,7 +20485,7 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     </message>
     <message>
         <source>다른 항목 %1 · 기기 ±%2 · 인증서 ±%3 · 엔타이틀먼트 %4</source>
-        <translation>%1 diferencias · dispositivos ±%2 · certificados ±%3 · entitlements %4</translation>
+        <translation>Diferencias: %1 · dispositivos ±%2 · certificados ±%3 · entitlements %4</translation>
     </message>
     <message>
         <source>프로파일 비교</source>
@@ -20534,7 +20691,7 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation>Copiar %1 UDID, uno por línea</translation>
+        <translation type="vanished">Copiar %1 UDID, uno por línea</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
@@ -20587,6 +20744,13 @@ Número de serie </translation>
         <translation>
             <numerusform>%n día</numerusform>
             <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UDID %n개를 줄바꿈으로 복사</source>
+        <translation>
+            <numerusform>Copiar %n UDID, uno por línea</numerusform>
+            <numerusform>Copiar %n UDID, uno por línea</numerusform>
         </translation>
     </message>
 </context>
@@ -20676,7 +20840,7 @@ Número de serie </translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation>Detalles leídos: %1. También puedes buscar por UDID de dispositivo.</translation>
+        <translation type="vanished">Detalles leídos: %1. También puedes buscar por UDID de dispositivo.</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
@@ -20747,6 +20911,13 @@ Número de serie </translation>
         <translation>
             <numerusform>Eliminado · %n perfil (%1 archivos)</numerusform>
             <numerusform>Eliminados · %n perfiles (%1 archivos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
+        <translation>
+            <numerusform>Detalles leídos: %n. También puedes buscar por UDID de dispositivo.</numerusform>
+            <numerusform>Detalles leídos: %n. También puedes buscar por UDID de dispositivo.</numerusform>
         </translation>
     </message>
 </context>
@@ -21668,7 +21839,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>Se detendrán %1 trabajos en curso y %2 en espera. ¿Salir de todos modos?</translation>
+        <translation>Trabajos que se detendrán: %1 en curso · %2 en espera. ¿Salir de todos modos?</translation>
     </message>
     <message>
         <source>종료</source>
@@ -22762,11 +22933,11 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation>¿Importar %2 imágenes de %1 a %3?</translation>
+        <translation type="vanished">¿Importar %2 imágenes de %1 a %3?</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>%1 ya tiene %2 imágenes. «Sustituir» quita las actuales y pone las importadas; «Añadir al final» las pone detrás de las actuales. Hasta que envíes, «Restablecer este idioma» las recupera.</translation>
+        <translation type="vanished">%1 ya tiene %2 imágenes. «Sustituir» quita las actuales y pone las importadas; «Añadir al final» las pone detrás de las actuales. Hasta que envíes, «Restablecer este idioma» las recupera.</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
@@ -22780,6 +22951,20 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>뒤에 붙이기</source>
         <translation>Añadir al final</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 의 이미지 %n장을 %2 에 가져올까요?</source>
+        <translation>
+            <numerusform>¿Importar %n imagen de %1 a %2?</numerusform>
+            <numerusform>¿Importar %n imágenes de %1 a %2?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에는 이미 %n장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>
+            <numerusform>%1 ya tiene %n imagen. «Sustituir» quita la actual y pone las importadas; «Añadir al final» las pone detrás de la actual. Hasta que envíes, «Restablecer este idioma» la recupera.</numerusform>
+            <numerusform>%1 ya tiene %n imágenes. «Sustituir» quita las actuales y pone las importadas; «Añadir al final» las pone detrás de las actuales. Hasta que envíes, «Restablecer este idioma» las recupera.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
@@ -22789,7 +22974,14 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation>Importar %2 imágenes de %1</translation>
+        <translation type="vanished">Importar %2 imágenes de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장 가져오기</source>
+        <translation>
+            <numerusform>Importar %n imagen de %1</numerusform>
+            <numerusform>Importar %n imágenes de %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23391,7 +23583,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 → %2 caracteres</translation>
+        <translation type="vanished">%1 → %2 caracteres</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
@@ -23412,6 +23604,13 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>이후</source>
         <translation>Después</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1 → %n carácter</numerusform>
+            <numerusform>%1 → %n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23758,11 +23957,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation>Se han importado %2 capturas de %1. Se han omitido %3 que aún se procesan en App Store Connect — vuelve a importarlas cuando termine el procesamiento.</translation>
+        <translation type="vanished">Se han importado %2 capturas de %1. Se han omitido %3 que aún se procesan en App Store Connect — vuelve a importarlas cuando termine el procesamiento.</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>Se han importado %2 capturas de %1. Se suben al hacer clic en «Aplicar».</translation>
+        <translation type="vanished">Se han importado %2 capturas de %1. Se suben al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
@@ -23799,6 +23998,20 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>없음</source>
         <translation>Ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
+        <translation>
+            <numerusform>Se ha importado %n captura de %1. Se han omitido %3 que aún se procesan en App Store Connect — vuelve a importarlas cuando termine el procesamiento.</numerusform>
+            <numerusform>Se han importado %n capturas de %1. Se han omitido %3 que aún se procesan en App Store Connect — vuelve a importarlas cuando termine el procesamiento.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>Se ha importado %n captura de %1. Se sube al hacer clic en «Aplicar».</numerusform>
+            <numerusform>Se han importado %n capturas de %1. Se suben al hacer clic en «Aplicar».</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23857,7 +24070,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 → %2 capturas</translation>
+        <translation type="vanished">%1 → %2 capturas</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
@@ -23886,6 +24099,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
         <translation>Solo se envían los campos editados y los cambios de capturas. Las capturas se aplican en este orden: borrar → subir → ordenar. Lo aplicado queda en Actividad, en Inicio.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1 → %n captura</numerusform>
+            <numerusform>%1 → %n capturas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24179,7 +24399,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation>%1 idiomas están vacíos: %2</translation>
+        <translation type="vanished">%1 idiomas están vacíos: %2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
@@ -24299,7 +24519,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1 자</source>
-        <translation>%1 caracteres</translation>
+        <translation type="vanished">%1 caracteres</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
@@ -24330,6 +24550,20 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
         <translation>La versión %1 (%2) debe terminar antes de crear una versión nueva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 언어가 비어 있습니다: %1</source>
+        <translation>
+            <numerusform>%n idioma está vacío: %1</numerusform>
+            <numerusform>%n idiomas están vacíos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 자</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25949,7 +26183,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>%1 seleccionados</translation>
+        <translation type="vanished">%1 seleccionados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>%n seleccionado</numerusform>
+            <numerusform>%n seleccionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>

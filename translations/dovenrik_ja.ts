@@ -1165,7 +1165,7 @@
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation>Playからトラックを%1個読み込みました · 欄の右側の⌄から種類で選択します。</translation>
+        <translation type="vanished">Playからトラックを%1個読み込みました · 欄の右側の⌄から種類で選択します。</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
@@ -1261,6 +1261,12 @@
         <source> 외 %n개</source>
         <translation>
             <numerusform> ほか%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
+        <translation>
+            <numerusform>Playからトラックを%n個読み込みました · 欄の右側の⌄から種類で選択します。</numerusform>
         </translation>
     </message>
 </context>
@@ -1934,7 +1940,7 @@
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation>64ビットのネイティブライブラリ%1個がすべて16KBアラインメントです。</translation>
+        <translation type="vanished">64ビットのネイティブライブラリ%1個がすべて16KBアラインメントです。</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
@@ -2002,6 +2008,12 @@
         <source>권한 %n개</source>
         <translation>
             <numerusform>権限%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>64비트 네이티브 라이브러리 %n개가 모두 16KB 정렬입니다.</source>
+        <translation>
+            <numerusform>64ビットのネイティブライブラリ%n個がすべて16KBアラインメントです。</numerusform>
         </translation>
     </message>
 </context>
@@ -5065,7 +5077,7 @@
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation>表に表示されている%1件をMarkdownの表としてコピーします</translation>
+        <translation type="vanished">表に表示されている%1件をMarkdownの表としてコピーします</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
@@ -5137,6 +5149,12 @@
     <message>
         <source>%1 트랙</source>
         <translation>%1トラック</translation>
+    </message>
+    <message numerus="yes">
+        <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
+        <translation>
+            <numerusform>表に表示されている%n件をMarkdownの表としてコピーします</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5899,7 +5917,7 @@
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation>リモートのSPM・Gradle・プラグイン%1個の最新バージョンを照会します (未確認 %2個)。%3-クリックすると、キャッシュを無視してすべて再照会します。</translation>
+        <translation type="vanished">リモートのSPM・Gradle・プラグイン%1個の最新バージョンを照会します (未確認 %2個)。%3-クリックすると、キャッシュを無視してすべて再照会します。</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
@@ -5920,6 +5938,12 @@
         <source>%1 외 %n개</source>
         <translation>
             <numerusform>%1 ほか%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
+        <translation>
+            <numerusform>リモートのSPM・Gradle・プラグイン%n個の最新バージョンを照会します (未確認 %2個)。%3-クリックすると、キャッシュを無視してすべて再照会します。</numerusform>
         </translation>
     </message>
 </context>
@@ -5954,7 +5978,7 @@
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation>%1か所から取り込まれています。除外したりバージョンを変えたりするには、すべての経路の親を確認する必要があります。</translation>
+        <translation type="vanished">%1か所から取り込まれています。除外したりバージョンを変えたりするには、すべての経路の親を確認する必要があります。</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
@@ -5972,6 +5996,12 @@
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
         <translation>%1を追加すると一緒に取り込まれるライブラリです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
+        <translation>
+            <numerusform>%nか所から取り込まれています。除外したりバージョンを変えたりするには、すべての経路の親を確認する必要があります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6091,7 +6121,7 @@
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation>%1 · %2か所</translation>
+        <translation type="vanished">%1 · %2か所</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
@@ -6104,6 +6134,12 @@
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
         <translation> (同じ座標が%1か所 — kapt・kaptTestのように設定だけが異なる宣言)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n곳</source>
+        <translation>
+            <numerusform>%1 · %nか所</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6632,12 +6668,18 @@
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation>一緒に取り込まれるライブラリ%1個 · 他の直接依存関係と重複するもの%2個</translation>
+        <translation type="vanished">一緒に取り込まれるライブラリ%1個 · 他の直接依存関係と重複するもの%2個</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
         <translation>16KB非対応の%1は%2からのみ取り込まれます — このライブラリを更新するかexcludeすると解決します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>함께 들어오는 라이브러리 %n개 · 다른 직접 의존성과 겹치는 것 %1개</source>
+        <translation>
+            <numerusform>一緒に取り込まれるライブラリ%n個 · 他の直接依存関係と重複するもの%1個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8234,7 +8276,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation>次の%1個はゴミ箱を使用できないボリュームにあるため、移動せずにそのまま残しました。削除すると元に戻せません。
+        <translation type="vanished">次の%1個はゴミ箱を使用できないボリュームにあるため、移動せずにそのまま残しました。削除すると元に戻せません。
 </translation>
     </message>
     <message>
@@ -8279,11 +8321,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ 保護されたフォルダのため、%1個はスキップしました: </translation>
+        <translation type="vanished">⚠️ 保護されたフォルダのため、%1個はスキップしました: </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation>⚠️ ゴミ箱を使用できないボリュームのため、%1個はそのまま残しました: </translation>
+        <translation type="vanished">⚠️ ゴミ箱を使用できないボリュームのため、%1個はそのまま残しました: </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
@@ -8291,7 +8333,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation>⚠️ %1個はすでにないため、スキップしました</translation>
+        <translation type="vanished">⚠️ %1個はすでにないため、スキップしました</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
@@ -8452,7 +8494,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ 一覧の読み込み後にパスがリンクに変わったため、%1個はスキップしました: </translation>
+        <translation type="vanished">⚠️ 一覧の読み込み後にパスがリンクに変わったため、%1個はスキップしました: </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
@@ -8619,6 +8661,38 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
         <translation>
             <numerusform>✅ Xcodeフォルダ%n個を整理しました (%1): %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>다음 %n개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
+</source>
+        <translation>
+            <numerusform>次の%n個はゴミ箱を使用できないボリュームにあるため、移動せずにそのまま残しました。削除すると元に戻せません。
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 보호된 폴더라 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ 保護されたフォルダのため、%n個はスキップしました: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ 一覧の読み込み後にパスがリンクに変わったため、%n個はスキップしました: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 그대로 두었습니다: </source>
+        <translation>
+            <numerusform>⚠️ ゴミ箱を使用できないボリュームのため、%n個はそのまま残しました: </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ %n개는 이미 없어 건너뛰었습니다</source>
+        <translation>
+            <numerusform>⚠️ %n個はすでにないため、スキップしました</numerusform>
         </translation>
     </message>
 </context>
@@ -9061,11 +9135,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation>⚠ プロファイルの期限まで残り%1日</translation>
+        <translation type="vanished">⚠ プロファイルの期限まで残り%1日</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation>⚠ 証明書の期限まで残り%1日</translation>
+        <translation type="vanished">⚠ 証明書の期限まで残り%1日</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
@@ -9216,6 +9290,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>만료 %n일 남음</source>
         <translation>
             <numerusform>有効期限まで残り%n日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 프로파일 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ プロファイルの期限まで残り%n日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 인증서 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ 証明書の期限まで残り%n日</numerusform>
         </translation>
     </message>
 </context>
@@ -9520,7 +9606,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>残りの%1枚も同じ設定で</translation>
+        <translation type="vanished">残りの%1枚も同じ設定で</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9559,6 +9645,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>%1に拡大するため、ぼやける可能性があります。より大きな元画像があればそちらを使用してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>残りの%n枚も同じ設定で</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14477,7 +14569,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation>%1個のキーを保存しました。このファイルは暗号化されていません。</translation>
+        <translation type="vanished">%1個のキーを保存しました。このファイルは暗号化されていません。</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
@@ -14542,6 +14634,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
         <translation>ファイルやフォルダからキーを追加するか、バックアップをエクスポートします</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
+        <translation>
+            <numerusform>%n個のキーを保存しました。このファイルは暗号化されていません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -16211,7 +16309,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1枚 → %2枚</translation>
+        <translation type="vanished">%1枚 → %2枚</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
@@ -16228,6 +16326,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>지울 장</source>
         <translation>削除する画像</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1枚 → %n枚</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17267,7 +17371,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1文字 → %2文字</translation>
+        <translation type="vanished">%1文字 → %2文字</translation>
     </message>
     <message>
         <source>이전</source>
@@ -17300,6 +17404,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>「保存して審査」はGoogle Playに保存して、すぐに審査に送信します。却下されたアップデートがある場合など、Playが自動審査をブロックしたときは保存のみ行ってお知らせします。Play Consoleに溜まっている変更は、Play Consoleの「公開の概要」から審査に送信してください — Google Play APIでは審査だけを別に送信することはできません。元に戻せません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1文字 → %n文字</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17837,19 +17947,43 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>%1枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</translation>
+        <translation type="vanished">%1枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>ダウンロード先のURLがない%1枚を除外しました。</translation>
+        <translation type="vanished">ダウンロード先のURLがない%1枚を除外しました。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>%1から%2枚を取り込みました。</translation>
+        <translation type="vanished">%1から%2枚を取り込みました。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>%1から%2枚を取り込みました。「保存して審査」を押したときにアップロードします。</translation>
+        <translation type="vanished">%1から%2枚を取り込みました。「保存して審査」を押したときにアップロードします。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>
+            <numerusform>%n枚はGoogle Play上の元のファイルと同じか確認できませんでした。元より小さいサイズでダウンロードされた可能性があるため、元のファイルがあればそちらに置き換えてください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>
+            <numerusform>ダウンロード先のURLがない%n枚を除外しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다.</source>
+        <translation>
+            <numerusform>%1から%n枚を取り込みました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>%1から%n枚を取り込みました。「保存して審査」を押したときにアップロードします。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20402,7 +20536,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation>UDID %1個を改行区切りでコピー</translation>
+        <translation type="vanished">UDID %1個を改行区切りでコピー</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
@@ -20454,6 +20588,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%n일</source>
         <translation>
             <numerusform>%n日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UDID %n개를 줄바꿈으로 복사</source>
+        <translation>
+            <numerusform>UDID %n個を改行区切りでコピー</numerusform>
         </translation>
     </message>
 </context>
@@ -20543,7 +20683,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation>%1個の詳細を読み込みました。デバイスのUDIDでも検索できます。</translation>
+        <translation type="vanished">%1個の詳細を読み込みました。デバイスのUDIDでも検索できます。</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
@@ -20609,6 +20749,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
         <translation>
             <numerusform>削除 · %n個のプロファイル (%1個のファイル)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
+        <translation>
+            <numerusform>%n個の詳細を読み込みました。デバイスのUDIDでも検索できます。</numerusform>
         </translation>
     </message>
 </context>
@@ -22613,11 +22759,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation>%1の画像%2枚を%3に取り込みますか?</translation>
+        <translation type="vanished">%1の画像%2枚を%3に取り込みますか?</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>%1にはすでに%2枚あります。「置き換え」は現在の画像を外して取り込んだ画像で埋め、「後ろに追加」は現在の画像の後ろに追加します。送信するまでは「この言語を元に戻す」で復元できます。</translation>
+        <translation type="vanished">%1にはすでに%2枚あります。「置き換え」は現在の画像を外して取り込んだ画像で埋め、「後ろに追加」は現在の画像の後ろに追加します。送信するまでは「この言語を元に戻す」で復元できます。</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
@@ -22631,6 +22777,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>뒤에 붙이기</source>
         <translation>後ろに追加</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 의 이미지 %n장을 %2 에 가져올까요?</source>
+        <translation>
+            <numerusform>%1の画像%n枚を%2に取り込みますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에는 이미 %n장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>
+            <numerusform>%1にはすでに%n枚あります。「置き換え」は現在の画像を外して取り込んだ画像で埋め、「後ろに追加」は現在の画像の後ろに追加します。送信するまでは「この言語を元に戻す」で復元できます。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
@@ -22640,7 +22798,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation>%1から%2枚を取り込む</translation>
+        <translation type="vanished">%1から%2枚を取り込む</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장 가져오기</source>
+        <translation>
+            <numerusform>%1から%n枚を取り込む</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23235,7 +23399,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1文字 → %2文字</translation>
+        <translation type="vanished">%1文字 → %2文字</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
@@ -23256,6 +23420,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>이후</source>
         <translation>変更後</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1文字 → %n文字</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23602,11 +23772,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation>%1から%2枚を取り込みました。%3枚はApp Store Connectでまだ処理中のため除外しました — 処理が終わったら再度取り込んでください。</translation>
+        <translation type="vanished">%1から%2枚を取り込みました。%3枚はApp Store Connectでまだ処理中のため除外しました — 処理が終わったら再度取り込んでください。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>%1から%2枚を取り込みました。「適用」を押したときにアップロードします。</translation>
+        <translation type="vanished">%1から%2枚を取り込みました。「適用」を押したときにアップロードします。</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
@@ -23643,6 +23813,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>없음</source>
         <translation>なし</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
+        <translation>
+            <numerusform>%1から%n枚を取り込みました。%3枚はApp Store Connectでまだ処理中のため除外しました — 処理が終わったら再度取り込んでください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>%1から%n枚を取り込みました。「適用」を押したときにアップロードします。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23701,7 +23883,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1枚 → %2枚</translation>
+        <translation type="vanished">%1枚 → %2枚</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
@@ -23730,6 +23912,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
         <translation>編集したフィールドとスクリーンショットの変更のみ送信します。スクリーンショットは削除 → アップロード → 並べ替えの順に反映します。適用の履歴はホームのアクティビティに残ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1枚 → %n枚</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24023,7 +24211,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation>%1言語が空です: %2</translation>
+        <translation type="vanished">%1言語が空です: %2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
@@ -24143,7 +24331,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 자</source>
-        <translation>%1文字</translation>
+        <translation type="vanished">%1文字</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
@@ -24174,6 +24362,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
         <translation>%1のバージョン (%2) が終わらないと、新しいバージョンを作成できません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 언어가 비어 있습니다: %1</source>
+        <translation>
+            <numerusform>%n言語が空です: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 자</source>
+        <translation>
+            <numerusform>%n文字</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25774,7 +25974,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>%1人を選択</translation>
+        <translation type="vanished">%1人を選択</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>%n人を選択</numerusform>
+        </translation>
     </message>
 </context>
 <context>

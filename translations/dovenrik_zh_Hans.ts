@@ -1165,7 +1165,7 @@
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation>已从 Play 加载 %1 个轨道 · 可在字段右侧的 ⌄ 中按类型选择。</translation>
+        <translation type="vanished">已从 Play 加载 %1 个轨道 · 可在字段右侧的 ⌄ 中按类型选择。</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
@@ -1261,6 +1261,12 @@
         <source> 외 %n개</source>
         <translation>
             <numerusform> 等另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
+        <translation>
+            <numerusform>已从 Play 加载 %n 个轨道 · 可在字段右侧的 ⌄ 中按类型选择。</numerusform>
         </translation>
     </message>
 </context>
@@ -1934,7 +1940,7 @@
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation>%1 个 64 位原生库均已 16KB 对齐。</translation>
+        <translation type="vanished">%1 个 64 位原生库均已 16KB 对齐。</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
@@ -2002,6 +2008,12 @@
         <source>권한 %n개</source>
         <translation>
             <numerusform>%n 项权限</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>64비트 네이티브 라이브러리 %n개가 모두 16KB 정렬입니다.</source>
+        <translation>
+            <numerusform>%n 个 64 位原生库均已 16KB 对齐。</numerusform>
         </translation>
     </message>
 </context>
@@ -5065,7 +5077,7 @@
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation>将表中显示的 %1 条复制为 Markdown 表格</translation>
+        <translation type="vanished">将表中显示的 %1 条复制为 Markdown 表格</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
@@ -5137,6 +5149,12 @@
     <message>
         <source>%1 트랙</source>
         <translation>%1 轨道</translation>
+    </message>
+    <message numerus="yes">
+        <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
+        <translation>
+            <numerusform>将表中显示的 %n 条复制为 Markdown 表格</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5899,7 +5917,7 @@
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation>查询 %1 个远程 SPM · Gradle · 插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</translation>
+        <translation type="vanished">查询 %1 个远程 SPM · Gradle · 插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
@@ -5920,6 +5938,12 @@
         <source>%1 외 %n개</source>
         <translation>
             <numerusform>%1 等 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
+        <translation>
+            <numerusform>查询 %n 个远程 SPM · Gradle · 插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</numerusform>
         </translation>
     </message>
 </context>
@@ -5954,7 +5978,7 @@
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation>从 %1 处引入。要移除它或更改版本，需要一并查看所有路径的上级。</translation>
+        <translation type="vanished">从 %1 处引入。要移除它或更改版本，需要一并查看所有路径的上级。</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
@@ -5972,6 +5996,12 @@
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
         <translation>添加 %1 时会一并引入的库。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
+        <translation>
+            <numerusform>从 %n 处引入。要移除它或更改版本，需要一并查看所有路径的上级。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6091,7 +6121,7 @@
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation>%1 · %2 处</translation>
+        <translation type="vanished">%1 · %2 处</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
@@ -6104,6 +6134,12 @@
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
         <translation> （坐标相同的 %1 处 — 只有配置不同的声明，如 kapt · kaptTest）</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n곳</source>
+        <translation>
+            <numerusform>%1 · %n 处</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6632,12 +6668,18 @@
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation>随之引入的库 %1 个 · 与其他直接依赖项重叠的 %2 个</translation>
+        <translation type="vanished">随之引入的库 %1 个 · 与其他直接依赖项重叠的 %2 个</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
         <translation>不支持 16KB 的 %1 仅来自 %2 — 需要升级或 exclude 此库才能解决。</translation>
+    </message>
+    <message numerus="yes">
+        <source>함께 들어오는 라이브러리 %n개 · 다른 직접 의존성과 겹치는 것 %1개</source>
+        <translation>
+            <numerusform>随之引入的库 %n 个 · 与其他直接依赖项重叠的 %1 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8234,7 +8276,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation>以下 %1 项位于无法使用废纸篓的卷上，未移动，保留原处。删除后无法恢复。
+        <translation type="vanished">以下 %1 项位于无法使用废纸篓的卷上，未移动，保留原处。删除后无法恢复。
 </translation>
     </message>
     <message>
@@ -8279,11 +8321,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ 已跳过 %1 个受保护的文件夹： </translation>
+        <translation type="vanished">⚠️ 已跳过 %1 个受保护的文件夹： </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation>⚠️ 以下 %1 项位于无法使用废纸篓的卷上，已保留原处： </translation>
+        <translation type="vanished">⚠️ 以下 %1 项位于无法使用废纸篓的卷上，已保留原处： </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
@@ -8291,7 +8333,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation>⚠️ 已跳过 %1 个已不存在的项目</translation>
+        <translation type="vanished">⚠️ 已跳过 %1 个已不存在的项目</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
@@ -8452,7 +8494,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ 读取列表后路径变成了链接，已跳过 %1 项： </translation>
+        <translation type="vanished">⚠️ 读取列表后路径变成了链接，已跳过 %1 项： </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
@@ -8619,6 +8661,38 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
         <translation>
             <numerusform>✅ 已清理 %n 个 Xcode 文件夹 (%1)：%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>다음 %n개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
+</source>
+        <translation>
+            <numerusform>以下 %n 项位于无法使用废纸篓的卷上，未移动，保留原处。删除后无法恢复。
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 보호된 폴더라 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ 已跳过 %n 个受保护的文件夹： </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ 读取列表后路径变成了链接，已跳过 %n 项： </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 그대로 두었습니다: </source>
+        <translation>
+            <numerusform>⚠️ 以下 %n 项位于无法使用废纸篓的卷上，已保留原处： </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ %n개는 이미 없어 건너뛰었습니다</source>
+        <translation>
+            <numerusform>⚠️ 已跳过 %n 个已不存在的项目</numerusform>
         </translation>
     </message>
 </context>
@@ -9061,11 +9135,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation>⚠ 描述文件还有 %1 天过期</translation>
+        <translation type="vanished">⚠ 描述文件还有 %1 天过期</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation>⚠ 证书还有 %1 天过期</translation>
+        <translation type="vanished">⚠ 证书还有 %1 天过期</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
@@ -9216,6 +9290,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>만료 %n일 남음</source>
         <translation>
             <numerusform>还有 %n 天过期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 프로파일 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ 描述文件还有 %n 天过期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 인증서 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ 证书还有 %n 天过期</numerusform>
         </translation>
     </message>
 </context>
@@ -9520,7 +9606,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>其余 %1 张也使用相同设置</translation>
+        <translation type="vanished">其余 %1 张也使用相同设置</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9559,6 +9645,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>放大 %1 后可能会模糊。如有更大的原图，请改用原图。</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>其余 %n 张也使用相同设置</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14477,7 +14569,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation>已保存 %1 个密钥。此文件未加密。</translation>
+        <translation type="vanished">已保存 %1 个密钥。此文件未加密。</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
@@ -14542,6 +14634,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
         <translation>从文件或文件夹添加密钥，或导出备份</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
+        <translation>
+            <numerusform>已保存 %n 个密钥。此文件未加密。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -16211,7 +16309,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 张 → %2 张</translation>
+        <translation type="vanished">%1 张 → %2 张</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
@@ -16228,6 +16326,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>지울 장</source>
         <translation>要删除的图片</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1 张 → %n 张</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17267,7 +17371,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 个字符 → %2 个字符</translation>
+        <translation type="vanished">%1 个字符 → %2 个字符</translation>
     </message>
     <message>
         <source>이전</source>
@@ -17300,6 +17404,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中积累的更改请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独发送审核。此操作无法撤销。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1 个字符 → %n 个字符</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17837,19 +17947,43 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>有 %1 张图片无法确认与 Google Play 上的原图是同一文件。下载的可能比原图小；如有原始文件，请改用原始文件。</translation>
+        <translation type="vanished">有 %1 张图片无法确认与 Google Play 上的原图是同一文件。下载的可能比原图小；如有原始文件，请改用原始文件。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>已略过 %1 张没有下载地址的图片。</translation>
+        <translation type="vanished">已略过 %1 张没有下载地址的图片。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>已从%1导入 %2 张图片。</translation>
+        <translation type="vanished">已从%1导入 %2 张图片。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>已从%1导入 %2 张图片。点击“保存并审核”时上传。</translation>
+        <translation type="vanished">已从%1导入 %2 张图片。点击“保存并审核”时上传。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>
+            <numerusform>有 %n 张图片无法确认与 Google Play 上的原图是同一文件。下载的可能比原图小；如有原始文件，请改用原始文件。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>
+            <numerusform>已略过 %n 张没有下载地址的图片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다.</source>
+        <translation>
+            <numerusform>已从%1导入 %n 张图片。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>已从%1导入 %n 张图片。点击“保存并审核”时上传。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20402,7 +20536,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation>复制 %1 个 UDID（每行一个）</translation>
+        <translation type="vanished">复制 %1 个 UDID（每行一个）</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
@@ -20454,6 +20588,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%n일</source>
         <translation>
             <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UDID %n개를 줄바꿈으로 복사</source>
+        <translation>
+            <numerusform>复制 %n 个 UDID（每行一个）</numerusform>
         </translation>
     </message>
 </context>
@@ -20543,7 +20683,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation>已读取 %1 个详细信息。也可以按设备 UDID 搜索。</translation>
+        <translation type="vanished">已读取 %1 个详细信息。也可以按设备 UDID 搜索。</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
@@ -20609,6 +20749,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
         <translation>
             <numerusform>已删除 · %n 个描述文件（%1 个文件）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
+        <translation>
+            <numerusform>已读取 %n 个详细信息。也可以按设备 UDID 搜索。</numerusform>
         </translation>
     </message>
 </context>
@@ -22613,11 +22759,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation>要将%1的 %2 张图片导入到%3吗？</translation>
+        <translation type="vanished">要将%1的 %2 张图片导入到%3吗？</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>%1已有 %2 张。“替换”会移除现有图片并填入导入的图片，“追加”会添加到现有图片之后。发送之前，可以用“还原此语言”恢复。</translation>
+        <translation type="vanished">%1已有 %2 张。“替换”会移除现有图片并填入导入的图片，“追加”会添加到现有图片之后。发送之前，可以用“还原此语言”恢复。</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
@@ -22631,6 +22777,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>뒤에 붙이기</source>
         <translation>追加</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 의 이미지 %n장을 %2 에 가져올까요?</source>
+        <translation>
+            <numerusform>要将%1的 %n 张图片导入到%2吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에는 이미 %n장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>
+            <numerusform>%1已有 %n 张。“替换”会移除现有图片并填入导入的图片，“追加”会添加到现有图片之后。发送之前，可以用“还原此语言”恢复。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
@@ -22640,7 +22798,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation>从%1导入 %2 张</translation>
+        <translation type="vanished">从%1导入 %2 张</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장 가져오기</source>
+        <translation>
+            <numerusform>从%1导入 %n 张</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23235,7 +23399,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 个字符 → %2 个字符</translation>
+        <translation type="vanished">%1 个字符 → %2 个字符</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
@@ -23256,6 +23420,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>이후</source>
         <translation>之后</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1 个字符 → %n 个字符</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23602,11 +23772,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation>已从%1导入 %2 张。有 %3 张在 App Store Connect 中仍在处理，已略过 — 处理完成后请重新导入。</translation>
+        <translation type="vanished">已从%1导入 %2 张。有 %3 张在 App Store Connect 中仍在处理，已略过 — 处理完成后请重新导入。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>已从%1导入 %2 张。点击“应用”时上传。</translation>
+        <translation type="vanished">已从%1导入 %2 张。点击“应用”时上传。</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
@@ -23643,6 +23813,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>없음</source>
         <translation>无</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
+        <translation>
+            <numerusform>已从%1导入 %n 张。有 %3 张在 App Store Connect 中仍在处理，已略过 — 处理完成后请重新导入。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>已从%1导入 %n 张。点击“应用”时上传。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23701,7 +23883,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 张 → %2 张</translation>
+        <translation type="vanished">%1 张 → %2 张</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
@@ -23730,6 +23912,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
         <translation>只发送修改过的字段和屏幕截图更改。屏幕截图按删除 → 上传 → 调整顺序的顺序更新。应用记录会保留在“首页”的“动态”中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1 张 → %n 张</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24023,7 +24211,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation>%1 种语言为空：%2</translation>
+        <translation type="vanished">%1 种语言为空：%2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
@@ -24143,7 +24331,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 자</source>
-        <translation>%1 个字符</translation>
+        <translation type="vanished">%1 个字符</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
@@ -24174,6 +24362,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
         <translation>版本 %1（%2）结束后才能创建新版本。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 언어가 비어 있습니다: %1</source>
+        <translation>
+            <numerusform>%n 种语言为空：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 자</source>
+        <translation>
+            <numerusform>%n 个字符</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25774,7 +25974,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>已选择 %1 名</translation>
+        <translation type="vanished">已选择 %1 名</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>已选择 %n 名</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1165,7 +1165,7 @@
     </message>
     <message>
         <source>Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
-        <translation>已從 Play 載入 %1 個測試群組 · 可在欄位右側的 ⌄ 依類型選擇。</translation>
+        <translation type="vanished">已從 Play 載入 %1 個測試群組 · 可在欄位右側的 ⌄ 依類型選擇。</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
@@ -1261,6 +1261,12 @@
         <source> 외 %n개</source>
         <translation>
             <numerusform> 及其他 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
+        <translation>
+            <numerusform>已從 Play 載入 %n 個測試群組 · 可在欄位右側的 ⌄ 依類型選擇。</numerusform>
         </translation>
     </message>
 </context>
@@ -1934,7 +1940,7 @@
     </message>
     <message>
         <source>64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.</source>
-        <translation>%1 個 64 位元原生程式庫皆已 16KB 對齊。</translation>
+        <translation type="vanished">%1 個 64 位元原生程式庫皆已 16KB 對齊。</translation>
     </message>
     <message>
         <source>읽지 못함 · </source>
@@ -2002,6 +2008,12 @@
         <source>권한 %n개</source>
         <translation>
             <numerusform>%n 項權限</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>64비트 네이티브 라이브러리 %n개가 모두 16KB 정렬입니다.</source>
+        <translation>
+            <numerusform>%n 個 64 位元原生程式庫皆已 16KB 對齊。</numerusform>
         </translation>
     </message>
 </context>
@@ -5065,7 +5077,7 @@
     </message>
     <message>
         <source>표에 보이는 %1건을 Markdown 표로 복사합니다</source>
-        <translation>將表格中顯示的 %1 筆拷貝為 Markdown 表格</translation>
+        <translation type="vanished">將表格中顯示的 %1 筆拷貝為 Markdown 表格</translation>
     </message>
     <message>
         <source>프로젝트 필터 해제</source>
@@ -5137,6 +5149,12 @@
     <message>
         <source>%1 트랙</source>
         <translation>%1 測試群組</translation>
+    </message>
+    <message numerus="yes">
+        <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
+        <translation>
+            <numerusform>將表格中顯示的 %n 筆拷貝為 Markdown 表格</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5899,7 +5917,7 @@
     </message>
     <message>
         <source>원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
-        <translation>查詢 %1 個遠端 SPM · Gradle · 外掛程式的最新版本（未確認 %2 個）。%3-按一下可忽略快取，全部重新查詢。</translation>
+        <translation type="vanished">查詢 %1 個遠端 SPM · Gradle · 外掛程式的最新版本（未確認 %2 個）。%3-按一下可忽略快取，全部重新查詢。</translation>
     </message>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
@@ -5920,6 +5938,12 @@
         <source>%1 외 %n개</source>
         <translation>
             <numerusform>%1 及其他 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
+        <translation>
+            <numerusform>查詢 %n 個遠端 SPM · Gradle · 外掛程式的最新版本（未確認 %2 個）。%3-按一下可忽略快取，全部重新查詢。</numerusform>
         </translation>
     </message>
 </context>
@@ -5954,7 +5978,7 @@
     </message>
     <message>
         <source>%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
-        <translation>從 %1 處引入。若要移除或變更版本，必須一併查看所有路徑的上層程式庫。</translation>
+        <translation type="vanished">從 %1 處引入。若要移除或變更版本，必須一併查看所有路徑的上層程式庫。</translation>
     </message>
     <message>
         <source>build.gradle 에 직접 선언했습니다.</source>
@@ -5972,6 +5996,12 @@
         <source>%1 넣으면 함께 들어오는 라이브러리입니다.</source>
         <extracomment>%1 is the library with its particle: &quot;retrofit 을&quot;.</extracomment>
         <translation>加入 %1 時會一併引入的程式庫。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
+        <translation>
+            <numerusform>從 %n 處引入。若要移除或變更版本，必須一併查看所有路徑的上層程式庫。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6091,7 +6121,7 @@
     </message>
     <message>
         <source>%1 · %2곳</source>
-        <translation>%1 · %2 處</translation>
+        <translation type="vanished">%1 · %2 處</translation>
     </message>
     <message>
         <source>선언 위치를 찾지 못했습니다</source>
@@ -6104,6 +6134,12 @@
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
         <translation> (相同座標 %1 處 — 如 kapt · kaptTest 等只有配置不同的宣告)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n곳</source>
+        <translation>
+            <numerusform>%1 · %n 處</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6632,12 +6668,18 @@
     </message>
     <message>
         <source>함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개</source>
-        <translation>連帶引入的程式庫 %1 個 · 與其他直接相依項目重疊 %2 個</translation>
+        <translation type="vanished">連帶引入的程式庫 %1 個 · 與其他直接相依項目重疊 %2 個</translation>
     </message>
     <message>
         <source>16KB 미지원인 %1 %2 에서만 들어옵니다 — 이 라이브러리를 올리거나 exclude 해야 해결됩니다.</source>
         <extracomment>%1 is the libraries with their particle: &quot;libfoo.so 는&quot;.</extracomment>
         <translation>不支援 16KB 的 %1 只從 %2 引入 — 必須升級此程式庫或將其 exclude 才能解決。</translation>
+    </message>
+    <message numerus="yes">
+        <source>함께 들어오는 라이브러리 %n개 · 다른 직접 의존성과 겹치는 것 %1개</source>
+        <translation>
+            <numerusform>連帶引入的程式庫 %n 個 · 與其他直接相依項目重疊 %1 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8234,7 +8276,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
-        <translation>下列 %1 個位於無法使用垃圾桶的卷宗，未移動而保留原處。刪除後無法復原。
+        <translation type="vanished">下列 %1 個位於無法使用垃圾桶的卷宗，未移動而保留原處。刪除後無法復原。
 </translation>
     </message>
     <message>
@@ -8279,11 +8321,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ 已略過 %1 個受保護的資料夾： </translation>
+        <translation type="vanished">⚠️ 已略過 %1 個受保護的資料夾： </translation>
     </message>
     <message>
         <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: </source>
-        <translation>⚠️ 此卷宗無法使用垃圾桶，保留了 %1 個： </translation>
+        <translation type="vanished">⚠️ 此卷宗無法使用垃圾桶，保留了 %1 個： </translation>
     </message>
     <message>
         <source>⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다</source>
@@ -8291,7 +8333,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>⚠️ %1개는 이미 없어 건너뛰었습니다</source>
-        <translation>⚠️ 已略過 %1 個不存在的項目</translation>
+        <translation type="vanished">⚠️ 已略過 %1 個不存在的項目</translation>
     </message>
     <message>
         <source>✅ 산출물 %1개와 동반 파일 %2개를 %3</source>
@@ -8452,7 +8494,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: </source>
-        <translation>⚠️ 讀取列表後路徑變成了連結，已略過 %1 個： </translation>
+        <translation type="vanished">⚠️ 讀取列表後路徑變成了連結，已略過 %1 個： </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터 %1개</source>
@@ -8619,6 +8661,38 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>✅ Xcode 폴더 %n개를 정리했습니다 (%1): %2</source>
         <translation>
             <numerusform>✅ 已清理 %n 個 Xcode 資料夾（%1）：%2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>다음 %n개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
+</source>
+        <translation>
+            <numerusform>下列 %n 個位於無法使用垃圾桶的卷宗，未移動而保留原處。刪除後無法復原。
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 보호된 폴더라 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ 已略過 %n 個受保護的資料夾： </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %n개는 건너뛰었습니다: </source>
+        <translation>
+            <numerusform>⚠️ 讀取列表後路徑變成了連結，已略過 %n 個： </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 그대로 두었습니다: </source>
+        <translation>
+            <numerusform>⚠️ 此卷宗無法使用垃圾桶，保留了 %n 個： </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠️ %n개는 이미 없어 건너뛰었습니다</source>
+        <translation>
+            <numerusform>⚠️ 已略過 %n 個不存在的項目</numerusform>
         </translation>
     </message>
 </context>
@@ -9061,11 +9135,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>⚠ 프로파일 만료 D-%1</source>
-        <translation>⚠ 描述檔剩 %1 天到期</translation>
+        <translation type="vanished">⚠ 描述檔剩 %1 天到期</translation>
     </message>
     <message>
         <source>⚠ 인증서 만료 D-%1</source>
-        <translation>⚠ 憑證剩 %1 天到期</translation>
+        <translation type="vanished">⚠ 憑證剩 %1 天到期</translation>
     </message>
     <message>
         <source>API 키 확인 중…</source>
@@ -9216,6 +9290,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>만료 %n일 남음</source>
         <translation>
             <numerusform>剩 %n 天到期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 프로파일 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ 描述檔剩 %n 天到期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>⚠ 인증서 만료 D-%n</source>
+        <translation>
+            <numerusform>⚠ 憑證剩 %n 天到期</numerusform>
         </translation>
     </message>
 </context>
@@ -9520,7 +9606,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>남은 %1장도 같은 설정으로</source>
-        <translation>剩餘的 %1 張也套用相同設定</translation>
+        <translation type="vanished">剩餘的 %1 張也套用相同設定</translation>
     </message>
     <message>
         <source>취소</source>
@@ -9559,6 +9645,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 키워서 흐려질 수 있습니다. 더 큰 원본이 있으면 그것을 쓰세요.</source>
         <extracomment>%1 is how many times the original grows: &quot;×2.5&quot;.</extracomment>
         <translation>放大 %1 後可能會變模糊。若有更大的原始檔，請改用該檔案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>남은 %n장도 같은 설정으로</source>
+        <translation>
+            <numerusform>剩餘的 %n 張也套用相同設定</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -14477,7 +14569,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
-        <translation>已儲存 %1 個金鑰。此檔案未加密。</translation>
+        <translation type="vanished">已儲存 %1 個金鑰。此檔案未加密。</translation>
     </message>
     <message>
         <source>%1개는 건너뛰었습니다.</source>
@@ -14542,6 +14634,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다</source>
         <translation>從檔案或資料夾加入金鑰，或匯出備份</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.</source>
+        <translation>
+            <numerusform>已儲存 %n 個金鑰。此檔案未加密。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -16211,7 +16309,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 張 → %2 張</translation>
+        <translation type="vanished">%1 張 → %2 張</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
@@ -16228,6 +16326,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>지울 장</source>
         <translation>要刪除的圖片</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1 張 → %n 張</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17267,7 +17371,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 個字元 → %2 個字元</translation>
+        <translation type="vanished">%1 個字元 → %2 個字元</translation>
     </message>
     <message>
         <source>이전</source>
@@ -17300,6 +17404,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
         <translation>「儲存並送審」會儲存至 Google Play 並立即送交審查。若 Play 阻止自動審查（例如有遭拒的更新時），只會儲存並通知你。Play 管理中心中累積的變更，請在 Play 管理中心「發布總覽」送交審查 — 無法透過 Google Play API 單獨送審。此操作無法復原。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1 個字元 → %n 個字元</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17837,19 +17947,43 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
-        <translation>有 %1 張無法確認是否與 Google Play 上的原始檔相同。下載的檔案可能比原始檔小，若有原始檔，請改用原始檔。</translation>
+        <translation type="vanished">有 %1 張無法確認是否與 Google Play 上的原始檔相同。下載的檔案可能比原始檔小，若有原始檔，請改用原始檔。</translation>
     </message>
     <message>
         <source>%1장은 받을 주소가 없어 뺐습니다.</source>
-        <translation>有 %1 張沒有下載位址，已略過。</translation>
+        <translation type="vanished">有 %1 張沒有下載位址，已略過。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다.</source>
-        <translation>已從 %1 匯入 %2 張。</translation>
+        <translation type="vanished">已從 %1 匯入 %2 張。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
-        <translation>已從 %1 匯入 %2 張。會在按下「儲存並送審」時上傳。</translation>
+        <translation type="vanished">已從 %1 匯入 %2 張。會在按下「儲存並送審」時上傳。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
+        <translation>
+            <numerusform>有 %n 張無法確認是否與 Google Play 上的原始檔相同。下載的檔案可能比原始檔小，若有原始檔，請改用原始檔。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n장은 받을 주소가 없어 뺐습니다.</source>
+        <translation>
+            <numerusform>有 %n 張沒有下載位址，已略過。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다.</source>
+        <translation>
+            <numerusform>已從 %1 匯入 %n 張。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>已從 %1 匯入 %n 張。會在按下「儲存並送審」時上傳。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20402,7 +20536,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>UDID %1개를 줄바꿈으로 복사</source>
-        <translation>以換行分隔拷貝 %1 個 UDID</translation>
+        <translation type="vanished">以換行分隔拷貝 %1 個 UDID</translation>
     </message>
     <message>
         <source>기기 목록 없이 모든 기기에서 동작합니다.</source>
@@ -20454,6 +20588,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%n일</source>
         <translation>
             <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>UDID %n개를 줄바꿈으로 복사</source>
+        <translation>
+            <numerusform>以換行分隔拷貝 %n 個 UDID</numerusform>
         </translation>
     </message>
 </context>
@@ -20543,7 +20683,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
-        <translation>已讀取 %1 個詳細資訊。也可以用裝置 UDID 搜尋。</translation>
+        <translation type="vanished">已讀取 %1 個詳細資訊。也可以用裝置 UDID 搜尋。</translation>
     </message>
     <message>
         <source>파일에서 추가</source>
@@ -20609,6 +20749,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>삭제됨 · %n개 프로파일 (%1개 파일)</source>
         <translation>
             <numerusform>已刪除 · %n 個描述檔（%1 個檔案）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
+        <translation>
+            <numerusform>已讀取 %n 個詳細資訊。也可以用裝置 UDID 搜尋。</numerusform>
         </translation>
     </message>
 </context>
@@ -22613,11 +22759,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 의 이미지 %2장을 %3 에 가져올까요?</source>
-        <translation>要將 %1 的 %2 張圖片匯入 %3 嗎？</translation>
+        <translation type="vanished">要將 %1 的 %2 張圖片匯入 %3 嗎？</translation>
     </message>
     <message>
         <source>%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>%1 已有 %2 張。「取代」會移除現有的圖片並以匯入的圖片填入，「附加在後面」會加在現有圖片之後。傳送之前可用「還原此語言」恢復。</translation>
+        <translation type="vanished">%1 已有 %2 張。「取代」會移除現有的圖片並以匯入的圖片填入，「附加在後面」會加在現有圖片之後。傳送之前可用「還原此語言」恢復。</translation>
     </message>
     <message>
         <source>뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.</source>
@@ -22631,6 +22777,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>뒤에 붙이기</source>
         <translation>附加在後面</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 의 이미지 %n장을 %2 에 가져올까요?</source>
+        <translation>
+            <numerusform>要將 %1 的 %n 張圖片匯入 %2 嗎？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에는 이미 %n장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
+        <translation>
+            <numerusform>%1 已有 %n 張。「取代」會移除現有的圖片並以匯入的圖片填入，「附加在後面」會加在現有圖片之後。傳送之前可用「還原此語言」恢復。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StoreImageImportSuggestion</name>
@@ -22640,7 +22798,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 에서 %2장 가져오기</source>
-        <translation>從 %1 匯入 %2 張</translation>
+        <translation type="vanished">從 %1 匯入 %2 張</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장 가져오기</source>
+        <translation>
+            <numerusform>從 %1 匯入 %n 張</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23235,7 +23399,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1자 → %2자</source>
-        <translation>%1 個字元 → %2 個字元</translation>
+        <translation type="vanished">%1 個字元 → %2 個字元</translation>
     </message>
     <message>
         <source>바뀐 곳 %1</source>
@@ -23256,6 +23420,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>이후</source>
         <translation>變更後</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1자 → %n자</source>
+        <translation>
+            <numerusform>%1 個字元 → %n 個字元</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23602,11 +23772,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
-        <translation>已從 %1 匯入 %2 張。%3 張在 App Store Connect 中仍在處理，已略過 — 處理完成後請重新匯入。</translation>
+        <translation type="vanished">已從 %1 匯入 %2 張。%3 張在 App Store Connect 中仍在處理，已略過 — 處理完成後請重新匯入。</translation>
     </message>
     <message>
         <source>%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
-        <translation>已從 %1 匯入 %2 張。會在按下「套用」時上傳。</translation>
+        <translation type="vanished">已從 %1 匯入 %2 張。會在按下「套用」時上傳。</translation>
     </message>
     <message>
         <source>스크린샷 %1 · %2</source>
@@ -23643,6 +23813,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>없음</source>
         <translation>無</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
+        <translation>
+            <numerusform>已從 %1 匯入 %n 張。%3 張在 App Store Connect 中仍在處理，已略過 — 處理完成後請重新匯入。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
+        <translation>
+            <numerusform>已從 %1 匯入 %n 張。會在按下「套用」時上傳。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23701,7 +23883,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1장 → %2장</source>
-        <translation>%1 張 → %2 張</translation>
+        <translation type="vanished">%1 張 → %2 張</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
@@ -23730,6 +23912,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
         <translation>只傳送修改過的欄位和螢幕截圖變更。螢幕截圖依刪除 → 上傳 → 調整順序的順序套用。套用記錄會保留在首頁的活動中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1장 → %n장</source>
+        <translation>
+            <numerusform>%1 張 → %n 張</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -24023,7 +24211,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1개 언어가 비어 있습니다: %2</source>
-        <translation>%1 種語言是空白的：%2</translation>
+        <translation type="vanished">%1 種語言是空白的：%2</translation>
     </message>
     <message>
         <source>새로운 기능 쓰기</source>
@@ -24143,7 +24331,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 자</source>
-        <translation>%1 個字元</translation>
+        <translation type="vanished">%1 個字元</translation>
     </message>
     <message>
         <source>고친 내용 적용</source>
@@ -24174,6 +24362,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 버전(%2)이 끝나야 새 버전을 만들 수 있습니다.</source>
         <translation>必須等 %1 版本（%2）結束，才能建立新版本。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개 언어가 비어 있습니다: %1</source>
+        <translation>
+            <numerusform>%n 種語言是空白的：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 자</source>
+        <translation>
+            <numerusform>%n 個字元</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -25774,7 +25974,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1명 선택</source>
-        <translation>已選擇 %1 位</translation>
+        <translation type="vanished">已選擇 %1 位</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n명 선택</source>
+        <translation>
+            <numerusform>已選擇 %n 位</numerusform>
+        </translation>
     </message>
 </context>
 <context>

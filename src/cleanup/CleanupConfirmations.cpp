@@ -106,8 +106,8 @@ Text heldWithoutTrash(const QStringList &paths, const QString &home) {
     return {
         CleanupTr::tr("휴지통이 없는 볼륨입니다. 바로 삭제할까요?"),
         CleanupTr::tr(
-            "다음 %1개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.\n")
-                .arg(paths.size()) +
+            "다음 %n개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.\n",
+            nullptr, int(paths.size())) +
             Trash::listPreview(shown, 10, QStringLiteral("\n")),
         CleanupTr::tr("완전히 삭제")};
 }

@@ -164,15 +164,15 @@ void IPACleanupController::startTrash(std::shared_ptr<BusyGate::Hold> hold, cons
 void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QString &message) {
     const Trash::Result &result = outcome.result;
     if (!outcome.refused.isEmpty())
-        appendLog(CleanupTr::tr("⚠️ 보호된 폴더라 %1개는 건너뛰었습니다: ").arg(outcome.refused.size())
+        appendLog(CleanupTr::tr("⚠️ 보호된 폴더라 %n개는 건너뛰었습니다: ", nullptr, int(outcome.refused.size()))
                   + Trash::listPreview(outcome.refused, 5, QStringLiteral(", ")));
     if (!outcome.displaced.isEmpty())
         appendLog(
-            CleanupTr::tr("⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %1개는 건너뛰었습니다: ")
-                .arg(outcome.displaced.size()) +
+            CleanupTr::tr("⚠️ 목록을 읽은 뒤 경로가 링크로 바뀌어 %n개는 건너뛰었습니다: ", nullptr,
+                          int(outcome.displaced.size())) +
             Trash::listPreview(outcome.displaced, 5, QStringLiteral(", ")));
     if (!outcome.held.isEmpty()) {
-        appendLog(CleanupTr::tr("⚠️ 휴지통을 쓸 수 없는 볼륨이라 %1개는 그대로 두었습니다: ").arg(outcome.held.size())
+        appendLog(CleanupTr::tr("⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 그대로 두었습니다: ", nullptr, int(outcome.held.size()))
                   + Trash::listPreview(fileNames(outcome.held), 5, QStringLiteral(", ")));
     }
     if (result.trashed.isEmpty() && result.deletedWithoutTrash.isEmpty()) {
@@ -182,7 +182,7 @@ void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QSt
     }
     appendLog(message);
     if (!result.missing.isEmpty())
-        appendLog(CleanupTr::tr("⚠️ %1개는 이미 없어 건너뛰었습니다").arg(result.missing.size()));
+        appendLog(CleanupTr::tr("⚠️ %n개는 이미 없어 건너뛰었습니다", nullptr, int(result.missing.size())));
     if (const auto report = Trash::report(result.deletedWithoutTrash))
         appendLog(*report);
     markCleanedNow();

@@ -404,11 +404,11 @@ std::optional<QString> IPAFormSigning::expiryWarning() const {
     for (const auto &[bundle, profile] : selectedExportProfiles())
         if (const auto days = SigningRules::profileExpiryDays(profile, current); days && (!soonest || *days < *soonest))
             soonest = days;
-    if (soonest) return tr("⚠ 프로파일 만료 D-%1").arg(*soonest);
+    if (soonest) return tr("⚠ 프로파일 만료 D-%n", nullptr, *soonest);
     if (m_form.m_state.signingStyle != IPASigningStyle::manual) return std::nullopt;
     const auto found = m_identityDetails.constFind(m_selectedIdentity);
     if (found != m_identityDetails.constEnd() && found->expiry &&
         CodeSignIdentity::isExpiringSoon(found->expiry, current))
-        return tr("⚠ 인증서 만료 D-%1").arg(CodeSignIdentity::daysUntilExpiry(*found->expiry, current));
+        return tr("⚠ 인증서 만료 D-%n", nullptr, int(CodeSignIdentity::daysUntilExpiry(*found->expiry, current)));
     return std::nullopt;
 }

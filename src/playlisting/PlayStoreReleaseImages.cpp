@@ -261,20 +261,19 @@ QCoro::Task<void> PlayStoreReleaseController::importImages(QString sourceLanguag
     QStringList notes;
     if (result.unverifiedCount > 0)
         notes << PlayStoreImageTexts::tr(
-                     "%1장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, "
-                     "원본 파일이 있으면 그것으로 바꿔 담으세요.")
-                     .arg(result.unverifiedCount);
-    if (skipped > 0) notes << PlayStoreImageTexts::tr("%1장은 받을 주소가 없어 뺐습니다.").arg(skipped);
+            "%n장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, "
+            "원본 파일이 있으면 그것으로 바꿔 담으세요.",
+            nullptr, int(result.unverifiedCount));
+    if (skipped > 0) notes << PlayStoreImageTexts::tr("%n장은 받을 주소가 없어 뺐습니다.", nullptr, int(skipped));
     if (!notes.isEmpty()) {
         m_images->setImportNotice(
             StoreImportNotice{language, playStoreImageTypeKey(type),
-                              PlayStoreImageTexts::tr("%1 에서 %2장을 가져왔습니다.").arg(sourceLanguage).arg(count) +
+                              PlayStoreImageTexts::tr("%1 에서 %n장을 가져왔습니다.", nullptr, count).arg(sourceLanguage) +
                                   QLatin1Char(' ') + notes.join(QLatin1Char(' '))});
     }
     if (!m_images->fitBatch() && m_toastMessage.isEmpty())
-        setToast(PlayStoreImageTexts::tr("%1 에서 %2장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.")
-                     .arg(sourceLanguage)
-                     .arg(count));
+        setToast(PlayStoreImageTexts::tr("%1 에서 %n장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.", nullptr, count)
+                     .arg(sourceLanguage));
 }
 
 void PlayStoreReleaseController::removeImage(const PlayStoreImageItem &item, const QString &language,

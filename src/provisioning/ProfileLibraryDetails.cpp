@@ -165,8 +165,8 @@ void ProfileLibraryController::applyDetailResults(const DetailResults &results, 
             const int total = progress->total;
             showDetailsToast(m_progressFailures > 0
                                  ? ProfileLibraryDetailsTexts::tr("상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개", nullptr, int(m_progressFailures)).arg(total - m_progressFailures)
-                                 : ProfileLibraryDetailsTexts::tr("상세 %1개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.")
-                                       .arg(total));
+                                 : ProfileLibraryDetailsTexts::tr("상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.",
+                                                                  nullptr, total));
             m_progressIsAutomatic = false;
         }
     }

@@ -161,13 +161,13 @@ QCoro::Task<void> StoreReleaseController::importImages(QString sourceLocale, QSt
     if (unavailable > 0) {
         m_images->setImportNotice(
             StoreImportNotice{targetLocale, displayType,
-                              tr("%1 에서 %2장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
+                              tr("%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
                                  "처리 중이라 뺐습니다 — 처리가 끝나면 "
-                                 "다시 가져오세요.")
+                                 "다시 가져오세요.",
+                                 nullptr, int(count))
                                   .arg(sourceLocale)
-                                  .arg(count)
                                   .arg(unavailable)});
     }
     if (!m_images->fitBatch() && m_toastMessage.isEmpty())
-        setToast(tr("%1 에서 %2장을 가져왔습니다. 「적용」을 누를 때 올립니다.").arg(sourceLocale).arg(count));
+        setToast(tr("%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.", nullptr, int(count)).arg(sourceLocale));
 }

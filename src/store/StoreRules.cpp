@@ -104,7 +104,7 @@ StoreNextAction nextAction(const StoreSnapshot *snapshot, const StoreDraft *draf
             if (!empty.isEmpty())
                 return {
                     K::fillWhatsNew, StoreRulesTexts::tr("「새로운 기능」을 채우세요"),
-                    StoreRulesTexts::tr("%1개 언어가 비어 있습니다: %2").arg(empty.size()).arg(joinedLocales(empty)),
+                    StoreRulesTexts::tr("%n개 언어가 비어 있습니다: %1", nullptr, int(empty.size())).arg(joinedLocales(empty)),
                     StoreRulesTexts::tr("새로운 기능 쓰기")};
         }
         return {K::submit, StoreRulesTexts::tr("심사에 제출할 수 있습니다"),
@@ -227,7 +227,7 @@ QList<StoreSync::Check> checklist(const StoreSnapshot &snapshot, const StoreDraf
     const QString notes = draft ? draft->notes() : snapshot.reviewNotes();
     checks << StoreSync::Check{StoreRulesTexts::tr("심사 노트"),
                                notes.isEmpty() ? StoreRulesTexts::tr("비어 있음 (선택)")
-                                               : StoreRulesTexts::tr("%1 자").arg(TextRules::graphemeCount(notes)),
+                                               : StoreRulesTexts::tr("%n 자", nullptr, int(TextRules::graphemeCount(notes))),
                                true};
     std::optional<StoreSync::Plan> plan;
     if (draft) plan = StoreSync::makePlan(*draft, snapshot);

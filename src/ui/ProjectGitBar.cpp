@@ -73,7 +73,8 @@ ProjectPathButton::ProjectPathButton(const QString &path, const QString &placeho
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     m_area = new VeskClickField([this] { emit activated(); }, this);
-    m_area->setMaximumWidth(420);
+    // The field's cap holds as much of a path at any text size as it does at the default one.
+    VeskStyle::followTextSize(m_area, [area = m_area] { area->setMaximumWidth(VeskTextScale::scaledHeight(420)); });
     m_area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     VeskStyle::fitHeight(m_area, 28);
     auto *inner = new QHBoxLayout(m_area);

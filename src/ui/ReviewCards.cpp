@@ -344,7 +344,7 @@ namespace {
 constexpr int chipSpacing = 4;
 }
 
-ReviewChipRow::ReviewChipRow(const QStringList &titles, std::function<void(int)> choose, QWidget *parent) : QWidget(parent) {
+ReviewChipRow::ReviewChipRow(const QStringList &titles, std::function<void(int)> choose, QWidget *parent) : PlacingRow(parent) {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -353,7 +353,7 @@ ReviewChipRow::ReviewChipRow(const QStringList &titles, std::function<void(int)>
         connect(chip, &QAbstractButton::clicked, this, [choose, i] { choose(i); });
         m_chips << chip;
     }
-    placeChips();
+    place();
 }
 
 QList<QSize> ReviewChipRow::chipSizes() const {
@@ -376,21 +376,7 @@ int ReviewChipRow::heightForWidth(int width) const {
     return FlowLayout::arrange(chipSizes(), width, chipSpacing).size.height();
 }
 
-bool ReviewChipRow::event(QEvent *event) {
-    // A chip's size follows the text size; the row has no layout to hear of it, so it asks itself.
-    if (event->type() == QEvent::LayoutRequest) {
-        updateGeometry();
-        placeChips();
-    }
-    return QWidget::event(event);
-}
-
-void ReviewChipRow::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    placeChips();
-}
-
-void ReviewChipRow::placeChips() {
+void ReviewChipRow::place() {
     const QList<QSize> sizes = chipSizes();
     const FlowLayout::Arrangement arrangement = FlowLayout::arrange(sizes, width(), chipSpacing);
     // Each line's room left over goes to its chips in equal parts, as a grid's columns share it.

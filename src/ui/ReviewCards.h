@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
+#include "ui/PlacingRow.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -153,7 +154,7 @@ ReviewBox *reviewReplyEditorBox(const QString &accessibleName, QPlainTextEdit **
 // A row of filter chips of which one is chosen; a click hands the chip's index to choose. The
 // chips share the row's width; where it is too narrow for all of them at their text, the rest
 // go on a further line, which they share in the same way.
-class ReviewChipRow : public QWidget {
+class ReviewChipRow : public PlacingRow {
 public:
     ReviewChipRow(const QStringList &titles, std::function<void(int)> choose, QWidget *parent = nullptr);
     // No chip is chosen for an index outside the row.
@@ -161,16 +162,13 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
-    bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void place() override;
 
 private:
     QList<QSize> chipSizes() const;
-    void placeChips();
 
     QList<StoreReviewChip *> m_chips;
 };

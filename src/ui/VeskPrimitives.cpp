@@ -175,7 +175,10 @@ VeskFieldChrome::VeskFieldChrome(QWidget *field, bool emphasized, QWidget *paren
     field->setAttribute(Qt::WA_TranslucentBackground);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     VeskStyle::follow(this, [this] {
-        m_field->setFont(VeskFont::scaled(13));
+        // Runs after what follows the text size alone, and on a change of colours too: a font set
+        // here would undo the field's own and lay a long text out again for nothing.
+        if (m_setsFont)
+            m_field->setFont(VeskFont::scaled(13));
         QPalette palette = m_field->palette();
         palette.setColor(QPalette::Base, Qt::transparent);
         palette.setColor(QPalette::Text, VeskPalette::ink());

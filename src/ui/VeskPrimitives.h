@@ -91,6 +91,9 @@ public:
     QWidget *field() const { return m_field; }
     void setEmphasized(bool emphasized);
     bool isEmphasized() const { return m_emphasized; }
+    // The field follows a font of its own (another size, a monospaced form): the frame gives it
+    // only its colours from now on.
+    void leaveFontToField() { m_setsFont = false; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -98,6 +101,7 @@ protected:
 private:
     QWidget *m_field;
     bool m_emphasized;
+    bool m_setsFont = true;
 };
 
 // The common body of the two kit buttons: a label (and optional symbol) on a rounded shape

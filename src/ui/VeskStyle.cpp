@@ -4,6 +4,7 @@
 #include "kit/VeskTextScale.h"
 #include "ui/VeskFont.h"
 
+#include <QAbstractScrollArea>
 #include <QFontMetricsF>
 #include <QEvent>
 #include <QLabel>
@@ -28,15 +29,19 @@ void follow(QWidget *widget, std::function<void()> apply) {
 
 namespace {
 
-// Holds a text-scale change back for a hidden widget until it is shown again.
+// Holds a text-scale change back for a hidden widget until it is shown again, and, for one that
+// waits for its view, for a widget scrolled out of sight until it is next painted.
 class TextSizeFollower : public QObject {
 public:
-    TextSizeFollower(QWidget *widget, std::function<void()> apply)
-        : QObject(widget), m_widget(widget), m_apply(std::move(apply)) {
+    TextSizeFollower(QWidget *widget, std::function<void()> apply, bool waitsForView)
+        : QObject(widget), m_widget(widget), m_apply(std::move(apply)), m_waitsForView(waitsForView) {
         m_apply();
         widget->installEventFilter(this);
+        // A scroll area draws what it holds in its viewport, which is painted without its frame.
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(widget); area && m_waitsForView)
+            area->viewport()->installEventFilter(this);
         QObject::connect(&VeskSettings::instance(), &VeskSettings::textScaleChanged, this, [this] {
-            if (m_widget->isVisible())
+            if (isInSight())
                 take();
             else
                 m_pending = true;
@@ -45,12 +50,25 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        // Before the widget is laid out and painted in its new place.
-        if (watched == m_widget && event->type() == QEvent::Show && m_pending) take();
+        if (m_pending) {
+            // Before the widget is laid out and painted in its new place; one that waits for its
+            // view takes the change only when it is painted, which a widget out of sight is not,
+            // before it draws anything at the old size.
+            if (event->type() == (m_waitsForView ? QEvent::Paint : QEvent::Show)
+                && (watched == m_widget || m_waitsForView))
+                take();
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool isInSight() const {
+        if (!m_widget->isVisible())
+            return false;
+        // Clipped by every scroll area above it: off the page the region is empty.
+        return !m_waitsForView || !m_widget->visibleRegion().isEmpty();
+    }
+
     void take() {
         m_pending = false;
         m_apply();
@@ -60,13 +78,18 @@ private:
 
     QWidget *m_widget;
     std::function<void()> m_apply;
+    bool m_waitsForView;
     bool m_pending = false;
 };
 
 } // namespace
 
 void followTextSize(QWidget *widget, std::function<void()> apply) {
-    new TextSizeFollower(widget, std::move(apply));
+    new TextSizeFollower(widget, std::move(apply), false);
+}
+
+void followTextSizeInView(QWidget *widget, std::function<void()> apply) {
+    new TextSizeFollower(widget, std::move(apply), true);
 }
 
 void fitHeight(QWidget *box, double points) {

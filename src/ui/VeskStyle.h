@@ -25,6 +25,10 @@ void follow(QWidget *widget, std::function<void()> apply = {});
 // heights), whose work a theme change would repeat for nothing. A widget hidden at the change
 // takes it when it is next shown, so hidden pages and editors cost nothing until then.
 void followTextSize(QWidget *widget, std::function<void()> apply);
+// As followTextSize, for what leaves the widget's size as it is but costs with what it holds (the
+// font of a text box whose height is given): a widget scrolled out of sight takes the change when
+// it is next painted, so a page of forty long boxes lays out the few in view.
+void followTextSizeInView(QWidget *widget, std::function<void()> apply);
 
 // A box that shows text (a field's frame, a chip, a header bar): points high at the normal text
 // size and scaled with it, and taller wherever what it holds needs more at its font's metrics (a

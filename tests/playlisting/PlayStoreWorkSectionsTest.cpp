@@ -214,6 +214,14 @@ QCoro::Task<PlayStoreReviewReply> gatedReply(ReplyGate *gate, PlayStoreAPI api, 
     co_return co_await std::move(sending);
 }
 
+// The Android page's context over the services the test's controller is in.
+PageContext androidPageContext(PageServices &services) {
+    PageContext context;
+    context.platform = AppPlatform::android;
+    context.services = &services;
+    return context;
+}
+
 } // namespace
 
 // The page meets the user's next step: another app or key while a read runs shows the new
@@ -748,9 +756,7 @@ TEST(PlayStoreWorkSections, AnErrorLineLeavesTheOpenSectionAsTheUserLeftIt) {
     ControllerRig rig;
     PageServices services;
     services.add(rig.c());
-    PageContext context;
-    context.platform = AppPlatform::android;
-    context.services = &services;
+    const PageContext context = androidPageContext(services);
     PlayStoreReleaseView view(context);
     view.resize(1100, 720);
     rig.load();
@@ -778,9 +784,7 @@ TEST(PlayStoreWorkSections, HeaderStagesTakeALineOfTheirOwnWhereTheRowCannotHold
     ControllerRig rig;
     PageServices services;
     services.add(rig.c());
-    PageContext context;
-    context.platform = AppPlatform::android;
-    context.services = &services;
+    const PageContext context = androidPageContext(services);
     // In a window that gives the page its width, as the main window's workspace does.
     QWidget window;
     window.resize(1600, 900);
@@ -906,10 +910,7 @@ TEST(PlayStoreWorkSections, AFieldBeingTypedInKeepsFocusAndKeysWhenAWriteOrReadL
         w.rig.make();
         if (c.landing != Landing::firstRead) w.rig.load();
         w.services.add(w.rig.c());
-        PageContext context;
-        context.platform = AppPlatform::android;
-        context.services = &w.services;
-        w.view = std::make_unique<PlayStoreReleaseView>(context);
+        w.view = std::make_unique<PlayStoreReleaseView>(androidPageContext(w.services));
         w.view->resize(1280, 860);
         w.view->show();
         w.view->activateWindow();

@@ -2,8 +2,11 @@
 #include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "support/TestSupport.h"
+#include "support/kit/KitSettingsFixture.h"
 #include "support/store/StoreListingWorld.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskPrimitives.h"
+#include "kit/VeskSettings.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -47,6 +50,31 @@ void everyLanguage(FakeListingAPI &fake) {
             fake.localizations << FakeListingAPI::Localization{
                 QStringLiteral("L-") + code, code,
                 QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("keywords"), code}}};
+}
+
+// Every language App Store Connect offers, each with a description of its code and then text.
+void everyDescription(FakeListingAPI &fake, const QString &text) {
+    for (const QString &code : StoreTextSection::appStoreLocales())
+        if (code != textKo && code != textEnUS)
+            fake.localizations << FakeListingAPI::Localization{
+                QStringLiteral("L-") + code, code,
+                QJsonObject{{QStringLiteral("locale"), code}, {QStringLiteral("description"), code + text}}};
+}
+
+// The description in every language of the world, by field, once every editor is made; none if
+// they never are.
+std::unique_ptr<StoreTextSection> descriptionsByField(StoreListingWorld &world) {
+    world.load();
+    const int languages = int(world.controller->snapshot()->localizations.size());
+    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
+    world.controller->setSelectedField(StoreField::description);
+    auto section = std::make_unique<StoreTextSection>(*world.controller);
+    section->resize(1280, 800);
+    section->show();
+    if (!TestSupport::waitUntil(
+            [&] { return section->editors().size() == languages && section->editors().last()->isVisible(); }))
+        return nullptr;
+    return section;
 }
 
 } // namespace
@@ -338,23 +366,10 @@ TEST(StoreTextSection, editorsMadeLaterLeaveTheEarlierOnesTheirHeight) {
 }
 
 TEST(StoreTextSection, aLongTextOffThePageWaitsUntilItIsScrolledToOrFocused) {
-    StoreListingWorld world([](FakeListingAPI &fake) {
-        for (const QString &code : StoreTextSection::appStoreLocales())
-            if (code != textKo && code != textEnUS)
-                fake.localizations << FakeListingAPI::Localization{
-                    QStringLiteral("L-") + code, code,
-                    QJsonObject{{QStringLiteral("locale"), code},
-                                {QStringLiteral("description"), code + QStringLiteral(": 설명")}}};
-    });
-    world.load();
-    const int languages = int(world.controller->snapshot()->localizations.size());
-    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
-    world.controller->setSelectedField(StoreField::description);
-    StoreTextSection section(*world.controller);
-    section.resize(1280, 800);
-    section.show();
-    ASSERT_TRUE(TestSupport::waitUntil(
-        [&] { return section.editors().size() == languages && section.editors().last()->isVisible(); }));
+    StoreListingWorld world([](FakeListingAPI &fake) { everyDescription(fake, QStringLiteral(": 설명")); });
+    const std::unique_ptr<StoreTextSection> shown = descriptionsByField(world);
+    ASSERT_TRUE(shown);
+    StoreTextSection &section = *shown;
     StoreFieldEditor *first = section.editors().first();
     StoreFieldEditor *last = section.editors().last();
     const QString lastText = last->locale() + QStringLiteral(": 설명");
@@ -380,4 +395,58 @@ TEST(StoreTextSection, aLongTextOffThePageWaitsUntilItIsScrolledToOrFocused) {
     EXPECT_EQ(last->textEdit()->toPlainText(), QStringLiteral("새 설명"));
     EXPECT_EQ(world.controller->currentDraft()->text(last->locale(), StoreField::description), QStringLiteral("새 설명"))
         << "putting the text in is not typing";
+}
+
+namespace {
+using StoreTextSectionSized = KitSettingsTest;
+} // namespace
+
+// A new text size reaches a long box off the page once it comes into view, not at the change:
+// forty descriptions laid out again for a view nobody sees held the window. What was typed into
+// it before it went out of view (its text, caret and undo, the draft) comes back with it, in the
+// new font and at the new height.
+TEST_F(StoreTextSectionSized, aBoxOffThePageTakesANewTextSizeWhenItComesBackWithWhatWasTypedInIt) {
+    StoreListingWorld world(
+        [](FakeListingAPI &fake) { everyDescription(fake, QStringLiteral(": 설명의 첫 줄\n둘째 줄\n셋째 줄")); });
+    const std::unique_ptr<StoreTextSection> shown = descriptionsByField(world);
+    ASSERT_TRUE(shown);
+    StoreTextSection &section = *shown;
+    QPlainTextEdit *first = section.editors().first()->textEdit();
+    StoreFieldEditor *lastEditor = section.editors().last();
+    QPlainTextEdit *last = lastEditor->textEdit();
+    auto *scroll = qobject_cast<QScrollArea *>(section.editors().first()->parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar *page = scroll->verticalScrollBar();
+
+    // Typed into at the bottom of the page, then scrolled away from.
+    page->setValue(page->maximum());
+    last->setFocus();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !last->toPlainText().isEmpty(); }));
+    last->moveCursor(QTextCursor::End);
+    QTest::keyClicks(last, QStringLiteral(" typed"));
+    const QString typed = last->toPlainText();
+    ASSERT_TRUE(typed.endsWith(QStringLiteral(" typed")));
+    const int caret = last->textCursor().position();
+    first->setFocus();
+    page->setValue(0);
+    ASSERT_TRUE(last->visibleRegion().isEmpty());
+    const QFont oldFont = last->font();
+
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return first->font() != oldFont; })) << "a box in view takes it at once";
+    EXPECT_EQ(first->font(), VeskFont::scaled(12.5)) << "the box's own size, not its frame's";
+    EXPECT_EQ(last->font(), oldFont) << "off the page the box waits";
+    EXPECT_EQ(last->height(), first->height()) << "but keeps its place in the page at the new height";
+    EXPECT_GT(last->height(), last->viewport()->height() * 1.3) << "its text is not laid out for the new height yet";
+
+    page->setValue(page->maximum());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return last->font() == first->font(); })) << "in view it takes the font";
+    EXPECT_EQ(last->viewport()->size(), first->viewport()->size()) << "and the size";
+    EXPECT_EQ(last->toPlainText(), typed);
+    EXPECT_EQ(lastEditor->shownText(), typed);
+    EXPECT_EQ(world.controller->currentDraft()->text(lastEditor->locale(), StoreField::description), typed);
+    EXPECT_EQ(last->textCursor().position(), caret);
+    ASSERT_TRUE(last->document()->isUndoAvailable());
+    last->undo();
+    EXPECT_FALSE(last->toPlainText().endsWith(QStringLiteral(" typed"))) << "the typing is undone";
 }

@@ -182,8 +182,8 @@ TrackStatusLine trackStatusLine(const TrackStatusInputs &inputs) {
         return {APKFormViewTexts::tr("⚠ 불러온 목록에 없는 트랙입니다. 이대로 올리면 업로드가 실패합니다."),
                 VeskColor::warn, false};
     if (!inputs.loadedNames.isEmpty())
-        return {APKFormViewTexts::tr("Play 에서 트랙 %1개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.")
-                    .arg(inputs.loadedNames.size()),
+        return {APKFormViewTexts::tr("Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.", nullptr,
+                                     int(inputs.loadedNames.size())),
                 VeskColor::inkTertiary, false};
     return {
         APKFormViewTexts::tr(

@@ -483,7 +483,7 @@ void KeyVaultManagerView::exportBackup() {
         return;
     const KeyVault::ExportResult result = KeyVault::exportKeys(visible, folder, *m_services.backend);
     if (!result.written.isEmpty()) {
-        QString message = tr("%1개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.").arg(result.written.size());
+        QString message = tr("%n개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.", nullptr, int(result.written.size()));
         if (!result.failed.isEmpty())
             message += QLatin1Char(' ') + tr("%1개는 건너뛰었습니다.").arg(result.failed.size());
         showToast(ToastNote::success(message));

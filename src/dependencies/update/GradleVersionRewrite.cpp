@@ -55,7 +55,7 @@ QString replaced(QString text, QList<Span> spans, const QString &version) {
 }
 
 QString countText(const QString &what, qsizetype count) {
-    return GradleRewriteTexts::tr("%1 · %2곳").arg(what).arg(count);
+    return GradleRewriteTexts::tr("%1 · %n곳", nullptr, int(count)).arg(what);
 }
 
 QString rewriteLiteral(const QString &text, const GradleDeclarationSite::Literal &site, const QString &version) {

@@ -764,9 +764,9 @@ void DependencyListView::refreshHeader(const Snapshot &shot) {
         m_lookup->setToolTip(candidateCount == 0
                                  ? tr("조회할 원격 SPM · Gradle 항목이 없습니다")
                                  //: %3 is the modifier key of this desktop: "⌥" on the Mac, "Alt" elsewhere.
-                                 : tr("원격 SPM · Gradle · 플러그인 %1개의 최신 버전을 조회합니다 (미확인 %2개). "
-                                      "%3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.")
-                                       .arg(candidateCount)
+                                 : tr("원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). "
+                                      "%3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.",
+                                      nullptr, int(candidateCount))
                                        .arg(unchecked)
                                        .arg(PlatformWords::optionKey()));
     }

@@ -84,7 +84,7 @@ QStringList DependencyRelationsPanel::tabTitles(qsizetype paths, qsizetype rows)
 
 QString DependencyRelationsPanel::pathSummary(const QList<QStringList> &paths) {
     if (paths.size() > 1)
-        return tr("%1곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.").arg(paths.size());
+        return tr("%n곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.", nullptr, int(paths.size()));
     if (paths.size() == 1 && paths.first().size() == 2)
         return tr("build.gradle 에 직접 선언했습니다.");
     return tr("이 경로의 부모 라이브러리를 올리거나 exclude 하면 바뀝니다.");

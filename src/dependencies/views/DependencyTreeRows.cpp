@@ -206,7 +206,7 @@ QString DirectDependencyTreeView::sharedLabel(const QString &directKey, const QH
 }
 
 QString DirectDependencyTreeView::countsText(qsizetype brought, qsizetype shared) {
-    return tr("함께 들어오는 라이브러리 %1개 · 다른 직접 의존성과 겹치는 것 %2개").arg(brought).arg(shared);
+    return tr("함께 들어오는 라이브러리 %n개 · 다른 직접 의존성과 겹치는 것 %1개", nullptr, int(brought)).arg(shared);
 }
 
 QString DirectDependencyTreeView::footerText(const QStringList &unsupported, const QString &directKey) {

@@ -371,7 +371,7 @@ void BuildHistoryView::refreshHeader() {
     m_unreadBadge->setVisible(unread >= 1);
     m_unreadBadge->setText(tr("새 기록 %1").arg(unread));
     m_copyButton->setEnabled(!m_listing.visibleRows.isEmpty());
-    m_copyButton->setToolTip(tr("표에 보이는 %1건을 Markdown 표로 복사합니다").arg(m_listing.visibleRows.size()));
+    m_copyButton->setToolTip(tr("표에 보이는 %n건을 Markdown 표로 복사합니다", nullptr, int(m_listing.visibleRows.size())));
     m_markReadButton->setEnabled(unread > 0);
     const bool loading = m_store.isLoading();
     m_reloadButton->setEnabled(!loading);

@@ -375,7 +375,7 @@ QList<QWidget *> AndroidInspectionDetailsView::pageSizeContent() {
         for (const QString &z : check.zipMisaligned)
             items.append(messageLine(Tone::warn, tr("zip 안 16KB 경계 아님 (zipalign -P 16 필요) · ") + z));
     } else {
-        items.append(label(tr("64비트 네이티브 라이브러리 %1개가 모두 16KB 정렬입니다.").arg(check.checkedLibraries), 12,
+        items.append(label(tr("64비트 네이티브 라이브러리 %n개가 모두 16KB 정렬입니다.", nullptr, int(check.checkedLibraries)), 12,
                            QFont::Normal, VeskColor::ink, true));
     }
     for (const QString &u : check.unreadable)

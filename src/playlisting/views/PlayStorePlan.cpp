@@ -192,7 +192,7 @@ QWidget *PlayStorePlan::textRow(StorePlanPanel &panel, const QString &key, const
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
     header->addWidget(new VeskLabel(title, 12, QFont::DemiBold, VeskColor::ink, row));
-    auto *counts = new VeskLabel(tr("%1자 → %2자").arg(TextRules::graphemeCount(before)).arg(TextRules::graphemeCount(after)), 11,
+    auto *counts = new VeskLabel(tr("%1자 → %n자", nullptr, int(TextRules::graphemeCount(after))).arg(TextRules::graphemeCount(before)), 11,
                                  QFont::Normal, VeskColor::inkTertiary, row);
     counts->setFontSpec(11, QFont::Normal, true);
     header->addWidget(counts);

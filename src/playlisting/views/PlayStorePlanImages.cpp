@@ -256,7 +256,7 @@ PlayPlanImageRow::PlayPlanImageRow(const PlayStoreSync::ImageChange &change, Pla
     const bool orderOnly = change.removedIDs.isEmpty() && change.reordered;
     if (orderOnly) addTag(tr("순서 변경"), VeskColor::inkSecondary);
     header->addWidget(WidgetBox::flow(this, 6, titled), 1);
-    m_count = tr("%1장 → %2장").arg(onGooglePlay.size()).arg(change.items.size());
+    m_count = tr("%1장 → %n장", nullptr, int(change.items.size())).arg(onGooglePlay.size());
     auto *count = new VeskLabel(m_count, 11, QFont::Normal, VeskColor::inkTertiary, this);
     count->setFontSpec(11, QFont::Normal, true);
     header->addWidget(count);

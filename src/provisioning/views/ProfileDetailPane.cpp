@@ -214,7 +214,7 @@ void ProfileDetailPane::addDetailsBody(QVBoxLayout *body, const ProvisioningProf
     if (!d.devices.isEmpty()) {
         auto *copy = new VeskOutlineButton(tr("UDID 복사"), false, 22, owner);
         copy->setObjectName(QStringLiteral("copyUDIDs"));
-        copy->setToolTip(tr("UDID %1개를 줄바꿈으로 복사").arg(d.devices.size()));
+        copy->setToolTip(tr("UDID %n개를 줄바꿈으로 복사", nullptr, int(d.devices.size())));
         connect(copy, &QAbstractButton::clicked, this, [this, uuid = d.uuid] { m_library.copyDeviceUDIDs(uuid); });
         deviceHeader->addWidget(copy);
     }

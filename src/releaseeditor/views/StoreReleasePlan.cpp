@@ -216,7 +216,7 @@ QWidget *StoreReleasePlan::shotChangeRow(const StoreSync::ShotChange &change, co
     for (QWidget *tag : tags)
         header->addWidget(tag);
     header->addStretch(1);
-    header->addWidget(new VeskLabel(tr("%1장 → %2장").arg(remote.size()).arg(change.items.size()), 11, QFont::Normal,
+    header->addWidget(new VeskLabel(tr("%1장 → %n장", nullptr, int(change.items.size())).arg(remote.size()), 11, QFont::Normal,
                                     VeskColor::inkTertiary));
     header->addWidget(panel.revertButton([this, locale = change.locale, displayType = change.displayType] {
         m_controller.revertShots(locale, displayType);

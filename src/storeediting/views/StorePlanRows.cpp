@@ -280,7 +280,7 @@ StorePlanComparisonRow::StorePlanComparisonRow(const QString &id, const QString 
     titleLabel->setElide(Qt::ElideRight);
     m_header->addWidget(titleLabel, 0);
     m_counts = new VeskLabel(
-        tr("%1자 → %2자").arg(TextRules::graphemeCount(oldText)).arg(TextRules::graphemeCount(newText)), 11,
+        tr("%1자 → %n자", nullptr, int(TextRules::graphemeCount(newText))).arg(TextRules::graphemeCount(oldText)), 11,
         QFont::Normal, VeskColor::inkTertiary);
     m_header->addWidget(m_counts);
     m_header->addStretch(1);

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -69,8 +70,21 @@ void StoreDeferredText::fill() {
 }
 
 void StoreDeferredText::fillIfInView() {
-    if (m_pending && isInView())
-        fill();
+    if (!isInView())
+        return;
+    takeSize();
+    fill();
+}
+
+void StoreDeferredText::takeSize() {
+    if (!m_sizePending)
+        return;
+    m_sizePending = false;
+    // The box lays its frame and viewport out, then its text, as if resized only now.
+    QResizeEvent resized(m_edit->size(), m_laidOutSize);
+    m_takingSize = true;
+    QCoreApplication::sendEvent(m_edit, &resized);
+    m_takingSize = false;
 }
 
 void StoreDeferredText::watchScrolling() {
@@ -90,22 +104,38 @@ bool StoreDeferredText::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_edit) {
         switch (event->type()) {
         case QEvent::FocusIn:
+            takeSize();
             fill();
             break;
         case QEvent::Show:
             watchScrolling();
             // Shown boxes are placed by their layouts in the turn after: looked at then.
-            if (m_pending)
+            if (m_pending || m_sizePending)
                 QTimer::singleShot(0, this, &StoreDeferredText::fillIfInView);
             break;
         case QEvent::Resize:
+            if (m_takingSize)
+                break;
+            // Out of view the new size waits; the box keeps the place its layout gives it, and a
+            // box being typed in always takes its size, so its caret stays in sight.
+            if (m_waits && !m_edit->hasFocus() && !isInView()) {
+                if (!m_sizePending)
+                    m_laidOutSize = static_cast<QResizeEvent *>(event)->oldSize();
+                m_sizePending = true;
+                return true;
+            }
+            m_sizePending = false;
             if (m_pending)
                 QTimer::singleShot(0, this, &StoreDeferredText::fillIfInView);
+            break;
+        case QEvent::Paint:
+            // Come into view before its viewport is drawn: the frame is painted first.
+            takeSize();
             break;
         default:
             break;
         }
-    } else if (event->type() == QEvent::Paint && m_pending) {
+    } else if (event->type() == QEvent::Paint && (m_pending || m_sizePending)) {
         // Come into view some other way (the editors above it taken away, the window made
         // taller): in the turn after this paint, not inside it.
         QTimer::singleShot(0, this, &StoreDeferredText::fillIfInView);
@@ -174,10 +204,16 @@ void StoreTextInput::setText(const QString &text) {
 
 void StoreTextInput::followFont(bool monospaced) {
     QWidget *control = this->control();
-    // Setting the font lays a long text out again: only for another text size, and for a box of
-    // a page out of sight when it is next shown.
-    VeskStyle::followTextSize(control,
-                              [control, monospaced] { control->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); });
+    if (auto *chrome = qobject_cast<VeskFieldChrome *>(control->parentWidget()))
+        chrome->leaveFontToField();
+    const auto apply = [control, monospaced] { control->setFont(VeskFont::scaled(12.5, QFont::Normal, monospaced)); };
+    // Setting the font lays a long text out again: only for another text size, and for a box out
+    // of sight when it is next shown. A box's height is given, not read from its font, so one
+    // scrolled off the page keeps its place in the layout while it waits; a line's is its font's.
+    if (m_box)
+        VeskStyle::followTextSizeInView(control, apply);
+    else
+        VeskStyle::followTextSize(control, apply);
 }
 
 // ---- Header and state ---------------------------------------------------------------------------

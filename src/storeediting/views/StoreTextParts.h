@@ -4,6 +4,7 @@
 #include "ui/VeskLabel.h"
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -21,7 +22,9 @@ class QPlainTextEdit;
 // thousand characters, each laid out as it is set, would hold the window for every field, app or
 // language chosen; off screen the text waits, and what the editor reads of it is the text it is
 // to show, set or not. It is put in as the box scrolls or grows into view, is shown, or takes the
-// focus (a Tab into it, before any scrolling).
+// focus (a Tab into it, before any scrolling). A box that waits also takes a new size only once
+// it is in view: resized off the page (a new text size, a wider window), it would lay its text
+// out for a view nobody sees.
 class StoreDeferredText : public QObject {
 public:
     // Lives as long as edit. A box that does not wait (one of a language's few fields, on a page
@@ -44,6 +47,8 @@ private:
     void fill();
     void fillIfInView();
     void watchScrolling();
+    // The size change held back while the box was out of view, given to it now.
+    void takeSize();
 
     QPlainTextEdit *m_edit;
     QString m_text;
@@ -51,6 +56,9 @@ private:
     bool m_pending = false;
     bool m_setting = false;
     bool m_watching = false;
+    bool m_sizePending = false;
+    bool m_takingSize = false;
+    QSize m_laidOutSize;
 };
 
 // What a listing text's editor showed at its last refresh: while it is the same, a refresh has

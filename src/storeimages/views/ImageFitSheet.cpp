@@ -259,7 +259,7 @@ ImageFitSheet::ImageFitSheet(ImageFitRequest request, FitAction onFit, std::func
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     if (req.remaining >= 1) {
-        m_remaining = new QCheckBox(tr("남은 %1장도 같은 설정으로").arg(req.remaining));
+        m_remaining = new QCheckBox(tr("남은 %n장도 같은 설정으로", nullptr, int(req.remaining)));
         connect(m_remaining, &QCheckBox::toggled, this, [this](bool on) { m_state.setApplyToRemaining(on); });
         QCheckBox *box = m_remaining;
         VeskStyle::follow(box, [box] {

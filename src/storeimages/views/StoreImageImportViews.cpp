@@ -106,14 +106,14 @@ bool StoreImageImportMenu::appendingFits(int existingCount, int pendingCount, in
 
 QString StoreImageImportMenu::confirmationTitle() const {
     if (!m_pending) return {};
-    return tr("%1 의 이미지 %2장을 %3 에 가져올까요?").arg(m_pending->locale).arg(m_pending->count).arg(m_targetName);
+    return tr("%1 의 이미지 %n장을 %2 에 가져올까요?", nullptr, m_pending->count).arg(m_pending->locale, m_targetName);
 }
 
 QString StoreImageImportMenu::confirmationMessage() const {
-    QString message = tr("%1 에는 이미 %2장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 "
-                         "지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.")
-                          .arg(m_targetName)
-                          .arg(m_existingCount);
+    QString message = tr("%1 에는 이미 %n장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 "
+                         "지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.",
+                         nullptr, int(m_existingCount))
+                          .arg(m_targetName);
     if (!appendingFits(m_existingCount, m_pending ? m_pending->count : 0, m_maxCount))
         message += QLatin1Char('\n') + tr("뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.").arg(m_maxCount);
     return message;
@@ -158,7 +158,7 @@ StoreImageImportSuggestion::StoreImageImportSuggestion(const QList<StoreImportCh
     auto *buttons = new QWidget;
     auto *flow = new FlowLayout(8, buttons);
     for (const StoreImportChoice &choice : choices) {
-        auto *button = new VeskOutlineButton(tr("%1 에서 %2장 가져오기").arg(choice.locale).arg(choice.count), false, 28);
+        auto *button = new VeskOutlineButton(tr("%1 에서 %n장 가져오기", nullptr, choice.count).arg(choice.locale), false, 28);
         button->setEnabled(isEnabled);
         const QString locale = choice.locale;
         connect(button, &QAbstractButton::clicked, this, [onImport, locale] {

@@ -67,7 +67,7 @@ void TFHairline::paintEvent(QPaintEvent *) {
 }
 
 TFSplitRow::TFSplitRow(QWidget *leading, QWidget *trailing, int spacing, QWidget *parent)
-    : QWidget(parent), m_leading(leading), m_trailing(trailing), m_spacing(spacing) {
+    : PlacingRow(parent), m_leading(leading), m_trailing(trailing), m_spacing(spacing) {
     leading->setParent(this);
     trailing->setParent(this);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -95,20 +95,6 @@ int TFSplitRow::heightForWidth(int width) const {
     const QSize a = m_leading->sizeHint();
     const QSize b = m_trailing->sizeHint();
     return stackedAt(width) ? a.height() + m_spacing + b.height() : std::max(a.height(), b.height());
-}
-
-bool TFSplitRow::event(QEvent *event) {
-    // A child grew with the text size or its text changed: ask for room again.
-    if (event->type() == QEvent::LayoutRequest) {
-        updateGeometry();
-        place();
-    }
-    return QWidget::event(event);
-}
-
-void TFSplitRow::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    place();
 }
 
 void TFSplitRow::place() {

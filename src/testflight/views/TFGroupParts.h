@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
+#include "ui/PlacingRow.h"
 
 #include <QString>
 #include <QWidget>
@@ -34,22 +35,19 @@ protected:
 
 // A leading and a trailing widget on one line, the trailing one at the right end; when the two no
 // longer fit side by side (large text in a narrow column) the trailing one moves under the other.
-class TFSplitRow : public QWidget {
+class TFSplitRow : public PlacingRow {
 public:
     TFSplitRow(QWidget *leading, QWidget *trailing, int spacing = 8, QWidget *parent = nullptr);
     bool isStacked() const { return stackedAt(width()); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
-    bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void place() override;
 
 private:
     bool stackedAt(int width) const;
-    void place();
 
     QWidget *m_leading;
     QWidget *m_trailing;

@@ -202,7 +202,7 @@ void TFInternalTesterPicker::refreshRows() {
 
 void TFInternalTesterPicker::refreshFooter() {
     if (!m_count) return;
-    m_count->setText(tr("%1명 선택").arg(m_selection.size()));
+    m_count->setText(tr("%n명 선택", nullptr, int(m_selection.size())));
     m_add->setEnabled(!m_selection.isEmpty());
 }
 
