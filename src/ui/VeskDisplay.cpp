@@ -196,11 +196,32 @@ void VeskCountTile::paintEvent(QPaintEvent *) {
 
 // ---- VeskSurface
 
+namespace {
+// Content at the card's top left, as tall as it needs at the width it gets. A layout aligned by
+// Qt keeps to its preferred height, worked out at its preferred width: in a card narrower than
+// that (a column that lost room to its scroll bar, a longer translation) wrapped text takes more
+// lines than that height holds, and every row above it is squeezed.
+class SurfaceLayout : public QVBoxLayout {
+public:
+    explicit SurfaceLayout(QWidget *parent) : QVBoxLayout(parent) {}
+
+    void setGeometry(const QRect &rect) override {
+        const Qt::Orientations grows = expandingDirections();
+        const int width = grows & Qt::Horizontal ? rect.width() : std::min(rect.width(), sizeHint().width());
+        int height = rect.height();
+        if (!(grows & Qt::Vertical)) {
+            const int needed = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
+            height = std::min(rect.height(), std::max(needed, minimumSize().height()));
+        }
+        QVBoxLayout::setGeometry(QRect(rect.topLeft(), QSize(width, height)));
+    }
+};
+} // namespace
+
 VeskSurface::VeskSurface(QMargins padding, int spacing, QWidget *parent) : QWidget(parent) {
-    m_layout = new QVBoxLayout(this);
+    m_layout = new SurfaceLayout(this);
     m_layout->setContentsMargins(padding);
     m_layout->setSpacing(spacing);
-    m_layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     VeskStyle::follow(this);
 }
