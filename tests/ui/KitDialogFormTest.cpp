@@ -356,5 +356,7 @@ TEST_F(KitGitBar, PathButtonShowsNameAndAbbreviatedFolder) {
     chosen.show();
     QCoreApplication::sendPostedEvents(); // the layout settles from posted requests
     EXPECT_EQ(chosen.pathArea()->height(), 42);
-    EXPECT_LE(chosen.pathArea()->width(), 420);
+    // The field's cap holds as much of a path at 150 % as 420 px do at 100 %.
+    EXPECT_EQ(chosen.pathArea()->maximumWidth(), 630);
+    EXPECT_LE(chosen.pathArea()->width(), 630);
 }
