@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 // The process-wide text scale: seven fixed steps by which views multiply font sizes and some
@@ -27,6 +28,9 @@ public:
     // A fixed control height scaled and rounded half away from zero to a whole point.
     static int scaledHeight(double height) { return scaledHeight(height, factor()); }
     static int scaledHeight(double height, double factor);
+    // A length that grows with larger text but never falls below its length at 100 %, for a
+    // column whose smaller text sizes must still hold what the default one does.
+    static int grownLength(int length) { return std::max(length, scaledHeight(length)); }
 
     // Marks the cache stale; the settings store calls it on every change.
     static void invalidate();

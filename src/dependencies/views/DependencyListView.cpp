@@ -308,7 +308,7 @@ void DependencyListView::build() {
         m_sidebar->viewport()->setPalette(palette);
         // Never narrower than at the normal size, so a direct dependency's name still fits at
         // the small text sizes.
-        m_sidebar->setFixedWidth(std::max(250, VeskTextScale::scaledHeight(250)));
+        m_sidebar->setFixedWidth(VeskTextScale::grownLength(250));
         m_sidebar->reset();
     });
     auto *list = new QWidget(main);

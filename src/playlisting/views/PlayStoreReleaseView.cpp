@@ -49,7 +49,7 @@ using Section = PlayStoreReleaseController::Section;
 
 // The width of a prompt's column: 440 at the normal text size, wider with larger text, so a
 // button's one line still fits.
-int promptWidth() { return std::max(440, VeskTextScale::scaledHeight(440)); }
+int promptWidth() { return VeskTextScale::grownLength(440); }
 
 // The prompt's parts in a column promptWidth() wide, centred in the page. Labels take the column's
 // width (so their wrapped lines get the height they need) and centre their text; the rest keep

@@ -302,7 +302,7 @@ PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &control
     auto *checklist = new QWidget;
     // The step titles and their tags grow with the text; the list grows with them rather than
     // cut them, and the step's own pane keeps the rest of the width.
-    VeskStyle::follow(checklist, [checklist] { checklist->setFixedWidth(std::max(290, VeskTextScale::scaledHeight(290))); });
+    VeskStyle::follow(checklist, [checklist] { checklist->setFixedWidth(VeskTextScale::grownLength(290)); });
     auto *column = new QVBoxLayout(checklist);
     column->setContentsMargins(16, 14, 8, 0);
     column->setSpacing(8);

@@ -14,7 +14,7 @@ StoreLanguageSidebar::StoreLanguageSidebar(const QStringList &modeTitles, int wi
                                            QWidget *parent)
     : QWidget(parent) {
     // Wider with larger text (never narrower with smaller), so the mode tabs and the rows stay whole.
-    VeskStyle::follow(this, [this, width] { setFixedWidth(std::max(width, VeskTextScale::scaledHeight(width))); });
+    VeskStyle::follow(this, [this, width] { setFixedWidth(VeskTextScale::grownLength(width)); });
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 0, 0, 0);
     column->setSpacing(8);

@@ -203,7 +203,7 @@ QStringList TFBuildList::textsOf(const TFBuildListRow &row, const QDateTime &now
 // for more in the language shown.
 QSize TFBuildList::sizeHint() const {
     const QSize content = QWidget::sizeHint();
-    return {std::max(content.width(), std::max(300, VeskTextScale::scaledHeight(300))), content.height()};
+    return {std::max(content.width(), VeskTextScale::grownLength(300)), content.height()};
 }
 
 QSize TFBuildList::minimumSizeHint() const {

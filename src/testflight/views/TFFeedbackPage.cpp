@@ -56,7 +56,7 @@ public:
 
     QSize sizeHint() const override {
         const QSize content = QWidget::sizeHint();
-        return {std::max(content.width(), std::max(340, VeskTextScale::scaledHeight(340))), content.height()};
+        return {std::max(content.width(), VeskTextScale::grownLength(340)), content.height()};
     }
     QSize minimumSizeHint() const override { return {sizeHint().width(), QWidget::minimumSizeHint().height()}; }
 
