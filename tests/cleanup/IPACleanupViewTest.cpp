@@ -6,7 +6,9 @@
 #include "kit/VeskSettings.h"
 #include "platform/FileReveal.h"
 #include "support/Screenshot.h"
+#include "support/kit/LayoutAudit.h"
 #include "ui/DeferredContent.h"
+#include "ui/DeskPanel.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -98,6 +100,19 @@ struct Screen {
 // An archive of the app the forms build, as Xcode writes its Info.plist.
 void writeArchive(const CleanupTree &tree, const QString &relative) {
     tree.archive(relative, QStringLiteral("com.x.app"));
+}
+
+// Something for every panel: built files with a companion, a work folder, a cache, the project's
+// DerivedData and an archive of the app.
+void fillEveryPanel(const CleanupTree &tree) {
+    tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 12'000'000);
+    tree.file("home/out/MyApp_1.0/MyApp_1.0_1.txt", 500);
+    tree.file("home/out/MyApp_1.0/MyApp_1.0_1.manifest.plist", 800);
+    tree.file("home/out/MyApp_0.9/MyApp_0.9_3.apk", 9'000'000);
+    tree.file("home/proj/build/Dovenrik/a1b2/x", 70'000);
+    tree.file("home/proj/node_modules/m", 3'000'000);
+    tree.file("home/Library/Developer/Xcode/DerivedData/MyApp-abc/x", 11'000);
+    writeArchive(tree, QStringLiteral("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive"));
 }
 
 QString dialogText(const VeskDialog *dialog) {
@@ -372,19 +387,91 @@ TEST(IPACleanupView, HeaderAndLogFollowTheFormsAndTheController) {
 
 TEST(IPACleanupView, FilledScreenPicture) {
     Screen s;
-    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.ipa", 12'000'000);
-    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.txt", 500);
-    s.f.tree.file("home/out/MyApp_1.0/MyApp_1.0_1.manifest.plist", 800);
-    s.f.tree.file("home/out/MyApp_0.9/MyApp_0.9_3.apk", 9'000'000);
-    s.f.tree.file("home/proj/build/Dovenrik/a1b2/x", 70'000);
-    s.f.tree.file("home/proj/node_modules/m", 3'000'000);
-    s.f.tree.file("home/Library/Developer/Xcode/DerivedData/MyApp-abc/x", 11'000);
-    writeArchive(s.f.tree, QStringLiteral("home/Library/Developer/Xcode/Archives/2026-01-01/MyApp 1.xcarchive"));
+    fillEveryPanel(s.f.tree);
     IPACleanupView &view = s.open();
     s.f.controller->selectAllCaches();
     s.settle();
     EXPECT_FALSE(s.checkRows().isEmpty());
     TestSupport::keepScreenshot(view, QStringLiteral("cleanup-filled"));
+}
+
+// The project's work folders and its DerivedData share a line only where every line of both
+// shows whole in half of it: a long work folder's name, or large text in a narrow view, puts
+// them one under the other, where the name is read whole again.
+TEST(IPACleanupView, TheFolderPanelsStandBesideOnlyWhereTheirLinesShowWhole) {
+    const QString longName = QStringLiteral("Release-iphoneos-archive-with-extension-and-watch-app");
+    const struct {
+        const char *name;
+        QString folder;
+        double scale;
+        int width;
+        bool beside;
+    } cases[] = {
+        {"room for both", QStringLiteral("a1b2"), 1.0, 1100, true},
+        {"a long work folder", longName, 1.0, 1100, false},
+        {"large text in a narrow view", QStringLiteral("a1b2"), 1.5, 760, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        s.f.defaults.setNumber(VeskSettings::textScaleKey, c.scale);
+        s.f.tree.file("home/proj/build/Dovenrik/" + c.folder + "/x", 70'000);
+        s.f.tree.file("home/Library/Developer/Xcode/DerivedData/MyApp-abc/x", 11'000);
+        IPACleanupView &view = s.open();
+        view.resize(c.width, 1600);
+        s.settle();
+        QWidget *pair = view.findChild<QWidget *>(QStringLiteral("folderPanels"));
+        ASSERT_NE(pair, nullptr);
+        const QList<DeskPanel *> panels = pair->findChildren<DeskPanel *>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(panels.size(), 2);
+        const auto cutTexts = [&] {
+            QStringList cut;
+            for (const VeskLabel *label : pair->findChildren<VeskLabel *>())
+                if (label->isVisibleTo(&view) && label->isCut()) cut << label->text();
+            return cut;
+        };
+        // The panels' rows are shown and laid out on later turns of the event loop.
+        TestSupport::waitUntil([&] {
+            QCoreApplication::processEvents();
+            return (panels[0]->y() == panels[1]->y()) == c.beside && cutTexts().isEmpty();
+        });
+        EXPECT_EQ(panels[0]->y() == panels[1]->y(), c.beside) << panels[0]->y() << " / " << panels[1]->y();
+        if (!c.beside) {
+            EXPECT_GE(panels[1]->y(), panels[0]->geometry().bottom());
+            EXPECT_EQ(panels[0]->width(), pair->width());
+        }
+        // Each as tall as its lines at its width, no taller.
+        for (const DeskPanel *panel : panels)
+            EXPECT_EQ(panel->height(), panel->heightForWidth(panel->width())) << panel->title().toStdString();
+        const QStringList cut = cutTexts();
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    }
+}
+
+// At the largest text size in a narrow view, the tool rows under the lists put their choosing
+// buttons on further lines and the subtitles wrap: nothing on the tab runs past its edge or is cut
+// short.
+TEST(IPACleanupView, AtLargeTextInANarrowViewTheRowsWrapInsteadOfRunningPast) {
+    Screen s;
+    s.f.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
+    fillEveryPanel(s.f.tree);
+    IPACleanupView &view = s.open();
+    s.f.controller->selectAllArtifacts();
+    s.f.controller->selectAllCaches();
+    s.f.controller->selectAllArchives();
+    s.f.controller->selectAllXcodeFolders();
+    view.resize(900, 1600);
+    s.settle();
+    ASSERT_TRUE(s.named("xcodeTrash")->isEnabled());
+    QList<LayoutAudit::Finding> findings;
+    // Rows added by the last redraw show on a later turn of the event loop.
+    TestSupport::waitUntil([&] {
+        QCoreApplication::processEvents();
+        findings = LayoutAudit::audit(&view);
+        return findings.isEmpty();
+    });
+    EXPECT_TRUE(findings.isEmpty()) << LayoutAudit::report(findings).toStdString();
+    TestSupport::keepScreenshot(view, QStringLiteral("cleanup-narrow-150"));
 }
 
 TEST(IPACleanupView, TheArtifactTablesTitlesAndColumnsGrowWithTheText) {

@@ -9,7 +9,6 @@
 #include "platform/ByteCountText.h"
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
-#include "ui/FlowLayout.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -70,34 +69,20 @@ void IPACleanupView::fillArtifactTools(QVBoxLayout *layout) {
                                      : tr("선택한 산출물과 동반 파일(.txt, dSYM, OTA, QR …)을 휴지통으로 옮깁니다"),
                                 [this] { confirm(Confirmation::artifacts); });
     trash->setObjectName(QStringLiteral("artifactsTrash"));
-    // The choosing buttons wrap under each other in a narrow window or at large text sizes; the
-    // selection's size and the button that acts on it keep the right-hand end.
-    auto *choosing = new QWidget;
-    auto *choosingLayout = new FlowLayout(8, choosing);
-    choosingLayout->setContentsMargins(0, 0, 0, 0);
-    QSizePolicy flowPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    flowPolicy.setHeightForWidth(true);
-    choosing->setSizePolicy(flowPolicy);
-    for (QWidget *button : std::initializer_list<QWidget *>{
-             VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, true, {}, [&c] { c.selectAllArtifacts(); }),
-             VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedArtifactIDs({}); }),
-             verticalDivider(18),
-             VeskOutlineButton::make(
-                 tr("폴더별 최신 1개만 남기기"), {}, false, 26, true,
-                 tr("같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다"),
-                 [&c] { c.setSelectedArtifactIDs(CleanupArtifacts::idsBeyondNewest(c.artifacts(), 1)); }),
-             VeskOutlineButton::make(
-                 tr("폴더별 최신 3개만 남기기"), {}, false, 26, true,
-                 tr("같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다"),
-                 [&c] { c.setSelectedArtifactIDs(CleanupArtifacts::idsBeyondNewest(c.artifacts(), 3)); }),
-             VeskOutlineButton::make(tr("30일 이전"), {}, false, 26, true, {},
-                                     [&c] { c.selectArtifactsOlderThanDays(30); })})
-        choosingLayout->addWidget(button);
-    QList<QWidget *> parts{choosing};
-    // No empty slot for an absent summary: row() would make it a stretch that halves the buttons' room.
-    if (summary) parts << summary;
-    parts << trash;
-    QWidget *tools = WidgetBox::row(nullptr, 8, parts, cardLine);
+    QWidget *tools = choosingRow(
+        {VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, true, {}, [&c] { c.selectAllArtifacts(); }),
+         VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedArtifactIDs({}); }),
+         verticalDivider(18),
+         VeskOutlineButton::make(
+             tr("폴더별 최신 1개만 남기기"), {}, false, 26, true,
+             tr("같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다"),
+             [&c] { c.setSelectedArtifactIDs(CleanupArtifacts::idsBeyondNewest(c.artifacts(), 1)); }),
+         VeskOutlineButton::make(
+             tr("폴더별 최신 3개만 남기기"), {}, false, 26, true,
+             tr("같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다"),
+             [&c] { c.setSelectedArtifactIDs(CleanupArtifacts::idsBeyondNewest(c.artifacts(), 3)); }),
+         VeskOutlineButton::make(tr("30일 이전"), {}, false, 26, true, {}, [&c] { c.selectArtifactsOlderThanDays(30); })},
+        summary, trash);
     // With nothing listed the whole row is off, every button included.
     tools->setEnabled(hasRows);
     layout->addWidget(tools);

@@ -59,12 +59,12 @@ void IPACleanupView::fillDerivedData(QVBoxLayout *layout) {
 
 void IPACleanupView::fillBuildColumn(QVBoxLayout *layout, const QList<BuildLeftover> &items, const QString &subtitle,
                                      Confirmation confirmation, const QString &buttonName, bool macOnly) {
-    layout->addWidget(text(subtitle, 11.5, VeskColor::inkTertiary));
+    layout->addWidget(wrapped(subtitle, 11.5, VeskColor::inkTertiary));
     if (items.isEmpty()) {
         const QString none = macOnly                                           ? PlatformWords::macWithXcodeNeeded()
                              : m_neighbours.forms().projectFilePath.isEmpty() ? tr("프로젝트를 선택하면 확인합니다.")
                                                                               : tr("정리할 항목이 없습니다.");
-        layout->addWidget(text(none, 12, VeskColor::inkTertiary));
+        layout->addWidget(wrapped(none, 12, VeskColor::inkTertiary));
         return;
     }
     auto *rows = new QWidget;
@@ -174,12 +174,10 @@ void IPACleanupView::fillCaches(QVBoxLayout *layout) {
     trash->setObjectName(QStringLiteral("cachesTrash"));
     VeskLabel *summaryLabel = text(summary, 11.5, VeskColor::ink, QFont::Medium);
     summaryLabel->setObjectName(QStringLiteral("cacheSelection"));
-    layout->addWidget(WidgetBox::row(
-        nullptr, 8,
+    layout->addWidget(choosingRow(
         {VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, true, {}, [&c] { c.selectAllCaches(); }),
-         VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedCacheIDs({}); }),
-         nullptr, summaryLabel, trash},
-        cardLine));
+         VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedCacheIDs({}); })},
+        summaryLabel, trash));
 }
 
 void IPACleanupView::fillArchives(QVBoxLayout *layout) {
@@ -246,12 +244,10 @@ void IPACleanupView::fillArchives(QVBoxLayout *layout) {
                                                    : tr("선택한 .xcarchive 를 휴지통으로 옮깁니다"),
                                           [this] { confirm(Confirmation::archives); });
     trash->setObjectName(QStringLiteral("archivesTrash"));
-    layout->addWidget(WidgetBox::row(
-        nullptr, 8,
+    layout->addWidget(choosingRow(
         {VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, true, {}, [&c] { c.selectAllArchives(); }),
-         VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedArchiveIDs({}); }),
-         nullptr, summary, trash},
-        cardLine));
+         VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedArchiveIDs({}); })},
+        summary, trash));
 }
 
 void IPACleanupView::fillXcodeAccessory(QVBoxLayout *layout) {
@@ -367,10 +363,9 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
                                         : tr("사용 불가 시뮬레이터 없음");
     VeskLabel *statusLabel = text(status, 11.5, VeskColor::inkTertiary);
     statusLabel->setObjectName(QStringLiteral("simulatorStatus"));
-    // The sentence that says a Mac is needed takes the row's free room, and a second line only
-    // when that is not enough.
+    // The sentence that says a Mac is needed stands beside its button, over a second line only
+    // when it is long.
     statusLabel->setWrap(true);
-    statusLabel->setSizePolicy(QSizePolicy::Expanding, statusLabel->sizePolicy().verticalPolicy());
     QWidget *summary = nullptr;
     if (!c.selectedXcodeIDs().isEmpty()) {
         const QList<XcodeFolder> chosen = c.selectedXcodeFolders();
@@ -387,12 +382,9 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
     auto *selectAll =
         VeskOutlineButton::make(tr("전체 선택"), {}, false, 26, known, {}, [&c] { c.selectAllXcodeFolders(); });
     selectAll->setObjectName(QStringLiteral("xcodeSelectAll"));
-    QList<QWidget *> tools{
-        selectAll,
-        VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedXcodeIDs({}); }),
-        verticalDivider(18), simulators, statusLabel};
-    // No empty slot for an absent summary: row() would make it a second stretch beside the status.
-    if (summary) tools << summary;
-    tools << trash;
-    layout->addWidget(WidgetBox::row(nullptr, 8, tools, cardLine));
+    layout->addWidget(choosingRow(
+        {selectAll,
+         VeskOutlineButton::make(tr("선택 해제"), {}, false, 26, true, {}, [&c] { c.setSelectedXcodeIDs({}); }),
+         verticalDivider(18), simulators, statusLabel},
+        summary, trash));
 }

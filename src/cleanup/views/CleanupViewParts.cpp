@@ -54,6 +54,18 @@ VeskLabel *cutLine(const QString &content, double points, VeskTint color, bool m
     return label;
 }
 
+QWidget *choosingRow(const QList<QWidget *> &choosing, QWidget *summary, QWidget *action) {
+    QWidget *flow = WidgetBox::flow(nullptr, 8, choosing);
+    QSizePolicy flowPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    flowPolicy.setHeightForWidth(true);
+    flow->setSizePolicy(flowPolicy);
+    QList<QWidget *> parts{flow};
+    // No empty slot for an absent summary: row() would make it a stretch that halves the buttons' room.
+    if (summary) parts << summary;
+    parts << action;
+    return WidgetBox::row(nullptr, 8, parts, cardLine);
+}
+
 QWidget *verticalDivider(int height) {
     auto *rule = new Rule(true);
     rule->setFixedHeight(height);

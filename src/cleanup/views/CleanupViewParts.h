@@ -30,6 +30,10 @@ VeskLabel *cutLine(const QString &content, double points, VeskTint color, bool m
 // and a widget that expands shares the room with it.
 inline const WidgetBox::Setting cardLine{
     .alignment = Qt::AlignVCenter, .nullIsGap = true, .expandingStretches = true, .endStretch = false};
+// The tool row under a list: the choosing buttons (and whatever stands with them), which wrap
+// under each other where the line is short (a narrow window, a large text size), then the
+// selection's summary (if any) and the button acting on it, which keep the right-hand end.
+QWidget *choosingRow(const QList<QWidget *> &choosing, QWidget *summary, QWidget *action);
 // A vertical divider of the given height.
 QWidget *verticalDivider(int height);
 // A horizontal hairline in the separator colour.

@@ -12,6 +12,7 @@
 #include "platform/PlatformWords.h"
 #include "ui/DeferredContent.h"
 #include "ui/DeskPanel.h"
+#include "ui/SideBySide.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -345,15 +346,12 @@ QWidget *IPACleanupView::buildPanels(QWidget *parent) {
     setUpArtifactTable();
     layout->addWidget(artifacts);
 
-    // The two folder lists of the project share one row equally.
-    auto *pair = new QWidget;
-    auto *pairLayout = new QHBoxLayout(pair);
-    pairLayout->setContentsMargins(0, 0, 0, 0);
-    pairLayout->setSpacing(16);
-    pairLayout->addWidget(panel(tr("프로젝트 빌드 찌꺼기"), nullptr, &IPACleanupView::fillLeftovers, 0), 1,
-                          Qt::AlignTop);
-    pairLayout->addWidget(panel(QStringLiteral("Xcode DerivedData"), nullptr, &IPACleanupView::fillDerivedData, 0), 1,
-                          Qt::AlignTop);
+    // The two folder lists of the project share one row equally while both show whole in
+    // half of it, and stand one under the other when not.
+    auto *pair = new SideBySide({panel(tr("프로젝트 빌드 찌꺼기"), nullptr, &IPACleanupView::fillLeftovers, 0),
+                                 panel(QStringLiteral("Xcode DerivedData"), nullptr, &IPACleanupView::fillDerivedData, 0)},
+                                16);
+    pair->setObjectName(QStringLiteral("folderPanels"));
     VeskReveal::apply(pair, 2);
     layout->addWidget(pair);
 
