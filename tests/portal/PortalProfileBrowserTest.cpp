@@ -278,10 +278,10 @@ TEST(PortalProfileBrowser, TheInstallAllButtonReadsItsCountInEachLanguage) {
         const char *text;
     } cases[] = {
         {"", 1, "없는 항목 1개 설치"},
-        {"dovenrik_en", 1, "Install 1 missing item"},
-        {"dovenrik_en", 2, "Install 2 missing items"},
-        {"dovenrik_es", 1, "Instalar 1 elemento que falta"},
-        {"dovenrik_es", 2, "Instalar 2 elementos que faltan"},
+        {"dovenrik_en", 1, "Install 1 missing"},
+        {"dovenrik_en", 2, "Install 2 missing"},
+        {"dovenrik_es", 1, "Instalar 1 faltante"},
+        {"dovenrik_es", 2, "Instalar 2 faltantes"},
     };
     for (const auto &c : cases) {
         const ScopedCatalogue language(c.catalogue);
