@@ -20279,8 +20279,8 @@ start building an IPA / APK.</translation>
     <message numerus="yes">
         <source>없는 항목 %n개 설치</source>
         <translation>
-            <numerusform>Install %n missing item</numerusform>
-            <numerusform>Install %n missing items</numerusform>
+            <numerusform>Install %n missing</numerusform>
+            <numerusform>Install %n missing</numerusform>
         </translation>
     </message>
 </context>

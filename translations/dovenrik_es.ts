@@ -20275,8 +20275,8 @@ al generar un IPA / APK.</translation>
     <message numerus="yes">
         <source>없는 항목 %n개 설치</source>
         <translation>
-            <numerusform>Instalar %n elemento que falta</numerusform>
-            <numerusform>Instalar %n elementos que faltan</numerusform>
+            <numerusform>Instalar %n faltante</numerusform>
+            <numerusform>Instalar %n faltantes</numerusform>
         </translation>
     </message>
 </context>
