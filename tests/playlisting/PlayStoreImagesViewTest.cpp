@@ -267,11 +267,7 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
 // The question before removing all reads its count in each language's singular and plural: of
 // the three images, the last ones are taken out down to the count.
 TEST(PlayStoreImagesView, TheRemoveAllQuestionReadsItsCountInEachLanguage) {
-    const struct {
-        const char *catalogue; // "": the program's own Korean
-        int images;
-        const char *title;
-    } cases[] = {
+    const CountedText cases[] = {
         {"", 1, "ko-KR · 휴대전화 스크린샷 이미지 1장을 모두 뺄까요?"},
         {"dovenrik_en", 1, "Remove the 1 image of ko-KR · Phone screenshots?"},
         {"dovenrik_en", 2, "Remove all 2 images of ko-KR · Phone screenshots?"},
@@ -283,13 +279,13 @@ TEST(PlayStoreImagesView, TheRemoveAllQuestionReadsItsCountInEachLanguage) {
         const ScopedCatalogue language(c.catalogue);
         ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
         ShownImages shown;
-        for (const QString &key : keys.mid(c.images)) {
+        for (const QString &key : keys.mid(c.count)) {
             ASSERT_TRUE(shown.section->grid()->removeButton(key)) << key.toStdString();
             shown.section->grid()->removeButton(key)->click();
         }
-        ASSERT_EQ(shown.section->entries().size(), c.images);
-        const QString title = QString::fromUtf8(c.title);
-        EXPECT_EQ(shown.section->removeAllTitle().toStdString(), c.title) << c.catalogue << " " << c.images;
+        ASSERT_EQ(shown.section->entries().size(), c.count);
+        const QString title = QString::fromUtf8(c.text);
+        EXPECT_EQ(shown.section->removeAllTitle().toStdString(), c.text) << c.catalogue << " " << c.count;
         shown.section->removeAllButton()->click();
         VeskDialog *dialog = imagesDialog();
         ASSERT_TRUE(dialog);

@@ -272,11 +272,7 @@ TEST(PortalProfileBrowser, TheSearchReadsNameBundleUUIDAndKindLabelAsOneText) {
 // The install-all button counts the profiles still to install in each language's singular and
 // plural.
 TEST(PortalProfileBrowser, TheInstallAllButtonReadsItsCountInEachLanguage) {
-    const struct {
-        const char *catalogue; // "": the program's own Korean
-        int profiles;
-        const char *text;
-    } cases[] = {
+    const CountedText cases[] = {
         {"", 1, "없는 항목 1개 설치"},
         {"dovenrik_en", 1, "Install 1 missing"},
         {"dovenrik_en", 2, "Install 2 missing"},
@@ -287,13 +283,13 @@ TEST(PortalProfileBrowser, TheInstallAllButtonReadsItsCountInEachLanguage) {
         const ScopedCatalogue language(c.catalogue);
         ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
         BrowserRig rig;
-        for (int i = 1; i <= c.profiles; ++i) {
+        for (int i = 1; i <= c.count; ++i) {
             const QByteArray uuid = "U-P" + QByteArray::number(i);
             rig.add(QStringLiteral("/v1/profiles"),
                     portalProfile(("P" + QByteArray::number(i)).constData(), "Profile", "IOS_APP_ADHOC", uuid.constData(), uuid));
         }
         SyncWait::run(rig.browser->fetchProfiles());
-        EXPECT_EQ(rig.browser->installAllText().toStdString(), c.text) << c.catalogue << " " << c.profiles;
+        EXPECT_EQ(rig.browser->installAllText().toStdString(), c.text) << c.catalogue << " " << c.count;
     }
 }
 

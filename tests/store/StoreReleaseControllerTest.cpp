@@ -302,11 +302,7 @@ TEST(StoreReleaseController, theFiveMinuteCheckAnnouncesNewReviews) {
 
 // The desktop notice of new reviews counts them in each language's singular and plural.
 TEST(StoreReleaseController, theNewReviewsNoticeReadsItsCountInEachLanguage) {
-    const struct {
-        const char *catalogue; // "": the program's own Korean
-        int reviews;
-        const char *title;
-    } cases[] = {
+    const CountedText cases[] = {
         {"", 1, "앱: 새 리뷰 1개"},
         {"dovenrik_en", 1, "앱: 1 new review"},
         {"dovenrik_en", 2, "앱: 2 new reviews"},
@@ -318,11 +314,11 @@ TEST(StoreReleaseController, theNewReviewsNoticeReadsItsCountInEachLanguage) {
         ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
         ReleaseRig rig;
         StoreReleaseController &controller = rig.started();
-        rig.fake.addReviews(c.reviews, QStringLiteral("N"));
+        rig.fake.addReviews(c.count, QStringLiteral("N"));
         rig.timers->advance(std::chrono::seconds(300));
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.reviewDesk().reviews().size() == c.reviews; }));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.reviewDesk().reviews().size() == c.count; }));
         ASSERT_EQ(rig.notices.size(), 1);
-        EXPECT_EQ(rig.notices[0].first.toStdString(), c.title) << c.catalogue << " " << c.reviews;
+        EXPECT_EQ(rig.notices[0].first.toStdString(), c.text) << c.catalogue << " " << c.count;
     }
 }
 

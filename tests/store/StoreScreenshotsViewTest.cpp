@@ -544,11 +544,7 @@ TEST(StoreScreenshotsView, chosenFilesAreStagedInTheOrderTheFileManagerShowsThem
 // The question before removing all reads its count in each language's singular and plural: ja
 // holds two shots, and one of them is taken out for the singular.
 TEST(StoreScreenshotsView, theRemoveAllQuestionReadsItsCountInEachLanguage) {
-    const struct {
-        const char *catalogue; // "": the program's own Korean
-        int shots;
-        const char *title;
-    } cases[] = {
+    const CountedText cases[] = {
         {"", 1, "ja · iPhone 6.9″ 스크린샷 1장을 모두 뺄까요?"},
         {"dovenrik_en", 1, "Remove the 1 screenshot of ja · iPhone 6.9″?"},
         {"dovenrik_en", 2, "Remove all 2 screenshots of ja · iPhone 6.9″?"},
@@ -562,13 +558,13 @@ TEST(StoreScreenshotsView, theRemoveAllQuestionReadsItsCountInEachLanguage) {
         for (QAbstractButton *chip : shown.section->localeChips())
             if (chip->accessibleName() == QLatin1String("ja")) chip->click();
         ASSERT_EQ(shown.source().locale(), QStringLiteral("ja"));
-        if (c.shots == 1) {
+        if (c.count == 1) {
             ASSERT_TRUE(shown.section->grid()->removeButton(QStringLiteral("J1")));
             shown.section->grid()->removeButton(QStringLiteral("J1"))->click();
         }
-        ASSERT_EQ(shown.section->entries().size(), c.shots);
-        const QString title = QString::fromUtf8(c.title);
-        EXPECT_EQ(shown.section->removeAllTitle().toStdString(), c.title) << c.catalogue << " " << c.shots;
+        ASSERT_EQ(shown.section->entries().size(), c.count);
+        const QString title = QString::fromUtf8(c.text);
+        EXPECT_EQ(shown.section->removeAllTitle().toStdString(), c.text) << c.catalogue << " " << c.count;
         shown.section->confirmRemoveAll();
         VeskDialog *dialog = shown.section->findChild<VeskDialog *>();
         ASSERT_NE(dialog, nullptr);

@@ -26,3 +26,11 @@ private:
     QTranslator m_translator;
     bool m_loaded = false;
 };
+
+// One row of a table of counted texts read in each language: the catalogue ("" for Korean), the
+// count shown and the text it should read.
+struct CountedText {
+    const char *catalogue;
+    int count;
+    const char *text;
+};
