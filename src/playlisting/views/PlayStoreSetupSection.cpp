@@ -96,7 +96,6 @@ public:
         for (QWidget *tag : tags)
             tag->setParent(this);
     }
-    bool tagsBeside() const { return besideAt(width()); }
     QSize sizeHint() const override {
         const QSize name = m_name->sizeHint();
         if (m_tags.isEmpty())
@@ -162,7 +161,7 @@ private:
             word = std::max(word, metrics.horizontalAdvance(piece));
         return int(std::ceil(word)) + 1;
     }
-    bool besideAt(int width) const { return m_tags.isEmpty() || width - spacing - tagsLine().width() >= longestWord(); }
+    bool besideAt(int width) const { return width - spacing - tagsLine().width() >= longestWord(); }
 
     VeskLabel *m_name;
     QList<QWidget *> m_tags;
