@@ -3369,6 +3369,14 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
 </context>
 <context>
+    <name>AppleAPIKeyManagerParts</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that closes a sentence in the language shown.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>

@@ -3339,6 +3339,14 @@
     </message>
 </context>
 <context>
+    <name>AppleAPIKeyManagerParts</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that closes a sentence in the language shown.</extracomment>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>
