@@ -5,6 +5,7 @@
 #include "cleanup/views/CleanupCheckRow.h"
 #include "kit/VeskSettings.h"
 #include "platform/FileReveal.h"
+#include "support/LayoutWatch.h"
 #include "support/Screenshot.h"
 #include "support/kit/LayoutAudit.h"
 #include "ui/DeferredContent.h"
@@ -430,11 +431,18 @@ TEST(IPACleanupView, TheFolderPanelsStandBesideOnlyWhereTheirLinesShowWhole) {
                 if (label->isVisibleTo(&view) && label->isCut()) cut << label->text();
             return cut;
         };
-        // The panels' rows are shown and laid out on later turns of the event loop.
+        const auto fitted = [&] {
+            for (const DeskPanel *panel : panels)
+                if (panel->height() != panel->heightForWidth(panel->width())) return false;
+            return true;
+        };
+        // The rows a redraw brings are shown and laid out on later turns of the event loop.
         TestSupport::waitUntil([&] {
             QCoreApplication::processEvents();
-            return (panels[0]->y() == panels[1]->y()) == c.beside && cutTexts().isEmpty();
+            return (panels[0]->y() == panels[1]->y()) == c.beside && fitted() && cutTexts().isEmpty();
         });
+        LayoutWatch watch;
+        EXPECT_TRUE(watch.settle());
         EXPECT_EQ(panels[0]->y() == panels[1]->y(), c.beside) << panels[0]->y() << " / " << panels[1]->y();
         if (!c.beside) {
             EXPECT_GE(panels[1]->y(), panels[0]->geometry().bottom());
@@ -470,6 +478,9 @@ TEST(IPACleanupView, AtLargeTextInANarrowViewTheRowsWrapInsteadOfRunningPast) {
         findings = LayoutAudit::audit(&view);
         return findings.isEmpty();
     });
+    LayoutWatch watch;
+    EXPECT_TRUE(watch.settle());
+    findings = LayoutAudit::audit(&view);
     EXPECT_TRUE(findings.isEmpty()) << LayoutAudit::report(findings).toStdString();
     TestSupport::keepScreenshot(view, QStringLiteral("cleanup-narrow-150"));
 }
