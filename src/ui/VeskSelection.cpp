@@ -13,13 +13,11 @@
 #include "platform/DelayTimer.h"
 
 #include <QActionGroup>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRawFont>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolTip>
@@ -246,13 +244,18 @@ constexpr double stackedPadding = 4;
 double subMenuIconSide() {
     return std::round(VeskSymbol::sideFor(13));
 }
-// The titles mix Hangul and Latin. Left to fallback, each script comes from its own family, whose
-// bold faces differ in weight; the family that draws the Hangul draws the Latin too.
+// The titles mix the language's own script (Hangul, kana, Han) and Latin. Left to fallback, each
+// script comes from its own family, whose bold faces differ in weight; the family that draws the
+// language's characters, in its own shapes, draws the Latin too.
 QFont subMenuTitleFont() {
     QFont font = VeskFont::scaled(12.5, QFont::DemiBold);
-    static const QString hangulFamily = QRawFont::fromFont(font, QFontDatabase::Korean).familyName();
-    if (!hangulFamily.isEmpty() && hangulFamily != font.family())
-        font.setFamilies({hangulFamily, font.family()});
+    const QString han = VeskFont::hanFamily();
+    if (!han.isEmpty()) {
+        QStringList families = font.families();
+        families.removeAll(han);
+        families.prepend(han);
+        font.setFamilies(families);
+    }
     return font;
 }
 const QPointF stackedShadowOffset(0, 6);

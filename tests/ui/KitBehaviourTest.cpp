@@ -14,14 +14,24 @@
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
 #include "ui/WidthCap.h"
+#include "base/DateText.h"
 #include "support/ManualTimers.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
+
+#include <optional>
 
 using KitWidgets = KitSettingsTest;
 using namespace std::chrono_literals;
@@ -234,6 +244,58 @@ TEST_F(KitWidgets, SubMenuBarGivesWayToANarrowWindow) {
         // Wide again, every title shows.
         bar.resize(whole);
         EXPECT_DOUBLE_EQ(bar.itemRect(1).width(), titled) << isInline;
+    }
+}
+
+// Han characters take different shapes in Japanese, Simplified and Traditional Chinese and
+// Korean. The sub-menu titles name their own face, so a program shown in one of these languages
+// paints them in that language's face, not the Korean one, and a Korean program in the Korean
+// face; the machine's other CJK faces (the Noto set holds all four) never decide it.
+TEST_F(KitWidgets, SubMenuTitlesDrawHanInTheDisplayLanguagesOwnFace) {
+    const bool noto = QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK JP"));
+    const struct {
+        QLocale locale;
+        const char *title;
+        const char *notoFace, *dejavuFace;
+    } cases[] = {
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), "서명 證明", "Noto Sans CJK KR", "NanumGothic"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "署名と証明書", "Noto Sans CJK JP", "WenQuanYi Micro Hei"},
+        {QLocale(QLocale::Chinese, QLocale::China), "签名证书", "Noto Sans CJK SC", "WenQuanYi Micro Hei"},
+        {QLocale(QLocale::Chinese, QLocale::Taiwan), "簽署憑證", "Noto Sans CJK TC", "WenQuanYi Micro Hei"},
+    };
+    const QLocale before = DateText::displayLocale();
+    const auto restore = qScopeGuard([&] { DateText::setDisplayLocale(before); });
+    // The family whose glyphs font draws the first Han character of text with.
+    const auto hanDrawnIn = [](const QFont &font, const QString &text) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const qsizetype han = text.indexOf(QRegularExpression(QStringLiteral("\\p{Han}")));
+        for (const QGlyphRun &run : layout.glyphRuns(int(han), 1))
+            return run.rawFont().familyName();
+        return QString();
+    };
+    for (const auto &c : cases) {
+        DateText::setDisplayLocale(c.locale);
+        const QString face = QString::fromLatin1(noto ? c.notoFace : c.dejavuFace);
+        const QString title = QString::fromUtf8(c.title);
+        const QString name = c.locale.name();
+        for (bool isInline : {true, false}) {
+            VeskSubMenuBar bar({{QStringLiteral("Build"), QStringLiteral("hammer"), false},
+                                {title, QStringLiteral("folder"), false}},
+                               1, isInline);
+            bar.resize(bar.sizeHint());
+            std::optional<QFont> painted;
+            for (const ShownTexts::PaintedRun &run : ShownTexts::paintedRuns(&bar))
+                if (title.startsWith(run.text.left(1)))
+                    painted = run.font;
+            ASSERT_TRUE(painted) << qPrintable(name) << " the title was not painted";
+            const QStringList families = painted->families();
+            ASSERT_FALSE(families.isEmpty()) << qPrintable(name);
+            EXPECT_EQ(families.first().toStdString(), face.toStdString()) << qPrintable(name + u' ' + families.join(u','));
+            EXPECT_EQ(hanDrawnIn(*painted, title).toStdString(), face.toStdString()) << qPrintable(name);
+        }
     }
 }
 
