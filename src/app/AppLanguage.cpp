@@ -128,6 +128,25 @@ void applyDisplayLocale(const Defaults &defaults) {
     DateText::setDisplayLocale(locale);
 }
 
+std::optional<QByteArray> fontLanguage(const QStringList &preferred) {
+    const std::optional<QString> own = catalogueFor(preferred);
+    if (!own)
+        return QByteArrayLiteral("ko");
+    static const struct {
+        const char *own;
+        const char *font;
+    } pairs[] = {{"dovenrik_ja", "ja"}, {"dovenrik_zh_Hans", "zh-cn"}, {"dovenrik_zh_Hant", "zh-tw"}};
+    for (const auto &pair : pairs)
+        if (*own == QLatin1String(pair.own))
+            return QByteArray(pair.font);
+    return std::nullopt;
+}
+
+void applyFontLanguage(const Defaults &defaults) {
+    if (const auto language = fontLanguage(preferredLanguages(defaults, QLocale::system().uiLanguages())))
+        qputenv("FC_LANG", *language);
+}
+
 std::optional<QString> installQtTranslator(const Defaults &defaults, QTranslator &translator, const QString &folder) {
     const auto name = qtCatalogueFor(preferredLanguages(defaults, QLocale::system().uiLanguages()));
     if (!name)
