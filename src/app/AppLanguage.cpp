@@ -129,17 +129,14 @@ void applyDisplayLocale(const Defaults &defaults) {
 }
 
 std::optional<QByteArray> fontLanguage(const QStringList &preferred) {
-    const std::optional<QString> own = catalogueFor(preferred);
-    if (!own)
-        return QByteArrayLiteral("ko");
-    static const struct {
-        const char *own;
-        const char *font;
-    } pairs[] = {{"dovenrik_ja", "ja"}, {"dovenrik_zh_Hans", "zh-cn"}, {"dovenrik_zh_Hant", "zh-tw"}};
-    for (const auto &pair : pairs)
-        if (*own == QLatin1String(pair.own))
-            return QByteArray(pair.font);
-    return std::nullopt;
+    const QLocale locale = displayLocale(preferred);
+    switch (locale.language()) {
+    case QLocale::Korean: return QByteArrayLiteral("ko");
+    case QLocale::Japanese: return QByteArrayLiteral("ja");
+    case QLocale::Chinese:
+        return locale.territory() == QLocale::Taiwan ? QByteArrayLiteral("zh-tw") : QByteArrayLiteral("zh-cn");
+    default: return std::nullopt;
+    }
 }
 
 void applyFontLanguage(const Defaults &defaults) {
