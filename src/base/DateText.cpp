@@ -8,25 +8,21 @@ QLocale &displayLocaleValue() {
     return locale;
 }
 
-// Qt 6.4 takes some locales' time formats from CLDR with its flexible day period, "B"
-// (Traditional Chinese: "Bh:mm"), which its own formatter does not know: it wrote the letter
-// and a 24-hour hour, "B15:07". Its AM/PM marker is the nearest form it knows: "下午3:07".
-QString withKnownDayPeriod(QString format) {
+// A locale's own format, in fields QLocale knows. Taiwan's short forms carry CLDR's day period
+// "B" ("上午", "下午"), which QLocale does not read and would print as a letter: "B2:05".
+// Outside quotes it becomes Qt's morning/afternoon field, which says the same thing there.
+QString knownFields(const QString &format) {
+    QString kept;
     bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        if (format[i] == QLatin1Char('\'')) {
-            quoted = !quoted;
-        } else if (!quoted && format[i] == QLatin1Char('B')) {
-            qsizetype end = i;
-            while (end < format.size() && format[end] == QLatin1Char('B')) ++end;
-            format.replace(i, end - i, QStringLiteral("AP"));
-            ++i;
-        }
+    for (const QChar c : format) {
+        if (c == u'\'') quoted = !quoted;
+        if (!quoted && c == u'B')
+            kept += QLatin1String("AP");
+        else
+            kept += c;
     }
-    return format;
+    return kept;
 }
-
-QString shortTimeFormat(const QLocale &locale) { return withKnownDayPeriod(locale.timeFormat(QLocale::ShortFormat)); }
 } // namespace
 
 QString day(const QDateTime &instant) {
@@ -45,12 +41,12 @@ QString shortDate(const QDate &date) { return displayLocale().toString(date, QLo
 
 QString shortTime(const QTime &time) {
     const QLocale locale = displayLocale();
-    return locale.toString(time, shortTimeFormat(locale));
+    return locale.toString(time, knownFields(locale.timeFormat(QLocale::ShortFormat)));
 }
 
 QString shortDateTime(const QDateTime &instant) {
     const QLocale locale = displayLocale();
-    return locale.toString(instant.toLocalTime(), withKnownDayPeriod(locale.dateTimeFormat(QLocale::ShortFormat)));
+    return locale.toString(instant.toLocalTime(), knownFields(locale.dateTimeFormat(QLocale::ShortFormat)));
 }
 
 QString abbreviatedDateTime(const QDateTime &instant) {
@@ -59,7 +55,7 @@ QString abbreviatedDateTime(const QDateTime &instant) {
     if (!dateFormat.contains(QLatin1String("yyyy"))) dateFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     const QDateTime local = instant.toLocalTime();
     return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') +
-           locale.toString(local.time(), shortTimeFormat(locale));
+           locale.toString(local.time(), knownFields(locale.timeFormat(QLocale::ShortFormat)));
 }
 
 } // namespace DateText
