@@ -179,9 +179,12 @@ QRectF VeskCapsuleTabs::itemRect(int index) const {
 }
 
 QSize VeskCapsuleTabs::sizeHint() const {
-    const QList<QRectF> rects = layoutItems();
+    // The whole titles, whatever width the tabs have now: measured from the laid-out items, a
+    // squeezed bar asked for the width it had and never got its titles back.
+    const QList<double> whole = wholeWidths();
     const double height = QFontMetricsF(VeskFont::scaled(12, QFont::DemiBold)).height() + 10 + 2 * capsulePadding;
-    const double width = rects.isEmpty() ? 2 * capsulePadding : rects.last().right() + capsulePadding;
+    const double width = 2 * capsulePadding + std::accumulate(whole.begin(), whole.end(), 0.0) +
+                         capsuleSpacing * std::max<qsizetype>(0, m_titles.size() - 1);
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
 

@@ -320,6 +320,37 @@ TEST_F(KitWidgets, CapsuleTabsShareTheRoomTheyAreGiven) {
     EXPECT_EQ(tabs.itemRect(0), first);
 }
 
+// Tabs squeezed once still ask for their whole titles: a row with room gives them back, after a
+// larger text size too. They asked for the width they had, so the TestFlight tabs made at 100 %
+// stayed that wide at 150 % and cut all three titles in a row with room to spare.
+TEST_F(KitWidgets, CapsuleTabsAskForTheirWholeTitlesWhateverWidthTheyHave) {
+    const QStringList titles{QStringLiteral("建置版本"), QStringLiteral("群組 · 測試人員"), QStringLiteral("意見回饋")};
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *tabs = new VeskCapsuleTabs(titles, 0);
+    row->addWidget(tabs);
+    row->addStretch(1);
+    window.resize(900, 80);
+    window.show();
+    const auto wholeTitlesShow = [&](const char *when) {
+        QCoreApplication::processEvents();
+        window.layout()->activate();
+        const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
+        for (int i = 0; i < titles.size(); ++i)
+            EXPECT_GE(tabs->itemRect(i).width() + 0.5, std::ceil(bold.horizontalAdvance(titles[i])) + 20)
+                << when << ": " << titles[i].toStdString();
+    };
+    wholeTitlesShow("at first");
+    const int whole = tabs->sizeHint().width();
+    tabs->resize(whole / 2, tabs->height());
+    EXPECT_EQ(tabs->sizeHint().width(), whole) << "squeezed, the tabs still ask for their whole titles";
+    window.resize(901, 80);
+    wholeTitlesShow("given room again");
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    wholeTitlesShow("at 150 %");
+    EXPECT_GT(tabs->width(), whole);
+}
+
 TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayDimsWithAFillAndTheAnimationPlays) {
     ManualTime time;
     QWidget host;
