@@ -6,6 +6,7 @@
 #include "credentials/views/KeySetupCheckViews.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
+#include "support/ScopedCatalogue.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/FakeConnectAPI.h"
 #include "support/credentials/TestKeys.h"
@@ -26,7 +27,6 @@
 #include <QSplitter>
 #include <QGraphicsEffect>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -506,9 +506,8 @@ TEST_F(AppleKeyScreens, AReasonBeforeWhatToDoClosesOnceInEveryLanguage) {
     RefusingPort refusing;
     AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"))}, defaults);
     for (const char *name : {"dovenrik_ja", "dovenrik_zh_Hans", "dovenrik_zh_Hant", "dovenrik_en", "dovenrik_es"}) {
-        QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(QString::fromLatin1(name), QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&catalogue);
+        const ScopedCatalogue catalogue(name);
+        ASSERT_TRUE(catalogue.holds(name));
         AppleKeyScreenServices unreachable = services();
         unreachable.connection.baseURL = refusing.url(QString());
         AppleAPIKeyManagerView view(std::move(unreachable));
@@ -521,7 +520,6 @@ TEST_F(AppleKeyScreens, AReasonBeforeWhatToDoClosesOnceInEveryLanguage) {
                              .arg(reason))
             << name;
         EXPECT_FALSE(error.contains(QStringLiteral("\u3002.")) || error.contains(QStringLiteral(".."))) << name;
-        QCoreApplication::removeTranslator(&catalogue);
     }
 }
 
