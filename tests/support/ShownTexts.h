@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,15 @@ struct Text {
 };
 
 QList<Text> of(QWidget *window);
+
+// One run of text as the drawing showed it: its text, and the box it took in the coordinates of
+// the widget drawn (whatever clipped it, a box past the edge of what shows it is cut there).
+struct Run {
+    QString text;
+    QRectF box;
+};
+// Every run widget and its children paint when widget is drawn, in the order they are drawn.
+QList<Run> paintedRuns(QWidget *widget);
 
 // Whether text holds a Hangul syllable or letter.
 bool hasHangul(const QString &text);
