@@ -1,3 +1,4 @@
+#include "LongWordsLargeText.h"
 #include "TestFlightRig.h"
 
 #include "support/LayoutWatch.h"
@@ -12,6 +13,8 @@
 #include "ui/VeskRowList.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -444,4 +447,29 @@ TEST(TFFeedbackDetail, DeletesAfterConfirmingAndNotWhileAnotherActionRuns) {
     EXPECT_TRUE(rig.fake.writes.contains(QStringLiteral("DELETE /v1/betaFeedbackCrashSubmissions/FC1")));
     EXPECT_EQ(c.toastMessage(), QStringLiteral("피드백을 지웠습니다"));
     EXPECT_TRUE(detail.showsPlaceholder());
+}
+
+// In Spanish at the largest text size the build picker shows its first choice whole in its field,
+// under the kind chips where the two no longer fit side by side in the column.
+TEST(TFFeedbackPage, TheBuildPickerShowsAllBuildsWholeInLongWordsAtTheLargestText) {
+    LongWordsLargeText reader;
+    ASSERT_TRUE(reader.installed());
+    FeedbackRig rig;
+    TestFlightController &c = rig.loaded();
+    TFFeedbackPage page(c);
+    page.resize(1280, 800);
+    page.show();
+    settleLayouts();
+    QComboBox *picker = page.buildPicker();
+    ASSERT_EQ(picker->currentText(), QStringLiteral("Todas las compilaciones"));
+    // The field the style draws the current item in, as the picker asks its style for it.
+    QStyleOptionComboBox option;
+    option.initFrom(picker);
+    option.currentText = picker->currentText();
+    const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
+    EXPECT_EQ(cutTexts(picker, field).join(u'|').toStdString(), "");
+    EXPECT_EQ(paintedText(picker).toStdString(), "Todas las compilaciones");
+    // Whole inside the column, beside or under the chips.
+    const QRect inColumn(picker->mapTo(&page, QPoint()), picker->size());
+    EXPECT_LE(inColumn.right(), page.rowList()->mapTo(&page, QPoint()).x() + page.rowList()->width());
 }
