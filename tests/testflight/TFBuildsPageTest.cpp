@@ -306,8 +306,8 @@ TEST(TFBuildDetail, ConfirmedActionsActOnAppStoreConnect) {
 }
 
 // In Spanish at the largest text size, in the room the page gives them, the build's steps, its
-// usage tiles and its row's state read whole: the steps go down the side, the tiles take two
-// rows and the state takes a line of its own under the build's number.
+// usage tiles and its row's state and upload time read whole: the steps go down the side, the
+// tiles take two rows and the state takes a line of its own under the build's number.
 TEST(TFBuildsPage, LongWordsAtTheLargestTextSizeReadWhole) {
     LongWordsLargeText reader;
     ASSERT_TRUE(reader.installed());
@@ -315,6 +315,7 @@ TEST(TFBuildsPage, LongWordsAtTheLargestTextSizeReadWhole) {
     // Waiting for its export compliance answer: the longest state there is.
     rig.world.fake.builds[0].internalState = QStringLiteral("MISSING_EXPORT_COMPLIANCE");
     rig.load();
+    rig.c.setHideExpired(false);
     TFBuildsPage &page = rig.show();
     page.resize(1280, 800);
     settleLayouts();

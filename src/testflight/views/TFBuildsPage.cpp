@@ -85,10 +85,10 @@ constexpr int rowGap = 6;
 
 // The rows as the stacked rows of a card column: headings indented 4 and set 8 below what is
 // above them, builds on a row card with their content 12 in from its sides and 10 from its top
-// and bottom. A build's state tag follows its number on the first line; where the two do not fit
-// side by side (large text, a long state in the language shown) the tag takes a line of its own
-// under the number, and only a tag wider than the whole row is cut, with "…" and its whole text
-// under the pointer.
+// and bottom. A build's state tag follows its number on the first line, the upload time at its
+// end; where they do not all fit (large text, a long state in the language shown) the tag takes a
+// line of its own under the number, and only a tag wider than the whole row is cut, with "…" and
+// its whole text under the pointer.
 class BuildRowDelegate : public VeskRowDelegate {
 public:
     using VeskRowDelegate::VeskRowDelegate;
@@ -105,23 +105,15 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
         if (!row) return {};
-        // Every row of a kind is as tall as the others: the list lays out a thousand builds at
-        // once, and making their fonts for each would cost more than the layout itself.
-        if (m_heightsScale != VeskTextScale::factor() || m_heightsFont != QGuiApplication::font()) {
-            m_heightsScale = VeskTextScale::factor();
-            m_heightsFont = QGuiApplication::font();
-            m_headingHeight = int(VeskLabel::lineHeight(buildHeadingFont()));
-            m_buildHeight = 10 + firstLine() + lineGap + int(VeskLabel::lineHeight(buildDetailFont())) + 10;
-            m_numberMetrics.emplace(buildNumberFont());
-            m_tagWidths.clear();
-        }
+        followTextSize();
         const int top = row->first ? listPadding : 0;
         if (row->heading) return {0, top + (row->first ? 0 : 8) + m_headingHeight + rowGap};
         const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
         const double width = contentWidth(view ? view->viewport()->width() : VeskTextScale::grownLength(300));
+        const QString upload = relativeDateText(row->build.uploadedDate, QDateTime::currentDateTime());
         const bool below = tagBelow(m_numberMetrics->horizontalAdvance(buildNumberText(*row)), cachedTagWidth(row->status),
-                                    row->pending, width);
-        return {0, top + m_buildHeight + (below ? tagLine + lineGap : 0) + rowGap};
+                                    m_uploadMetrics->horizontalAdvance(upload), row->pending, width);
+        return {0, shortHeight(*row) + (below ? tagLine + lineGap : 0)};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
@@ -137,7 +129,7 @@ public:
         }
         VeskRowPaint::card(*painter, area, row->selected, (option.state & QStyle::State_HasFocus) != 0);
         const QStringList texts = TFBuildList::textsOf(*row, QDateTime::currentDateTime());
-        const Geometry at = geometry(*row, texts, option.rect);
+        const Geometry at = geometry(*row, texts, option.rect, isTall(*row, option.rect));
         const bool expired = row->status == TFBuildStatus::expired;
         // Number, state and mark keep their room; the upload time gives way first.
         VeskRowPaint::line(*painter, at.number, texts.at(0), buildNumberFont(),
@@ -157,7 +149,7 @@ public:
         const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
         if (!row || row->heading) return false;
         const QStringList texts = TFBuildList::textsOf(*row, QDateTime::currentDateTime());
-        const Geometry at = geometry(*row, texts, option.rect);
+        const Geometry at = geometry(*row, texts, option.rect, isTall(*row, option.rect));
         if (at.tag.contains(event->pos()) && VeskRowPaint::tagText(texts.at(1), at.tag.width()) != texts.at(1))
             QToolTip::showText(event->globalPos(), texts.at(1).toHtmlEscaped(), view);
         else
@@ -166,10 +158,32 @@ public:
     }
 
 private:
-    // Whether the state tag goes under the number: number, tag and pending mark together are
-    // wider than the content.
-    static bool tagBelow(double numberWidth, double tagWidth, bool pending, double contentWidth) {
-        return std::ceil(numberWidth) + 8 + tagWidth + (pending ? pendingRoom : 0) > contentWidth;
+    // Whether the state tag goes under the number: number, tag, pending mark and upload time
+    // together are wider than the content.
+    static bool tagBelow(double numberWidth, double tagWidth, double uploadWidth, bool pending, double contentWidth) {
+        return std::ceil(numberWidth) + 8 + tagWidth + (pending ? pendingRoom : 0) + 4 + 8 + std::ceil(uploadWidth) >
+               contentWidth;
+    }
+
+    // Every row of a kind is as tall as the others but for the tag's line: the list lays out a
+    // thousand builds at once, and making their fonts for each would cost more than the layout
+    // itself.
+    void followTextSize() const {
+        if (m_heightsScale == VeskTextScale::factor() && m_heightsFont == QGuiApplication::font()) return;
+        m_heightsScale = VeskTextScale::factor();
+        m_heightsFont = QGuiApplication::font();
+        m_headingHeight = int(VeskLabel::lineHeight(buildHeadingFont()));
+        m_buildHeight = 10 + firstLine() + lineGap + int(VeskLabel::lineHeight(buildDetailFont())) + 10;
+        m_numberMetrics.emplace(buildNumberFont());
+        m_uploadMetrics.emplace(buildUploadFont());
+        m_tagWidths.clear();
+    }
+    int shortHeight(const TFBuildListRow &row) const { return (row.first ? listPadding : 0) + m_buildHeight + rowGap; }
+    // Whether the list laid the row out with the tag's line: what it measured then holds, though
+    // the upload time's wording has changed since.
+    bool isTall(const TFBuildListRow &row, const QRect &rect) const {
+        followTextSize();
+        return rect.height() > shortHeight(row);
     }
 
     double cachedTagWidth(TFBuildStatus status) const {
@@ -183,13 +197,12 @@ private:
         QRectF number, tag, upload, detail;
         double pendingLeft = 0;
     };
-    static Geometry geometry(const TFBuildListRow &row, const QStringList &texts, const QRect &rect) {
+    static Geometry geometry(const TFBuildListRow &row, const QStringList &texts, const QRect &rect, bool below) {
         const QRectF area = QRectF(rect).adjusted(listPadding, row.first ? listPadding : 0, -listPadding, -rowGap);
         const QRectF content = area.adjusted(12, 10, -12, -10);
         const QRectF first(content.left(), content.top(), content.width(), firstLine());
         const double numberWidth = std::ceil(QFontMetricsF(buildNumberFont()).horizontalAdvance(texts.at(0)));
         const double tagWidth = VeskRowPaint::tagWidth(texts.at(1));
-        const bool below = tagBelow(numberWidth, tagWidth, row.pending, content.width());
         Geometry at;
         at.number = QRectF(first.left(), first.top(), numberWidth + 1, first.height());
         double x = first.left() + numberWidth + 8;
@@ -218,6 +231,7 @@ private:
     mutable int m_headingHeight = 0;
     mutable int m_buildHeight = 0;
     mutable std::optional<QFontMetricsF> m_numberMetrics;
+    mutable std::optional<QFontMetricsF> m_uploadMetrics;
     mutable QHash<int, double> m_tagWidths; // by state, at the text size above
 };
 } // namespace
