@@ -378,5 +378,29 @@ TEST_F(DependencyDetailPaneNames, StayWholeAtEveryTextSize) {
     }
 }
 
+// The paths' width range follows a text size changed while the pane is open, as one opened at
+// that size has it.
+TEST_F(DependencyDetailPaneNames, RelationsWidthFollowsALiveTextSize) {
+    DependencyGraph graph;
+    graph.addEdge(QString(), qs("com.squareup.okhttp3:okhttp"));
+    DependencyDetailPane::Model related = model(gradle("4.11.0"));
+    related.graph = graph;
+    DependencyDetailPane live(related);
+    live.show();
+    auto *relations = live.findChild<QWidget *>(qs("relationsHost"));
+    ASSERT_NE(relations, nullptr);
+    for (const double scale : {1.5, 0.85}) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        DependencyDetailPane opened(related);
+        const QWidget *fresh = opened.findChild<QWidget *>(qs("relationsHost"));
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            return relations->sizeHint().width() == fresh->sizeHint().width()
+                   && relations->minimumWidth() == fresh->minimumWidth();
+        })) << scale << ": " << relations->sizeHint().width() << " of " << fresh->sizeHint().width() << ", at least "
+            << relations->minimumWidth() << " of " << fresh->minimumWidth();
+    }
+}
+
 } // namespace DetailPaneTests
 

@@ -318,7 +318,9 @@ DependencyDetailPane::DependencyDetailPane(const Model &model, QWidget *parent) 
         // under the name: the details keep the width they ask for and the paths take the rest.
         // Their narrowest stays 360 points at every text size (the path boxes wrap), as a larger
         // one would push the page past the window at large sizes.
-        right->setWidthRange(std::min(360, VeskTextScale::scaledHeight(360)), VeskTextScale::scaledHeight(520));
+        VeskStyle::followTextSize(right, [right] {
+            right->setWidthRange(std::min(360, VeskTextScale::scaledHeight(360)), VeskTextScale::scaledHeight(520));
+        });
         layout->setStretchFactor(left, 0);
         auto *panel = new DependencyRelationsPanel(*model.graph, model.dependency.detail,
                                                    QLatin1Char(':') + model.module, model.paths, model.subtree,
