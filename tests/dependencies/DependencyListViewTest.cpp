@@ -411,15 +411,22 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     EXPECT_FALSE(screen.view->readmeButton()->isVisibleTo(screen.view.get()));
 }
 
-TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree) {
-    AndroidScreen screen;
+// Scans the project, runs its Gradle, which prints the recorded report, and waits for the graph:
+// okio, which okhttp pulls in, is then listed.
+bool resolvedByGradle(AndroidScreen &screen) {
     screen.project.gradlew(recordedReport);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    if (!TestSupport::waitUntil([&] { return screen.scanned(); }))
+        return false;
     screen.controller->gradleTree().startGradleRun(screen.project.target());
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
+    return TestSupport::waitUntil([&] {
         return !screen.controller->android().isResolving && screen.controller->android().hasResolved
                && screen.row(qs("okio")) >= 0;
-    }));
+    });
+}
+
+TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree) {
+    AndroidScreen screen;
+    ASSERT_TRUE(resolvedByGradle(screen));
 
     // A library the graph knows gets its relations beside its details.
     screen.view->table()->setCurrentIndex(screen.view->table()->model()->index(screen.row(qs("okio")), 0));
@@ -982,13 +989,7 @@ TEST_F(DependencyListText, TheTablesColumnTitlesFollowTheTextSize) {
 // lacks rather than cutting the pane's last lines.
 TEST_F(DependencyListText, TheDetailPaneKeepsItsHeightForItsWidthAndThePageScrolls) {
     AndroidScreen screen;
-    screen.project.gradlew(recordedReport);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
-    screen.controller->gradleTree().startGradleRun(screen.project.target());
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return !screen.controller->android().isResolving && screen.controller->android().hasResolved
-               && screen.row(qs("okio")) >= 0;
-    }));
+    ASSERT_TRUE(resolvedByGradle(screen));
     screen.view->table()->setCurrentIndex(screen.view->table()->model()->index(screen.row(qs("okio")), 0));
     ASSERT_NE(screen.view->detailPane(), nullptr);
     screen.view->resize(1100, 640);
