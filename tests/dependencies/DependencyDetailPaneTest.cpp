@@ -212,6 +212,25 @@ TEST(DependencyDetailPane, ChoosesRelationsOrTheUpdateLog) {
     EXPECT_EQ(running.findChild<QWidget *>(qs("dependencyRelations")), nullptr);
 }
 
+// While an update runs its button holds only the loading mark and is held wider than that mark:
+// the narrowest the header asks for still has room for its buttons at their narrowest.
+TEST(DependencyDetailPane, AnUpdatingHeaderKeepsRoomForItsLoadingButton) {
+    DependencyDetailPane::Model updating = model(gradle("4.11.0"));
+    updating.isUpdating = true;
+    DependencyDetailPane pane(updating);
+    auto *header = pane.findChild<QWidget *>(qs("detailHeader"));
+    auto *buttons = pane.findChild<QWidget *>(qs("detailButtons"));
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_GT(pane.updateButton()->minimumWidth(), pane.updateButton()->sizeHint().width());
+    pane.show();
+    pane.resize(pane.minimumSizeHint().width(), 260);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return header->layout()->geometry().width() == header->width() && pane.repositoryButton()->text().isEmpty();
+    }));
+    EXPECT_GE(header->minimumSizeHint().width(), buttons->minimumSizeHint().width());
+}
+
 TEST(DependencyDetailPane, HeaderButtonsFollowTheLibrary) {
     // A remote package: the repository opens, the update waits for a reason to clear.
     DependencyDetailPane::Model remote = model(gradle("4.11.0"));

@@ -97,7 +97,7 @@ private:
     int buttonsWidth(bool labelled) const {
         int width = -spacing;
         for (const QWidget *button : m_fixed)
-            width += button->sizeHint().width() + spacing;
+            width += button->sizeHint().expandedTo(button->minimumSize()).width() + spacing;
         for (const Labelled &one : m_labelled)
             width += VeskOutlineButton::sizeFor(labelled ? one.text : QString(), one.symbol, one.button->baseHeight()).width()
                      + spacing;
