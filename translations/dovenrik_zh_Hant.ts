@@ -3301,7 +3301,7 @@
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation>API 金鑰（.p8）的建立方法 · 值的位置</translation>
+        <translation>API 金鑰（.p8）的建立方法 · 各項值的位置</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
@@ -15887,7 +15887,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다.</source>
-        <translation>請選擇要使用的平台。兩個平台的發佈資訊和檔名·資料夾結構使用相同的方式。</translation>
+        <translation>請選擇要使用的平台。兩個平台的發佈資訊與檔名、資料夾結構皆採用相同方式。</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
@@ -16789,7 +16789,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation>服務帳戶金鑰的建立方法 · 權限位置</translation>
+        <translation>服務帳戶金鑰的建立方法 · 權限設定位置</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -20676,7 +20676,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>新建立</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>유효</source>
@@ -20792,7 +20792,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름, 번들 ID, Team, UUID, 기기 UDID</source>
-        <translation>名稱、套件 ID、Team、UUID、裝置 UDID</translation>
+        <translation>名稱、套件 ID、Team、UUID、UDID</translation>
     </message>
     <message>
         <source>검색</source>
@@ -20836,7 +20836,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>新建立</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -24261,7 +24261,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>처리가 끝난 빌드가 있습니다.</source>
-        <translation>有已處理完成的建置版本。</translation>
+        <translation>已有處理完成的建置版本。</translation>
     </message>
     <message>
         <source>빌드 고르기</source>

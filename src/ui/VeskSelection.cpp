@@ -13,13 +13,11 @@
 #include "platform/DelayTimer.h"
 
 #include <QActionGroup>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRawFont>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolTip>
@@ -181,9 +179,12 @@ QRectF VeskCapsuleTabs::itemRect(int index) const {
 }
 
 QSize VeskCapsuleTabs::sizeHint() const {
-    const QList<QRectF> rects = layoutItems();
+    // The whole titles, whatever width the tabs have now: measured from the laid-out items, a
+    // squeezed bar asked for the width it had and never got its titles back.
+    const QList<double> whole = wholeWidths();
     const double height = QFontMetricsF(VeskFont::scaled(12, QFont::DemiBold)).height() + 10 + 2 * capsulePadding;
-    const double width = rects.isEmpty() ? 2 * capsulePadding : rects.last().right() + capsulePadding;
+    const double width = 2 * capsulePadding + std::accumulate(whole.begin(), whole.end(), 0.0) +
+                         capsuleSpacing * std::max<qsizetype>(0, m_titles.size() - 1);
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
 
@@ -246,13 +247,18 @@ constexpr double stackedPadding = 4;
 double subMenuIconSide() {
     return std::round(VeskSymbol::sideFor(13));
 }
-// The titles mix Hangul and Latin. Left to fallback, each script comes from its own family, whose
-// bold faces differ in weight; the family that draws the Hangul draws the Latin too.
+// The titles mix the language's own script (Hangul, kana, Han) and Latin. Left to fallback, each
+// script comes from its own family, whose bold faces differ in weight; the family that draws the
+// language's characters, in its own shapes, draws the Latin too.
 QFont subMenuTitleFont() {
     QFont font = VeskFont::scaled(12.5, QFont::DemiBold);
-    static const QString hangulFamily = QRawFont::fromFont(font, QFontDatabase::Korean).familyName();
-    if (!hangulFamily.isEmpty() && hangulFamily != font.family())
-        font.setFamilies({hangulFamily, font.family()});
+    const QString han = VeskFont::hanFamily();
+    if (!han.isEmpty()) {
+        QStringList families = font.families();
+        families.removeAll(han);
+        families.prepend(han);
+        font.setFamilies(families);
+    }
     return font;
 }
 const QPointF stackedShadowOffset(0, 6);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +21,17 @@ struct Text {
 };
 
 QList<Text> of(QWidget *window);
+
+// One run of text as the drawing showed it: its text, the box it took in the coordinates of the
+// widget drawn (whatever clipped it, a box past the edge of what shows it is cut there), and the
+// font the painter was given for it (a line in several scripts is drawn in stretches, one font).
+struct Run {
+    QString text;
+    QRectF box;
+    QFont font;
+};
+// Every run widget and its children paint when widget is drawn, in the order they are drawn.
+QList<Run> paintedRuns(QWidget *widget);
 
 // Whether text holds a Hangul syllable or letter.
 bool hasHangul(const QString &text);

@@ -1,6 +1,8 @@
+#include "LongWordsLargeText.h"
 #include "TestFlightRig.h"
 
 #include "support/LayoutWatch.h"
+#include "support/ScopedCatalogue.h"
 #include "support/Screenshot.h"
 #include "support/testflight/TestFlightFeedbackSamples.h"
 #include "testflight/TFFeedbackDesk.h"
@@ -12,9 +14,14 @@
 #include "ui/VeskRowList.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -205,6 +212,33 @@ TEST(TFFeedbackPage, SelectingAndMarkingAllClearTheNewMarksEvenOfHiddenItems) {
     EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
     EXPECT_TRUE(rig.defaults.stringList(seenKey).contains(QStringLiteral("FC4")));
     EXPECT_EQ(page.markAllButton(), nullptr);
+}
+
+// The build picker shows its choice whole where the row has room for it: "所有建置版本" is longer
+// than the four characters the picker is sized for, and read "所有建置版" in a picker that kept
+// that size beside a row with room to spare.
+TEST(TFFeedbackPage, TheBuildPickerShowsItsChoiceWholeInEveryLanguage) {
+    for (const char *catalogue : {"", "dovenrik_zh_Hant", "dovenrik_ja", "dovenrik_zh_Hans", "dovenrik_en", "dovenrik_es"}) {
+        const ScopedCatalogue shown(catalogue);
+        ASSERT_TRUE(shown.holds(catalogue)) << catalogue;
+        FeedbackRig rig;
+        TestFlightController &c = rig.loaded();
+        TFFeedbackPage page(c);
+        page.resize(1100, 760);
+        page.show();
+        QComboBox &picker = *page.buildPicker();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return picker.count() > 1; })) << catalogue;
+        for (int i = 0; i < picker.count(); ++i) {
+            pick(picker, picker.itemText(i));
+            QCoreApplication::processEvents();
+            QStyleOptionComboBox option;
+            option.initFrom(&picker);
+            option.currentText = picker.currentText();
+            const QRect field = picker.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &picker);
+            EXPECT_GE(field.width(), QFontMetrics(picker.font()).horizontalAdvance(picker.currentText()))
+                << catalogue << " " << picker.currentText().toStdString();
+        }
+    }
 }
 
 TEST(TFFeedbackPage, WithoutFeedbackTheListSaysSo) {
@@ -444,4 +478,29 @@ TEST(TFFeedbackDetail, DeletesAfterConfirmingAndNotWhileAnotherActionRuns) {
     EXPECT_TRUE(rig.fake.writes.contains(QStringLiteral("DELETE /v1/betaFeedbackCrashSubmissions/FC1")));
     EXPECT_EQ(c.toastMessage(), QStringLiteral("피드백을 지웠습니다"));
     EXPECT_TRUE(detail.showsPlaceholder());
+}
+
+// In Spanish at the largest text size the build picker shows its first choice whole in its field,
+// under the kind chips where the two no longer fit side by side in the column.
+TEST(TFFeedbackPage, TheBuildPickerShowsAllBuildsWholeInLongWordsAtTheLargestText) {
+    LongWordsLargeText reader;
+    ASSERT_TRUE(reader.installed());
+    FeedbackRig rig;
+    TestFlightController &c = rig.loaded();
+    TFFeedbackPage page(c);
+    page.resize(1280, 800);
+    page.show();
+    settleLayouts();
+    QComboBox *picker = page.buildPicker();
+    ASSERT_EQ(picker->currentText(), QStringLiteral("Todas las compilaciones"));
+    // The field the style draws the current item in, as the picker asks its style for it.
+    QStyleOptionComboBox option;
+    option.initFrom(picker);
+    option.currentText = picker->currentText();
+    const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
+    EXPECT_EQ(cutTexts(picker, field).join(u'|').toStdString(), "");
+    EXPECT_EQ(paintedText(picker).toStdString(), "Todas las compilaciones");
+    // Whole inside the column, beside or under the chips.
+    const QRect inColumn(picker->mapTo(&page, QPoint()), picker->size());
+    EXPECT_LE(inColumn.right(), page.rowList()->mapTo(&page, QPoint()).x() + page.rowList()->width());
 }
