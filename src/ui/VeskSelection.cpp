@@ -181,9 +181,13 @@ QRectF VeskCapsuleTabs::itemRect(int index) const {
 }
 
 QSize VeskCapsuleTabs::sizeHint() const {
-    const QList<QRectF> rects = layoutItems();
+    // From the whole titles, never from the width the tabs have now: a hint read at a narrow
+    // width (a child's first hundred pixels) would ask the layout for that width again and keep
+    // the titles cut where there is room for them.
+    const QList<double> whole = wholeWidths();
     const double height = QFontMetricsF(VeskFont::scaled(12, QFont::DemiBold)).height() + 10 + 2 * capsulePadding;
-    const double width = rects.isEmpty() ? 2 * capsulePadding : rects.last().right() + capsulePadding;
+    const double width = 2 * capsulePadding + std::accumulate(whole.begin(), whole.end(), 0.0) +
+                         capsuleSpacing * std::max<qsizetype>(0, m_titles.size() - 1);
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
 

@@ -258,6 +258,26 @@ TEST_F(KitWidgets, CapsuleTabsShareTheRoomTheyAreGiven) {
     EXPECT_EQ(tabs.itemRect(0), first);
 }
 
+// Placed in a layout with room to spare, the tabs ask for their whole titles whatever width
+// they had before the layout first sized them: a child starts a hundred pixels wide, and a
+// size asked at that width would keep every title cut for good.
+TEST_F(KitWidgets, CapsuleTabsInALayoutWithRoomShowTheirWholeTitles) {
+    const QStringList titles{QStringLiteral("iOS"), QStringLiteral("Android"), QStringLiteral("Dovenrik")};
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *tabs = new VeskCapsuleTabs(titles, 0, &window);
+    row->addWidget(tabs);
+    row->addStretch(1);
+    window.resize(900, 80);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    VeskCapsuleTabs alone(titles, 0);
+    alone.resize(2000, 40);
+    for (int i = 0; i < titles.size(); ++i)
+        EXPECT_DOUBLE_EQ(tabs->itemRect(i).width(), alone.itemRect(i).width()) << titles[i].toStdString();
+    EXPECT_GE(tabs->width(), tabs->sizeHint().width());
+}
+
 TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayDimsWithAFillAndTheAnimationPlays) {
     ManualTime time;
     QWidget host;
