@@ -2,6 +2,7 @@
 // languages whose texts run longest and at the largest text size: a row grows with its font,
 // wraps, or gives the text the width it needs.
 
+#include "screens/PlayScreens.h"
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
 #include "screens/StoreScreens.h"
@@ -49,5 +50,36 @@ TEST(TextsWithRoom, ThePlanPanelNamesAScreenshotChangeInFull) {
         ASSERT_FALSE(titles.isEmpty()) << code << ": no label starts with " << start.toStdString();
         for (const VeskLabel *title : titles)
             EXPECT_FALSE(title->isCut()) << code << ": " << title->text().toStdString() << " in " << title->width() << " px";
+    }
+}
+
+// What a picture of the chosen kind must be (sizes, format, count) reads in full above the
+// pictures: it wraps onto more lines rather than lose its end.
+TEST(TextsWithRoom, TheImageRequirementsReadInFull) {
+    const struct {
+        const char *name;
+        std::function<ScreenRig::Shown()> open;
+        QString marker; // a part of the requirement text the row shows
+    } screens[] = {
+        {"App Store screenshots", [] { return StoreScreens::screenshots(StoreImagesPage::Mode::grid, false); }, QStringLiteral("1320×2868")},
+        {"Google Play images", [] { return PlayScreens::images(StoreImagesPage::Mode::grid); }, QStringLiteral("3840")},
+    };
+    for (const char *code : {"en", "es"}) {
+        ScreenRig::DisplayLanguage language{QString::fromLatin1(code)};
+        ASSERT_TRUE(language.installed()) << code;
+        for (const auto &screen : screens) {
+            ScreenRig::ScreenWorld world;
+            world.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
+            ScreenRig::Shown shown = screen.open();
+            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
+            settle();
+            QList<VeskLabel *> found;
+            for (VeskLabel *label : shown.windows.front()->findChildren<VeskLabel *>())
+                if (label->isVisible() && label->text().contains(screen.marker)) found << label;
+            ASSERT_FALSE(found.isEmpty()) << code << " " << screen.name;
+            for (const VeskLabel *label : found)
+                EXPECT_FALSE(label->isCut()) << code << " " << screen.name << ": " << label->text().toStdString() << " in "
+                                             << label->width() << "×" << label->height();
+        }
     }
 }

@@ -405,8 +405,8 @@ void PlayStoreImagesSource::addHeading(QHBoxLayout *line, QWidget *parent) {
     titles->setSpacing(2);
     m_typeTitle = new VeskLabel(QString(), 15, QFont::DemiBold, VeskColor::ink, parent);
     m_requirement = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, parent);
+    // As many lines as it takes: capped at two, larger text and longer languages lost its end.
     m_requirement->setWrap(true);
-    m_requirement->setMaxLines(2);
     m_requirement->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     titles->addWidget(m_typeTitle);
     titles->addWidget(m_requirement);
