@@ -2,12 +2,15 @@
 // languages whose texts run longest and at the largest text size: a row grows with its font,
 // wraps, or gives the text the width it needs.
 
+#include "screens/PlayPageScreens.h"
 #include "screens/PlayScreens.h"
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
 #include "screens/StoreScreens.h"
 
 #include "kit/VeskSettings.h"
+#include "playlisting/views/PlayStoreFieldEditor.h"
+#include "releaseeditor/views/StoreFieldEditor.h"
 #include "support/TestSupport.h"
 #include "ui/VeskLabel.h"
 
@@ -80,6 +83,37 @@ TEST(TextsWithRoom, TheImageRequirementsReadInFull) {
             for (const VeskLabel *label : found)
                 EXPECT_FALSE(label->isCut()) << code << " " << screen.name << ": " << label->text().toStdString() << " in "
                                              << label->width() << "×" << label->height();
+        }
+    }
+}
+
+// A listing text's title is never cut beside its tag, counter and revert button: it takes a
+// second line where the column is too narrow for it on one.
+TEST(TextsWithRoom, EveryListingTextNamesItsFieldInFull) {
+    for (const char *code : {"en", "es"}) {
+        ScreenRig::DisplayLanguage language{QString::fromLatin1(code)};
+        ASSERT_TRUE(language.installed()) << code;
+        ScreenRig::ScreenWorld world;
+        const struct {
+            const char *name;
+            std::function<ScreenRig::Shown()> open;
+        } screens[] = {
+            {"App Store", [] { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byLanguage); }},
+            {"Google Play", [&world] { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::text); }},
+        };
+        for (const auto &screen : screens) for (double scale : {1.2, 1.5}) {
+            world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+            ScreenRig::Shown shown = screen.open();
+            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
+            settle();
+            QList<QWidget *> editors;
+            for (QWidget *editor : shown.windows.front()->findChildren<StoreFieldEditor *>()) editors << editor;
+            for (QWidget *editor : shown.windows.front()->findChildren<PlayStoreFieldEditor *>()) editors << editor;
+            ASSERT_FALSE(editors.isEmpty()) << code << " " << screen.name;
+            for (QWidget *editor : editors)
+                for (const VeskLabel *label : editor->findChildren<VeskLabel *>())
+                    EXPECT_FALSE(label->isVisible() && label->isCut())
+                        << code << " " << screen.name << " " << scale << ": " << label->text().toStdString() << " in " << label->width() << " px";
         }
     }
 }
