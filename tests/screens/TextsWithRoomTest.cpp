@@ -15,6 +15,7 @@
 #include "ui/VeskLabel.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,16 @@ QList<VeskLabel *> labelsStarting(QWidget &window, const QString &start) {
     return found;
 }
 
+// Whether label shows its text whole: neither cut short with an ellipsis nor drawn past its edges.
+bool showsWhole(const VeskLabel &label) {
+    if (label.isCut()) return false;
+    if (label.hasHeightForWidth()) return label.heightForWidth(label.width()) <= label.height();
+    double widest = 0;
+    for (const QString &line : label.text().split(u'\n'))
+        widest = std::max(widest, QFontMetricsF(label.currentFont()).horizontalAdvance(line));
+    return widest <= label.contentsRect().width() + 0.5;
+}
+
 } // namespace
 
 // The plan panel's screenshot change names its display type in full beside its counts.
@@ -52,20 +63,29 @@ TEST(TextsWithRoom, ThePlanPanelNamesAScreenshotChangeInFull) {
         const QList<VeskLabel *> titles = labelsStarting(panel, start);
         ASSERT_FALSE(titles.isEmpty()) << code << ": no label starts with " << start.toStdString();
         for (const VeskLabel *title : titles)
-            EXPECT_FALSE(title->isCut()) << code << ": " << title->text().toStdString() << " in " << title->width() << " px";
+            EXPECT_TRUE(showsWhole(*title)) << code << ": " << title->text().toStdString() << " in " << title->width() << " px";
     }
 }
 
 // What a picture of the chosen kind must be (sizes, format, count) reads in full above the
-// pictures: it wraps onto more lines rather than lose its end.
+// pictures: the App Store sizes wrap under the controls; the Google Play line, which shares its
+// line with the page's buttons, shows whole or holds its whole text in its tooltip.
 TEST(TextsWithRoom, TheImageRequirementsReadInFull) {
     const struct {
         const char *name;
-        std::function<ScreenRig::Shown()> open;
-        QString marker; // a part of the requirement text the row shows
+        std::function<ScreenRig::Shown(ScreenRig::ScreenWorld &)> open;
+        QString marker; // a part of the requirement the heading shows
+        bool tipWhenCut;
     } screens[] = {
-        {"App Store screenshots", [] { return StoreScreens::screenshots(StoreImagesPage::Mode::grid, false); }, QStringLiteral("1320×2868")},
-        {"Google Play images", [] { return PlayScreens::images(StoreImagesPage::Mode::grid); }, QStringLiteral("3840")},
+        {"App Store screenshots", [](ScreenRig::ScreenWorld &) { return StoreScreens::screenshots(StoreImagesPage::Mode::grid, false); },
+         QStringLiteral("1320×2868"), false},
+        {"Google Play images", [](ScreenRig::ScreenWorld &) { return PlayScreens::images(StoreImagesPage::Mode::grid); },
+         QStringLiteral("3840"), true},
+        {"Google Play page",
+         [](ScreenRig::ScreenWorld &world) {
+             return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::imagesEmptied);
+         },
+         QStringLiteral("3840"), true},
     };
     for (const char *code : {"en", "es"}) {
         ScreenRig::DisplayLanguage language{QString::fromLatin1(code)};
@@ -73,7 +93,7 @@ TEST(TextsWithRoom, TheImageRequirementsReadInFull) {
         for (const auto &screen : screens) {
             ScreenRig::ScreenWorld world;
             world.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
-            ScreenRig::Shown shown = screen.open();
+            ScreenRig::Shown shown = screen.open(world);
             ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
             settle();
             QList<VeskLabel *> found;
@@ -81,8 +101,9 @@ TEST(TextsWithRoom, TheImageRequirementsReadInFull) {
                 if (label->isVisible() && label->text().contains(screen.marker)) found << label;
             ASSERT_FALSE(found.isEmpty()) << code << " " << screen.name;
             for (const VeskLabel *label : found)
-                EXPECT_FALSE(label->isCut()) << code << " " << screen.name << ": " << label->text().toStdString() << " in "
-                                             << label->width() << "×" << label->height();
+                EXPECT_TRUE(showsWhole(*label) || (screen.tipWhenCut && label->toolTip() == label->text().toHtmlEscaped()))
+                    << code << " " << screen.name << ": " << label->text().toStdString() << " in " << label->width() << "×"
+                    << label->height() << ", tooltip " << label->toolTip().toStdString();
         }
     }
 }
@@ -112,7 +133,7 @@ TEST(TextsWithRoom, EveryListingTextNamesItsFieldInFull) {
             ASSERT_FALSE(editors.isEmpty()) << code << " " << screen.name;
             for (QWidget *editor : editors)
                 for (const VeskLabel *label : editor->findChildren<VeskLabel *>())
-                    EXPECT_FALSE(label->isVisible() && label->isCut())
+                    EXPECT_TRUE(!label->isVisible() || showsWhole(*label))
                         << code << " " << screen.name << " " << scale << ": " << label->text().toStdString() << " in " << label->width() << " px";
         }
     }
