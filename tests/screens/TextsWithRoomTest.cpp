@@ -8,12 +8,16 @@
 #include "screens/ScreenWorld.h"
 #include "screens/StoreScreens.h"
 
+#include "base/AppPlatform.h"
+#include "base/RootTab.h"
+#include "credentials/views/KeyVaultManagerView.h"
 #include "kit/VeskSettings.h"
 #include "playlisting/views/PlayStoreFieldEditor.h"
 #include "releaseeditor/views/StoreFieldEditor.h"
 #include "support/TestSupport.h"
 #include "ui/VeskLabel.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 
@@ -137,4 +141,29 @@ TEST(TextsWithRoom, EveryListingTextNamesItsFieldInFull) {
                         << code << " " << screen.name << " " << scale << ": " << label->text().toStdString() << " in " << label->width() << " px";
         }
     }
+}
+
+// The key list's column grows with the text: its title, its add button and what it says while
+// it holds no key show whole in Spanish at the largest size.
+TEST(TextsWithRoom, TheKeyListColumnHoldsItsTexts) {
+    ScreenRig::DisplayLanguage language{QStringLiteral("es")};
+    ASSERT_TRUE(language.installed());
+    ScreenRig::ScreenWorld world;
+    world.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
+    ScreenRig::Shown shown = ScreenRig::workspace(world, AppPlatform::android, RootTab::apiKeys);
+    ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
+    ASSERT_TRUE(TestSupport::waitUntil([&shown] { return ScreenRig::deferredContentLoaded(shown); }, 30000));
+    settle();
+    auto *keys = shown.windows.front()->findChild<KeyVaultManagerView *>();
+    ASSERT_NE(keys, nullptr);
+    auto *add = keys->findChild<QAbstractButton *>(QStringLiteral("addKey"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_GE(add->width(), add->sizeHint().width()) << add->text().toStdString();
+    int shownLabels = 0;
+    for (const VeskLabel *label : keys->findChildren<VeskLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        ++shownLabels;
+        EXPECT_TRUE(showsWhole(*label)) << label->text().toStdString() << " in " << label->width() << " px";
+    }
+    EXPECT_GT(shownLabels, 0);
 }
