@@ -11,6 +11,7 @@
 #include "base/AppPlatform.h"
 #include "base/RootTab.h"
 #include "credentials/views/KeyVaultManagerView.h"
+#include "dependencies/views/DependencyTreeRows.h"
 #include "kit/VeskSettings.h"
 #include "playlisting/views/PlayStoreFieldEditor.h"
 #include "releaseeditor/views/StoreFieldEditor.h"
@@ -166,4 +167,33 @@ TEST(TextsWithRoom, TheKeyListColumnHoldsItsTexts) {
         EXPECT_TRUE(showsWhole(*label)) << label->text().toStdString() << " in " << label->width() << " px";
     }
     EXPECT_GT(shownLabels, 0);
+}
+
+// A direct library's tree says in full how many libraries come with it and how many it shares:
+// the counts take a second line beside the library's name and the details button.
+TEST(TextsWithRoom, ADirectLibrarysTreeCountsWhatComesWithItInFull) {
+    ScreenRig::DisplayLanguage language{QStringLiteral("en")};
+    ASSERT_TRUE(language.installed());
+    ScreenRig::ScreenWorld world;
+    const QString okhttp = QStringLiteral("com.squareup.okhttp3:okhttp");
+    const QString retrofit = QStringLiteral("com.squareup.retrofit2:retrofit");
+    DependencyGraph graph;
+    graph.addEdge(QString(), okhttp);
+    graph.addEdge(QString(), retrofit);
+    for (const char *child : {"com.squareup.okio:okio", "org.jetbrains.kotlin:kotlin-stdlib", "com.example:native-sdk"})
+        graph.addEdge(okhttp, QString::fromLatin1(child));
+    graph.addEdge(retrofit, QStringLiteral("org.jetbrains.kotlin:kotlin-stdlib"));
+    graph.versions = {{okhttp, QStringLiteral("4.11.0")}};
+    graph.computeDescendants();
+    const QHash<QString, QStringList> shared{{QStringLiteral("org.jetbrains.kotlin:kotlin-stdlib"), {retrofit}}};
+    for (double scale : {1.35, 1.5}) {
+        world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+        DirectDependencyTreeView view(graph, okhttp, graph.subtree(okhttp, 500), shared, {});
+        view.resize(700, 400);
+        view.show();
+        settle();
+        auto *counts = view.findChild<VeskLabel *>(QStringLiteral("directTreeCounts"));
+        ASSERT_NE(counts, nullptr);
+        EXPECT_TRUE(showsWhole(*counts)) << scale << ": " << counts->text().toStdString() << " in " << counts->width() << " px";
+    }
 }
