@@ -56,6 +56,7 @@ int main(int argc, char *argv[]) {
     AppLanguages::installTranslator(Defaults::standard(), translator);
     AppLanguages::installQtTranslator(Defaults::standard(), qtTranslator);
     AppLanguages::applyDisplayLocale(Defaults::standard());
+    AppLanguages::applyFontLanguage(Defaults::standard());
 
     DovenrikApp dovenrik(Defaults::standard());
     QObject::connect(instance.get(), &ProgramEntry::SingleInstance::activationRequested, &dovenrik,

@@ -3369,6 +3369,14 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
 </context>
 <context>
+    <name>AppleAPIKeyManagerParts</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that closes a sentence in the language shown.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>
@@ -17286,7 +17294,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation>Remove all %3 images of %1 · %2?</translation>
+        <translation type="vanished">Remove all %3 images of %1 · %2?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -17339,6 +17347,13 @@ start building an IPA / APK.</translation>
     <message>
         <source>종류</source>
         <translation>Kind</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 이미지 %n장을 모두 뺄까요?</source>
+        <translation>
+            <numerusform>Remove the %n image of %1 · %2?</numerusform>
+            <numerusform>Remove all %n images of %1 · %2?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20233,7 +20248,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>없는 항목 %1개 설치</source>
-        <translation>Install %1 missing</translation>
+        <translation type="vanished">Install %1 missing</translation>
     </message>
     <message>
         <source>이 키로 조회된 프로파일이 없습니다.</source>
@@ -20268,6 +20283,13 @@ start building an IPA / APK.</translation>
     <message>
         <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
         <translation>Just installed. To install again, click again in a moment.</translation>
+    </message>
+    <message numerus="yes">
+        <source>없는 항목 %n개 설치</source>
+        <translation>
+            <numerusform>Install %n missing</numerusform>
+            <numerusform>Install %n missing</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23909,7 +23931,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation>%1: new reviews %2</translation>
+        <translation type="vanished">%1: new reviews %2</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
@@ -24019,6 +24041,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <translation>
             <numerusform>Imported %n screenshot from %1. It is uploaded when you click “Apply”.</numerusform>
             <numerusform>Imported %n screenshots from %1. They are uploaded when you click “Apply”.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: 새 리뷰 %n개</source>
+        <translation>
+            <numerusform>%1: %n new review</numerusform>
+            <numerusform>%1: %n new reviews</numerusform>
         </translation>
     </message>
 </context>
@@ -24709,7 +24738,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation>Remove all %3 screenshots of %1 · %2?</translation>
+        <translation type="vanished">Remove all %3 screenshots of %1 · %2?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -24778,6 +24807,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
         <translation>%1 · no alpha · up to 10</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 스크린샷 %n장을 모두 뺄까요?</source>
+        <translation>
+            <numerusform>Remove the %n screenshot of %1 · %2?</numerusform>
+            <numerusform>Remove all %n screenshots of %1 · %2?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

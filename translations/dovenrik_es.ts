@@ -3369,6 +3369,14 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
 </context>
 <context>
+    <name>AppleAPIKeyManagerParts</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that closes a sentence in the language shown.</extracomment>
+        <translation>.</translation>
+    </message>
+</context>
+<context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>
@@ -17282,7 +17290,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation>¿Quitar las %3 imágenes de %1 · %2?</translation>
+        <translation type="vanished">¿Quitar las %3 imágenes de %1 · %2?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -17335,6 +17343,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>종류</source>
         <translation>Tipo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 이미지 %n장을 모두 뺄까요?</source>
+        <translation>
+            <numerusform>¿Quitar la %n imagen de %1 · %2?</numerusform>
+            <numerusform>¿Quitar las %n imágenes de %1 · %2?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -18044,7 +18059,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다</source>
         <extracomment>%1 is the image kind with its particle: &quot;휴대전화 스크린샷은&quot;.</extracomment>
-        <translation>%1: hasta %2. Con %3 ahora, solo caben %4 más</translation>
+        <translation>%1: hasta %2. Con %3 ahora, queda sitio para %4 más</translation>
     </message>
     <message>
         <source>이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.</source>
@@ -20229,7 +20244,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>없는 항목 %1개 설치</source>
-        <translation>Instalar %1 que faltan</translation>
+        <translation type="vanished">Instalar %1 que faltan</translation>
     </message>
     <message>
         <source>이 키로 조회된 프로파일이 없습니다.</source>
@@ -20264,6 +20279,13 @@ al generar un IPA / APK.</translation>
     <message>
         <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
         <translation>Se acaba de instalar. Para volver a instalarlo, espera un momento.</translation>
+    </message>
+    <message numerus="yes">
+        <source>없는 항목 %n개 설치</source>
+        <translation>
+            <numerusform>Instalar %n faltante</numerusform>
+            <numerusform>Instalar %n faltantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23901,7 +23923,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation>%1: reseñas nuevas %2</translation>
+        <translation type="vanished">%1: reseñas nuevas %2</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
@@ -23933,7 +23955,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다.</source>
-        <translation>Cada tamaño admite hasta 10 capturas. Con %1 ahora, solo caben %2 más.</translation>
+        <translation>Cada tamaño admite hasta 10 capturas. Con %1 ahora, queda sitio para %2 más.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중… %2 / %3</source>
@@ -23945,7 +23967,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation>Cada tamaño admite hasta 10 capturas. Con %1 ahora, solo caben %2 más — importa con «Sustituir» o quita algunas.</translation>
+        <translation>Cada tamaño admite hasta 10 capturas. Con %1 ahora, queda sitio para %2 más — importa con «Sustituir» o quita algunas.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
@@ -24011,6 +24033,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <translation>
             <numerusform>Se ha importado %n captura de %1. Se sube al hacer clic en «Aplicar».</numerusform>
             <numerusform>Se han importado %n capturas de %1. Se suben al hacer clic en «Aplicar».</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: 새 리뷰 %n개</source>
+        <translation>
+            <numerusform>%1: %n reseña nueva</numerusform>
+            <numerusform>%1: %n reseñas nuevas</numerusform>
         </translation>
     </message>
 </context>
@@ -24701,7 +24730,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation>¿Quitar las %3 capturas de %1 · %2?</translation>
+        <translation type="vanished">¿Quitar las %3 capturas de %1 · %2?</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -24770,6 +24799,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
         <translation>%1 · sin alfa · máximo 10</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 스크린샷 %n장을 모두 뺄까요?</source>
+        <translation>
+            <numerusform>¿Quitar la %n captura de %1 · %2?</numerusform>
+            <numerusform>¿Quitar las %n capturas de %1 · %2?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

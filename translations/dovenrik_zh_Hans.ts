@@ -3339,6 +3339,14 @@
     </message>
 </context>
 <context>
+    <name>AppleAPIKeyManagerParts</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that closes a sentence in the language shown.</extracomment>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
     <name>AppleAPIKeyManagerView</name>
     <message>
         <source>사용 중</source>
@@ -17153,7 +17161,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation>要移除 %1 · %2 的全部 %3 张图片吗？</translation>
+        <translation type="vanished">要移除 %1 · %2 的全部 %3 张图片吗？</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -17206,6 +17214,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>종류</source>
         <translation>类型</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 이미지 %n장을 모두 뺄까요?</source>
+        <translation>
+            <numerusform>要移除 %1 · %2 的全部 %n 张图片吗？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20078,7 +20092,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>없는 항목 %1개 설치</source>
-        <translation>安装缺少的 %1 个</translation>
+        <translation type="vanished">安装缺少的 %1 个</translation>
     </message>
     <message>
         <source>이 키로 조회된 프로파일이 없습니다.</source>
@@ -20111,6 +20125,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
         <translation>刚刚已安装。如需重新安装，请稍后再点击。</translation>
+    </message>
+    <message numerus="yes">
+        <source>없는 항목 %n개 설치</source>
+        <translation>
+            <numerusform>安装缺少的 %n 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23716,7 +23736,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation>%1：%2 条新评论</translation>
+        <translation type="vanished">%1：%2 条新评论</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
@@ -23824,6 +23844,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
         <translation>
             <numerusform>已从%1导入 %n 张。点击“应用”时上传。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: 새 리뷰 %n개</source>
+        <translation>
+            <numerusform>%1：%n 条新评论</numerusform>
         </translation>
     </message>
 </context>
@@ -24511,7 +24537,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation>要移除 %1 · %2 的全部 %3 张屏幕截图吗？</translation>
+        <translation type="vanished">要移除 %1 · %2 的全部 %3 张屏幕截图吗？</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -24580,6 +24606,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
         <translation>%1 · 无 alpha · 最多 10 张</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 스크린샷 %n장을 모두 뺄까요?</source>
+        <translation>
+            <numerusform>要移除 %1 · %2 的全部 %n 张屏幕截图吗？</numerusform>
+        </translation>
     </message>
 </context>
 <context>

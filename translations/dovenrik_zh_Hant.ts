@@ -3301,7 +3301,7 @@
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation>API 金鑰（.p8）的建立方法 · 值的位置</translation>
+        <translation>API 金鑰（.p8）的建立方法 · 各項值的位置</translation>
     </message>
     <message>
         <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
@@ -3336,6 +3336,14 @@
         <translation>
             <numerusform>%n 個步驟中已確認 %1 個</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>AppleAPIKeyManagerParts</name>
+    <message>
+        <source>.</source>
+        <extracomment>The mark that closes a sentence in the language shown.</extracomment>
+        <translation>。</translation>
     </message>
 </context>
 <context>
@@ -15879,7 +15887,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다.</source>
-        <translation>請選擇要使用的平台。兩個平台的發佈資訊和檔名·資料夾結構使用相同的方式。</translation>
+        <translation>請選擇要使用的平台。兩個平台的發佈資訊與檔名、資料夾結構皆採用相同方式。</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
@@ -16781,7 +16789,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation>服務帳戶金鑰的建立方法 · 權限位置</translation>
+        <translation>服務帳戶金鑰的建立方法 · 權限設定位置</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -17153,7 +17161,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
-        <translation>要移除 %1 · %2 的全部 %3 張圖片嗎？</translation>
+        <translation type="vanished">要移除 %1 · %2 的全部 %3 張圖片嗎？</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -17206,6 +17214,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>종류</source>
         <translation>類型</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 이미지 %n장을 모두 뺄까요?</source>
+        <translation>
+            <numerusform>要移除 %1 · %2 的全部 %n 張圖片嗎？</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20078,7 +20092,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>없는 항목 %1개 설치</source>
-        <translation>安裝缺少的 %1 個項目</translation>
+        <translation type="vanished">安裝缺少的 %1 個項目</translation>
     </message>
     <message>
         <source>이 키로 조회된 프로파일이 없습니다.</source>
@@ -20111,6 +20125,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>방금 설치했습니다. 다시 설치하려면 잠시 뒤에 누르세요.</source>
         <translation>剛剛已安裝。若要重新安裝，請稍後再按。</translation>
+    </message>
+    <message numerus="yes">
+        <source>없는 항목 %n개 설치</source>
+        <translation>
+            <numerusform>安裝缺少的 %n 個項目</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -20656,7 +20676,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>新建立</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>유효</source>
@@ -20772,7 +20792,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름, 번들 ID, Team, UUID, 기기 UDID</source>
-        <translation>名稱、套件 ID、Team、UUID、裝置 UDID</translation>
+        <translation>名稱、套件 ID、Team、UUID、UDID</translation>
     </message>
     <message>
         <source>검색</source>
@@ -20816,7 +20836,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>新建立</translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -23716,7 +23736,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1: 새 리뷰 %2개</source>
-        <translation>%1：%2 則新評論</translation>
+        <translation type="vanished">%1：%2 則新評論</translation>
     </message>
     <message>
         <source>답변을 게시하는 중…</source>
@@ -23824,6 +23844,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.</source>
         <translation>
             <numerusform>已從 %1 匯入 %n 張。會在按下「套用」時上傳。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: 새 리뷰 %n개</source>
+        <translation>
+            <numerusform>%1：%n 則新評論</numerusform>
         </translation>
     </message>
 </context>
@@ -24235,7 +24261,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>처리가 끝난 빌드가 있습니다.</source>
-        <translation>有已處理完成的建置版本。</translation>
+        <translation>已有處理完成的建置版本。</translation>
     </message>
     <message>
         <source>빌드 고르기</source>
@@ -24511,7 +24537,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
-        <translation>要移除 %1 · %2 的全部 %3 張螢幕截圖嗎？</translation>
+        <translation type="vanished">要移除 %1 · %2 的全部 %3 張螢幕截圖嗎？</translation>
     </message>
     <message>
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
@@ -24580,6 +24606,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 · 알파 없음 · 10장까지</source>
         <translation>%1 · 無 Alpha · 最多 10 張</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 스크린샷 %n장을 모두 뺄까요?</source>
+        <translation>
+            <numerusform>要移除 %1 · %2 的全部 %n 張螢幕截圖嗎？</numerusform>
+        </translation>
     </message>
 </context>
 <context>

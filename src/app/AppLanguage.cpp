@@ -128,6 +128,22 @@ void applyDisplayLocale(const Defaults &defaults) {
     DateText::setDisplayLocale(locale);
 }
 
+std::optional<QByteArray> fontLanguage(const QStringList &preferred) {
+    const QLocale locale = displayLocale(preferred);
+    switch (locale.language()) {
+    case QLocale::Korean: return QByteArrayLiteral("ko");
+    case QLocale::Japanese: return QByteArrayLiteral("ja");
+    case QLocale::Chinese:
+        return locale.territory() == QLocale::Taiwan ? QByteArrayLiteral("zh-tw") : QByteArrayLiteral("zh-cn");
+    default: return std::nullopt;
+    }
+}
+
+void applyFontLanguage(const Defaults &defaults) {
+    if (const auto language = fontLanguage(preferredLanguages(defaults, QLocale::system().uiLanguages())))
+        qputenv("FC_LANG", *language);
+}
+
 std::optional<QString> installQtTranslator(const Defaults &defaults, QTranslator &translator, const QString &folder) {
     const auto name = qtCatalogueFor(preferredLanguages(defaults, QLocale::system().uiLanguages()));
     if (!name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -48,6 +49,15 @@ std::optional<QString> qtCatalogueFor(const QStringList &preferred);
 QLocale displayLocale(const QStringList &preferred);
 // Makes displayLocale the program's default locale and the locale of its dates for this start.
 void applyDisplayLocale(const Defaults &defaults);
+
+// The language fontconfig is to pick faces for ("ko", "ja", "zh-cn", "zh-tw"), so the Han
+// characters of the display language take its own shapes; none for English and Spanish, whose
+// texts hold no Han, where the process locale keeps deciding.
+std::optional<QByteArray> fontLanguage(const QStringList &preferred);
+// Tells fontconfig (FC_LANG) the display language for this start. It reads the language once,
+// when the first text is laid out, and otherwise takes the process locale's: a Traditional
+// Chinese program on a Korean desktop drew its Han in Korean shapes. Call before any window.
+void applyFontLanguage(const Defaults &defaults);
 
 // Loads the catalogue for this start into translator (from the program's resources) and
 // installs it; returns the catalogue's name when one was installed.

@@ -177,7 +177,7 @@ bool PortalProfileBrowser::canInstallAll() {
 
 QString PortalProfileBrowser::installAllText() {
     const auto count = installableCount();
-    return count == 0 ? tr("받을 항목 없음") : tr("없는 항목 %1개 설치").arg(count);
+    return count == 0 ? tr("받을 항목 없음") : tr("없는 항목 %n개 설치", nullptr, int(count));
 }
 
 void PortalProfileBrowser::reload() {

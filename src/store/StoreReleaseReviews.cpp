@@ -88,7 +88,7 @@ void StoreReleaseController::announceNewReviews(const QList<StoreCustomerReview>
     const QString text = first.title.isEmpty() ? first.body
                                                : QStringLiteral("「") + first.title + QStringLiteral("」 ") + first.body;
     // Shown as plain text: the desktop poster escapes markup in the body.
-    notify(tr("%1: 새 리뷰 %2개").arg(app.name).arg(fresh.size()), TextRules::graphemePrefix(text, 140));
+    notify(tr("%1: 새 리뷰 %n개", nullptr, int(fresh.size())).arg(app.name), TextRules::graphemePrefix(text, 140));
 }
 
 QCoro::Task<void> StoreReleaseController::postReply(QString reviewID) {

@@ -1,9 +1,12 @@
 #include "ui/VeskFont.h"
 
+#include "base/DateText.h"
 #include "kit/VeskTextScale.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
+#include <QRawFont>
 #include <QScreen>
 
 namespace VeskFont {
@@ -27,6 +30,54 @@ QFont withTabularDigits(QFont font) {
     // the family offers them, and the system sans fonts used here already have tabular digits.
     font.setStyleHint(font.styleHint(), QFont::PreferMatch);
     return font;
+}
+
+namespace {
+// The writing system whose shapes the display language's Han characters take, and the marks
+// that the names of such faces carry ("Noto Sans CJK JP", "Source Han Sans TC"). Faces made for
+// all four (the Noto and Source Han families) each claim every writing system, so the claim
+// alone cannot tell the Japanese face from the Korean one.
+struct HanScript {
+    QFontDatabase::WritingSystem system;
+    QStringList marks;
+};
+HanScript displayHanScript() {
+    const QLocale locale = DateText::displayLocale();
+    if (locale.language() == QLocale::Japanese)
+        return {QFontDatabase::Japanese, {QStringLiteral("JP")}};
+    if (locale.language() == QLocale::Chinese) {
+        if (locale.script() == QLocale::TraditionalHanScript)
+            return {QFontDatabase::TraditionalChinese, {QStringLiteral("TC"), QStringLiteral("TW"), QStringLiteral("HK")}};
+        return {QFontDatabase::SimplifiedChinese, {QStringLiteral("SC"), QStringLiteral("CN")}};
+    }
+    return {QFontDatabase::Korean, {QStringLiteral("KR")}};
+}
+} // namespace
+
+QString hanFamily() {
+    const HanScript script = displayHanScript();
+    static QHash<int, QString> found;
+    if (const auto it = found.constFind(script.system); it != found.constEnd())
+        return *it;
+    QString family;
+    const QStringList candidates = QFontDatabase::families(script.system);
+    for (const QString &mark : script.marks) {
+        for (const QString &candidate : candidates) {
+            // The sans face; the monospaced and serif ones of the same family are for other texts.
+            const QStringList words = candidate.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (words.contains(mark) && !words.contains(QLatin1String("Mono")) && !words.contains(QLatin1String("Serif"))) {
+                family = candidate;
+                break;
+            }
+        }
+        if (!family.isEmpty())
+            break;
+    }
+    // No face says its language: the one fontconfig gives the writing system.
+    if (family.isEmpty())
+        family = QRawFont::fromFont(QGuiApplication::font(), script.system).familyName();
+    found.insert(script.system, family);
+    return family;
 }
 
 } // namespace VeskFont

@@ -11,4 +11,9 @@ QFont scaled(double points, QFont::Weight weight = QFont::Normal, bool monospace
 QFont fixed(double points, QFont::Weight weight = QFont::Normal, bool monospaced = false);
 // Digits of equal width for counts and progress figures.
 QFont withTabularDigits(QFont font);
+
+// The family that draws Han characters (and kana or Hangul beside them) in the shapes of the
+// display language (DateText::displayLocale): Japanese, Simplified or Traditional Chinese, and
+// Korean for every other language. Empty when the machine has no font for that script.
+QString hanFamily();
 } // namespace VeskFont

@@ -13,13 +13,11 @@
 #include "platform/DelayTimer.h"
 
 #include <QActionGroup>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRawFont>
 #include <QShortcut>
 #include <QToolBar>
 #include <QToolTip>
@@ -181,9 +179,8 @@ QRectF VeskCapsuleTabs::itemRect(int index) const {
 }
 
 QSize VeskCapsuleTabs::sizeHint() const {
-    // From the whole titles, never from the width the tabs have now: a hint read at a narrow
-    // width (a child's first hundred pixels) would ask the layout for that width again and keep
-    // the titles cut where there is room for them.
+    // The whole titles, whatever width the tabs have now: measured from the laid-out items, a
+    // squeezed bar asked for the width it had and never got its titles back.
     const QList<double> whole = wholeWidths();
     const double height = QFontMetricsF(VeskFont::scaled(12, QFont::DemiBold)).height() + 10 + 2 * capsulePadding;
     const double width = 2 * capsulePadding + std::accumulate(whole.begin(), whole.end(), 0.0) +
@@ -250,13 +247,18 @@ constexpr double stackedPadding = 4;
 double subMenuIconSide() {
     return std::round(VeskSymbol::sideFor(13));
 }
-// The titles mix Hangul and Latin. Left to fallback, each script comes from its own family, whose
-// bold faces differ in weight; the family that draws the Hangul draws the Latin too.
+// The titles mix the language's own script (Hangul, kana, Han) and Latin. Left to fallback, each
+// script comes from its own family, whose bold faces differ in weight; the family that draws the
+// language's characters, in its own shapes, draws the Latin too.
 QFont subMenuTitleFont() {
     QFont font = VeskFont::scaled(12.5, QFont::DemiBold);
-    static const QString hangulFamily = QRawFont::fromFont(font, QFontDatabase::Korean).familyName();
-    if (!hangulFamily.isEmpty() && hangulFamily != font.family())
-        font.setFamilies({hangulFamily, font.family()});
+    const QString han = VeskFont::hanFamily();
+    if (!han.isEmpty()) {
+        QStringList families = font.families();
+        families.removeAll(han);
+        families.prepend(han);
+        font.setFamilies(families);
+    }
     return font;
 }
 const QPointF stackedShadowOffset(0, 6);

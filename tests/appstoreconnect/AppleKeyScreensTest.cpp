@@ -6,6 +6,7 @@
 #include "credentials/views/KeySetupCheckViews.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
+#include "support/ScopedCatalogue.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/FakeConnectAPI.h"
 #include "support/credentials/TestKeys.h"
@@ -498,6 +499,28 @@ TEST_F(AppleKeyScreens, ATeamReadThatCannotReachAppleSaysWhyAndWhatToDo) {
     EXPECT_TRUE(view.editor());
     EXPECT_EQ(AppleConnectStore::loadKeySets(defaults).size(), 1);
     render(view, QStringLiteral("keys-form-team-unreachable"));
+}
+
+TEST_F(AppleKeyScreens, AReasonBeforeWhatToDoClosesOnceInEveryLanguage) {
+    // Japanese and Chinese reasons close with their own full stop; a second, Latin one was glued on.
+    RefusingPort refusing;
+    AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"))}, defaults);
+    for (const char *name : {"dovenrik_ja", "dovenrik_zh_Hans", "dovenrik_zh_Hant", "dovenrik_en", "dovenrik_es"}) {
+        const ScopedCatalogue catalogue(name);
+        ASSERT_TRUE(catalogue.holds(name));
+        AppleKeyScreenServices unreachable = services();
+        unreachable.connection.baseURL = refusing.url(QString());
+        AppleAPIKeyManagerView view(std::move(unreachable));
+        view.readTeam(view.keySets().first());
+        waitForTeamWork(view);
+        const QString error = view.teamReadError(QStringLiteral("ABCDE12345"));
+        const QString reason = QCoreApplication::translate(
+            "AppleConnectClient", "Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.");
+        EXPECT_EQ(error, QCoreApplication::translate("AppleAPIKeyManagerView", "팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.")
+                             .arg(reason))
+            << name;
+        EXPECT_FALSE(error.contains(QStringLiteral("\u3002.")) || error.contains(QStringLiteral(".."))) << name;
+    }
 }
 
 TEST_F(AppleKeyScreens, TheGuideOpensTheFirstStepThatNeedsAttention) {

@@ -67,26 +67,109 @@ bool hasHangul(const QString &text) {
     return hangul.match(text).hasMatch();
 }
 
+QString describe(const CatalogueMessage &m) {
+    return m.context + QStringLiteral(": ") + QString(m.source).replace(u'\n', QStringLiteral("\\n"));
+}
+
 // A count shown in a sentence takes the plural form of each language, which only a numerus entry
-// (%n) gives: "%1개의 키를 저장했습니다" as "Saved %1 keys" reads "Saved 1 keys". The sign is a
-// placeholder the Korean follows with a counter word and the English puts before a plural noun.
-bool countReadsAsPlural(const QString &source, const QString &english) {
-    static const QRegularExpression counted(QStringLiteral("%L?([1-9])\\s?(?:개|장|명|건|곳|대|줄|자|일|쪽)"));
-    static const QStringList notPlural{QStringLiteral("is"),  QStringLiteral("was"), QStringLiteral("has"),
-                                       QStringLiteral("does"), QStringLiteral("as"),  QStringLiteral("its"),
-                                       QStringLiteral("this"), QStringLiteral("status")};
+// (%n) gives: "%1개의 키를 저장했습니다" as "Saved %1 keys" reads "Saved 1 keys", as "Se han
+// guardado %1 claves" reads "Se han guardado 1 claves". The sign is a placeholder the Korean
+// follows with a counter word and the translation puts before a plural noun (one word, an
+// adjective or a number, may stand between them).
+struct PluralNouns {
+    QString between, plural; // as regular expressions: the word that may stand between, the noun
+    QStringList notPlural;   // words ending like a plural that are not a plural noun
+};
+
+const PluralNouns &pluralNounsOf(const QString &language) {
+    static const PluralNouns english{QStringLiteral("[A-Za-z0-9-]+"), QStringLiteral("[A-Za-z]+s"),
+                                     {QStringLiteral("is"), QStringLiteral("was"), QStringLiteral("has"),
+                                      QStringLiteral("does"), QStringLiteral("as"), QStringLiteral("its"),
+                                      QStringLiteral("this"), QStringLiteral("status")}};
+    // Spanish plurals end in -s or -es, and so do a few adverbs, verbs and determiners that can
+    // follow a figure ("%1 más", "%1 es", "%1 tras").
+    static const PluralNouns spanish{QStringLiteral("[\\p{L}0-9-]+"), QStringLiteral("\\p{L}+s"),
+                                     {QStringLiteral("más"), QStringLiteral("menos"), QStringLiteral("es"),
+                                      QStringLiteral("tras"), QStringLiteral("pues"), QStringLiteral("mientras"),
+                                      QStringLiteral("después"), QStringLiteral("antes"), QStringLiteral("sus"),
+                                      QStringLiteral("los"), QStringLiteral("las"), QStringLiteral("atrás")}};
+    return language.startsWith(QLatin1String("es")) ? spanish : english;
+}
+
+bool countReadsAsPlural(const QString &source, const QString &translation, const QString &language) {
+    static const QRegularExpression counted(QStringLiteral("%L?([1-9])\\s?(?:개|장|명|건|곳|대|줄|자|일|쪽|회|번)"));
+    const PluralNouns &nouns = pluralNounsOf(language);
     for (auto it = counted.globalMatch(source); it.hasNext();) {
-        const QRegularExpression before(QStringLiteral("%L?%1 (?:([A-Za-z0-9-]+) )?([A-Za-z]+s)\\b").arg(it.next().captured(1)));
-        for (auto found = before.globalMatch(english); found.hasNext();) {
+        const QRegularExpression before(QStringLiteral("%L?%1 (?:(%2) )?(%3)\\b").arg(it.next().captured(1), nouns.between, nouns.plural),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+        for (auto found = before.globalMatch(translation); found.hasNext();) {
             const QRegularExpressionMatch m = found.next();
-            if (!notPlural.contains(m.captured(2).toLower()) && !notPlural.contains(m.captured(1).toLower())) return true;
+            if (!nouns.notPlural.contains(m.captured(2).toLower()) && !nouns.notPlural.contains(m.captured(1).toLower()))
+                return true;
         }
     }
     return false;
 }
 
-QString describe(const CatalogueMessage &m) {
-    return m.context + QStringLiteral(": ") + QString(m.source).replace(u'\n', QStringLiteral("\\n"));
+// The texts allowed a count before a plural noun outside a numerus entry, in the languages named
+// (a translation that words the count another way needs no exception).
+struct CountException {
+    QStringList languages;
+    const char *context, *source, *why;
+};
+
+const QList<CountException> &countExceptions() {
+    const QStringList both{QStringLiteral("en"), QStringLiteral("es")};
+    static const QList<CountException> exceptions{
+        {both, "APKExportFormView", "변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)",
+         "shown for two variants or more, each its own job"},
+        {both, "APKFormController", "선택한 변형 %1개를 각각 업로드합니다 (대기열 순서대로).",
+         "shown for two variants or more"},
+        {both, "DependencyUpdater", " (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)",
+         "shown for two places or more"},
+        {both, "ProfileLibraryController", "파일 %1개를 추가하지 못했습니다: %2",
+         "one failure shows its own reason instead"},
+        {both, "StoreFitNotice", "%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.",
+         "one image shows its own note instead"},
+        {both, "AppleConnectClient", "%1쪽을 넘음",
+         "the fixed page limit"},
+        {both, "AppleDevicesView", "Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.",
+         "Apple's fixed device limit"},
+        {both, "JobPostProcessing", "… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)",
+         "the fixed length the log keeps"},
+        {both, "StoreImageImportMenu", "뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.",
+         "the fixed image limit"},
+        {both, "TestFlightController", ": 「테스트할 내용」은 %1자까지 쓸 수 있습니다.",
+         "the fixed length limit"},
+        {both, "PlayAPI", "답변은 %1자까지 쓸 수 있습니다 (지금 %2자).",
+         "the noun counts the fixed reply limit"},
+        {both, "PlayAPI", "%1 · %2: %3 / %4 자로 한도를 넘었습니다.",
+         "the noun counts the fixed field limit"},
+        {both, "StoreEditing", "%1 · %2: %3 / %4 자로 한도를 넘었습니다.",
+         "the noun counts the fixed field limit"},
+        {both, "StoreSync", "심사 노트: %1 / %2 자로 한도를 넘었습니다.",
+         "the noun counts the fixed field limit"},
+        {both, "ReviewDetail", "%1 / %2자",
+         "the noun counts the fixed field limit"},
+    };
+    return exceptions;
+}
+
+// The entries of a catalogue that show a count before a plural noun outside a numerus entry and
+// are not among the language's exceptions, and the exceptions that no longer match an entry.
+QStringList countsLeftOutOfThePluralForms(const QString &catalogue, const QString &language) {
+    QSet<std::pair<QString, QString>> excepted;
+    for (const CountException &e : countExceptions())
+        if (e.languages.contains(language)) excepted.insert({QString::fromUtf8(e.context), QString::fromUtf8(e.source)});
+    QStringList faults;
+    for (const CatalogueMessage &m : catalogueMessages(translations.filePath(catalogue))) {
+        if (!m.active() || m.numerus || !countReadsAsPlural(m.source, m.translation, language)) continue;
+        if (!excepted.remove({m.context, m.source})) faults << describe(m) + QStringLiteral(" → ") + m.translation;
+    }
+    // An exception whose text changed, became a numerus entry or reads right now leaves the list.
+    for (const auto &[context, source] : excepted)
+        faults << QStringLiteral("no longer needs its exception: ") + context + u' ' + source;
+    return faults;
 }
 
 } // namespace
@@ -193,72 +276,41 @@ TEST(Catalogues, AreUpToDateWithTheSources) {
 
 TEST(Catalogues, FindsACountLeftOutOfThePluralForms) {
     const struct {
-        const char *source, *english;
+        const char *language, *source, *translation;
         bool plural;
     } cases[] = {
-        {"%1개의 키를 저장했습니다", "Saved %1 keys", true},
-        {"선택한 변형 %1개를 업로드합니다", "Uploads the %1 selected variants", true},
-        {"%1 에서 %2장을 가져왔습니다", "Imported %2 images from %1", true},
-        {"변경 %1개", "Changes: %1", false},
-        {"%1 의 파일", "%1 files", false},
-        {"%1개가 남았습니다", "%1 is left", false},
+        {"en", "%1개의 키를 저장했습니다", "Saved %1 keys", true},
+        {"en", "선택한 변형 %1개를 업로드합니다", "Uploads the %1 selected variants", true},
+        {"en", "%1 에서 %2장을 가져왔습니다", "Imported %2 images from %1", true},
+        {"en", "변경 %1개", "Changes: %1", false},
+        {"en", "%1 의 파일", "%1 files", false},
+        {"en", "%1개가 남았습니다", "%1 is left", false},
+        {"es", "%1개의 키를 저장했습니다", "Se han guardado %1 claves", true},
+        {"es", "%1 · %2 이미지 %3장을 모두 뺄까요?", "¿Quitar las %3 imágenes de %1 · %2?", true},
+        {"es", "선택한 변형 %1개를 업로드합니다", "Sube las %1 variantes seleccionadas", true},
+        {"es", "%1 · %2: %3 / %4 자로 한도를 넘었습니다.", "%1 · %2: %3 / %4 caracteres", true},
+        {"es", "변경 %1개", "Cambios: %1", false},
+        {"es", "외 %1개 더 있음", "%1 más", false},
+        {"es", "%1 의 파일", "%1 archivos", false},
+        {"es", "%1개는 이미 있어서 건너뛰었습니다", "Omitidas porque ya existían: %1", false},
+        {"es", "%1개가 남았습니다", "%1 es lo que queda", false},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(countReadsAsPlural(QString::fromUtf8(c.source), QString::fromUtf8(c.english)), c.plural)
-            << c.source << " → " << c.english;
+        EXPECT_EQ(countReadsAsPlural(QString::fromUtf8(c.source), QString::fromUtf8(c.translation), QString::fromLatin1(c.language)),
+                  c.plural)
+            << c.language << ": " << c.source << " → " << c.translation;
 }
 
-// The English catalogue has no count before a plural noun outside a numerus entry, but for texts
-// whose count is never one (or counts a fixed limit), each with its reason.
+// The English and Spanish catalogues have no count before a plural noun outside a numerus entry,
+// but for texts whose count is never one (or counts a fixed limit), each with its reason.
 TEST(Catalogues, CountsInEnglishSentencesUseThePluralForms) {
-    const struct {
-        const char *context, *source, *why;
-    } neverOne[] = {
-        {"APKExportFormView", "변형 %1개가 작업 %2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)",
-         "shown for two variants or more"},
-        {"APKFormController", "선택한 변형 %1개를 각각 업로드합니다 (대기열 순서대로).",
-         "shown for two variants or more"},
-        {"DependencyUpdater", " (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)",
-         "shown for two places or more"},
-        {"ProfileLibraryController", "파일 %1개를 추가하지 못했습니다: %2",
-         "one failure shows its own reason instead"},
-        {"StoreFitNotice", "%1장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다.",
-         "one image shows its own note instead"},
-        {"AppleConnectClient", "%1쪽을 넘음",
-         "the fixed page limit"},
-        {"AppleDevicesView", "Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.",
-         "Apple's fixed device limit"},
-        {"JobPostProcessing", "… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)",
-         "the fixed length the log keeps"},
-        {"StoreImageImportMenu", "뒤에 붙이면 %1장을 넘어 「바꾸기」만 할 수 있습니다.",
-         "the fixed image limit"},
-        {"TestFlightController", ": 「테스트할 내용」은 %1자까지 쓸 수 있습니다.",
-         "the fixed length limit"},
-        {"PlayAPI", "답변은 %1자까지 쓸 수 있습니다 (지금 %2자).",
-         "the noun counts the fixed reply limit"},
-        {"PlayAPI", "%1 · %2: %3 / %4 자로 한도를 넘었습니다.",
-         "the noun counts the fixed field limit"},
-        {"StoreEditing", "%1 · %2: %3 / %4 자로 한도를 넘었습니다.",
-         "the noun counts the fixed field limit"},
-        {"StoreSync", "심사 노트: %1 / %2 자로 한도를 넘었습니다.",
-         "the noun counts the fixed field limit"},
-        {"ReviewDetail", "%1 / %2자",
-         "the noun counts the fixed field limit"},
-        {"PlayStoreImagesSource", "%1 · %2 이미지 %3장을 모두 뺄까요?",
-         "a title template the page fills in later; still to become a numerus form"},
-        {"StoreScreenshotsSource", "%1 · %2 스크린샷 %3장을 모두 뺄까요?",
-         "a title template the page fills in later; still to become a numerus form"},
-    };
-    QSet<std::pair<QString, QString>> excepted;
-    for (const auto &e : neverOne) excepted.insert({QString::fromUtf8(e.context), QString::fromUtf8(e.source)});
-    QStringList faults;
-    const QString english = translations.filePath(QStringLiteral("dovenrik_en.ts"));
-    for (const CatalogueMessage &m : catalogueMessages(english)) {
-        if (!m.active() || m.numerus || !countReadsAsPlural(m.source, m.translation)) continue;
-        if (!excepted.remove({m.context, m.source})) faults << describe(m) + QStringLiteral(" → ") + m.translation;
-    }
-    // An exception whose text changed or became a numerus entry leaves the list.
-    for (const auto &[context, source] : excepted) faults << QStringLiteral("no longer needs its exception: ") + context + u' ' + source;
+    const QStringList faults = countsLeftOutOfThePluralForms(QStringLiteral("dovenrik_en.ts"), QStringLiteral("en"));
+    EXPECT_TRUE(faults.isEmpty()) << "these show a count as %1; give them tr(source, nullptr, n) with %n, or say why not:\n"
+                                  << faults.join(u'\n').toStdString();
+}
+
+TEST(Catalogues, CountsInSpanishSentencesUseThePluralForms) {
+    const QStringList faults = countsLeftOutOfThePluralForms(QStringLiteral("dovenrik_es.ts"), QStringLiteral("es"));
     EXPECT_TRUE(faults.isEmpty()) << "these show a count as %1; give them tr(source, nullptr, n) with %n, or say why not:\n"
                                   << faults.join(u'\n').toStdString();
 }

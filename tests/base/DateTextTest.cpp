@@ -77,14 +77,21 @@ TEST(DateText, ShortFormsFollowTheDisplayLanguageNotTheProcessLocale) {
         {std::nullopt, "26. 12. 17.", "오후 2:05", "26. 12. 17. 오후 2:05", "2026. 12. 17. 오후 2:05"},
         {QLocale(QLocale::English, QLocale::UnitedStates), "12/17/26", "2:05 PM", "12/17/26 2:05 PM",
          "12/17/2026 2:05 PM"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "2026/12/17", "14:05", "2026/12/17 14:05", "2026/12/17 14:05"},
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China), "2026/12/17", "14:05",
+         "2026/12/17 14:05", "2026/12/17 14:05"},
+        // Taiwan writes the day period in front; its locale data names it with a field of its own.
+        {QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan), "2026/12/17", "下午2:05",
+         "2026/12/17 下午2:05", "2026/12/17 下午2:05"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), "17/12/26", "14:05", "17/12/26 14:05", "17/12/2026 14:05"},
     };
     for (const auto &c : cases) {
-        if (c.display)
-            DateText::setDisplayLocale(*c.display);
-        EXPECT_EQ(DateText::shortDate(QDate(2026, 12, 17)), QString::fromUtf8(c.date));
-        EXPECT_EQ(DateText::shortTime(QTime(14, 5)), QString::fromUtf8(c.time));
-        EXPECT_EQ(DateText::shortDateTime(instant), QString::fromUtf8(c.both));
-        EXPECT_EQ(DateText::abbreviatedDateTime(instant), QString::fromUtf8(c.wholeYear));
+        if (c.display) DateText::setDisplayLocale(*c.display);
+        const std::string name = c.display ? c.display->name().toStdString() : "default";
+        EXPECT_EQ(DateText::shortDate(QDate(2026, 12, 17)), QString::fromUtf8(c.date)) << name;
+        EXPECT_EQ(DateText::shortTime(QTime(14, 5)), QString::fromUtf8(c.time)) << name;
+        EXPECT_EQ(DateText::shortDateTime(instant), QString::fromUtf8(c.both)) << name;
+        EXPECT_EQ(DateText::abbreviatedDateTime(instant), QString::fromUtf8(c.wholeYear)) << name;
     }
     DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
     QLocale::setDefault(previous);

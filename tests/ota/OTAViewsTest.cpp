@@ -6,6 +6,7 @@
 #include "platform/Defaults.h"
 #include "OTATestSupport.h"
 #include "support/Screenshot.h"
+#include "ui/VeskLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QTest>
+#include <QVBoxLayout>
 
 // The two OTA screens offscreen at the window's default size, kept as pictures for a person to
 // look at when DOVENRIK_SCREENSHOT_DIR is set.
@@ -213,6 +215,41 @@ TEST(OTAPageWidgets, MakeRowMessagesAndBusyState) {
     row.refresh(QStringLiteral("r"), false, QString());
     QTest::keyClick(&row, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(made, 1) << "Ctrl+Return does nothing while the button is disabled";
+}
+
+// Three fields in a row too narrow for one title: that title takes a second line, shown whole
+// in the height of its lines, and the three inputs still stand on one line.
+TEST(OTAPageWidgets, AFieldRowKeepsItsInputsOnOneLineUnderATitleThatWraps) {
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    auto *name = new OTATextField(QStringLiteral("a"), false, &page);
+    auto *small = new OTATextField(QStringLiteral("b"), true, &page);
+    auto *large = new OTATextField(QStringLiteral("c"), true, &page);
+    auto *short_ = new OTALabeledField(QStringLiteral("제목"), name->chrome(), &page);
+    auto *longer = new OTALabeledField(QStringLiteral("아이콘 57 URL (선택)"), small->chrome(), &page);
+    auto *longest = new OTALabeledField(QStringLiteral("큰 아이콘 512×512 URL (선택 · https)"), large->chrome(), &page);
+    column->addWidget(makeOTAFieldRow(&page, {short_, longer, longest}));
+    column->addStretch(1);
+    page.resize(360, 400);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QApplication::processEvents();
+    TestSupport::keepScreenshot(page, QStringLiteral("ota-field-row-wrapped-title"));
+
+    VeskLabel *wrapped = longest->titleLabel();
+    EXPECT_FALSE(wrapped->isCut()) << wrapped->width() << "×" << wrapped->height();
+    ASSERT_GT(QFontMetricsF(wrapped->currentFont()).horizontalAdvance(wrapped->text()), wrapped->width())
+        << "the row is meant to be too narrow for that title on one line";
+    EXPECT_GE(wrapped->height(), wrapped->heightForWidth(wrapped->width()));
+    const int top = name->chrome()->mapTo(&page, QPoint()).y();
+    EXPECT_EQ(small->chrome()->mapTo(&page, QPoint()).y(), top);
+    EXPECT_EQ(large->chrome()->mapTo(&page, QPoint()).y(), top);
+    // Each title right above its own input.
+    for (OTALabeledField *field : {short_, longer, longest}) {
+        VeskLabel *title = field->titleLabel();
+        EXPECT_FALSE(title->isCut()) << title->text().toStdString();
+        EXPECT_LE(title->mapTo(&page, QPoint(0, title->height())).y(), top);
+    }
 }
 
 TEST(OTAPageWidgets, HomeFolderShownAsTilde) {

@@ -14,6 +14,8 @@
 #include "storeimages/StorePictureQueue.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/HeldPool.h"
+#include "support/ScopedCatalogue.h"
+#include "support/ShownTexts.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
@@ -260,6 +262,38 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), before);
     lease.reset();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().busyAction().isEmpty(); }));
+}
+
+// The question before removing all reads its count in each language's singular and plural: of
+// the three images, the last ones are taken out down to the count.
+TEST(PlayStoreImagesView, TheRemoveAllQuestionReadsItsCountInEachLanguage) {
+    const CountedText cases[] = {
+        {"", 1, "ko-KR · 휴대전화 스크린샷 이미지 1장을 모두 뺄까요?"},
+        {"dovenrik_en", 1, "Remove the 1 image of ko-KR · Phone screenshots?"},
+        {"dovenrik_en", 2, "Remove all 2 images of ko-KR · Phone screenshots?"},
+        {"dovenrik_es", 1, "¿Quitar la 1 imagen de ko-KR · Capturas de pantalla de teléfono?"},
+        {"dovenrik_es", 2, "¿Quitar las 2 imágenes de ko-KR · Capturas de pantalla de teléfono?"},
+    };
+    const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    for (const auto &c : cases) {
+        const ScopedCatalogue language(c.catalogue);
+        ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
+        ShownImages shown;
+        for (const QString &key : keys.mid(c.count)) {
+            ASSERT_TRUE(shown.section->grid()->removeButton(key)) << key.toStdString();
+            shown.section->grid()->removeButton(key)->click();
+        }
+        ASSERT_EQ(shown.section->entries().size(), c.count);
+        const QString title = QString::fromUtf8(c.text);
+        EXPECT_EQ(shown.section->removeAllTitle().toStdString(), c.text) << c.catalogue << " " << c.count;
+        shown.section->removeAllButton()->click();
+        VeskDialog *dialog = imagesDialog();
+        ASSERT_TRUE(dialog);
+        QStringList texts;
+        for (const ShownTexts::Text &text : ShownTexts::of(dialog)) texts << text.text;
+        EXPECT_TRUE(texts.contains(title)) << texts.join(u'\n').toStdString();
+        dialog->cancelButton()->click();
+    }
 }
 
 TEST(PlayStoreImagesView, RemovingAllAsksFirstAndRevertingBringsTheImagesBack) {

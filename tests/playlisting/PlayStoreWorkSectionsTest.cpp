@@ -17,9 +17,11 @@
 #include "support/LayoutWatch.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
+#include "support/kit/KitSettingsFixture.h"
 #include "ui/PageContext.h"
 #include "ui/ReviewList.h"
 #include "ui/VeskDialog.h"
+#include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
@@ -30,8 +32,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <QCoro/QCoroSignal>
 
@@ -643,6 +647,81 @@ TEST(PlayStoreSetupSection, ChecklistStatesMarksAndNextStep) {
     EXPECT_FALSE(section.detail()->doneBox()->isEnabled());
     ASSERT_TRUE(section.packageField());
     EXPECT_EQ(section.packageField()->text(), QStringLiteral("   "));
+}
+
+// Words longer than the Korean for the step list's tags, a step and a group's title, as other
+// languages have them.
+class LongSetupWords : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override {
+        const QString text = QString::fromUtf8(source);
+        if (qstrcmp(context, "PlayStoreSetupSection") == 0 && text == QStringLiteral("해당할 때만"))
+            return QStringLiteral("Only when it applies");
+        if (qstrcmp(context, "PlayStoreSetupSection") == 0 && text == QStringLiteral("앱에서"))
+            return QStringLiteral("In this app");
+        if (qstrcmp(context, "PlayStoreSetup") == 0 && text == QStringLiteral("그 밖의 권한 선언"))
+            return QStringLiteral("Other permission declarations");
+        if (qstrcmp(context, "PlayStoreSetup") == 0 && text == QStringLiteral("앱 콘텐츠 — 선언"))
+            return QStringLiteral("Application content — declarations and questionnaires");
+        return {};
+    }
+};
+
+class PlayStoreSetupList : public KitSettingsTest {};
+
+// The step list keeps to its column at every text size: a title wraps, and where a step's tags
+// leave its title no room for a word they go under it, whole. In Korean they stay at the line's end.
+TEST_F(PlayStoreSetupList, TagsAndTitlesKeepToTheColumn) {
+    const struct {
+        bool longWords;
+        double scale;
+    } cases[] = {{false, 1.0}, {false, 1.5}, {true, 1.0}, {true, 1.5}};
+    for (const auto &c : cases) {
+        const std::string label = (c.longWords ? "long words at " : "Korean at ") + std::to_string(int(c.scale * 100));
+        LongSetupWords words;
+        if (c.longWords)
+            QCoreApplication::installTranslator(&words);
+        defaults().setNumber(VeskSettings::textScaleKey, c.scale);
+        ControllerRig rig;
+        rig.load();
+        PlayStoreSetupSection section(rig.c(), [](const QString &) {});
+        section.resize(1100, 800);
+        section.show();
+        LayoutWatch watch;
+        ASSERT_TRUE(watch.settle()) << label;
+        ASSERT_FALSE(section.stepRows().isEmpty()) << label;
+        QScrollArea *list = nullptr;
+        for (QWidget *up = section.stepRows().first(); up && !list; up = up->parentWidget())
+            list = qobject_cast<QScrollArea *>(up);
+        ASSERT_TRUE(list && list->widget()) << label;
+        EXPECT_LE(list->widget()->minimumSizeHint().width(), list->viewport()->width()) << label;
+        EXPECT_LE(list->widget()->width(), list->viewport()->width()) << label;
+        int stacked = 0;
+        for (QWidget *row : section.stepRows()) {
+            const QString name = row->accessibleName();
+            const QList<VeskTag *> tags = row->findChildren<VeskTag *>();
+            VeskLabel *title = nullptr;
+            for (VeskLabel *shown : row->findChildren<VeskLabel *>())
+                if (shown->text() == name) title = shown;
+            ASSERT_TRUE(title) << label << " " << name.toStdString();
+            EXPECT_FALSE(title->isCut()) << label << " " << name.toStdString();
+            for (VeskTag *tag : tags) {
+                const QRect box(tag->mapTo(row, QPoint(0, 0)), tag->size());
+                EXPECT_TRUE(row->rect().contains(box)) << label << " " << name.toStdString();
+                EXPECT_EQ(tag->size(), tag->sizeHint()) << label << " " << name.toStdString();
+                const bool under = box.top() >= title->mapTo(row, QPoint(0, title->height())).y();
+                stacked += under ? 1 : 0;
+                if (under) list->ensureWidgetVisible(row);
+                EXPECT_TRUE(c.longWords || !under) << label << " " << name.toStdString();
+            }
+        }
+        EXPECT_TRUE(!c.longWords || stacked > 0) << label << ": no tag went under its title";
+        TestSupport::keepScreenshot(section, QStringLiteral("setup-list-%1-%2")
+                                                 .arg(c.longWords ? QStringLiteral("long") : QStringLiteral("korean"))
+                                                 .arg(int(c.scale * 100)));
+        QCoreApplication::removeTranslator(&words);
+    }
 }
 
 // The contact step sends the user to the connection step for the package and the key: the key

@@ -3,6 +3,7 @@
 #include "appstoreconnect/AppleConnectStore.h"
 
 #include "platform/SyncWait.h"
+#include "support/ScopedCatalogue.h"
 #include "support/TestSupport.h"
 
 #include "PortalBrowserRig.h"
@@ -265,6 +266,30 @@ TEST(PortalProfileBrowser, TheSearchReadsNameBundleUUIDAndKindLabelAsOneText) {
     for (const auto &c : cases) {
         rig.browser->setSearchText(QString::fromUtf8(c.query));
         EXPECT_EQ(rig.browser->matchesFilter(profile), c.matches) << c.query;
+    }
+}
+
+// The install-all button counts the profiles still to install in each language's singular and
+// plural.
+TEST(PortalProfileBrowser, TheInstallAllButtonReadsItsCountInEachLanguage) {
+    const CountedText cases[] = {
+        {"", 1, "없는 항목 1개 설치"},
+        {"dovenrik_en", 1, "Install 1 missing"},
+        {"dovenrik_en", 2, "Install 2 missing"},
+        {"dovenrik_es", 1, "Instalar 1 faltante"},
+        {"dovenrik_es", 2, "Instalar 2 faltantes"},
+    };
+    for (const auto &c : cases) {
+        const ScopedCatalogue language(c.catalogue);
+        ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
+        BrowserRig rig;
+        for (int i = 1; i <= c.count; ++i) {
+            const QByteArray uuid = "U-P" + QByteArray::number(i);
+            rig.add(QStringLiteral("/v1/profiles"),
+                    portalProfile(("P" + QByteArray::number(i)).constData(), "Profile", "IOS_APP_ADHOC", uuid.constData(), uuid));
+        }
+        SyncWait::run(rig.browser->fetchProfiles());
+        EXPECT_EQ(rig.browser->installAllText().toStdString(), c.text) << c.catalogue << " " << c.count;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "support/TranslationCatalogue.h"
 
 #include <QDate>
+#include <QProcess>
 #include <QJsonArray>
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -186,4 +187,36 @@ TEST(AppLanguage, TheDisplayLocaleFollowsTheCatalogue) {
     const QString korean = AppLanguages::displayLocale({}).toString(QDate(2026, 12, 17), QLocale::LongFormat);
     EXPECT_TRUE(korean.contains(QStringLiteral("12월"))) << korean.toStdString();
     EXPECT_FALSE(korean.contains(QStringLiteral("Dec")));
+}
+
+// A program shown in Japanese or Chinese on a machine whose locale is another (a Korean desktop,
+// a C locale) draws Han in its display language's face, as a machine set up for that language
+// does: fontconfig picks faces by a language, and the program tells it its own.
+TEST(AppLanguage, HanTakesTheDisplayLanguagesFace) {
+    const struct {
+        const char *code;
+        const char *face;
+    } cases[] = {{"ko", "Noto Sans CJK KR"}, {"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"},
+                 {"zh-Hant", "Noto Sans CJK TC"}};
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("d.json"));
+        {
+            Defaults defaults(settings);
+            AppLanguages::apply(defaults, QString::fromLatin1(c.code));
+        }
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The Noto set, which holds a face for each language and prefers the Korean one.
+        environment.insert(QStringLiteral("DOVENRIK_TEST_FONTS"), QStringLiteral("noto"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("ko_KR.UTF-8"));
+        environment.remove(QStringLiteral("FC_LANG"));
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(DOVENRIK_FONT_LANGUAGE_PROBE), {settings});
+        ASSERT_TRUE(probe.waitForFinished(60000)) << c.code;
+        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+        EXPECT_EQ(probe.exitCode(), 0) << c.code << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("han-face=") + QString::fromLatin1(c.face) + QLatin1Char('\n')))
+            << c.code << ": " << out.toStdString();
+    }
 }

@@ -3,6 +3,7 @@
 #include "releaseeditor/views/StoreSectionBar.h"
 #include "store/StoreReleaseController.h"
 #include "ReleaseRig.h"
+#include "support/ScopedCatalogue.h"
 #include "support/TestSupport.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
@@ -297,6 +298,28 @@ TEST(StoreReleaseController, theFiveMinuteCheckAnnouncesNewReviews) {
     rig.timers->advance(std::chrono::seconds(600));
     EXPECT_EQ(rig.reviewListings(), 2);
     EXPECT_FALSE(rig.defaults.boolean(StoreReleaseSettings::autoCheck, true));
+}
+
+// The desktop notice of new reviews counts them in each language's singular and plural.
+TEST(StoreReleaseController, theNewReviewsNoticeReadsItsCountInEachLanguage) {
+    const CountedText cases[] = {
+        {"", 1, "앱: 새 리뷰 1개"},
+        {"dovenrik_en", 1, "앱: 1 new review"},
+        {"dovenrik_en", 2, "앱: 2 new reviews"},
+        {"dovenrik_es", 1, "앱: 1 reseña nueva"},
+        {"dovenrik_es", 2, "앱: 2 reseñas nuevas"},
+    };
+    for (const auto &c : cases) {
+        const ScopedCatalogue language(c.catalogue);
+        ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
+        ReleaseRig rig;
+        StoreReleaseController &controller = rig.started();
+        rig.fake.addReviews(c.count, QStringLiteral("N"));
+        rig.timers->advance(std::chrono::seconds(300));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.reviewDesk().reviews().size() == c.count; }));
+        ASSERT_EQ(rig.notices.size(), 1);
+        EXPECT_EQ(rig.notices[0].first.toStdString(), c.text) << c.catalogue << " " << c.count;
+    }
 }
 
 TEST(StoreReleaseController, repliesArePostedAndDeleted) {

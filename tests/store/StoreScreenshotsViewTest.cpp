@@ -9,6 +9,8 @@
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotReorder.h"
 #include "storeimages/views/StoreImageTemplates.h"
+#include "support/ScopedCatalogue.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
@@ -537,6 +539,40 @@ TEST(StoreScreenshotsView, choosingAPlatformOpensItsNewestVersion) {
 TEST(StoreScreenshotsView, chosenFilesAreStagedInTheOrderTheFileManagerShowsThem) {
     EXPECT_EQ(StoreImagesPage::sortedByName({"/b/shot10.png", "/a/Shot2.png", "/c/shot1.png"}),
               (QStringList{"/c/shot1.png", "/a/Shot2.png", "/b/shot10.png"}));
+}
+
+// The question before removing all reads its count in each language's singular and plural: ja
+// holds two shots, and one of them is taken out for the singular.
+TEST(StoreScreenshotsView, theRemoveAllQuestionReadsItsCountInEachLanguage) {
+    const CountedText cases[] = {
+        {"", 1, "ja · iPhone 6.9″ 스크린샷 1장을 모두 뺄까요?"},
+        {"dovenrik_en", 1, "Remove the 1 screenshot of ja · iPhone 6.9″?"},
+        {"dovenrik_en", 2, "Remove all 2 screenshots of ja · iPhone 6.9″?"},
+        {"dovenrik_es", 1, "¿Quitar la 1 captura de ja · iPhone 6.9″?"},
+        {"dovenrik_es", 2, "¿Quitar las 2 capturas de ja · iPhone 6.9″?"},
+    };
+    for (const auto &c : cases) {
+        const ScopedCatalogue language(c.catalogue);
+        ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
+        ShownSection shown;
+        for (QAbstractButton *chip : shown.section->localeChips())
+            if (chip->accessibleName() == QLatin1String("ja")) chip->click();
+        ASSERT_EQ(shown.source().locale(), QStringLiteral("ja"));
+        if (c.count == 1) {
+            ASSERT_TRUE(shown.section->grid()->removeButton(QStringLiteral("J1")));
+            shown.section->grid()->removeButton(QStringLiteral("J1"))->click();
+        }
+        ASSERT_EQ(shown.section->entries().size(), c.count);
+        const QString title = QString::fromUtf8(c.text);
+        EXPECT_EQ(shown.section->removeAllTitle().toStdString(), c.text) << c.catalogue << " " << c.count;
+        shown.section->confirmRemoveAll();
+        VeskDialog *dialog = shown.section->findChild<VeskDialog *>();
+        ASSERT_NE(dialog, nullptr);
+        QStringList texts;
+        for (const ShownTexts::Text &text : ShownTexts::of(dialog)) texts << text.text;
+        EXPECT_TRUE(texts.contains(title)) << texts.join(u'\n').toStdString();
+        dialog->cancelButton()->click();
+    }
 }
 
 TEST(StoreScreenshotsView, removingAllAsksFirstAndRevertingBringsTheShotsBack) {

@@ -49,6 +49,7 @@ public:
     void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF &at, const QTextItem &item) override {
         if (item.text().isEmpty()) return;
+        runs << PaintedRun{item.text(), item.font()};
         // A line in several scripts or fonts comes as one item a stretch ("새", "-", "스", "…"):
         // an item that goes on where the one before ended, on its baseline, continues its text.
         if (!texts.isEmpty() && qFuzzyCompare(at.y() + 1, m_end.y() + 1) && std::abs(at.x() - m_end.x()) < 0.5)
@@ -60,6 +61,7 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     QStringList texts;
+    QList<PaintedRun> runs;
 
 private:
     QPointF m_end; // where the last item drawn ended
@@ -71,6 +73,7 @@ public:
     ~TextDevice() override = default;
     QPaintEngine *paintEngine() const override { return &m_engine; }
     QStringList texts() const { return m_engine.texts; }
+    QList<PaintedRun> runs() const { return m_engine.runs; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
@@ -178,6 +181,12 @@ QList<Text> of(QWidget *window) {
     for (QMenu *menu : window->findChildren<QMenu *>()) addActions(menu->actions(), nameOf(menu), texts);
     texts.removeIf([](const Text &t) { return t.text.trimmed().isEmpty(); });
     return texts;
+}
+
+QList<PaintedRun> paintedRuns(QWidget *widget) {
+    TextDevice device(widget->size());
+    widget->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.runs();
 }
 
 bool hasHangul(const QString &text) {

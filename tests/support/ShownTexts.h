@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,14 @@ struct Text {
 };
 
 QList<Text> of(QWidget *window);
+
+// Each stretch of text widget paints in one font, with the font the painter was given for it (a
+// line in several scripts comes as several stretches, each with the same font).
+struct PaintedRun {
+    QString text;
+    QFont font;
+};
+QList<PaintedRun> paintedRuns(QWidget *widget);
 
 // Whether text holds a Hangul syllable or letter.
 bool hasHangul(const QString &text);

@@ -12,10 +12,15 @@
 #include "ui/VeskRowList.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -205,6 +210,37 @@ TEST(TFFeedbackPage, SelectingAndMarkingAllClearTheNewMarksEvenOfHiddenItems) {
     EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
     EXPECT_TRUE(rig.defaults.stringList(seenKey).contains(QStringLiteral("FC4")));
     EXPECT_EQ(page.markAllButton(), nullptr);
+}
+
+// The build picker shows its choice whole where the row has room for it: "所有建置版本" is longer
+// than the four characters the picker is sized for, and read "所有建置版" in a picker that kept
+// that size beside a row with room to spare.
+TEST(TFFeedbackPage, TheBuildPickerShowsItsChoiceWholeInEveryLanguage) {
+    for (const char *catalogue : {"", "dovenrik_zh_Hant", "dovenrik_ja", "dovenrik_zh_Hans", "dovenrik_en", "dovenrik_es"}) {
+        QTranslator translator;
+        if (*catalogue) {
+            ASSERT_TRUE(translator.load(QString::fromLatin1(catalogue), QStringLiteral(":/i18n"))) << catalogue;
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        FeedbackRig rig;
+        TestFlightController &c = rig.loaded();
+        TFFeedbackPage page(c);
+        page.resize(1100, 760);
+        page.show();
+        QComboBox &picker = *page.buildPicker();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return picker.count() > 1; })) << catalogue;
+        for (int i = 0; i < picker.count(); ++i) {
+            pick(picker, picker.itemText(i));
+            QCoreApplication::processEvents();
+            QStyleOptionComboBox option;
+            option.initFrom(&picker);
+            option.currentText = picker.currentText();
+            const QRect field = picker.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &picker);
+            EXPECT_GE(field.width(), QFontMetrics(picker.font()).horizontalAdvance(picker.currentText()))
+                << catalogue << " " << picker.currentText().toStdString();
+        }
+    }
 }
 
 TEST(TFFeedbackPage, WithoutFeedbackTheListSaysSo) {

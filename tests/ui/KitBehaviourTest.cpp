@@ -15,15 +15,25 @@
 #include "ui/VeskSidewaysScroll.h"
 #include "ui/VeskStyle.h"
 #include "ui/WidthCap.h"
+#include "base/DateText.h"
 #include "support/ManualTimers.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
+
+#include <optional>
 
 using KitWidgets = KitSettingsTest;
 using namespace std::chrono_literals;
@@ -239,6 +249,58 @@ TEST_F(KitWidgets, SubMenuBarGivesWayToANarrowWindow) {
     }
 }
 
+// Han characters take different shapes in Japanese, Simplified and Traditional Chinese and
+// Korean. The sub-menu titles name their own face, so a program shown in one of these languages
+// paints them in that language's face, not the Korean one, and a Korean program in the Korean
+// face; the machine's other CJK faces (the Noto set holds all four) never decide it.
+TEST_F(KitWidgets, SubMenuTitlesDrawHanInTheDisplayLanguagesOwnFace) {
+    const bool noto = QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK JP"));
+    const struct {
+        QLocale locale;
+        const char *title;
+        const char *notoFace, *dejavuFace;
+    } cases[] = {
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), "서명 證明", "Noto Sans CJK KR", "NanumGothic"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "署名と証明書", "Noto Sans CJK JP", "WenQuanYi Micro Hei"},
+        {QLocale(QLocale::Chinese, QLocale::China), "签名证书", "Noto Sans CJK SC", "WenQuanYi Micro Hei"},
+        {QLocale(QLocale::Chinese, QLocale::Taiwan), "簽署憑證", "Noto Sans CJK TC", "WenQuanYi Micro Hei"},
+    };
+    const QLocale before = DateText::displayLocale();
+    const auto restore = qScopeGuard([&] { DateText::setDisplayLocale(before); });
+    // The family whose glyphs font draws the first Han character of text with.
+    const auto hanDrawnIn = [](const QFont &font, const QString &text) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const qsizetype han = text.indexOf(QRegularExpression(QStringLiteral("\\p{Han}")));
+        for (const QGlyphRun &run : layout.glyphRuns(int(han), 1))
+            return run.rawFont().familyName();
+        return QString();
+    };
+    for (const auto &c : cases) {
+        DateText::setDisplayLocale(c.locale);
+        const QString face = QString::fromLatin1(noto ? c.notoFace : c.dejavuFace);
+        const QString title = QString::fromUtf8(c.title);
+        const QString name = c.locale.name();
+        for (bool isInline : {true, false}) {
+            VeskSubMenuBar bar({{QStringLiteral("Build"), QStringLiteral("hammer"), false},
+                                {title, QStringLiteral("folder"), false}},
+                               1, isInline);
+            bar.resize(bar.sizeHint());
+            std::optional<QFont> painted;
+            for (const ShownTexts::PaintedRun &run : ShownTexts::paintedRuns(&bar))
+                if (title.startsWith(run.text.left(1)))
+                    painted = run.font;
+            ASSERT_TRUE(painted) << qPrintable(name) << " the title was not painted";
+            const QStringList families = painted->families();
+            ASSERT_FALSE(families.isEmpty()) << qPrintable(name);
+            EXPECT_EQ(families.first().toStdString(), face.toStdString()) << qPrintable(name + u' ' + families.join(u','));
+            EXPECT_EQ(hanDrawnIn(*painted, title).toStdString(), face.toStdString()) << qPrintable(name);
+        }
+    }
+}
+
 // Capsule tabs in less room than their titles need share it: each item gives up the same part
 // of what it can, cuts its title at the end and keeps a few letters; all stay inside and answer
 // a click. Short titles that fit stay whole.
@@ -260,24 +322,35 @@ TEST_F(KitWidgets, CapsuleTabsShareTheRoomTheyAreGiven) {
     EXPECT_EQ(tabs.itemRect(0), first);
 }
 
-// Placed in a layout with room to spare, the tabs ask for their whole titles whatever width
-// they had before the layout first sized them: a child starts a hundred pixels wide, and a
-// size asked at that width would keep every title cut for good.
-TEST_F(KitWidgets, CapsuleTabsInALayoutWithRoomShowTheirWholeTitles) {
-    const QStringList titles{QStringLiteral("iOS"), QStringLiteral("Android"), QStringLiteral("Dovenrik")};
+// Tabs squeezed once still ask for their whole titles: a row with room gives them back, after a
+// larger text size too. They asked for the width they had, so the TestFlight tabs made at 100 %
+// stayed that wide at 150 % and cut all three titles in a row with room to spare.
+TEST_F(KitWidgets, CapsuleTabsAskForTheirWholeTitlesWhateverWidthTheyHave) {
+    const QStringList titles{QStringLiteral("建置版本"), QStringLiteral("群組 · 測試人員"), QStringLiteral("意見回饋")};
     QWidget window;
     auto *row = new QHBoxLayout(&window);
-    auto *tabs = new VeskCapsuleTabs(titles, 0, &window);
+    auto *tabs = new VeskCapsuleTabs(titles, 0);
     row->addWidget(tabs);
     row->addStretch(1);
     window.resize(900, 80);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    VeskCapsuleTabs alone(titles, 0);
-    alone.resize(2000, 40);
-    for (int i = 0; i < titles.size(); ++i)
-        EXPECT_DOUBLE_EQ(tabs->itemRect(i).width(), alone.itemRect(i).width()) << titles[i].toStdString();
-    EXPECT_GE(tabs->width(), tabs->sizeHint().width());
+    const auto wholeTitlesShow = [&](const char *when) {
+        QCoreApplication::processEvents();
+        window.layout()->activate();
+        const QFontMetricsF bold(VeskFont::scaled(12, QFont::DemiBold));
+        for (int i = 0; i < titles.size(); ++i)
+            EXPECT_GE(tabs->itemRect(i).width() + 0.5, std::ceil(bold.horizontalAdvance(titles[i])) + 20)
+                << when << ": " << titles[i].toStdString();
+    };
+    wholeTitlesShow("at first");
+    const int whole = tabs->sizeHint().width();
+    tabs->resize(whole / 2, tabs->height());
+    EXPECT_EQ(tabs->sizeHint().width(), whole) << "squeezed, the tabs still ask for their whole titles";
+    window.resize(901, 80);
+    wholeTitlesShow("given room again");
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    wholeTitlesShow("at 150 %");
+    EXPECT_GT(tabs->width(), whole);
 }
 
 // Narrower than what it holds, the sideways row scrolls: its content keeps the width it asks

@@ -4,6 +4,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -36,8 +37,12 @@ bool isCredentialFailure(const std::exception &error) {
 
 QString failureReason(const std::exception &error) {
     QString reason = AppleConnectClient::userMessage(error).trimmed();
-    if (!reason.isEmpty() && !reason.endsWith(QLatin1Char('.')))
-        reason += QLatin1Char('.');
+    // The reason stands before what the user can do, so it has to close as a sentence. Japanese and
+    // Chinese close theirs with their own marks, and Apple's English detail may close with none.
+    static constexpr QStringView sentenceEnds = u".!?\u3002\uFF01\uFF1F\uFF0E";
+    if (!reason.isEmpty() && !sentenceEnds.contains(reason.back()))
+        //: The mark that closes a sentence in the language shown.
+        reason += QCoreApplication::translate("AppleAPIKeyManagerParts", ".");
     return reason;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/BoundedImageReader.h"
 #include "platform/OffThreadTask.h"
 #include "platform/PlatformWords.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -33,7 +34,7 @@ namespace {
 // or widen the detail past its column at large text sizes.
 struct TitleOverButtons {
     QHBoxLayout *title;
-    QHBoxLayout *buttons;
+    QLayout *buttons;
 };
 
 TitleOverButtons titleOverButtons(QWidget *header) {
@@ -43,10 +44,14 @@ TitleOverButtons titleOverButtons(QWidget *header) {
     auto *title = new QHBoxLayout;
     title->setSpacing(8);
     column->addLayout(title);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
+    // Side by side where the column has room for them; where it has not (the longer languages at
+    // the larger text sizes), one under another rather than wider than the column.
+    auto *line = new QHBoxLayout;
+    line->addStretch(1);
+    auto *holder = new QWidget(header);
+    auto *buttons = new FlowLayout(8, 6, FlowLayout::WidthReport::used, holder);
+    line->addWidget(holder);
+    column->addLayout(line);
     return {title, buttons};
 }
 
@@ -240,7 +245,7 @@ QWidget *JobQueueSuccessBox::headerRow(int fileCount, const std::optional<QStrin
     auto *w = new QWidget(this);
     const TitleOverButtons rows = titleOverButtons(w);
     QHBoxLayout *l = rows.title;
-    QHBoxLayout *buttons = rows.buttons;
+    QLayout *buttons = rows.buttons;
     l->addWidget(new VeskSymbolView(QStringLiteral("checkmark.circle.fill"), 13, QFont::Medium, VeskColor::ok, true, 1.15, w));
     auto *title = label(fileCount < 2 ? tr("빌드 성공") : tr("빌드 성공 · 파일 %n개", nullptr, int(fileCount)), 12.5, QFont::DemiBold,
                         VeskColor::ok, w);
@@ -436,7 +441,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
     auto *header = new QWidget(this);
     const TitleOverButtons rows = titleOverButtons(header);
     QHBoxLayout *titleRow = rows.title;
-    QHBoxLayout *hl = rows.buttons;
+    QLayout *hl = rows.buttons;
     titleRow->addWidget(new VeskSymbolView(QStringLiteral("checklist"), 12.5, QFont::DemiBold, VeskColor::ink, true, 1.15, header));
     titleRow->addWidget(label(tr("산출물 검사"), 12.5, QFont::DemiBold, VeskColor::ink, header));
     if (display.kind == Kind::inspected) {

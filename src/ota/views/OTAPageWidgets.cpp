@@ -40,8 +40,12 @@ OTALabeledField::OTALabeledField(const QString &title, QWidget *content, QWidget
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(5);
     m_title = new VeskLabel(title, 11.5, QFont::Medium, VeskColor::inkSecondary, this);
-    m_title->setElide(Qt::ElideRight);
-    column->addWidget(m_title);
+    // A title that runs longer than its field (a translation, a larger text size) takes a second
+    // line rather than losing its end. Beside other fields it takes the height they leave over,
+    // its lines at the bottom, so the fields of a row stay on one line under titles of one or two.
+    m_title->setWrap(true);
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    column->addWidget(m_title, 1);
     column->addWidget(content);
     m_note = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::bad, this);
     m_note->setWrap(true);
@@ -614,8 +618,9 @@ QWidget *makeOTAFieldRow(QWidget *parent, std::initializer_list<QWidget *> field
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
+    // Each field as tall as the row: a field under a one-line title lines up with one under two.
     for (QWidget *field : fields)
-        layout->addWidget(field, 1, Qt::AlignTop);
+        layout->addWidget(field, 1);
     return row;
 }
 

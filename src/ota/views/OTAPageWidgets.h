@@ -23,8 +23,8 @@ class VeskLoadingIndicator;
 class VeskSurface;
 
 // The pieces both OTA pages are built from.
-// A title over a field, an optional note under it. The title turns semibold in the error colour
-// when the field is flagged or carries a note.
+// A title over a field, an optional note under it. The title wraps rather than being cut; it turns
+// semibold in the error colour when the field is flagged or carries a note.
 class OTALabeledField : public QWidget {
     Q_OBJECT
 public:
@@ -213,7 +213,7 @@ private:
     QList<FindingTone> m_tones;
 };
 
-// Fields side by side, aligned at the top, sharing the row's width.
+// Fields side by side sharing the row's width, their inputs on one line.
 QWidget *makeOTAFieldRow(QWidget *parent, std::initializer_list<QWidget *> fields);
 // The small loading animation beside a text, shown while a read runs.
 QWidget *makeOTAReadingRow(const QString &text, QWidget *parent);

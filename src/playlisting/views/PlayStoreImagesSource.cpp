@@ -30,7 +30,9 @@ constexpr int imagesSide = 22;
 StoreImagesSource::Words imageWords() {
     StoreImagesSource::Words words;
     words.panelTitle = PlayStoreImagesSource::tr("%1 · %2 에 담을 이미지를 고르세요 (파일 이름 순서대로 담습니다)");
-    words.removeAllTitle = PlayStoreImagesSource::tr("%1 · %2 이미지 %3장을 모두 뺄까요?");
+    words.removeAllTitle = [](int count) {
+        return PlayStoreImagesSource::tr("%1 · %2 이미지 %n장을 모두 뺄까요?", nullptr, count);
+    };
     words.removeAllMessage =
         PlayStoreImagesSource::tr("「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.");
     words.refusedDrop = PlayStoreImagesSource::tr("더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)");

@@ -4,7 +4,9 @@
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreSetupInApp.h"
+#include "ui/FlowLayout.h"
 #include "ui/LayoutEmptying.h"
+#include "ui/PlacingRow.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
@@ -19,7 +21,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace {
 using Step = PlayStoreSetup::Step;
@@ -76,6 +81,90 @@ protected:
 
 private:
     bool m_chosen;
+};
+
+// A step's title with its tags at the line's end. Where the column leaves the title too little
+// room beside them for its longest word (large text, longer words in some languages), the tags go
+// under the title and wrap between themselves, so the list never asks for more than its width.
+class StepTitle : public PlacingRow {
+public:
+    StepTitle(VeskLabel *name, const QList<QWidget *> &tags) : m_name(name), m_tags(tags) {
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        name->setParent(this);
+        for (QWidget *tag : tags)
+            tag->setParent(this);
+    }
+    QSize sizeHint() const override {
+        const QSize name = m_name->sizeHint();
+        if (m_tags.isEmpty())
+            return name;
+        const QSize tags = tagsLine();
+        return {name.width() + spacing + tags.width(), std::max(name.height(), tags.height())};
+    }
+    QSize minimumSizeHint() const override {
+        int width = m_name->minimumSizeHint().width();
+        for (const QSize &size : tagSizes())
+            width = std::max(width, size.width());
+        return {width, heightForWidth(width)};
+    }
+    int heightForWidth(int width) const override {
+        if (m_tags.isEmpty())
+            return m_name->heightForWidth(width);
+        if (besideAt(width))
+            return std::max(m_name->heightForWidth(width - spacing - tagsLine().width()), tagsLine().height());
+        return m_name->heightForWidth(width) + spacing + FlowLayout::arrange(tagSizes(), width, spacing).size.height();
+    }
+
+protected:
+    void place() override {
+        if (m_tags.isEmpty()) {
+            m_name->setGeometry(0, 0, width(), m_name->heightForWidth(width()));
+            return;
+        }
+        const QList<QSize> sizes = tagSizes();
+        if (besideAt(width())) {
+            const int tagsWidth = tagsLine().width();
+            const int nameWidth = width() - spacing - tagsWidth;
+            const int nameHeight = m_name->heightForWidth(nameWidth);
+            const int line = std::max(nameHeight, tagsLine().height());
+            m_name->setGeometry(0, (line - nameHeight) / 2, nameWidth, nameHeight);
+            int x = nameWidth + spacing;
+            for (int i = 0; i < m_tags.size(); ++i) {
+                m_tags[i]->setGeometry(x, (line - sizes[i].height()) / 2, sizes[i].width(), sizes[i].height());
+                x += sizes[i].width() + spacing;
+            }
+            return;
+        }
+        const int nameHeight = m_name->heightForWidth(width());
+        m_name->setGeometry(0, 0, width(), nameHeight);
+        const FlowLayout::Arrangement flow = FlowLayout::arrange(sizes, width(), spacing);
+        for (int i = 0; i < m_tags.size(); ++i)
+            m_tags[i]->setGeometry(QRect(flow.positions[i] + QPoint(0, nameHeight + spacing), sizes[i]));
+    }
+
+private:
+    static constexpr int spacing = 6;
+    QList<QSize> tagSizes() const {
+        QList<QSize> sizes;
+        for (const QWidget *tag : m_tags)
+            sizes << tag->sizeHint();
+        return sizes;
+    }
+    QSize tagsLine() const { return FlowLayout::arrange(tagSizes(), std::nullopt, spacing).size; }
+    int longestWord() const {
+        static const QRegularExpression spaces(QStringLiteral("\\s+"));
+        const QFontMetricsF metrics(m_name->currentFont());
+        double word = 0;
+        for (const QString &piece : m_name->text().split(spaces, Qt::SkipEmptyParts))
+            word = std::max(word, metrics.horizontalAdvance(piece));
+        return int(std::ceil(word)) + 1;
+    }
+    bool besideAt(int width) const { return width - spacing - tagsLine().width() >= longestWord(); }
+
+    VeskLabel *m_name;
+    QList<QWidget *> m_tags;
 };
 
 // One help address on one line, cut in the middle; a click opens it.
@@ -415,7 +504,10 @@ void PlayStoreSetupSection::rebuildRows() {
     for (PlayStoreSetup::Group group : PlayStoreSetup::allGroups()) {
         if (group != PlayStoreSetup::allGroups().first())
             m_rowsLayout->addSpacing(8);
-        m_rowsLayout->addWidget(new VeskLabel(PlayStoreSetup::groupTitle(group), 11.5, QFont::DemiBold, VeskColor::inkTertiary));
+        // A group's title takes more lines rather than widen the list past its column.
+        auto *title = new VeskLabel(PlayStoreSetup::groupTitle(group), 11.5, QFont::DemiBold, VeskColor::inkTertiary);
+        title->setWrap(true);
+        m_rowsLayout->addWidget(title);
         for (Step step : PlayStoreSetup::stepsOf(group)) {
             auto *button = new StepRow(step == m_controller.setupStep());
             button->setAccessibleName(PlayStoreSetup::guide(step).title);
@@ -426,14 +518,15 @@ void PlayStoreSetupSection::rebuildRows() {
             // At the largest text sizes a long title takes a second line rather than losing its end.
             auto *name = new VeskLabel(PlayStoreSetup::guide(step).title, 12.5, QFont::DemiBold, VeskColor::ink);
             name->setWrap(true);
-            line->addWidget(name, 1);
+            QList<QWidget *> tags;
             if (PlayStoreSetup::appliesOnlySometimes(step))
-                line->addWidget(new VeskTag(tr("해당할 때만"), VeskColor::inkSecondary));
+                tags << new VeskTag(tr("해당할 때만"), VeskColor::inkSecondary);
             if (PlayStoreSetup::doableInApp(step)) {
                 auto *tag = new VeskTag(tr("앱에서"), VeskColor::accent);
                 tag->setToolTip(tr("이 단계는 이 앱에서도 할 수 있습니다"));
-                line->addWidget(tag);
+                tags << tag;
             }
+            line->addWidget(new StepTitle(name, tags), 1);
             for (QWidget *child : button->findChildren<QWidget *>())
                 child->setAttribute(Qt::WA_TransparentForMouseEvents);
             PlayStoreReleaseController *owner = &m_controller;

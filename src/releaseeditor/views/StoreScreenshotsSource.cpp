@@ -33,7 +33,9 @@ VeskLabel *shotsCaption(const QString &text, QWidget *parent) {
 StoreImagesSource::Words screenshotWords() {
     StoreImagesSource::Words words;
     words.panelTitle = StoreScreenshotsSource::tr("%1 · %2 에 담을 스크린샷을 고르세요 (파일 이름 순서대로 담습니다)");
-    words.removeAllTitle = StoreScreenshotsSource::tr("%1 · %2 스크린샷 %3장을 모두 뺄까요?");
+    words.removeAllTitle = [](int count) {
+        return StoreScreenshotsSource::tr("%1 · %2 스크린샷 %n장을 모두 뺄까요?", nullptr, count);
+    };
     words.removeAllMessage = StoreScreenshotsSource::tr(
         "「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.");
     words.refusedDrop = StoreScreenshotsSource::tr("더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)");

@@ -141,7 +141,9 @@ QString StoreImagesPage::dropLabel(bool acceptable) const {
 
 QString StoreImagesPage::removeAllTitle() const {
     const StoreImagesTarget shown = target();
-    return m_source->words().removeAllTitle.arg(shown.language, m_source->kindTitle(shown.kind)).arg(entries().size());
+    return m_source->words()
+        .removeAllTitle(int(entries().size()))
+        .arg(shown.language, m_source->kindTitle(shown.kind));
 }
 
 QStringList StoreImagesPage::sortedByName(QStringList paths) {

@@ -36,7 +36,9 @@ public:
     // The store's fixed words and the spacings its page has always had.
     struct Words {
         QString panelTitle;       // the file panel's: %1 language, %2 kind
-        QString removeAllTitle;   // the question: %1 language, %2 kind, %3 how many
+        // The question before all of a list goes, worded for its count (a count reads in each
+        // language's plural form): %1 language, %2 kind.
+        std::function<QString(int count)> removeAllTitle;
         QString removeAllMessage; // what stays until the apply
         QString refusedDrop;      // the drop frame's text when a drop would not be taken
         QString remoteRemoveHelp; // the remove button of a picture on the store

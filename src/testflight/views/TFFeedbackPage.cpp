@@ -317,14 +317,17 @@ QWidget *TFFeedbackPage::buildColumn() {
     filters->addStretch(1);
     filters->addSpacing(4);
     m_buildPicker = new QComboBox;
-    // 130 wide, narrower only where large text leaves the chips no other room.
-    m_buildPicker->setMaximumWidth(130);
+    // As wide as its longest choice asks ("모든 빌드" runs longer in other languages), narrower only
+    // where large text leaves the chips no other room.
     m_buildPicker->setMinimumWidth(84);
     m_buildPicker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_buildPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_buildPicker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_buildPicker->setMinimumContentsLength(4);
     m_buildPicker->setAccessibleName(tr("빌드"));
-    VeskStyle::follow(m_buildPicker, [box = m_buildPicker] { box->setFont(VeskFont::scaled(12)); });
+    VeskStyle::follow(m_buildPicker, [box = m_buildPicker] {
+        box->setFont(VeskFont::scaled(12));
+        box->setMaximumWidth(VeskTextScale::grownLength(180));
+    });
     connect(m_buildPicker, &QComboBox::activated, this, [this](int index) {
         TFFeedbackFilter filter = m_controller.feedbackFilter();
         const QString id = m_buildPicker->itemData(index).toString();
