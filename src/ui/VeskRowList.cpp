@@ -36,9 +36,15 @@ double VeskRowPaint::tagWidth(const QString &text) {
     return std::ceil(QFontMetricsF(VeskFont::scaled(11, QFont::DemiBold)).horizontalAdvance(text) + 14);
 }
 
+QString VeskRowPaint::tagText(const QString &text, double maxWidth) {
+    if (tagWidth(text) <= maxWidth) return text;
+    return QFontMetricsF(VeskFont::scaled(11, QFont::DemiBold)).elidedText(text, Qt::ElideRight, std::max(0.0, maxWidth - 14));
+}
+
 double VeskRowPaint::tag(QPainter &painter, double x, double centreY, const QString &text, const QColor &color,
-                         const std::optional<QColor> &fill) {
-    const double width = tagWidth(text);
+                         const std::optional<QColor> &fill, double maxWidth) {
+    const QString shown = tagText(text, maxWidth);
+    const double width = tagWidth(shown);
     const QRectF area(x, std::round(centreY - 10), width, 20);
     painter.save();
     QColor tint = color;
@@ -46,7 +52,7 @@ double VeskRowPaint::tag(QPainter &painter, double x, double centreY, const QStr
     VeskStyle::fillAndStroke(painter, VeskStyle::rounded(area, 5), fill.value_or(tint), Qt::transparent);
     painter.setFont(VeskFont::scaled(11, QFont::DemiBold));
     painter.setPen(color);
-    painter.drawText(area, Qt::AlignCenter, text);
+    painter.drawText(area, Qt::AlignCenter, shown);
     painter.restore();
     return width;
 }

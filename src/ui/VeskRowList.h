@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 // A delegate that paints a whole row of a VeskRowList, with controls (buttons, menus) drawn in
@@ -25,9 +26,13 @@ namespace VeskRowPaint {
 // card's outer edge.
 void card(QPainter &painter, const QRectF &rect, bool selected, bool focused = false, double radius = 10);
 // A tag as VeskTag draws it, with its left edge at x and centred on centreY; returns its width.
+// A text too long for maxWidth ends in "…" (see tagText).
 double tag(QPainter &painter, double x, double centreY, const QString &text, const QColor &color,
-           const std::optional<QColor> &fill = std::nullopt);
+           const std::optional<QColor> &fill = std::nullopt,
+           double maxWidth = std::numeric_limits<double>::infinity());
 double tagWidth(const QString &text);
+// What a tag at most maxWidth wide shows of text: all of it, or its start and "…".
+QString tagText(const QString &text, double maxWidth);
 // A filled circle of diameter side, with its left edge at x and centred on centreY.
 void dot(QPainter &painter, double x, double centreY, double side, const QColor &color);
 // One line of text in area, cut with elide when it is too long, vertically centred; returns the

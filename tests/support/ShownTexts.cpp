@@ -49,19 +49,23 @@ public:
     void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF &at, const QTextItem &item) override {
         if (item.text().isEmpty()) return;
-        runs << PaintedRun{item.text(), item.font()};
+        // Where the run lands on the device: the painter's transform holds where the widget that
+        // paints it stands in the window.
+        const QRectF box = state->transform().mapRect(
+            QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
         // A line in several scripts or fonts comes as one item a stretch ("새", "-", "스", "…"):
         // an item that goes on where the one before ended, on its baseline, continues its text.
-        if (!texts.isEmpty() && qFuzzyCompare(at.y() + 1, m_end.y() + 1) && std::abs(at.x() - m_end.x()) < 0.5)
-            texts.last() += item.text();
-        else
-            texts << item.text();
+        if (!runs.isEmpty() && qFuzzyCompare(at.y() + 1, m_end.y() + 1) && std::abs(at.x() - m_end.x()) < 0.5) {
+            runs.last().text += item.text();
+            runs.last().box |= box;
+        } else {
+            runs << Run{item.text(), box, item.font()};
+        }
         m_end = QPointF(at.x() + item.width(), at.y());
     }
     Type type() const override { return QPaintEngine::User; }
 
-    QStringList texts;
-    QList<PaintedRun> runs;
+    QList<Run> runs;
 
 private:
     QPointF m_end; // where the last item drawn ended
@@ -72,8 +76,7 @@ public:
     explicit TextDevice(QSize size) : m_size(size) {}
     ~TextDevice() override = default;
     QPaintEngine *paintEngine() const override { return &m_engine; }
-    QStringList texts() const { return m_engine.texts; }
-    QList<PaintedRun> runs() const { return m_engine.runs; }
+    const QList<Run> &runs() const { return m_engine.runs; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override {
@@ -166,11 +169,15 @@ void addWidget(QWidget *widget, QList<Text> &out) {
 
 } // namespace
 
+QList<Run> paintedRuns(QWidget *widget) {
+    TextDevice device(widget->size());
+    widget->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    return device.runs();
+}
+
 QList<Text> of(QWidget *window) {
     QList<Text> texts;
-    TextDevice device(window->size());
-    window->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-    for (const QString &text : device.texts()) texts << Text{QStringLiteral("painted"), text};
+    for (const Run &run : paintedRuns(window)) texts << Text{QStringLiteral("painted"), run.text};
     texts << Text{QStringLiteral("window title"), window->windowTitle()};
     QList<QWidget *> widgets = window->findChildren<QWidget *>();
     widgets.prepend(window);
@@ -181,12 +188,6 @@ QList<Text> of(QWidget *window) {
     for (QMenu *menu : window->findChildren<QMenu *>()) addActions(menu->actions(), nameOf(menu), texts);
     texts.removeIf([](const Text &t) { return t.text.trimmed().isEmpty(); });
     return texts;
-}
-
-QList<PaintedRun> paintedRuns(QWidget *widget) {
-    TextDevice device(widget->size());
-    widget->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
-    return device.runs();
 }
 
 bool hasHangul(const QString &text) {

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -21,13 +22,16 @@ struct Text {
 
 QList<Text> of(QWidget *window);
 
-// Each stretch of text widget paints in one font, with the font the painter was given for it (a
-// line in several scripts comes as several stretches, each with the same font).
-struct PaintedRun {
+// One run of text as the drawing showed it: its text, the box it took in the coordinates of the
+// widget drawn (whatever clipped it, a box past the edge of what shows it is cut there), and the
+// font the painter was given for it (a line in several scripts is drawn in stretches, one font).
+struct Run {
     QString text;
+    QRectF box;
     QFont font;
 };
-QList<PaintedRun> paintedRuns(QWidget *widget);
+// Every run widget and its children paint when widget is drawn, in the order they are drawn.
+QList<Run> paintedRuns(QWidget *widget);
 
 // Whether text holds a Hangul syllable or letter.
 bool hasHangul(const QString &text);

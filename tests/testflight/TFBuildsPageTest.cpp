@@ -1,10 +1,12 @@
 #include "testflight/views/TFBuildsPage.h"
+#include "LongWordsLargeText.h"
 #include "platform/SyncWait.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/views/TFBuildDetail.h"
+#include "testflight/views/TFBuildProgress.h"
 #include "testflight/views/TFBuildRows.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFWhatsNewCard.h"
@@ -301,4 +303,41 @@ TEST(TFBuildDetail, ConfirmedActionsActOnAppStoreConnect) {
     EXPECT_EQ(detail.reviewSheet(), sheet);
     sheet->cancelButton()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.reviewSheet() == nullptr; }));
+}
+
+// In Spanish at the largest text size, in the room the page gives them, the build's steps, its
+// usage tiles and its row's state and upload time read whole: the steps go down the side, the
+// tiles take two rows and the state takes a line of its own under the build's number.
+TEST(TFBuildsPage, LongWordsAtTheLargestTextSizeReadWhole) {
+    LongWordsLargeText reader;
+    ASSERT_TRUE(reader.installed());
+    BuildsPageRig rig;
+    // Waiting for its export compliance answer: the longest state there is.
+    rig.world.fake.builds[0].internalState = QStringLiteral("MISSING_EXPORT_COMPLIANCE");
+    rig.load();
+    rig.c.setHideExpired(false);
+    TFBuildsPage &page = rig.show();
+    page.resize(1280, 800);
+    settleLayouts();
+    ASSERT_EQ(rig.c.selectedBuildID(), QStringLiteral("B3"));
+
+    auto *steps = page.findChild<TFSteps *>();
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(cutTexts(steps).join(u'|').toStdString(), "");
+    EXPECT_EQ(paintedText(steps).toStdString(), TFSteps::stepTitles().join(QLatin1Char(' ')).toStdString());
+
+    const QList<TFCountTile *> tiles = page.findChildren<TFCountTile *>();
+    ASSERT_EQ(tiles.size(), 5);
+    for (TFCountTile *tile : tiles) {
+        EXPECT_EQ(cutTexts(tile).join(u'|').toStdString(), "");
+        EXPECT_EQ(paintedText(tile).toStdString(),
+                  QStringLiteral("%1 %2").arg(tile->figure().title).arg(tile->figure().count).toStdString());
+    }
+
+    QWidget *rows = page.list()->rowList()->viewport();
+    EXPECT_EQ(cutTexts(rows).join(u'|').toStdString(), "");
+    for (const QString &state : {QStringLiteral("Requiere cumplimiento de exportación"),
+                                 QStringLiteral("Antes de la revisión beta")})
+        EXPECT_TRUE(paintedText(rows).contains(state)) << paintedText(rows).toStdString();
+    TestSupport::keepScreenshot(page, QStringLiteral("testflight-builds-long-words-largest-text"));
 }

@@ -1,6 +1,8 @@
+#include "LongWordsLargeText.h"
 #include "TestFlightRig.h"
 
 #include "support/LayoutWatch.h"
+#include "support/ScopedCatalogue.h"
 #include "support/Screenshot.h"
 #include "support/testflight/TestFlightFeedbackSamples.h"
 #include "testflight/TFFeedbackDesk.h"
@@ -13,14 +15,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 namespace {
 
@@ -217,12 +219,8 @@ TEST(TFFeedbackPage, SelectingAndMarkingAllClearTheNewMarksEvenOfHiddenItems) {
 // that size beside a row with room to spare.
 TEST(TFFeedbackPage, TheBuildPickerShowsItsChoiceWholeInEveryLanguage) {
     for (const char *catalogue : {"", "dovenrik_zh_Hant", "dovenrik_ja", "dovenrik_zh_Hans", "dovenrik_en", "dovenrik_es"}) {
-        QTranslator translator;
-        if (*catalogue) {
-            ASSERT_TRUE(translator.load(QString::fromLatin1(catalogue), QStringLiteral(":/i18n"))) << catalogue;
-            QCoreApplication::installTranslator(&translator);
-        }
-        const auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        const ScopedCatalogue shown(catalogue);
+        ASSERT_TRUE(shown.holds(catalogue)) << catalogue;
         FeedbackRig rig;
         TestFlightController &c = rig.loaded();
         TFFeedbackPage page(c);
@@ -480,4 +478,29 @@ TEST(TFFeedbackDetail, DeletesAfterConfirmingAndNotWhileAnotherActionRuns) {
     EXPECT_TRUE(rig.fake.writes.contains(QStringLiteral("DELETE /v1/betaFeedbackCrashSubmissions/FC1")));
     EXPECT_EQ(c.toastMessage(), QStringLiteral("피드백을 지웠습니다"));
     EXPECT_TRUE(detail.showsPlaceholder());
+}
+
+// In Spanish at the largest text size the build picker shows its first choice whole in its field,
+// under the kind chips where the two no longer fit side by side in the column.
+TEST(TFFeedbackPage, TheBuildPickerShowsAllBuildsWholeInLongWordsAtTheLargestText) {
+    LongWordsLargeText reader;
+    ASSERT_TRUE(reader.installed());
+    FeedbackRig rig;
+    TestFlightController &c = rig.loaded();
+    TFFeedbackPage page(c);
+    page.resize(1280, 800);
+    page.show();
+    settleLayouts();
+    QComboBox *picker = page.buildPicker();
+    ASSERT_EQ(picker->currentText(), QStringLiteral("Todas las compilaciones"));
+    // The field the style draws the current item in, as the picker asks its style for it.
+    QStyleOptionComboBox option;
+    option.initFrom(picker);
+    option.currentText = picker->currentText();
+    const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
+    EXPECT_EQ(cutTexts(picker, field).join(u'|').toStdString(), "");
+    EXPECT_EQ(paintedText(picker).toStdString(), "Todas las compilaciones");
+    // Whole inside the column, beside or under the chips.
+    const QRect inColumn(picker->mapTo(&page, QPoint()), picker->size());
+    EXPECT_LE(inColumn.right(), page.rowList()->mapTo(&page, QPoint()).x() + page.rowList()->width());
 }

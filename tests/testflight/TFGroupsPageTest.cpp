@@ -1,5 +1,6 @@
 #include "testflight/views/TFGroupsPage.h"
 
+#include "LongWordsLargeText.h"
 #include "platform/OutsideFile.h"
 #include "platform/SyncWait.h"
 #include "platform/WorkQueue.h"
@@ -36,6 +37,9 @@
 #include <QTemporaryDir>
 
 #include <QTest>
+
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -756,4 +760,44 @@ TEST(TFGroupsPage, IsTheSectionsGroupsTab) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->objectName(), QStringLiteral("groups"));
     EXPECT_EQ(groupRowIDs(*page), (QStringList{"G-int", "G-ext"}));
+}
+
+// In Spanish at the largest text size the chosen group's name reads whole beside its tester
+// count, which goes under the name where the two do not fit; a name too long for its row ends in
+// "…" and shows whole under the pointer.
+TEST(TFGroupsPage, AGroupsNameKeepsItsRoomBesideItsCountAndALongOneShowsWholeOnHover) {
+    LongWordsLargeText reader;
+    ASSERT_TRUE(reader.installed());
+    GroupsWorld w;
+    const QString longName = QStringLiteral("Probadores externos de la versión de otoño con acceso anticipado");
+    w.fake.groups[1].name = longName;
+    w.load();
+    TFGroupsPage page(w.c());
+    page.resize(1280, 800);
+    page.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-int")); }));
+    settleLayouts();
+    QWidget *rows = page.rowList()->viewport();
+    const QString team = paintedText(rows);
+    EXPECT_TRUE(team.contains(QStringLiteral("Interno Team")) && team.contains(QStringLiteral("0 testers")))
+        << team.toStdString();
+    EXPECT_EQ(cutTexts(rows).filter(QStringLiteral("Te")).join(u'|').toStdString(), "");
+
+    clickGroup(page, QStringLiteral("G-ext"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-ext")); }));
+    settleLayouts();
+    EXPECT_TRUE(paintedText(rows).contains(QStringLiteral("1 tester"))) << paintedText(rows).toStdString();
+    QString shownName;
+    for (const ShownTexts::Run &run : ShownTexts::paintedRuns(rows))
+        if (run.text.startsWith(QStringLiteral("Probador"))) shownName = run.text;
+    EXPECT_TRUE(shownName.endsWith(QChar(0x2026))) << shownName.toStdString() << " in " << paintedText(rows).toStdString();
+    const QRect row = page.rowRect(QStringLiteral("G-ext"));
+    QPoint overName;
+    for (const ShownTexts::Run &run : ShownTexts::paintedRuns(rows))
+        if (run.text == shownName) overName = run.box.center().toPoint();
+    QHelpEvent hover(QEvent::ToolTip, overName, rows->mapToGlobal(overName));
+    QCoreApplication::sendEvent(rows, &hover);
+    EXPECT_TRUE(row.contains(overName));
+    EXPECT_EQ(QToolTip::text().toStdString(), longName.toStdString());
+    QToolTip::hideText();
 }

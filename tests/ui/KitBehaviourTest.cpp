@@ -289,7 +289,7 @@ TEST_F(KitWidgets, SubMenuTitlesDrawHanInTheDisplayLanguagesOwnFace) {
                                1, isInline);
             bar.resize(bar.sizeHint());
             std::optional<QFont> painted;
-            for (const ShownTexts::PaintedRun &run : ShownTexts::paintedRuns(&bar))
+            for (const ShownTexts::Run &run : ShownTexts::paintedRuns(&bar))
                 if (title.startsWith(run.text.left(1)))
                     painted = run.font;
             ASSERT_TRUE(painted) << qPrintable(name) << " the title was not painted";

@@ -317,13 +317,10 @@ QWidget *TFBuildDetail::makeHeader(const TFBuild &build) {
     column->addLayout(titleRow);
     column->addWidget(new TFSteps(build.status()));
 
-    auto *tiles = new QHBoxLayout;
-    tiles->setSpacing(10);
     const auto metrics = m_controller.metrics().constFind(build.id);
     const std::optional<TFBuildMetrics> usage =
         metrics == m_controller.metrics().cend() ? std::nullopt : std::optional<TFBuildMetrics>(*metrics);
-    for (const TFCountTile::Figure &figure : TFCountTile::usageFigures(usage)) tiles->addWidget(new TFCountTile(figure), 1);
-    column->addLayout(tiles);
+    column->addWidget(new TFCountTiles(TFCountTile::usageFigures(usage)));
     return card;
 }
 

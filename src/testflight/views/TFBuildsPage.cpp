@@ -22,11 +22,16 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSet>
+#include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 // A one-point line in the hairline colour, across or down.
@@ -70,12 +75,20 @@ QFont buildHeadingFont() {
     return VeskFont::scaled(11, QFont::DemiBold);
 }
 
+// "빌드 12": what a build's row leads with.
+QString buildNumberText(const TFBuildListRow &row) {
+    return TFBuildList::tr("빌드 %1").arg(row.title);
+}
+
 constexpr int listPadding = 10;
 constexpr int rowGap = 6;
 
 // The rows as the stacked rows of a card column: headings indented 4 and set 8 below what is
 // above them, builds on a row card with their content 12 in from its sides and 10 from its top
-// and bottom.
+// and bottom. A build's state tag follows its number on the first line, the upload time at its
+// end; where they do not all fit (large text, a long state in the language shown) the tag takes a
+// line of its own under the number, and only a tag wider than the whole row is cut, with "…" and
+// its whole text under the pointer.
 class BuildRowDelegate : public VeskRowDelegate {
 public:
     using VeskRowDelegate::VeskRowDelegate;
@@ -84,21 +97,23 @@ public:
         return std::max(
             20, int(std::max(VeskLabel::lineHeight(buildNumberFont()), VeskLabel::lineHeight(buildUploadFont()))));
     }
+    static constexpr int tagLine = 20; // a tag's height, as the kit draws it
+    static constexpr int lineGap = 5;
+    static constexpr double pendingRoom = 8 + 6;
+    static double contentWidth(double rowWidth) { return rowWidth - 2 * listPadding - 2 * 12; }
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
         if (!row) return {};
-        // Every row of a kind is as tall as the others: the list lays out a thousand builds at
-        // once, and making their fonts for each would cost more than the layout itself.
-        if (m_heightsScale != VeskTextScale::factor() || m_heightsFont != QGuiApplication::font()) {
-            m_heightsScale = VeskTextScale::factor();
-            m_heightsFont = QGuiApplication::font();
-            m_headingHeight = int(VeskLabel::lineHeight(buildHeadingFont()));
-            m_buildHeight = 10 + firstLine() + 5 + int(VeskLabel::lineHeight(buildDetailFont())) + 10;
-        }
+        followTextSize();
         const int top = row->first ? listPadding : 0;
         if (row->heading) return {0, top + (row->first ? 0 : 8) + m_headingHeight + rowGap};
-        return {0, top + m_buildHeight + rowGap};
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        const double width = contentWidth(view ? view->viewport()->width() : VeskTextScale::grownLength(300));
+        const QString upload = relativeDateText(row->build.uploadedDate, QDateTime::currentDateTime());
+        const bool below = tagBelow(m_numberMetrics->horizontalAdvance(buildNumberText(*row)), cachedTagWidth(row->status),
+                                    m_uploadMetrics->horizontalAdvance(upload), row->pending, width);
+        return {0, shortHeight(*row) + (below ? tagLine + lineGap : 0)};
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
@@ -114,40 +129,110 @@ public:
         }
         VeskRowPaint::card(*painter, area, row->selected, (option.state & QStyle::State_HasFocus) != 0);
         const QStringList texts = TFBuildList::textsOf(*row, QDateTime::currentDateTime());
-        const QRectF content = area.adjusted(12, 10, -12, -10);
-        const QRectF first(content.left(), content.top(), content.width(), firstLine());
+        const Geometry at = geometry(*row, texts, option.rect, isTall(*row, option.rect));
         const bool expired = row->status == TFBuildStatus::expired;
         // Number, state and mark keep their room; the upload time gives way first.
-        double x = first.left();
+        VeskRowPaint::line(*painter, at.number, texts.at(0), buildNumberFont(),
+                           expired ? VeskPalette::inkTertiary() : VeskPalette::ink(), Qt::ElideNone);
+        VeskRowPaint::tag(*painter, at.tag.left(), at.tag.center().y(), texts.at(1),
+                          VeskPalette::resolve(TFBuildRows::statusColor(row->status)), QColor(Qt::transparent),
+                          at.tag.width());
+        if (row->pending) VeskRowPaint::dot(*painter, at.pendingLeft, at.number.center().y(), 6, VeskPalette::orange());
+        VeskRowPaint::line(*painter, at.upload, texts.at(2), buildUploadFont(), VeskPalette::inkTertiary(),
+                           Qt::ElideRight, Qt::AlignRight | Qt::AlignVCenter);
+        VeskRowPaint::line(*painter, at.detail, texts.at(3), buildDetailFont(), VeskPalette::inkSecondary());
+        painter->restore();
+    }
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override {
+        const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
+        if (!row || row->heading) return false;
+        const QStringList texts = TFBuildList::textsOf(*row, QDateTime::currentDateTime());
+        const Geometry at = geometry(*row, texts, option.rect, isTall(*row, option.rect));
+        if (at.tag.contains(event->pos()) && VeskRowPaint::tagText(texts.at(1), at.tag.width()) != texts.at(1))
+            QToolTip::showText(event->globalPos(), texts.at(1).toHtmlEscaped(), view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    // Whether the state tag goes under the number: number, tag, pending mark and upload time
+    // together are wider than the content.
+    static bool tagBelow(double numberWidth, double tagWidth, double uploadWidth, bool pending, double contentWidth) {
+        return std::ceil(numberWidth) + 8 + tagWidth + (pending ? pendingRoom : 0) + 4 + 8 + std::ceil(uploadWidth) >
+               contentWidth;
+    }
+
+    // Every row of a kind is as tall as the others but for the tag's line: the list lays out a
+    // thousand builds at once, and making their fonts for each would cost more than the layout
+    // itself.
+    void followTextSize() const {
+        if (m_heightsScale == VeskTextScale::factor() && m_heightsFont == QGuiApplication::font()) return;
+        m_heightsScale = VeskTextScale::factor();
+        m_heightsFont = QGuiApplication::font();
+        m_headingHeight = int(VeskLabel::lineHeight(buildHeadingFont()));
+        m_buildHeight = 10 + firstLine() + lineGap + int(VeskLabel::lineHeight(buildDetailFont())) + 10;
+        m_numberMetrics.emplace(buildNumberFont());
+        m_uploadMetrics.emplace(buildUploadFont());
+        m_tagWidths.clear();
+    }
+    int shortHeight(const TFBuildListRow &row) const { return (row.first ? listPadding : 0) + m_buildHeight + rowGap; }
+    // Whether the list laid the row out with the tag's line: what it measured then holds, though
+    // the upload time's wording has changed since.
+    bool isTall(const TFBuildListRow &row, const QRect &rect) const {
+        followTextSize();
+        return rect.height() > shortHeight(row);
+    }
+
+    double cachedTagWidth(TFBuildStatus status) const {
+        const auto found = m_tagWidths.constFind(int(status));
+        if (found != m_tagWidths.constEnd()) return *found;
+        return *m_tagWidths.insert(int(status), VeskRowPaint::tagWidth(title(status)));
+    }
+
+    // Where a build row's pieces go in its rect.
+    struct Geometry {
+        QRectF number, tag, upload, detail;
+        double pendingLeft = 0;
+    };
+    static Geometry geometry(const TFBuildListRow &row, const QStringList &texts, const QRect &rect, bool below) {
+        const QRectF area = QRectF(rect).adjusted(listPadding, row.first ? listPadding : 0, -listPadding, -rowGap);
+        const QRectF content = area.adjusted(12, 10, -12, -10);
+        const QRectF first(content.left(), content.top(), content.width(), firstLine());
         const double numberWidth = std::ceil(QFontMetricsF(buildNumberFont()).horizontalAdvance(texts.at(0)));
-        VeskRowPaint::line(*painter, QRectF(x, first.top(), numberWidth + 1, first.height()), texts.at(0),
-                           buildNumberFont(), expired ? VeskPalette::inkTertiary() : VeskPalette::ink(), Qt::ElideNone);
-        x += numberWidth + 8;
-        x += VeskRowPaint::tag(*painter, x, first.center().y(), texts.at(1),
-                               VeskPalette::resolve(TFBuildRows::statusColor(row->status)), QColor(Qt::transparent));
-        if (row->pending) {
-            x += 8;
-            VeskRowPaint::dot(*painter, x, first.center().y(), 6, VeskPalette::orange());
-            x += 6;
+        const double tagWidth = VeskRowPaint::tagWidth(texts.at(1));
+        Geometry at;
+        at.number = QRectF(first.left(), first.top(), numberWidth + 1, first.height());
+        double x = first.left() + numberWidth + 8;
+        double detailTop = first.bottom() + lineGap;
+        if (below) {
+            at.tag = QRectF(content.left(), first.bottom() + lineGap, std::min(tagWidth, content.width()), tagLine);
+            detailTop = at.tag.bottom() + lineGap;
+        } else {
+            at.tag = QRectF(x, std::round(first.center().y() - tagLine / 2.0), tagWidth, tagLine);
+            x += tagWidth;
+        }
+        if (row.pending) {
+            at.pendingLeft = below ? x : x + 8;
+            x = at.pendingLeft + 6;
         }
         x += 4 + 8;
         const double uploadWidth = std::ceil(QFontMetricsF(buildUploadFont()).horizontalAdvance(texts.at(2)));
         const double uploadLeft = std::max(x, first.right() - uploadWidth);
-        VeskRowPaint::line(*painter, QRectF(uploadLeft, first.top(), first.right() - uploadLeft, first.height()),
-                           texts.at(2), buildUploadFont(), VeskPalette::inkTertiary(), Qt::ElideRight,
-                           Qt::AlignRight | Qt::AlignVCenter);
-        VeskRowPaint::line(
-            *painter,
-            QRectF(content.left(), first.bottom() + 5, content.width(), VeskLabel::lineHeight(buildDetailFont())),
-            texts.at(3), buildDetailFont(), VeskPalette::inkSecondary());
-        painter->restore();
+        at.upload = QRectF(uploadLeft, first.top(), first.right() - uploadLeft, first.height());
+        at.detail = QRectF(content.left(), detailTop, content.width(), VeskLabel::lineHeight(buildDetailFont()));
+        return at;
     }
 
-private:
     mutable double m_heightsScale = 0;
     mutable QFont m_heightsFont;
     mutable int m_headingHeight = 0;
     mutable int m_buildHeight = 0;
+    mutable std::optional<QFontMetricsF> m_numberMetrics;
+    mutable std::optional<QFontMetricsF> m_uploadMetrics;
+    mutable QHash<int, double> m_tagWidths; // by state, at the text size above
 };
 } // namespace
 
@@ -194,7 +279,7 @@ QList<TFBuildListRow> TFBuildListRow::rows(const TestFlightController &controlle
 
 QStringList TFBuildList::textsOf(const TFBuildListRow &row, const QDateTime &now) {
     if (row.heading) return {row.title};
-    return {tr("빌드 %1").arg(row.title), title(row.status), relativeDateText(row.build.uploadedDate, now),
+    return {buildNumberText(row), title(row.status), relativeDateText(row.build.uploadedDate, now),
             TFBuildRows::detailText(row.build, row.groupCount, now)};
 }
 

@@ -7,6 +7,7 @@
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFFeedbackDetail.h"
+#include "testflight/views/TFGroupParts.h"
 #include "testflight/views/TFRelativeDate.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
@@ -62,6 +63,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), VeskPalette::canvas()); }
+};
+
+// The kind chips and the build picker: the picker at the row's end while both fit the column,
+// under the chips where they do not. It asks the column only for the wider of the two, so longer
+// words move the picker down rather than widen the column.
+class TFFeedbackFilters : public TFSplitRow {
+public:
+    TFFeedbackFilters(QWidget *chips, QWidget *picker) : TFSplitRow(chips, picker, 8) {}
+    QSize sizeHint() const override { return minimumSizeHint(); }
 };
 
 QFont feedbackTitleFont() {
@@ -302,8 +312,10 @@ QWidget *TFFeedbackPage::buildColumn() {
     m_titleRow->addSpacing(8);
     header->addLayout(m_titleRow);
 
-    auto *filters = new QHBoxLayout;
-    filters->setSpacing(4);
+    auto *chipsBox = new QWidget;
+    auto *chips = new QHBoxLayout(chipsBox);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(4);
     for (const std::optional<TFFeedback::Kind> &kind : tfFeedbackChipKinds) {
         auto *chip = new TFFeedbackChip(kind ? ::title(*kind) : tr("전체"));
         connect(chip, &QAbstractButton::clicked, this, [this, kind] {
@@ -312,30 +324,22 @@ QWidget *TFFeedbackPage::buildColumn() {
             m_controller.setFeedbackFilter(filter);
         });
         m_chips << chip;
-        filters->addWidget(chip);
+        chips->addWidget(chip);
     }
-    filters->addStretch(1);
-    filters->addSpacing(4);
     m_buildPicker = new QComboBox;
-    // As wide as its longest choice asks ("모든 빌드" runs longer in other languages), narrower only
-    // where large text leaves the chips no other room.
+    // As wide as its longest item, so the build chosen (or all of them) reads whole.
     m_buildPicker->setMinimumWidth(84);
-    m_buildPicker->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_buildPicker->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_buildPicker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_buildPicker->setMinimumContentsLength(4);
     m_buildPicker->setAccessibleName(tr("빌드"));
-    VeskStyle::follow(m_buildPicker, [box = m_buildPicker] {
-        box->setFont(VeskFont::scaled(12));
-        box->setMaximumWidth(VeskTextScale::grownLength(180));
-    });
+    VeskStyle::follow(m_buildPicker, [box = m_buildPicker] { box->setFont(VeskFont::scaled(12)); });
     connect(m_buildPicker, &QComboBox::activated, this, [this](int index) {
         TFFeedbackFilter filter = m_controller.feedbackFilter();
         const QString id = m_buildPicker->itemData(index).toString();
         filter.buildID = index <= 0 || id.isEmpty() ? std::nullopt : std::optional<QString>(id);
         m_controller.setFeedbackFilter(filter);
     });
-    filters->addWidget(m_buildPicker);
-    header->addLayout(filters);
+    header->addWidget(new TFFeedbackFilters(chipsBox, m_buildPicker));
     column->addLayout(header);
     column->addWidget(new TFFeedbackRule(Qt::Horizontal));
 

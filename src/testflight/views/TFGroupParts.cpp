@@ -75,31 +75,36 @@ TFSplitRow::TFSplitRow(QWidget *leading, QWidget *trailing, int spacing, QWidget
     setSizePolicy(policy);
 }
 
+// The size a widget takes: its hint, or the least it was told to take where that is more.
+QSize TFSplitRow::shownSize(const QWidget *widget) {
+    return widget->sizeHint().expandedTo(widget->minimumSize());
+}
+
 bool TFSplitRow::stackedAt(int width) const {
-    return m_leading->sizeHint().width() + m_spacing + m_trailing->sizeHint().width() > width;
+    return shownSize(m_leading).width() + m_spacing + shownSize(m_trailing).width() > width;
 }
 
 QSize TFSplitRow::sizeHint() const {
-    const QSize a = m_leading->sizeHint();
-    const QSize b = m_trailing->sizeHint();
+    const QSize a = shownSize(m_leading);
+    const QSize b = shownSize(m_trailing);
     return {a.width() + m_spacing + b.width(), std::max(a.height(), b.height())};
 }
 
 QSize TFSplitRow::minimumSizeHint() const {
-    const QSize a = m_leading->sizeHint();
-    const QSize b = m_trailing->sizeHint();
+    const QSize a = shownSize(m_leading);
+    const QSize b = shownSize(m_trailing);
     return {std::max(a.width(), b.width()), heightForWidth(std::max(a.width(), b.width()))};
 }
 
 int TFSplitRow::heightForWidth(int width) const {
-    const QSize a = m_leading->sizeHint();
-    const QSize b = m_trailing->sizeHint();
+    const QSize a = shownSize(m_leading);
+    const QSize b = shownSize(m_trailing);
     return stackedAt(width) ? a.height() + m_spacing + b.height() : std::max(a.height(), b.height());
 }
 
 void TFSplitRow::place() {
-    const QSize a = m_leading->sizeHint();
-    const QSize b = m_trailing->sizeHint();
+    const QSize a = shownSize(m_leading);
+    const QSize b = shownSize(m_trailing);
     if (stackedAt(width())) {
         m_leading->setGeometry(0, 0, std::min(a.width(), width()), a.height());
         m_trailing->setGeometry(0, a.height() + m_spacing, std::min(b.width(), width()), b.height());

@@ -48,6 +48,7 @@ protected:
 
 private:
     bool stackedAt(int width) const;
+    static QSize shownSize(const QWidget *widget);
 
     QWidget *m_leading;
     QWidget *m_trailing;

@@ -19,8 +19,10 @@
 
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,7 +75,8 @@ QFont groupCountFont() {
     return VeskFont::scaled(11.5);
 }
 
-// A group on a row card: its kind tag, name and pending mark, its tester count at the far end.
+// A group on a row card: its kind tag, name and pending mark, its tester count at the far end (or
+// under the name, see Geometry).
 class GroupRowDelegate : public VeskRowDelegate {
 public:
     using VeskRowDelegate::VeskRowDelegate;
@@ -86,39 +89,87 @@ public:
     }
     static int line() { return std::max(20, int(VeskLabel::lineHeight(groupNameFont()))); }
 
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override {
-        return {0, (index.row() == 0 ? 10 : 0) + 10 + line() + 10 + 6};
+    static int countLine() { return int(VeskLabel::lineHeight(groupCountFont())); }
+    static constexpr int countGap = 2; // between the name and a tester count under it
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        const TFGroupListRow *row = KeyedListModel<TFGroupListRow>::rowAt(index);
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        const int width = view ? view->viewport()->width() : groupsColumnWidth;
+        const bool first = index.row() == 0;
+        const bool below = row && geometry(*row, QRect(0, 0, width, 0), first).countBelow;
+        return {0, (first ? 10 : 0) + 10 + line() + (below ? countGap + countLine() : 0) + 10 + 6};
+    }
+
+    // Where a row's pieces go in its card: the kind tag first, then the name with its pending mark,
+    // the tester count at the far end. Where the name would not show whole beside the count, the
+    // count goes under the name and the row grows by its line; only a name too long for the whole
+    // line after the tag is cut, with "…" and its whole text under the pointer.
+    struct Geometry {
+        QRectF card, content, name, count;
+        double tagWidth = 0;
+        QString countText;
+        bool countBelow = false;
+        bool nameCut = false;
+    };
+    static Geometry geometry(const TFGroupListRow &row, const QRect &rect, bool first) {
+        Geometry at;
+        at.card = QRectF(rect).adjusted(10, first ? 10 : 0, -10, -6);
+        at.content = at.card.adjusted(12, 10, -12, -10);
+        at.tagWidth = VeskRowPaint::tagWidth(kindText(row.internal));
+        at.countText = row.testerCount ? TFGroupsPage::tr("%n명", nullptr, int(*row.testerCount)) : QString();
+        const double countWidth =
+            at.countText.isEmpty() ? 0 : std::ceil(QFontMetricsF(groupCountFont()).horizontalAdvance(at.countText));
+        const double left = at.content.left() + at.tagWidth + 8;
+        const double dotRoom = row.pending ? 8 + 6 : 0;
+        const double nameWidth = QFontMetricsF(groupNameFont()).horizontalAdvance(row.name);
+        const double line = GroupRowDelegate::line();
+        const double beside = std::max(0.0, at.content.right() - left - dotRoom - (countWidth > 0 ? 4 + 8 + countWidth : 0));
+        at.countBelow = countWidth > 0 && nameWidth > beside;
+        const double room = at.countBelow ? std::max(0.0, at.content.right() - left - dotRoom) : beside;
+        at.name = QRectF(left, at.content.top(), room, line);
+        at.nameCut = nameWidth > room;
+        if (at.countBelow)
+            at.count = QRectF(left, at.name.bottom() + countGap, std::min(countWidth, at.content.right() - left), countLine());
+        else if (countWidth > 0)
+            at.count = QRectF(at.content.right() - countWidth, at.content.top(), countWidth, line);
+        return at;
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         const TFGroupListRow *row = KeyedListModel<TFGroupListRow>::rowAt(index);
         if (!row) return;
-        const QRectF card = QRectF(option.rect).adjusted(10, index.row() == 0 ? 10 : 0, -10, -6);
+        const Geometry at = geometry(*row, option.rect, index.row() == 0);
         painter->save();
-        VeskRowPaint::card(*painter, card, row->selected, (option.state & QStyle::State_HasFocus) != 0);
-        const QRectF content = card.adjusted(12, 10, -12, -10);
-        const double centre = content.center().y();
-        double x = content.left();
-        x += VeskRowPaint::tag(*painter, x, centre, kindText(row->internal),
-                               VeskPalette::resolve(row->internal ? VeskColor::inkSecondary : VeskColor::accent));
-        x += 8;
-        const QString count = row->testerCount ? TFGroupsPage::tr("%n명", nullptr, int(*row->testerCount)) : QString();
-        const double countWidth =
-            count.isEmpty() ? 0 : std::ceil(QFontMetricsF(groupCountFont()).horizontalAdvance(count));
-        const double dotRoom = row->pending ? 8 + 6 : 0;
-        const double nameRoom =
-            std::max(0.0, content.right() - x - dotRoom - (countWidth > 0 ? 4 + 8 + countWidth : 0));
-        const double nameWidth = VeskRowPaint::line(*painter, QRectF(x, content.top(), nameRoom, content.height()),
-                                                    row->name, groupNameFont(), VeskPalette::ink());
-        x += std::min(nameWidth, nameRoom);
-        if (row->pending) VeskRowPaint::dot(*painter, x + 8, centre, 6, VeskPalette::orange());
-        if (!count.isEmpty())
-            VeskRowPaint::line(*painter,
-                               QRectF(content.right() - countWidth, content.top(), countWidth, content.height()), count,
-                               groupCountFont(), VeskPalette::inkTertiary(), Qt::ElideNone);
+        VeskRowPaint::card(*painter, at.card, row->selected, (option.state & QStyle::State_HasFocus) != 0);
+        const double centre = at.name.center().y();
+        VeskRowPaint::tag(*painter, at.content.left(), centre, kindText(row->internal),
+                          VeskPalette::resolve(row->internal ? VeskColor::inkSecondary : VeskColor::accent));
+        const double nameWidth = VeskRowPaint::line(*painter, at.name, row->name, groupNameFont(), VeskPalette::ink());
+        if (row->pending)
+            VeskRowPaint::dot(*painter, at.name.left() + std::min(nameWidth, at.name.width()) + 8, centre, 6,
+                              VeskPalette::orange());
+        if (!at.countText.isEmpty())
+            VeskRowPaint::line(*painter, at.count, at.countText, groupCountFont(), VeskPalette::inkTertiary(),
+                               Qt::ElideNone);
         painter->restore();
     }
+
+    // A name the row cuts short shows whole under the pointer.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override {
+        const TFGroupListRow *row = KeyedListModel<TFGroupListRow>::rowAt(index);
+        if (!row) return false;
+        const Geometry at = geometry(*row, option.rect, index.row() == 0);
+        if (at.nameCut && at.name.contains(event->pos()))
+            // The user's own text, so never taken as markup.
+            QToolTip::showText(event->globalPos(), row->name.toHtmlEscaped(), view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
 };
+
 } // namespace
 
 TFGroupsPage::TFGroupsPage(TestFlightController &controller, QWidget *parent) : QWidget(parent), m_controller(controller) {
