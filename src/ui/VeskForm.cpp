@@ -152,6 +152,8 @@ FileInputField::FileInputField(const QString &text, bool isPlaceholder, QWidget 
     m_text->setElide(Qt::ElideMiddle);
     m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Cut in its middle, a path or a prompt is read whole in the tooltip.
+    m_field->setToolTip(text.toHtmlEscaped());
     fieldLayout->addWidget(m_text);
     row->addWidget(m_field, 1);
     auto *button = new VeskOutlineButton(QCoreApplication::translate("FileInputField", "찾아보기…"), false, 28, this);
@@ -165,6 +167,7 @@ FileInputField::FileInputField(const QString &text, bool isPlaceholder, QWidget 
 void FileInputField::setText(const QString &text, bool isPlaceholder) {
     m_placeholder = isPlaceholder;
     m_text->setText(text);
+    m_field->setToolTip(text.toHtmlEscaped());
     m_text->setColor(isPlaceholder ? VeskColor::inkTertiary : VeskColor::ink);
 }
 

@@ -12,6 +12,11 @@ VeskSidewaysScroll::VeskSidewaysScroll(QWidget *content, QWidget *parent) : QScr
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
+    // The content may grow to the row's width but never shrinks below the width it asks for:
+    // what does not fit scrolls, rather than being squeezed (capsule tabs cut every title).
+    QSizePolicy policy = content->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Minimum);
+    content->setSizePolicy(policy);
     setWidget(content);
     viewport()->installEventFilter(this);
     content->installEventFilter(this);

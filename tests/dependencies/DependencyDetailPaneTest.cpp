@@ -212,6 +212,25 @@ TEST(DependencyDetailPane, ChoosesRelationsOrTheUpdateLog) {
     EXPECT_EQ(running.findChild<QWidget *>(qs("dependencyRelations")), nullptr);
 }
 
+// While an update runs its button holds only the loading mark and is held wider than that mark:
+// the narrowest the header asks for still has room for its buttons at their narrowest.
+TEST(DependencyDetailPane, AnUpdatingHeaderKeepsRoomForItsLoadingButton) {
+    DependencyDetailPane::Model updating = model(gradle("4.11.0"));
+    updating.isUpdating = true;
+    DependencyDetailPane pane(updating);
+    auto *header = pane.findChild<QWidget *>(qs("detailHeader"));
+    auto *buttons = pane.findChild<QWidget *>(qs("detailButtons"));
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_GT(pane.updateButton()->minimumWidth(), pane.updateButton()->sizeHint().width());
+    pane.show();
+    pane.resize(pane.minimumSizeHint().width(), 260);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return header->layout()->geometry().width() == header->width() && pane.repositoryButton()->text().isEmpty();
+    }));
+    EXPECT_GE(header->minimumSizeHint().width(), buttons->minimumSizeHint().width());
+}
+
 TEST(DependencyDetailPane, HeaderButtonsFollowTheLibrary) {
     // A remote package: the repository opens, the update waits for a reason to clear.
     DependencyDetailPane::Model remote = model(gradle("4.11.0"));
@@ -255,6 +274,9 @@ TEST(DependencyDetailPane, HeaderButtonsFollowTheLibrary) {
     TestSupport::keepScreenshot(failed, qs("dependency-detail-pane-log"));
 }
 
+// A crowded header first drops the buttons' labels and keeps its one line and its height; where
+// even the symbols do not fit beside the name, the buttons go under it; only at the pane's
+// narrowest is the name cut, and nothing of the header ever reaches past its edge.
 TEST(DependencyDetailPane, CrowdedHeaderKeepsTheNameWholeAndItsHeight) {
     DependencyDetailPane::Model remote = model(gradle("4.11.0"));
     remote.repository = QUrl(qs("https://github.com/square/okhttp"));
@@ -262,27 +284,59 @@ TEST(DependencyDetailPane, CrowdedHeaderKeepsTheNameWholeAndItsHeight) {
     DependencyDetailPane pane(remote);
     auto *header = pane.findChild<QWidget *>(qs("detailHeader"));
     auto *title = pane.findChild<VeskLabel *>(qs("detailTitle"));
+    auto *kind = pane.findChild<QWidget *>(qs("kindCapsule"));
+    auto *badge = pane.findChild<QWidget *>(qs("newVersionBadge"));
+    auto *close = pane.findChild<QWidget *>(qs("closeDetail"));
     ASSERT_NE(header, nullptr);
     ASSERT_NE(title, nullptr);
+    ASSERT_NE(kind, nullptr);
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(close, nullptr);
     pane.show();
+    enum class Width { wide, symbolsBeside, narrowerThanThat, narrowest };
     struct Case {
-        int width;
+        Width width;
+        bool oneLine;
         bool labelled;
     };
     int wideHeight = 0;
-    for (const Case &c : {Case{1400, true}, Case{800, false}, Case{1400, true}}) {
-        pane.resize(c.width, 260);
+    int labelledButtons = 0;
+    int besideTitle = 0; // the pane's width less its header's
+    for (const Case &c : {Case{Width::wide, true, true}, Case{Width::symbolsBeside, true, false},
+                          Case{Width::narrowerThanThat, false, true}, Case{Width::narrowest, false, false},
+                          Case{Width::wide, true, true}}) {
+        // One line of the name, its two tags and three symbol-only buttons, 8 points apart.
+        const int symbolsLine = title->sizeHint().width() + kind->sizeHint().width() + badge->sizeHint().width()
+                                + 3 * close->sizeHint().width() + 5 * 8;
+        const int width = c.width == Width::wide               ? 1400
+                          : c.width == Width::symbolsBeside    ? besideTitle + symbolsLine
+                          : c.width == Width::narrowerThanThat ? besideTitle + symbolsLine - 1
+                                                               : pane.minimumSizeHint().width();
+        pane.resize(width, 260);
         ASSERT_TRUE(TestSupport::waitUntil([&] {
             return header->width() > 0 && header->layout()->geometry().width() == header->width()
-                   && pane.repositoryButton()->text().isEmpty() != c.labelled;
-        })) << c.width;
-        EXPECT_EQ(pane.updateButton()->text().isEmpty(), !c.labelled) << c.width;
+                   && pane.repositoryButton()->text().isEmpty() != c.labelled
+                   && (close->mapTo(header, QPoint()).y() >= title->mapTo(header, QPoint(0, title->height())).y()) != c.oneLine;
+        })) << width;
+        EXPECT_EQ(pane.updateButton()->text().isEmpty(), !c.labelled) << width;
         EXPECT_EQ(pane.repositoryButton()->accessibleName(), qs("저장소 열기"));
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return title->width() >= title->sizeHint().width(); }))
-            << c.width << " " << title->width() << " " << title->sizeHint().width();
-        if (c.labelled)
+        if (c.width != Width::narrowest) {
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return title->width() >= title->sizeHint().width(); }))
+                << width << " " << title->width() << " " << title->sizeHint().width();
+        }
+        for (const QWidget *part : header->findChildren<QWidget *>())
+            EXPECT_LE(part->mapTo(header, QPoint(part->width(), 0)).x(), header->width())
+                << width << " " << part->objectName().toStdString();
+        if (c.width == Width::wide) {
             wideHeight = header->height();
-        EXPECT_EQ(header->height(), wideHeight) << c.width;
+            labelledButtons = close->mapTo(header, QPoint(close->width(), 0)).x()
+                              - pane.repositoryButton()->mapTo(header, QPoint()).x();
+            besideTitle = pane.width() - header->width();
+        }
+        if (c.oneLine)
+            EXPECT_EQ(header->height(), wideHeight) << width;
+        else
+            EXPECT_EQ(c.labelled, labelledButtons <= header->width()) << width;
     }
 }
 
@@ -299,15 +353,30 @@ TEST(DependencyDetailPane, RelationsNarrowBeforeThePaneOutgrowsTheScreen) {
     // Beside both sidebars of a 1280-point window the page has a little over 900 points.
     EXPECT_LE(pane.minimumSizeHint().width(), 900);
     pane.show();
-    for (const int width : {1400, 900}) {
+    auto *title = pane.findChild<QWidget *>(qs("detailTitle"));
+    auto *close = pane.findChild<QWidget *>(qs("closeDetail"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(close, nullptr);
+    // 0: the narrowest the pane asks for, where the paths are down to their narrowest.
+    for (const int asked : {1400, 900, 0}) {
+        const int width = asked ? asked : pane.minimumSizeHint().width();
         pane.resize(width, 260);
         EXPECT_TRUE(TestSupport::waitUntil([&] {
             return pane.layout()->geometry().width() == width && relations->geometry().right() < width;
         })) << width;
         EXPECT_GE(relations->width(), relations->minimumWidth()) << width;
         EXPECT_LE(relations->width(), relations->sizeHint().width()) << width;
+        if (asked == 900) {
+            EXPECT_LT(relations->width(), relations->sizeHint().width());
+            // The paths gave up their width before the header gave up its line.
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return title->width() >= title->sizeHint().width(); }))
+                << title->width() << " " << title->sizeHint().width();
+            EXPECT_EQ(close->y(), 0);
+        }
+        if (!asked) {
+            EXPECT_EQ(relations->width(), relations->minimumWidth());
+        }
     }
-    EXPECT_LT(relations->width(), relations->sizeHint().width());
 }
 
 // The names of the rows stay whole at every text size, "Package.resolved" the longest of them.
@@ -325,6 +394,30 @@ TEST_F(DependencyDetailPaneNames, StayWholeAtEveryTextSize) {
             EXPECT_FALSE(label->isCut()) << label->text().toStdString() << " at " << scale;
         }
         EXPECT_TRUE(names.contains(qs("Package.resolved"))) << names.join(u'|').toStdString();
+    }
+}
+
+// The paths' width range follows a text size changed while the pane is open, as one opened at
+// that size has it.
+TEST_F(DependencyDetailPaneNames, RelationsWidthFollowsALiveTextSize) {
+    DependencyGraph graph;
+    graph.addEdge(QString(), qs("com.squareup.okhttp3:okhttp"));
+    DependencyDetailPane::Model related = model(gradle("4.11.0"));
+    related.graph = graph;
+    DependencyDetailPane live(related);
+    live.show();
+    auto *relations = live.findChild<QWidget *>(qs("relationsHost"));
+    ASSERT_NE(relations, nullptr);
+    for (const double scale : {1.5, 0.85}) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        DependencyDetailPane opened(related);
+        const QWidget *fresh = opened.findChild<QWidget *>(qs("relationsHost"));
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_TRUE(TestSupport::waitUntil([&] {
+            return relations->sizeHint().width() == fresh->sizeHint().width()
+                   && relations->minimumWidth() == fresh->minimumWidth();
+        })) << scale << ": " << relations->sizeHint().width() << " of " << fresh->sizeHint().width() << ", at least "
+            << relations->minimumWidth() << " of " << fresh->minimumWidth();
     }
 }
 

@@ -411,15 +411,22 @@ TEST(DependencyListView, ShowsTheSelectedLibrarysVendorNoteUntilItIsClosed) {
     EXPECT_FALSE(screen.view->readmeButton()->isVisibleTo(screen.view.get()));
 }
 
-TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree) {
-    AndroidScreen screen;
+// Scans the project, runs its Gradle, which prints the recorded report, and waits for the graph:
+// okio, which okhttp pulls in, is then listed.
+bool resolvedByGradle(AndroidScreen &screen) {
     screen.project.gradlew(recordedReport);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return screen.scanned(); }));
+    if (!TestSupport::waitUntil([&] { return screen.scanned(); }))
+        return false;
     screen.controller->gradleTree().startGradleRun(screen.project.target());
-    ASSERT_TRUE(TestSupport::waitUntil([&] {
+    return TestSupport::waitUntil([&] {
         return !screen.controller->android().isResolving && screen.controller->android().hasResolved
                && screen.row(qs("okio")) >= 0;
-    }));
+    });
+}
+
+TEST(DependencyListView, AfterAGradleRunShowsRelationsAndTheDirectDependencyTree) {
+    AndroidScreen screen;
+    ASSERT_TRUE(resolvedByGradle(screen));
 
     // A library the graph knows gets its relations beside its details.
     screen.view->table()->setCurrentIndex(screen.view->table()->model()->index(screen.row(qs("okio")), 0));
@@ -975,4 +982,35 @@ TEST_F(DependencyListText, TheTablesColumnTitlesFollowTheTextSize) {
     const double atOne = header->font().pointSizeF();
     defaults().setNumber(VeskSettings::textScaleKey, 1.5);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return header->font().pointSizeF() > atOne * 1.4; }));
+}
+
+// The chosen library's pane wraps its texts: the column under the table is as tall as the pane
+// needs at the width it gets, at a new text size too, and the page scrolls for what the window
+// lacks rather than cutting the pane's last lines.
+TEST_F(DependencyListText, TheDetailPaneKeepsItsHeightForItsWidthAndThePageScrolls) {
+    AndroidScreen screen;
+    ASSERT_TRUE(resolvedByGradle(screen));
+    screen.view->table()->setCurrentIndex(screen.view->table()->model()->index(screen.row(qs("okio")), 0));
+    ASSERT_NE(screen.view->detailPane(), nullptr);
+    screen.view->resize(1100, 640);
+    // The pane is built again whenever what it shows changes, so it is looked up at every turn.
+    const auto paneNeeds = [&] {
+        QWidget *pane = screen.view->detailPane();
+        return pane ? pane->heightForWidth(pane->width()) : 0;
+    };
+    const auto holds = [&] {
+        QWidget *pane = screen.view->detailPane();
+        if (!pane || pane->width() == 0)
+            return false;
+        QWidget *column = pane->parentWidget()->parentWidget();
+        return pane->height() >= paneNeeds() && column->height() >= column->heightForWidth(column->width());
+    };
+    int before = 0;
+    for (const double scale : {1.0, 1.5, 1.0}) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        // The new size has reached the pane's layout once its height for its width has moved.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return paneNeeds() != before; })) << scale;
+        EXPECT_TRUE(TestSupport::waitUntil(holds)) << scale;
+        before = paneNeeds();
+    }
 }

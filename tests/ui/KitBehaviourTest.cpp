@@ -12,6 +12,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskMotion.h"
 #include "ui/VeskSelection.h"
+#include "ui/VeskSidewaysScroll.h"
 #include "ui/VeskStyle.h"
 #include "ui/WidthCap.h"
 #include "base/DateText.h"
@@ -27,6 +28,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
@@ -349,6 +351,23 @@ TEST_F(KitWidgets, CapsuleTabsAskForTheirWholeTitlesWhateverWidthTheyHave) {
     defaults().setNumber(VeskSettings::textScaleKey, 1.5);
     wholeTitlesShow("at 150 %");
     EXPECT_GT(tabs->width(), whole);
+}
+
+// Narrower than what it holds, the sideways row scrolls: its content keeps the width it asks
+// for instead of being squeezed into the row (capsule tabs would cut every title).
+TEST_F(KitWidgets, ASidewaysRowScrollsRatherThanSqueezeItsContent) {
+    const QStringList titles{QStringLiteral("Promotional Text"), QStringLiteral("What's New in This Version"),
+                             QStringLiteral("Marketing URL")};
+    auto *tabs = new VeskCapsuleTabs(titles, 0);
+    VeskSidewaysScroll row(tabs);
+    row.resize(200, row.sizeHint().height());
+    row.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+    VeskCapsuleTabs alone(titles, 0);
+    alone.resize(2000, 40);
+    for (int i = 0; i < titles.size(); ++i)
+        EXPECT_DOUBLE_EQ(tabs->itemRect(i).width(), alone.itemRect(i).width()) << titles[i].toStdString();
+    EXPECT_GT(row.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(KitWidgets, LoadingOverlayWaitsForTheDelayDimsWithAFillAndTheAnimationPlays) {

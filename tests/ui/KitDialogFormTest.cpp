@@ -247,6 +247,21 @@ TEST_F(KitForms, AFileFieldOpensOnlyOnAClickBegunOnIt) {
     }
 }
 
+// A file field cuts a long path or prompt in its middle; its whole text is in its tooltip, for the
+// first text and for each one set later.
+TEST_F(KitForms, AFileFieldCutInTheMiddleKeepsItsWholeTextInItsTooltip) {
+    QWidget window;
+    const QString prompt = QStringLiteral("Seleccionar archivo JSON de cuenta de servicio…");
+    auto *field = new FileInputField(prompt, true, &window);
+    field->setGeometry(20, 20, 220, 40);
+    window.resize(300, 100);
+    window.show();
+    EXPECT_EQ(field->fieldArea()->toolTip(), prompt.toHtmlEscaped());
+    const QString path = QStringLiteral("/home/dev/keys/<play>/play-publisher@demo-project.iam.gserviceaccount.com.json");
+    field->setText(path, false);
+    EXPECT_EQ(field->fieldArea()->toolTip(), path.toHtmlEscaped());
+}
+
 TEST_F(KitForms, FileFieldAndFocusRing) {
     QWidget window;
     auto *field = new FileInputField(QStringLiteral("폴더를 고르세요"), true, &window);

@@ -8,6 +8,7 @@
 #include "credentials/views/KeyVaultFolderImportView.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/Keychain.h"
@@ -149,8 +150,10 @@ KeyVaultManagerView::KeyVaultManagerView(KeyVaultEntry::Kind kind, Layout layout
     auto *list = new QVBoxLayout(m_listPane);
     list->setContentsMargins(0, 12, 0, 0);
     list->setSpacing(8);
+    // The column grows with the text: at its default width its title, add button and empty
+    // note no longer fit in longer languages and larger text.
     if (layout == Layout::sideBySide)
-        m_listPane->setFixedWidth(300);
+        VeskStyle::follow(m_listPane, [pane = m_listPane] { pane->setFixedWidth(VeskTextScale::grownLength(300)); });
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(14, 0, 14, 0);

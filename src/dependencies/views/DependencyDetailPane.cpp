@@ -13,6 +13,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/WidgetBox.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
@@ -32,16 +33,50 @@ const QString detailJoin = QStringLiteral("  \u00b7  ");
 
 QString detailOrDash(const QString &text) { return text.isEmpty() ? QStringLiteral("\u2014") : text; }
 
-// The header row: when the library's name, its tags and the labelled buttons do not fit side by
-// side, the buttons drop their labels and keep their symbols, so the name is cut last and the row
-// keeps its height.
+// The header: the library's name and its tags, then its buttons. When they do not fit on one
+// line, the labelled buttons drop their labels and keep their symbols; where even that line is
+// wider than the pane (a long tag at a large text size), the buttons go on a line of their own
+// under the name. The name is cut last, and the pane never holds the page wider than the window.
 class DetailHeader : public QWidget {
 public:
-    DetailHeader(QWidget *parent) : QWidget(parent) {}
-    void track(QWidget *part) { m_parts << part; }
-    void trackLabelled(VeskOutlineButton *button) {
+    DetailHeader(QWidget *parent) : QWidget(parent) {
+        m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        m_layout->setContentsMargins({});
+        m_layout->setSpacing(spacing);
+        m_names = new QWidget(this);
+        m_names->setObjectName(QStringLiteral("detailNames"));
+        m_namesRow = WidgetBox::rowLayout(spacing, m_names);
+        m_buttons = new QWidget(this);
+        m_buttons->setObjectName(QStringLiteral("detailButtons"));
+        m_buttonsRow = WidgetBox::rowLayout(spacing, m_buttons);
+        m_layout->addWidget(m_names, 1);
+        m_layout->addWidget(m_buttons, 0, Qt::AlignLeft);
+        // The buttons' widths follow the text size while the header's own may stay the same.
+        VeskStyle::followTextSize(this, [this] { fit(); });
+    }
+    QWidget *names() const { return m_names; }
+    QWidget *buttons() const { return m_buttons; }
+    void addName(QWidget *part) { m_namesRow->addWidget(part); }
+    void endNames() { m_namesRow->addStretch(1); }
+    void addButton(QWidget *button) {
+        m_buttonsRow->addWidget(button);
+        m_fixed << button;
+    }
+    void addLabelled(VeskOutlineButton *button, const QString &symbol) {
         button->setAccessibleName(button->text());
-        m_labelled << Labelled{button, button->text(), button->sizeHint().width()};
+        m_buttonsRow->addWidget(button);
+        m_labelled << Labelled{button, button->text(), symbol};
+    }
+
+    // Narrowest with the buttons under the name and down to their symbols; as wide as one line
+    // of everything labelled would like, whichever way the header stands now, so the pane shares
+    // its width out the same before and after the buttons move.
+    QSize minimumSizeHint() const override {
+        const int width = std::max(m_names->minimumSizeHint().width(), buttonsWidth(false));
+        return {width, QWidget::minimumSizeHint().height()};
+    }
+    QSize sizeHint() const override {
+        return {m_names->sizeHint().width() + spacing + buttonsWidth(true), QWidget::sizeHint().height()};
     }
 
 protected:
@@ -51,31 +86,46 @@ protected:
     }
 
 private:
+    static constexpr int spacing = 8;
     struct Labelled {
         VeskOutlineButton *button;
         QString text;
-        int fullWidth;
+        QString symbol;
     };
 
+    // The buttons side by side, with their labels or with their symbols only.
+    int buttonsWidth(bool labelled) const {
+        int width = -spacing;
+        for (const QWidget *button : m_fixed)
+            width += button->sizeHint().expandedTo(button->minimumSize()).width() + spacing;
+        for (const Labelled &one : m_labelled)
+            width += VeskOutlineButton::sizeFor(labelled ? one.text : QString(), one.symbol, one.button->baseHeight()).width()
+                     + spacing;
+        return width;
+    }
+
     void fit() {
-        const int spacing = layout() ? layout()->spacing() : 0;
-        int needed = 0;
-        for (QWidget *part : std::as_const(m_parts))
-            needed += part->sizeHint().width() + spacing;
-        for (Labelled &labelled : m_labelled) {
-            if (!labelled.button->text().isEmpty())
-                labelled.fullWidth = labelled.button->sizeHint().width();
-            needed += labelled.fullWidth + spacing;
+        const int names = m_names->sizeHint().width() + spacing;
+        const bool oneLine = names + buttonsWidth(false) <= width();
+        const bool labelled = (oneLine ? names : 0) + buttonsWidth(true) <= width();
+        for (const Labelled &one : std::as_const(m_labelled)) {
+            const QString shown = labelled ? one.text : QString();
+            if (one.button->text() != shown)
+                one.button->setText(shown);
         }
-        const bool compact = needed - spacing > width();
-        for (const Labelled &labelled : std::as_const(m_labelled)) {
-            const QString shown = compact ? QString() : labelled.text;
-            if (labelled.button->text() != shown)
-                labelled.button->setText(shown);
+        const auto direction = oneLine ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_layout->direction() != direction) {
+            m_layout->setDirection(direction);
+            updateGeometry();
         }
     }
 
-    QList<QWidget *> m_parts;
+    QBoxLayout *m_layout;
+    QWidget *m_names;
+    QHBoxLayout *m_namesRow;
+    QWidget *m_buttons;
+    QHBoxLayout *m_buttonsRow;
+    QList<QWidget *> m_fixed;
     QList<Labelled> m_labelled;
 };
 
@@ -264,20 +314,25 @@ DependencyDetailPane::DependencyDetailPane(const Model &model, QWidget *parent) 
     auto *right = new PaneFill(VeskColor::sunken, 8, this);
     if (showsRelations(model)) {
         right->setObjectName(QStringLiteral("relationsHost"));
-        // The paths give up width before the pane makes the page wider than the window: their
-        // narrowest stays 360 points at every text size (the path boxes wrap), as a larger one
-        // would push the page past the window at large sizes.
-        right->setWidthRange(std::min(360, VeskTextScale::scaledHeight(360)), VeskTextScale::scaledHeight(520));
+        // The paths give up width first, before the header drops its labels or moves its buttons
+        // under the name: the details keep the width they ask for and the paths take the rest.
+        // Their narrowest stays 360 points at every text size (the path boxes wrap), as a larger
+        // one would push the page past the window at large sizes.
+        VeskStyle::followTextSize(right, [right] {
+            right->setWidthRange(std::min(360, VeskTextScale::scaledHeight(360)), VeskTextScale::scaledHeight(520));
+        });
+        layout->setStretchFactor(left, 0);
         auto *panel = new DependencyRelationsPanel(*model.graph, model.dependency.detail,
                                                    QLatin1Char(':') + model.module, model.paths, model.subtree,
                                                    model.badges, right);
         connect(panel, &DependencyRelationsPanel::selected, this, &DependencyDetailPane::selectKey);
         PaneFill::column(right, 0, {12, 12, 12, 12})->addWidget(panel);
-    } else {
-        right->setObjectName(QStringLiteral("updateLogHost"));
-        right->setFixedWidth(380);
-        PaneFill::column(right, 6, {12, 12, 12, 12})->addWidget(updateLogPanel(model));
+        layout->addWidget(right, 1, Qt::AlignTop);
+        return;
     }
+    right->setObjectName(QStringLiteral("updateLogHost"));
+    right->setFixedWidth(380);
+    PaneFill::column(right, 6, {12, 12, 12, 12})->addWidget(updateLogPanel(model));
     layout->addWidget(right, 0, Qt::AlignTop);
 }
 
@@ -285,28 +340,24 @@ QWidget *DependencyDetailPane::header(const Model &model) {
     const ProjectDependency &dependency = model.dependency;
     auto *host = new DetailHeader(this);
     host->setObjectName(QStringLiteral("detailHeader"));
-    auto *layout = new QHBoxLayout(host);
-    layout->setContentsMargins({});
-    layout->setSpacing(8);
-    auto *title = new VeskLabel(dependency.name, 14, QFont::DemiBold, VeskColor::ink, host);
+    QWidget *names = host->names();
+    auto *title = new VeskLabel(dependency.name, 14, QFont::DemiBold, VeskColor::ink, names);
     title->setObjectName(QStringLiteral("detailTitle"));
     title->setElide(Qt::ElideRight);
-    layout->addWidget(title, 0);
-    host->track(title);
+    host->addName(title);
     auto *kind = new VeskTag(ProjectDependency::localizedTitle(dependency.kind), VeskColor::accent,
-                             VeskTint(VeskColor::accentSoft), host);
+                             VeskTint(VeskColor::accentSoft), names);
     kind->setObjectName(QStringLiteral("kindCapsule"));
-    layout->addWidget(kind);
-    host->track(kind);
+    host->addName(kind);
     if (model.status.kind == DependencyLookups::LatestStatus::Kind::newer) {
-        auto *badge = new VeskTag(tr("새 버전"), VeskColor::onAccent, VeskTint(VeskColor::warn), host);
+        auto *badge = new VeskTag(tr("새 버전"), VeskColor::onAccent, VeskTint(VeskColor::warn), names);
         badge->setObjectName(QStringLiteral("newVersionBadge"));
-        layout->addWidget(badge);
-        host->track(badge);
+        host->addName(badge);
     }
-    layout->addStretch(1);
+    host->endNames();
 
-    m_repository = new VeskOutlineButton(tr("저장소 열기"), false, 26, host);
+    QWidget *buttons = host->buttons();
+    m_repository = new VeskOutlineButton(tr("저장소 열기"), false, 26, buttons);
     m_repository->setObjectName(QStringLiteral("openRepository"));
     m_repository->setSymbol(QStringLiteral("safari"));
     m_repository->setEnabled(model.repository.has_value());
@@ -314,11 +365,10 @@ QWidget *DependencyDetailPane::header(const Model &model) {
     if (model.repository)
         connect(m_repository, &QAbstractButton::clicked, this,
                 [url = *model.repository] { QDesktopServices::openUrl(url); });
-    layout->addWidget(m_repository);
-    host->trackLabelled(m_repository);
+    host->addLabelled(m_repository, QStringLiteral("safari"));
 
     if (dependency.lookupKey()) {
-        m_update = new VeskOutlineButton(model.isUpdating ? QString() : tr("업데이트"), false, 26, host);
+        m_update = new VeskOutlineButton(model.isUpdating ? QString() : tr("업데이트"), false, 26, buttons);
         m_update->setObjectName(QStringLiteral("detailUpdate"));
         if (model.isUpdating) {
             // While it runs the button holds only the kit's small loading mark.
@@ -334,20 +384,18 @@ QWidget *DependencyDetailPane::header(const Model &model) {
         m_update->setEnabled(!model.updateBlocked);
         m_update->setToolTip(KitText::toolTipText(model.updateBlocked.value_or(model.updateHelp)));
         connect(m_update, &QAbstractButton::clicked, this, &DependencyDetailPane::updateRequested);
-        layout->addWidget(m_update);
         if (model.isUpdating)
-            host->track(m_update);
+            host->addButton(m_update);
         else
-            host->trackLabelled(m_update);
+            host->addLabelled(m_update, QStringLiteral("arrow.up.circle"));
     }
 
-    auto *close = new VeskOutlineButton(QString(), false, 26, host);
+    auto *close = new VeskOutlineButton(QString(), false, 26, buttons);
     close->setObjectName(QStringLiteral("closeDetail"));
     close->setSymbol(QStringLiteral("xmark"));
     close->setToolTip(tr("닫기"));
     connect(close, &QAbstractButton::clicked, this, &DependencyDetailPane::closeRequested);
-    layout->addWidget(close);
-    host->track(close);
+    host->addButton(close);
     return host;
 }
 

@@ -94,6 +94,24 @@ private:
     QWidget *m_buttons;
 };
 
+// The main area: the sidebar at its own width beside the list column, whose panes wrap their
+// text. A plain splitter passes no height for a width on, so the page would give that column
+// the height of its hint and cut the panes' last lines; this one asks the column for its height
+// at the width it gets, and the page scrolls for the rest.
+class MainArea : public QSplitter {
+public:
+    MainArea(QWidget *parent) : QSplitter(Qt::Horizontal, parent) {}
+    bool hasHeightForWidth() const override { return count() == 2; }
+    int heightForWidth(int width) const override {
+        QWidget *sidebar = widget(0);
+        QWidget *column = widget(1);
+        const int columnWidth = width - sidebar->width() - handleWidth();
+        const int needed = column->hasHeightForWidth() ? column->heightForWidth(columnWidth)
+                                                       : column->minimumSizeHint().height();
+        return std::max({needed, sidebar->minimumSizeHint().height(), minimumHeight()});
+    }
+};
+
 } // namespace
 
 DependencyListView::DependencyListView(const PageContext &context)
@@ -286,7 +304,7 @@ void DependencyListView::build() {
     column->addWidget(divider);
 
     // Main area: sidebar, then the table with the selected library's details under it.
-    auto *main = new QSplitter(Qt::Horizontal, content);
+    auto *main = new MainArea(content);
     main->setChildrenCollapsible(false);
     // The list keeps room for a few rows however tall the bars above grow.
     main->setMinimumHeight(320);

@@ -260,7 +260,9 @@ DirectDependencyTreeView::DirectDependencyTreeView(const DependencyGraph &graph,
     auto *counts = new VeskLabel(countsText(brought, sharedWith.size()), 12, QFont::Normal, VeskColor::inkSecondary,
                                  header);
     counts->setObjectName(QStringLiteral("directTreeCounts"));
-    counts->setElide(Qt::ElideRight);
+    // Beside the name and the details button the counts take a second line rather than lose
+    // their end in longer languages and larger text.
+    counts->setWrap(true);
     headerRow->addWidget(counts, 1);
     headerRow->addSpacing(8);
     auto *details = new VeskOutlineButton(tr("상세 보기"), false, 26, header);

@@ -406,6 +406,9 @@ void PlayStoreImagesSource::addHeading(QHBoxLayout *line, QWidget *parent) {
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     m_typeTitle = new VeskLabel(QString(), 15, QFont::DemiBold, VeskColor::ink, parent);
+    // The heading shares its line with the page's buttons above a gallery that keeps its room:
+    // the requirement stops after two lines, and in longer languages and larger text its whole
+    // text is in its tooltip.
     m_requirement = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, parent);
     m_requirement->setWrap(true);
     m_requirement->setMaxLines(2);
@@ -430,4 +433,5 @@ void PlayStoreImagesSource::refreshOwn() {
                        m_controller.hasImageEdits(language, tile->type()), tile->type() == type);
     m_typeTitle->setText(playStoreImageTypeTitle(type));
     m_requirement->setText(playStoreImageTypeRequirement(type));
+    m_requirement->setToolTip(m_requirement->text().toHtmlEscaped());
 }

@@ -10,6 +10,7 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/WidgetBox.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -201,26 +202,24 @@ QWidget *StoreReleasePlan::shotChangeRow(const StoreSync::ShotChange &change, co
     auto *column = new QVBoxLayout(row);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    QList<QWidget *> tags;
-    auto *title = new VeskLabel(tr("스크린샷 · %1").arg(type.title), 12, QFont::DemiBold, VeskColor::ink);
-    title->setElide(Qt::ElideRight);
+    // The title, its tags and the counts flow onto a second line where one is too narrow for
+    // them, so the display type is always named in full (in longer languages and larger text
+    // the three no longer fit beside the revert button).
+    QList<QWidget *> lead{new VeskLabel(tr("스크린샷 · %1").arg(type.title), 12, QFont::DemiBold, VeskColor::ink)};
     if (!change.deleteIDs.isEmpty())
-        tags << new VeskTag(tr("지움 %1").arg(change.deleteIDs.size()), VeskColor::bad);
+        lead << new VeskTag(tr("지움 %1").arg(change.deleteIDs.size()), VeskColor::bad);
     if (!change.uploads.isEmpty())
-        tags << new VeskTag(tr("올림 %1").arg(change.uploads.size()), VeskColor::ok);
+        lead << new VeskTag(tr("올림 %1").arg(change.uploads.size()), VeskColor::ok);
     if (change.reorder)
-        tags << new VeskTag(tr("순서 변경"), VeskColor::inkSecondary);
+        lead << new VeskTag(tr("순서 변경"), VeskColor::inkSecondary);
+    lead << new VeskLabel(tr("%1장 → %n장", nullptr, int(change.items.size())).arg(remote.size()), 11, QFont::Normal,
+                          VeskColor::inkTertiary);
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
-    header->addWidget(title);
-    for (QWidget *tag : tags)
-        header->addWidget(tag);
-    header->addStretch(1);
-    header->addWidget(new VeskLabel(tr("%1장 → %n장", nullptr, int(change.items.size())).arg(remote.size()), 11, QFont::Normal,
-                                    VeskColor::inkTertiary));
+    header->addWidget(WidgetBox::flow(nullptr, 6, lead), 1);
     header->addWidget(panel.revertButton([this, locale = change.locale, displayType = change.displayType] {
         m_controller.revertShots(locale, displayType);
-    }));
+    }), 0, Qt::AlignTop);
     column->addLayout(header);
     column->addWidget(new VeskLabel(tr("적용 후 순서"), 11, QFont::DemiBold, VeskColor::inkSecondary));
     if (change.items.isEmpty())

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -297,7 +298,12 @@ void StoreScreenshotsSource::refreshCompare() {
 
 // ---- The store's own parts ----------------------------------------------------------------------
 
-void StoreScreenshotsSource::addHeading(QHBoxLayout *line, QWidget *parent) {
+void StoreScreenshotsSource::addHeading(QHBoxLayout *heading, QWidget *parent) {
+    // The controls on one line, what the chosen size asks for under them across their width:
+    // beside them it had only what the buttons left, which in longer languages and larger text
+    // is nothing at all.
+    auto *line = new QHBoxLayout;
+    line->setSpacing(heading->spacing());
     line->addWidget(shotsCaption(tr("대상 OS"), parent));
     m_platformTabs = new VeskCapsuleTabs({}, 0, parent);
     connect(m_platformTabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
@@ -312,11 +318,16 @@ void StoreScreenshotsSource::addHeading(QHBoxLayout *line, QWidget *parent) {
         if (!name.isEmpty() && name != displayType()) m_controller.setShotDisplayType(name);
     });
     line->addWidget(new PickerChrome(m_typePicker, std::nullopt, std::nullopt, parent));
+    line->addStretch(1);
     m_sizeText = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, parent);
     m_sizeText->setFontSpec(11, QFont::Normal, true);
-    m_sizeText->setElide(Qt::ElideRight);
+    m_sizeText->setWrap(true);
     m_sizeText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    line->addWidget(m_sizeText, 1);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(4);
+    column->addLayout(line);
+    column->addWidget(m_sizeText);
+    heading->addLayout(column, 1);
 }
 
 QWidget *StoreScreenshotsSource::makeGallery(QWidget *parent) {

@@ -219,16 +219,20 @@ void StoreTextInput::followFont(bool monospaced) {
 // ---- Header and state ---------------------------------------------------------------------------
 
 void storeFieldHeading(QHBoxLayout *header, bool showsLanguage, const QString &locale, const QString &fieldTitle) {
+    // The title takes a second line rather than be cut: beside the tag, the counter and the
+    // revert button a column has no room for it on one line in longer languages and larger text.
     if (showsLanguage) {
         auto *name = new VeskLabel(LanguageChoice::displayName(locale), 13, QFont::DemiBold, VeskColor::ink);
-        name->setElide(Qt::ElideRight);
+        name->setWrap(true);
+        name->setWholeWords(true);
         header->addWidget(name);
         auto *code = new VeskLabel(locale, 11, QFont::Normal, VeskColor::inkTertiary);
         code->setFontSpec(11, QFont::Normal, true);
         header->addWidget(code);
     } else {
         auto *title = new VeskLabel(fieldTitle, 12.5, QFont::DemiBold, VeskColor::ink);
-        title->setElide(Qt::ElideRight);
+        title->setWrap(true);
+        title->setWholeWords(true);
         header->addWidget(title);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/ResultGuard.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TestFlightController.h"
+#include "testflight/views/TFGroupParts.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -313,7 +314,7 @@ QWidget *TFFeedbackDetail::buildFacts(const TFFeedback &item, const QString &bui
         rows.append({tr("화면"), QString::number(item.screenWidthInPoints) + QStringLiteral(" × ") +
                                      QString::number(item.screenHeightInPoints)});
     for (const auto &[key, value] : rows) {
-        column->addWidget(new VeskKeyValueRow(key, value, std::nullopt, false, 70));
+        column->addWidget(new VeskKeyValueRow(key, value, std::nullopt, false, 90));
         m_texts << TextRules::labelled(key, value);
     }
     return facts;
@@ -325,14 +326,11 @@ QWidget *TFFeedbackDetail::buildCrashSection(const TFFeedback &item, const Shown
     auto *column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto *header = new QHBoxLayout;
-    header->addWidget(new VeskLabel(tr("충돌 로그"), 14, QFont::Bold, VeskColor::ink));
-    header->addStretch(1);
     m_saveCrashLog = new VeskOutlineButton(tr(".crash 로 저장…"), false, 28);
     m_saveCrashLog->setEnabled(log && !log->isEmpty());
     connect(m_saveCrashLog, &QAbstractButton::clicked, this, [this, item] { saveCrashLog(item); });
-    header->addWidget(m_saveCrashLog);
-    column->addLayout(header);
+    // Beside the facts the log's column is narrow at large text: the button then goes under the title.
+    column->addWidget(new TFSplitRow(new VeskLabel(tr("충돌 로그"), 14, QFont::Bold, VeskColor::ink), m_saveCrashLog));
     if (!log && shown.crashLogUnreadable) {
         const QString why = tr("충돌 로그를 불러오지 못했습니다. 이 항목을 다시 고르면 다시 읽습니다.");
         auto *failure = new VeskLabel(why, 12, QFont::Normal, VeskColor::inkTertiary);
