@@ -64,6 +64,8 @@ public:
         m_buttons = new QWidget(this);
         m_layout->addWidget(m_titles, 1);
         m_layout->addWidget(m_buttons, 0, Qt::AlignLeft);
+        // A new text size measures both lines afresh.
+        VeskStyle::follow(this, [this] { m_stackedNeed = 0; });
     }
     QBoxLayout *layoutOf() const { return m_layout; }
     QWidget *titles() const { return m_titles; }
@@ -80,7 +82,14 @@ protected:
         const QMargins margins = m_layout->contentsMargins();
         const int sideBySide = m_titles->minimumSizeHint().width() + m_layout->spacing() +
                                m_buttons->sizeHint().width() + margins.left() + margins.right();
-        const auto direction = width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        // The titles' narrowest width depends on how they are laid out: once stacked, the header
+        // goes back beside only at the width it stacked at, or the two layouts would hand the
+        // width back and forth within one resize without end.
+        const bool beside = m_layout->direction() == QBoxLayout::LeftToRight;
+        const auto direction = width() >= (beside ? sideBySide : std::max(sideBySide, m_stackedNeed))
+                                   ? QBoxLayout::LeftToRight
+                                   : QBoxLayout::TopToBottom;
+        if (beside && direction == QBoxLayout::TopToBottom) m_stackedNeed = sideBySide;
         if (m_layout->direction() != direction) {
             m_layout->setDirection(direction);
             m_layout->setSpacing(direction == QBoxLayout::LeftToRight ? 16 : 10);
@@ -92,6 +101,7 @@ private:
     QBoxLayout *m_layout;
     QWidget *m_titles;
     QWidget *m_buttons;
+    int m_stackedNeed = 0; // the width side by side needed when the header last stacked
 };
 
 // The main area: the sidebar at its own width beside the list column, whose panes wrap their
