@@ -239,13 +239,18 @@ void ProfileRegenerateSheet::refreshChoices() {
         if (!candidate.isExpired) ++selectableCertificates;
         if (candidate.wasInProfile && !candidate.isExpired) oldStillValid = true;
     }
-    auto *certificateHeader = LibraryParts::row(8);
-    certificateHeader->addWidget(new VeskLabel(tr("인증서"), 12.5, QFont::DemiBold, VeskColor::ink, certificates));
+    // The count goes under the title when large text leaves no room beside it, as in the devices'
+    // header, rather than widen the sheet past its window.
+    auto *certificateHeaderBox = new QWidget(certificates);
+    certificateHeaderBox->setObjectName(QStringLiteral("certificateHeader"));
+    auto *certificateHeader = new FlowLayout(8, certificateHeaderBox);
+    certificateHeader->setContentsMargins(0, 0, 0, 0);
+    certificateHeader->addWidget(
+        new VeskLabel(tr("인증서"), 12.5, QFont::DemiBold, VeskColor::ink, certificateHeaderBox));
     certificateHeader->addWidget(
         new VeskLabel(countText(int(m_controller.selectedCertificateIDs().size()), selectableCertificates), 11.5,
-                      QFont::Normal, VeskColor::inkSecondary, certificates));
-    certificateHeader->addStretch(1);
-    certificateLayout->addLayout(certificateHeader);
+                      QFont::Normal, VeskColor::inkSecondary, certificateHeaderBox));
+    certificateLayout->addWidget(certificateHeaderBox);
     if (const auto parsed = ProvisioningKinds::fromAscProfileType(m_controller.profile().profileType)) {
         const QString word = parsed->first == ProvisioningKind::development ? QStringLiteral("Development")
                                                                             : QStringLiteral("Distribution");
