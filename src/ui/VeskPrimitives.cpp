@@ -226,8 +226,39 @@ QFont VeskButtonBase::labelFont() const {
     return VeskFont::scaled(13.5, m_weight);
 }
 
+void VeskButtonBase::setWrap(bool wrap) {
+    if (wrap == m_wrap) return;
+    m_wrap = wrap;
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(wrap);
+    setSizePolicy(policy);
+    updateGeometry();
+}
+
 QSize VeskButtonBase::sizeHint() const {
-    return sizeFor(text(), m_symbol, m_height, m_padding, m_weight);
+    return m_wrap ? minimumSizeHint() : sizeFor(text(), m_symbol, m_height, m_padding, m_weight);
+}
+
+QSize VeskButtonBase::minimumSizeHint() const {
+    if (!m_wrap) return sizeHint();
+    const QFontMetricsF metrics(labelFont());
+    double widest = 0;
+    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    double width = widest + 2 * m_padding;
+    if (!m_symbol.isEmpty()) width += metrics.height() + 6;
+    const int least = int(std::ceil(width));
+    return {least, heightForWidth(least)};
+}
+
+int VeskButtonBase::heightForWidth(int width) const {
+    const QSize line = sizeFor(text(), m_symbol, m_height, m_padding, m_weight);
+    if (!m_wrap || width >= line.width()) return line.height();
+    const QFontMetricsF metrics(labelFont());
+    const double room = width - 2 * m_padding - (m_symbol.isEmpty() ? 0 : metrics.height() + 6);
+    const QRectF lines = metrics.boundingRect(QRectF(0, 0, std::max(room, 1.0), 1e6), Qt::TextWordWrap, text());
+    // More than one line keeps clear of the rounded border above and below.
+    return std::max(line.height(), int(std::ceil(lines.height())) + 12);
 }
 
 QSize VeskButtonBase::sizeFor(const QString &text, const QString &symbol, double height, double padding,
@@ -241,16 +272,21 @@ QSize VeskButtonBase::sizeFor(const QString &text, const QString &symbol, double
 }
 
 void VeskButtonBase::paintLabel(QPainter &painter, const QRectF &rect, const QColor &color) const {
-    paintLabel(painter, rect, color, text(), m_symbol, m_weight);
+    paintLabel(painter, rect, color, text(), m_symbol, m_weight, m_padding, m_wrap);
 }
 
 void VeskButtonBase::paintLabel(QPainter &painter, const QRectF &rect, const QColor &color, const QString &text,
-                                const QString &symbol, QFont::Weight weight) {
+                                const QString &symbol, QFont::Weight weight, double padding, bool wrap) {
     const QFont font = VeskFont::scaled(13.5, weight);
     const QFontMetricsF metrics(font);
     const double symbolSide = symbol.isEmpty() ? 0 : metrics.height() * 0.9;
     const double gap = symbol.isEmpty() ? 0 : 6;
-    const double textWidth = metrics.horizontalAdvance(text);
+    // Narrower than its line (a wrapping button in a narrow column), the label breaks at words.
+    const double room = rect.width() - 2 * padding - (symbol.isEmpty() ? 0 : metrics.height() + 6);
+    const double line = metrics.horizontalAdvance(text);
+    const bool wraps = wrap && line > room + 0.5 && room > 0;
+    const double textWidth =
+        wraps ? metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, text).width() : line;
     double x = rect.center().x() - (symbolSide + gap + textWidth) / 2;
     if (!symbol.isEmpty()) {
         VeskSymbol::paint(painter, symbol, QRectF(x, rect.center().y() - symbolSide / 2, symbolSide, symbolSide), color,
@@ -259,7 +295,8 @@ void VeskButtonBase::paintLabel(QPainter &painter, const QRectF &rect, const QCo
     }
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QRectF(x, rect.top(), textWidth + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+    painter.drawText(QRectF(x, rect.top(), textWidth + 1, rect.height()),
+                     Qt::AlignVCenter | (wraps ? Qt::AlignHCenter | Qt::TextWordWrap : Qt::AlignLeft), text);
 }
 
 bool VeskButtonBase::hitButton(const QPoint &pos) const {
@@ -331,7 +368,7 @@ void VeskOutlineButton::setDestructive(bool destructive) {
 
 void VeskOutlineButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    paint(painter, QRectF(rect()), text(), m_symbol, isEnabled(), looksPressed(), m_destructive, hasFocus());
+    paint(painter, QRectF(rect()), text(), m_symbol, isEnabled(), looksPressed(), m_destructive, hasFocus(), wraps());
 }
 
 QSize VeskOutlineButton::sizeFor(const QString &text, const QString &symbol, double height) {
@@ -339,7 +376,7 @@ QSize VeskOutlineButton::sizeFor(const QString &text, const QString &symbol, dou
 }
 
 void VeskOutlineButton::paint(QPainter &painter, const QRectF &rect, const QString &text, const QString &symbol,
-                              bool enabled, bool pressed, bool destructive, bool focused) {
+                              bool enabled, bool pressed, bool destructive, bool focused, bool wrap) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = rect.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -353,6 +390,6 @@ void VeskOutlineButton::paint(QPainter &painter, const QRectF &rect, const QStri
     if (focused) border = VeskPalette::accent();
     VeskStyle::fillAndStroke(painter, VeskStyle::rounded(body, 10), fill, border);
     painter.setOpacity(painter.opacity() * (enabled ? 1.0 : 0.4));
-    paintLabel(painter, body, destructive ? VeskPalette::bad() : VeskPalette::ink(), text, symbol, QFont::Medium);
+    paintLabel(painter, body, destructive ? VeskPalette::bad() : VeskPalette::ink(), text, symbol, QFont::Medium, 14, wrap);
     painter.restore();
 }

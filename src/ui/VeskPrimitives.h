@@ -114,8 +114,14 @@ public:
     void setBaseHeight(double height);
     // A symbol before the label ("folder"…).
     void setSymbol(const QString &name);
+    // A button that fills its column breaks its label at words onto more lines where the column
+    // is narrower than the label, rather than widening the column; it asks only for its widest word.
+    void setWrap(bool wrap);
+    bool wraps() const { return m_wrap; }
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_wrap; }
+    int heightForWidth(int width) const override;
     // Disabled buttons never look pressed.
     bool looksPressed() const { return isEnabled() && isDown(); }
 
@@ -126,13 +132,14 @@ protected:
     static QSize sizeFor(const QString &text, const QString &symbol, double height, double padding,
                          QFont::Weight weight);
     static void paintLabel(QPainter &painter, const QRectF &rect, const QColor &color, const QString &text,
-                           const QString &symbol, QFont::Weight weight);
+                           const QString &symbol, QFont::Weight weight, double padding = 0, bool wrap = false);
     bool hitButton(const QPoint &pos) const override;
 
     double m_height;
     double m_padding;
     QFont::Weight m_weight;
     QString m_symbol;
+    bool m_wrap = false;
 };
 
 // The filled accent button; pressed it darkens and shrinks to 98 % for 0.12 s.
@@ -163,7 +170,7 @@ public:
     // its size at the current text size.
     static QSize sizeFor(const QString &text, const QString &symbol, double height);
     static void paint(QPainter &painter, const QRectF &rect, const QString &text, const QString &symbol, bool enabled,
-                      bool pressed = false, bool destructive = false, bool focused = false);
+                      bool pressed = false, bool destructive = false, bool focused = false, bool wrap = false);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -219,7 +219,7 @@ QWidget *ProfileLibraryView::buildContent(QWidget *parent) {
 }
 
 QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
-    // 260 wide at least, wider where a line of it (the folder button at a large text size) needs more.
+    // 260 wide at least, wider where a line of it (the counts at a large text size) needs more.
     auto *scroll = new VeskColumnScroll(260, parent);
     scroll->setObjectName(QStringLiteral("librarySidebar"));
     // The three columns reach the page's lower edge and scroll under its bottom bar.
@@ -234,6 +234,9 @@ QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
     add->setObjectName(QStringLiteral("addProfiles"));
     add->setSymbol(QStringLiteral("folder.badge.plus"));
     add->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A longer language's label at a large text size takes a second line rather than push the
+    // three columns past the window.
+    add->setWrap(true);
     connect(add, &QAbstractButton::clicked, this, [this] {
         const QStringList picked = m_services.pickProfiles(this);
         if (!picked.isEmpty())
