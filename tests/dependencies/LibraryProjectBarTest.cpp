@@ -94,20 +94,30 @@ TEST(LibraryProjectBar, ShowsTheAppBuildTagOrTheWayBack) {
     EXPECT_EQ(bar.findChild<QWidget *>(qs("libraryUseAppBuild")), nullptr);
 }
 
+// An Android bar at the top of a window whose width the test sets.
+struct AndroidBarInWindow {
+    QTemporaryDir dir;
+    Defaults defaults{dir.filePath(qs("defaults.json"))};
+    LibraryProjectController projects{defaults};
+    const BusyGate writes;
+    QWidget window;
+    LibraryProjectBar *bar = new LibraryProjectBar(AppPlatform::android, projects, writes, &window);
+
+    AndroidBarInWindow() {
+        auto *column = new QVBoxLayout(&window);
+        column->addWidget(bar);
+        column->addStretch(1);
+    }
+};
+
 // The details move under a path their line would cut and come back once the line has room. The
 // move is asked by the path's texts as they learn their width, in the middle of the line's own
 // layout pass: taking a widget out of that line there pulled it from under the pass. A folder
 // longer than the path's field can ever grow stays cut wherever the details go, so they stay.
 TEST(LibraryProjectBar, MovesItsDetailsUnderAPathTheLineWouldCutAndBack) {
-    QTemporaryDir dir;
-    Defaults defaults(dir.filePath(qs("defaults.json")));
-    LibraryProjectController projects(defaults);
-    const BusyGate writes;
-    QWidget window;
-    auto *column = new QVBoxLayout(&window);
-    auto *bar = new LibraryProjectBar(AppPlatform::android, projects, writes, &window);
-    column->addWidget(bar);
-    column->addStretch(1);
+    AndroidBarInWindow shown;
+    QWidget &window = shown.window;
+    LibraryProjectBar *bar = shown.bar;
     LibraryTarget target;
     target.gradleRootPath = qs("/work/projects/mosaic/mosaic-android");
     target.module = qs("app");
@@ -138,6 +148,39 @@ TEST(LibraryProjectBar, MovesItsDetailsUnderAPathTheLineWouldCutAndBack) {
     widen(whole - 20);
     widen(whole);
     EXPECT_FALSE(bar->detailsWrapped()) << "the path's field is " << bar->pathButton()->pathArea()->width();
+}
+
+// A folder that never fits gives way by design; the name must not. Once the line cuts the name,
+// the details move under it even though the folder stays shortened there.
+TEST(LibraryProjectBar, MovesItsDetailsUnderANameTheLineWouldCutBesideAFolderThatNeverFits) {
+    AndroidBarInWindow shown;
+    QWidget &window = shown.window;
+    LibraryProjectBar *bar = shown.bar;
+    LibraryTarget target;
+    target.gradleRootPath =
+        qs("/work/projects/a-folder-whose-name-runs-on-and-on-past-any-field-the-bar-gives/mosaic-android-release");
+    target.module = qs("app");
+    target.flavor = qs("production");
+    target.buildType = qs("release");
+    bar->setTarget(target);
+    window.show();
+    VeskLabel *name = nullptr;
+    for (VeskLabel *label : bar->pathButton()->findChildren<VeskLabel *>())
+        if (label->text() == bar->pathButton()->shownName())
+            name = label;
+    ASSERT_NE(name, nullptr);
+    // Narrowed in steps, as a user drags the window's edge; at every step the name shows whole
+    // or the details have gone under it.
+    for (int width = 1800; width > 600; width -= 20) {
+        window.resize(width, 200);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return window.width() == width; }));
+        QCoreApplication::sendPostedEvents();
+        if (bar->detailsWrapped())
+            break;
+        EXPECT_FALSE(name->isCut()) << "at " << width << " px the name shows at " << name->width();
+    }
+    EXPECT_TRUE(bar->detailsWrapped());
+    EXPECT_FALSE(name->isCut());
 }
 
 } // namespace ProjectBarTests

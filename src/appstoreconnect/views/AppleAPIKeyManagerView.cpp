@@ -205,6 +205,8 @@ AppleAPIKeyManagerView::AppleAPIKeyManagerView(AppleKeyScreenServices services, 
     list->setSpacing(8);
     auto *header = new QHBoxLayout;
     m_countLabel = new VeskOverline(QString(), listContent);
+    // The count takes a second line rather than push the button past the pane's narrowest width.
+    m_countLabel->setWrap(true);
     header->addWidget(m_countLabel);
     header->addStretch(1);
     m_newKeyButton = new VeskOutlineButton(tr("새 키"), false, 26, listContent);

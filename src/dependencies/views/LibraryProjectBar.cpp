@@ -224,22 +224,31 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
 void LibraryProjectBar::placeDetails() {
     const QMargins margins = m_rowColumn->contentsMargins();
     const int room = contentsRect().width() - margins.left() - margins.right();
-    // Moving the details helps only a path that then fits its line whole, and the path's field
-    // grows no wider than its cap however much room the line gives.
-    bool cut = false;
+    // Moving the details helps only a path that then fits its line whole, or whose name does
+    // (the folder gives way by design and may stay shortened), and the path's field grows no
+    // wider than its cap however much room the line gives.
     int overflow = 0;
+    int nameOverflow = 0;
+    bool cut = false;
+    bool nameCut = false;
     for (const VeskLabel *label : m_path->findChildren<VeskLabel *>()) {
         if (!label->isVisible() || !label->isCut())
             continue;
+        const int missing = std::max(0, label->sizeHint().width() - label->width());
         cut = true;
-        overflow += std::max(0, label->sizeHint().width() - label->width());
+        overflow += missing;
+        if (label->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
+            nameCut = true;
+            nameOverflow += missing;
+        }
     }
-    const int pathNeeds = m_path->width() + overflow;
     const QWidget *field = m_path->pathArea();
-    const bool fieldCanGrow = field->width() + overflow <= field->maximumWidth();
     const int alone = room - m_line->itemAt(0)->sizeHint().width() - m_line->spacing();
+    const auto helps = [&](int missing) {
+        return field->width() + missing <= field->maximumWidth() && m_path->width() + missing <= alone;
+    };
     bool wrap = m_wrapped;
-    if (!m_wrapped && cut && fieldCanGrow && pathNeeds <= alone) {
+    if (!m_wrapped && ((cut && helps(overflow)) || (nameCut && helps(nameOverflow)))) {
         wrap = true;
         m_wrapRoom = room;
     } else if (m_wrapped && room >= m_wrapRoom + m_detailsHost->sizeHint().width() + m_line->spacing()) {

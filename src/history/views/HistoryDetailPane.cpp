@@ -247,8 +247,11 @@ QWidget *HistoryDetailPane::buildFileColumn() {
                                          HistoryStyle::font(12, QFont::Normal, true),
                                          flags.archiveExists ? HistoryStyle::textPrimary() : HistoryStyle::textTertiary(),
                                          nullptr));
-        auto *archiveActions = new QHBoxLayout;
-        archiveActions->setSpacing(8);
+        // The buttons go under one another when side by side they would widen the pane past its
+        // scroll area (long titles at large text).
+        auto *archiveRow = new QWidget;
+        auto *archiveActions = new FlowLayout(8, archiveRow);
+        archiveActions->setContentsMargins(0, 0, 0, 0);
         VeskButtonBase *show = actionButton(tr("아카이브 보기"), QStringLiteral("archivebox"), false);
         show->setEnabled(flags.archiveExists);
         connect(show, &QAbstractButton::clicked, this, &HistoryDetailPane::revealArchiveRequested);
@@ -259,8 +262,7 @@ QWidget *HistoryDetailPane::buildFileColumn() {
             connect(resign, &QAbstractButton::clicked, this, &HistoryDetailPane::resignRequested);
             archiveActions->addWidget(resign);
         }
-        archiveActions->addStretch(1);
-        stack->addLayout(archiveActions);
+        stack->addWidget(archiveRow);
         row->addLayout(stack, 1);
         column->addLayout(row);
     }
