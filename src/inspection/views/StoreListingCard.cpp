@@ -4,6 +4,7 @@
 #include "inspection/StoreListingCards.h"
 #include "inspection/views/ExplainInfoButton.h"
 #include "kit/VeskPalette.h"
+#include "kit/VeskTextScale.h"
 #include "platform/BoundedImageReader.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -140,8 +141,12 @@ StoreListingPrivacyCard::StoreListingPrivacyCard(const StoreListing &listing, QW
             lineRow->setContentsMargins(22, 0, 0, 0);
             lineRow->setSpacing(8);
             auto *type = new VeskLabel(InspectionExplanation::collectedDataTypeLabel(item.type), 12, QFont::Normal, VeskColor::ink);
-            type->setFixedWidth(150);
-            lineRow->addWidget(type, 0, Qt::AlignTop);
+            // The type column stays in line across items, wider with larger text; a name longer
+            // than it wraps instead of being cut.
+            wrapping(type)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            VeskStyle::followTextSize(type, [type] { type->setFixedWidth(VeskTextScale::scaledHeight(150)); });
+            // No alignment flag: an aligned item ignores the wrapped height of its label.
+            lineRow->addWidget(type, 0);
             QWidget *textColumn = new QWidget;
             QLayout *texts = WidgetBox::columnLayout(1, textColumn);
             QStringList purposes;

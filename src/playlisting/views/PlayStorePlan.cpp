@@ -14,6 +14,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/WidgetBox.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -191,12 +192,11 @@ QWidget *PlayStorePlan::textRow(StorePlanPanel &panel, const QString &key, const
     column->setSpacing(6);
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
-    header->addWidget(new VeskLabel(title, 12, QFont::DemiBold, VeskColor::ink, row));
     auto *counts = new VeskLabel(tr("%1자 → %n자", nullptr, int(TextRules::graphemeCount(after))).arg(TextRules::graphemeCount(before)), 11,
                                  QFont::Normal, VeskColor::inkTertiary, row);
     counts->setFontSpec(11, QFont::Normal, true);
-    header->addWidget(counts);
-    header->addStretch(1);
+    // A long field name with its counts goes onto two lines before the buttons beside it give way.
+    header->addWidget(WidgetBox::flow(row, 6, {new VeskLabel(title, 12, QFont::DemiBold, VeskColor::ink, row), counts}), 1);
     const bool expanded = panel.unfolds(key);
     if (isLong(before, after)) {
         auto *toggle = new StorePlainButton(expanded ? tr("접기") : tr("전체 보기"), QString(), 11.5, QFont::DemiBold,

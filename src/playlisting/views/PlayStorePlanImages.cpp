@@ -243,19 +243,22 @@ PlayPlanImageRow::PlayPlanImageRow(const PlayStoreSync::ImageChange &change, Pla
 
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
-    // The title and its tags wrap onto a further line when the panel is too narrow for them, the
-    // count and the revert button keep to the right.
-    QList<QWidget *> titled{new VeskLabel(tr("이미지 · %1").arg(playStoreImageTypeTitle(change.type)), 12, QFont::DemiBold,
-                                          VeskColor::ink)};
+    // The title wraps and its tags flow onto further lines when the panel is too narrow for them
+    // (a long image kind at large text is wider than the panel on its own); the count and the
+    // revert button keep to the right.
+    auto *title = new VeskLabel(tr("이미지 · %1").arg(playStoreImageTypeTitle(change.type)), 12, QFont::DemiBold,
+                                VeskColor::ink);
+    title->setWrap(true);
+    QList<QWidget *> tags;
     const auto addTag = [&](const QString &text, VeskTint tint) {
         m_tags << text;
-        titled << new VeskTag(text, tint);
+        tags << new VeskTag(text, tint);
     };
     if (!change.removedIDs.isEmpty()) addTag(tr("지움 %1").arg(change.removedIDs.size()), VeskColor::bad);
     if (!change.staged.isEmpty()) addTag(tr("올림 %1").arg(change.staged.size()), VeskColor::ok);
     const bool orderOnly = change.removedIDs.isEmpty() && change.reordered;
     if (orderOnly) addTag(tr("순서 변경"), VeskColor::inkSecondary);
-    header->addWidget(WidgetBox::flow(this, 6, titled), 1);
+    header->addWidget(WidgetBox::column(this, 4, {title, tags.isEmpty() ? nullptr : WidgetBox::flow(this, 6, tags)}), 1);
     m_count = tr("%1장 → %n장", nullptr, int(change.items.size())).arg(onGooglePlay.size());
     auto *count = new VeskLabel(m_count, 11, QFont::Normal, VeskColor::inkTertiary, this);
     count->setFontSpec(11, QFont::Normal, true);

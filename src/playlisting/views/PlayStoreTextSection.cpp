@@ -8,6 +8,7 @@
 #include "storeediting/views/StoreListingParts.h"
 #include "storeediting/views/StoreTextPane.h"
 #include "storeediting/views/StoreTextParts.h"
+#include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -20,12 +21,15 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <cmath>
 #include <utility>
 
 namespace {
 
-// The sunken capsule behind the field chips.
+// The sunken capsule behind the field chips. When the chips wrap onto more rows the ends keep
+// the roundness of one row instead of swelling into an oval.
 class ChipTray : public QWidget {
 public:
     using QWidget::QWidget;
@@ -34,7 +38,10 @@ protected:
     void paintEvent(QPaintEvent *) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(VeskStyle::capsule(QRectF(rect())), VeskPalette::sunken());
+        const QWidget *firstChip = findChild<PlayStoreFieldChip *>();
+        const double rowHeight = firstChip ? firstChip->height() + 6 : height();
+        p.fillPath(VeskStyle::rounded(QRectF(rect()), std::min({double(width()), double(height()), rowHeight}) / 2),
+                   VeskPalette::sunken());
     }
 };
 
@@ -187,10 +194,14 @@ QWidget *PlayStoreTextSection::buildSidebar() {
 }
 
 QWidget *PlayStoreTextSection::buildPane() {
+    // Long field names at large text do not fit four chips on one line: they wrap rather than
+    // widen the whole page.
     auto *tray = new ChipTray;
-    auto *chipRow = new QHBoxLayout(tray);
-    chipRow->setContentsMargins(3, 3, 3, 3);
-    chipRow->setSpacing(4);
+    auto *trayPadding = new QHBoxLayout(tray);
+    trayPadding->setContentsMargins(3, 3, 3, 3);
+    auto *chipHolder = new QWidget;
+    trayPadding->addWidget(chipHolder);
+    auto *chipRow = new FlowLayout(4, 4, FlowLayout::WidthReport::used, chipHolder);
     for (PlayStoreField field : allPlayStoreFields()) {
         auto *chip = new PlayStoreFieldChip(field);
         connect(chip, &QAbstractButton::clicked, this, [this, field] { m_controller.setSelectedField(field); });

@@ -1,14 +1,22 @@
 #include "storeediting/views/StoreTextPane.h"
 
+#include "ui/VeskStyle.h"
+
 #include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 // From this width one language's editors stand in two columns.
 constexpr int twoColumnWidth = 900;
 constexpr int sideMargin = 22;
+// The gap between the two columns of one language's editors.
+constexpr int columnGap = 18;
 
 } // namespace
 
@@ -36,6 +44,17 @@ StoreTextPane::StoreTextPane(QWidget *fieldChooser, Look look, QWidget *parent) 
     m_gridLength = new StoreGridLength(m_grid);
     fieldColumn->addWidget(storePageScroll(gridContent, Qt::ScrollBarAlwaysOn), 1);
     m_modes->addWidget(fieldPage);
+    // A new text size changes what the editors' headings need; they take their fonts in the same
+    // round, so the columns are decided once it is over.
+    VeskStyle::followTextSize(this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_shown == Shown::language && fitsTwoColumns() != m_twoColumns)
+                    place();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void StoreTextPane::retireEditors() {
@@ -77,7 +96,7 @@ void StoreTextPane::showField(const QList<std::function<QWidget *()>> &pieces, s
 
 void StoreTextPane::place() {
     if (m_shown == Shown::language) {
-        const bool two = m_paneWidth >= twoColumnWidth;
+        const bool two = fitsTwoColumns();
         auto *left = static_cast<QVBoxLayout *>(m_byLanguage.left->layout());
         auto *right = static_cast<QVBoxLayout *>(m_byLanguage.right->layout());
         // Narrow: every editor in order. Wide: the one that stands alone on the right, the others
@@ -103,10 +122,24 @@ void StoreTextPane::place() {
     }
 }
 
+bool StoreTextPane::fitsTwoColumns() const {
+    if (m_paneWidth < twoColumnWidth)
+        return false;
+    // In longer languages and at larger text an editor's heading can need more than half the pane:
+    // then the editors stand in one column rather than run past the right edge.
+    const auto *scroll = static_cast<const QScrollArea *>(m_modes->widget(0));
+    const int bar = scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                        ? 0
+                        : scroll->verticalScrollBar()->sizeHint().width();
+    const int column = (width() - 2 * sideMargin - bar - columnGap) / 2;
+    return std::all_of(m_editors.cbegin(), m_editors.cend(),
+                       [column](const QWidget *editor) { return editor->minimumSizeHint().width() <= column; });
+}
+
 void StoreTextPane::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     m_paneWidth = width() - (m_look.widthInsideMargins ? 2 * sideMargin : 0);
-    if ((m_shown == Shown::language && (m_paneWidth >= twoColumnWidth) != m_twoColumns)
+    if ((m_shown == Shown::language && fitsTwoColumns() != m_twoColumns)
         || (m_shown == Shown::field && m_columnsAt(m_paneWidth) != m_gridColumns))
         place();
 }

@@ -57,6 +57,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool fitsTwoColumns() const;
     enum class Shown { nothing, language, field };
     void retireEditors();
     void place();
