@@ -184,9 +184,9 @@ TEST_F(PlayStoreImagesAtTextSizes, TypeTitlesStayWholeInTheNarrowestSection) {
     }
 }
 
-// The heading's line and the controls' line give way in longer languages and larger text: the
-// type's title breaks between its words and the import menu moves to a line of its own, each
-// shown whole with the page as narrow as it goes; with room, the menu stays at the controls' end.
+// The controls' line gives way in longer languages and larger text: the import menu moves to a
+// line of its own, shown whole with the page as narrow as it goes, and the type's title stays
+// whole; with room, the menu stays at the controls' end.
 TEST_F(PlayStoreImagesAtTextSizes, HeadingAndControlsGiveWayRatherThanCutTheirTexts) {
     for (const char *catalogue : {"", "dovenrik_en", "dovenrik_es"}) {
         const ScopedCatalogue language(catalogue);

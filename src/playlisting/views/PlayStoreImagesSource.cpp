@@ -407,11 +407,8 @@ void PlayStoreImagesSource::addHeading(QHBoxLayout *line, QWidget *parent) {
     titles->setSpacing(2);
     m_typeTitle = new VeskLabel(QString(), 15, QFont::DemiBold, VeskColor::ink, parent);
     // The heading shares its line with the page's buttons above a gallery that keeps its room:
-    // in longer languages and larger text the title breaks between its words rather than push
-    // the buttons off the page, the requirement stops after two lines, and its whole text is in
-    // its tooltip.
-    m_typeTitle->setWrap(true);
-    m_typeTitle->setWholeWords(true);
+    // the requirement stops after two lines, and in longer languages and larger text its whole
+    // text is in its tooltip.
     m_requirement = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, parent);
     m_requirement->setWrap(true);
     m_requirement->setMaxLines(2);
