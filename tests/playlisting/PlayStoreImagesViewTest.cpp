@@ -22,6 +22,7 @@
 #include "storeimages/views/StoreShotList.h"
 #include "support/kit/KitSettingsFixture.h"
 #include "ui/VeskDialog.h"
+#include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
 
@@ -180,6 +181,46 @@ TEST_F(PlayStoreImagesAtTextSizes, TypeTitlesStayWholeInTheNarrowestSection) {
         for (const PlayImageTypeTile *tile : PlayStoreImagesSource::of(*shown.section).typeTiles())
             EXPECT_EQ(tile->shownTitle().toStdString(), playStoreImageTypeTitle(tile->type()).toStdString())
                 << VeskTextScale::percentText(scale).toStdString();
+    }
+}
+
+// The controls' line gives way in longer languages and larger text: the import menu moves to a
+// line of its own, shown whole with the page as narrow as it goes, and the type's title stays
+// whole; with room, the menu stays at the controls' end.
+TEST_F(PlayStoreImagesAtTextSizes, HeadingAndControlsGiveWayRatherThanCutTheirTexts) {
+    for (const char *catalogue : {"", "dovenrik_en", "dovenrik_es"}) {
+        const ScopedCatalogue language(catalogue);
+        ASSERT_TRUE(language.holds(catalogue)) << catalogue;
+        for (const double scale : {1.0, VeskTextScale::steps.back()}) {
+            defaults().setNumber(VeskSettings::textScaleKey, scale);
+            ShownImages shown;
+            StoreImagesPage &section = *shown.section;
+            QCoreApplication::processEvents();
+            const auto lineOf = [&](const QWidget *widget) {
+                return QRect(widget->mapTo(&section, QPoint()), widget->size());
+            };
+            const std::string where = std::string(catalogue) + " " + VeskTextScale::percentText(scale).toStdString();
+            const QWidget *menu = section.importMenu();
+            ASSERT_NE(menu, nullptr) << where;
+            if (scale == 1.0) {
+                const QRect tabs = lineOf(section.modeTabs());
+                const QRect at = lineOf(menu);
+                EXPECT_TRUE(at.top() < tabs.bottom() && tabs.top() < at.bottom()) << where << " has room in the row";
+            }
+            section.resize(section.minimumSizeHint().width(), 860);
+            QCoreApplication::processEvents();
+            EXPECT_GE(menu->width(), menu->sizeHint().width()) << where;
+            EXPECT_LE(lineOf(menu).right(), section.width()) << where;
+            const QString title = playStoreImageTypeTitle(ImgType::phoneScreenshots);
+            int titles = 0;
+            for (const VeskLabel *label : section.findChildren<VeskLabel *>())
+                if (label->text() == title && label->isVisible()) {
+                    ++titles;
+                    // Its height follows its new width once the layouts have settled.
+                    EXPECT_TRUE(TestSupport::waitUntil([&] { return !label->isCut(); })) << where;
+                }
+            EXPECT_GE(titles, 1) << where;
+        }
     }
 }
 

@@ -100,14 +100,13 @@ StoreImageTemplates::Frame StoreImageTemplates::frameSize(double aspect, double 
 StoreImageTemplates::StoreImageTemplates(double aspect, int count, double cornerRatio, std::function<QString(int)> title,
                                          const QString &subtitle, bool enabled, std::function<void()> action,
                                          QWidget *parent)
-    : QScrollArea(parent) {
+    : VeskSidewaysScroll(new QWidget, parent) {
     setObjectName(QStringLiteral("storeImageTemplates"));
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(false);
-    viewport()->setAutoFillBackground(false);
-    auto *row = new QWidget;
+    QWidget *row = widget();
+    // setWidget turns the row's background filling on; the page's own background must show
+    // through it. A row that claims to fill its background without painting one keeps whatever
+    // was drawn there before, such as the tiles of the previous set.
+    row->setAutoFillBackground(false);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(22, 2, 22, 2);
     layout->setSpacing(16);
@@ -121,14 +120,6 @@ StoreImageTemplates::StoreImageTemplates(double aspect, int count, double corner
         layout->addWidget(button, 0, Qt::AlignTop);
     }
     layout->addStretch(1);
-    row->adjustSize();
-    setWidget(row);
-    // setWidget turns the row's background filling on; the page's own background must show
-    // through it. A row that claims to fill its background without painting one keeps whatever
-    // was drawn there before, such as the tiles of the previous set.
-    row->setAutoFillBackground(false);
-    setFixedHeight(row->sizeHint().height());
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 QList<StoreImageTemplate *> StoreImageTemplates::frames() const {

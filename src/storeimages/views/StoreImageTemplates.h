@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/VeskSidewaysScroll.h"
+
 #include <QAbstractButton>
-#include <QScrollArea>
 #include <QSizeF>
 
 #include <functional>
@@ -35,8 +36,8 @@ private:
 };
 
 // A row of placeholder frames shown where a language has no picture of the kind being edited;
-// wider than the window, it scrolls sideways.
-class StoreImageTemplates : public QScrollArea {
+// wider than its place, it scrolls sideways under the wheel or a touchpad.
+class StoreImageTemplates : public VeskSidewaysScroll {
     Q_OBJECT
 public:
     struct Frame {

@@ -258,8 +258,9 @@ QWidget *StoreImagesPage::buildHeader() {
     setup.languageChosen = [this](const QString &code) { m_source->chooseLanguage(code); };
     setup.galleryChosen = [this](bool gallery) { setMode(gallery ? Mode::gallery : Mode::grid); };
     setup.columnsChosen = [this](int columns) { setThumbnailColumns(columns); };
-    m_listBar = new StoreShotListBar(second, header, std::move(setup));
+    setup.below = column;
     column->addLayout(second);
+    m_listBar = new StoreShotListBar(second, header, std::move(setup));
     return header;
 }
 

@@ -92,7 +92,7 @@ private:
 } // namespace
 
 StoreShotListBar::StoreShotListBar(QHBoxLayout *line, QWidget *parent, Setup setup)
-    : QObject(line), m_setup(std::move(setup)) {
+    : QObject(line), m_setup(std::move(setup)), m_line(line) {
     auto *chipHolder = new QWidget;
     auto *chipRow = new QHBoxLayout(chipHolder);
     chipRow->setContentsMargins(0, 0, 0, 0);
@@ -118,10 +118,80 @@ StoreShotListBar::StoreShotListBar(QHBoxLayout *line, QWidget *parent, Setup set
     if (!m_setup.reorderHelp.isEmpty()) m_reorderHint->setToolTip(m_setup.reorderHelp.toHtmlEscaped());
     line->addWidget(m_reorderHint);
     line->addStretch(1);
-    auto *importHolder = new QHBoxLayout;
+    m_importBox = new QWidget(parent);
+    m_importBox->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto *importHolder = new QHBoxLayout(m_importBox);
     importHolder->setContentsMargins(0, 0, 0, 0);
-    line->addLayout(importHolder);
+    line->addWidget(m_importBox);
     m_importMenu = new StoreImportMenuHolder(importHolder);
+    if (m_setup.below) {
+        // The line below keeps the hint at the left and the menu at the right edge they have in
+        // the row.
+        m_importLine = new QHBoxLayout;
+        m_importLine->setContentsMargins(0, 0, 0, 0);
+        m_importLine->addStretch(1);
+        m_setup.below->addLayout(m_importLine);
+        // Filters run last-installed first: the menu finds its place before the chips measure.
+        m_importBox->installEventFilter(this);
+        if (parent) parent->installEventFilter(this);
+    }
+}
+
+bool StoreShotListBar::eventFilter(QObject *watched, QEvent *event) {
+    if ((watched == m_importBox && event->type() == QEvent::LayoutRequest) ||
+        (watched == m_importBox->parentWidget() &&
+         (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)))
+        placeImport();
+    return QObject::eventFilter(watched, event);
+}
+
+void StoreShotListBar::placeImport() {
+    if (!m_importLine || !m_line->geometry().isValid()) return;
+    // What the rest of the row needs at the least, the chips given way to their one chip: nothing
+    // here depends on where the hint and the menu sit, so the choice settles at once and never
+    // swings. The menu leaves the row first, then the hint, each only while it lacks room.
+    const auto width = [](QWidget *widget) { return widget->isHidden() ? 0 : widget->sizeHint().width(); };
+    int others = 0;
+    int count = 0;
+    for (int i = 0; i < m_line->count(); ++i) {
+        QLayoutItem *item = m_line->itemAt(i);
+        QWidget *widget = item->widget();
+        if (widget == m_importBox || widget == m_reorderHint || item->isEmpty() || item->spacerItem()) continue;
+        others += widget == m_chipBox ? m_chipBox->minimumSizeHint().width() : item->sizeHint().width();
+        ++count;
+    }
+    const int room = m_line->geometry().width();
+    const int spacing = m_line->spacing();
+    const int hint = width(m_reorderHint);
+    const int menu = m_importBox->sizeHint().width();
+    const int withHint = others + (hint > 0 ? hint + spacing * count : 0);
+    const bool hintFits = hint == 0 || others + hint + spacing * count <= room;
+    const bool menuFits = hintFits && (menu == 0 || withHint + menu + spacing * (count + (hint > 0 ? 1 : 0)) <= room);
+    if (hintFits == m_hintInRow && menuFits == m_importInRow) return;
+    if (hintFits != m_hintInRow) {
+        m_hintInRow = hintFits;
+        if (hintFits) {
+            m_importLine->removeWidget(m_reorderHint);
+            // Back to its place just before the row's stretch.
+            int stretch = 0;
+            while (stretch < m_line->count() && !m_line->itemAt(stretch)->spacerItem()) ++stretch;
+            m_line->insertWidget(stretch, m_reorderHint);
+        } else {
+            m_line->removeWidget(m_reorderHint);
+            m_importLine->insertWidget(0, m_reorderHint);
+        }
+    }
+    if (menuFits != m_importInRow) {
+        m_importInRow = menuFits;
+        if (menuFits) {
+            m_importLine->removeWidget(m_importBox);
+            m_line->addWidget(m_importBox);
+        } else {
+            m_line->removeWidget(m_importBox);
+            m_importLine->addWidget(m_importBox);
+        }
+    }
+    static_cast<StoreLocaleChoice *>(m_chipBox)->decide();
 }
 
 void StoreShotListBar::show(const Shown &shown) {
@@ -134,6 +204,7 @@ void StoreShotListBar::show(const Shown &shown) {
     m_sizeTabs->setVisible(!shown.gallery);
     m_sizeTabs->setSelection(std::clamp(5 - shown.columns, 0, 2));
     m_reorderHint->setVisible(shown.reorderable);
+    placeImport();
     static_cast<StoreLocaleChoice *>(m_chipBox)->decide();
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QMenu;
 class QWidget;
@@ -16,7 +17,8 @@ class StoreImportMenuHolder;
 class VeskCapsuleTabs;
 
 // The row above a store's image list: the language chips, the grid or gallery choice, the
-// thumbnail size (in the grid only), the reorder hint and the import menu at the far end. Where
+// thumbnail size (in the grid only), the reorder hint and the import menu at the far end (on a
+// line below where even the given-way row leaves them no room). Where
 // the row has no room for every language's chip (forty languages, a narrow window), the chips
 // give way to the chip of the language shown, which opens a menu of all of them: the row then
 // holds neither the page nor its window wider than the screen. Both store pages build it into a
@@ -36,6 +38,9 @@ public:
         std::function<void(bool gallery)> galleryChosen;
         // 5, 4 or 3 tiles a row, from S, M and L.
         std::function<void(int columns)> columnsChosen;
+        // Where the import menu, then the reorder hint, go on a line of their own while the row
+        // has no room for them even with the chips given way; without it they stay in the row.
+        QBoxLayout *below = nullptr;
     };
     struct Shown {
         QList<StoreLocaleChipRow::Chip> chips;
@@ -60,8 +65,19 @@ public:
     QWidget *reorderHint() const { return m_reorderHint; }
     StoreImportMenuHolder *importMenu() const { return m_importMenu; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void placeImport();
+
     Setup m_setup;
+    QHBoxLayout *m_line = nullptr;
+    QHBoxLayout *m_importLine = nullptr;
+    QWidget *m_importBox = nullptr;
+    // Whether the reorder hint and the import menu sit in the row rather than on the line below.
+    bool m_hintInRow = true;
+    bool m_importInRow = true;
     QWidget *m_chipBox = nullptr;
     StoreLocaleChipRow *m_chips = nullptr;
     StoreLocaleMenuButton *m_menuButton = nullptr;
