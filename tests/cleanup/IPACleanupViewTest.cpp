@@ -204,12 +204,14 @@ TEST(IPACleanupView, SizesBelowAKilobyteReadInTheDisplayLanguage) {
     const TestSupport::DisplayLanguage spanish(QStringLiteral("es"));
     ASSERT_TRUE(spanish.installed());
     Screen s;
+    s.f.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
     s.f.tree.file("home/proj/node_modules/m", 1);
     s.f.tree.file("home/proj/ios/Pods/p", 998);
-    s.open();
+    IPACleanupView &view = s.open();
     EXPECT_TRUE(s.showsText(QStringLiteral("1 byte")));
     EXPECT_TRUE(s.showsText(QStringLiteral("998 bytes")));
     EXPECT_TRUE(s.showsText(QStringLiteral("Total 999 bytes")));
+    TestSupport::keepScreenshot(view, QStringLiteral("cleanup-es-small-sizes"));
 }
 
 TEST(IPACleanupView, RunningWorkLocksTheDeletionsItWouldCollideWith) {
