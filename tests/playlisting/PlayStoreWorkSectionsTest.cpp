@@ -3,6 +3,7 @@
 // action runs.
 
 #include "PlayStoreControllerRig.h"
+#include "kit/VeskTextScale.h"
 #include "platform/AppNotifications.h"
 #include "platform/OutsideFile.h"
 #include "playlisting/views/PlayPackageNameField.h"
@@ -15,6 +16,7 @@
 #include "support/FullDisk.h"
 #include "support/HeldAnswers.h"
 #include "support/LayoutWatch.h"
+#include "support/ScopedCatalogue.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/kit/KitSettingsFixture.h"
@@ -891,6 +893,48 @@ TEST(PlayStoreWorkSections, HeaderStagesTakeALineOfTheirOwnWhereTheRowCannotHold
         EXPECT_EQ(stagesBox.top() < nameBox.bottom(), c.inRow) << c.width;
         EXPECT_GE(header->width(), header->minimumSizeHint().width()) << c.width;
         EXPECT_GE(stages->width(), stages->minimumWidth()) << c.width;
+    }
+}
+
+class PlayStoreHeaderAtTextSizes : public KitSettingsTest {};
+
+// Wherever the header's row holds the release stages it gives them the width their titles read
+// whole at; where it cannot, they go under it rather than be squeezed until the titles are cut.
+TEST_F(PlayStoreHeaderAtTextSizes, StagesInTheRowHaveRoomForTheirWholeTitles) {
+    for (const char *catalogue : {"", "dovenrik_es"}) {
+        const ScopedCatalogue language(catalogue);
+        ASSERT_TRUE(language.holds(catalogue)) << catalogue;
+        defaults().setNumber(VeskSettings::textScaleKey, VeskTextScale::steps.back());
+        ControllerRig rig;
+        PageServices services;
+        services.add(rig.c());
+        QWidget window;
+        window.resize(1600, 900);
+        PlayStoreReleaseView view(androidPageContext(services));
+        view.setParent(&window);
+        rig.load();
+        rig.c().setSection(Section::images);
+        window.show();
+        int inRow = 0, under = 0;
+        for (int width = 600; width <= 1600; width += 20) {
+            LayoutWatch watch;
+            view.resize(width, 800);
+            ASSERT_TRUE(watch.settle()) << catalogue << " " << width << ": the layouts never came to rest";
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto *name = view.findChild<QWidget *>(QStringLiteral("languageMenu"));
+            ASSERT_TRUE(name) << width;
+            auto *stages = name->parentWidget()->findChild<QWidget *>(QStringLiteral("headerProgress"));
+            ASSERT_TRUE(stages) << width;
+            if (stages->y() >= name->y() + name->height()) {
+                ++under;
+                continue;
+            }
+            ++inRow;
+            EXPECT_GE(stages->width(), std::min(stages->sizeHint().width(), stages->maximumWidth()))
+                << catalogue << " " << width;
+        }
+        EXPECT_GT(inRow, 0) << catalogue;
+        EXPECT_GT(under, 0) << catalogue;
     }
 }
 

@@ -43,6 +43,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using Section = PlayStoreReleaseController::Section;
@@ -101,15 +103,18 @@ protected:
 private:
     void place() {
         const bool inRow = m_row->indexOf(m_stages) >= 0;
-        const int stagesMinimum = std::max(m_stages->minimumWidth(), m_stages->minimumSizeHint().width());
-        const int others = m_row->minimumSize().width() - (inRow ? stagesMinimum + m_row->spacing() : 0);
+        // The stages' titles read whole only at their preferred width, and the row gives the others
+        // theirs first; so the row holds the stages only where every item has its preferred width.
+        // Both widths are the same wherever the stages stand, so the choice does not flip.
+        const int stagesWidth = std::clamp(m_stages->sizeHint().width(), m_stages->minimumWidth(), m_stages->maximumWidth());
+        const int others = m_row->sizeHint().width() - (inRow ? stagesWidth + m_row->spacing() : 0);
         const QMargins margins = m_lines->contentsMargins();
         const int room = m_header->width() - margins.left() - margins.right();
-        const bool fits = room >= others + m_row->spacing() + std::max(stagesMinimum, m_stages->sizeHint().width());
+        const bool fits = room >= others + m_row->spacing() + stagesWidth;
         if (fits == inRow) return;
         if (fits) {
             m_lines->removeWidget(m_stages);
-            m_row->insertWidget(m_index, m_stages, 1);
+            m_row->insertWidget(m_index, m_stages);
         } else {
             m_row->removeWidget(m_stages);
             m_lines->addWidget(m_stages);
@@ -347,7 +352,9 @@ QWidget *PlayStoreReleaseView::makeHeader() {
         progress->setObjectName(QStringLiteral("headerProgress"));
         progress->setMinimumWidth(360);
         progress->setMaximumWidth(560);
-        row->addWidget(progress, 1);
+        // No stretch of its own: a row shares its room among stretched items down to their
+        // minimum, which would cut the titles while the spaces beside them still had room.
+        row->addWidget(progress);
         row->addStretch(1);
         new HeaderStages(header, lines, row, progress);
     }
