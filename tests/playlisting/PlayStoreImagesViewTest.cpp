@@ -305,15 +305,24 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().busyAction().isEmpty(); }));
 }
 
-// The question before removing all reads its count in each language's singular and plural: of
-// the three images, the last ones are taken out down to the count.
+// The question before removing all, and what it says stays, read their count in each language's
+// singular and plural: of the three images, the last ones are taken out down to the count.
 TEST(PlayStoreImagesView, TheRemoveAllQuestionReadsItsCountInEachLanguage) {
-    const CountedText cases[] = {
-        {"", 1, "ko-KR · 휴대전화 스크린샷 이미지 1장을 모두 뺄까요?"},
-        {"dovenrik_en", 1, "Remove the 1 image of ko-KR · Phone screenshots?"},
-        {"dovenrik_en", 2, "Remove all 2 images of ko-KR · Phone screenshots?"},
-        {"dovenrik_es", 1, "¿Quitar la 1 imagen de ko-KR · Capturas de pantalla de teléfono?"},
-        {"dovenrik_es", 2, "¿Quitar las 2 imágenes de ko-KR · Capturas de pantalla de teléfono?"},
+    const struct {
+        const char *catalogue;
+        int count;
+        const char *text, *message;
+    } cases[] = {
+        {"", 1, "ko-KR · 휴대전화 스크린샷 이미지 1장을 모두 뺄까요?",
+         "「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."},
+        {"dovenrik_en", 1, "Remove the 1 image of ko-KR · Phone screenshots?",
+         "It stays on Google Play until you click “Apply”, and “Revert this language” brings it back."},
+        {"dovenrik_en", 2, "Remove all 2 images of ko-KR · Phone screenshots?",
+         "They stay on Google Play until you click “Apply”, and “Revert this language” brings them back."},
+        {"dovenrik_es", 1, "¿Quitar la 1 imagen de ko-KR · Capturas de pantalla de teléfono?",
+         "Sigue en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» la recupera."},
+        {"dovenrik_es", 2, "¿Quitar las 2 imágenes de ko-KR · Capturas de pantalla de teléfono?",
+         "Siguen en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera."},
     };
     const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     for (const auto &c : cases) {
@@ -333,6 +342,7 @@ TEST(PlayStoreImagesView, TheRemoveAllQuestionReadsItsCountInEachLanguage) {
         QStringList texts;
         for (const ShownTexts::Text &text : ShownTexts::of(dialog)) texts << text.text;
         EXPECT_TRUE(texts.contains(title)) << texts.join(u'\n').toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.message))) << texts.join(u'\n').toStdString();
         dialog->cancelButton()->click();
     }
 }

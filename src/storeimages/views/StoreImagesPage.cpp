@@ -206,7 +206,8 @@ void StoreImagesPage::importFrom(const QString &sourceLanguage, bool replace) {
 
 void StoreImagesPage::confirmRemoveAll() {
     const StoreImagesTarget shown = target();
-    confirmStoreShotRemoveAll(this, removeAllTitle(), m_source->words().removeAllMessage, [this, shown] {
+    const QString message = m_source->words().removeAllMessage(int(entries().size()));
+    confirmStoreShotRemoveAll(this, removeAllTitle(), message, [this, shown] {
         m_source->removeAll(shown);
         setSelectedIndex(0);
     });

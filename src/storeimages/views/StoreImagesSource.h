@@ -39,7 +39,8 @@ public:
         // The question before all of a list goes, worded for its count (a count reads in each
         // language's plural form): %1 language, %2 kind.
         std::function<QString(int count)> removeAllTitle;
-        QString removeAllMessage; // what stays until the apply
+        // What stays until the apply, worded for the count whose removal it follows.
+        std::function<QString(int count)> removeAllMessage;
         QString refusedDrop;      // the drop frame's text when a drop would not be taken
         QString remoteRemoveHelp; // the remove button of a picture on the store
         QString revertHelp;
