@@ -5475,6 +5475,16 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
 </context>
 <context>
+    <name>ByteCountText</name>
+    <message numerus="yes">
+        <source>%n 바이트</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>

@@ -5427,6 +5427,15 @@
     </message>
 </context>
 <context>
+    <name>ByteCountText</name>
+    <message numerus="yes">
+        <source>%n 바이트</source>
+        <translation>
+            <numerusform>%n 字节</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>

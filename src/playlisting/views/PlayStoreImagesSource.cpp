@@ -408,9 +408,9 @@ void PlayStoreImagesSource::addHeading(QHBoxLayout *line, QWidget *parent) {
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     m_typeTitle = new VeskLabel(QString(), 15, QFont::DemiBold, VeskColor::ink, parent);
-    // The heading shares its line with the page's buttons above a gallery that keeps its room:
-    // the requirement stops after two lines, and in longer languages and larger text its whole
-    // text is in its tooltip.
+    // The title stays whole on its line (the page's buttons move under it where it needs the
+    // room); the requirement stops after two lines above a gallery that keeps its room, and in
+    // longer languages and larger text its whole text is in its tooltip.
     m_requirement = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, parent);
     m_requirement->setWrap(true);
     m_requirement->setMaxLines(2);

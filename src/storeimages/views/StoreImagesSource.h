@@ -106,7 +106,8 @@ public:
     virtual bool reorder(const QStringList &order, const StoreImagesTarget &target) = 0;
 
     // ---- The store's own parts ----------------------------------------------------------------
-    // The start of the page's first row, before its revert, remove-all and add buttons.
+    // The page's heading, beside its revert, remove-all and add buttons, or above them where the
+    // line has no room for the whole heading beside them.
     virtual void addHeading(QHBoxLayout *line, QWidget *parent) = 0;
     // A column on the page's left; none by default.
     virtual QWidget *makeSide(QWidget *parent);
