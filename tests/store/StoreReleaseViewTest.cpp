@@ -2,7 +2,9 @@
 #include "platform/SyncWait.h"
 #include "store/StoreIconCache.h"
 #include "support/HeldAnswers.h"
+#include "support/ScopedCatalogue.h"
 #include "support/Screenshot.h"
+#include "support/kit/KitSettingsFixture.h"
 
 #include "releaseeditor/views/StoreAppPicker.h"
 #include "releaseeditor/views/StoreHomeSection.h"
@@ -428,6 +430,111 @@ TEST(StoreProgressBar, marksTheStepsBehindAndTheOneAVersionIsAt) {
             EXPECT_EQ(steps[i].current, i == test.current) << int(test.state) << " " << i;
         }
     }
+}
+
+namespace {
+class StoreReleaseHeader : public KitSettingsTest {};
+
+// Where the header's review progress stands: beside the app menu on its line, or under it; and
+// what a user would see as broken about it (cut, squeezed, past its row, over another control).
+struct ProgressPlace {
+    bool beside = false;
+    QStringList faults;
+};
+
+ProgressPlace progressPlace(StoreReleaseView &view) {
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    const StoreProgressBar *progress = view.headerProgress();
+    const QWidget *row = progress->parentWidget();
+    const auto inView = [&view](const QWidget *widget) { return QRect(widget->mapTo(&view, QPoint()), widget->size()); };
+    const QRect bar = inView(progress);
+    ProgressPlace place;
+    place.beside = bar.top() < inView(view.appMenu()).bottom();
+    if (progress->width() < progress->minimumSizeHint().width())
+        place.faults << QStringLiteral("%1 px wide of %2").arg(progress->width()).arg(progress->minimumSizeHint().width());
+    if (progress->height() < progress->heightForWidth(progress->width()))
+        place.faults << QStringLiteral("%1 px high of %2").arg(progress->height()).arg(progress->heightForWidth(progress->width()));
+    if (!row->rect().contains(progress->geometry()) || row->height() < row->heightForWidth(row->width()) ||
+        inView(row).right() >= view.width())
+        place.faults << QStringLiteral("past its row");
+    for (const QWidget *other : {static_cast<const QWidget *>(view.appMenu()), static_cast<const QWidget *>(view.planButton()),
+                                 static_cast<const QWidget *>(view.keyMenuButton()),
+                                 static_cast<const QWidget *>(view.checkIndicator())})
+        if (other->isVisible() && inView(other).intersects(bar))
+            place.faults << QStringLiteral("over %1").arg(QString::fromLatin1(other->metaObject()->className()));
+    return place;
+}
+} // namespace
+
+// The review progress stands between the app menu and the buttons where the header's line has
+// room for all of them whole, and takes a line of its own under them where not. One width gives
+// one arrangement whichever way the window came to it, and a text-size change measures afresh.
+TEST_F(StoreReleaseHeader, theProgressGoesUnderTheOtherControlsWhereTheLineHasNoRoomAndComesBackWhereItHas) {
+    struct Case {
+        const char *catalogue;
+        double scale;
+        bool besideAt1280;
+    };
+    for (const Case &test : {Case{"", 1.0, true}, Case{"", 1.5, true}, Case{"dovenrik_es", 1.0, true},
+                             Case{"dovenrik_es", 1.5, false}}) {
+        SCOPED_TRACE(std::string(test.catalogue) + " " + std::to_string(test.scale));
+        const ScopedCatalogue language(test.catalogue);
+        ASSERT_TRUE(language.holds(test.catalogue));
+        defaults().setNumber(VeskSettings::textScaleKey, test.scale);
+        PageRig rig;
+        StoreReleaseController &c = rig.started();
+        StoreReleaseView &view = rig.open(c);
+        c.setSection(StoreReleaseController::Section::submit);
+        // A change waits: the discard button and the filled plan button with its count show.
+        c.setNotes(QStringLiteral("new notes"));
+        ASSERT_TRUE(view.headerProgress()->isVisible());
+        ASSERT_TRUE(view.discardButton()->isVisible());
+        ProgressPlace place = progressPlace(view);
+        EXPECT_EQ(place.beside, test.besideAt1280);
+        EXPECT_TRUE(place.faults.isEmpty()) << place.faults.join(QStringLiteral("; ")).toStdString();
+
+        // Narrowed step by step and widened again: the same place at each width on both ways,
+        // beside at the widest and never back beside once under on the way down.
+        QList<int> widths;
+        for (int width = 1700; width >= 1000; width -= 50) widths << width;
+        QMap<int, bool> down;
+        bool wentUnder = false;
+        for (int width : widths) {
+            view.resize(width, 800);
+            place = progressPlace(view);
+            down.insert(view.width(), place.beside);
+            EXPECT_TRUE(place.faults.isEmpty()) << view.width() << ": " << place.faults.join(QStringLiteral("; ")).toStdString();
+            EXPECT_FALSE(wentUnder && place.beside) << view.width();
+            wentUnder = wentUnder || !place.beside;
+        }
+        EXPECT_TRUE(down.last()) << "beside at the widest";
+        std::reverse(widths.begin(), widths.end());
+        for (int width : widths) {
+            view.resize(width, 800);
+            place = progressPlace(view);
+            EXPECT_EQ(place.beside, down.value(view.width())) << view.width();
+            EXPECT_TRUE(place.faults.isEmpty()) << view.width() << ": " << place.faults.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+
+    // Changed live: Spanish at 100 % keeps it beside at 1280, at 150 % it goes under, and back.
+    const ScopedCatalogue spanish("dovenrik_es");
+    defaults().setNumber(VeskSettings::textScaleKey, 1.0);
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    c.setSection(StoreReleaseController::Section::submit);
+    c.setNotes(QStringLiteral("new notes"));
+    EXPECT_TRUE(progressPlace(view).beside);
+    defaults().setNumber(VeskSettings::textScaleKey, 1.5);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !progressPlace(view).beside; }));
+    EXPECT_TRUE(progressPlace(view).faults.isEmpty()) << progressPlace(view).faults.join(QStringLiteral("; ")).toStdString();
+    defaults().setNumber(VeskSettings::textScaleKey, 1.0);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return progressPlace(view).beside; }));
+    EXPECT_TRUE(progressPlace(view).faults.isEmpty()) << progressPlace(view).faults.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIntoTheHistory) {

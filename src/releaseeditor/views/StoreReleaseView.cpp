@@ -16,6 +16,7 @@
 #include "store/StoreReleaseController.h"
 #include "testflight/TestFlightController.h"
 #include "ui/BusyWait.h"
+#include "ui/PlacingRow.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -30,6 +31,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStackedWidget>
+
+#include <algorithm>
 #include <QToolButton>
 
 namespace {
@@ -63,6 +66,97 @@ protected:
 
 private:
     StoreReleaseController &m_controller;
+};
+
+// The header's one line: the app menu at the leading edge, the review check and the buttons at
+// the trailing one, and the compact review progress between them where all of it fits whole;
+// where it does not (a longer language, a larger text size, a narrower window) the progress takes
+// a line of its own under the others. The choice is made from the parts' ideal widths, which the
+// move does not change, so one width always gives one arrangement; a text-size change asks for
+// room again and so measures afresh.
+class HeaderRow : public PlacingRow {
+public:
+    HeaderRow(QWidget *lead, QWidget *progress, QWidget *trail, QWidget *parent = nullptr)
+        : PlacingRow(parent), m_lead(lead), m_progress(progress), m_trail(trail) {
+        for (QWidget *part : {lead, progress, trail}) part->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool besideAt(int width) const { return !progressShown() || besideWidth() <= width; }
+
+    QSize sizeHint() const override {
+        const int width = progressShown() ? besideWidth() : ideal(m_lead) + gap + ideal(m_trail);
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        int width = least(m_lead) + gap + least(m_trail);
+        if (progressShown()) width = std::max(width, least(m_progress));
+        return {width, heightForWidth(width)};
+    }
+    int heightForWidth(int width) const override {
+        const int line = std::max(height(m_lead), height(m_trail));
+        if (!progressShown()) return line;
+        if (besideAt(width)) return std::max(line, m_progress->heightForWidth(progressWidth()));
+        return line + lineGap + m_progress->heightForWidth(std::min(progressWidth(), width));
+    }
+
+protected:
+    void place() override {
+        const int width = this->width();
+        const bool beside = besideAt(width);
+        const int trailWidth = std::clamp(width - gap - least(m_lead), least(m_trail), ideal(m_trail));
+        const int leadWidth = std::clamp(width - gap - trailWidth, least(m_lead), ideal(m_lead));
+        int line = std::max(height(m_lead), height(m_trail));
+        int progressHeight = 0;
+        if (progressShown()) {
+            const int progressAt = beside ? progressWidth() : std::min(progressWidth(), width);
+            progressHeight = m_progress->heightForWidth(progressAt);
+            if (beside) {
+                line = std::max(line, progressHeight);
+                // Centred in the room between the two ends, as far from each as it can be.
+                const int left = leadWidth + gap;
+                const int room = width - trailWidth - gap - left;
+                m_progress->setGeometry(left + std::max(0, (room - progressAt) / 2), (line - progressHeight) / 2,
+                                        progressAt, progressHeight);
+            } else {
+                m_progress->setGeometry(0, line + lineGap, progressAt, progressHeight);
+            }
+        }
+        m_lead->setGeometry(0, (line - height(m_lead)) / 2, leadWidth, height(m_lead));
+        m_trail->setGeometry(width - trailWidth, (line - height(m_trail)) / 2, trailWidth, height(m_trail));
+    }
+
+private:
+    // Between the progress and either end, and between the two ends without it.
+    static constexpr int gap = 26;
+    static constexpr int lineGap = 10;
+    // The compact progress spreads its dots over at least this much, however short its titles,
+    // and over no more than the most even where there is room to spare.
+    static constexpr int progressLeast = 360;
+    static constexpr int progressMost = 560;
+
+    static int ideal(const QWidget *widget) {
+        return std::max({widget->sizeHint().width(), widget->minimumSizeHint().width(), widget->minimumWidth()});
+    }
+    static int least(const QWidget *widget) {
+        return std::max(widget->minimumSizeHint().width(), widget->minimumWidth());
+    }
+    static int height(const QWidget *widget) {
+        return std::max({widget->sizeHint().height(), widget->minimumSizeHint().height(), widget->minimumHeight()});
+    }
+    bool progressShown() const {
+        return !(m_progress->isHidden() && m_progress->testAttribute(Qt::WA_WState_ExplicitShowHide));
+    }
+    int progressWidth() const {
+        return std::max(least(m_progress), std::clamp(m_progress->sizeHint().width(), progressLeast, progressMost));
+    }
+    int besideWidth() const { return ideal(m_lead) + gap + progressWidth() + gap + ideal(m_trail); }
+
+    QWidget *m_lead;
+    QWidget *m_progress;
+    QWidget *m_trail;
 };
 
 QWidget *padded(QWidget *child, QMargins margins) {
@@ -189,11 +283,6 @@ QWidget *StoreReleaseView::buildKeyNotice() {
 }
 
 QWidget *StoreReleaseView::buildHeader() {
-    auto *header = new QWidget;
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(22, 14, 22, 10);
-    row->setSpacing(10);
-
     m_appMenu = new StoreMenuLabel;
     m_appMenu->row()->setSpacing(10);
     m_appIcon = new HeaderIcon(m_controller);
@@ -208,23 +297,13 @@ QWidget *StoreReleaseView::buildHeader() {
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_appMenu->setToolTip(tr("앱 고르기"));
     connect(m_appMenu, &StoreMenuLabel::menuRequested, this, &StoreReleaseView::openAppMenu);
-    row->addWidget(m_appMenu);
-    row->addSpacing(16);
-    row->addStretch(1);
 
-    m_progressHolder = new QWidget;
-    auto *progressRow = new QHBoxLayout(m_progressHolder);
-    progressRow->setContentsMargins(0, 0, 0, 0);
-    progressRow->setSpacing(0);
     m_progress = new StoreProgressBar(StoreVersionState(), true);
-    m_progress->setMinimumWidth(360);
-    m_progress->setMaximumWidth(560);
-    m_progress->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    progressRow->addWidget(m_progress);
-    progressRow->addSpacing(16);
-    row->addWidget(m_progressHolder, 0);
-    row->addStretch(1);
 
+    auto *trail = new QWidget;
+    auto *row = new QHBoxLayout(trail);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
     m_check = new QWidget;
     auto *checkRow = new QHBoxLayout(m_check);
     checkRow->setContentsMargins(0, 0, 0, 0);
@@ -265,6 +344,11 @@ QWidget *StoreReleaseView::buildHeader() {
     connect(keyMenu, &QMenu::aboutToShow, this, &StoreReleaseView::openKeyMenu);
     m_keyButton->setMenu(keyMenu);
     row->addWidget(m_keyButton);
+
+    auto *header = new QWidget;
+    auto *column = new QVBoxLayout(header);
+    column->setContentsMargins(22, 14, 22, 10);
+    column->addWidget(new HeaderRow(m_appMenu, m_progress, trail));
     return header;
 }
 
@@ -321,7 +405,7 @@ void StoreReleaseView::refreshHeader() {
     m_appMenu->setAccessibleName(tr("앱: ") + (app ? app->name : QString()));
 
     const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
-    m_progressHolder->setVisible(snapshot && m_controller.section() != Section::home);
+    m_progress->setVisible(snapshot && m_controller.section() != Section::home);
     if (snapshot) m_progress->setState(snapshot->version.state);
 
     const std::optional<QDateTime> &checked = m_controller.lastChecked();

@@ -139,7 +139,6 @@ private:
     QWidget *m_chevron = nullptr;
     std::optional<bool> m_chevronChosen;
     StoreProgressBar *m_progress = nullptr;
-    QWidget *m_progressHolder = nullptr;
     QWidget *m_check = nullptr;
     StoreDot *m_checkDot = nullptr;
     VeskLabel *m_checkText = nullptr;
