@@ -4,11 +4,6 @@
 
 namespace {
 
-// The width a widget shows whole at.
-int idealWidth(const QWidget *widget) {
-    return std::max({widget->sizeHint().width(), widget->minimumSizeHint().width(), widget->minimumWidth()});
-}
-
 // As layouts do: a widget whose height follows its width keeps only a minimum set on it; its
 // minimum hint may be a taller one, for a narrower width.
 int heightAt(const QWidget *widget, int width) {

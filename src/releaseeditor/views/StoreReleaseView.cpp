@@ -87,12 +87,12 @@ public:
     bool besideAt(int width) const { return !progressShown() || besideWidth() <= width; }
 
     QSize sizeHint() const override {
-        const int width = progressShown() ? besideWidth() : ideal(m_lead) + gap + ideal(m_trail);
+        const int width = progressShown() ? besideWidth() : idealWidth(m_lead) + gap + idealWidth(m_trail);
         return {width, heightForWidth(width)};
     }
     QSize minimumSizeHint() const override {
-        int width = least(m_lead) + gap + least(m_trail);
-        if (progressShown()) width = std::max(width, least(m_progress));
+        int width = leastWidth(m_lead) + gap + leastWidth(m_trail);
+        if (progressShown()) width = std::max(width, leastWidth(m_progress));
         return {width, heightForWidth(width)};
     }
     int heightForWidth(int width) const override {
@@ -106,8 +106,8 @@ protected:
     void place() override {
         const int width = this->width();
         const bool beside = besideAt(width);
-        const int trailWidth = std::clamp(width - gap - least(m_lead), least(m_trail), ideal(m_trail));
-        const int leadWidth = std::clamp(width - gap - trailWidth, least(m_lead), ideal(m_lead));
+        const int trailWidth = std::clamp(width - gap - leastWidth(m_lead), leastWidth(m_trail), idealWidth(m_trail));
+        const int leadWidth = std::clamp(width - gap - trailWidth, leastWidth(m_lead), idealWidth(m_lead));
         int line = std::max(height(m_lead), height(m_trail));
         int progressHeight = 0;
         if (progressShown()) {
@@ -137,12 +137,6 @@ private:
     static constexpr int progressLeast = 360;
     static constexpr int progressMost = 560;
 
-    static int ideal(const QWidget *widget) {
-        return std::max({widget->sizeHint().width(), widget->minimumSizeHint().width(), widget->minimumWidth()});
-    }
-    static int least(const QWidget *widget) {
-        return std::max(widget->minimumSizeHint().width(), widget->minimumWidth());
-    }
     static int height(const QWidget *widget) {
         return std::max({widget->sizeHint().height(), widget->minimumSizeHint().height(), widget->minimumHeight()});
     }
@@ -150,9 +144,9 @@ private:
         return !(m_progress->isHidden() && m_progress->testAttribute(Qt::WA_WState_ExplicitShowHide));
     }
     int progressWidth() const {
-        return std::max(least(m_progress), std::clamp(m_progress->sizeHint().width(), progressLeast, progressMost));
+        return std::max(leastWidth(m_progress), std::clamp(m_progress->sizeHint().width(), progressLeast, progressMost));
     }
-    int besideWidth() const { return ideal(m_lead) + gap + progressWidth() + gap + ideal(m_trail); }
+    int besideWidth() const { return idealWidth(m_lead) + gap + progressWidth() + gap + idealWidth(m_trail); }
 
     QWidget *m_lead;
     QWidget *m_progress;
