@@ -16017,7 +16017,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다.</source>
-        <translation>Elige la plataforma con la que trabajar. Los datos de distribución y los nombres de archivo·carpetas funcionan igual en las dos.</translation>
+        <translation>Elige la plataforma con la que trabajar. Los datos de distribución y los nombres de archivos y carpetas funcionan igual en las dos.</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
