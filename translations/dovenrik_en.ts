@@ -5475,6 +5475,16 @@ They appear here when builds finish.</translation>
     </message>
 </context>
 <context>
+    <name>ByteCountText</name>
+    <message numerus="yes">
+        <source>%n 바이트</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
@@ -17296,9 +17306,12 @@ start building an IPA / APK.</translation>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
         <translation type="vanished">Remove all %3 images of %1 · %2?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>They stay on Google Play until you click “Apply”, and “Revert this language” brings them back.</translation>
+        <translation>
+            <numerusform>It stays on Google Play until you click “Apply”, and “Revert this language” brings it back.</numerusform>
+            <numerusform>They stay on Google Play until you click “Apply”, and “Revert this language” brings them back.</numerusform>
+        </translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
@@ -24740,9 +24753,12 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
         <translation type="vanished">Remove all %3 screenshots of %1 · %2?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>They stay in App Store Connect until you click “Apply”, and “Revert this language” brings them back.</translation>
+        <translation>
+            <numerusform>It stays in App Store Connect until you click “Apply”, and “Revert this language” brings it back.</numerusform>
+            <numerusform>They stay in App Store Connect until you click “Apply”, and “Revert this language” brings them back.</numerusform>
+        </translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>

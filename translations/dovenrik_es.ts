@@ -5475,6 +5475,16 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
 </context>
 <context>
+    <name>ByteCountText</name>
+    <message numerus="yes">
+        <source>%n 바이트</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
@@ -17292,9 +17302,12 @@ al generar un IPA / APK.</translation>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
         <translation type="vanished">¿Quitar las %3 imágenes de %1 · %2?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>Siguen en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
+        <translation>
+            <numerusform>Sigue en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» la recupera.</numerusform>
+            <numerusform>Siguen en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</numerusform>
+        </translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
@@ -24732,9 +24745,12 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
         <translation type="vanished">¿Quitar las %3 capturas de %1 · %2?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>Siguen en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</translation>
+        <translation>
+            <numerusform>Sigue en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» la recupera.</numerusform>
+            <numerusform>Siguen en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera.</numerusform>
+        </translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>

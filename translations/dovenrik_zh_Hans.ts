@@ -5427,6 +5427,15 @@
     </message>
 </context>
 <context>
+    <name>ByteCountText</name>
+    <message numerus="yes">
+        <source>%n 바이트</source>
+        <translation>
+            <numerusform>%n 字节</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
@@ -17163,9 +17172,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
         <translation type="vanished">要移除 %1 · %2 的全部 %3 张图片吗？</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>在点击“应用”之前，它们仍保留在 Google Play 上，可以用“还原此语言”恢复。</translation>
+        <translation>
+            <numerusform>在点击“应用”之前仍会保留在 Google Play 上，可以用“还原此语言”恢复。</numerusform>
+        </translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
@@ -24539,9 +24550,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
         <translation type="vanished">要移除 %1 · %2 的全部 %3 张屏幕截图吗？</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>在点击“应用”之前，它们仍保留在 App Store Connect 中，可以用“还原此语言”恢复。</translation>
+        <translation>
+            <numerusform>在点击“应用”之前仍会保留在 App Store Connect 中，可以用“还原此语言”恢复。</numerusform>
+        </translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>

@@ -5427,6 +5427,15 @@
     </message>
 </context>
 <context>
+    <name>ByteCountText</name>
+    <message numerus="yes">
+        <source>%n 바이트</source>
+        <translation>
+            <numerusform>%n 位元組</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CancellationError</name>
     <message>
         <source>취소됨</source>
@@ -17163,9 +17172,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 · %2 이미지 %3장을 모두 뺄까요?</source>
         <translation type="vanished">要移除 %1 · %2 的全部 %3 張圖片嗎？</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>在按下「套用」之前仍會保留在 Google Play 上，可用「還原此語言」恢復。</translation>
+        <translation>
+            <numerusform>在按下「套用」之前仍會保留在 Google Play 上，可用「還原此語言」恢復。</numerusform>
+        </translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)</source>
@@ -24539,9 +24550,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 · %2 스크린샷 %3장을 모두 뺄까요?</source>
         <translation type="vanished">要移除 %1 · %2 的全部 %3 張螢幕截圖嗎？</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
-        <translation>在按下「套用」之前仍會保留在 App Store Connect 上，可用「還原此語言」恢復。</translation>
+        <translation>
+            <numerusform>在按下「套用」之前仍會保留在 App Store Connect 上，可用「還原此語言」恢復。</numerusform>
+        </translation>
     </message>
     <message>
         <source>더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)</source>

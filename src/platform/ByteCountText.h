@@ -8,8 +8,9 @@
 // Byte counts as the program shows them.
 namespace ByteCountText {
 
-// A file size in decimal units with one fraction digit, worded by the locale ("1.2 MB",
-// "999 바이트"): file sizes, transfer progress, cache sizes and install pages all read the same.
+// A file size in decimal units with one fraction digit ("1.2 MB"), the number written by the
+// locale; below a kilobyte the count of bytes in the display language's words ("999 바이트",
+// "1 byte"). File sizes, transfer progress, cache sizes and install pages all read the same.
 QString file(qint64 bytes, const QLocale &locale = QLocale());
 
 // A memory or page alignment: whole kilobytes of 1,024 bytes followed by "KB" when the count is

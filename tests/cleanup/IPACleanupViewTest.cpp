@@ -5,6 +5,7 @@
 #include "cleanup/views/CleanupCheckRow.h"
 #include "kit/VeskSettings.h"
 #include "platform/FileReveal.h"
+#include "support/DisplayLanguage.h"
 #include "support/LayoutWatch.h"
 #include "support/Screenshot.h"
 #include "support/kit/LayoutAudit.h"
@@ -196,6 +197,21 @@ TEST(IPACleanupView, CheckedCachesAreTrashedAndAFolderHoldingTheOutputCannotBeCh
     EXPECT_TRUE(QFileInfo::exists(s.f.tree.path("home/proj/ios/Pods/p")));
     EXPECT_TRUE(QFileInfo::exists(s.f.tree.path("home/proj/dist/out/app.ipa")));
     EXPECT_TRUE(s.f.controller->selectedCacheIDs().isEmpty());
+}
+
+// A cache of one byte, in Spanish: Qt alone would write "1 bytes".
+TEST(IPACleanupView, SizesBelowAKilobyteReadInTheDisplayLanguage) {
+    const TestSupport::DisplayLanguage spanish(QStringLiteral("es"));
+    ASSERT_TRUE(spanish.installed());
+    Screen s;
+    s.f.defaults.setNumber(VeskSettings::textScaleKey, 1.5);
+    s.f.tree.file("home/proj/node_modules/m", 1);
+    s.f.tree.file("home/proj/ios/Pods/p", 998);
+    IPACleanupView &view = s.open();
+    EXPECT_TRUE(s.showsText(QStringLiteral("1 byte")));
+    EXPECT_TRUE(s.showsText(QStringLiteral("998 bytes")));
+    EXPECT_TRUE(s.showsText(QStringLiteral("Total 999 bytes")));
+    TestSupport::keepScreenshot(view, QStringLiteral("cleanup-es-small-sizes"));
 }
 
 TEST(IPACleanupView, RunningWorkLocksTheDeletionsItWouldCollideWith) {

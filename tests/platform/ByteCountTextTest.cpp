@@ -1,5 +1,7 @@
 #include "platform/ByteCountText.h"
 
+#include "support/DisplayLanguage.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -27,9 +29,37 @@ TEST(ByteCountText, FileSizesInDecimalUnitsWithOneFractionDigit) {
         {-2500, "-2.5 kB", "-2.5 kB"},
         {std::numeric_limits<qint64>::max(), "9.2 EB", "9.2 EB"},
     };
-    for (const auto &c : sizes) {
+    for (const auto &c : sizes)
         EXPECT_EQ(ByteCountText::file(c.bytes, korean), QString::fromUtf8(c.korean)) << c.bytes;
+    // The words below a kilobyte come from the display language's catalogue, as in the program,
+    // where an English locale always comes with English texts.
+    const TestSupport::DisplayLanguage shown(QStringLiteral("en"));
+    ASSERT_TRUE(shown.installed());
+    for (const auto &c : sizes)
         EXPECT_EQ(ByteCountText::file(c.bytes, english), QString::fromUtf8(c.english)) << c.bytes;
+}
+
+// Qt 6.4 writes "1 bytes" in English and Spanish and the Mainland "byte" in Taiwan; a kilobyte
+// and up it words right. Each display language as start-up sets it: catalogue and locale.
+TEST(ByteCountText, CountsBelowAKilobyteAreWordedInEachDisplayLanguage) {
+    const struct {
+        const char *language;
+        const char *zero, *one, *most, *kilobyte;
+    } languages[] = {
+        {"ko", "0 바이트", "1 바이트", "999 바이트", "1.0 kB"},
+        {"en", "0 bytes", "1 byte", "999 bytes", "1.0 kB"},
+        {"ja", "0 バイト", "1 バイト", "999 バイト", "1.0 KB"},
+        {"zh-Hans", "0 字节", "1 字节", "999 字节", "1.0 kB"},
+        {"zh-Hant", "0 位元組", "1 位元組", "999 位元組", "1.0 kB"},
+        {"es", "0 bytes", "1 byte", "999 bytes", "1,0 kB"},
+    };
+    for (const auto &c : languages) {
+        const QString code = QString::fromLatin1(c.language);
+        const TestSupport::DisplayLanguage shown(code);
+        ASSERT_TRUE(shown.installed() || code == QLatin1String("ko")) << c.language;
+        const std::pair<qint64, const char *> sizes[] = {{0, c.zero}, {1, c.one}, {999, c.most}, {1000, c.kilobyte}};
+        for (const auto &[bytes, text] : sizes)
+            EXPECT_EQ(ByteCountText::file(bytes), QString::fromUtf8(text)) << bytes << " in " << c.language;
     }
 }
 
@@ -37,9 +67,9 @@ TEST(ByteCountText, FileSizesFollowTheProgramsLocale) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
     EXPECT_EQ(ByteCountText::file(999), QStringLiteral("999 바이트"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(ByteCountText::file(999), QStringLiteral("999 bytes"));
     QLocale::setDefault(previous);
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    EXPECT_EQ(ByteCountText::file(999), QStringLiteral("999 bytes"));
 }
 
 TEST(ByteCountText, AlignmentsInWholeKilobytesOrBytes) {

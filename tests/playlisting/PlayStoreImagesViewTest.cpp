@@ -224,6 +224,84 @@ TEST_F(PlayStoreImagesAtTextSizes, HeadingAndControlsGiveWayRatherThanCutTheirTe
     }
 }
 
+// The type's title and the page's buttons share a line only while it has room for the whole
+// title beside every button; where not, the buttons go under the title, and come back once the
+// page is wide enough again. The choice rests on widths the move does not change, so it holds
+// on either side of its edge and does not swing while the layouts settle.
+TEST_F(PlayStoreImagesAtTextSizes, ButtonsGoUnderTheTitleOnlyWhileItsLineLacksRoom) {
+    const struct {
+        const char *catalogue;
+        double scale;
+        // With the page as narrow as its other rows let it go.
+        bool besideAtTheNarrowest;
+    } cases[] = {
+        {"", 1.0, true},
+        {"", VeskTextScale::steps.back(), true},
+        {"dovenrik_en", VeskTextScale::steps.back(), false},
+        {"dovenrik_es", 1.0, false},
+        {"dovenrik_es", VeskTextScale::steps.back(), false},
+    };
+    for (const auto &c : cases) {
+        const ScopedCatalogue language(c.catalogue);
+        ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
+        defaults().setNumber(VeskSettings::textScaleKey, c.scale);
+        ShownImages shown;
+        StoreImagesPage &section = *shown.section;
+        const std::string where = std::string(c.catalogue) + " " + VeskTextScale::percentText(c.scale).toStdString();
+        const QString titleText = playStoreImageTypeTitle(ImgType::phoneScreenshots);
+        const VeskLabel *title = nullptr;
+        for (const VeskLabel *label : section.findChildren<VeskLabel *>())
+            if (label->text() == titleText && label->isVisible()) title = label;
+        ASSERT_NE(title, nullptr) << where;
+        const QList<QWidget *> buttons{section.removeAllButton(), section.addButton()};
+        const auto spanOf = [&](const QWidget *widget) { return QRect(widget->mapTo(&section, QPoint()), widget->size()); };
+        const auto beside = [&] {
+            const QRect heading = spanOf(title);
+            const QRect add = spanOf(section.addButton());
+            return add.top() < heading.bottom() && heading.top() < add.bottom();
+        };
+        const auto showsWhole = [&](int width) {
+            section.resize(width, 860);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(section.width(), width) << where << ": the page grows no wider than its window";
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return !title->isCut(); })) << where << " at " << width;
+            for (const QWidget *button : buttons) {
+                EXPECT_GE(button->width(), button->sizeHint().width()) << where << " at " << width;
+                EXPECT_LE(spanOf(button).right(), section.width()) << where << " at " << width;
+            }
+        };
+
+        showsWhole(section.minimumSizeHint().width());
+        EXPECT_EQ(beside(), c.besideAtTheNarrowest) << where;
+        if (!c.besideAtTheNarrowest) {
+            for (const QWidget *button : buttons)
+                EXPECT_GT(spanOf(button).top(), spanOf(title).bottom()) << where << ": under the title";
+        }
+        showsWhole(2400);
+        EXPECT_TRUE(beside()) << where << ": back beside the title with room";
+
+        // At the edge and a pixel short of it: beside exactly while the line has its own width
+        // for the title and the buttons, and a second round of events moves nothing.
+        const QWidget *line = section.addButton()->parentWidget();
+        int narrow = section.minimumSizeHint().width();
+        int wide = 2400;
+        while (wide - narrow > 1) {
+            const int middle = (narrow + wide) / 2;
+            showsWhole(middle);
+            (beside() ? wide : narrow) = middle;
+        }
+        for (const int width : {wide, wide - 1}) {
+            showsWhole(width);
+            const bool settled = beside();
+            const QRect add = spanOf(section.addButton());
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(settled, line->width() >= line->sizeHint().width()) << where << " at " << width;
+            EXPECT_EQ(spanOf(section.addButton()), add) << where << " at " << width;
+        }
+    }
+}
+
 TEST(PlayStoreImagesView, DraggingATileWritesTheNewOrderOnceAndOnlyWhenItChanged) {
     const struct {
         const char *dragged;
@@ -305,15 +383,24 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().busyAction().isEmpty(); }));
 }
 
-// The question before removing all reads its count in each language's singular and plural: of
-// the three images, the last ones are taken out down to the count.
+// The question before removing all, and what it says stays, read their count in each language's
+// singular and plural: of the three images, the last ones are taken out down to the count.
 TEST(PlayStoreImagesView, TheRemoveAllQuestionReadsItsCountInEachLanguage) {
-    const CountedText cases[] = {
-        {"", 1, "ko-KR · 휴대전화 스크린샷 이미지 1장을 모두 뺄까요?"},
-        {"dovenrik_en", 1, "Remove the 1 image of ko-KR · Phone screenshots?"},
-        {"dovenrik_en", 2, "Remove all 2 images of ko-KR · Phone screenshots?"},
-        {"dovenrik_es", 1, "¿Quitar la 1 imagen de ko-KR · Capturas de pantalla de teléfono?"},
-        {"dovenrik_es", 2, "¿Quitar las 2 imágenes de ko-KR · Capturas de pantalla de teléfono?"},
+    const struct {
+        const char *catalogue;
+        int count;
+        const char *text, *message;
+    } cases[] = {
+        {"", 1, "ko-KR · 휴대전화 스크린샷 이미지 1장을 모두 뺄까요?",
+         "「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."},
+        {"dovenrik_en", 1, "Remove the 1 image of ko-KR · Phone screenshots?",
+         "It stays on Google Play until you click “Apply”, and “Revert this language” brings it back."},
+        {"dovenrik_en", 2, "Remove all 2 images of ko-KR · Phone screenshots?",
+         "They stay on Google Play until you click “Apply”, and “Revert this language” brings them back."},
+        {"dovenrik_es", 1, "¿Quitar la 1 imagen de ko-KR · Capturas de pantalla de teléfono?",
+         "Sigue en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» la recupera."},
+        {"dovenrik_es", 2, "¿Quitar las 2 imágenes de ko-KR · Capturas de pantalla de teléfono?",
+         "Siguen en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera."},
     };
     const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     for (const auto &c : cases) {
@@ -333,6 +420,7 @@ TEST(PlayStoreImagesView, TheRemoveAllQuestionReadsItsCountInEachLanguage) {
         QStringList texts;
         for (const ShownTexts::Text &text : ShownTexts::of(dialog)) texts << text.text;
         EXPECT_TRUE(texts.contains(title)) << texts.join(u'\n').toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.message))) << texts.join(u'\n').toStdString();
         dialog->cancelButton()->click();
     }
 }

@@ -16,6 +16,8 @@
 #include "provisioning/views/ProfilePackageList.h"
 #include "provisioning/views/ProfilePackagePane.h"
 #include "provisioning/views/ProfilesTabPage.h"
+#include "support/LayoutWatch.h"
+#include "support/ScopedCatalogue.h"
 #include "support/Screenshot.h"
 #include "support/kit/KitSettingsFixture.h"
 #include "ui/DeferredContent.h"
@@ -35,6 +37,7 @@
 #include <QScrollBar>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -217,6 +220,61 @@ TEST_F(LibraryChipsAtTextSizes, FilterChipGridTakesFewerColumnsBeforeATitleIsCut
     defaults().setNumber(VeskSettings::textScaleKey, 1.5);
     QCoreApplication::processEvents();
     EXPECT_LT(grid.columns(), 3) << "the same width holds fewer titles at 150 %";
+}
+
+class PackageHeaderAtTextSizes : public KitSettingsTest {};
+
+// The package column's header holds the select-all box, the counts and the trash whole within the
+// column: where the counts do not fit beside the box they go under it, and the bar is as tall as
+// what it holds at its width. Spanish runs longest there; Korean at the normal size keeps one line.
+TEST_F(PackageHeaderAtTextSizes, TheCountsGiveWayInsteadOfWideningTheColumn) {
+    const struct {
+        const char *catalogue;
+        double scale;
+        int column;
+        std::optional<bool> oneLine;
+    } cases[] = {
+        {"", 1.0, 360, true},          {"", 1.5, 300, std::nullopt},
+        {"dovenrik_es", 1.0, 480, true}, {"dovenrik_es", 1.2, 360, false},
+        {"dovenrik_es", 1.5, 360, false}, {"dovenrik_es", 1.5, 300, false},
+    };
+    for (const auto &c : cases) {
+        const ScopedCatalogue language(c.catalogue);
+        ASSERT_TRUE(language.holds(c.catalogue));
+        defaults().setNumber(VeskSettings::textScaleKey, c.scale);
+        Screen screen(sixPackages());
+        screen.view->selectAllBox()->click();
+        auto *columns = screen.view->findChild<QSplitter *>(QStringLiteral("libraryColumns"));
+        ASSERT_NE(columns, nullptr);
+        columns->setSizes({300, c.column, columns->width() - 300 - c.column});
+        LayoutWatch watch;
+        ASSERT_TRUE(watch.settle()) << watch.receivers().toStdString();
+        const std::string at = std::string(c.catalogue) + " " + VeskTextScale::percentText(c.scale).toStdString() +
+                               " in " + std::to_string(c.column);
+
+        const QWidget *column = screen.view->findChild<QWidget *>(QStringLiteral("packageColumn"));
+        const QWidget *header = screen.view->findChild<QWidget *>(QStringLiteral("packageHeader"));
+        const auto *count = screen.view->findChild<VeskLabel *>(QStringLiteral("packageCountLine"));
+        const QCheckBox *box = screen.view->selectAllBox();
+        const QWidget *trash = screen.view->deleteSelectedButton();
+        ASSERT_TRUE(column && header && count && trash->isVisible()) << at;
+        EXPECT_EQ(column->width(), c.column) << at;
+        EXPECT_LE(header->minimumSizeHint().width(), column->width()) << at;
+        EXPECT_EQ(header->height(), header->heightForWidth(header->width())) << at;
+        EXPECT_GE(box->width(), box->sizeHint().width()) << at;
+        EXPECT_FALSE(count->isCut()) << at << ": " << count->width() << "×" << count->height();
+        const QList<const QWidget *> parts{box, count, trash};
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(header->rect().contains(parts[i]->geometry())) << at << ", part " << i;
+            for (qsizetype j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                    << at << ", parts " << i << " " << j;
+        }
+        if (c.oneLine) {
+            EXPECT_EQ(count->geometry().top() < box->geometry().bottom(), *c.oneLine) << at;
+            EXPECT_EQ(header->height() == 52, *c.oneLine) << at;
+        }
+    }
 }
 
 TEST(ProfileLibraryView, EmptyLibraryShowsTheAddHint) {

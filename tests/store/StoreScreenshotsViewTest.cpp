@@ -541,15 +541,24 @@ TEST(StoreScreenshotsView, chosenFilesAreStagedInTheOrderTheFileManagerShowsThem
               (QStringList{"/c/shot1.png", "/a/Shot2.png", "/b/shot10.png"}));
 }
 
-// The question before removing all reads its count in each language's singular and plural: ja
-// holds two shots, and one of them is taken out for the singular.
+// The question before removing all, and what it says stays, read their count in each language's
+// singular and plural: ja holds two shots, and one of them is taken out for the singular.
 TEST(StoreScreenshotsView, theRemoveAllQuestionReadsItsCountInEachLanguage) {
-    const CountedText cases[] = {
-        {"", 1, "ja · iPhone 6.9″ 스크린샷 1장을 모두 뺄까요?"},
-        {"dovenrik_en", 1, "Remove the 1 screenshot of ja · iPhone 6.9″?"},
-        {"dovenrik_en", 2, "Remove all 2 screenshots of ja · iPhone 6.9″?"},
-        {"dovenrik_es", 1, "¿Quitar la 1 captura de ja · iPhone 6.9″?"},
-        {"dovenrik_es", 2, "¿Quitar las 2 capturas de ja · iPhone 6.9″?"},
+    const struct {
+        const char *catalogue;
+        int count;
+        const char *text, *message;
+    } cases[] = {
+        {"", 1, "ja · iPhone 6.9″ 스크린샷 1장을 모두 뺄까요?",
+         "「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."},
+        {"dovenrik_en", 1, "Remove the 1 screenshot of ja · iPhone 6.9″?",
+         "It stays in App Store Connect until you click “Apply”, and “Revert this language” brings it back."},
+        {"dovenrik_en", 2, "Remove all 2 screenshots of ja · iPhone 6.9″?",
+         "They stay in App Store Connect until you click “Apply”, and “Revert this language” brings them back."},
+        {"dovenrik_es", 1, "¿Quitar la 1 captura de ja · iPhone 6.9″?",
+         "Sigue en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» la recupera."},
+        {"dovenrik_es", 2, "¿Quitar las 2 capturas de ja · iPhone 6.9″?",
+         "Siguen en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera."},
     };
     for (const auto &c : cases) {
         const ScopedCatalogue language(c.catalogue);
@@ -571,6 +580,7 @@ TEST(StoreScreenshotsView, theRemoveAllQuestionReadsItsCountInEachLanguage) {
         QStringList texts;
         for (const ShownTexts::Text &text : ShownTexts::of(dialog)) texts << text.text;
         EXPECT_TRUE(texts.contains(title)) << texts.join(u'\n').toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.message))) << texts.join(u'\n').toStdString();
         dialog->cancelButton()->click();
     }
 }

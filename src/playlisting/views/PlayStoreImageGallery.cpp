@@ -24,13 +24,15 @@
 namespace {
 
 // The room of the large image: it takes what the row leaves and the picture fits inside it; the
-// picture's own height-for-width says nothing here.
+// picture's own height-for-width says nothing here. It asks for little height of its own, so
+// that the page's buttons and notices above it, on more lines in longer languages and larger
+// text, still leave the page inside its window: the picture is what gives way.
 class PlayGalleryPreviewRoom : public QWidget {
 public:
     explicit PlayGalleryPreviewRoom(QWidget *parent) : QWidget(parent) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
-    QSize sizeHint() const override { return {320, 320}; }
+    QSize sizeHint() const override { return {320, 240}; }
     QSize minimumSizeHint() const override { return {80, 80}; }
 
 protected:

@@ -33,8 +33,10 @@ StoreImagesSource::Words imageWords() {
     words.removeAllTitle = [](int count) {
         return PlayStoreImagesSource::tr("%1 · %2 이미지 %n장을 모두 뺄까요?", nullptr, count);
     };
-    words.removeAllMessage =
-        PlayStoreImagesSource::tr("「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.");
+    words.removeAllMessage = [](int count) {
+        return PlayStoreImagesSource::tr(
+            "「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.", nullptr, count);
+    };
     words.refusedDrop = PlayStoreImagesSource::tr("더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)");
     words.remoteRemoveHelp = PlayStoreImagesSource::tr("빼기 (적용할 때 Google Play 에서 지웁니다)");
     words.revertHelp = PlayStoreImagesSource::tr("이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다");
@@ -406,9 +408,9 @@ void PlayStoreImagesSource::addHeading(QHBoxLayout *line, QWidget *parent) {
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     m_typeTitle = new VeskLabel(QString(), 15, QFont::DemiBold, VeskColor::ink, parent);
-    // The heading shares its line with the page's buttons above a gallery that keeps its room:
-    // the requirement stops after two lines, and in longer languages and larger text its whole
-    // text is in its tooltip.
+    // The title stays whole on its line (the page's buttons move under it where it needs the
+    // room); the requirement stops after two lines above a gallery that keeps its room, and in
+    // longer languages and larger text its whole text is in its tooltip.
     m_requirement = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkTertiary, parent);
     m_requirement->setWrap(true);
     m_requirement->setMaxLines(2);

@@ -8,6 +8,7 @@
 #include "ui/WidgetBox.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -44,6 +45,144 @@ void LibraryFill::paintEvent(QPaintEvent *) {
     }
 }
 
+namespace {
+
+// The bar's two groups: what leads on the left and what trails on the right, side by side where
+// both show whole at their ideal widths, and the trailing group on a line of its own under the
+// leading one where not. Which of the two depends on the width alone, so a height that follows it
+// never changes the choice back.
+class HeaderBarLayout : public QLayout {
+public:
+    HeaderBarLayout(QWidget *bar, int spacing) : QLayout(bar) {
+        setContentsMargins(16, 0, 16, 0);
+        setSpacing(spacing);
+        for (QHBoxLayout **group : {&m_leading, &m_trailing}) {
+            *group = new QHBoxLayout;
+            (*group)->setContentsMargins(0, 0, 0, 0);
+            (*group)->setSpacing(spacing);
+            addChildLayout(*group);
+            m_items << *group;
+        }
+        // The trailing group keeps to the right edge on either line.
+        m_trailing->addStretch();
+    }
+
+    QHBoxLayout *leading() const { return m_leading; }
+    QHBoxLayout *trailing() const { return m_trailing; }
+
+    // Items belong in one of the groups; one added to the bar itself leads.
+    void addItem(QLayoutItem *item) override { m_leading->addItem(item); }
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem *itemAt(int index) const override { return m_items.value(index); }
+    QLayoutItem *takeAt(int index) override {
+        if (index < 0 || index >= m_items.size())
+            return nullptr;
+        QLayoutItem *item = m_items.takeAt(index);
+        if (item == m_leading)
+            m_leading = nullptr;
+        if (item == m_trailing)
+            m_trailing = nullptr;
+        return item;
+    }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+
+    int heightForWidth(int width) const override { return arrange(width).height; }
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        int inner = 0;
+        if (shown(m_leading))
+            inner += m_leading->sizeHint().width();
+        if (shown(m_trailing))
+            inner += m_trailing->sizeHint().width() + (inner ? spacing() : 0);
+        const int width = inner + m.left() + m.right();
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSize() const override {
+        // Beside each other or not, neither group gets less than its own minimum.
+        int inner = 0;
+        for (const QHBoxLayout *group : {m_leading, m_trailing})
+            if (shown(group))
+                inner = std::max(inner, group->minimumSize().width());
+        const QMargins m = contentsMargins();
+        return {inner + m.left() + m.right(), barHeight};
+    }
+    void setGeometry(const QRect &rect) override {
+        QLayout::setGeometry(rect);
+        const Arrangement a = arrange(rect.width());
+        const QMargins m = contentsMargins();
+        const int left = rect.left() + m.left();
+        const int inner = rect.width() - m.left() - m.right();
+        // What the groups take is centred in the bar when the bar is taller than that.
+        const int top = rect.top() + std::max(0, (rect.height() - a.content) / 2);
+        if (a.beside) {
+            if (shown(m_leading))
+                m_leading->setGeometry(QRect(left, top, a.leadingWidth, a.content));
+            if (shown(m_trailing)) {
+                const int x = a.leadingWidth ? left + a.leadingWidth + spacing() : left;
+                m_trailing->setGeometry(QRect(x, top, left + inner - x, a.content));
+            }
+            return;
+        }
+        m_leading->setGeometry(QRect(left, top, a.leadingWidth, a.leadingHeight));
+        const int under = a.leadingHeight + lineGap;
+        m_trailing->setGeometry(QRect(left, top + under, inner, a.content - under));
+    }
+
+private:
+    // The bar's height where what it holds takes one line of the normal text size: its look.
+    static constexpr int barHeight = 52;
+    // The room above and below what the bar holds where that needs more than the bar's height.
+    static constexpr int padding = 8;
+    static constexpr int lineGap = 4;
+
+    static bool shown(const QLayout *group) { return group && !group->isEmpty(); }
+    static int heightAt(const QLayout *group, int width) {
+        const int least = group->minimumSize().height();
+        return std::max(least, group->hasHeightForWidth() ? group->heightForWidth(width) : group->sizeHint().height());
+    }
+
+    struct Arrangement {
+        bool beside = true;
+        int leadingWidth = 0;
+        int leadingHeight = 0;
+        int content = 0; // the height the groups take together
+        int height = 0;  // the bar's
+    };
+    Arrangement arrange(int width) const {
+        const QMargins m = contentsMargins();
+        const int inner = std::max(0, width - m.left() - m.right());
+        Arrangement a;
+        const bool lead = shown(m_leading);
+        const bool trail = shown(m_trailing);
+        if (lead)
+            a.leadingWidth = std::min(inner, m_leading->sizeHint().width());
+        // A count that would wrap into a narrow strip beside the leading items reads better on a
+        // line of its own.
+        if (lead && trail)
+            a.beside = m_leading->sizeHint().width() + spacing() + m_trailing->sizeHint().width() <= inner;
+        if (a.beside) {
+            if (lead)
+                a.leadingHeight = heightAt(m_leading, a.leadingWidth);
+            int trailing = 0;
+            if (trail)
+                trailing = heightAt(m_trailing, lead ? inner - a.leadingWidth - spacing() : inner);
+            a.content = std::max(a.leadingHeight, trailing);
+        } else {
+            a.leadingHeight = heightAt(m_leading, a.leadingWidth);
+            a.content = a.leadingHeight + lineGap + heightAt(m_trailing, inner);
+        }
+        a.height = std::max(barHeight, a.content + 2 * padding);
+        return a;
+    }
+
+    QHBoxLayout *m_leading = nullptr;
+    QHBoxLayout *m_trailing = nullptr;
+    QList<QLayoutItem *> m_items;
+};
+
+} // namespace
+
 namespace LibraryParts {
 
 QWidget *divider(QWidget *parent) {
@@ -59,16 +198,11 @@ QVBoxLayout *column(QWidget *owner, int spacing, int margin) {
 
 QHBoxLayout *row(int spacing) { return WidgetBox::rowLayout(spacing); }
 
-QHBoxLayout *headerBar(QWidget *parent, const QString &name, int spacing, QWidget **bar) {
+HeaderBar headerBar(QWidget *parent, const QString &name, int spacing) {
     auto *header = new LibraryFill(VeskColor::surface, parent);
     header->setObjectName(name);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(16, 0, 16, 0);
-    row->setSpacing(spacing);
-    // At large text sizes the bar grows with its items rather than cutting them.
-    VeskStyle::follow(header, [header] { header->setFixedHeight(std::max(52, header->layout()->minimumSize().height())); });
-    *bar = header;
-    return row;
+    auto *layout = new HeaderBarLayout(header, spacing);
+    return {header, layout->leading(), layout->trailing()};
 }
 
 QWidget *infoRow(const QString &label, const QString &value, bool monospaced, VeskTint color, QWidget *parent) {

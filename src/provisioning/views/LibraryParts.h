@@ -38,8 +38,16 @@ QWidget *divider(QWidget *parent = nullptr);
 // The kit's box layouts with the margin the library's columns use on every side.
 QVBoxLayout *column(QWidget *owner, int spacing, int margin = 0);
 QHBoxLayout *row(int spacing);
-// The 52-point header bar of a column on the surface, its items in the returned row.
-QHBoxLayout *headerBar(QWidget *parent, const QString &name, int spacing, QWidget **bar);
+// The header bar of a column on the surface, 52 points high where what it holds takes one line:
+// the leading items at its left, the trailing ones at its right. Where the trailing ones do not
+// show whole beside the leading ones they take a line of their own under them, and the bar grows
+// with what it holds at its width.
+struct HeaderBar {
+    QWidget *bar = nullptr;
+    QHBoxLayout *leading = nullptr;
+    QHBoxLayout *trailing = nullptr;
+};
+HeaderBar headerBar(QWidget *parent, const QString &name, int spacing);
 // A label column 88 points wide and the value, selectable and wrapping, beside it.
 QWidget *infoRow(const QString &label, const QString &value, bool monospaced, VeskTint color,
                  QWidget *parent = nullptr);

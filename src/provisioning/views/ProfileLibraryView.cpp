@@ -286,8 +286,8 @@ QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
     column->setObjectName(QStringLiteral("packageColumn"));
     auto *layout = WidgetBox::columnLayout(0, column);
 
-    QWidget *header = nullptr;
-    QHBoxLayout *row = LibraryParts::headerBar(column, QStringLiteral("packageHeader"), 8, &header);
+    const LibraryParts::HeaderBar bar = LibraryParts::headerBar(column, QStringLiteral("packageHeader"), 8);
+    QWidget *header = bar.bar;
     m_selectAll = new QCheckBox(tr("전체 선택"), header);
     m_selectAll->setObjectName(QStringLiteral("selectAllPackages"));
     VeskStyle::follow(m_selectAll, [box = m_selectAll] { box->setFont(VeskFont::scaled(12.5)); });
@@ -296,16 +296,16 @@ QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
             m_library.toggleSelectAllPackages();
         scheduleUpdate();
     });
-    row->addWidget(m_selectAll);
-    row->addStretch();
-    row->addSpacing(8);
+    bar.leading->addWidget(m_selectAll);
+    bar.trailing->addSpacing(8);
     m_countLine = new VeskOverline(QString(), header);
     m_countLine->setObjectName(QStringLiteral("packageCountLine"));
-    // Beside the select-all box the counts take a second line rather than widen the column.
+    // The counts never widen the column: where they do not fit beside the select-all box they go
+    // under it, and wrap there if they must.
     m_countLine->setWrap(true);
     m_countLine->setWholeWords(true);
     m_countLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(m_countLine);
+    bar.trailing->addWidget(m_countLine);
     auto *trash = new QToolButton(header);
     trash->setObjectName(QStringLiteral("deleteSelection"));
     trash->setAutoRaise(true);
@@ -322,7 +322,7 @@ QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
     });
     connect(trash, &QAbstractButton::clicked, this, [this] { m_library.requestDeleteSelection(); });
     m_trashSelected = trash;
-    row->addWidget(trash);
+    bar.trailing->addWidget(trash);
     layout->addWidget(header);
     layout->addWidget(LibraryParts::divider(column));
 

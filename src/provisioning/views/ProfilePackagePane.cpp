@@ -159,10 +159,9 @@ ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, Profil
     setObjectName(QStringLiteral("packagePane"));
     auto *layout = WidgetBox::columnLayout(0, this);
 
-    QWidget *header = nullptr;
-    QHBoxLayout *headerRow = LibraryParts::headerBar(this, QStringLiteral("packagePaneHeader"), 10, &header);
-    headerRow->addWidget(new VeskOverline(tr("상세"), header));
-    headerRow->addStretch();
+    const LibraryParts::HeaderBar bar = LibraryParts::headerBar(this, QStringLiteral("packagePaneHeader"), 10);
+    QWidget *header = bar.bar;
+    bar.leading->addWidget(new VeskOverline(tr("상세"), header));
     m_progress = new QWidget(header);
     auto *progressRow = new QHBoxLayout(m_progress);
     progressRow->setContentsMargins(0, 0, 0, 0);
@@ -170,7 +169,7 @@ ProfilePackagePane::ProfilePackagePane(ProfileLibraryController &library, Profil
     progressRow->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small, m_progress));
     m_progressText = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::inkSecondary, m_progress);
     progressRow->addWidget(m_progressText);
-    headerRow->addWidget(m_progress);
+    bar.trailing->addWidget(m_progress);
     layout->addWidget(header);
     // The notice goes under the bar, wrapped over the pane's width: the file a folder's add
     // passed over is named at the end of it, where a cut in the middle of one line lost it.

@@ -36,8 +36,11 @@ StoreImagesSource::Words screenshotWords() {
     words.removeAllTitle = [](int count) {
         return StoreScreenshotsSource::tr("%1 · %2 스크린샷 %n장을 모두 뺄까요?", nullptr, count);
     };
-    words.removeAllMessage = StoreScreenshotsSource::tr(
-        "「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.");
+    words.removeAllMessage = [](int count) {
+        return StoreScreenshotsSource::tr(
+            "「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다.", nullptr,
+            count);
+    };
     words.refusedDrop = StoreScreenshotsSource::tr("더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)");
     words.remoteRemoveHelp = StoreScreenshotsSource::tr("빼기 (적용할 때 App Store Connect 에서 지웁니다)");
     words.revertHelp = StoreScreenshotsSource::tr("이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다");

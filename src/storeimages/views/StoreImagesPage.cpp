@@ -10,11 +10,14 @@
 #include "storeimages/views/StoreShotListBar.h"
 #include "storeimages/views/StoreShotPages.h"
 #include "storeimages/views/StoreShotReorder.h"
+#include "ui/FlowLayout.h"
+#include "ui/PlacingRow.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -32,6 +35,128 @@ QWidget *padded(QWidget *content) {
     line->addWidget(content);
     return holder;
 }
+
+// The heading and the page's buttons: beside each other while the line has room for the whole
+// heading and every button, the buttons on a line of their own under the heading where it has
+// not (a longer language, a larger text size, a narrow window), running on to another line only
+// where even that line is too short. The choice rests on the heading's and the buttons' own
+// widths, which do not change with where the buttons sit, so it settles at once and a resize
+// never makes it swing.
+class HeadingLine : public PlacingRow {
+public:
+    HeadingLine(int spacing, int lineSpacing, QWidget *parent)
+        : PlacingRow(parent), m_spacing(spacing), m_lineSpacing(lineSpacing) {
+        m_heading = new QWidget(this);
+        m_headingLine = new QHBoxLayout(m_heading);
+        m_headingLine->setContentsMargins(0, 0, 0, 0);
+        m_headingLine->setSpacing(spacing);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QHBoxLayout *headingLine() const { return m_headingLine; }
+    void addButton(QAbstractButton *button) {
+        button->setParent(this);
+        m_buttons << button;
+    }
+
+    bool besideAt(int width) const {
+        const QList<QSize> buttons = buttonSizes();
+        return buttons.isEmpty() || m_heading->sizeHint().width() + besideWidth(buttons) <= width;
+    }
+
+    QSize sizeHint() const override {
+        const QList<QSize> buttons = buttonSizes();
+        const int width = m_heading->sizeHint().width() + (buttons.isEmpty() ? 0 : besideWidth(buttons));
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        int width = m_heading->minimumSizeHint().width();
+        for (const QSize &button : buttonSizes())
+            width = std::max(width, button.width());
+        return {width, heightForWidth(width)};
+    }
+    int heightForWidth(int width) const override { return arrange(width).height; }
+
+protected:
+    void place() override {
+        const Arrangement arrangement = arrange(width());
+        m_heading->setGeometry(arrangement.heading);
+        const QList<QAbstractButton *> buttons = shownButtons();
+        for (int i = 0; i < buttons.size(); ++i)
+            buttons.at(i)->setGeometry(arrangement.buttons.at(i));
+    }
+
+private:
+    struct Arrangement {
+        QRect heading;
+        QList<QRect> buttons;
+        int height = 0;
+    };
+
+    // The space between the heading and the first button beside it.
+    static constexpr int headingGap = 18;
+
+    QList<QAbstractButton *> shownButtons() const {
+        QList<QAbstractButton *> shown;
+        for (QAbstractButton *button : m_buttons)
+            // A new child counts as hidden too until the page is shown: only one hidden on purpose is out.
+            if (!(button->isHidden() && button->testAttribute(Qt::WA_WState_ExplicitShowHide))) shown << button;
+        return shown;
+    }
+    QList<QSize> buttonSizes() const {
+        QList<QSize> sizes;
+        for (const QAbstractButton *button : shownButtons())
+            sizes << button->sizeHint().expandedTo(button->minimumSizeHint());
+        return sizes;
+    }
+    int besideWidth(const QList<QSize> &buttons) const {
+        int width = headingGap + m_spacing * int(buttons.size() - 1);
+        for (const QSize &button : buttons)
+            width += button.width();
+        return width;
+    }
+    int headingHeight(int width) const {
+        return m_heading->hasHeightForWidth() ? m_heading->heightForWidth(width) : m_heading->sizeHint().height();
+    }
+
+    Arrangement arrange(int width) const {
+        Arrangement arrangement;
+        const QList<QSize> buttons = buttonSizes();
+        if (besideAt(width)) {
+            // The buttons at the line's end, centred on the heading's height as a row of a layout.
+            const int buttonsWidth = buttons.isEmpty() ? 0 : besideWidth(buttons) - headingGap;
+            const int headingWidth = buttons.isEmpty() ? width : width - buttonsWidth - headingGap;
+            int height = headingHeight(headingWidth);
+            for (const QSize &button : buttons)
+                height = std::max(height, button.height());
+            arrangement.heading = QRect(0, 0, headingWidth, height);
+            int x = width - buttonsWidth;
+            for (const QSize &button : buttons) {
+                arrangement.buttons << QRect(QPoint(x, (height - button.height()) / 2), button);
+                x += button.width() + m_spacing;
+            }
+            arrangement.height = height;
+            return arrangement;
+        }
+        const int height = headingHeight(width);
+        arrangement.heading = QRect(0, 0, width, height);
+        const int top = height + m_lineSpacing;
+        const FlowLayout::Arrangement flow = FlowLayout::arrange(buttons, width, m_spacing, m_lineSpacing,
+                                                                 FlowLayout::WidthReport::used);
+        for (int i = 0; i < buttons.size(); ++i)
+            arrangement.buttons << QRect(flow.positions.at(i) + QPoint(0, top), buttons.at(i));
+        arrangement.height = top + flow.size.height();
+        return arrangement;
+    }
+
+    int m_spacing;
+    int m_lineSpacing;
+    QWidget *m_heading = nullptr;
+    QHBoxLayout *m_headingLine = nullptr;
+    QList<QAbstractButton *> m_buttons;
+};
 
 } // namespace
 
@@ -206,7 +331,8 @@ void StoreImagesPage::importFrom(const QString &sourceLanguage, bool replace) {
 
 void StoreImagesPage::confirmRemoveAll() {
     const StoreImagesTarget shown = target();
-    confirmStoreShotRemoveAll(this, removeAllTitle(), m_source->words().removeAllMessage, [this, shown] {
+    const QString message = m_source->words().removeAllMessage(int(entries().size()));
+    confirmStoreShotRemoveAll(this, removeAllTitle(), message, [this, shown] {
         m_source->removeAll(shown);
         setSelectedIndex(0);
     });
@@ -229,24 +355,22 @@ QWidget *StoreImagesPage::buildHeader() {
     column->setContentsMargins(pageSide, 0, pageSide, 0);
     column->setSpacing(10);
 
-    auto *first = new QHBoxLayout;
-    first->setSpacing(10);
-    m_source->addHeading(first, header);
-    first->addSpacing(8);
+    auto *first = new HeadingLine(10, column->spacing(), header);
+    m_source->addHeading(first->headingLine(), header);
     m_revert = new VeskOutlineButton(tr("이 언어 되돌리기"), false, 30, header);
     m_revert->setToolTip(words.revertHelp.toHtmlEscaped());
     connect(m_revert, &QAbstractButton::clicked, this, [this] { m_source->revert(target()); });
-    first->addWidget(m_revert);
+    first->addButton(m_revert);
     m_removeAll = new VeskOutlineButton(tr("전체 삭제"), true, 30, header);
     m_removeAll->setSymbol(QStringLiteral("trash"));
     m_removeAll->setToolTip(words.removeAllHelp.toHtmlEscaped());
     connect(m_removeAll, &QAbstractButton::clicked, this, &StoreImagesPage::confirmRemoveAll);
-    first->addWidget(m_removeAll);
+    first->addButton(m_removeAll);
     m_add = new VeskFilledButton(tr("파일 추가…"), 30, header);
     m_add->setSymbol(QStringLiteral("plus"));
     connect(m_add, &QAbstractButton::clicked, this, &StoreImagesPage::openFilePanel);
-    first->addWidget(m_add);
-    column->addLayout(first);
+    first->addButton(m_add);
+    column->addWidget(first);
 
     auto *second = new QHBoxLayout;
     second->setSpacing(10);

@@ -39,7 +39,8 @@ public:
         // The question before all of a list goes, worded for its count (a count reads in each
         // language's plural form): %1 language, %2 kind.
         std::function<QString(int count)> removeAllTitle;
-        QString removeAllMessage; // what stays until the apply
+        // What stays until the apply, worded for the count whose removal it follows.
+        std::function<QString(int count)> removeAllMessage;
         QString refusedDrop;      // the drop frame's text when a drop would not be taken
         QString remoteRemoveHelp; // the remove button of a picture on the store
         QString revertHelp;
@@ -105,7 +106,8 @@ public:
     virtual bool reorder(const QStringList &order, const StoreImagesTarget &target) = 0;
 
     // ---- The store's own parts ----------------------------------------------------------------
-    // The start of the page's first row, before its revert, remove-all and add buttons.
+    // The page's heading, beside its revert, remove-all and add buttons, or above them where the
+    // line has no room for the whole heading beside them.
     virtual void addHeading(QHBoxLayout *line, QWidget *parent) = 0;
     // A column on the page's left; none by default.
     virtual QWidget *makeSide(QWidget *parent);

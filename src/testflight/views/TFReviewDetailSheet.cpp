@@ -88,7 +88,8 @@ TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidg
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     auto *hint = new VeskLabel(tr("완료하면 위쪽 「적용할 변경」에 담깁니다."), 11.5, QFont::Normal, VeskColor::inkTertiary);
-    hint->setElide(Qt::ElideRight);
+    // The hint is the only word on what "완료" does, so it takes another line rather than lose its end.
+    hint->setWrap(true);
     hint->setMinimumWidth(0);
     buttons->addWidget(hint, 1);
     m_cancel = new VeskOutlineButton(tr("취소"), false, 32);
