@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -243,8 +244,24 @@ QSize VeskButtonBase::minimumSizeHint() const {
     if (!m_wrap) return sizeHint();
     const QFontMetricsF metrics(labelFont());
     double widest = 0;
-    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
+    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        // A language written without spaces (Japanese, Chinese) breaks where the drawn label may
+        // break, between most of its characters; Korean, which Qt would break between any two
+        // syllables too, keeps its words whole.
+        const bool korean = std::any_of(word.begin(), word.end(), [](QChar c) {
+            return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
+        });
+        if (korean) {
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+            continue;
+        }
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
+        qsizetype from = 0;
+        while (breaks.toNextBoundary() != -1) {
+            widest = std::max(widest, metrics.horizontalAdvance(word.mid(from, breaks.position() - from)));
+            from = breaks.position();
+        }
+    }
     double width = widest + 2 * m_padding;
     if (!m_symbol.isEmpty()) width += metrics.height() + 6;
     const int least = int(std::ceil(width));

@@ -83,9 +83,20 @@ ToastView::ToastView(const QString &message, VeskTint color, const QString &icon
     m_message->setWrap(true);
     m_message->setMaxLines(2);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The message is never laid out wider than its own wrap width. A column that centres the toast
+    // asks for its height at the column's whole width before narrowing it to the toast's own: a
+    // message spread over that width would give the toast the height of fewer lines than it shows.
+    QSizePolicy policy = m_message->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Maximum);
+    m_message->setSizePolicy(policy);
     row->addWidget(m_message, 1);
     setAttribute(Qt::WA_TranslucentBackground);
     VeskStyle::follow(this);
+}
+
+QSize ToastView::sizeWithin(int room) const {
+    const int width = std::max(0, std::min(room, sizeHint().width()));
+    return {width, heightForWidth(width)};
 }
 
 void ToastView::paintEvent(QPaintEvent *) {
@@ -258,12 +269,10 @@ void ToastOverlay::place() {
         if (!view)
             return;
         view->setMaximumWidth(available);
-        const QSize hint = view->sizeHint();
-        const int w = std::min(available, hint.width());
-        const int h = view->hasHeightForWidth() ? view->heightForWidth(w) : hint.height();
-        const int hidden = -h;
+        const QSize size = view->sizeWithin(available);
+        const int hidden = -size.height();
         const int y = int(std::round(hidden + (0 - hidden) * progress));
-        view->setGeometry((width() - w) / 2, y, w, h);
+        view->setGeometry((width() - size.width()) / 2, y, size.width(), size.height());
     };
     const bool entering = m_slide.property("entering").toBool();
     position(m_view, entering ? t : 1.0);

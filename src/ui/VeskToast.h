@@ -17,6 +17,9 @@ class ToastView : public QWidget {
 public:
     ToastView(const QString &message, VeskTint color, const QString &icon, QWidget *parent = nullptr);
     VeskLabel *messageLabel() const { return m_message; }
+    // The size to place it at by hand in room points of width: its own width where that fits,
+    // else the room, and the height its message takes at that width.
+    QSize sizeWithin(int room) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

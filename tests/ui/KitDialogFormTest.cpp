@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 using KitDialogs = KitSettingsTest;
 using Role = VeskDialogAction::Role;
@@ -202,6 +203,37 @@ TEST_F(KitToasts, MessagesStopAtTwoLinesAndProgressIsClamped) {
     EXPECT_EQ(progress.shownProgress(), 1.0);
     progress.setProgress(std::nullopt);
     EXPECT_EQ(progress.shownProgress(), std::nullopt);
+}
+
+// A toast shows its whole message however it is placed: centred in a column wider than itself
+// (which asks for heights at its own width) or by hand in a given room.
+TEST_F(KitToasts, TakesTheHeightOfItsMessageWhereverItIsPlaced) {
+    const QString message = QStringLiteral("프로파일 세부 정보 0개를 불러왔습니다 · 읽지 못한 파일 36개 · 다시 시도해 주세요");
+    QWidget column;
+    auto *layout = new QVBoxLayout(&column);
+    auto *centred = new ToastView(message, VeskColor::ok, QStringLiteral("checkmark.circle.fill"), &column);
+    layout->addWidget(centred, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    column.resize(1400, 400);
+    column.show();
+    layout->activate();
+    ASSERT_LT(centred->width(), 1400 / 2) << "the message wraps at its own width, not the column's";
+    EXPECT_GE(centred->height(), centred->heightForWidth(centred->width()));
+    EXPECT_FALSE(centred->messageLabel()->isCut());
+
+    // A message of one line at the toast's own width.
+    ToastView byHand(QStringLiteral("프로파일 세부 정보를 불러왔습니다"), VeskColor::ok, QStringLiteral("checkmark.circle.fill"));
+    const QSize own = byHand.sizeHint();
+    const struct {
+        int room;
+        int width;
+    } cases[] = {{own.width() + 300, own.width()}, {own.width(), own.width()}, {own.width() / 2, own.width() / 2}, {-5, 0}};
+    for (const auto &c : cases) {
+        const QSize size = byHand.sizeWithin(c.room);
+        EXPECT_EQ(size.width(), c.width) << c.room;
+        EXPECT_EQ(size.height(), byHand.heightForWidth(c.width)) << c.room;
+    }
+    EXPECT_GT(byHand.sizeWithin(own.width() / 2).height(), own.height()) << "a narrower room takes more lines";
 }
 
 using KitForms = KitSettingsTest;

@@ -156,37 +156,48 @@ TEST_F(KitTextFit, AnOpenSheetFollowsItsContent) {
 
 TEST_F(KitTextFit, AWrappingButtonTakesMoreLinesRatherThanWidenItsColumn) {
     defaults().setNumber(VeskSettings::textScaleKey, 1.5);
-    const QString text = QStringLiteral("Seleccionar carpeta de perfiles\u2026");
-    QWidget host;
-    auto *column = new QVBoxLayout(&host);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *button = new VeskOutlineButton(text, false, 30, &host);
-    button->setSymbol(QStringLiteral("folder"));
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    button->setWrap(true);
-    column->addWidget(button);
-    column->addStretch(1);
-    const QSize line = VeskOutlineButton::sizeFor(text, QStringLiteral("folder"), 30);
-    // It asks for no more than its widest word, so the column it sits in need not be wider.
-    EXPECT_LT(button->minimumSizeHint().width(), line.width() / 2);
-    EXPECT_LT(host.minimumSizeHint().width(), line.width() / 2);
-    host.show();
-    struct Case {
-        int width;
-        bool wraps;
-    };
-    for (const Case &c : {Case{line.width() + 40, false}, Case{line.width() * 2 / 3, true}}) {
-        host.resize(c.width, 400);
-        settle();
-        EXPECT_EQ(button->width(), c.width);
-        // Two lines of its label, clear of the border, where the column is narrower than one.
-        if (c.wraps)
-            EXPECT_GE(button->height(), 2 * QFontMetricsF(VeskFont::scaled(13.5, QFont::Medium)).height()) << c.width;
-        else
-            EXPECT_EQ(button->height(), line.height()) << c.width;
+    // Words set off by spaces, and languages that write none between their words.
+    for (const QString &text :
+         {QStringLiteral("Seleccionar carpeta de perfiles\u2026"), QStringLiteral("プロファイルのフォルダを選択\u2026"),
+          QStringLiteral("选择描述文件文件夹\u2026")}) {
+        SCOPED_TRACE(text.toStdString());
+        QWidget host;
+        auto *column = new QVBoxLayout(&host);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *button = new VeskOutlineButton(text, false, 30, &host);
+        button->setSymbol(QStringLiteral("folder"));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setWrap(true);
+        column->addWidget(button);
+        column->addStretch(1);
+        const QSize line = VeskOutlineButton::sizeFor(text, QStringLiteral("folder"), 30);
+        // It asks for no more than its widest word, so the column it sits in need not be wider.
+        EXPECT_LT(button->minimumSizeHint().width(), line.width() / 2);
+        EXPECT_LT(host.minimumSizeHint().width(), line.width() / 2);
+        host.show();
+        struct Case {
+            int width;
+            bool wraps;
+        };
+        for (const Case &c : {Case{line.width() + 40, false}, Case{line.width() * 2 / 3, true}}) {
+            host.resize(c.width, 400);
+            settle();
+            EXPECT_EQ(button->width(), c.width);
+            // Two lines of its label, clear of the border, where the column is narrower than one.
+            if (c.wraps)
+                EXPECT_GE(button->height(), 2 * QFontMetricsF(VeskFont::scaled(13.5, QFont::Medium)).height())
+                    << c.width;
+            else
+                EXPECT_EQ(button->height(), line.height()) << c.width;
+        }
+        // A button that does not wrap still asks for its whole line.
+        VeskOutlineButton plain(text, false, 30);
+        EXPECT_EQ(plain.minimumSizeHint(), plain.sizeHint());
+        EXPECT_EQ(plain.sizeHint(), VeskOutlineButton::sizeFor(text, QString(), 30));
     }
-    // A button that does not wrap still asks for its whole line.
-    VeskOutlineButton plain(text, false, 30);
-    EXPECT_EQ(plain.minimumSizeHint(), plain.sizeHint());
-    EXPECT_EQ(plain.sizeHint(), VeskOutlineButton::sizeFor(text, QString(), 30));
+    // Korean, which Qt would break between any two syllables, keeps its words whole.
+    VeskOutlineButton korean(QStringLiteral("프로파일 폴더 선택\u2026"), false, 30);
+    korean.setWrap(true);
+    EXPECT_GE(korean.minimumSizeHint().width(),
+              QFontMetricsF(VeskFont::scaled(13.5, QFont::Medium)).horizontalAdvance(QStringLiteral("프로파일")));
 }

@@ -118,8 +118,8 @@ void BuildPage::refreshToast() {
 void BuildPage::placeToast() {
     if (!m_toast)
         return;
-    const int width = std::min(m_toast->sizeHint().width(), std::max(0, this->width() - 56));
-    m_toast->setGeometry((this->width() - width) / 2, 16, width, m_toast->sizeHint().height());
+    const QSize size = m_toast->sizeWithin(this->width() - 56);
+    m_toast->setGeometry((this->width() - size.width()) / 2, 16, size.width(), size.height());
 }
 
 void BuildPage::resizeEvent(QResizeEvent *event) {

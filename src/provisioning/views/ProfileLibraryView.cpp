@@ -486,9 +486,12 @@ void ProfileLibraryView::updateOverlay() {
 void ProfileLibraryView::placeOverlay() {
     if (!m_overlay || !m_content)
         return;
-    const QSize wanted = m_overlay->layout()->sizeHint();
+    QLayout *layout = m_overlay->layout();
+    const QSize wanted = layout->sizeHint();
     const int width = std::min(m_content->width(), std::max(wanted.width(), 0));
-    m_overlay->setGeometry((m_content->width() - width) / 2, 0, width, wanted.height());
+    // Narrower than it asks, the toast's message takes more lines.
+    const int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : wanted.height();
+    m_overlay->setGeometry((m_content->width() - width) / 2, 0, width, height);
     m_overlay->setVisible(m_trayVisible || !m_shownToast.isEmpty());
     m_overlay->raise();
 }
