@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다</source>
-        <translation>※ “Keep mapping.txt·symbols” is off; mapping.txt and native symbols are not uploaded</translation>
+        <translation>※ “Keep mapping.txt and symbols” is off; mapping.txt and native symbols are not uploaded</translation>
     </message>
     <message>
         <source>※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>선택한 JDK 로 toolchain·jvmTarget 강제</source>
-        <translation>Force toolchain·jvmTarget to the selected JDK</translation>
+        <translation>Force toolchain and jvmTarget to the selected JDK</translation>
     </message>
     <message>
         <source>프로젝트의 compileOptions/kotlinOptions 를 init-script 로 덮어씁니다</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>mapping.txt·심볼 보관</source>
-        <translation>Keep mapping.txt·symbols</translation>
+        <translation>Keep mapping.txt and symbols</translation>
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
@@ -1383,7 +1383,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
-        <translation>“Keep mapping.txt·symbols” is off, so mapping.txt isn&apos;t uploaded.</translation>
+        <translation>“Keep mapping.txt and symbols” is off, so mapping.txt isn&apos;t uploaded.</translation>
     </message>
     <message>
         <source>settings.gradle / gradlew 를 찾지 못했습니다.</source>
@@ -1594,7 +1594,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>For AABs made with AGP 4.1 or later, Play extracts the mapping file itself. Uploaded only when “Keep mapping.txt·symbols” is on</translation>
+        <translation>For AABs made with AGP 4.1 or later, Play extracts the mapping file itself. Uploaded only when “Keep mapping.txt and symbols” is on</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -5052,7 +5052,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비</source>
-        <translation>Compared with the previous build of the same project·target·variant·method that has a size</translation>
+        <translation>Compared with the previous build of the same project, target, variant and method that has a size</translation>
     </message>
     <message>
         <source>로그를 열지 않았습니다</source>
@@ -8525,7 +8525,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
-        <translation>Spec·source cache downloaded by pod install. Downloaded again at the next pod install.</translation>
+        <translation>Spec and source cache downloaded by pod install. Downloaded again at the next pod install.</translation>
     </message>
     <message>
         <source>CocoaPods 스펙 저장소</source>
@@ -8621,7 +8621,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
-        <translation>Android Studio indexes·caches (%1, latest version).</translation>
+        <translation>Android Studio indexes and caches (%1, latest version).</translation>
     </message>
     <message numerus="yes">
         <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
@@ -8901,7 +8901,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
-        <translation>build/Dovenrik work folders left by cancels·force quits</translation>
+        <translation>build/Dovenrik work folders left by cancels and force quits</translation>
     </message>
     <message>
         <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
@@ -9033,7 +9033,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Folders Xcode·package managers make by themselves. They are made again at the next build·connection, but Archives holds Organizer&apos;s archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
+        <translation>Folders Xcode and package managers make by themselves. They are made again at the next build or connection, but Archives holds Organizer&apos;s archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9162,7 +9162,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Folders Xcode·package managers make by themselves. They are made again at the next build·connection, but Archives holds your built archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
+        <translation>Folders Xcode and package managers make by themselves. They are made again at the next build or connection, but Archives holds your built archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9564,7 +9564,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Manual (인증서·프로필 지정)</source>
-        <translation>Manual (choose certificate·profile)</translation>
+        <translation>Manual (choose certificate and profile)</translation>
     </message>
 </context>
 <context>
@@ -15595,7 +15595,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation>Open this page in Safari on an iPhone·iPad and tap the button. Installing may not start from another app&apos;s web view or a messenger preview.</translation>
+        <translation>Open this page in Safari on an iPhone or iPad and tap the button. Installing may not start from another app&apos;s web view or a messenger preview.</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
@@ -15651,7 +15651,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>The IPA URL is a folder, so the IPA file name is added for each build. Upload the IPA·manifest·install.html of the result folder all to that folder.</translation>
+        <translation>The IPA URL is a folder, so the IPA file name is added for each build. Upload the IPA, manifest and install.html of the result folder all to that folder.</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
@@ -16207,7 +16207,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
-        <translation>The edit session can&apos;t be found (expired, or invalidated by another edit·a Play Console change). Try again from the start.</translation>
+        <translation>The edit session can&apos;t be found (expired, or invalidated by another edit or a Play Console change). Try again from the start.</translation>
     </message>
     <message>
         <source>요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.</source>
@@ -16600,7 +16600,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…</source>
-        <translation>· Waiting for another Play edit session (upload·track list) to end…</translation>
+        <translation>· Waiting for another Play edit session (upload or track list) to end…</translation>
     </message>
     <message>
         <source>· 트랙 목록 확인 중…</source>
@@ -21703,7 +21703,7 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation>Choose the Xcode project (.xcodeproj / .xcworkspace). Scheme·version·signing details fill in automatically.</translation>
+        <translation>Choose the Xcode project (.xcodeproj / .xcworkspace). Scheme, version and signing details fill in automatically.</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
@@ -21715,7 +21715,7 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation>Choose the Android project folder (the one with settings.gradle / gradlew). Module·flavor·version fill in automatically.</translation>
+        <translation>Choose the Android project folder (the one with settings.gradle / gradlew). Module, flavor and version fill in automatically.</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>

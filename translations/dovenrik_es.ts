@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다</source>
-        <translation>※ «Conservar mapping.txt·símbolos» está desactivado; mapping.txt y los símbolos nativos no se suben</translation>
+        <translation>※ «Conservar mapping.txt y símbolos» está desactivado; mapping.txt y los símbolos nativos no se suben</translation>
     </message>
     <message>
         <source>※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지</source>
@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>선택한 JDK 로 toolchain·jvmTarget 강제</source>
-        <translation>Forzar toolchain·jvmTarget al JDK seleccionado</translation>
+        <translation>Forzar toolchain y jvmTarget al JDK seleccionado</translation>
     </message>
     <message>
         <source>프로젝트의 compileOptions/kotlinOptions 를 init-script 로 덮어씁니다</source>
@@ -871,7 +871,7 @@
     </message>
     <message>
         <source>mapping.txt·심볼 보관</source>
-        <translation>Conservar mapping.txt·símbolos</translation>
+        <translation>Conservar mapping.txt y símbolos</translation>
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
@@ -1383,7 +1383,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
-        <translation>«Conservar mapping.txt·símbolos» está desactivado; mapping.txt no se sube.</translation>
+        <translation>«Conservar mapping.txt y símbolos» está desactivado; mapping.txt no se sube.</translation>
     </message>
     <message>
         <source>settings.gradle / gradlew 를 찾지 못했습니다.</source>
@@ -1594,7 +1594,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>En los AAB creados con AGP 4.1 o posterior, Play extrae el archivo de mapping solo. Se sube solo si «Conservar mapping.txt·símbolos» está activado</translation>
+        <translation>En los AAB creados con AGP 4.1 o posterior, Play extrae el archivo de mapping solo. Se sube solo si «Conservar mapping.txt y símbolos» está activado</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -5052,7 +5052,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비</source>
-        <translation>Comparado con la compilación anterior del mismo proyecto·destino·variante·método que tiene tamaño</translation>
+        <translation>Comparado con la compilación anterior del mismo proyecto, destino, variante y método que tiene tamaño</translation>
     </message>
     <message>
         <source>로그를 열지 않았습니다</source>
@@ -8521,7 +8521,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
-        <translation>Caché de specs·fuentes descargados por pod install. Se vuelve a descargar en el próximo pod install.</translation>
+        <translation>Caché de specs y fuentes descargados por pod install. Se vuelve a descargar en el próximo pod install.</translation>
     </message>
     <message>
         <source>CocoaPods 스펙 저장소</source>
@@ -8617,7 +8617,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
-        <translation>Índices·cachés de Android Studio (%1, la última versión).</translation>
+        <translation>Índices y cachés de Android Studio (%1, la última versión).</translation>
     </message>
     <message numerus="yes">
         <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
@@ -8629,8 +8629,8 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n elemento · %1. Se vuelve a crear en la próxima compilación·instalación (node_modules · Pods se tienen que volver a descargar).</numerusform>
-            <numerusform>%n elementos · %1. Se vuelven a crear en la próxima compilación·instalación (node_modules · Pods se tienen que volver a descargar).</numerusform>
+            <numerusform>%n elemento · %1. Se vuelve a crear en la próxima compilación o instalación (node_modules · Pods se tienen que volver a descargar).</numerusform>
+            <numerusform>%n elementos · %1. Se vuelven a crear en la próxima compilación o instalación (node_modules · Pods se tienen que volver a descargar).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8897,7 +8897,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
-        <translation>Carpetas de trabajo build/Dovenrik que quedan tras cancelaciones·cierres forzados</translation>
+        <translation>Carpetas de trabajo build/Dovenrik que quedan tras cancelaciones y cierres forzados</translation>
     </message>
     <message>
         <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
@@ -9029,7 +9029,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Carpetas que Xcode·los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación·conexión, pero Archives contiene los archives del Organizer: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
+        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene los archives del Organizer: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9158,7 +9158,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Carpetas que Xcode·los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación·conexión, pero Archives contiene tus archives compilados: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
+        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene tus archives compilados: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9560,7 +9560,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Manual (인증서·프로필 지정)</source>
-        <translation>Manual (certificado·perfil indicados)</translation>
+        <translation>Manual (certificado y perfil indicados)</translation>
     </message>
 </context>
 <context>
@@ -15591,7 +15591,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation>Abre esta página en Safari en un iPhone·iPad y toca el botón. Puede que la instalación no empiece desde la vista web de otra app o la vista previa de un chat.</translation>
+        <translation>Abre esta página en Safari en un iPhone o iPad y toca el botón. Puede que la instalación no empiece desde la vista web de otra app o la vista previa de un chat.</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
@@ -15647,7 +15647,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>La URL del IPA es una carpeta, así que en cada compilación se añade el nombre del archivo IPA. Sube a esa carpeta el IPA·manifest·install.html de la carpeta de resultados.</translation>
+        <translation>La URL del IPA es una carpeta, así que en cada compilación se añade el nombre del archivo IPA. Sube a esa carpeta el IPA, el manifest y el install.html de la carpeta de resultados.</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
@@ -15675,7 +15675,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>La URL del IPA es una carpeta: al crear los archivos se le añade el nombre del archivo IPA. Sube a esa carpeta el IPA·manifest·install.html de la carpeta de resultados.</translation>
+        <translation>La URL del IPA es una carpeta: al crear los archivos se le añade el nombre del archivo IPA. Sube a esa carpeta el IPA, el manifest y el install.html de la carpeta de resultados.</translation>
     </message>
 </context>
 <context>
@@ -16203,7 +16203,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
-        <translation>No se encuentra la sesión de edición (ha caducado o la ha invalidado otra edición·un cambio en Play Console). Vuelve a empezar.</translation>
+        <translation>No se encuentra la sesión de edición (ha caducado o la ha invalidado otra edición o un cambio en Play Console). Vuelve a empezar.</translation>
     </message>
     <message>
         <source>요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.</source>
@@ -16596,7 +16596,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…</source>
-        <translation>· Esperando a que termine otra sesión de edición de Play (subida·lista de canales)…</translation>
+        <translation>· Esperando a que termine otra sesión de edición de Play (subida o lista de canales)…</translation>
     </message>
     <message>
         <source>· 트랙 목록 확인 중…</source>
@@ -21699,7 +21699,7 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation>Selecciona el proyecto de Xcode (.xcodeproj / .xcworkspace). El esquema·versión·firma se rellenan solos.</translation>
+        <translation>Selecciona el proyecto de Xcode (.xcodeproj / .xcworkspace). El esquema, la versión y la firma se rellenan solos.</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
@@ -21711,7 +21711,7 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation>Selecciona la carpeta del proyecto Android (la que tiene settings.gradle / gradlew). El módulo·flavor·versión se rellenan solos.</translation>
+        <translation>Selecciona la carpeta del proyecto Android (la que tiene settings.gradle / gradlew). El módulo, el flavor y la versión se rellenan solos.</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>

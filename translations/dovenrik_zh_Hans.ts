@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다</source>
-        <translation>※ “保留 mapping.txt·符号”已关闭，不上传 mapping.txt 和原生符号</translation>
+        <translation>※ “保留 mapping.txt 和符号”已关闭，不上传 mapping.txt 和原生符号</translation>
     </message>
     <message>
         <source>※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>선택한 JDK 로 toolchain·jvmTarget 강제</source>
-        <translation>强制 toolchain·jvmTarget 使用所选 JDK</translation>
+        <translation>强制 toolchain 和 jvmTarget 使用所选 JDK</translation>
     </message>
     <message>
         <source>프로젝트의 compileOptions/kotlinOptions 를 init-script 로 덮어씁니다</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>mapping.txt·심볼 보관</source>
-        <translation>保留 mapping.txt·符号</translation>
+        <translation>保留 mapping.txt 和符号</translation>
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
@@ -1370,7 +1370,7 @@
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
-        <translation>“保留 mapping.txt·符号”已关闭，不上传 mapping.txt。</translation>
+        <translation>“保留 mapping.txt 和符号”已关闭，不上传 mapping.txt。</translation>
     </message>
     <message>
         <source>settings.gradle / gradlew 를 찾지 못했습니다.</source>
@@ -1579,7 +1579,7 @@
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>对于用 AGP 4.1 或更高版本生成的 AAB，Play 会自动提取映射文件。需开启“保留 mapping.txt·符号”才会上传</translation>
+        <translation>对于用 AGP 4.1 或更高版本生成的 AAB，Play 会自动提取映射文件。需开启“保留 mapping.txt 和符号”才会上传</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -5009,7 +5009,7 @@
     </message>
     <message>
         <source>같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비</source>
-        <translation>与同一项目·目标·变体·方式中上一个有大小记录的构建相比</translation>
+        <translation>与同一项目、目标、变体、方式中上一个有大小记录的构建相比</translation>
     </message>
     <message>
         <source>로그를 열지 않았습니다</source>
@@ -8450,7 +8450,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
-        <translation>pod install 下载的 spec·源代码缓存。下次 pod install 时会重新下载。</translation>
+        <translation>pod install 下载的 spec、源代码缓存。下次 pod install 时会重新下载。</translation>
     </message>
     <message>
         <source>CocoaPods 스펙 저장소</source>
@@ -8546,7 +8546,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
-        <translation>Android Studio 索引·缓存（%1，最新版本）。</translation>
+        <translation>Android Studio 索引、缓存（%1，最新版本）。</translation>
     </message>
     <message numerus="yes">
         <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
@@ -8557,7 +8557,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n 个 · %1。下次构建·安装时会重新生成（node_modules · Pods 需要重新下载）。</numerusform>
+            <numerusform>%n 个 · %1。下次构建或安装时会重新生成（node_modules · Pods 需要重新下载）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8797,7 +8797,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
-        <translation>因取消·强制退出而残留的 build/Dovenrik 工作文件夹</translation>
+        <translation>因取消或强制退出而残留的 build/Dovenrik 工作文件夹</translation>
     </message>
     <message>
         <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
@@ -8929,7 +8929,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>这些是 Xcode·软件包管理器自动生成的文件夹。删除后会在下次构建·连接时重新生成，但 Archives 中是 Organizer 的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
+        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中是 Organizer 的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9058,7 +9058,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>这些是 Xcode·软件包管理器自动生成的文件夹。删除后会在下次构建·连接时重新生成，但 Archives 中有构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
+        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中有构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9453,7 +9453,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Manual (인증서·프로필 지정)</source>
-        <translation>Manual（指定证书·描述文件）</translation>
+        <translation>Manual（指定证书、描述文件）</translation>
     </message>
 </context>
 <context>
@@ -15470,7 +15470,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation>请在 iPhone·iPad 的 Safari 中打开此页面并点按按钮。在其他应用的网页视图或聊天软件预览中可能无法开始安装。</translation>
+        <translation>请在 iPhone 或 iPad 的 Safari 中打开此页面并点按按钮。在其他应用的网页视图或聊天软件预览中可能无法开始安装。</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
@@ -15526,7 +15526,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>IPA URL 是文件夹地址，因此每次构建时都会加上 IPA 文件名。请将结果文件夹中的 IPA·manifest·install.html 都上传到该文件夹。</translation>
+        <translation>IPA URL 是文件夹地址，因此每次构建时都会加上 IPA 文件名。请将结果文件夹中的 IPA、manifest 和 install.html 都上传到该文件夹。</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
@@ -15554,7 +15554,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>IPA URL 是文件夹地址，生成时会在后面加上 IPA 文件名。请将结果文件夹中的 IPA·manifest·install.html 全部上传到该文件夹。</translation>
+        <translation>IPA URL 是文件夹地址，生成时会在后面加上 IPA 文件名。请将结果文件夹中的 IPA、manifest 和 install.html 全部上传到该文件夹。</translation>
     </message>
 </context>
 <context>
@@ -15896,7 +15896,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>작업할 플랫폼을 선택하세요. 배포 정보와 파일명·폴더 구조는 두 플랫폼이 같은 방식으로 씁니다.</source>
-        <translation>请选择要处理的平台。发布信息以及文件名·文件夹结构在两个平台上的用法相同。</translation>
+        <translation>请选择要处理的平台。发布信息以及文件名和文件夹结构在两个平台上的用法相同。</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
@@ -16070,7 +16070,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>已尝试将 changesNotSentForReview 分别设为 true 和 false 提交，但均未被接受。请在 Play 管理中心中查看应用的审核状态（被拒的更新·审核中的更改）。</translation>
+        <translation>已尝试将 changesNotSentForReview 分别设为 true 和 false 提交，但均未被接受。请在 Play 管理中心中查看应用的审核状态（被拒的更新或审核中的更改）。</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
@@ -16082,7 +16082,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
-        <translation>找不到编辑会话（已过期，或因其他编辑·Play 管理中心中的更改而失效）。请从头重试。</translation>
+        <translation>找不到编辑会话（已过期，或因其他编辑或 Play 管理中心中的更改而失效）。请从头重试。</translation>
     </message>
     <message>
         <source>요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.</source>
@@ -16474,7 +16474,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…</source>
-        <translation>· 正在等待另一个 Play 编辑会话（上传·轨道列表）结束…</translation>
+        <translation>· 正在等待另一个 Play 编辑会话（上传或轨道列表）结束…</translation>
     </message>
     <message>
         <source>· 트랙 목록 확인 중…</source>
@@ -16630,7 +16630,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>已按设置以 changesNotSentForReview=true 提交，但未被接受（未经您同意，不会尝试发送以供审核的提交）。请在 Play 管理中心中查看应用的审核状态（被拒的更新·审核中的更改）。</translation>
+        <translation>已按设置以 changesNotSentForReview=true 提交，但未被接受（未经您同意，不会尝试发送以供审核的提交）。请在 Play 管理中心中查看应用的审核状态（被拒的更新或审核中的更改）。</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
@@ -21524,7 +21524,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation>选择 Xcode 项目（.xcodeproj / .xcworkspace）。Scheme·版本·签名信息会自动填写。</translation>
+        <translation>选择 Xcode 项目（.xcodeproj / .xcworkspace）。Scheme、版本、签名信息会自动填写。</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
@@ -21536,7 +21536,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation>选择 Android 项目文件夹（包含 settings.gradle / gradlew 的文件夹）。模块·Flavor·版本会自动填写。</translation>
+        <translation>选择 Android 项目文件夹（包含 settings.gradle / gradlew 的文件夹）。模块、Flavor、版本会自动填写。</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>

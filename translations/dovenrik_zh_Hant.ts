@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다</source>
-        <translation>※「保留 mapping.txt·符號」已關閉，不會上傳 mapping.txt · 原生符號</translation>
+        <translation>※「保留 mapping.txt 和符號」已關閉，不會上傳 mapping.txt 和原生符號</translation>
     </message>
     <message>
         <source>※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>선택한 JDK 로 toolchain·jvmTarget 강제</source>
-        <translation>以所選 JDK 強制設定 toolchain·jvmTarget</translation>
+        <translation>以所選 JDK 強制設定 toolchain 和 jvmTarget</translation>
     </message>
     <message>
         <source>프로젝트의 compileOptions/kotlinOptions 를 init-script 로 덮어씁니다</source>
@@ -869,7 +869,7 @@
     </message>
     <message>
         <source>mapping.txt·심볼 보관</source>
-        <translation>保留 mapping.txt·符號</translation>
+        <translation>保留 mapping.txt 和符號</translation>
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
@@ -1370,7 +1370,7 @@
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
-        <translation>「保留 mapping.txt·符號」已關閉，不會上傳 mapping.txt。</translation>
+        <translation>「保留 mapping.txt 和符號」已關閉，不會上傳 mapping.txt。</translation>
     </message>
     <message>
         <source>settings.gradle / gradlew 를 찾지 못했습니다.</source>
@@ -1438,7 +1438,7 @@
     </message>
     <message>
         <source>프로젝트·모듈·JDK·저장 폴더를 확인하세요.</source>
-        <translation>請確認專案·模組·JDK·儲存資料夾。</translation>
+        <translation>請確認專案、模組、JDK、儲存資料夾。</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 %1.</source>
@@ -1579,7 +1579,7 @@
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>以 AGP 4.1 以上版本製作的 AAB，Play 會自動擷取對應檔。必須開啟「保留 mapping.txt·符號」才會上傳</translation>
+        <translation>以 AGP 4.1 以上版本製作的 AAB，Play 會自動擷取對應檔。必須開啟「保留 mapping.txt 和符號」才會上傳</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -2813,7 +2813,7 @@
     </message>
     <message>
         <source>루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)</source>
-        <translation>將根目錄·模組（含巢狀模組）的 build 資料夾和 .gradle 移到垃圾桶（略過含儲存資料夾的資料夾）</translation>
+        <translation>將根目錄、模組（含巢狀模組）的 build 資料夾和 .gradle 移到垃圾桶（略過含儲存資料夾的資料夾）</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
@@ -5009,7 +5009,7 @@
     </message>
     <message>
         <source>같은 프로젝트·대상·변형·방식에서 크기가 있는 직전 빌드 대비</source>
-        <translation>與相同專案·目標·變化版本·方式中有大小資訊的上一個建置比較</translation>
+        <translation>與相同專案、目標、變化版本、方式中有大小資訊的上一個建置比較</translation>
     </message>
     <message>
         <source>로그를 열지 않았습니다</source>
@@ -6865,7 +6865,7 @@
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation>請確認專案·Scheme·輸出資料夾。</translation>
+        <translation>請確認專案、Scheme、輸出資料夾。</translation>
     </message>
     <message>
         <source>작업을 대기열에 추가했습니다.</source>
@@ -8450,7 +8450,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>pod install 이 내려받은 스펙·소스 캐시. 다음 pod install 때 다시 받습니다.</source>
-        <translation>pod install 下載的規格·原始碼快取。下次 pod install 時會重新下載。</translation>
+        <translation>pod install 下載的規格、原始碼快取。下次 pod install 時會重新下載。</translation>
     </message>
     <message>
         <source>CocoaPods 스펙 저장소</source>
@@ -8546,7 +8546,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android Studio 인덱스·캐시 (%1, 가장 최신 버전).</source>
-        <translation>Android Studio 索引·快取（%1，最新版本）。</translation>
+        <translation>Android Studio 索引、快取（%1，最新版本）。</translation>
     </message>
     <message numerus="yes">
         <source>IPA/APK %1개와 동반 파일 %n개 (%2).</source>
@@ -8797,7 +8797,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>취소·강제 종료로 남은 build/Dovenrik 작업 폴더</source>
-        <translation>因取消·強制結束而留下的 build/Dovenrik 工作資料夾</translation>
+        <translation>因取消或強制結束而留下的 build/Dovenrik 工作資料夾</translation>
     </message>
     <message>
         <source>~/Library/Developer/Xcode/DerivedData 의 이 프로젝트 폴더</source>
@@ -8929,7 +8929,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Xcode·套件管理工具自動建立的資料夾。刪除後會在下次建置·連接時重新產生，但 Archives 是 Organizer 的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論是否選擇專案，都會查詢。</translation>
+        <translation>Xcode 和套件管理工具自動建立的資料夾。刪除後會在下次建置或連接時重新產生，但 Archives 是 Organizer 的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論是否選擇專案，都會查詢。</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9058,7 +9058,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Xcode·套件管理工具自動建立的資料夾。刪除後會在下次建置·連接時重新產生，但 Archives 中有建置的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論是否選擇專案，都會查詢。</translation>
+        <translation>Xcode 和套件管理工具自動建立的資料夾。刪除後會在下次建置或連接時重新產生，但 Archives 中有建置的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論是否選擇專案，都會查詢。</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9112,7 +9112,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로젝트·스킴·출력 폴더를 확인하세요.</source>
-        <translation>請確認專案·Scheme·輸出資料夾。</translation>
+        <translation>請確認專案、Scheme、輸出資料夾。</translation>
     </message>
     <message>
         <source>프로젝트 설정을 읽는 중입니다. 끝나면 다시 누르세요.</source>
@@ -9453,7 +9453,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Manual (인증서·프로필 지정)</source>
-        <translation>Manual（指定憑證·描述檔）</translation>
+        <translation>Manual（指定憑證、描述檔）</translation>
     </message>
 </context>
 <context>
@@ -15470,7 +15470,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation>請在 iPhone·iPad 的 Safari 中打開此頁面並按下按鈕。在其他 App 的網頁畫面或通訊軟體預覽中，可能無法開始安裝。</translation>
+        <translation>請在 iPhone 或 iPad 的 Safari 中打開此頁面並按下按鈕。在其他 App 的網頁畫面或通訊軟體預覽中，可能無法開始安裝。</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
@@ -15526,7 +15526,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>IPA URL 是資料夾位址，因此每次建置時會附上 IPA 檔名。請將結果資料夾中的 IPA·manifest·install.html 全部上傳到該資料夾。</translation>
+        <translation>IPA URL 是資料夾位址，因此每次建置時會附上 IPA 檔名。請將結果資料夾中的 IPA、manifest 和 install.html 全部上傳到該資料夾。</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
@@ -15554,7 +15554,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>IPA URL 是資料夾位址，產生時會加上 IPA 檔案名稱。請將結果資料夾中的 IPA·manifest·install.html 全部上傳到該資料夾。</translation>
+        <translation>IPA URL 是資料夾位址，產生時會加上 IPA 檔案名稱。請將結果資料夾中的 IPA、manifest 和 install.html 全部上傳到該資料夾。</translation>
     </message>
 </context>
 <context>
@@ -16070,7 +16070,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>已嘗試將 changesNotSentForReview 分別設為 true·false 提交，但都未被接受。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新·審查中的變更）。</translation>
+        <translation>已嘗試將 changesNotSentForReview 分別設為 true 和 false 提交，但都未被接受。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新或審查中的變更）。</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
@@ -16082,7 +16082,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
-        <translation>找不到編輯工作階段（已過期，或因其他編輯·Play 管理中心的變更而失效）。請從頭再試一次。</translation>
+        <translation>找不到編輯工作階段（已過期，或因其他編輯或 Play 管理中心的變更而失效）。請從頭再試一次。</translation>
     </message>
     <message>
         <source>요청한 항목(업로드 세션 등)을 찾을 수 없습니다. 세션이 만료되었을 수 있으니 처음부터 다시 시도하세요.</source>
@@ -16474,7 +16474,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…</source>
-        <translation>· 正在等待其他 Play 編輯工作階段（上傳·測試群組列表）結束…</translation>
+        <translation>· 正在等待其他 Play 編輯工作階段（上傳或測試群組列表）結束…</translation>
     </message>
     <message>
         <source>· 트랙 목록 확인 중…</source>
@@ -16630,7 +16630,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>已依設定以 changesNotSentForReview=true 提交，但未被接受（未經同意不會嘗試送審的提交）。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新·審查中的變更）。</translation>
+        <translation>已依設定以 changesNotSentForReview=true 提交，但未被接受（未經同意不會嘗試送審的提交）。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新或審查中的變更）。</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
@@ -19257,7 +19257,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>填寫商店頁面顯示的應用程式名稱 · 說明 · 圖示 · 宣傳圖片 · 螢幕截圖。可在本程式的「文字」·「圖片」中填寫。</translation>
+        <translation>填寫商店頁面顯示的應用程式名稱、說明、圖示、宣傳圖片和螢幕截圖。可在本程式的「文字」和「圖片」中填寫。</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -21524,7 +21524,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation>選擇 Xcode 專案（.xcodeproj / .xcworkspace）。Scheme·版本·簽署資訊會自動填入。</translation>
+        <translation>選擇 Xcode 專案（.xcodeproj / .xcworkspace）。Scheme、版本、簽署資訊會自動填入。</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
@@ -21536,7 +21536,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation>選擇 Android 專案資料夾（含 settings.gradle / gradlew 的位置）。模組·Flavor·版本會自動填入。</translation>
+        <translation>選擇 Android 專案資料夾（含 settings.gradle / gradlew 的位置）。模組、Flavor、版本會自動填入。</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>
