@@ -421,5 +421,33 @@ TEST_F(DependencyDetailPaneNames, RelationsWidthFollowsALiveTextSize) {
     }
 }
 
+// The update log's column asks for more room with larger text, as its wrapped lines do, and
+// never for less than at 100 %; the room above that it gives up first, so its least stays put.
+// Opened at a size or changed to it while open.
+TEST_F(DependencyDetailPaneNames, UpdateLogWidthFollowsTheTextSize) {
+    DependencyDetailPane::Model updating = model(gradle("4.11.0"));
+    updating.isUpdating = true;
+    DependencyDetailPane live(updating);
+    live.show();
+    auto *log = live.findChild<QWidget *>(qs("updateLogHost"));
+    ASSERT_NE(log, nullptr);
+    const int atDefault = log->sizeHint().width();
+    EXPECT_EQ(log->minimumWidth(), atDefault);
+    for (const double scale : {1.5, 0.85}) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        DependencyDetailPane opened(updating);
+        const QWidget *fresh = opened.findChild<QWidget *>(qs("updateLogHost"));
+        ASSERT_NE(fresh, nullptr);
+        if (scale > 1) {
+            EXPECT_GT(fresh->sizeHint().width(), atDefault) << scale;
+        } else {
+            EXPECT_EQ(fresh->sizeHint().width(), atDefault) << scale;
+        }
+        EXPECT_EQ(fresh->minimumWidth(), atDefault) << scale;
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return log->sizeHint().width() == fresh->sizeHint().width(); }))
+            << scale << ": " << log->sizeHint().width() << " of " << fresh->sizeHint().width();
+    }
+}
+
 } // namespace DetailPaneTests
 

@@ -331,7 +331,9 @@ DependencyDetailPane::DependencyDetailPane(const Model &model, QWidget *parent) 
         return;
     }
     right->setObjectName(QStringLiteral("updateLogHost"));
-    right->setFixedWidth(380);
+    // The log's lines wrap in the column, so it asks for more room with larger text; as the
+    // relations do, it gives that room up first rather than push the page past the window.
+    VeskStyle::followTextSize(right, [right] { right->setWidthRange(380, VeskTextScale::grownLength(380)); });
     PaneFill::column(right, 6, {12, 12, 12, 12})->addWidget(updateLogPanel(model));
     layout->addWidget(right, 0, Qt::AlignTop);
 }
