@@ -12,12 +12,12 @@ void appSwitch(int reviews, int languages) {
     // Each round goes to the other app; the fake answers for it from then on. The reviews of the
     // app switched to are read when its reviews page is opened, not here.
     const auto other = [&] {
-        return c.selectedAppID() == QStringLiteral("A1") ? QStringLiteral("A2") : QStringLiteral("A1");
+        return c.listing().selectedAppID() == QStringLiteral("A1") ? QStringLiteral("A2") : QStringLiteral("A1");
     };
     QString target;
     ScreenBench::measure(
         QStringLiteral("App Store app switch"), QStringLiteral("switch"), reviews,
-        ScreenBench::Action([&](int) { c.selectApp(target); }, [&] { return shown.settled(target); })
+        ScreenBench::Action([&](int) { c.listing().selectApp(target); }, [&] { return shown.settled(target); })
             .before([&](int) {
                 target = other();
                 shown.world.fake.app = shown.apps[target == QStringLiteral("A1") ? 0 : 1].toObject();

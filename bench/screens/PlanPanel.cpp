@@ -8,11 +8,13 @@
 #include "ScreenBench.h"
 
 #include "releaseeditor/views/StoreReleasePlan.h"
+#include "releaseeditor/views/StoreTextSection.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseStatus.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeediting/views/StorePlanPanel.h"
 #include "storeediting/views/StorePlanRows.h"
-#include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreWordDiff.h"
-#include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/store/StoreListingWorld.h"
 
@@ -63,7 +65,7 @@ void panel(int languages) {
     });
     world.load();
     for (int i = 0; i < languages; ++i)
-        world.controller->setText(description(100 + i), planLocale(i), StoreField::description);
+        world.controller->drafts().setText(description(100 + i), planLocale(i), StoreField::description);
     StorePreviewImages images;
     std::unique_ptr<StorePlanPanel> shown;
     const QString screen = QStringLiteral("App Store plan panel");
@@ -78,17 +80,18 @@ void panel(int languages) {
     ScreenBench::open<StorePlanPanel>(
         screen, languages, shown,
         [&] {
-            std::unique_ptr<StorePlanPanel> panel(StoreReleasePlan::makePanel(*world.controller, *world.testFlight, images));
+            std::unique_ptr<StorePlanPanel> panel(
+                StoreReleasePlan::makePanel(world.controller->parts(), *world.testFlight, images));
             panel->resize(640, 900);
             panel->show();
             return panel;
         },
         FreezeProbe::Until(marked));
     ScreenBench::measure(screen, QStringLiteral("another text changes"), languages, [&](int round) {
-        world.controller->setText(QStringLiteral("새 키워드 %1").arg(round), planLocale(0), StoreField::keywords);
+        world.controller->drafts().setText(QStringLiteral("새 키워드 %1").arg(round), planLocale(0), StoreField::keywords);
     });
     ScreenBench::measure(screen, QStringLiteral("a toast clears"), languages,
-                         [&](int) { world.controller->clearToast(); });
+                         [&](int) { world.controller->status().clearToast(); });
     ScreenBench::measure(screen, QStringLiteral("a TestFlight toast"), languages, [&](int round) {
         world.testFlight->setToastMessage(QStringLiteral("저장했습니다 %1").arg(round));
     });

@@ -98,18 +98,19 @@ void appStore(int count) {
     const QString screen = QStringLiteral("App Store reviews");
     std::unique_ptr<StoreReviewsSection> section;
     ScreenBench::open<StoreReviewsSection>(screen, count, section, [&] {
-        auto shown = std::make_unique<StoreReviewsSection>(*world.controller);
+        auto shown = std::make_unique<StoreReviewsSection>(world.controller->parts());
         shown->resize(1280, 860);
         shown->show();
         return shown;
     });
     ScreenBench::keystroke(screen, count, searchField(*section), QStringLiteral("keystroke in search"));
     ScreenBench::measure(screen, QStringLiteral("select a review"), count, [&](int round) {
-        world.controller->reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + round));
+        world.controller->reviews().reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + round));
     });
-    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { world.controller->clearToast(); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count,
+                         [&](int) { world.controller->status().clearToast(); });
     // A review without an answer shows its reply box.
-    world.controller->reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + 1));
+    world.controller->reviews().reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + 1));
     FreezeProbe::settle();
     ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));
 }

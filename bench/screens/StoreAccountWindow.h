@@ -72,15 +72,15 @@ struct Shown {
         world.load();
         StoreReleaseController &c = *world.controller;
         // The page shows the section the controller holds, not the one the section bar reports.
-        c.setSection(StoreReleaseController::Section::text);
-        c.setTextMode(StoreReleaseController::TextMode::byField);
-        c.setSelectedField(StoreField::description);
+        c.navigation().setSection(StoreReleaseNavigation::Section::text);
+        c.navigation().setTextMode(StoreReleaseNavigation::TextMode::byField);
+        c.navigation().setSelectedField(StoreField::description);
         context.title = QStringLiteral("스토어 배포");
         context.switchPlatform = [](AppPlatform) {};
         StoreReleaseView::Ports ports;
         ports.openKeyManager = [] {};
         StoreSectionBar::Port bar;
-        bar.chosen = [] { return int(StoreReleaseController::Section::text); };
+        bar.chosen = [] { return int(StoreReleaseNavigation::Section::text); };
         bar.show = [](int) {};
         bar.observe = [](QObject *, std::function<void()>) {};
         ports.sections = bar;
@@ -90,8 +90,9 @@ struct Shown {
         view->show();
         // Two apps: the page offers them to choose from, and the first is chosen.
         world.fake.app = apps[0].toObject();
-        c.selectApp(QStringLiteral("A1"));
-        TestSupport::waitUntil([&] { return settled(QStringLiteral("A1")) && !c.reviewDesk().isLoading(); }, 60000);
+        c.listing().selectApp(QStringLiteral("A1"));
+        TestSupport::waitUntil([&] { return settled(QStringLiteral("A1")) && !c.reviews().reviewDesk().isLoading(); },
+                               60000);
         FreezeProbe::settle();
     }
 
@@ -99,7 +100,7 @@ struct Shown {
     // The app is chosen and its listing is in.
     bool settled(const QString &app) {
         StoreReleaseController &c = controller();
-        return c.selectedAppID() == app && c.hasSnapshot() && c.snapshot()->app.id == app && !c.isLoading();
+        return c.listing().selectedAppID() == app && c.listing().hasSnapshot() && c.listing().snapshot()->app.id == app && !c.listing().isLoading();
     }
 };
 

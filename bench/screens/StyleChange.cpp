@@ -17,10 +17,11 @@ void styleChange(int reviews, int languages) {
     StoreAccountWindow::Shown shown(reviews, languages);
     StoreReleaseController &c = shown.controller();
     // The reviews page stays built behind the text page once it has been shown.
-    c.setSection(StoreReleaseController::Section::reviews);
-    TestSupport::waitUntil([&] { return !c.reviewDesk().isLoading() && !c.reviewDesk().reviews().isEmpty(); }, 60000);
+    c.navigation().setSection(StoreReleaseNavigation::Section::reviews);
+    TestSupport::waitUntil(
+        [&] { return !c.reviews().reviewDesk().isLoading() && !c.reviews().reviewDesk().reviews().isEmpty(); }, 60000);
     FreezeProbe::settle();
-    c.setSection(StoreReleaseController::Section::text);
+    c.navigation().setSection(StoreReleaseNavigation::Section::text);
     FreezeProbe::settle();
     // Read down to the last language once, as a user does: every box holds its text from then on.
     for (QScrollArea *page : shown.view->findChildren<QScrollArea *>()) {

@@ -29,6 +29,7 @@
 #include "provisioning/ProfileLibraryController.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreReleaseEnvironment.h"
+#include "store/StoreReleaseStatus.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -253,7 +254,8 @@ int AppContext::queuedJobs() const { return m_jobQueue->queuedJobs(); }
 
 QStringList AppContext::storeWrites() const {
     QStringList writes;
-    if (m_storeRelease->isBusy()) writes << QStringLiteral("App Store Connect · ") + m_storeRelease->busyAction();
+    if (m_storeRelease->status().isBusy())
+        writes << QStringLiteral("App Store Connect · ") + m_storeRelease->status().busyAction();
     if (m_playStoreRelease->isBusy()) writes << QStringLiteral("Google Play · ") + m_playStoreRelease->busyAction();
     return writes;
 }

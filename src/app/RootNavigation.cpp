@@ -6,6 +6,8 @@
 #include "platform/AppNotifications.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
 #include "platform/GuiThread.h"
 
 RootNavigation::RootNavigation(AppContext &context, QObject *parent) : QObject(parent), m_context(context) {
@@ -14,8 +16,9 @@ RootNavigation::RootNavigation(AppContext &context, QObject *parent) : QObject(p
         if (m_selectedTab == RootTab::history && m_currentPlatform)
             m_context.markHistoryRead(*m_currentPlatform);
     });
-    connect(&context.storeRelease(), &StoreReleaseController::sectionChanged, this, &RootNavigation::changed);
-    connect(&context.storeRelease(), &StoreReleaseController::snapshotChanged, this, &RootNavigation::changed);
+    connect(&context.storeRelease().navigation(), &StoreReleaseNavigation::sectionChanged, this,
+            &RootNavigation::changed);
+    connect(&context.storeRelease().listing(), &StoreReleaseListing::snapshotChanged, this, &RootNavigation::changed);
     connect(&context.playStoreRelease(), &PlayStoreReleaseController::sectionChanged, this, &RootNavigation::changed);
     connect(&context.playStoreRelease(), &PlayStoreReleaseController::snapshotChanged, this, &RootNavigation::changed);
 }
@@ -226,7 +229,7 @@ QString RootNavigation::windowTitle(AppPlatform platform) const {
 
 bool RootNavigation::storeBarAvailable(AppPlatform platform) const {
     if (platform == AppPlatform::ios)
-        return m_context.storeRelease().hasSnapshot();
+        return m_context.storeRelease().listing().hasSnapshot();
     return m_context.playStoreRelease().hasSnapshot()
            || m_context.playStoreRelease().section() == PlayStoreReleaseController::Section::setup;
 }
@@ -239,6 +242,6 @@ QString RootNavigation::screenName() const {
     return AppPlatforms::rawValue(*m_currentPlatform) + QLatin1Char('/') + RootTabs::caseName(m_selectedTab)
            + QLatin1Char('/') + RootTabs::caseName(m_shownTab) + QLatin1Char('/')
            + ProfileSections::rawValue(selectedProfileSection()) + QStringLiteral("/store-")
-           + StoreReleaseController::sectionName(m_context.storeRelease().section()) + QStringLiteral("/play-")
-           + PlayStoreReleaseController::sectionName(m_context.playStoreRelease().section());
+           + StoreReleaseNavigation::sectionName(m_context.storeRelease().navigation().section())
+           + QStringLiteral("/play-") + PlayStoreReleaseController::sectionName(m_context.playStoreRelease().section());
 }

@@ -959,9 +959,9 @@ QList<Screen> screens() {
         {QStringLiteral("play-plan-panel"), [](ScreenWorld &) { return PlayScreens::planPanel(); }},
         // The App Store editor's text page, both modes, and its plan panel, on an edited listing.
         {QStringLiteral("store-text"),
-         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byLanguage); }},
+         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseNavigation::TextMode::byLanguage); }},
         {QStringLiteral("store-text-by-field"),
-         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byField); }},
+         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseNavigation::TextMode::byField); }},
         {QStringLiteral("store-plan"), [](ScreenWorld &) { return StoreScreens::editorPiece(std::nullopt); }},
         {QStringLiteral("store-plan-testflight"), [](ScreenWorld &) { return StoreScreens::planWithTestFlight(); }},
         {QStringLiteral("image-fit-sheet"), [](ScreenWorld &world) { return imageFitSheet(world); }},

@@ -4,6 +4,7 @@
 #include "jobs/IPAJobQueue.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseStatus.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -18,7 +19,7 @@ Stopping whatWouldStop(const AppContext &context) {
 void watch(const AppContext &context, QObject *receiver, const std::function<void()> &changed) {
     QObject::connect(&context.jobQueue(), &IPAJobQueue::jobsChanged, receiver, changed);
     // The store editors' gates: the App Store's (which TestFlight's actions share) and Google Play's.
-    QObject::connect(&context.storeRelease(), &StoreReleaseController::statusChanged, receiver, changed);
+    QObject::connect(&context.storeRelease().status(), &StoreReleaseStatus::statusChanged, receiver, changed);
     QObject::connect(&context.playStoreRelease(), &PlayStoreReleaseController::changed, receiver, changed);
 }
 

@@ -8,6 +8,9 @@
 #include "kit/VeskSubMenuStyle.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseReviews.h"
 #include "releaseeditor/views/StoreSectionBar.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/views/PlayStoreSectionBar.h"
@@ -129,10 +132,10 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
     });
     if (platform == AppPlatform::ios) {
         // The App Store sections' markers and whether they show follow the listing.
-        StoreReleaseController *store = &context.storeRelease();
-        for (auto signal : {&StoreReleaseController::snapshotChanged, &StoreReleaseController::draftsChanged,
-                            &StoreReleaseController::reviewsChanged})
-            connect(store, signal, this, &Workspace::refresh);
+        const StoreReleaseController &store = context.storeRelease();
+        connect(&store.listing(), &StoreReleaseListing::snapshotChanged, this, &Workspace::refresh);
+        connect(&store.drafts(), &StoreReleaseDrafts::draftsChanged, this, &Workspace::refresh);
+        connect(&store.reviews(), &StoreReleaseReviews::reviewsChanged, this, &Workspace::refresh);
     } else {
         // The Play sections' markers, the badge and whether they show follow the Play window.
         PlayStoreReleaseController *play = &context.playStoreRelease();
@@ -209,7 +212,7 @@ void Workspace::refresh() {
     const bool hasTabMenu =
         row && row->subMenu && (!(isStore || isPlay) || m_navigation.storeBarAvailable(m_platform));
     if (hasTabMenu && (isStore || isPlay)) {
-        const QList<VeskSubMenuBar::Item> items = isStore ? StoreSectionBar::items(m_context.storeRelease())
+        const QList<VeskSubMenuBar::Item> items = isStore ? StoreSectionBar::items(m_context.storeRelease().parts())
                                                           : PlayStoreSectionBar::items(m_context.playStoreRelease());
         if (m_tabMenuTab != sel || !sameItems(items, m_tabMenuBar->items()))
             m_tabMenuBar->setItems(items);

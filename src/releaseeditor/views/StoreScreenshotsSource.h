@@ -1,7 +1,8 @@
 #pragma once
 
 #include "releaseeditor/views/StoreShotCompareWindow.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseParts.h"
+#include "store/StoreReleaseShots.h"
 #include "storeimages/views/StoreImagesSource.h"
 
 #include <QPointer>
@@ -22,16 +23,16 @@ class VeskLabel;
 class StoreScreenshotsSource : public StoreImagesSource {
     Q_OBJECT
 public:
-    StoreScreenshotsSource(StoreReleaseController &controller, StorePreviewImages &images);
+    StoreScreenshotsSource(const StoreReleaseParts &parts, StorePreviewImages &images);
     ~StoreScreenshotsSource() override;
 
     // The screenshots page of the App Store editor.
-    static StoreImagesPage *makePage(StoreReleaseController &controller, StorePreviewImages &images,
+    static StoreImagesPage *makePage(const StoreReleaseParts &parts, StorePreviewImages &images,
                                      QWidget *parent = nullptr);
     // The source of a page made by makePage.
     static StoreScreenshotsSource &of(const StoreImagesPage &page);
 
-    StoreReleaseController &controller() const { return m_controller; }
+    const StoreReleaseParts &parts() const { return m_parts; }
 
     // The selected language, else the snapshot's first; "" without languages.
     QString locale() const;
@@ -100,7 +101,7 @@ public:
 private:
     void refreshCompare();
 
-    StoreReleaseController &m_controller;
+    StoreReleaseParts m_parts;
     StorePreviewImages &m_images;
     VeskCapsuleTabs *m_platformTabs = nullptr;
     QStringList m_shownPlatforms;

@@ -1,15 +1,17 @@
 #include "releaseeditor/views/StoreShotGallery.h"
 
 #include "kit/VeskPalette.h"
-#include "store/StoreRules.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
-#include "storeimages/StoreImageStaging.h"
-#include "storeimages/views/StoreImagesPage.h"
-#include "storeimages/views/StoreShotList.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreRules.h"
 #include "storeediting/LanguageChoice.h"
+#include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/views/StorePreviewImage.h"
 #include "storeimages/views/StoreShotGalleryParts.h"
+#include "storeimages/views/StoreShotList.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -258,7 +260,7 @@ void StoreShotGallery::refreshPanel() {
     }
     m_otherCells.clear();
     m_otherButtons.clear();
-    const std::optional<StoreSnapshot> &snapshot = m_source.controller().snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_source.parts().listing.snapshot();
     if (!snapshot) return;
     int slot = 0;
     // Two columns in the panel's width less its margins, their gap and the scroll bar's room: the
@@ -269,13 +271,14 @@ void StoreShotGallery::refreshPanel() {
     for (const StoreLocale &localization : snapshot->localizations) {
         const QString code = localization.locale;
         if (code == m_source.locale()) continue;
-        const QList<StoreShotRow> rows = m_source.controller().shotRows(code, m_source.displayType());
+        const QList<StoreShotRow> rows = m_source.parts().shots.shotRows(code, m_source.displayType());
         QWidget *cell = nullptr;
         if (index < rows.size()) {
             auto *button = new StoreGalleryLocaleButton(
-                StoreScreenshotsSource::entryFor(rows.at(index), m_source.controller().images().fitNotes()), index + 1, code,
-                m_source.aspect(), m_page.images(), cellWidth, nullptr);
-            connect(button, &QAbstractButton::clicked, this, [this, code] { m_source.controller().setSelectedLocale(code); });
+                StoreScreenshotsSource::entryFor(rows.at(index), m_source.parts().shots.images().fitNotes()), index + 1,
+                code, m_source.aspect(), m_page.images(), cellWidth, nullptr);
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, code] { m_source.parts().drafts.setSelectedLocale(code); });
             m_otherButtons << button;
             cell = button;
         } else {

@@ -4,7 +4,9 @@
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseParts.h"
+#include "store/StoreReleaseStatus.h"
 #include "ui/BusyWait.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -136,8 +138,8 @@ void StoreProgressBar::paintEvent(QPaintEvent *) {
     }
 }
 
-StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fontSize, QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_label(new StoreMenuLabel(this)),
+StoreVersionMenu::StoreVersionMenu(const StoreReleaseParts &parts, double fontSize, QWidget *parent)
+    : QWidget(parent), m_listing(parts.listing), m_status(parts.status), m_label(new StoreMenuLabel(this)),
       m_title(new VeskLabel(QString(), fontSize, QFont::DemiBold, VeskColor::ink)) {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -155,15 +157,15 @@ StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fo
 }
 
 void StoreVersionMenu::refresh() {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_listing.snapshot();
     m_title->setText(snapshot ? TextRules::shownName(snapshot->app.name) + QLatin1Char(' ') + snapshot->version.versionString
                               : QString());
-    BusyWait::follow(m_label, *m_controller.busyGate(), m_controller.versions().size() >= 2, tr("버전 고르기"));
+    BusyWait::follow(m_label, *m_status.busyGate(), m_listing.versions().size() >= 2, tr("버전 고르기"));
 }
 
 QStringList StoreVersionMenu::itemTexts() const {
     QStringList texts;
-    for (const StoreVersion &version : m_controller.versions())
+    for (const StoreVersion &version : m_listing.versions())
         texts << version.platformTitle() + QLatin1Char(' ') + version.versionString + QStringLiteral(" · ")
                      + version.state.title();
     return texts;
@@ -173,12 +175,13 @@ void StoreVersionMenu::openMenu(QPoint at) {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QStringList texts = itemTexts();
-    StoreReleaseController *controller = &m_controller;
+    StoreReleaseListing *listing = &m_listing;
     for (int i = 0; i < texts.size(); ++i) {
-        const StoreVersion version = m_controller.versions().at(i);
-        QAction *item = menu->addAction(KitText::menuText(texts[i]), this, [controller, id = version.id] { controller->selectVersion(id); });
+        const StoreVersion version = m_listing.versions().at(i);
+        QAction *item = menu->addAction(KitText::menuText(texts[i]), this,
+                                        [listing, id = version.id] { listing->selectVersion(id); });
         item->setCheckable(true);
-        item->setChecked(m_controller.selectedVersionID() == version.id);
+        item->setChecked(m_listing.selectedVersionID() == version.id);
     }
     menu->popup(at);
 }
