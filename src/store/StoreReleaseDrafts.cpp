@@ -228,13 +228,15 @@ void StoreReleaseDrafts::importDraft(const StoreSnapshot &snapshot) {
     for (const QList<StoreScreenshot> &list : snapshot.screenshots)
         shots += int(list.size());
     const int locales = int(snapshot.localizations.size());
-    using Texts = StoreReleaseTexts;
-    m_history.recordHistoryFor(
-        snapshot.app.id, StoreHistoryEntry::Kind::imported, Texts::tr("App Store Connect 에서 가져옴"),
-        Texts::tr("%1 · %2개 언어 · 스크린샷 %3장").arg(snapshot.version.versionString).arg(locales).arg(shots),
-        QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
-                               {QStringLiteral("locales"), QString::number(locales)},
-                               {QStringLiteral("shots"), QString::number(shots)}});
+    m_history.recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::imported,
+                               StoreReleaseTexts::tr("App Store Connect 에서 가져옴"),
+                               StoreReleaseTexts::tr("%1 · %2개 언어 · 스크린샷 %3장")
+                                   .arg(snapshot.version.versionString)
+                                   .arg(locales)
+                                   .arg(shots),
+                               QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
+                                                      {QStringLiteral("locales"), QString::number(locales)},
+                                                      {QStringLiteral("shots"), QString::number(shots)}});
 }
 
 QCoro::Task<QMap<QString, QString>> StoreReleaseDrafts::recogniseUploads(QList<StoreUploadCheck> checks) {
@@ -268,20 +270,19 @@ QCoro::Task<QMap<QString, QString>> StoreReleaseDrafts::recogniseUploads(QList<S
 
 void StoreReleaseDrafts::recordCutShortApply(const StoreDraft &before, const QMap<QString, QString> &recognised,
                                              const StoreSnapshot &snapshot) {
-    using Texts = StoreReleaseTexts;
     QStringList lines = before.applying ? before.applying->landed : QStringList();
     if (before.shotEdits)
         for (auto it = before.shotEdits->begin(); it != before.shotEdits->end(); ++it)
             for (const StoreShotItem &item : it->items)
                 if (const StoreShotItem::Local *file = item.localFile(); file && recognised.contains(file->path)) {
-                    const QString line =
-                        Texts::tr("스크린샷 %1 · %2").arg(it.key().section(QLatin1Char('|'), 0, 0), file->fileName);
+                    const QString line = StoreReleaseTexts::tr("스크린샷 %1 · %2")
+                                             .arg(it.key().section(QLatin1Char('|'), 0, 0), file->fileName);
                     if (!lines.contains(line)) lines << line;
                 }
-    m_history.recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::applied,
-                               Texts::tr("App Store Connect 에 일부 적용"),
-                               Texts::tr("적용이 끝나기 전에 멈췄습니다. 보낸 것: %1")
-                                   .arg(lines.isEmpty() ? Texts::tr("없음") : lines.join(QStringLiteral(" · "))),
-                               QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
-                                                      {QStringLiteral("cutShort"), QStringLiteral("1")}});
+    m_history.recordHistoryFor(
+        snapshot.app.id, StoreHistoryEntry::Kind::applied, StoreReleaseTexts::tr("App Store Connect 에 일부 적용"),
+        StoreReleaseTexts::tr("적용이 끝나기 전에 멈췄습니다. 보낸 것: %1")
+            .arg(lines.isEmpty() ? StoreReleaseTexts::tr("없음") : lines.join(QStringLiteral(" · "))),
+        QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
+                               {QStringLiteral("cutShort"), QStringLiteral("1")}});
 }

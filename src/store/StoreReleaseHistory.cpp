@@ -52,9 +52,9 @@ void StoreReleaseHistory::recordHistoryFor(const QString &appID, StoreHistoryEnt
 
 void StoreReleaseHistory::recordStateChange(const StoreVersionState &before, const StoreVersionState &after,
                                             const StoreSnapshot &snapshot) {
-    using Texts = StoreReleaseTexts;
-    const QString title = Texts::tr("%1 %2: %3").arg(snapshot.app.name, snapshot.version.versionString, after.title());
-    const QString detail = Texts::tr("%1 → %2").arg(before.title(), after.title());
+    const QString title =
+        StoreReleaseTexts::tr("%1 %2: %3").arg(snapshot.app.name, snapshot.version.versionString, after.title());
+    const QString detail = StoreReleaseTexts::tr("%1 → %2").arg(before.title(), after.title());
     recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::stateChanged, title, detail,
                      QMap<QString, QString>{{QStringLiteral("app"), snapshot.app.name},
                                             {QStringLiteral("version"), snapshot.version.versionString},
@@ -62,5 +62,6 @@ void StoreReleaseHistory::recordStateChange(const StoreVersionState &before, con
                                             {QStringLiteral("new"), after.apiValue()}});
     const bool rejected =
         after.kind() == StoreVersionState::Kind::rejected || after.kind() == StoreVersionState::Kind::metadataRejected;
-    m_notify(title, rejected ? Texts::tr("거부 사유는 App Store Connect 의 심사 페이지에서 확인하세요.") : detail);
+    m_notify(title,
+             rejected ? StoreReleaseTexts::tr("거부 사유는 App Store Connect 의 심사 페이지에서 확인하세요.") : detail);
 }

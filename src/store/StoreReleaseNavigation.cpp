@@ -17,14 +17,13 @@ QString StoreReleaseNavigation::sectionName(Section section) {
 }
 
 QString StoreReleaseNavigation::sectionTitle(Section section) {
-    using Texts = StoreReleaseTexts;
     switch (section) {
-    case Section::home: return Texts::tr("홈");
-    case Section::text: return Texts::tr("문구");
-    case Section::screenshots: return Texts::tr("스크린샷");
-    case Section::submit: return Texts::tr("심사 제출");
+    case Section::home: return StoreReleaseTexts::tr("홈");
+    case Section::text: return StoreReleaseTexts::tr("문구");
+    case Section::screenshots: return StoreReleaseTexts::tr("스크린샷");
+    case Section::submit: return StoreReleaseTexts::tr("심사 제출");
     case Section::testflight: return QStringLiteral("TestFlight");
-    case Section::reviews: return Texts::tr("리뷰");
+    case Section::reviews: return StoreReleaseTexts::tr("리뷰");
     }
     return {};
 }

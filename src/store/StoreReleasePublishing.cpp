@@ -36,7 +36,6 @@ QString releaseShotLocales(const QList<StoreSync::ShotChange> &changes) {
         if (!locales.contains(change.locale)) locales << change.locale;
     return locales.join(QStringLiteral(" · "));
 }
-using Texts = StoreReleaseTexts;
 } // namespace
 
 StoreReleasePublishing::StoreReleasePublishing(const StoreReleaseEnvironment &env, StoreReleaseNavigation &navigation,
@@ -63,13 +62,13 @@ QCoro::Task<void> StoreReleasePublishing::apply() {
     if (!key || !m_listing.snapshot()) co_return;
     std::optional<StoreSync::Plan> pending = m_drafts.plan();
     if (!pending || !pending->problems.isEmpty() || !pending->hasPendingItems()) co_return;
-    const std::optional<Write> write = m_listing.session().beginWrite(Texts::tr("적용하는 중…"));
+    const std::optional<Write> write = m_listing.session().beginWrite(StoreReleaseTexts::tr("적용하는 중…"));
     if (!write) co_return;
     m_status.setErrorText(QString());
     // Pictures still being fitted for a set the plan sends belong to that set: the apply waits
     // for them and sends the set as they leave it.
     if (m_shots.fitRunsFor(*pending)) {
-        write->update(Texts::tr("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
+        write->update(StoreReleaseTexts::tr("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
         const ResultGuard alive(this);
         while (pending && m_shots.fitRunsFor(*pending)) {
             const QFuture<void> placed = m_shots.images().whenPlaced();
@@ -82,7 +81,7 @@ QCoro::Task<void> StoreReleasePublishing::apply() {
             m_status.setErrorText(pending->problems.join(QLatin1Char('\n')));
             co_return;
         }
-        write->update(Texts::tr("적용하는 중…"));
+        write->update(StoreReleaseTexts::tr("적용하는 중…"));
     }
     // The draft the plan was made from: what the user does while the apply runs is measured
     // against it as each step lands.
@@ -146,13 +145,13 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
         land(texts);
         for (const StoreSync::NewLocale &added : plan.newLocales)
             if (outcome.done.contains(added.locale) && !removed.contains(added.locale))
-                m_drafts.noteLanded(versionID, Texts::tr("새 언어 %1").arg(added.locale));
+                m_drafts.noteLanded(versionID, StoreReleaseTexts::tr("새 언어 %1").arg(added.locale));
         const qsizetype landedTexts =
             std::count_if(plan.changes.begin(), plan.changes.end(), [&](const StoreSync::Change &change) {
                 return outcome.done.contains(change.locale) && !outcome.unsent.contains(change);
             });
-        if (landedTexts > 0) m_drafts.noteLanded(versionID, Texts::tr("텍스트 %1개").arg(landedTexts));
-        if (outcome.notesApplied) m_drafts.noteLanded(versionID, Texts::tr("심사 노트"));
+        if (landedTexts > 0) m_drafts.noteLanded(versionID, StoreReleaseTexts::tr("텍스트 %1개").arg(landedTexts));
+        if (outcome.notesApplied) m_drafts.noteLanded(versionID, StoreReleaseTexts::tr("심사 노트"));
         if (!removed.isEmpty()) {
             QCoro::Task<QStringList> deleting = deleteRemovedLanguages(removed, outcome, key, write);
             const QStringList kept = co_await std::move(deleting);
@@ -161,12 +160,13 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
             deleted.removeIf([&](const QString &locale) { return kept.contains(locale); });
             if (!deleted.isEmpty())
                 removedNote =
-                    Texts::tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.")
+                    StoreReleaseTexts::tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.")
                         .arg(TextRules::withParticle(deleted.join(QStringLiteral(" · ")), TextRules::Particle::topic));
             if (!kept.isEmpty())
                 removedProblem =
-                    Texts::tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App "
-                              "Store Connect 에서 지우세요.")
+                    StoreReleaseTexts::tr(
+                        "적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App "
+                        "Store Connect 에서 지우세요.")
                         .arg(TextRules::withParticle(kept.join(QStringLiteral(" · ")), TextRules::Particle::object));
         }
         if (stopped) {
@@ -183,11 +183,11 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
     m_status.setUploadProgress(total > 0 ? std::optional<std::pair<int, int>>({0, total}) : std::nullopt);
     // A failure among the screenshots names what was applied before it, as the text stage does.
     QStringList finishedSteps = outcome.done;
-    if (outcome.notesApplied) finishedSteps << Texts::tr("심사 노트");
+    if (outcome.notesApplied) finishedSteps << StoreReleaseTexts::tr("심사 노트");
     QMap<QString, StoreEditing::SlotLanding> shots;
     for (const StoreSync::ShotChange &change : plan.shotChanges) {
-        const QString step =
-            Texts::tr("스크린샷 %1 · %2").arg(change.locale, StoreDisplayType::lookup(change.displayType).title);
+        const QString step = StoreReleaseTexts::tr("스크린샷 %1 · %2")
+                                 .arg(change.locale, StoreDisplayType::lookup(change.displayType).title);
         // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
         const std::function<void(const StoreEditing::SlotLanding &)> landShots =
             [&](const StoreEditing::SlotLanding &landing) {
@@ -218,14 +218,14 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
     QStringList newCodes;
     for (const StoreSync::NewLocale &added : plan.newLocales)
         newCodes << added.locale;
-    if (!newCodes.isEmpty()) lines << Texts::tr("새 언어 %1").arg(newCodes.join(QStringLiteral(" · ")));
-    if (sentTexts > 0) lines << Texts::tr("텍스트 %1개").arg(sentTexts);
-    if (plan.notes) lines << Texts::tr("심사 노트");
+    if (!newCodes.isEmpty()) lines << StoreReleaseTexts::tr("새 언어 %1").arg(newCodes.join(QStringLiteral(" · ")));
+    if (sentTexts > 0) lines << StoreReleaseTexts::tr("텍스트 %1개").arg(sentTexts);
+    if (plan.notes) lines << StoreReleaseTexts::tr("심사 노트");
     const QString shotLocales = releaseShotLocales(plan.shotChanges);
-    if (!shotLocales.isEmpty()) lines << Texts::tr("스크린샷 %1").arg(shotLocales);
+    if (!shotLocales.isEmpty()) lines << StoreReleaseTexts::tr("스크린샷 %1").arg(shotLocales);
     if (!lines.isEmpty())
         m_history.recordHistoryFor(
-            appID, StoreHistoryEntry::Kind::applied, Texts::tr("App Store Connect 에 적용"),
+            appID, StoreHistoryEntry::Kind::applied, StoreReleaseTexts::tr("App Store Connect 에 적용"),
             lines.join(QStringLiteral(" · ")),
             QMap<QString, QString>{{QStringLiteral("texts"), QString::number(sentTexts)},
                                    {QStringLiteral("notes"), plan.notes ? QStringLiteral("1") : QStringLiteral("0")},
@@ -247,7 +247,8 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
         QStringList problems;
         missing.removeIf([&](const QString &code) { return removed.contains(code); });
         if (!missing.isEmpty())
-            problems << Texts::tr("App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.")
+            problems << StoreReleaseTexts::tr(
+                            "App Store Connect 에 이 언어가 생기지 않았습니다: %1. 다시 읽은 뒤 확인하세요.")
                             .arg(missing.join(QStringLiteral(", ")));
         if (!removedProblem.isEmpty())
             problems << removedProblem;
@@ -255,15 +256,15 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
             m_drafts.setSelectedLocale(newCodes.first());
         if (!unsentLocales.isEmpty())
             problems
-                << Texts::tr(
+                << StoreReleaseTexts::tr(
                        "%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 "
                        "없습니다. 부제는 초안에 남겨 두었습니다.")
                        .arg(unsentLocales.join(QStringLiteral(" · ")));
         if (!problems.isEmpty()) m_status.setErrorText(problems.join(QLatin1Char('\n')));
         if (!lines.isEmpty())
-            m_status.setToast(removedNote.isEmpty()
-                                  ? Texts::tr("App Store Connect 에 적용했습니다.")
-                                  : Texts::tr("App Store Connect 에 적용했습니다.") + QLatin1Char(' ') + removedNote);
+            m_status.setToast(removedNote.isEmpty() ? StoreReleaseTexts::tr("App Store Connect 에 적용했습니다.")
+                                                    : StoreReleaseTexts::tr("App Store Connect 에 적용했습니다.") +
+                                                          QLatin1Char(' ') + removedNote);
     }
     m_shots.endUploads();
 }
@@ -328,7 +329,8 @@ QCoro::Task<void> StoreReleasePublishing::applyShotChange(StoreSync::ShotChange 
         m_shots.uploaded(uploaded.id, StoreAppliedShot{staged.path, staged.fileName});
         landing.uploaded.insert(staged.path, uploaded.id);
         land(landing);
-        m_drafts.noteLanded(snapshot.version.id, Texts::tr("스크린샷 %1 · %2").arg(change.locale, staged.fileName));
+        m_drafts.noteLanded(snapshot.version.id,
+                            StoreReleaseTexts::tr("스크린샷 %1 · %2").arg(change.locale, staged.fileName));
         setID = uploaded.setID;
         m_status.countUpload();
     }
@@ -356,7 +358,7 @@ QCoro::Task<void> StoreReleasePublishing::attachBuild(StoreBuild build) {
     const StoreSnapshot snapshot = *m_listing.snapshot();
     QCoro::Task<std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
         m_listing.session().send<StoreEditing::Done>(
-            Texts::tr("빌드 연결하는 중…"), [&](const StoreReleaseListing::Selection &) {
+            StoreReleaseTexts::tr("빌드 연결하는 중…"), [&](const StoreReleaseListing::Selection &) {
                 return StoreEditing::answered(m_env.api.attachBuild(build.id, snapshot.version.id, *key));
             });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -367,7 +369,8 @@ QCoro::Task<void> StoreReleasePublishing::attachBuild(StoreBuild build) {
         co_return;
     }
     m_history.recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::build,
-                               Texts::tr("빌드 %1 연결").arg(build.buildVersion), snapshot.version.versionString,
+                               StoreReleaseTexts::tr("빌드 %1 연결").arg(build.buildVersion),
+                               snapshot.version.versionString,
                                QMap<QString, QString>{{QStringLiteral("build"), build.buildVersion},
                                                       {QStringLiteral("version"), snapshot.version.versionString}});
     if (sent->write.stillSelected()) co_await m_listing.reload(true);
@@ -377,7 +380,7 @@ QCoro::Task<void> StoreReleasePublishing::submit() {
     const std::optional<AppleConnectCredentials> key = m_listing.selectedKeySet();
     if (!key || !m_listing.snapshot() || m_status.isBusy()) co_return;
     if (const std::optional<StoreSync::Plan> pending = m_drafts.plan(); pending && pending->hasPendingItems()) {
-        m_status.setErrorText(Texts::tr("적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요."));
+        m_status.setErrorText(StoreReleaseTexts::tr("적용하지 않은 변경이 있습니다. 메타데이터를 먼저 적용하세요."));
         co_return;
     }
     const StoreSnapshot snapshot = *m_listing.snapshot();
@@ -388,7 +391,7 @@ QCoro::Task<void> StoreReleasePublishing::submit() {
     m_status.setErrorText(QString());
     QCoro::Task<std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
         m_listing.session().send<StoreEditing::Done>(
-            Texts::tr("제출하는 중…"), [&](const StoreReleaseListing::Selection &) {
+            StoreReleaseTexts::tr("제출하는 중…"), [&](const StoreReleaseListing::Selection &) {
                 return StoreEditing::answered(m_env.api.submit(snapshot, *key));
             });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -399,15 +402,15 @@ QCoro::Task<void> StoreReleasePublishing::submit() {
         co_return;
     }
     const QString build = snapshot.build ? snapshot.build->buildVersion : QStringLiteral("-");
-    m_history.recordHistoryFor(snapshot.app.id,
-                               resubmission ? StoreHistoryEntry::Kind::resubmitted : StoreHistoryEntry::Kind::submitted,
-                               resubmission ? Texts::tr("심사에 다시 제출") : Texts::tr("심사에 제출"),
-                               Texts::tr("%1 · 빌드 %2").arg(snapshot.version.versionString, build),
-                               QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
-                                                      {QStringLiteral("build"), build}});
+    m_history.recordHistoryFor(
+        snapshot.app.id, resubmission ? StoreHistoryEntry::Kind::resubmitted : StoreHistoryEntry::Kind::submitted,
+        resubmission ? StoreReleaseTexts::tr("심사에 다시 제출") : StoreReleaseTexts::tr("심사에 제출"),
+        StoreReleaseTexts::tr("%1 · 빌드 %2").arg(snapshot.version.versionString, build),
+        QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
+                               {QStringLiteral("build"), build}});
     if (!sent->write.stillSelected()) co_return;
     co_await m_listing.reload(true);
-    if (sent->write.stillSelected()) m_status.setToast(Texts::tr("심사에 제출했습니다."));
+    if (sent->write.stillSelected()) m_status.setToast(StoreReleaseTexts::tr("심사에 제출했습니다."));
 }
 
 QCoro::Task<void> StoreReleasePublishing::release() {
@@ -417,7 +420,7 @@ QCoro::Task<void> StoreReleasePublishing::release() {
     const StoreSnapshot snapshot = *m_listing.snapshot();
     QCoro::Task<std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
         m_listing.session().send<StoreEditing::Done>(
-            Texts::tr("출시하는 중…"), [&](const StoreReleaseListing::Selection &) {
+            StoreReleaseTexts::tr("출시하는 중…"), [&](const StoreReleaseListing::Selection &) {
                 return StoreEditing::answered(m_env.api.release(snapshot.version.id, *key));
             });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -427,7 +430,7 @@ QCoro::Task<void> StoreReleasePublishing::release() {
         showWriteFailure(sent->write, sent->failure);
         co_return;
     }
-    m_history.recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::released, Texts::tr("출시"),
+    m_history.recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::released, StoreReleaseTexts::tr("출시"),
                                snapshot.version.versionString,
                                QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString}});
     if (sent->write.stillSelected()) co_await m_listing.reload(true);
@@ -447,7 +450,7 @@ QCoro::Task<void> StoreReleasePublishing::createVersion(QString versionText) {
     // Trimmed as the check above trimmed it: what was checked is what is sent.
     const QString text = TextRules::trimmed(versionText, TextRules::TrimSet::whitespace);
     QCoro::Task<std::optional<StoreReleaseListing::Session::Sent<StoreVersion>>> sending =
-        m_listing.session().send<StoreVersion>(Texts::tr("새 버전 만드는 중…"),
+        m_listing.session().send<StoreVersion>(StoreReleaseTexts::tr("새 버전 만드는 중…"),
                                                [&](const StoreReleaseListing::Selection &) {
                                                    return m_env.api.createVersion(appID, platform, text, *key);
                                                });
@@ -460,8 +463,8 @@ QCoro::Task<void> StoreReleasePublishing::createVersion(QString versionText) {
     }
     const StoreVersion &created = *sent->result;
     m_history.recordHistoryFor(appID, StoreHistoryEntry::Kind::versionCreated,
-                               Texts::tr("%1 만듦").arg(created.versionString),
-                               Texts::tr("이전 버전의 문구 · 스크린샷을 이어받음"),
+                               StoreReleaseTexts::tr("%1 만듦").arg(created.versionString),
+                               StoreReleaseTexts::tr("이전 버전의 문구 · 스크린샷을 이어받음"),
                                QMap<QString, QString>{{QStringLiteral("version"), created.versionString}});
     // The new version is the app's, whichever of its versions was shown meanwhile.
     if (m_listing.selectedKeyID() != sent->write.owner().keyID || m_listing.selectedAppID() != appID) co_return;
@@ -476,6 +479,6 @@ QCoro::Task<void> StoreReleasePublishing::createVersion(QString versionText) {
 void StoreReleasePublishing::recordRejectionNote(const QString &text) {
     const QString note = TextRules::trimmed(text);
     if (note.isEmpty()) return;
-    m_history.recordHistory(StoreHistoryEntry::Kind::rejectionNote, Texts::tr("거부 메시지"), note);
-    m_status.setToast(Texts::tr("이력에 남겼습니다."));
+    m_history.recordHistory(StoreHistoryEntry::Kind::rejectionNote, StoreReleaseTexts::tr("거부 메시지"), note);
+    m_status.setToast(StoreReleaseTexts::tr("이력에 남겼습니다."));
 }

@@ -18,10 +18,6 @@
 #include <algorithm>
 #include <chrono>
 
-namespace {
-using Texts = StoreReleaseTexts;
-} // namespace
-
 StoreReleaseReviews::StoreReleaseReviews(Defaults &defaults, const StoreReleaseEnvironment &env,
                                          const StoreReleaseNavigation &navigation, StoreReleaseListing &listing,
                                          StoreReleaseStatus &status, QObject *parent)
@@ -84,7 +80,7 @@ QCoro::Task<void> StoreReleaseReviews::loadReviews(bool silent) {
         } catch (...) {
         }
         if (refused)
-            m_desk->failed(Texts::tr(
+            m_desk->failed(StoreReleaseTexts::tr(
                 "이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다."));
         else if (!(silent && !m_desk->reviews().isEmpty()))
             m_desk->failed(StoreReleaseStatus::applyErrorText(failure));
@@ -118,14 +114,15 @@ void StoreReleaseReviews::announceNewReviews(const QList<StoreCustomerReview> &f
     QStringList stars;
     for (qsizetype i = 0; i < std::min<qsizetype>(5, fresh.size()); ++i)
         stars << QStringLiteral("★") + QString::number(fresh[i].rating);
-    m_status.setToast(
-        Texts::tr("새 리뷰 %1개가 들어왔습니다 · %2").arg(fresh.size()).arg(stars.join(QStringLiteral(" · "))));
+    m_status.setToast(StoreReleaseTexts::tr("새 리뷰 %1개가 들어왔습니다 · %2")
+                          .arg(fresh.size())
+                          .arg(stars.join(QStringLiteral(" · "))));
     if (!m_autoCheck) return;
     const StoreCustomerReview &first = fresh.first();
     const QString text = first.title.isEmpty() ? first.body
                                                : QStringLiteral("「") + first.title + QStringLiteral("」 ") + first.body;
     // Shown as plain text: the desktop poster escapes markup in the body.
-    m_env.notify(Texts::tr("%1: 새 리뷰 %n개", nullptr, int(fresh.size())).arg(app.name),
+    m_env.notify(StoreReleaseTexts::tr("%1: 새 리뷰 %n개", nullptr, int(fresh.size())).arg(app.name),
                  TextRules::graphemePrefix(text, 140));
 }
 
@@ -138,7 +135,7 @@ QCoro::Task<void> StoreReleaseReviews::postReply(QString reviewID) {
     m_status.setErrorText(QString());
     QCoro::Task<std::optional<Session::Sent<StoreReviewResponse>>> sending =
         m_listing.session().send<StoreReviewResponse>(
-            Texts::tr("답변을 게시하는 중…"),
+            StoreReleaseTexts::tr("답변을 게시하는 중…"),
             [&](const StoreReleaseListing::Selection &) { return m_env.api.respond(reviewID, text, *key); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<Session::Sent<StoreReviewResponse>> sent = co_await std::move(sending);
@@ -155,7 +152,7 @@ QCoro::Task<void> StoreReleaseReviews::postReply(QString reviewID) {
         emit reviewsChanged();
     }
     m_desk->replyPosted(reviewID, text);
-    if (shown) m_status.setToast(Texts::tr("답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다."));
+    if (shown) m_status.setToast(StoreReleaseTexts::tr("답변을 보냈습니다. Apple 검토 후 App Store 에 표시됩니다."));
 }
 
 QCoro::Task<void> StoreReleaseReviews::deleteReply(QString reviewID) {
@@ -168,7 +165,7 @@ QCoro::Task<void> StoreReleaseReviews::deleteReply(QString reviewID) {
     m_status.setErrorText(QString());
     QCoro::Task<std::optional<Session::Sent<StoreEditing::Done>>> sending =
         m_listing.session().send<StoreEditing::Done>(
-            Texts::tr("답변을 지우는 중…"), [&](const StoreReleaseListing::Selection &) {
+            StoreReleaseTexts::tr("답변을 지우는 중…"), [&](const StoreReleaseListing::Selection &) {
                 return StoreEditing::answered(m_env.api.deleteResponse(responseID, *key));
             });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -182,7 +179,7 @@ QCoro::Task<void> StoreReleaseReviews::deleteReply(QString reviewID) {
     if (m_listing.selectedAppID() != appID) co_return;
     m_desk->change(reviewID, [](StoreCustomerReview &r) { r.response.reset(); });
     emit reviewsChanged();
-    m_status.setToast(Texts::tr("답변을 지웠습니다."));
+    m_status.setToast(StoreReleaseTexts::tr("답변을 지웠습니다."));
 }
 
 // ---- The five-minute check ----------------------------------------------------------------------

@@ -297,7 +297,6 @@ void StoreReleaseShots::reportShotDownload(int done, int total, const QString &l
 
 QCoro::Task<void> StoreReleaseShots::importImages(QString sourceLocale, QString targetLocale, QString displayType,
                                                   bool replacing) {
-    using Texts = StoreReleaseTexts;
     if (!canEditShots() || !m_drafts.currentDraft() || m_status.isBusy() || sourceLocale == targetLocale) co_return;
     if (m_images->refuseWhileFitting()) co_return;
     QList<StoreImageImport::Source> sources;
@@ -316,7 +315,7 @@ QCoro::Task<void> StoreReleaseShots::importImages(QString sourceLocale, QString 
     m_images->clearImportNotice();
     if (sources.isEmpty()) {
         m_status.setErrorText(
-            Texts::tr(
+            StoreReleaseTexts::tr(
                 "%1 의 스크린샷은 App Store Connect 에서 아직 처리 중이라 가져올 수 없습니다. 처리가 끝난 뒤 다시 "
                 "해 보세요.")
                 .arg(sourceLocale));
@@ -325,14 +324,15 @@ QCoro::Task<void> StoreReleaseShots::importImages(QString sourceLocale, QString 
     const int rows = int(shotRows(targetLocale, displayType).size());
     if ((replacing ? 0 : rows) + sources.size() > storeScreenshotsPerSet) {
         m_status.setErrorText(
-            Texts::tr("규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 "
-                      "가져오거나 몇 장을 빼세요.")
+            StoreReleaseTexts::tr(
+                "규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 "
+                "가져오거나 몇 장을 빼세요.")
                 .arg(rows)
                 .arg(storeScreenshotsPerSet - rows));
         co_return;
     }
     const std::optional<StoreReleaseListing::Write> write =
-        m_listing.session().beginWrite(Texts::tr("%1 스크린샷을 받는 중…").arg(sourceLocale));
+        m_listing.session().beginWrite(StoreReleaseTexts::tr("%1 스크린샷을 받는 중…").arg(sourceLocale));
     if (!write) co_return;
     m_status.setErrorText(QString());
     const int count = int(sources.size());
@@ -350,23 +350,25 @@ QCoro::Task<void> StoreReleaseShots::importImages(QString sourceLocale, QString 
     const StoreImageImport::Brought brought = co_await std::move(bringing);
     if (!write->stillSelected()) co_return;
     if (brought.kind == StoreImageImport::Brought::Kind::failed) {
-        m_status.setErrorText(Texts::tr("스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."));
+        m_status.setErrorText(
+            StoreReleaseTexts::tr("스크린샷을 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."));
         co_return;
     }
     if (brought.kind != StoreImageImport::Brought::Kind::staged || !m_status.errorText().isEmpty()) co_return;
     if (unavailable > 0) {
         m_images->setImportNotice(
             StoreImportNotice{targetLocale, displayType,
-                              Texts::tr("%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
-                                        "처리 중이라 뺐습니다 — 처리가 끝나면 "
-                                        "다시 가져오세요.",
-                                        nullptr, int(count))
+                              StoreReleaseTexts::tr("%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
+                                                    "처리 중이라 뺐습니다 — 처리가 끝나면 "
+                                                    "다시 가져오세요.",
+                                                    nullptr, int(count))
                                   .arg(sourceLocale)
                                   .arg(unavailable)});
     }
     if (!m_images->fitBatch() && m_status.toastMessage().isEmpty())
-        m_status.setToast(Texts::tr("%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.", nullptr, int(count))
-                              .arg(sourceLocale));
+        m_status.setToast(
+            StoreReleaseTexts::tr("%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.", nullptr, int(count))
+                .arg(sourceLocale));
 }
 
 // ---- The uploads of a running apply -------------------------------------------------------------
