@@ -71,7 +71,7 @@ QCoro::Task<void> StoreReleasePublishing::apply() {
         write->update(StoreReleaseTexts::tr("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
         const ResultGuard alive(this);
         while (pending && m_shots.fitRunsFor(*pending)) {
-            const QFuture<void> placed = m_shots.images().whenPlaced();
+            const QFuture<void> placed = m_shots.staging().whenPlaced();
             co_await placed;
             if (!alive.ownerAlive()) co_return;
             pending = m_drafts.plan();
@@ -93,7 +93,7 @@ QCoro::Task<void> StoreReleasePublishing::apply() {
     for (const StoreSync::ShotChange &change : pending->shotChanges)
         for (const StoreShotItem &upload : change.uploads)
             if (const StoreShotItem::Local *file = upload.localFile()) uploads << file->path;
-    const std::shared_ptr<void> staged = m_shots.images().holdForWrite(uploads);
+    const std::shared_ptr<void> staged = m_shots.staging().holdForWrite(uploads);
     const QString versionID = m_listing.snapshot()->version.id;
     m_drafts.beginJournal(versionID);
     std::exception_ptr failure;

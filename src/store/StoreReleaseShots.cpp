@@ -61,7 +61,7 @@ std::optional<QUrl> StoreShotRow::imageURL() const {
 StoreReleaseShots::StoreReleaseShots(const StoreReleaseEnvironment &env, StoreReleaseListing &listing,
                                      StoreReleaseDrafts &drafts, StoreReleaseStatus &status, QObject *parent)
     : QObject(parent), m_env(env), m_listing(listing), m_drafts(drafts), m_status(status),
-      m_images(std::make_unique<StoreImageStaging<StoreFitDestination>>(
+      m_staging(std::make_unique<StoreImageStaging<StoreFitDestination>>(
           this,
           env.stagingFolder.isEmpty() ? QDir(AppPaths::applicationSupport()).filePath(QStringLiteral("StoreStaging"))
                                       : env.stagingFolder,
@@ -72,9 +72,9 @@ StoreReleaseShots::StoreReleaseShots(const StoreReleaseEnvironment &env, StoreRe
     // Staged pictures no draft holds any more (a fit that never finished, a program that ended
     // before it could discard them) go now, as Google Play's do at start. A draft kept aside as
     // unreadable keeps those it names.
-    m_images->sweep(drafts.heldFiles(), drafts.unreadableDrafts());
+    m_staging->sweep(drafts.heldFiles(), drafts.unreadableDrafts());
     connect(&drafts, &StoreReleaseDrafts::filesReleased, this,
-            [this](const QStringList &paths) { m_images->discard(paths); });
+            [this](const QStringList &paths) { m_staging->discard(paths); });
     // The display type chosen belongs to the version it was chosen in.
     connect(&listing, &StoreReleaseListing::versionChosen, this, [this] { m_shotDisplayType.reset(); });
 }
@@ -184,14 +184,14 @@ void StoreReleaseShots::removeShot(const StoreShotItem &item, const QString &loc
     for (const StoreShotRow &row : shotRows(locale, displayType))
         if (!(row.item == item)) items << row.item;
     setShotRows(items, locale, displayType);
-    if (const StoreShotItem::Local *local = item.localFile()) m_images->discard({local->path});
+    if (const StoreShotItem::Local *local = item.localFile()) m_staging->discard({local->path});
 }
 
 void StoreReleaseShots::removeAllShots(const QString &locale, const QString &displayType) {
     QStringList staged;
     for (const StoreShotRow &row : shotRows(locale, displayType))
         if (const StoreShotItem::Local *local = row.item.localFile()) staged << local->path;
-    m_images->discard(staged);
+    m_staging->discard(staged);
     setShotRows({}, locale, displayType);
 }
 
@@ -201,7 +201,7 @@ void StoreReleaseShots::revertShots(const QString &locale, const QString &displa
         QStringList staged;
         for (const StoreShotItem &item : draft->shotEdits->value(storeShotKey(locale, displayType)).items)
             if (const StoreShotItem::Local *local = item.localFile()) staged << local->path;
-        m_images->discard(staged);
+        m_staging->discard(staged);
     }
     QList<StoreShotItem> remote;
     for (const StoreScreenshot &shot : remoteShots(locale, displayType))
@@ -221,7 +221,7 @@ QCoro::Task<void> StoreReleaseShots::addDroppedFiles(QStringList paths, QString 
     // Files dropped on one version's set never go to another's.
     const ResultGuard sameVersion = ResultGuard(this).whileSame([this] { return m_listing.selection(); });
     QCoro::Task<std::optional<QStringList>> reading =
-        m_images->readDropped(paths, sameVersion, StoreReleaseTexts::tr("놓은 항목에 PNG · JPEG 스크린샷이 없습니다."));
+        m_staging->readDropped(paths, sameVersion, StoreReleaseTexts::tr("놓은 항목에 PNG · JPEG 스크린샷이 없습니다."));
     const std::optional<QStringList> taken = co_await std::move(reading);
     if (!taken) co_return;
     co_await addShotFiles(*taken, locale, displayType, false);
@@ -231,7 +231,7 @@ QCoro::Task<void> StoreReleaseShots::addShotFiles(QStringList paths, QString loc
                                                   bool replacing) {
     const std::optional<StoreDraft> draft = m_drafts.currentDraft();
     if (!draft) co_return;
-    if (m_images->refuseWhileFitting() || m_images->refuseOtherFiles(paths)) co_return;
+    if (m_staging->refuseWhileFitting() || m_staging->refuseOtherFiles(paths)) co_return;
     const int rows = int(shotRows(locale, displayType).size());
     if ((replacing ? 0 : rows) + paths.size() > storeScreenshotsPerSet) {
         m_status.setErrorText(
@@ -246,7 +246,7 @@ QCoro::Task<void> StoreReleaseShots::addShotFiles(QStringList paths, QString loc
     // The pictures belong to this version's set from the first file on, however long the fit
     // sheet stays open, and an apply that sends the set waits for them.
     const StoreFitDestination destination{locale, displayType, replacing, draft->versionID, remoteIDs};
-    QCoro::Task<void> staging = m_images->start(paths, fitRuleFor(displayType), destination);
+    QCoro::Task<void> staging = m_staging->start(paths, fitRuleFor(displayType), destination);
     co_await std::move(staging);
 }
 
@@ -258,7 +258,7 @@ void StoreReleaseShots::placeFitted(const StoreFitDestination &destination,
     const auto stored = m_drafts.drafts().constFind(destination.versionID);
     if (stored == m_drafts.drafts().constEnd()) {
         // The version's draft went meanwhile: the pictures have nowhere to go.
-        m_images->discard(fitted);
+        m_staging->discard(fitted);
         return;
     }
     // The set as it stands now when its version is still shown, else as its draft holds it.
@@ -279,7 +279,7 @@ void StoreReleaseShots::placeFitted(const StoreFitDestination &destination,
         QStringList staged;
         for (const StoreShotItem &item : items)
             if (const StoreShotItem::Local *local = item.localFile()) staged << local->path;
-        m_images->discard(staged);
+        m_staging->discard(staged);
         items.clear();
     }
     for (const ImageFitBatch::FinishedFile &output : finished)
@@ -298,7 +298,7 @@ void StoreReleaseShots::reportShotDownload(int done, int total, const QString &l
 QCoro::Task<void> StoreReleaseShots::importImages(QString sourceLocale, QString targetLocale, QString displayType,
                                                   bool replacing) {
     if (!canEditShots() || !m_drafts.currentDraft() || m_status.isBusy() || sourceLocale == targetLocale) co_return;
-    if (m_images->refuseWhileFitting()) co_return;
+    if (m_staging->refuseWhileFitting()) co_return;
     QList<StoreImageImport::Source> sources;
     int unavailable = 0;
     for (const StoreShotRow &row : shotRows(sourceLocale, displayType)) {
@@ -312,7 +312,7 @@ QCoro::Task<void> StoreReleaseShots::importImages(QString sourceLocale, QString 
         else
             ++unavailable;
     }
-    m_images->clearImportNotice();
+    m_staging->clearImportNotice();
     if (sources.isEmpty()) {
         m_status.setErrorText(
             StoreReleaseTexts::tr(
@@ -356,7 +356,7 @@ QCoro::Task<void> StoreReleaseShots::importImages(QString sourceLocale, QString 
     }
     if (brought.kind != StoreImageImport::Brought::Kind::staged || !m_status.errorText().isEmpty()) co_return;
     if (unavailable > 0) {
-        m_images->setImportNotice(
+        m_staging->setImportNotice(
             StoreImportNotice{targetLocale, displayType,
                               StoreReleaseTexts::tr("%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 "
                                                     "처리 중이라 뺐습니다 — 처리가 끝나면 "
@@ -365,7 +365,7 @@ QCoro::Task<void> StoreReleaseShots::importImages(QString sourceLocale, QString 
                                   .arg(sourceLocale)
                                   .arg(unavailable)});
     }
-    if (!m_images->fitBatch() && m_status.toastMessage().isEmpty())
+    if (!m_staging->fitBatch() && m_status.toastMessage().isEmpty())
         m_status.setToast(
             StoreReleaseTexts::tr("%1 에서 %n장을 가져왔습니다. 「적용」을 누를 때 올립니다.", nullptr, int(count))
                 .arg(sourceLocale));
@@ -375,7 +375,7 @@ QCoro::Task<void> StoreReleaseShots::importImages(QString sourceLocale, QString 
 
 bool StoreReleaseShots::fitRunsFor(const StoreSync::Plan &plan) const {
     // The destination stands from the batch's first file until its pictures have their place.
-    const std::optional<StoreFitDestination> &destination = m_images->destination();
+    const std::optional<StoreFitDestination> &destination = m_staging->destination();
     const std::optional<StoreSnapshot> &snapshot = m_listing.snapshot();
     if (!destination || !snapshot || destination->versionID != snapshot->version.id) return false;
     const QString key = storeShotKey(destination->locale, destination->displayType);
@@ -387,7 +387,7 @@ void StoreReleaseShots::endUploads() {
     QStringList uploaded;
     for (const StoreAppliedShot &shot : std::as_const(m_appliedShots))
         uploaded << shot.path;
-    m_images->discard(uploaded);
+    m_staging->discard(uploaded);
     m_appliedShots.clear();
     m_status.setUploadProgress(std::nullopt);
     emit changed();

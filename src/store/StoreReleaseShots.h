@@ -90,8 +90,8 @@ public:
     QCoro::Task<void> importImages(QString sourceLocale, QString targetLocale, QString displayType, bool replacing);
     // The staging folder, the fit batch and the fit sheet's answers, the fit notes and the
     // import notice; a batch's destination is the set it was added to.
-    StoreImageStaging<StoreFitDestination> &images() { return *m_images; }
-    const StoreImageStaging<StoreFitDestination> &images() const { return *m_images; }
+    StoreImageStaging<StoreFitDestination> &staging() { return *m_staging; }
+    const StoreImageStaging<StoreFitDestination> &staging() const { return *m_staging; }
     void reportShotDownload(int done, int total, const QString &label);
 
     // ---- The uploads of a running apply --------------------------------------------------------
@@ -123,6 +123,6 @@ private:
     StoreReleaseDrafts &m_drafts;
     StoreReleaseStatus &m_status;
     std::optional<QString> m_shotDisplayType;
-    std::unique_ptr<StoreImageStaging<StoreFitDestination>> m_images;
+    std::unique_ptr<StoreImageStaging<StoreFitDestination>> m_staging;
     QMap<QString, StoreAppliedShot> m_appliedShots;
 };

@@ -185,7 +185,7 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
                 return false;
             }
             // Known by the state, not by the notice's words, which are those of the language shown.
-            const std::optional<ImageFitRun::Progress> fit = controller->shots().images().fitProgress();
+            const std::optional<ImageFitRun::Progress> fit = controller->shots().staging().fitProgress();
             return fit && fit->total == 4 && !shots->noticeTexts().isEmpty() &&
                    (kind != StorePageScreen::Kind::applyWaitingForFit || !controller->status().busyAction().isEmpty());
         }

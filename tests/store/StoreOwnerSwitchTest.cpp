@@ -120,7 +120,7 @@ TEST(StoreOwnerSwitch, fittedPicturesLandInTheVersionTheyWereAddedTo) {
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(small, "PNG"));
     SyncWait::run(c.shots().addShotFiles({small}, switchKo, switchShots, false));
-    ASSERT_TRUE(c.shots().images().fitRequest());
+    ASSERT_TRUE(c.shots().staging().fitRequest());
 
     SyncWait::run(c.listing().selectVersion(switchVersion));
     const ImageFitJob job{{1290, 2796},
@@ -128,9 +128,9 @@ TEST(StoreOwnerSwitch, fittedPicturesLandInTheVersionTheyWereAddedTo) {
                           ImageFitBackground::of(ImageFitBackground::Kind::white),
                           false,
                           ImageFitFormat::png};
-    SyncWait::run(c.shots().images().applyFitEdit(job, false));
+    SyncWait::run(c.shots().staging().applyFitEdit(job, false));
 
-    EXPECT_FALSE(c.shots().images().fitBatch());
+    EXPECT_FALSE(c.shots().staging().fitBatch());
     const StoreDraft first = c.drafts().drafts().value(QStringLiteral("V1"));
     ASSERT_TRUE(first.shotEdits);
     const QList<StoreShotItem> items = first.shotEdits->value(storeShotKey(switchKo, switchShots)).items;

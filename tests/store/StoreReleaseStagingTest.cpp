@@ -95,7 +95,7 @@ TEST(StoreReleaseStaging, droppedPicturesAreStagedInNameOrderAndAnythingElseIsRe
     SyncWait::run(c.shots().addDroppedFiles({folder, rig.file(QStringLiteral("a2.png"))}, koShots, phoneShots));
     EXPECT_EQ(c.status().errorText(), QString());
     EXPECT_EQ(rig.rowNames(koShots), (QStringList{"S1", "S2", "a2.png", "a10.png", "b.png"}));
-    EXPECT_FALSE(c.shots().images().fitBatch());
+    EXPECT_FALSE(c.shots().staging().fitBatch());
     EXPECT_EQ(c.status().toastMessage(), QString()); // nothing needed fitting
     for (const QString &path : rig.stagedPaths(koShots))
         EXPECT_EQ(QFileInfo(QFileInfo(path).absolutePath()).absolutePath(), QDir(rig.staging()).absolutePath())
@@ -152,29 +152,29 @@ TEST(StoreReleaseStaging, picturesThatNeedAChoiceWaitForTheFitSheet) {
                             rig.file(QStringLiteral("small.png"), 645, 1398),
                             rig.file(QStringLiteral("tiny.png"), 600, 1300)};
     SyncWait::run(c.shots().addShotFiles(files, enShots, phoneShots, false));
-    ASSERT_TRUE(c.shots().images().fitBatch());
-    ASSERT_TRUE(c.shots().images().fitRequest());
-    EXPECT_EQ(c.shots().images().fitRequest()->name, QStringLiteral("small.png"));
-    ASSERT_TRUE(c.shots().images().destination());
-    EXPECT_EQ(c.shots().images().destination()->locale, enShots);
-    EXPECT_EQ(c.shots().images().destination()->displayType, phoneShots);
-    EXPECT_FALSE(c.shots().images().destination()->replacing);
-    EXPECT_EQ(c.shots().images().destination()->versionID,
+    ASSERT_TRUE(c.shots().staging().fitBatch());
+    ASSERT_TRUE(c.shots().staging().fitRequest());
+    EXPECT_EQ(c.shots().staging().fitRequest()->name, QStringLiteral("small.png"));
+    ASSERT_TRUE(c.shots().staging().destination());
+    EXPECT_EQ(c.shots().staging().destination()->locale, enShots);
+    EXPECT_EQ(c.shots().staging().destination()->displayType, phoneShots);
+    EXPECT_FALSE(c.shots().staging().destination()->replacing);
+    EXPECT_EQ(c.shots().staging().destination()->versionID,
               c.listing().snapshot()->version.id); // the version they were added to
     EXPECT_TRUE(rig.rowNames(enShots).isEmpty()); // nothing lands while the sheet is open
     // A second batch waits for this one.
     SyncWait::run(c.shots().addShotFiles({files[0]}, enShots, phoneShots, false));
-    EXPECT_EQ(c.shots().images().fitRequest()->name, QStringLiteral("small.png"));
+    EXPECT_EQ(c.shots().staging().fitRequest()->name, QStringLiteral("small.png"));
 
     const ImageFitJob job = fitOnWhite();
-    SyncWait::run(c.shots().images().applyFitEdit(job, false));
-    ASSERT_TRUE(c.shots().images().fitRequest());
-    EXPECT_EQ(c.shots().images().fitRequest()->name, QStringLiteral("tiny.png"));
-    c.shots().images().skipFit();
-    EXPECT_FALSE(c.shots().images().fitBatch());
-    EXPECT_FALSE(c.shots().images().destination());
+    SyncWait::run(c.shots().staging().applyFitEdit(job, false));
+    ASSERT_TRUE(c.shots().staging().fitRequest());
+    EXPECT_EQ(c.shots().staging().fitRequest()->name, QStringLiteral("tiny.png"));
+    c.shots().staging().skipFit();
+    EXPECT_FALSE(c.shots().staging().fitBatch());
+    EXPECT_FALSE(c.shots().staging().destination());
     EXPECT_EQ(rig.rowNames(enShots), (QStringList{"fits.png", "near.png", "small.png"}));
-    EXPECT_EQ(c.shots().images().fitNotes().size(), 2);
+    EXPECT_EQ(c.shots().staging().fitNotes().size(), 2);
     EXPECT_EQ(c.status().toastMessage(),
               QStringLiteral("2장을 규격에 맞춰 담았습니다. 썸네일의 「맞춤」 표시에 내용이 있습니다."));
     EXPECT_EQ(rig.stagingFolders().size(), 3); // the skipped picture's folder is gone
@@ -184,8 +184,8 @@ TEST(StoreReleaseStaging, skippingTheRestKeepsWhatFitOnItsOwn) {
     StagingRig rig;
     StoreReleaseController &c = rig.c;
     rig.addThreeThatNeedFitting();
-    ASSERT_TRUE(c.shots().images().fitBatch());
-    c.shots().images().skipRemainingFits();
+    ASSERT_TRUE(c.shots().staging().fitBatch());
+    c.shots().staging().skipRemainingFits();
     EXPECT_EQ(rig.rowNames(enShots), QStringList{"near.png"});
     EXPECT_EQ(c.status().toastMessage(), QStringLiteral("규격에 맞춰 담았습니다 — near.png: 1242×2688 → 1260×2736"))
         << c.status().toastMessage().toStdString();
@@ -198,14 +198,14 @@ TEST(StoreReleaseStaging, aCancelPressedWhileAPictureIsFittedEndsTheBatchWhenItI
     StagingRig rig;
     StoreReleaseController &c = rig.c;
     rig.addThreeThatNeedFitting();
-    ASSERT_EQ(c.shots().images().fitRequest()->name, QStringLiteral("small.png"));
+    ASSERT_EQ(c.shots().staging().fitRequest()->name, QStringLiteral("small.png"));
     const ImageFitJob job = fitOnWhite();
-    QCoro::Task<void> fitting = c.shots().images().applyFitEdit(job, false);
-    c.shots().images().skipRemainingFits(); // the fitting is off the GUI thread and has not come back yet
-    EXPECT_TRUE(c.shots().images().fitBatch());
+    QCoro::Task<void> fitting = c.shots().staging().applyFitEdit(job, false);
+    c.shots().staging().skipRemainingFits(); // the fitting is off the GUI thread and has not come back yet
+    EXPECT_TRUE(c.shots().staging().fitBatch());
     SyncWait::run(std::move(fitting));
-    EXPECT_FALSE(c.shots().images().fitBatch());
-    EXPECT_FALSE(c.shots().images().fitRequest());
+    EXPECT_FALSE(c.shots().staging().fitBatch());
+    EXPECT_FALSE(c.shots().staging().fitRequest());
     EXPECT_EQ(rig.rowNames(enShots), (QStringList{"near.png", "small.png"}));
     EXPECT_EQ(rig.stagingFolders().size(), 2); // tiny.png's folder went with the cancel
 }
@@ -229,9 +229,9 @@ TEST(StoreReleaseStaging, anotherLanguagesScreenshotsAreDownloadedAndStaged) {
     EXPECT_EQ(c.status().errorText(), QString());
     EXPECT_EQ(rig.rowNames(enShots).size(), 1);
     EXPECT_EQ(images.requests().size(), 1);
-    ASSERT_TRUE(c.shots().images().importNotice());
+    ASSERT_TRUE(c.shots().staging().importNotice());
     EXPECT_EQ(
-        *c.shots().images().importNotice(),
+        *c.shots().staging().importNotice(),
         (StoreImportNotice{enShots, phoneShots,
                            QStringLiteral("ko 에서 1장을 가져왔습니다. 1장은 App Store Connect 에서 아직 처리 중이라 "
                                           "뺐습니다 — 처리가 끝나면 다시 가져오세요.")}));

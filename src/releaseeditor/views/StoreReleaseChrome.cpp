@@ -229,7 +229,7 @@ void StoreReleaseView::openNewVersion() {
 }
 
 void StoreReleaseView::refreshFitSheet() {
-    const std::optional<ImageFitRequest> request = m_controller.shots().images().fitRequest();
+    const std::optional<ImageFitRequest> request = m_controller.shots().staging().fitRequest();
     const std::optional<QUuid> id = request ? std::optional<QUuid>(request->id) : std::nullopt;
     if (id == m_fitRequestShown) return;
     m_fitRequestShown = id;
@@ -245,9 +245,9 @@ void StoreReleaseView::refreshFitSheet() {
     StoreReleaseController *controller = &m_controller;
     auto *sheet = new ImageFitSheet(
         *request,
-        [controller](const ImageFitJob &job, bool toAll) { controller->shots().images().applyFitEdit(job, toAll); },
-        [controller] { controller->shots().images().skipFit(); },
-        [controller] { controller->shots().images().skipRemainingFits(); }, this);
+        [controller](const ImageFitJob &job, bool toAll) { controller->shots().staging().applyFitEdit(job, toAll); },
+        [controller] { controller->shots().staging().skipFit(); },
+        [controller] { controller->shots().staging().skipRemainingFits(); }, this);
     sheet->setWindowModality(Qt::WindowModal);
     m_fitSheet = sheet;
     sheet->show();

@@ -106,7 +106,7 @@ QString StoreScreenshotsSource::kindTitle(const QString &kind) const { return St
 QList<StoreShotEntry> StoreScreenshotsSource::entries() const {
     QList<StoreShotEntry> list;
     for (const StoreShotRow &row : rows())
-        list << entryFor(row, m_parts.shots.images().fitNotes());
+        list << entryFor(row, m_parts.shots.staging().fitNotes());
     return list;
 }
 
@@ -176,11 +176,11 @@ QWidget *StoreScreenshotsSource::makeTemplates(bool enabled, std::function<void(
 }
 
 StoreImageStagingCore &StoreScreenshotsSource::staging() const {
-    return m_parts.shots.images();
+    return m_parts.shots.staging();
 }
 
 std::optional<StoreImagesTarget> StoreScreenshotsSource::fitTarget() const {
-    const std::optional<StoreFitDestination> &destination = m_parts.shots.images().destination();
+    const std::optional<StoreFitDestination> &destination = m_parts.shots.staging().destination();
     const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (!destination || !snapshot || destination->versionID != snapshot->version.id) return std::nullopt;
     return StoreImagesTarget{destination->locale, destination->displayType};
@@ -231,7 +231,7 @@ QList<StoreShotCompareColumn> StoreScreenshotsSource::compareColumns(const QStri
         const QString name = LanguageChoice::displayName(localization.locale);
         column.name = name == localization.locale ? QString() : name;
         for (const StoreShotRow &row : m_parts.shots.shotRows(localization.locale, type))
-            column.shots << entryFor(row, m_parts.shots.images().fitNotes());
+            column.shots << entryFor(row, m_parts.shots.staging().fitNotes());
         columns << column;
     }
     return columns;

@@ -275,7 +275,7 @@ void StoreShotGallery::refreshPanel() {
         QWidget *cell = nullptr;
         if (index < rows.size()) {
             auto *button = new StoreGalleryLocaleButton(
-                StoreScreenshotsSource::entryFor(rows.at(index), m_source.parts().shots.images().fitNotes()), index + 1,
+                StoreScreenshotsSource::entryFor(rows.at(index), m_source.parts().shots.staging().fitNotes()), index + 1,
                 code, m_source.aspect(), m_page.images(), cellWidth, nullptr);
             connect(button, &QAbstractButton::clicked, this,
                     [this, code] { m_source.parts().drafts.setSelectedLocale(code); });
