@@ -20,6 +20,7 @@
 #include "support/credentials/TestKeys.h"
 
 #include <QDir>
+#include <QImage>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,16 @@ struct ReleaseRig : ConnectKeySet {
         QDir().mkpath(folder);
         const QString path = QDir(folder).filePath(name);
         TestSupport::writeFile(path, name.toUtf8() + QByteArray(4096, 'p'));
+        return path;
+    }
+    // A PNG of the user's own, outside the staging folder.
+    QString userPicture(const QString &name, int width, int height) {
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(name);
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        EXPECT_TRUE(image.save(path, "PNG"));
         return path;
     }
     // A staged file as the image fitting leaves it: its own UUID folder inside the staging folder.

@@ -77,16 +77,6 @@ TEST(StoreApplyMeanwhile, textsTypedWhileTheyAreSentStayForTheNextPlan) {
 
 namespace {
 
-QString meanwhilePicture(ReleaseRig &rig, const QString &name, int width, int height) {
-    const QString folder = rig.dir.filePath(QStringLiteral("pictures"));
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(name);
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    EXPECT_TRUE(image.save(path, "PNG"));
-    return path;
-}
-
 } // namespace
 
 // The user reverses a set, drops pictures twice the size of its display type on it and presses
@@ -100,11 +90,11 @@ TEST(StoreApplyMeanwhile, anApplyWaitsForThePicturesBeingFittedIntoASetItSends) 
                           QStringLiteral("ko"), set);
     QStringList pictures;
     for (int i = 0; i < 3; ++i)
-        pictures << meanwhilePicture(rig, QStringLiteral("big%1.png").arg(i), 2580, 5592);
+        pictures << rig.userPicture(QStringLiteral("big%1.png").arg(i), 2580, 5592);
     QCoro::Task<void> fitting = c.shots().addShotFiles(pictures, QStringLiteral("ko"), set, false);
     QCoro::Task<void> applying = c.publishing().apply();
     EXPECT_EQ(c.status().busyAction(), QStringLiteral("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
-    QCoro::Task<void> late = c.shots().addShotFiles({meanwhilePicture(rig, QStringLiteral("late.png"), 1290, 2796)},
+    QCoro::Task<void> late = c.shots().addShotFiles({rig.userPicture(QStringLiteral("late.png"), 1290, 2796)},
                                                     QStringLiteral("ko"), set, false);
     EXPECT_EQ(c.status().errorText(), ImageFitRun::busyRefusal());
     SyncWait::run(std::move(late));

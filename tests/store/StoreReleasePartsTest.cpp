@@ -6,7 +6,6 @@
 #include "platform/SyncWait.h"
 
 #include <QDir>
-#include <QImage>
 #include <QJsonObject>
 #include <QSignalSpy>
 
@@ -19,21 +18,14 @@ const QString partsPhone = QStringLiteral("APP_IPHONE_67");
 QStringList stagingFolders(ReleaseRig &rig) {
     return QDir(rig.staging()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
-
-// A picture of the set's own size, so it is staged without the fit sheet.
-QString phonePicture(ReleaseRig &rig) {
-    const QString path = rig.dir.filePath(QStringLiteral("home.png"));
-    QImage picture(1290, 2796, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    EXPECT_TRUE(picture.save(path, "PNG"));
-    return path;
-}
 } // namespace
 
 TEST(StoreReleaseParts, whatTheDraftsLetGoLeavesTheStagingFolder) {
     ReleaseRig rig;
     StoreReleaseController &c = rig.started();
-    SyncWait::run(c.shots().addShotFiles({phonePicture(rig)}, partsKo, partsPhone, false));
+    // Of the set's own size, so it is staged without the fit sheet.
+    const QString picture = rig.userPicture(QStringLiteral("home.png"), 1290, 2796);
+    SyncWait::run(c.shots().addShotFiles({picture}, partsKo, partsPhone, false));
     ASSERT_EQ(stagingFolders(rig).size(), 1);
     ASSERT_TRUE(c.shots().hasShotEdit(partsKo, partsPhone));
 
