@@ -88,8 +88,8 @@ if(DOVENRIK_PRIVATE_LIBDIR)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_PREFIX}/${DOVENRIK_PRIVATE_LIBDIR})
 endif()
 # Loaded at run time, never linked: the display plugins, the Secret Service client QtKeychain
-# opens, the SVG icon engine; and a font that has Hangul, without which the interface is boxes.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsecret-1-0, libqt6svg6, fonts-nanum")
+# opens; and a font that has Hangul, without which the interface is boxes.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsecret-1-0, fonts-nanum")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "gnome-keyring | keepassxc, qt6-translations-l10n, qt6-image-formats-plugins, xdg-utils, git, fonts-noto-color-emoji")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "default-jdk-headless, aapt, apksigner, zipalign, libimobiledevice-utils")
