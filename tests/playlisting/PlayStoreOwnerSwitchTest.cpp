@@ -257,3 +257,34 @@ TEST(PlayStoreOwnerSwitch, StagedFilesGoWithTheirDraft) {
     EXPECT_TRUE(QDir(staging.filePath(QStringLiteral("notes"))).exists());
     EXPECT_TRUE(QFile::exists(QDir(outside).filePath(QStringLiteral("keep.png"))));
 }
+
+// Each part lets go of the previous app on its own; the window hears of the switch only once all
+// of them have, so no page redraws the new app with the old one's draft, details or marks.
+TEST(PlayStoreOwnerSwitch, TheWindowHearsOfAnotherAppOnceEveryPartLetGoOfThePrevious) {
+    ControllerRig rig;
+    rig.load();
+    rig.c().drafts().replaceText(QStringLiteral("새 이름"), switchKo, PlayStoreField::title);
+    SyncWait::run(rig.c().setup().loadContactDetails());
+    rig.c().setup().markSetupStep(PlayStoreSetup::Step::storeListing, true);
+    SyncWait::run(rig.c().reviews().loadReviews());
+    ASSERT_TRUE(rig.c().drafts().draft() && rig.c().setup().contactDetails() && !rig.c().setup().setupDone().isEmpty() &&
+                rig.c().reviews().reviewDesk().loadedOwner());
+    QStringList seen;
+    const auto look = [&](const char *signal) {
+        const PlayStoreReleaseController &c = rig.c();
+        QStringList left;
+        if (c.listing().snapshot()) left << QStringLiteral("snapshot");
+        if (c.drafts().draft()) left << QStringLiteral("draft");
+        if (c.setup().contactDetails()) left << QStringLiteral("contact details");
+        if (!c.setup().setupDone().isEmpty()) left << QStringLiteral("setup marks");
+        if (c.reviews().reviewDesk().loadedOwner()) left << QStringLiteral("reviews");
+        seen << QLatin1String(signal) + QStringLiteral(": ") + left.join(QStringLiteral(", "));
+    };
+    QObject::connect(&rig.c().listing(), &PlayStoreReleaseListing::snapshotChanged, [&] { look("snapshot"); });
+    QObject::connect(&rig.c().status(), &PlayStoreReleaseStatus::changed, [&] { look("changed"); });
+    rig.c().listing().setPackageName(switchApp);
+    ASSERT_TRUE(seen.contains(QStringLiteral("snapshot: ")) && seen.contains(QStringLiteral("changed: ")))
+        << seen.join(u'\n').toStdString();
+    for (const QString &heard : std::as_const(seen))
+        EXPECT_TRUE(heard.endsWith(QStringLiteral(": "))) << "still the previous app's when told: " << heard.toStdString();
+}
