@@ -5,17 +5,7 @@
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseNavigation.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
-
-#include <QCoreApplication>
-
-namespace {
-
-struct PlayStoreDraftTexts {
-    // The window's words stay in the controller's catalogue context.
-    Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
-};
-
-} // namespace
+#include "playlisting/PlayStoreReleaseTexts.h"
 
 PlayStoreReleaseDrafts::PlayStoreReleaseDrafts(PlayStoreReleaseNavigation &navigation, PlayStoreReleaseStatus &status,
                                                PlayStoreReleaseListing &listing, PlayStoreReleaseHistory &history,
@@ -50,7 +40,7 @@ void PlayStoreReleaseDrafts::carry(
             for (const QList<PlayStoreImage> &images : byType)
                 shots += int(images.size());
         m_history.recordHistory(
-            PlayStoreHistoryEntry::Kind::imported, PlayStoreDraftTexts::tr("Google Play 에서 가져옴"), QString(),
+            PlayStoreHistoryEntry::Kind::imported, PlayStoreReleaseTexts::tr("Google Play 에서 가져옴"), QString(),
             QMap<QString, QString>{{QStringLiteral("languages"), QString::number(snapshot.listings.size())},
                                    {QStringLiteral("tracks"), QString::number(snapshot.tracks.size())},
                                    {QStringLiteral("shots"), QString::number(shots)}});

@@ -5,27 +5,21 @@
 #include "playlisting/PlayStoreReleaseDrafts.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
+#include "playlisting/PlayStoreReleaseTexts.h"
 #include "storeediting/DraftEdits.h"
 #include "storeimages/StoreImageStaging.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-struct PlayStoreImageTexts {
-    // The window's words stay in the controller's catalogue context.
-    Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
-};
-
 // tail: what follows the counts (the import adds how to make room).
 QString playTooManyImages(PlayStoreImageType type, int current, const QString &tail) {
     const int limit = playStoreImageTypeMaxCount(type);
     //: %1 is the image kind with its particle: "휴대전화 스크린샷은".
-    return PlayStoreImageTexts::tr("%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다")
+    return PlayStoreReleaseTexts::tr("%1 최대 %2장까지입니다. 지금 %3장이라 %4장만 더 담을 수 있습니다")
                .arg(TextRules::withParticle(playStoreImageTypeTitle(type), TextRules::Particle::topic))
                .arg(limit)
                .arg(current)
@@ -34,7 +28,7 @@ QString playTooManyImages(PlayStoreImageType type, int current, const QString &t
 }
 
 QString playNoListing() {
-    return PlayStoreImageTexts::tr("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.");
+    return PlayStoreReleaseTexts::tr("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요.");
 }
 
 QStringList imageIDs(const std::optional<PlayStoreSnapshot> &snapshot, const QString &language,
@@ -203,14 +197,14 @@ QCoro::Task<void> PlayStoreReleaseImages::addDroppedItems(QStringList paths, QSt
     // Files dropped on one app's images never go to another's.
     const ResultGuard sameApp = ResultGuard(this).whileSame([this] { return m_listing.trimmedPackageName(); });
     QCoro::Task<std::optional<QStringList>> reading =
-        m_staging->readDropped(paths, sameApp, PlayStoreImageTexts::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
+        m_staging->readDropped(paths, sameApp, PlayStoreReleaseTexts::tr("놓은 항목에 PNG · JPEG 이미지가 없습니다."));
     const std::optional<QStringList> taken = co_await std::move(reading);
     if (!taken) co_return;
     co_await addImageFiles(*taken, language, type, false);
 }
 
 QString PlayStoreReleaseImages::reuploadPrompt(PlayStoreImageType type) {
-    return PlayStoreImageTexts::tr(
+    return PlayStoreReleaseTexts::tr(
                "%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)")
         .arg(playStoreImageTypeTitle(type));
 }
@@ -221,7 +215,7 @@ QCoro::Task<void> PlayStoreReleaseImages::reupload(PlayStoreImageItem item, QStr
         co_return;
     if (!ImageFitRun::isPictureFile(chosenPath)) {
         m_status.setError(
-            PlayStoreImageTexts::tr("고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요."),
+            PlayStoreReleaseTexts::tr("고른 파일을 이 종류에 쓸 수 없습니다. PNG 또는 JPEG 이미지를 고르세요."),
             PlayStoreReleaseNavigation::Section::images);
         co_return;
     }
@@ -234,7 +228,7 @@ QCoro::Task<void> PlayStoreReleaseImages::reupload(PlayStoreImageItem item, QStr
 
 void PlayStoreReleaseImages::showImportProgress(int done, int total, const QString &label) {
     m_status.busyGate()->update(
-        PlayStoreImageTexts::tr("%1 이미지를 받는 중… %2 / %3").arg(label).arg(done).arg(total));
+        PlayStoreReleaseTexts::tr("%1 이미지를 받는 중… %2 / %3").arg(label).arg(done).arg(total));
 }
 
 QCoro::Task<void> PlayStoreReleaseImages::importImages(QString sourceLanguage, QString language,
@@ -263,7 +257,7 @@ QCoro::Task<void> PlayStoreReleaseImages::importImages(QString sourceLanguage, Q
     }
     if (sources.isEmpty()) {
         m_status.setError(
-            PlayStoreImageTexts::tr("%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.")
+            PlayStoreReleaseTexts::tr("%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.")
                 .arg(sourceLanguage),
             PlayStoreReleaseNavigation::Section::images);
         co_return;
@@ -271,12 +265,12 @@ QCoro::Task<void> PlayStoreReleaseImages::importImages(QString sourceLanguage, Q
     const int current = int(imageRows(language, type).size());
     if (int(sources.size()) + (replacing ? 0 : current) > playStoreImageTypeMaxCount(type)) {
         m_status.setError(
-            playTooManyImages(type, current, PlayStoreImageTexts::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")),
+            playTooManyImages(type, current, PlayStoreReleaseTexts::tr(" — 「바꾸기」로 가져오거나 몇 장을 빼세요.")),
             PlayStoreReleaseNavigation::Section::images);
         co_return;
     }
     const std::optional<PlayStoreReleaseListing::Write> write =
-        m_listing.session().beginWrite(PlayStoreImageTexts::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
+        m_listing.session().beginWrite(PlayStoreReleaseTexts::tr("%1 이미지를 받는 중…").arg(sourceLanguage));
     if (!write) co_return;
     m_status.clearError();
     emit changed();
@@ -294,7 +288,7 @@ QCoro::Task<void> PlayStoreReleaseImages::importImages(QString sourceLanguage, Q
     const StoreImageImport::Brought brought = co_await std::move(bringing);
     if (!write->stillSelected()) co_return;
     if (brought.kind == StoreImageImport::Brought::Kind::failed) {
-        m_status.setError(PlayStoreImageTexts::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."),
+        m_status.setError(PlayStoreReleaseTexts::tr("이미지를 받지 못했습니다. 인터넷 연결을 확인한 뒤 다시 해 보세요."),
                           PlayStoreReleaseNavigation::Section::images);
         co_return;
     }
@@ -303,20 +297,20 @@ QCoro::Task<void> PlayStoreReleaseImages::importImages(QString sourceLanguage, Q
     const int count = int(sources.size());
     QStringList notes;
     if (result.unverifiedCount > 0)
-        notes << PlayStoreImageTexts::tr(
+        notes << PlayStoreReleaseTexts::tr(
             "%n장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, "
             "원본 파일이 있으면 그것으로 바꿔 담으세요.",
             nullptr, int(result.unverifiedCount));
-    if (skipped > 0) notes << PlayStoreImageTexts::tr("%n장은 받을 주소가 없어 뺐습니다.", nullptr, int(skipped));
+    if (skipped > 0) notes << PlayStoreReleaseTexts::tr("%n장은 받을 주소가 없어 뺐습니다.", nullptr, int(skipped));
     if (!notes.isEmpty()) {
         m_staging->setImportNotice(StoreImportNotice{
             language, playStoreImageTypeKey(type),
-            PlayStoreImageTexts::tr("%1 에서 %n장을 가져왔습니다.", nullptr, count).arg(sourceLanguage) +
+            PlayStoreReleaseTexts::tr("%1 에서 %n장을 가져왔습니다.", nullptr, count).arg(sourceLanguage) +
                 QLatin1Char(' ') + notes.join(QLatin1Char(' '))});
     }
     if (!m_staging->fitBatch() && m_status.toastMessage().isEmpty())
         m_status.setToast(
-            PlayStoreImageTexts::tr("%1 에서 %n장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.", nullptr, count)
+            PlayStoreReleaseTexts::tr("%1 에서 %n장을 가져왔습니다. 「저장 및 검토」를 누를 때 올립니다.", nullptr, count)
                 .arg(sourceLanguage));
 }
 

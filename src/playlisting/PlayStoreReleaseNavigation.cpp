@@ -1,17 +1,8 @@
 #include "playlisting/PlayStoreReleaseNavigation.h"
 
+#include "playlisting/PlayStoreReleaseTexts.h"
+
 #include "platform/GuiThread.h"
-
-#include <QCoreApplication>
-
-namespace {
-
-struct PlayStoreNavigationTexts {
-    // The window's words stay in the controller's catalogue context.
-    Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
-};
-
-} // namespace
 
 PlayStoreReleaseNavigation::PlayStoreReleaseNavigation(QObject *parent) : QObject(parent) {}
 
@@ -29,24 +20,24 @@ std::optional<PlayStoreReleaseNavigation::Section> PlayStoreReleaseNavigation::s
 QString PlayStoreReleaseNavigation::sectionTitle(Section section) {
     switch (section) {
     case Section::home:
-        return PlayStoreNavigationTexts::tr("홈");
+        return PlayStoreReleaseTexts::tr("홈");
     case Section::text:
-        return PlayStoreNavigationTexts::tr("문구");
+        return PlayStoreReleaseTexts::tr("문구");
     case Section::images:
-        return PlayStoreNavigationTexts::tr("이미지");
+        return PlayStoreReleaseTexts::tr("이미지");
     case Section::tracks:
-        return PlayStoreNavigationTexts::tr("트랙");
+        return PlayStoreReleaseTexts::tr("트랙");
     case Section::reviews:
-        return PlayStoreNavigationTexts::tr("리뷰");
+        return PlayStoreReleaseTexts::tr("리뷰");
     case Section::setup:
-        return PlayStoreNavigationTexts::tr("앱 설정");
+        return PlayStoreReleaseTexts::tr("앱 설정");
     }
     return {};
 }
 
 QString PlayStoreReleaseNavigation::textModeTitle(TextMode mode) {
-    return mode == TextMode::byLanguage ? PlayStoreNavigationTexts::tr("언어별")
-                                        : PlayStoreNavigationTexts::tr("필드별");
+    return mode == TextMode::byLanguage ? PlayStoreReleaseTexts::tr("언어별")
+                                        : PlayStoreReleaseTexts::tr("필드별");
 }
 
 void PlayStoreReleaseNavigation::setSection(Section section) {

@@ -11,19 +11,10 @@
 #include "playlisting/PlayStoreReleaseImages.h"
 #include "playlisting/PlayStoreReleaseReviews.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
+#include "playlisting/PlayStoreReleaseTexts.h"
 #include "storeimages/StoreImageStaging.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-
-namespace {
-
-struct PlayStorePublishingTexts {
-    // The window's words stay in the controller's catalogue context.
-    Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
-};
-
-} // namespace
 
 PlayStoreReleasePublishing::PlayStoreReleasePublishing(PlayStoreReleaseStatus &status, PlayStoreReleaseListing &listing,
                                                        PlayStoreReleaseDrafts &drafts, PlayStoreReleaseImages &images,
@@ -66,7 +57,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     }
     // One save at a time: a second one would send the same plan again.
     const std::optional<PlayStoreReleaseListing::Write> write =
-        m_listing.session().beginWrite(PlayStorePublishingTexts::tr("저장하고 검토에 보내는 중…"));
+        m_listing.session().beginWrite(PlayStoreReleaseTexts::tr("저장하고 검토에 보내는 중…"));
     if (!write) co_return;
     // The plan is the whole window's, whichever section its button was pressed on.
     m_status.startWriteOfWindow();
@@ -112,7 +103,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     const bool held = *result == PlayStoreCommitResult::playHeldReview;
     m_history.recordHistoryFor(
         write->owner(), PlayStoreHistoryEntry::Kind::applied,
-        PlayStorePublishingTexts::tr("Google Play 에 저장 및 검토"), QString(),
+        PlayStoreReleaseTexts::tr("Google Play 에 저장 및 검토"), QString(),
         QMap<QString, QString>{
             {QStringLiteral("texts"), QString::number(sent.textChanges.size())},
             {QStringLiteral("images"), QString::number(sent.imageChanges.size())},
@@ -168,7 +159,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     const PlayStoreReleaseStatus::Batch once(m_status);
     if (!removal.error.isEmpty()) m_status.setError(removal.error, std::nullopt);
     if (!missing.isEmpty())
-        m_status.setError(PlayStorePublishingTexts::tr(
+        m_status.setError(PlayStoreReleaseTexts::tr(
                               "Google Play 가 이 언어를 추가하지 않았습니다: %1. Play 가 지원하는 언어인지 확인하세요.")
                               .arg(missing.join(QStringLiteral(", "))),
                           std::nullopt);
@@ -177,11 +168,11 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
         m_drafts.setSelectedLanguage(sent.newListings.first().language);
     QString toast;
     if (!notSent) {
-        toast = PlayStorePublishingTexts::tr("Google Play 에 저장하고 검토에 보냈습니다.");
+        toast = PlayStoreReleaseTexts::tr("Google Play 에 저장하고 검토에 보냈습니다.");
     } else {
-        toast = PlayStorePublishingTexts::tr("Google Play 에 저장했습니다.");
+        toast = PlayStoreReleaseTexts::tr("Google Play 에 저장했습니다.");
         if (held)
-            m_reviewNotice = PlayStorePublishingTexts::tr(
+            m_reviewNotice = PlayStoreReleaseTexts::tr(
                 "Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console "
                 "「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
     }
@@ -206,7 +197,7 @@ PlayStoreReleasePublishing::removeLanguagesRemovedMeanwhile(QStringList language
         if (!write.stillSelected()) co_return Removal{};
         co_return Removal{
             QString(),
-            PlayStorePublishingTexts::tr(
+            PlayStoreReleaseTexts::tr(
                 "저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 "
                 "지우세요.\n%2")
                 .arg(TextRules::withParticle(names, TextRules::Particle::object), PlayAPI::userMessage(failure))};
@@ -216,7 +207,7 @@ PlayStoreReleasePublishing::removeLanguagesRemovedMeanwhile(QStringList language
         co_await std::move(reading);
         if (!write.ownerAlive()) co_return Removal{};
     }
-    co_return Removal{PlayStorePublishingTexts::tr("저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.")
+    co_return Removal{PlayStoreReleaseTexts::tr("저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.")
                           .arg(TextRules::withParticle(names, TextRules::Particle::topic)),
                       QString()};
 }
@@ -235,7 +226,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::releaseToTrack(PlayStoreReleaseDra
     }
     const PlayPublishConfig config = m_listing.requestConfig();
     QCoro::Task<std::optional<PlayStoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
-        m_listing.write<StoreEditing::Done>(PlayStorePublishingTexts::tr("릴리스 반영하는 중…"), [&](const QString &) {
+        m_listing.write<StoreEditing::Done>(PlayStoreReleaseTexts::tr("릴리스 반영하는 중…"), [&](const QString &) {
             return StoreEditing::answered(m_listing.api().release(draft, config));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -253,8 +244,8 @@ QCoro::Task<void> PlayStoreReleasePublishing::releaseToTrack(PlayStoreReleaseDra
     m_history.recordHistoryFor(sent->write.owner(),
                                statusChange ? PlayStoreHistoryEntry::Kind::trackStatus
                                             : PlayStoreHistoryEntry::Kind::release,
-                               statusChange ? PlayStorePublishingTexts::tr("%1 트랙 상태 변경").arg(draft.track)
-                                            : PlayStorePublishingTexts::tr("%1 트랙에 릴리스").arg(draft.track),
+                               statusChange ? PlayStoreReleaseTexts::tr("%1 트랙 상태 변경").arg(draft.track)
+                                            : PlayStoreReleaseTexts::tr("%1 트랙에 릴리스").arg(draft.track),
                                QString(),
                                QMap<QString, QString>{{QStringLiteral("track"), draft.track},
                                                       {QStringLiteral("versionCode"), draft.versionCodes.value(0)},
@@ -265,8 +256,8 @@ QCoro::Task<void> PlayStoreReleasePublishing::releaseToTrack(PlayStoreReleaseDra
     if (!sent->write.stillSelected()) co_return;
     m_status.setToast(
         draft.status.kind == PlayStoreTrackStatus::Kind::halted
-            ? PlayStorePublishingTexts::tr("단계적 출시를 중단했습니다.")
-            : PlayStorePublishingTexts::tr("%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.")
+            ? PlayStoreReleaseTexts::tr("단계적 출시를 중단했습니다.")
+            : PlayStoreReleaseTexts::tr("%1 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다.")
                   .arg(draft.track));
 }
 
@@ -290,11 +281,11 @@ void PlayStoreReleasePublishing::setReleaseNotesLanguage(const QString &language
 
 std::optional<QString> PlayStoreReleasePublishing::closedTrackNameProblem(const QString &name) const {
     if (m_listing.trimmedPackageName().isEmpty())
-        return PlayStorePublishingTexts::tr("패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.");
+        return PlayStoreReleaseTexts::tr("패키지 이름이 비어 있습니다. 화면 위의 패키지 이름 칸을 채우세요.");
     const QString trimmed = TextRules::trimmed(name);
-    if (trimmed.isEmpty()) return PlayStorePublishingTexts::tr("새 비공개 테스트 트랙 이름을 입력하세요.");
+    if (trimmed.isEmpty()) return PlayStoreReleaseTexts::tr("새 비공개 테스트 트랙 이름을 입력하세요.");
     if (m_listing.snapshot() && m_listing.snapshot()->track(trimmed))
-        return PlayStorePublishingTexts::tr(
+        return PlayStoreReleaseTexts::tr(
             "같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요.");
     return std::nullopt;
 }
@@ -310,7 +301,7 @@ QCoro::Task<bool> PlayStoreReleasePublishing::createClosedTrack(QString name) {
     const PlayPublishConfig config = m_listing.requestConfig();
     QCoro::Task<std::optional<PlayStoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
         m_listing.write<StoreEditing::Done>(
-            PlayStorePublishingTexts::tr("비공개 테스트 트랙 만드는 중…"), [&](const QString &) {
+            PlayStoreReleaseTexts::tr("비공개 테스트 트랙 만드는 중…"), [&](const QString &) {
                 return StoreEditing::answered(m_listing.api().createTrack(package, trimmed, config));
             });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -322,13 +313,13 @@ QCoro::Task<bool> PlayStoreReleasePublishing::createClosedTrack(QString name) {
     }
     m_history.recordHistoryFor(
         package, PlayStoreHistoryEntry::Kind::trackCreated,
-        PlayStorePublishingTexts::tr("%1 비공개 테스트 트랙 만들기").arg(trimmed), QString(),
+        PlayStoreReleaseTexts::tr("%1 비공개 테스트 트랙 만들기").arg(trimmed), QString(),
         QMap<QString, QString>{{QStringLiteral("track"), trimmed}, {QStringLiteral("packageName"), package}});
     // The upload track is the shown app's setting: a track of another app never becomes it.
     if (!sent->write.stillSelected()) co_return true;
     co_await m_listing.load(true);
     if (!sent->write.stillSelected()) co_return true;
     m_listing.settings().update([&](PlayPublishConfig &config) { config.track = trimmed; });
-    m_status.setToast(PlayStorePublishingTexts::tr("%1 비공개 테스트 트랙을 만들었습니다.").arg(trimmed));
+    m_status.setToast(PlayStoreReleaseTexts::tr("%1 비공개 테스트 트랙을 만들었습니다.").arg(trimmed));
     co_return true;
 }

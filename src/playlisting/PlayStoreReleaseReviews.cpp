@@ -8,19 +8,12 @@
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseNavigation.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
+#include "playlisting/PlayStoreReleaseTexts.h"
 #include "storeediting/ReviewDesk.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
-
-struct PlayStoreReviewTexts {
-    // The window's words stay in the controller's catalogue context.
-    Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
-};
-
 bool playPermissionRefused(const std::exception_ptr &failure) {
     try {
         std::rethrow_exception(failure);
@@ -83,7 +76,7 @@ QCoro::Task<void> PlayStoreReleaseReviews::loadReviews() {
     }
     if (failure)
         m_reviewDesk->failed(playPermissionRefused(failure)
-                                 ? PlayStoreReviewTexts::tr(
+                                 ? PlayStoreReleaseTexts::tr(
                                        "이 서비스 계정으로는 리뷰를 볼 수 없습니다. Play Console 의 사용자 및 권한에서 "
                                        "「답변 달기」 권한을 확인하세요.")
                                  : PlayAPI::userMessage(failure));
@@ -120,7 +113,7 @@ QCoro::Task<void> PlayStoreReleaseReviews::sendReply(QString reviewID) {
     const PlayStoreReview *answered = m_reviewDesk->find(reviewID);
     const int rating = answered ? answered->starRating : 0;
     QCoro::Task<std::optional<PlayStoreReleaseListing::Session::Sent<PlayStoreReviewReply>>> sending =
-        m_listing.write<PlayStoreReviewReply>(PlayStoreReviewTexts::tr("답변을 게시하는 중…"), [&](const QString &) {
+        m_listing.write<PlayStoreReviewReply>(PlayStoreReleaseTexts::tr("답변을 게시하는 중…"), [&](const QString &) {
             return m_listing.api().reply(package, reviewID, text, config);
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -135,9 +128,9 @@ QCoro::Task<void> PlayStoreReleaseReviews::sendReply(QString reviewID) {
         co_return;
     }
     m_reviewDesk->replyPosted(reviewID, text);
-    m_history.recordHistoryFor(package, PlayStoreHistoryEntry::Kind::replied, PlayStoreReviewTexts::tr("리뷰에 답변"),
+    m_history.recordHistoryFor(package, PlayStoreHistoryEntry::Kind::replied, PlayStoreReleaseTexts::tr("리뷰에 답변"),
                                QString(), QMap<QString, QString>{{QStringLiteral("rating"), QString::number(rating)}});
     if (!sent->write.stillSelected()) co_return;
     m_reviewDesk->change(reviewID, [&](PlayStoreReview &review) { review.reply = sent->result; });
-    m_status.setToast(PlayStoreReviewTexts::tr("답변을 보냈습니다."));
+    m_status.setToast(PlayStoreReleaseTexts::tr("답변을 보냈습니다."));
 }

@@ -7,18 +7,8 @@
 #include "playlisting/PlayStoreReleaseHistory.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
+#include "playlisting/PlayStoreReleaseTexts.h"
 #include "storeediting/ReviewDesk.h"
-
-#include <QCoreApplication>
-
-namespace {
-
-struct PlayStoreSetupTexts {
-    // The window's words stay in the controller's catalogue context.
-    Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
-};
-
-} // namespace
 
 PlayStoreReleaseSetup::PlayStoreReleaseSetup(Defaults &defaults, PlayStoreReleaseStatus &status,
                                              PlayStoreReleaseListing &listing, PlayStoreReleaseHistory &history,
@@ -81,7 +71,7 @@ QCoro::Task<void> PlayStoreReleaseSetup::loadContactDetails() {
     // A read: the listing read under way stays good.
     QCoro::Task<std::optional<PlayStoreReleaseListing::Session::Sent<PlayStoreAppDetails>>> sending =
         m_listing.session().ask<PlayStoreAppDetails>(
-            PlayStoreSetupTexts::tr("연락처를 읽는 중…"),
+            PlayStoreReleaseTexts::tr("연락처를 읽는 중…"),
             [&](const QString &) { return m_listing.api().details(package, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<PlayStoreReleaseListing::Session::Sent<PlayStoreAppDetails>> sent = co_await std::move(sending);
@@ -105,7 +95,7 @@ QCoro::Task<void> PlayStoreReleaseSetup::saveContactDetails(PlayStoreAppDetails 
     const PlayPublishConfig config = m_listing.requestConfig();
     m_setupNotice.clear();
     QCoro::Task<std::optional<PlayStoreReleaseListing::Session::Sent<bool>>> sending =
-        m_listing.write<bool>(PlayStoreSetupTexts::tr("연락처를 저장하는 중…"),
+        m_listing.write<bool>(PlayStoreReleaseTexts::tr("연락처를 저장하는 중…"),
                               [&](const QString &) { return m_listing.api().updateDetails(package, details, config); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     const std::optional<PlayStoreReleaseListing::Session::Sent<bool>> sent = co_await std::move(sending);
@@ -115,7 +105,7 @@ QCoro::Task<void> PlayStoreReleaseSetup::saveContactDetails(PlayStoreAppDetails 
         co_return;
     }
     const bool sentForReview = *sent->result;
-    m_history.recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup, PlayStoreSetupTexts::tr("연락처 변경"),
+    m_history.recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup, PlayStoreReleaseTexts::tr("연락처 변경"),
                                details.contactEmail,
                                QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("contact")},
                                                       {QStringLiteral("sentForReview"),
@@ -123,10 +113,10 @@ QCoro::Task<void> PlayStoreReleaseSetup::saveContactDetails(PlayStoreAppDetails 
     if (!sent->write.stillSelected()) co_return;
     m_contactDetails = details;
     if (!sentForReview)
-        m_setupNotice = PlayStoreSetupTexts::tr(
+        m_setupNotice = PlayStoreReleaseTexts::tr(
             "Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 "
             "에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).");
-    m_status.setToast(PlayStoreSetupTexts::tr("연락처를 저장했습니다."));
+    m_status.setToast(PlayStoreReleaseTexts::tr("연락처를 저장했습니다."));
 }
 
 QCoro::Task<void> PlayStoreReleaseSetup::uploadDataSafetyCSV(QString csv, QString fileName) {
@@ -135,7 +125,7 @@ QCoro::Task<void> PlayStoreReleaseSetup::uploadDataSafetyCSV(QString csv, QStrin
     const PlayPublishConfig config = m_listing.requestConfig();
     m_setupNotice.clear();
     QCoro::Task<std::optional<PlayStoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
-        m_listing.write<StoreEditing::Done>(PlayStoreSetupTexts::tr("데이터 보안을 올리는 중…"), [&](const QString &) {
+        m_listing.write<StoreEditing::Done>(PlayStoreReleaseTexts::tr("데이터 보안을 올리는 중…"), [&](const QString &) {
             return StoreEditing::answered(m_listing.api().uploadDataSafety(package, csv, config));
         });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
@@ -146,12 +136,12 @@ QCoro::Task<void> PlayStoreReleaseSetup::uploadDataSafetyCSV(QString csv, QStrin
         co_return;
     }
     m_history.recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup,
-                               PlayStoreSetupTexts::tr("데이터 보안 CSV 올림"), fileName,
+                               PlayStoreReleaseTexts::tr("데이터 보안 CSV 올림"), fileName,
                                QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("dataSafety")}});
     markSetupStepFor(package, PlayStoreSetup::Step::dataSafety, true);
     if (!sent->write.stillSelected()) co_return;
-    m_setupNotice = PlayStoreSetupTexts::tr(
+    m_setupNotice = PlayStoreReleaseTexts::tr(
         "올린 내용은 Play Console 「앱 콘텐츠 › 데이터 보안」 에서 확인하세요. Google Play 는 이 정보를 앱 "
         "검토 때 함께 검토합니다.");
-    m_status.setToast(PlayStoreSetupTexts::tr("데이터 보안을 올렸습니다."));
+    m_status.setToast(PlayStoreReleaseTexts::tr("데이터 보안을 올렸습니다."));
 }

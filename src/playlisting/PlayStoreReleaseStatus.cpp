@@ -1,17 +1,8 @@
 #include "playlisting/PlayStoreReleaseStatus.h"
 
-#include <QCoreApplication>
+#include "playlisting/PlayStoreReleaseTexts.h"
 
 #include <utility>
-
-namespace {
-
-struct PlayStoreStatusTexts {
-    // The window's words stay in the controller's catalogue context.
-    Q_DECLARE_TR_FUNCTIONS(PlayStoreReleaseController)
-};
-
-} // namespace
 
 PlayStoreReleaseStatus::PlayStoreReleaseStatus(const PlayStoreReleaseNavigation &navigation, QObject *parent)
     : QObject(parent), m_navigation(navigation),
@@ -43,7 +34,7 @@ void PlayStoreReleaseStatus::setError(const QString &text, std::optional<Section
 QString PlayStoreReleaseStatus::shownErrorText() const {
     if (m_errorText.isEmpty() || !m_errorSection || *m_errorSection == m_navigation.section()) return m_errorText;
     //: %1 is the section whose action failed, as the section bar names it: "이미지".
-    return PlayStoreStatusTexts::tr("「%1」에서: %2")
+    return PlayStoreReleaseTexts::tr("「%1」에서: %2")
         .arg(PlayStoreReleaseNavigation::sectionTitle(*m_errorSection), m_errorText);
 }
 

@@ -94,8 +94,9 @@ ReviewDetail<PlayStoreReviewKind>::Look playDetailLook(const PlayStoreReleasePar
     };
     look.countText = &PlayStoreClient::visibleLength;
     look.limit = PlayStoreClient::replyLimit;
-    look.isBusy = [&parts] { return !parts.status.busyAction().isEmpty(); };
-    look.post = [&parts](QString reviewID) { return parts.reviews.sendReply(std::move(reviewID)); };
+    // The parts themselves, which live as long as the controller: not the struct that names them.
+    look.isBusy = [&status = parts.status] { return !status.busyAction().isEmpty(); };
+    look.post = [&reviews = parts.reviews](QString reviewID) { return reviews.sendReply(std::move(reviewID)); };
     return look;
 }
 
