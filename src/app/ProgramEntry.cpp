@@ -1,6 +1,7 @@
 #include "app/ProgramEntry.h"
 
 #include "platform/AppPaths.h"
+#include "platform/StagedFile.h"
 #include "platform/ToolSessions.h"
 
 #include <QDeadlineTimer>
@@ -81,6 +82,7 @@ QStringList SingleInstance::sweepLeftoverTemporaryFolders(const QString &folder)
         return {};
     // The tools' leftovers first: they may still be writing into those folders.
     ToolSessions::endLeftovers();
+    StagedFile::sweepLeftovers();
     return AppPaths::sweepLeftoverTemporaryFolders(folder);
 }
 

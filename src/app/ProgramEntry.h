@@ -57,8 +57,9 @@ public:
     Claim claim(Lock lock);
 
     // Ends what the tools of crashed or killed runs left running (their children, which outlive
-    // them), then removes the private temporary folders those runs left in folder (the system's
-    // temporary folder by default), key and password files inside included; returns the folders.
+    // them), removes the temporaries their copies into place left wherever they were made, then
+    // the private temporary folders those runs left in folder (the system's temporary folder by
+    // default), key and password files inside included; returns the folders.
     // Only while this process holds the lock: without it (a read-only data folder, say) another
     // instance may be running, and the folders may be its own.
     QStringList sweepLeftoverTemporaryFolders(const QString &folder = QString()) const;
