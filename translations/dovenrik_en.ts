@@ -8045,7 +8045,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation>Couldn&apos;t copy the IPA: %1</translation>
+        <translation type="vanished">Couldn&apos;t copy the IPA: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>

@@ -7970,7 +7970,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation>IPAをコピーできませんでした: %1</translation>
+        <translation type="vanished">IPAをコピーできませんでした: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
