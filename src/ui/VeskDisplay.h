@@ -187,6 +187,7 @@ class VeskNotice : public QWidget {
     Q_OBJECT
 public:
     VeskNotice(const QString &text, VeskTone tone, QWidget *parent = nullptr);
+    void setText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
