@@ -30,6 +30,7 @@ public:
             QWidget *parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    const QString &text() const { return m_text; }
     // The tag's size and its drawing, for rows a delegate paints.
     static QSize sizeFor(const QString &text);
     static void paint(QPainter &painter, const QRect &rect, const QString &text, const VeskTint &color,

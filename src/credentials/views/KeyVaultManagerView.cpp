@@ -261,6 +261,10 @@ std::optional<KeyVault::StorageState> KeyVaultManagerView::storageState(const Ke
 }
 
 void KeyVaultManagerView::readKeyring() {
+    // A screen not shown asks nothing (an unlock prompt for a page nobody looks at): it reads when
+    // it comes on screen, which reloads it.
+    if (!isVisible())
+        return;
     QStringList ids;
     for (const KeyVaultEntry &e : visibleEntries())
         ids << e.id;

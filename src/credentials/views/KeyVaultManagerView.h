@@ -58,7 +58,8 @@ public:
     PlayServiceAccountKeyGuide *guide() const { return m_guide; }
     // The rows' widgets by entry id, for tests and screenshots.
     QWidget *rowFor(const QString &id) const;
-    // Whether the keyring read of the last reload has not answered yet.
+    // Whether the keyring read of the last reload has not answered yet (the keyring is read only
+    // while the screen is shown).
     bool isReadingKeyring() const { return m_readingKeyring; }
 
 signals:
