@@ -25,6 +25,7 @@
 #include "play/PlayPublishStore.h"
 #include "play/PlayStoreOperations.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "provisioning/IPASigningStore.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "store/StoreReleaseController.h"
@@ -256,7 +257,8 @@ QStringList AppContext::storeWrites() const {
     QStringList writes;
     if (m_storeRelease->status().isBusy())
         writes << QStringLiteral("App Store Connect · ") + m_storeRelease->status().busyAction();
-    if (m_playStoreRelease->isBusy()) writes << QStringLiteral("Google Play · ") + m_playStoreRelease->busyAction();
+    if (const PlayStoreReleaseStatus &play = m_playStoreRelease->status(); play.isBusy())
+        writes << QStringLiteral("Google Play · ") + play.busyAction();
     return writes;
 }
 bool AppContext::isQueuePresented() const { return m_jobQueue->isQueuePresented(); }

@@ -5,6 +5,8 @@
 #include "inspection/ArtifactCheckController.h"
 #include "platform/AppNotifications.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreReleaseListing.h"
 #include "store/StoreReleaseNavigation.h"
@@ -19,8 +21,10 @@ RootNavigation::RootNavigation(AppContext &context, QObject *parent) : QObject(p
     connect(&context.storeRelease().navigation(), &StoreReleaseNavigation::sectionChanged, this,
             &RootNavigation::changed);
     connect(&context.storeRelease().listing(), &StoreReleaseListing::snapshotChanged, this, &RootNavigation::changed);
-    connect(&context.playStoreRelease(), &PlayStoreReleaseController::sectionChanged, this, &RootNavigation::changed);
-    connect(&context.playStoreRelease(), &PlayStoreReleaseController::snapshotChanged, this, &RootNavigation::changed);
+    connect(&context.playStoreRelease().navigation(), &PlayStoreReleaseNavigation::sectionChanged, this,
+            &RootNavigation::changed);
+    connect(&context.playStoreRelease().listing(), &PlayStoreReleaseListing::snapshotChanged, this,
+            &RootNavigation::changed);
 }
 
 bool &RootNavigation::addRequestPending() { return AppleKeyAddRequest::pending(); }
@@ -230,8 +234,8 @@ QString RootNavigation::windowTitle(AppPlatform platform) const {
 bool RootNavigation::storeBarAvailable(AppPlatform platform) const {
     if (platform == AppPlatform::ios)
         return m_context.storeRelease().listing().hasSnapshot();
-    return m_context.playStoreRelease().hasSnapshot()
-           || m_context.playStoreRelease().section() == PlayStoreReleaseController::Section::setup;
+    return m_context.playStoreRelease().listing().hasSnapshot()
+           || m_context.playStoreRelease().navigation().section() == PlayStoreReleaseNavigation::Section::setup;
 }
 
 QString RootNavigation::screenName() const {
@@ -243,5 +247,6 @@ QString RootNavigation::screenName() const {
            + QLatin1Char('/') + RootTabs::caseName(m_shownTab) + QLatin1Char('/')
            + ProfileSections::rawValue(selectedProfileSection()) + QStringLiteral("/store-")
            + StoreReleaseNavigation::sectionName(m_context.storeRelease().navigation().section())
-           + QStringLiteral("/play-") + PlayStoreReleaseController::sectionName(m_context.playStoreRelease().section());
+           + QStringLiteral("/play-")
+           + PlayStoreReleaseNavigation::sectionName(m_context.playStoreRelease().navigation().section());
 }

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "jobs/IPAJobQueue.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreReleaseStatus.h"
 
@@ -20,7 +21,7 @@ void watch(const AppContext &context, QObject *receiver, const std::function<voi
     QObject::connect(&context.jobQueue(), &IPAJobQueue::jobsChanged, receiver, changed);
     // The store editors' gates: the App Store's (which TestFlight's actions share) and Google Play's.
     QObject::connect(&context.storeRelease().status(), &StoreReleaseStatus::statusChanged, receiver, changed);
-    QObject::connect(&context.playStoreRelease(), &PlayStoreReleaseController::changed, receiver, changed);
+    QObject::connect(&context.playStoreRelease().status(), &PlayStoreReleaseStatus::changed, receiver, changed);
 }
 
 QString stoppingText(const Stopping &stopping) {
