@@ -92,7 +92,6 @@ public:
     // import notice; a batch's destination is the set it was added to.
     StoreImageStaging<StoreFitDestination> &staging() { return *m_staging; }
     const StoreImageStaging<StoreFitDestination> &staging() const { return *m_staging; }
-    void reportShotDownload(int done, int total, const QString &label);
 
     // ---- The uploads of a running apply --------------------------------------------------------
     // A fit batch runs for a set the plan sends.
@@ -114,6 +113,8 @@ signals:
 
 private:
     bool canEditShots() const;
+    // The busy text of an import, with how many of its screenshots are in.
+    void reportShotDownload(int done, int total, const QString &label);
     // Hands the finished pictures of a batch to the set they were added to.
     void placeFitted(const StoreFitDestination &destination, const QList<ImageFitBatch::FinishedFile> &finished,
                      const QString &notice);
