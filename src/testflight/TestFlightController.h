@@ -8,6 +8,7 @@
 #include "testflight/TFDraftStore.h"
 #include "testflight/TFRecords.h"
 #include "testflight/TestFlightAPI.h"
+#include "testflight/TestFlightEnvironment.h"
 
 #include <QHash>
 #include <QList>
@@ -31,18 +32,6 @@ class TFChanges;
 class TFFeedbackDesk;
 class TFGroupDesk;
 class TFTesterDesk;
-
-// Where the TestFlight controller's requests go, where the demo-account passwords of a stored
-// draft are kept and whose one-action-at-a-time rule it follows. Left empty: App Store Connect,
-// the system keyring and a gate of its own.
-struct TestFlightEnvironment {
-    std::optional<TestFlightAPI> api;
-    std::shared_ptr<KeyVaultBackend> passwords;
-    // The App Store editor's gate, so a TestFlight action and an App Store write never overlap.
-    std::shared_ptr<BusyGate> busy;
-    // Where the drafts are kept; empty: "TestFlightDrafts" beside the settings (Defaults::dataFolder).
-    QString draftFolder;
-};
 
 // The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
 // of the app, the selections of the three pages, the user's pending edits (a draft stored per
