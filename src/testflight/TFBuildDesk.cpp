@@ -130,8 +130,7 @@ QString TFBuildDesk::whatsNewText(const TFBuild &build, const QString &locale) c
 
 QStringList TFBuildDesk::draftedWhatsNewLocales(const TFBuild &build) const {
     QStringList locales;
-    for (const TFWhatsNewDraft &e :
-         m_owner.whatsNewDrafts([&](const TFWhatsNewDraft &d) { return d.buildID == build.id; }))
+    for (const TFWhatsNewDraft &e : m_owner.m_draft.whatsNewOf(build.id))
         locales << e.locale;
     std::stable_sort(locales.begin(), locales.end(), &TFText::plainLess);
     return locales;

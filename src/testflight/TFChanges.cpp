@@ -25,6 +25,14 @@ const QString dot = QStringLiteral(" · ");
 // The most characters a what-to-test text may have.
 constexpr int whatsNewLimit = 4000;
 
+// The keys in the order of their values.
+QStringList keysSortedByValue(const QMap<QString, QString> &map) {
+    QStringList keys = map.keys();
+    std::stable_sort(keys.begin(), keys.end(),
+                     [&](const QString &a, const QString &b) { return TFText::plainLess(map.value(a), map.value(b)); });
+    return keys;
+}
+
 } // namespace
 
 QList<TFPlanSection> TFChanges::planSections() const {
@@ -53,8 +61,7 @@ QList<TFPlanSection> TFChanges::planSections() const {
         if (m_owner.m_draft.autoNotify.contains(buildID))
             items << Info{QStringLiteral("notify|") + buildID, tr("테스터에게 자동 알림"),
                           onOff(m_owner.m_draft.autoNotify.value(buildID).to), Tone::changed};
-        QList<TFWhatsNewDraft> texts =
-            m_owner.whatsNewDrafts([&](const TFWhatsNewDraft &e) { return e.buildID == buildID; });
+        QList<TFWhatsNewDraft> texts = m_owner.m_draft.whatsNewOf(buildID);
         std::stable_sort(texts.begin(), texts.end(),
                          [](const auto &a, const auto &b) { return TFText::plainLess(a.locale, b.locale); });
         for (const TFWhatsNewDraft &e : texts)
@@ -84,7 +91,7 @@ QList<TFPlanSection> TFChanges::planSections() const {
     QHash<QString, QList<TFTesterAddDraft>> addsByGroup;
     for (const TFTesterAddDraft &e : m_owner.m_draft.testerAdds)
         addsByGroup[e.groupID] << e;
-    for (const QString &groupID : TestFlightController::keysSortedByValue(groupNames)) {
+    for (const QString &groupID : keysSortedByValue(groupNames)) {
         QList<Item> items;
         if (m_owner.m_draft.groupSettings.contains(groupID)) {
             const TFGroupSettingsDraft s = m_owner.m_draft.groupSettings.value(groupID);
@@ -120,7 +127,7 @@ QList<TFPlanSection> TFChanges::planSections() const {
         QList<TFTesterRemovalDraft> removals = removalsByGroup.take(groupID);
         TFText::sortByPlainKey(removals, [](const TFTesterRemovalDraft &e) { return e.email; });
         QList<TFTesterAddDraft> adds = addsByGroup.take(groupID);
-        TestFlightController::sortTesterAddsByEmail(adds);
+        TFTesterAddDraft::sortByEmail(adds);
         items.reserve(items.size() + removals.size() + adds.size());
         for (const TFTesterRemovalDraft &e : removals)
             items << Info{QStringLiteral("rm|") + groupID + QLatin1Char('|') + e.testerID, tr("테스터 빼기"),

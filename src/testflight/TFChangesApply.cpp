@@ -15,6 +15,24 @@ namespace {
 // key or into a draft that is no longer the chosen one.
 class SwitchedDuringApply : public std::exception {};
 
+// The groups whose testers the entries change.
+template <typename Entry> QStringList groupIDsOf(const QMap<QString, Entry> &entries) {
+    QStringList ids;
+    for (const Entry &e : entries)
+        ids << e.groupID;
+    return ids;
+}
+
+// Entries with their keys, in the order of the keys.
+template <typename Entry> QList<std::pair<QString, Entry>> entriesByKey(const QMap<QString, Entry> &entries) {
+    QList<std::pair<QString, Entry>> sorted;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        sorted.append({it.key(), it.value()});
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return TFText::plainLess(a.first, b.first); });
+    return sorted;
+}
+
 } // namespace
 
 QCoro::Task<void> TFChanges::apply() {
@@ -57,8 +75,7 @@ QCoro::Task<bool> TFChanges::applyChanges() {
     const bool cutShort = switched && landed.changeCount() < snapshot.changeCount();
     if (cutShort) reportCutShort(appID, snapshot, landed);
     QSet<QString> touched;
-    for (const QString &id : TestFlightController::testerDraftGroupIDs(snapshot.testerAdds) +
-                                 TestFlightController::testerDraftGroupIDs(snapshot.testerRemovals))
+    for (const QString &id : groupIDsOf(snapshot.testerAdds) + groupIDsOf(snapshot.testerRemovals))
         touched.insert(id);
     co_await refreshAfterApply(appID, touched);
     if (!owner.ownerAlive() || cutShort) co_return false;
@@ -179,11 +196,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         co_await m_owner.m_api.removeTesters(it->groupID, one, key);
         sent(&TFDraft::testerRemovals, tr("테스터 빼기"), it.key(), it.value(), nothingShown);
     }
-    QList<std::pair<QString, TFTesterAddDraft>> adds;
-    for (auto it = snapshot.testerAdds.cbegin(); it != snapshot.testerAdds.cend(); ++it)
-        adds.append({it.key(), it.value()});
-    TestFlightController::sortTesterAddEntriesByKey(adds);
-    for (const auto &entry : adds) {
+    for (const auto &entry : entriesByKey(snapshot.testerAdds)) {
         std::exception_ptr refused;
         try {
             co_await m_owner.m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName,
@@ -212,11 +225,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
             m_owner.patchBuild(entry.buildID, [&](TFBuild &build) { build.autoNotifyEnabled = entry.to; });
         });
     }
-    QList<std::pair<QString, TFWhatsNewDraft>> texts;
-    for (auto it = snapshot.whatsNew.cbegin(); it != snapshot.whatsNew.cend(); ++it)
-        texts.append({it.key(), it.value()});
-    TestFlightController::sortWhatsNewEntriesByKey(texts);
-    for (const auto &entry : texts) {
+    for (const auto &entry : entriesByKey(snapshot.whatsNew)) {
         const TFWhatsNewDraft &text = entry.second;
         const TFBuildLocalization saved =
             co_await m_owner.m_api.saveLocalization(text.buildID, text.localizationID, text.locale, text.to, key);

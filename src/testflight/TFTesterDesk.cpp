@@ -47,7 +47,7 @@ std::optional<QList<TFTesterDesk::TesterRow>> TFTesterDesk::testerRows(const QSt
     QList<TFTesterAddDraft> adds;
     for (const TFTesterAddDraft &e : m_owner.m_draft.testerAdds)
         if (e.groupID == groupID) adds << e;
-    TestFlightController::sortTesterAddsByEmail(adds);
+    TFTesterAddDraft::sortByEmail(adds);
     QList<TesterRow> rows;
     for (const TFTesterAddDraft &e : adds)
         rows << TesterRow{e};

@@ -290,10 +290,6 @@ std::optional<TFBuild> TestFlightController::build(const std::optional<QString> 
     return std::nullopt;
 }
 
-bool TestFlightController::isCancellation(const std::exception_ptr &error) {
-    return StoreConnect::isCancellation(error);
-}
-
 QCoro::Task<void> TestFlightController::load() {
     if (!m_appID || !m_credentials) co_return;
     const QString appID = *m_appID;
@@ -333,7 +329,7 @@ QCoro::Task<void> TestFlightController::load() {
         // An action went out meanwhile: these lists may predate it, so they are read again.
     }
     const std::exception_ptr error = readBuilds->error ? readBuilds->error : readGroups->error;
-    if (error && isCancellation(error)) {
+    if (error && StoreConnect::isCancellation(error)) {
         m_isLoading = false;
         Q_EMIT changed();
         co_return;
@@ -441,50 +437,4 @@ void TestFlightController::patchBuild(const QString &buildID, const std::functio
         Q_EMIT changed();
         return;
     }
-}
-
-QStringList TestFlightController::testerDraftGroupIDs(const QMap<QString, TFTesterAddDraft> &entries) {
-    QStringList ids;
-    for (const TFTesterAddDraft &e : entries)
-        ids << e.groupID;
-    return ids;
-}
-
-QStringList TestFlightController::testerDraftGroupIDs(const QMap<QString, TFTesterRemovalDraft> &entries) {
-    QStringList ids;
-    for (const TFTesterRemovalDraft &e : entries)
-        ids << e.groupID;
-    return ids;
-}
-
-QStringList TestFlightController::keysSortedByValue(const QMap<QString, QString> &map) {
-    QStringList keys = map.keys();
-    std::stable_sort(keys.begin(), keys.end(),
-                     [&](const QString &a, const QString &b) { return TFText::plainLess(map.value(a), map.value(b)); });
-    return keys;
-}
-
-void TestFlightController::sortTesterAddsByEmail(QList<TFTesterAddDraft> &adds) {
-    TFText::sortByPlainKey(adds, [](const TFTesterAddDraft &e) { return e.email; });
-}
-
-void TestFlightController::sortWhatsNewEntriesByKey(QList<std::pair<QString, TFWhatsNewDraft>> &entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto &a, const auto &b) { return TFText::plainLess(a.first, b.first); });
-}
-
-void TestFlightController::sortTesterAddEntriesByKey(QList<std::pair<QString, TFTesterAddDraft>> &entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto &a, const auto &b) { return TFText::plainLess(a.first, b.first); });
-}
-
-QList<TFWhatsNewDraft> TestFlightController::whatsNewDrafts(const std::function<bool(const TFWhatsNewDraft &)> &test) const {
-    QList<TFWhatsNewDraft> found;
-    for (const TFWhatsNewDraft &e : m_draft.whatsNew)
-        if (test(e)) found << e;
-    return found;
-}
-
-bool TestFlightController::groupContainsBuild(const TFGroup &group, const QString &buildID) {
-    return group.buildIDs.contains(buildID);
 }

@@ -123,18 +123,6 @@ public:
     // The build of that id as last read; none for none.
     std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
 
-    // List helpers the plan, apply and the pages share.
-    static QStringList testerDraftGroupIDs(const QMap<QString, TFTesterAddDraft> &entries);
-    static QStringList testerDraftGroupIDs(const QMap<QString, TFTesterRemovalDraft> &entries);
-    static QStringList keysSortedByValue(const QMap<QString, QString> &map);
-    static void sortTesterAddsByEmail(QList<TFTesterAddDraft> &adds);
-    static void sortWhatsNewEntriesByKey(QList<std::pair<QString, TFWhatsNewDraft>> &entries);
-    static void sortTesterAddEntriesByKey(QList<std::pair<QString, TFTesterAddDraft>> &entries);
-    QList<TFWhatsNewDraft> whatsNewDrafts(const std::function<bool(const TFWhatsNewDraft &)> &test) const;
-    static bool groupContainsBuild(const TFGroup &group, const QString &buildID);
-    // A cancelled task or request: its results are dropped without a message.
-    static bool isCancellation(const std::exception_ptr &error);
-
     // The parts, one per page and one for the pending changes. Each works on the state above.
     TFBuildDesk &buildDesk() const { return *m_buildDesk; }
     // The groups as the draft leaves them, the chosen one, their settings.

@@ -457,7 +457,7 @@ void TFGroupTesters::refreshRows() {
     QList<TFTesterAddDraft> adds;
     for (const TFTesterAddDraft &add : draft.testerAdds)
         if (add.groupID == m_group.id) adds << add;
-    TestFlightController::sortTesterAddsByEmail(adds);
+    TFTesterAddDraft::sortByEmail(adds);
     QSet<QString> removing;
     for (const TFTesterRemovalDraft &removal : draft.testerRemovals)
         if (removal.groupID == m_group.id) removing.insert(removal.testerID);
