@@ -161,7 +161,7 @@ void feedback(int items) {
     std::unique_ptr<StoreTestFlightSection> view;
     ScreenBench::open<StoreTestFlightSection>(screen, items, view, [&] { return section(*w); });
     ScreenBench::measure(screen, QStringLiteral("select"), items,
-                         [&](int round) { c.feedbackDesk().selectFeedback(c.feedback().value(c.feedback().size() / 2 + round).id); });
+                         [&](int round) { c.feedbackDesk().selectFeedback(c.feedbackDesk().feedback().value(c.feedbackDesk().feedback().size() / 2 + round).id); });
     ScreenBench::measure(screen, QStringLiteral("a toast"), items,
                          [&](int round) { c.setToastMessage(QStringLiteral("저장했습니다 %1").arg(round)); });
 }

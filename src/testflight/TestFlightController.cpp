@@ -13,8 +13,6 @@
 #include "platform/Outcome.h"
 #include "store/StoreConnectAPI.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <QCoro/QCoroSignal>
 
@@ -53,18 +51,13 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
       m_buildDesk(std::make_unique<TFBuildDesk>(*this)), m_changes(std::make_unique<TFChanges>(*this)),
-      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this)), m_groupDesk(std::make_unique<TFGroupDesk>(*this)),
+      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)), m_groupDesk(std::make_unique<TFGroupDesk>(*this)),
       m_testerDesk(std::make_unique<TFTesterDesk>(*this)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
     // write.
     connect(m_drafts.get(), &TFDraftStore::writeFailed, this, [this] {
         setErrorText(tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
-    });
-    connect(&m_defaults, &Defaults::unsavedChanged, this, [this] {
-        if (m_appID && m_defaults.isUnsaved(seenKey(*m_appID)))
-            setErrorText(
-                tr("읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
     });
 }
 
@@ -108,12 +101,6 @@ void TestFlightController::setHideExpired(bool hide) {
     Q_EMIT changed();
 }
 
-void TestFlightController::setFeedbackFilter(const TFFeedbackFilter &filter) {
-    if (m_feedbackFilter == filter) return;
-    m_feedbackFilter = filter;
-    Q_EMIT changed();
-}
-
 void TestFlightController::setWhatsNewLocale(const QString &locale) {
     if (m_whatsNewLocale == locale) return;
     m_whatsNewLocale = locale;
@@ -130,10 +117,6 @@ void TestFlightController::setToastMessage(const QString &text) {
     if (m_toastMessage == text) return;
     m_toastMessage = text;
     Q_EMIT changed();
-}
-
-QString TestFlightController::seenKey(const QString &appID) const {
-    return QStringLiteral("Dovenrik.testflight.seenFeedback.") + appID;
 }
 
 void TestFlightController::configure(const std::optional<QString> &appID,
@@ -153,38 +136,19 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_credentials = credentials;
     m_builds.clear();
     m_groups.clear();
-    m_feedback.clear();
     m_metrics.clear();
     m_testers.clear();
-    m_crashLogs.clear();
-    m_unreadableCrashLogs.clear();
     m_reviewDetail.reset();
     m_users.reset();
     m_usersError.clear();
     m_selectedBuildID.reset();
     m_selectedGroupID.reset();
-    m_selectedFeedbackID.reset();
-    m_feedbackFilter = {};
     m_errorText.clear();
     m_loaded = false;
     m_passwordUnrestored = false;
     m_storedPasswords.reset();
-    m_seenFeedback.clear();
-    m_seenUnreadable = false;
-    if (appID) {
-        // Entry by entry: one mark that does not read leaves the others seen.
-        const QJsonValue seen = m_defaults.value(seenKey(*appID));
-        m_seenUnreadable = !seen.isArray() && !seen.isUndefined();
-        for (const QJsonValue &id : seen.toArray()) {
-            if (id.isString())
-                m_seenFeedback.insert(id.toString());
-            else
-                m_seenUnreadable = true;
-        }
-        m_draft = readStoredDraft(*appID);
-    } else {
-        m_draft = {};
-    }
+    m_feedbackDesk->reset(appID);
+    m_draft = appID ? readStoredDraft(*appID) : TFDraft();
     Q_EMIT changed();
     if (wasLoading) Q_EMIT loadEnded();
 }
@@ -339,13 +303,7 @@ QCoro::Task<void> TestFlightController::load() {
     if (error) m_errorText = messageOf(error);
     QList<TFFeedback> merged = readShots->value.value_or(QList<TFFeedback>());
     merged << readCrashes->value.value_or(QList<TFFeedback>());
-    if (!m_defaults.contains(seenKey(appID))) {
-        // Feedback there when the app is first opened never counts as new.
-        for (const TFFeedback &item : merged)
-            m_seenFeedback.insert(item.id);
-        m_feedbackDesk->saveSeenFeedback();
-    }
-    m_feedback = merged;
+    m_feedbackDesk->adoptFeedback(appID, std::move(merged));
     m_loaded = true;
     const auto hasBuild = [&](const QString &id) {
         return std::any_of(m_builds.begin(), m_builds.end(), [&](const TFBuild &b) { return b.id == id; });

@@ -66,23 +66,15 @@ public:
 
     const QList<TFBuild> &builds() const { return m_builds; }
     const QList<TFGroup> &groups() const { return m_groups; }
-    const QList<TFFeedback> &feedback() const { return m_feedback; }
     const QHash<QString, TFBuildMetrics> &metrics() const { return m_metrics; }
     const QHash<QString, QList<TFTester>> &testers() const { return m_testers; }
-    const QHash<QString, QString> &crashLogs() const { return m_crashLogs; }
-    // Crash items whose last log read failed, so the detail can say so instead of waiting for good;
-    // selecting the item again reads again.
-    const QSet<QString> &unreadableCrashLogs() const { return m_unreadableCrashLogs; }
     const std::optional<TFReviewDetail> &reviewDetail() const { return m_reviewDetail; }
     const std::optional<QList<TFUser>> &users() const { return m_users; }
     const QString &usersError() const { return m_usersError; }
     const std::optional<QString> &selectedBuildID() const { return m_selectedBuildID; }
     const std::optional<QString> &selectedGroupID() const { return m_selectedGroupID; }
-    const std::optional<QString> &selectedFeedbackID() const { return m_selectedFeedbackID; }
     bool hideExpired() const { return m_hideExpired; }
     void setHideExpired(bool hide);
-    const TFFeedbackFilter &feedbackFilter() const { return m_feedbackFilter; }
-    void setFeedbackFilter(const TFFeedbackFilter &filter);
     const QString &whatsNewLocale() const { return m_whatsNewLocale; }
     void setWhatsNewLocale(const QString &locale);
     bool isLoading() const { return m_isLoading; }
@@ -94,7 +86,6 @@ public:
     const QString &busyAction() const { return m_busy->busyAction(); }
     const QString &toastMessage() const { return m_toastMessage; }
     void setToastMessage(const QString &text);
-    const QSet<QString> &seenFeedback() const { return m_seenFeedback; }
 
     // Loading. None of these throws.
     QCoro::Task<void> load();
@@ -146,7 +137,6 @@ private:
     friend class TFGroupDesk;
     friend class TFTesterDesk;
 
-    QString seenKey(const QString &appID) const;
     TFDraft readStoredDraft(const QString &appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
     // Changes the draft of appID, the live one while that app is configured, else the stored one
@@ -170,19 +160,14 @@ private:
     Page m_page = Page::builds;
     QList<TFBuild> m_builds;
     QList<TFGroup> m_groups;
-    QList<TFFeedback> m_feedback;
     QHash<QString, TFBuildMetrics> m_metrics;
     QHash<QString, QList<TFTester>> m_testers;
-    QHash<QString, QString> m_crashLogs;
-    QSet<QString> m_unreadableCrashLogs;
     std::optional<TFReviewDetail> m_reviewDetail;
     std::optional<QList<TFUser>> m_users;
     QString m_usersError;
     std::optional<QString> m_selectedBuildID;
     std::optional<QString> m_selectedGroupID;
-    std::optional<QString> m_selectedFeedbackID;
     bool m_hideExpired = true;
-    TFFeedbackFilter m_feedbackFilter;
     QString m_whatsNewLocale;
     TFDraft m_draft;
     bool m_isLoading = false;
@@ -193,10 +178,6 @@ private:
     // the controller is gone releases a gate that still exists.
     std::shared_ptr<BusyGate> m_busy;
     QString m_toastMessage;
-    QSet<QString> m_seenFeedback;
-    // The stored marks held entries that do not read as ids: their raw form is kept aside before
-    // the marks are written again.
-    bool m_seenUnreadable = false;
     std::optional<QString> m_appID;
     std::optional<AppleConnectCredentials> m_credentials;
     // Every switch of app or key makes what is in flight stale.
