@@ -116,7 +116,7 @@ void group(int testers) {
                          ScreenBench::Action([&](int) { c.groupDesk().selectGroup(QStringLiteral("G-ext")); }).before([&](int) {
                              c.groupDesk().selectGroup(QStringLiteral("G-int"));
                          }));
-    const QList<TFTester> loaded = c.testers().value(QStringLiteral("G-ext"));
+    const QList<TFTester> loaded = c.testerDesk().testers().value(QStringLiteral("G-ext"));
     const TFTester tester = loaded.value(loaded.size() / 2);
     ScreenBench::measure(
         screen, QStringLiteral("mark a tester for removal"), testers,

@@ -1,5 +1,6 @@
 #include "testflight/TFChanges.h"
 
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 
 #include "testflight/TestFlightAttempt.h"
@@ -299,7 +300,7 @@ QCoro::Task<void> TFChanges::refreshAfterApply(QString appID, QSet<QString> grou
             if (!guard.stillCurrent()) co_return;
             if ((again = !unchanged.stillCurrent())) break;
             if (testers.value) {
-                m_owner.m_testers.insert(groupID, *testers.value);
+                m_owner.testerDesk().adoptTesters(groupID, *testers.value);
                 Q_EMIT m_owner.changed();
             }
         }

@@ -106,7 +106,7 @@ QCoro::Task<bool> TFGroupDesk::createGroup(QString name, bool isInternal) {
         if (target.stillCurrent() && group) {
             m_owner.m_groups << *group;
             m_owner.m_selectedGroupID = group->id;
-            m_owner.m_testers.insert(group->id, {});
+            m_owner.testerDesk().adoptTesters(group->id, {});
             Q_EMIT m_owner.changed();
         } else if (target.stillCurrent()) {
             QList<TFGroup> groups = co_await m_owner.m_api.fetchGroups(appID, key);
@@ -143,7 +143,7 @@ QCoro::Task<void> TFGroupDesk::deleteGroup(TFGroup group) {
         if (target.stillCurrent()) {
             QList<TFGroup> &groups = m_owner.m_groups;
             groups.removeIf([&](const TFGroup &g) { return g.id == group.id; });
-            m_owner.m_testers.remove(group.id);
+            m_owner.testerDesk().forgetTesters(group.id);
             if (m_owner.m_selectedGroupID == group.id)
                 m_owner.m_selectedGroupID = groups.isEmpty() ? std::nullopt : std::optional(groups.first().id);
             Q_EMIT m_owner.changed();

@@ -52,7 +52,7 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
       m_buildDesk(std::make_unique<TFBuildDesk>(*this)), m_changes(std::make_unique<TFChanges>(*this)),
       m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)), m_groupDesk(std::make_unique<TFGroupDesk>(*this)),
-      m_testerDesk(std::make_unique<TFTesterDesk>(*this)) {
+      m_testerDesk(std::make_unique<TFTesterDesk>(*this, m_api)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
     // write.
@@ -137,10 +137,7 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_builds.clear();
     m_groups.clear();
     m_metrics.clear();
-    m_testers.clear();
     m_reviewDetail.reset();
-    m_users.reset();
-    m_usersError.clear();
     m_selectedBuildID.reset();
     m_selectedGroupID.reset();
     m_errorText.clear();
@@ -148,6 +145,7 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_passwordUnrestored = false;
     m_storedPasswords.reset();
     m_feedbackDesk->reset(appID);
+    m_testerDesk->reset();
     m_draft = appID ? readStoredDraft(*appID) : TFDraft();
     Q_EMIT changed();
     if (wasLoading) Q_EMIT loadEnded();

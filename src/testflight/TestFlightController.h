@@ -67,10 +67,7 @@ public:
     const QList<TFBuild> &builds() const { return m_builds; }
     const QList<TFGroup> &groups() const { return m_groups; }
     const QHash<QString, TFBuildMetrics> &metrics() const { return m_metrics; }
-    const QHash<QString, QList<TFTester>> &testers() const { return m_testers; }
     const std::optional<TFReviewDetail> &reviewDetail() const { return m_reviewDetail; }
-    const std::optional<QList<TFUser>> &users() const { return m_users; }
-    const QString &usersError() const { return m_usersError; }
     const std::optional<QString> &selectedBuildID() const { return m_selectedBuildID; }
     const std::optional<QString> &selectedGroupID() const { return m_selectedGroupID; }
     bool hideExpired() const { return m_hideExpired; }
@@ -79,7 +76,6 @@ public:
     void setWhatsNewLocale(const QString &locale);
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
-    bool isLoadingTesters() const { return m_loadingTesters > 0; }
     const QString &errorText() const { return m_errorText; }
     void setErrorText(const QString &text);
     // Empty while no action runs.
@@ -161,10 +157,7 @@ private:
     QList<TFBuild> m_builds;
     QList<TFGroup> m_groups;
     QHash<QString, TFBuildMetrics> m_metrics;
-    QHash<QString, QList<TFTester>> m_testers;
     std::optional<TFReviewDetail> m_reviewDetail;
-    std::optional<QList<TFUser>> m_users;
-    QString m_usersError;
     std::optional<QString> m_selectedBuildID;
     std::optional<QString> m_selectedGroupID;
     bool m_hideExpired = true;
@@ -172,7 +165,6 @@ private:
     TFDraft m_draft;
     bool m_isLoading = false;
     bool m_loaded = false;
-    int m_loadingTesters = 0;
     QString m_errorText;
     // Shared with the running action (and maybe the App Store editor), so a hold that ends after
     // the controller is gone releases a gate that still exists.

@@ -63,7 +63,7 @@ struct GroupsWorld : TestFlightWorld {
         ADD_FAILURE() << "no group " << id.toStdString();
         return {};
     }
-    bool testersRead(const QString &groupID) const { return controller->testers().contains(groupID); }
+    bool testersRead(const QString &groupID) const { return controller->testerDesk().testers().contains(groupID); }
 };
 
 QStringList groupTexts(const QWidget *root) {
@@ -437,7 +437,7 @@ TEST(TFInternalTesterPicker, UnreadableUsersFallBackToTheEmailFields) {
     picker.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return picker.state() == TFInternalTesterPicker::State::failed; }));
     ASSERT_NE(picker.fallbackFields(), nullptr);
-    EXPECT_TRUE(c.usersError().startsWith(QStringLiteral("App Store Connect 사용자 목록을 읽지 못했습니다.")));
+    EXPECT_TRUE(c.testerDesk().usersError().startsWith(QStringLiteral("App Store Connect 사용자 목록을 읽지 못했습니다.")));
     // A later card keeps the failure without asking again.
     TFInternalTesterPicker again(c, w.group(QStringLiteral("G-int")));
     again.show();
@@ -532,7 +532,7 @@ TEST(TFGroupTesters, EachRowShowsItsMarkWhileOthersStayMarked) {
     SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
     SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-int")));
     const auto testerOf = [&](const QString &group, const QString &id) {
-        for (const TFTester &t : c.testers().value(group))
+        for (const TFTester &t : c.testerDesk().testers().value(group))
             if (t.id == id) return t;
         ADD_FAILURE() << "no tester " << id.toStdString();
         return TFTester();

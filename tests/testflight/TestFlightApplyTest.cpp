@@ -73,7 +73,7 @@ TEST(TestFlightApply, EveryChangeGoesOutInOrderAndLeavesTheDraft) {
     EXPECT_EQ(rig.fake.reviewDetailPatches, (QList<QJsonObject>{{{"notes", "new notes"}}}));
     EXPECT_EQ(TestFlightRig::groupOf(c, QStringLiteral("G-ext")).name, QStringLiteral("Beta"));
     EXPECT_EQ(TestFlightRig::buildOf(c, QStringLiteral("B3")).whatsNewText(QStringLiteral("de")), QStringLiteral("Neu"));
-    EXPECT_EQ(c.testers().value(QStringLiteral("G-ext")).size(), 2);
+    EXPECT_EQ(c.testerDesk().testers().value(QStringLiteral("G-ext")).size(), 2);
     EXPECT_EQ(c.reviewDetail()->notes, QStringLiteral("new notes"));
 }
 
@@ -107,7 +107,7 @@ TEST(TestFlightApply, AFailureMidwayKeepsWhatWasNotApplied) {
     EXPECT_TRUE(c.errorText().contains(QStringLiteral("This tester cannot be invited."))) << c.errorText().toStdString();
     EXPECT_EQ(c.toastMessage(), QString());
     EXPECT_TRUE(rig.records.isEmpty());
-    EXPECT_EQ(c.testers().value(QStringLiteral("G-ext")).size(), 1); // reread: T1 gone, a@ added
+    EXPECT_EQ(c.testerDesk().testers().value(QStringLiteral("G-ext")).size(), 1); // reread: T1 gone, a@ added
     EXPECT_EQ(TestFlightRig::groupOf(c, QStringLiteral("G-ext")).name, QStringLiteral("Beta"));
 
     // The next apply sends only what is left.
@@ -240,10 +240,10 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
          [](TestFlightController &c) { return c.testerDesk().loadTesters(QStringLiteral("G-ext")); }, applied,
          [](const TestFlightController &c) {
              QStringList emails;
-             for (const TFTester &t : c.testers().value(QStringLiteral("G-ext")))
+             for (const TFTester &t : c.testerDesk().testers().value(QStringLiteral("G-ext")))
                  emails << t.email;
              EXPECT_TRUE(emails.contains(QStringLiteral("a@example.com"))) << emails.join(u',').toStdString();
-             EXPECT_FALSE(c.isLoadingTesters());
+             EXPECT_FALSE(c.testerDesk().isLoadingTesters());
          }},
         {"a reload and a switch to another app", QStringLiteral("/v1/builds"), [](TestFlightController &) {},
          [](TestFlightController &c) { return c.load(); },

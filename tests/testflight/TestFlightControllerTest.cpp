@@ -382,9 +382,9 @@ TEST(TestFlightController, TestersFromFormCsvAndUsers) {
     // The users the file named are waiting already.
     EXPECT_TRUE(c.testerDesk().pickableUsers(QStringLiteral("G-ext")).isEmpty());
     const TFGroup team = TestFlightRig::groupOf(c, QStringLiteral("G-int"));
-    c.testerDesk().addInternalTesters({c.users()->first()}, team);
+    c.testerDesk().addInternalTesters({c.testerDesk().users()->first()}, team);
     EXPECT_EQ(c.testerDesk().pickableUsers(QStringLiteral("G-int")).size(), 1);
-    EXPECT_TRUE(c.draft().testerAdds.contains(QStringLiteral("G-int|") + c.users()->first().username.toLower()));
+    EXPECT_TRUE(c.draft().testerAdds.contains(QStringLiteral("G-int|") + c.testerDesk().users()->first().username.toLower()));
 }
 
 TEST(TestFlightController, PlausibleEmails) {

@@ -283,8 +283,8 @@ void TFGroupsPage::refreshList() {
         row.name = group.name;
         row.internal = group.isInternalGroup;
         row.pending = m_controller.groupDesk().hasPendingGroupChanges(group.id);
-        const auto testers = m_controller.testers().constFind(group.id);
-        if (testers != m_controller.testers().constEnd()) row.testerCount = testers->size();
+        const auto testers = m_controller.testerDesk().testers().constFind(group.id);
+        if (testers != m_controller.testerDesk().testers().constEnd()) row.testerCount = testers->size();
         row.selected = m_controller.selectedGroupID() == group.id;
         rows << row;
     }
