@@ -165,7 +165,7 @@ QStringList TFChanges::draftProblems() const {
             problems << e.buildTitle + dot + e.locale +
                             tr(": 「테스트할 내용」은 %1자까지 쓸 수 있습니다.").arg(whatsNewLimit);
     // The keyring lost the demo password the user typed: applying now would quietly drop it.
-    if (m_owner.m_passwordUnrestored && m_owner.m_draft.reviewDetail)
+    if (m_owner.passwordUnrestored() && m_owner.m_draft.reviewDetail)
         problems << tr("데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.")
                         .arg(Keychain::shortName());
     return problems;
@@ -174,7 +174,7 @@ QStringList TFChanges::draftProblems() const {
 void TFChanges::discardPlanItems(const QString &planKey) {
     const QStringList parts = planKey.split(QLatin1Char('|'));
     const QString kind = parts.first();
-    if (kind == QLatin1String("review")) m_owner.m_passwordUnrestored = false;
+    if (kind == QLatin1String("review")) m_owner.passwordChosen();
     m_owner.editDraft([&](TFDraft &draft) {
         if (kind == QLatin1String("notify") && parts.size() == 2) {
             draft.dropAutoNotify(parts[1]);

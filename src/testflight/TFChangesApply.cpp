@@ -1,5 +1,6 @@
 #include "testflight/TFChanges.h"
 
+#include "testflight/TFBuildDesk.h"
 #include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 
@@ -255,7 +256,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         // Only the app configured holds its review detail with the passwords: another app's
         // stored one keeps them in the keyring, and sending it again changes nothing.
         if (m_owner.m_appID == appID) {
-            m_owner.m_reviewDetail = review.to;
+            m_owner.buildDesk().adoptReviewDetail(review.to);
             TFDraft one;
             one.reviewDetail = review;
             m_owner.editDraft([&](TFDraft &draft) {

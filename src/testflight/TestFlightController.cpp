@@ -50,7 +50,7 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
-      m_buildDesk(std::make_unique<TFBuildDesk>(*this)), m_changes(std::make_unique<TFChanges>(*this)),
+      m_buildDesk(std::make_unique<TFBuildDesk>(*this, m_api)), m_changes(std::make_unique<TFChanges>(*this)),
       m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)), m_groupDesk(std::make_unique<TFGroupDesk>(*this)),
       m_testerDesk(std::make_unique<TFTesterDesk>(*this, m_api)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
@@ -95,18 +95,6 @@ void TestFlightController::setPage(Page page) {
     Q_EMIT changed();
 }
 
-void TestFlightController::setHideExpired(bool hide) {
-    if (m_hideExpired == hide) return;
-    m_hideExpired = hide;
-    Q_EMIT changed();
-}
-
-void TestFlightController::setWhatsNewLocale(const QString &locale) {
-    if (m_whatsNewLocale == locale) return;
-    m_whatsNewLocale = locale;
-    Q_EMIT changed();
-}
-
 void TestFlightController::setErrorText(const QString &text) {
     if (m_errorText == text) return;
     m_errorText = text;
@@ -136,14 +124,12 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_credentials = credentials;
     m_builds.clear();
     m_groups.clear();
-    m_metrics.clear();
-    m_reviewDetail.reset();
-    m_selectedBuildID.reset();
     m_selectedGroupID.reset();
     m_errorText.clear();
     m_loaded = false;
     m_passwordUnrestored = false;
     m_storedPasswords.reset();
+    m_buildDesk->reset();
     m_feedbackDesk->reset(appID);
     m_testerDesk->reset();
     m_draft = appID ? readStoredDraft(*appID) : TFDraft();
@@ -303,17 +289,11 @@ QCoro::Task<void> TestFlightController::load() {
     merged << readCrashes->value.value_or(QList<TFFeedback>());
     m_feedbackDesk->adoptFeedback(appID, std::move(merged));
     m_loaded = true;
-    const auto hasBuild = [&](const QString &id) {
-        return std::any_of(m_builds.begin(), m_builds.end(), [&](const TFBuild &b) { return b.id == id; });
-    };
-    if (!m_selectedBuildID || !hasBuild(*m_selectedBuildID)) {
-        const QList<TFBuild> visible = m_buildDesk->visibleBuilds();
-        m_selectedBuildID = visible.isEmpty() ? std::nullopt : std::optional(visible.first().id);
-    }
+    m_buildDesk->keepSelection();
     if (!m_selectedGroupID || !loadedGroup(*m_selectedGroupID))
         m_selectedGroupID = m_groups.isEmpty() ? std::nullopt : std::optional(m_groups.first().id);
     Q_EMIT changed();
-    if (m_selectedBuildID) co_await loadMetrics(*m_selectedBuildID);
+    if (const std::optional<QString> selected = m_buildDesk->selectedBuildID()) co_await m_buildDesk->loadMetrics(*selected);
     if (guard.stillCurrent()) {
         m_isLoading = false;
         Q_EMIT changed();
@@ -333,15 +313,6 @@ QCoro::Task<void> TestFlightController::loadIfNeeded() {
     if (!guard.stillCurrent()) co_return;
     m_loadRunning = false;
     Q_EMIT loadEnded();
-}
-
-QCoro::Task<void> TestFlightController::loadMetrics(QString buildID) {
-    if (!m_credentials || m_metrics.contains(buildID)) co_return;
-    const ResultGuard guard = forConfiguration();
-    const Attempt<TFBuildMetrics> read = co_await attempt(m_api.fetchMetrics(buildID, *m_credentials));
-    if (!guard.stillCurrent() || !read.value) co_return;
-    m_metrics.insert(buildID, *read.value);
-    Q_EMIT changed();
 }
 
 QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QString> done, ActionBody body) {

@@ -66,14 +66,7 @@ public:
 
     const QList<TFBuild> &builds() const { return m_builds; }
     const QList<TFGroup> &groups() const { return m_groups; }
-    const QHash<QString, TFBuildMetrics> &metrics() const { return m_metrics; }
-    const std::optional<TFReviewDetail> &reviewDetail() const { return m_reviewDetail; }
-    const std::optional<QString> &selectedBuildID() const { return m_selectedBuildID; }
     const std::optional<QString> &selectedGroupID() const { return m_selectedGroupID; }
-    bool hideExpired() const { return m_hideExpired; }
-    void setHideExpired(bool hide);
-    const QString &whatsNewLocale() const { return m_whatsNewLocale; }
-    void setWhatsNewLocale(const QString &locale);
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
     const QString &errorText() const { return m_errorText; }
@@ -82,12 +75,15 @@ public:
     const QString &busyAction() const { return m_busy->busyAction(); }
     const QString &toastMessage() const { return m_toastMessage; }
     void setToastMessage(const QString &text);
+    // The demo-account password typed into the review draft could not be read back from the
+    // keyring: the apply waits until the user has seen the detail and chosen its password.
+    bool passwordUnrestored() const { return m_passwordUnrestored; }
+    void passwordChosen() { m_passwordUnrestored = false; }
 
     // Loading. None of these throws.
     QCoro::Task<void> load();
     // One load per configuration; a second caller waits for the load under way.
     QCoro::Task<void> loadIfNeeded();
-    QCoro::Task<void> loadMetrics(QString buildID);
 
     // Runs one action that acts at once: refused (false, nothing shown) without a key or while
     // another runs; its failure becomes errorText, its success the toast.
@@ -156,12 +152,7 @@ private:
     Page m_page = Page::builds;
     QList<TFBuild> m_builds;
     QList<TFGroup> m_groups;
-    QHash<QString, TFBuildMetrics> m_metrics;
-    std::optional<TFReviewDetail> m_reviewDetail;
-    std::optional<QString> m_selectedBuildID;
     std::optional<QString> m_selectedGroupID;
-    bool m_hideExpired = true;
-    QString m_whatsNewLocale;
     TFDraft m_draft;
     bool m_isLoading = false;
     bool m_loaded = false;

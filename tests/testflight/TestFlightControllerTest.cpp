@@ -31,9 +31,9 @@ TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     EXPECT_EQ(c.builds()[2].status(), TFBuildStatus::expired);
     EXPECT_EQ(c.buildDesk().visibleBuilds().size(), 2);
     EXPECT_EQ(c.groups().first().id, QStringLiteral("G-int")); // internal groups first
-    EXPECT_EQ(c.selectedBuildID(), QStringLiteral("B3"));
+    EXPECT_EQ(c.buildDesk().selectedBuildID(), QStringLiteral("B3"));
     EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-int"));
-    EXPECT_EQ(c.metrics().value(QStringLiteral("B3")).installCount, 4);
+    EXPECT_EQ(c.buildDesk().metrics().value(QStringLiteral("B3")).installCount, 4);
     ASSERT_EQ(c.feedbackDesk().feedback().size(), 2);
     EXPECT_EQ(c.feedbackDesk().feedback()[0].testerFullName, QStringLiteral("Mina Kim"));
     EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
@@ -261,7 +261,7 @@ TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged
     {
         TestFlightController &c = rig.loaded();
         SyncWait::run(c.buildDesk().loadReviewDetail());
-        const TFReviewDetail from = *c.reviewDetail();
+        const TFReviewDetail from = *c.buildDesk().reviewDetail();
         TFReviewDetail to = from;
         to.demoAccountPassword = QStringLiteral("new-secret");
         to.notes = QStringLiteral("n");

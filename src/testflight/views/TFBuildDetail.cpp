@@ -162,8 +162,8 @@ QString TFBuildDetail::shownState(const TFBuild &build) const {
     QStringList parts{build.id, build.displayTitle(), QString::number(int(build.status())), buildDatesText(build),
                       m_controller.busyAction().isEmpty() ? QStringLiteral("idle") : QStringLiteral("busy"),
                       m_controller.buildDesk().canSubmitForBetaReview(build) ? QStringLiteral("submit") : QString()};
-    const auto metrics = m_controller.metrics().constFind(build.id);
-    if (metrics != m_controller.metrics().cend())
+    const auto metrics = m_controller.buildDesk().metrics().constFind(build.id);
+    if (metrics != m_controller.buildDesk().metrics().cend())
         parts << QStringLiteral("%1/%2/%3/%4/%5")
                      .arg(metrics->installCount)
                      .arg(metrics->sessionCount)
@@ -317,9 +317,9 @@ QWidget *TFBuildDetail::makeHeader(const TFBuild &build) {
     column->addLayout(titleRow);
     column->addWidget(new TFSteps(build.status()));
 
-    const auto metrics = m_controller.metrics().constFind(build.id);
+    const auto metrics = m_controller.buildDesk().metrics().constFind(build.id);
     const std::optional<TFBuildMetrics> usage =
-        metrics == m_controller.metrics().cend() ? std::nullopt : std::optional<TFBuildMetrics>(*metrics);
+        metrics == m_controller.buildDesk().metrics().cend() ? std::nullopt : std::optional<TFBuildMetrics>(*metrics);
     column->addWidget(new TFCountTiles(TFCountTile::usageFigures(usage)));
     return card;
 }
