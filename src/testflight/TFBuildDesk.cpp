@@ -217,7 +217,7 @@ void TFBuildDesk::setAutoNotify(bool on, const TFBuild &build) {
 }
 
 void TFBuildDesk::setBuildInGroup(const TFBuild &build, const TFGroup &group, bool included) {
-    const TFGroup *loaded = m_owner.loadedGroup(group.id);
+    const TFGroup *loaded = m_owner.group(group.id);
     const bool member = loaded && loaded->buildIDs.contains(build.id);
     m_owner.editDraft([&](TFDraft &draft) { draft.setGroupBuild(group, build, included, member); });
 }

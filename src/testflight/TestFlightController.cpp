@@ -51,7 +51,7 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
       m_buildDesk(std::make_unique<TFBuildDesk>(*this, m_api)), m_changes(std::make_unique<TFChanges>(*this)),
-      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)), m_groupDesk(std::make_unique<TFGroupDesk>(*this)),
+      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)), m_groupDesk(std::make_unique<TFGroupDesk>(*this, m_api)),
       m_testerDesk(std::make_unique<TFTesterDesk>(*this, m_api)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
@@ -124,12 +124,12 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_credentials = credentials;
     m_builds.clear();
     m_groups.clear();
-    m_selectedGroupID.reset();
     m_errorText.clear();
     m_loaded = false;
     m_passwordUnrestored = false;
     m_storedPasswords.reset();
     m_buildDesk->reset();
+    m_groupDesk->reset();
     m_feedbackDesk->reset(appID);
     m_testerDesk->reset();
     m_draft = appID ? readStoredDraft(*appID) : TFDraft();
@@ -290,8 +290,7 @@ QCoro::Task<void> TestFlightController::load() {
     m_feedbackDesk->adoptFeedback(appID, std::move(merged));
     m_loaded = true;
     m_buildDesk->keepSelection();
-    if (!m_selectedGroupID || !loadedGroup(*m_selectedGroupID))
-        m_selectedGroupID = m_groups.isEmpty() ? std::nullopt : std::optional(m_groups.first().id);
+    m_groupDesk->keepSelection();
     Q_EMIT changed();
     if (const std::optional<QString> selected = m_buildDesk->selectedBuildID()) co_await m_buildDesk->loadMetrics(*selected);
     if (guard.stillCurrent()) {
@@ -351,10 +350,29 @@ void TestFlightController::record(const QString &appID, const QString &action, c
     if (onRecord) onRecord(appID, action, title, subject, count);
 }
 
-const TFGroup *TestFlightController::loadedGroup(const QString &groupID) const {
+const TFGroup *TestFlightController::group(const QString &groupID) const {
     for (const TFGroup &g : m_groups)
         if (g.id == groupID) return &g;
     return nullptr;
+}
+
+void TestFlightController::setGroups(QList<TFGroup> groups) {
+    m_groups = std::move(groups);
+    Q_EMIT changed();
+}
+
+void TestFlightController::patchGroup(const QString &groupID, const std::function<void(TFGroup &)> &change) {
+    for (TFGroup &g : m_groups) {
+        if (g.id != groupID) continue;
+        change(g);
+        Q_EMIT changed();
+        return;
+    }
+}
+
+void TestFlightController::setBuilds(QList<TFBuild> builds) {
+    m_builds = std::move(builds);
+    Q_EMIT changed();
 }
 
 void TestFlightController::patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change) {

@@ -66,7 +66,6 @@ public:
 
     const QList<TFBuild> &builds() const { return m_builds; }
     const QList<TFGroup> &groups() const { return m_groups; }
-    const std::optional<QString> &selectedGroupID() const { return m_selectedGroupID; }
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
     const QString &errorText() const { return m_errorText; }
@@ -105,6 +104,13 @@ public:
 
     // The build of that id as last read; none for none.
     std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
+    // The group of that id as last read; null when there is none.
+    const TFGroup *group(const QString &groupID) const;
+    // What App Store Connect holds now, as an action or an apply learnt it; each announces the change.
+    void setGroups(QList<TFGroup> groups);
+    void patchGroup(const QString &groupID, const std::function<void(TFGroup &)> &change);
+    void setBuilds(QList<TFBuild> builds);
+    void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
 
     // The parts, one per page and one for the pending changes. Each works on the state above.
     TFBuildDesk &buildDesk() const { return *m_buildDesk; }
@@ -139,8 +145,6 @@ private:
     // Taken as a read of something an action may change starts: stale once an action started,
     // sent a change or ended while the read ran.
     ResultGuard beforeActions() const { return ResultGuard::current(this, m_actions); }
-    const TFGroup *loadedGroup(const QString &groupID) const;
-    void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
     void record(const QString &appID, const QString &action, const QString &title, const QString &subject,
                 std::optional<int> count = {});
 
@@ -152,7 +156,6 @@ private:
     Page m_page = Page::builds;
     QList<TFBuild> m_builds;
     QList<TFGroup> m_groups;
-    std::optional<QString> m_selectedGroupID;
     TFDraft m_draft;
     bool m_isLoading = false;
     bool m_loaded = false;

@@ -124,7 +124,7 @@ TEST(TFGroupsPage, ListsTheGroupsMarksDraftsAndFollowsTheSelection) {
     // Another group: a fresh detail, and its count once its testers arrive.
     const QPointer<TFGroupDetail> first = page.detail();
     clickGroup(page, QStringLiteral("G-ext"));
-    EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-ext"));
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), QStringLiteral("G-ext"));
     EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-ext"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-ext")); }));
     EXPECT_NE(page.detail(), first.data());
@@ -373,7 +373,7 @@ TEST(TFGroupDetail, DeletingAsksFirstAndActsAtOnce) {
     confirm->otherButtons().first()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return c.busyAction().isEmpty() && c.groups().size() == 1; }));
     EXPECT_EQ(w.fake.group(QStringLiteral("G-ext")), nullptr);
-    EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-int"));
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), QStringLiteral("G-int"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page.detail() && page.detail()->group().id == QStringLiteral("G-int"); }));
 }
 
@@ -741,7 +741,7 @@ TEST(TFNewGroupSheet, CreatesAtOnceAndStaysOpenWhenRefused) {
     ASSERT_EQ(c.groups().size(), 3);
     EXPECT_EQ(c.groups().last().name, QStringLiteral("Designers"));
     EXPECT_TRUE(c.groups().last().isInternalGroup);
-    EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), c.groups().last().id);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("「Designers」 그룹을 만들었습니다"));
     EXPECT_EQ(groupRowIDs(page).last(), c.groups().last().id);
     EXPECT_TRUE(page.rowTexts(page.rows().last().id).contains(QStringLiteral("0명")));

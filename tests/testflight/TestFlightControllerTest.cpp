@@ -32,7 +32,7 @@ TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     EXPECT_EQ(c.buildDesk().visibleBuilds().size(), 2);
     EXPECT_EQ(c.groups().first().id, QStringLiteral("G-int")); // internal groups first
     EXPECT_EQ(c.buildDesk().selectedBuildID(), QStringLiteral("B3"));
-    EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-int"));
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), QStringLiteral("G-int"));
     EXPECT_EQ(c.buildDesk().metrics().value(QStringLiteral("B3")).installCount, 4);
     ASSERT_EQ(c.feedbackDesk().feedback().size(), 2);
     EXPECT_EQ(c.feedbackDesk().feedback()[0].testerFullName, QStringLiteral("Mina Kim"));
@@ -208,7 +208,7 @@ TEST(TestFlightController, GroupCreationAndDeletion) {
     EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral(" \n"), false)));
     EXPECT_TRUE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("  Alpha\t"), false)));
     EXPECT_EQ(c.groups().last().name, QStringLiteral("Alpha"));
-    EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), c.groups().last().id);
     EXPECT_EQ(c.testerDesk().testerRows(c.groups().last().id), QList<TFTesterDesk::TesterRow>());
     EXPECT_EQ(c.toastMessage(), QStringLiteral("「Alpha」 그룹을 만들었습니다"));
 
@@ -242,7 +242,7 @@ TEST(TestFlightController, GroupCreationStopsWhenTheAppChanges) {
     rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
     EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Gamma"), false)));
     EXPECT_TRUE(c.groups().isEmpty()); // the other app's list is not touched
-    EXPECT_EQ(c.selectedGroupID(), std::nullopt);
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), std::nullopt);
     // The group was made in A1, so A1's history says so.
     ASSERT_EQ(rig.records.size(), 1);
     EXPECT_EQ(std::get<0>(rig.records.first()), QStringLiteral("groupCreated"));
