@@ -14,8 +14,8 @@ TFFeedbackDesk::TFFeedbackDesk(TestFlightController &owner, Defaults &defaults, 
     // next write.
     QObject::connect(&m_defaults, &Defaults::unsavedChanged, &owner, [this] {
         if (m_owner.appID() && m_defaults.isUnsaved(seenKey(*m_owner.appID())))
-            m_owner.setErrorText(
-                tr("읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
+            m_owner.setErrorText(tr("읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 "
+                                    "바뀔 때 다시 저장합니다."));
     });
 }
 

@@ -68,7 +68,9 @@ public:
     // does. Another app or key: what was read for the previous one goes.
     void reset();
     // A group's testers as App Store Connect lists them now (none yet for a group just made).
-    void adoptTesters(const QString &groupID, QList<TFTester> testers) { m_testers.insert(groupID, std::move(testers)); }
+    void adoptTesters(const QString &groupID, QList<TFTester> testers) {
+        m_testers.insert(groupID, std::move(testers));
+    }
     // A group that is gone.
     void forgetTesters(const QString &groupID) { m_testers.remove(groupID); }
 

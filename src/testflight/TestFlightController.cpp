@@ -13,7 +13,6 @@
 #include "platform/Outcome.h"
 #include "store/StoreConnectAPI.h"
 
-
 #include <QCoro/QCoroSignal>
 
 #include <algorithm>
@@ -50,8 +49,9 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
-      m_buildDesk(std::make_unique<TFBuildDesk>(*this, m_api)), m_changes(std::make_unique<TFChanges>(*this)),
-      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)), m_groupDesk(std::make_unique<TFGroupDesk>(*this, m_api)),
+      m_buildDesk(std::make_unique<TFBuildDesk>(*this, m_api)), m_changes(std::make_unique<TFChanges>(*this, m_api)),
+      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)),
+      m_groupDesk(std::make_unique<TFGroupDesk>(*this, m_api)),
       m_testerDesk(std::make_unique<TFTesterDesk>(*this, m_api)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
@@ -198,9 +198,10 @@ void TestFlightController::saveDraft() {
     m_drafts->save(*m_appID, TFStoredDraft::of(m_draft));
 }
 
-void TestFlightController::changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change) {
+void TestFlightController::changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change,
+                                         Save save) {
     if (m_appID == appID) {
-        editDraft(change);
+        editDraft(change, save);
         return;
     }
     std::optional<TFStoredDraft> stored = m_drafts->draft(appID);
@@ -216,11 +217,14 @@ void TestFlightController::changeDraftOf(const QString &appID, const std::functi
     m_drafts->save(appID, *stored);
 }
 
-void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change) {
+void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change, Save save) {
     change(m_draft);
     if (!m_draft.reviewDetail) m_passwordUnrestored = false;
     Q_EMIT changed();
-    saveDraft();
+    if (save == Save::soon)
+        saveDraftSoon();
+    else
+        saveDraft();
 }
 
 void TestFlightController::discardDraft() {
@@ -243,16 +247,7 @@ QCoro::Task<void> TestFlightController::load() {
     const QString appID = *m_appID;
     const AppleConnectCredentials key = *m_credentials;
     const ResultGuard guard = forConfiguration();
-    // A journal no apply of this run keeps is one a quit or a kill cut short: its history line is
-    // written now, with the steps that had sent something. What it sent is no longer in the
-    // draft, or is read as done when App Store Connect answers that it has it.
-    if (m_draft.applying && m_applyingApp != appID) {
-        const QStringList landed = m_draft.applying->landed;
-        record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"),
-               landed.isEmpty() ? tr("끝나기 전에 멈춘 적용") : landed.join(QStringLiteral(" · ")));
-        m_draft.applying.reset();
-        saveDraft();
-    }
+    m_changes->closeStaleJournal(appID);
     m_isLoading = true;
     m_errorText.clear();
     Q_EMIT changed();
@@ -292,7 +287,8 @@ QCoro::Task<void> TestFlightController::load() {
     m_buildDesk->keepSelection();
     m_groupDesk->keepSelection();
     Q_EMIT changed();
-    if (const std::optional<QString> selected = m_buildDesk->selectedBuildID()) co_await m_buildDesk->loadMetrics(*selected);
+    if (const std::optional<QString> selected = m_buildDesk->selectedBuildID())
+        co_await m_buildDesk->loadMetrics(*selected);
     if (guard.stillCurrent()) {
         m_isLoading = false;
         Q_EMIT changed();

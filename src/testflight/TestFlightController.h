@@ -1,25 +1,21 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectCredentials.h"
-#include "platform/ResultGuard.h"
 #include "platform/BusyGate.h"
 #include "platform/DelayTimer.h"
+#include "platform/ResultGuard.h"
 #include "testflight/TFDraft.h"
 #include "testflight/TFDraftStore.h"
 #include "testflight/TFRecords.h"
 #include "testflight/TestFlightAPI.h"
 #include "testflight/TestFlightEnvironment.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,10 +30,12 @@ class TFGroupDesk;
 class TFTesterDesk;
 
 // The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
-// of the app, the selections of the three pages, the user's pending edits (a draft stored per
-// app, shown as a plan and applied together) and the actions that act at once, one at a time.
-// Lives on the GUI thread; every change of its state is announced by changed(). What each page
-// and the apply do with that state is in the parts it owns (buildDesk() … changes()).
+// of the app that every page shows (its builds and groups), the user's pending edits (a draft
+// stored per app, shown as a plan and applied together) and the actions that act at once, one
+// at a time. What each page shows and does, and the apply, are in the parts it owns
+// (buildDesk() … changes()), each with the state of its own; the parts use what they share
+// through the interface below. Lives on the GUI thread; every change of its state or of a
+// part's is announced by changed().
 class TestFlightController : public QObject {
     Q_OBJECT
 public:
@@ -52,73 +50,87 @@ public:
     Page page() const { return m_page; }
     void setPage(Page page);
 
-    // Switches to another app or key; the state of the previous one is dropped and the new app's
-    // seen list and draft are read. The same app and key id change nothing.
+    // Switches to another app or key; the state of the previous one is dropped (each part drops
+    // its own) and the new app's seen list and draft are read. The same app and key id change
+    // nothing.
     void configure(const std::optional<QString> &appID, const std::optional<AppleConnectCredentials> &credentials);
     const std::optional<QString> &appID() const { return m_appID; }
     const std::optional<AppleConnectCredentials> &credentials() const { return m_credentials; }
+    // The app and key now configured: a result for it applies while neither was switched.
+    ResultGuard forConfiguration() const { return ResultGuard::current(this, m_configuration); }
 
     // Called after an action changed something on App Store Connect, for the editor's history:
     // the app it was done for (which may no longer be the one configured), action id, title,
     // subject and an optional count.
     std::function<void(const QString &, const QString &, const QString &, const QString &, std::optional<int>)>
         onRecord;
+    void record(const QString &appID, const QString &action, const QString &title, const QString &subject,
+                std::optional<int> count = {});
 
     const QList<TFBuild> &builds() const { return m_builds; }
     const QList<TFGroup> &groups() const { return m_groups; }
+    // The build of that id as last read; none for none.
+    std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
+    // The group of that id as last read; null when there is none.
+    const TFGroup *group(const QString &groupID) const;
+    // What App Store Connect holds now, as an action or an apply learnt it; each announces the change.
+    void setBuilds(QList<TFBuild> builds);
+    void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
+    void setGroups(QList<TFGroup> groups);
+    void patchGroup(const QString &groupID, const std::function<void(TFGroup &)> &change);
+
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
     const QString &errorText() const { return m_errorText; }
     void setErrorText(const QString &text);
-    // Empty while no action runs.
-    const QString &busyAction() const { return m_busy->busyAction(); }
     const QString &toastMessage() const { return m_toastMessage; }
     void setToastMessage(const QString &text);
-    // The demo-account password typed into the review draft could not be read back from the
-    // keyring: the apply waits until the user has seen the detail and chosen its password.
-    bool passwordUnrestored() const { return m_passwordUnrestored; }
-    void passwordChosen() { m_passwordUnrestored = false; }
 
     // Loading. None of these throws.
     QCoro::Task<void> load();
     // One load per configuration; a second caller waits for the load under way.
     QCoro::Task<void> loadIfNeeded();
+    // Taken as a read of something an action may change starts: stale once an action started,
+    // sent a change or ended while the read ran.
+    ResultGuard beforeActions() const { return ResultGuard::current(this, m_actions); }
 
     // Runs one action that acts at once: refused (false, nothing shown) without a key or while
     // another runs; its failure becomes errorText, its success the toast.
     using ActionBody = std::function<QCoro::Task<void>(AppleConnectCredentials)>;
     QCoro::Task<bool> runAction(QString busy, std::optional<QString> done, ActionBody body);
+    // Empty while no action runs.
+    const QString &busyAction() const { return m_busy->busyAction(); }
+    // An action under way sent a change (an apply, one per entry): the reads under way go stale.
+    void noteActionStep() { m_actions.invalidate(); }
 
     const TFDraft &draft() const { return m_draft; }
-    void editDraft(const std::function<void(TFDraft &)> &change);
+    // When an edit is written: at once, or within a moment together with the edits made until
+    // then (for apply, which changes the draft after every request).
+    enum class Save { now, soon };
+    void editDraft(const std::function<void(TFDraft &)> &change, Save save = Save::now);
+    // Changes the draft of appID, the live one while that app is configured, else the stored one
+    // (change must leave the review detail alone: the stored one keeps its password markers).
+    void changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change, Save save = Save::now);
     void saveDraft();
-    // Saves the draft within a moment, together with the changes made until then: for apply,
-    // which changes it after every request.
-    void saveDraftSoon();
     // Blocks until the drafts saved so far are written; false when some could not be. For tests
     // and quitting.
     bool flushDrafts() { return m_drafts->flush(); }
     const QString &draftFolder() const { return m_drafts->folder(); }
     void discardDraft();
     void clearReviewDetailDraft();
+    // The demo-account password typed into the review draft could not be read back from the
+    // keyring: the apply waits until the user has seen the detail and chosen its password.
+    bool passwordUnrestored() const { return m_passwordUnrestored; }
+    void passwordChosen() { m_passwordUnrestored = false; }
 
-    // The build of that id as last read; none for none.
-    std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
-    // The group of that id as last read; null when there is none.
-    const TFGroup *group(const QString &groupID) const;
-    // What App Store Connect holds now, as an action or an apply learnt it; each announces the change.
-    void setGroups(QList<TFGroup> groups);
-    void patchGroup(const QString &groupID, const std::function<void(TFGroup &)> &change);
-    void setBuilds(QList<TFBuild> builds);
-    void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
-
-    // The parts, one per page and one for the pending changes. Each works on the state above.
+    // The parts, one per page and one for the pending changes.
+    // The builds by version, the chosen one, its edits and actions, the beta review detail.
     TFBuildDesk &buildDesk() const { return *m_buildDesk; }
     // The groups as the draft leaves them, the chosen one, their settings.
     TFGroupDesk &groupDesk() const { return *m_groupDesk; }
     // The groups' testers and the account's users, and the invitations and removals pending.
     TFTesterDesk &testerDesk() const { return *m_testerDesk; }
-    // The filtered feedback, the chosen item, the seen marks.
+    // The feedback, filtered, the chosen item, its crash log, the seen marks.
     TFFeedbackDesk &feedbackDesk() const { return *m_feedbackDesk; }
     // The plan of pending changes, what keeps them back, and the apply that sends them.
     TFChanges &changes() const { return *m_changes; }
@@ -129,24 +141,9 @@ Q_SIGNALS:
     void loadEnded();
 
 private:
-    friend class TFBuildDesk;
-    friend class TFChanges;
-    friend class TFFeedbackDesk;
-    friend class TFGroupDesk;
-    friend class TFTesterDesk;
-
     TFDraft readStoredDraft(const QString &appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
-    // Changes the draft of appID, the live one while that app is configured, else the stored one
-    // (change must leave the review detail alone: the stored one keeps its password markers).
-    void changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change);
-    // The app and key now configured: a result for it applies while neither was switched.
-    ResultGuard forConfiguration() const { return ResultGuard::current(this, m_configuration); }
-    // Taken as a read of something an action may change starts: stale once an action started,
-    // sent a change or ended while the read ran.
-    ResultGuard beforeActions() const { return ResultGuard::current(this, m_actions); }
-    void record(const QString &appID, const QString &action, const QString &title, const QString &subject,
-                std::optional<int> count = {});
+    void saveDraftSoon();
 
     Defaults &m_defaults;
     std::shared_ptr<TFDraftStore> m_drafts;
@@ -173,8 +170,6 @@ private:
     // on screen what it changed, so they read again.
     Generation m_actions;
     bool m_loadRunning = false;
-    // The app an apply of this run writes to: the journal in its draft is that apply's own.
-    std::optional<QString> m_applyingApp;
     // The review draft's passwords as last written to the keyring, so typing elsewhere does not
     // write the keyring again; and whether the typed password could not be read back.
     std::optional<std::pair<QString, QString>> m_storedPasswords;

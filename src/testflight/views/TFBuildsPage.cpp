@@ -380,9 +380,10 @@ bool TFBuildList::MadeFrom::isSameAs(const MadeFrom &other) const {
 
 TFBuildList::MadeFrom TFBuildList::currentInputs() const {
     const TFDraft &draft = m_controller.draft();
-    MadeFrom inputs{m_controller.builds(),   m_controller.groups(), draft.autoNotify, draft.groupBuilds,
-                    draft.groupSettings,     {},                    m_controller.buildDesk().selectedBuildID(),
-                    m_controller.buildDesk().hideExpired()};
+    const TFBuildDesk &desk = m_controller.buildDesk();
+    MadeFrom inputs{m_controller.builds(),  m_controller.groups(), draft.autoNotify,
+                    draft.groupBuilds,      draft.groupSettings,   {},
+                    desk.selectedBuildID(), desk.hideExpired()};
     for (const TFWhatsNewDraft &entry : draft.whatsNew)
         inputs.reworded.insert(entry.buildID);
     return inputs;
@@ -401,7 +402,8 @@ void TFBuildList::refresh() {
     m_count->setText(tr("빌드 %n", nullptr, int(visible.size())));
     m_hideExpired->setChecked(m_controller.buildDesk().hideExpired());
     m_model->setRows(TFBuildListRow::rows(m_controller));
-    const int selected = m_controller.buildDesk().selectedBuildID() ? m_model->rowOf(*m_controller.buildDesk().selectedBuildID()) : -1;
+    const std::optional<QString> &chosen = m_controller.buildDesk().selectedBuildID();
+    const int selected = chosen ? m_model->rowOf(*chosen) : -1;
     m_rows->setCurrentRow(selected < 0 ? QModelIndex() : m_model->index(selected));
     // The upload times are worded when painted: the rows in sight say them as of now.
     m_rows->viewport()->update();

@@ -255,18 +255,19 @@ QString TFFeedbackRowModel::age(const QDateTime &now) const {
 }
 
 QList<TFFeedbackRowModel> TFFeedbackRowModel::rows(const TestFlightController &controller) {
-    const std::optional<QString> &current = controller.feedbackDesk().selectedFeedbackID();
+    const TFFeedbackDesk &desk = controller.feedbackDesk();
+    const std::optional<QString> &current = desk.selectedFeedbackID();
     QHash<QString, QString> buildTitles;
     for (const TFBuild &build : controller.builds())
         if (!buildTitles.contains(build.id)) buildTitles.insert(build.id, build.displayTitle());
     QList<TFFeedbackRowModel> rows;
-    for (const TFFeedback &item : TFFeedback::filtered(controller.feedbackDesk().feedback(), std::nullopt, std::nullopt)) {
+    for (const TFFeedback &item : TFFeedback::filtered(desk.feedback(), std::nullopt, std::nullopt)) {
         TFFeedbackRowModel row;
         row.id = item.id;
         row.kind = item.kind;
         row.buildID = item.buildID;
         row.title = ::title(item.kind) + QStringLiteral(" · ") + item.testerName();
-        row.unseen = !controller.feedbackDesk().seenFeedback().contains(item.id);
+        row.unseen = !desk.seenFeedback().contains(item.id);
         row.createdDate = item.createdDate;
         row.comment = item.comment;
         QStringList parts;
@@ -442,8 +443,8 @@ void TFFeedbackPage::refreshPicker() {
 }
 
 void TFFeedbackPage::refreshList() {
-    const Made inputs{m_controller.feedbackDesk().feedback(), m_controller.builds(), m_controller.feedbackDesk().seenFeedback(),
-                      m_controller.feedbackDesk().selectedFeedbackID(), {}};
+    const TFFeedbackDesk &desk = m_controller.feedbackDesk();
+    const Made inputs{desk.feedback(), m_controller.builds(), desk.seenFeedback(), desk.selectedFeedbackID(), {}};
     if (!m_rowsMade || !m_rowsMade->sameAs(inputs)) {
         Made otherMarks = inputs;
         otherMarks.selected = m_rowsMade ? m_rowsMade->selected : std::nullopt;
@@ -477,7 +478,7 @@ void TFFeedbackPage::refreshList() {
     m_rows->viewport()->update();
     if (m_filter->rowCount() == 0) {
         m_empty->setText(m_controller.feedbackDesk().feedback().isEmpty() ? tr("아직 받은 피드백이 없습니다.")
-                                                            : tr("조건에 맞는 피드백이 없습니다."));
+                                                                          : tr("조건에 맞는 피드백이 없습니다."));
         m_listStack->setCurrentIndex(1);
     } else {
         m_listStack->setCurrentIndex(0);

@@ -289,7 +289,8 @@ void TFGroupsPage::refreshList() {
         rows << row;
     }
     m_model->setRows(std::move(rows));
-    const int selected = m_controller.groupDesk().selectedGroupID() ? m_model->rowOf(*m_controller.groupDesk().selectedGroupID()) : -1;
+    const std::optional<QString> &chosen = m_controller.groupDesk().selectedGroupID();
+    const int selected = chosen ? m_model->rowOf(*chosen) : -1;
     m_rows->setCurrentRow(selected < 0 ? QModelIndex() : m_model->index(selected));
 }
 

@@ -244,7 +244,8 @@ void TFReviewDetailSheet::edited() {
 
 void TFReviewDetailSheet::save() {
     if (!m_done->isEnabled()) return;
-    if (m_editing && m_controller.buildDesk().reviewDetail()) m_controller.buildDesk().updateReviewDetail(*m_controller.buildDesk().reviewDetail(), *m_editing);
+    TFBuildDesk &desk = m_controller.buildDesk();
+    if (m_editing && desk.reviewDetail()) desk.updateReviewDetail(*desk.reviewDetail(), *m_editing);
     accept();
 }
 

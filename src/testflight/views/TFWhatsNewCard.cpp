@@ -245,7 +245,8 @@ void TFWhatsNewCard::refreshChips() {
         chip->setToolTip(marks.at(i) == TFLocaleChip::Mark::pending ? tr("적용하지 않은 변경")
                          : text.isEmpty()                           ? tr("비어 있음")
                                                                     : text.toHtmlEscaped());
-        connect(chip, &QAbstractButton::clicked, this, [this, locale] { m_controller.buildDesk().setWhatsNewLocale(locale); });
+        connect(chip, &QAbstractButton::clicked, this,
+                [this, locale] { m_controller.buildDesk().setWhatsNewLocale(locale); });
         m_chipRow->insertWidget(i, chip);
         m_chips.insert(locale, chip);
     }
