@@ -35,6 +35,16 @@ QString messageOf(const std::exception_ptr &error) {
     }
 }
 
+// Changes the entry of that id; false when the list has none.
+template <typename T> bool patchEntry(QList<T> &list, const QString &id, const std::function<void(T &)> &change) {
+    for (T &entry : list)
+        if (entry.id == id) {
+            change(entry);
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 TestFlightController::TestFlightController(Defaults &defaults, QObject *parent)
@@ -358,12 +368,7 @@ void TestFlightController::setGroups(QList<TFGroup> groups) {
 }
 
 void TestFlightController::patchGroup(const QString &groupID, const std::function<void(TFGroup &)> &change) {
-    for (TFGroup &g : m_groups) {
-        if (g.id != groupID) continue;
-        change(g);
-        Q_EMIT changed();
-        return;
-    }
+    if (patchEntry(m_groups, groupID, change)) Q_EMIT changed();
 }
 
 void TestFlightController::setBuilds(QList<TFBuild> builds) {
@@ -372,10 +377,5 @@ void TestFlightController::setBuilds(QList<TFBuild> builds) {
 }
 
 void TestFlightController::patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change) {
-    for (TFBuild &b : m_builds) {
-        if (b.id != buildID) continue;
-        change(b);
-        Q_EMIT changed();
-        return;
-    }
+    if (patchEntry(m_builds, buildID, change)) Q_EMIT changed();
 }
