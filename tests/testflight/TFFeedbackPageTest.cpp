@@ -326,6 +326,9 @@ TEST(TFFeedbackDetail, PicturesComeWithoutTheTokenAndAFailedOneSaysWhy) {
     EXPECT_EQ(detail.pictures()[0]->heightFor(320), 150); // fitted to the column
     EXPECT_EQ(detail.pictures()[1]->state(), TFFeedbackPicture::State::failed); // the expired link
     EXPECT_EQ(rig.fake.problems(), QStringList());
+    // The picture that came last may still wait for the layout to give it its fitted height.
+    const TFFeedbackPicture &first = *detail.pictures()[0];
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return first.height() == first.heightFor(first.width()); }));
     TestSupport::keepScreenshot(detail, QStringLiteral("testflight-feedback-pictures"));
 
     // Redrawn after a reload with the same links, a picture already here is not fetched again;
