@@ -72,6 +72,8 @@ struct FakeLoads {
                     hold->release(1000);
         }
         WorkQueue::shared().pool()->waitForDone();
+        // The loads that start tools run on the workers for waits.
+        WorkQueue::waiting().pool()->waitForDone();
     }
 
     Controller::Loads loads() {
