@@ -36,12 +36,15 @@ export XDG_CONFIG_HOME="$sandbox/home/.config"
 export XDG_DATA_HOME="$sandbox/home/.local/share"
 export XDG_CACHE_HOME="$sandbox/home/.cache"
 
+# Two more tests than cores: a test that waits on a child process, a fake server or a quiet second
+# it watches leaves its core idle meanwhile, and on two cores that is a large part of the run.
+jobs="${DOVENRIK_TEST_JOBS:-$(($(nproc) + 2))}"
 status=0
 dbus-run-session -- bash -c '
     set -euo pipefail
     printf %s dovenrik-test | gnome-keyring-daemon --unlock --components=secrets >/dev/null
     cd "$1"
-    ctest --output-on-failure --timeout 600 -j "${DOVENRIK_TEST_JOBS:-$(nproc)}"
-' bash "$build" || status=$?
+    ctest --output-on-failure --timeout 600 -j "$2"
+' bash "$build" "$jobs" || status=$?
 phase "tests"
 exit $status
