@@ -544,10 +544,10 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
     };
     // The update ends only once the user has moved on; an update that ended at once would rightly
     // rescan the module it started on.
-    auto movedOn = std::make_shared<QSemaphore>();
+    HeldGates movedOn(1);
     fixture.services.updateGradle = [movedOn](const ProjectDependency &, const LatestVersionInfo &,
                                              const LibraryTarget &) -> DependencyUpdateReport {
-        movedOn->acquire();
+        movedOn.pass(0);
         throw DependencyUpdateError::siteChanged(qs("com.x:lib:1.0.0"));
     };
     auto controller = fixture.make();
@@ -562,7 +562,7 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
     controller->updates().startUpdate(dependency, target, AppPlatform::android);
     // The user moves to another module while the update runs.
     controller->scans().scanAndroid(qs("/p"), qs("lib"));
-    movedOn->release();
+    movedOn.open(0);
     ASSERT_TRUE(TestSupport::waitUntil(
         [&] { return !controller->updates().updatingKey() && !controller->android().isLoading; }));
     EXPECT_EQ(controller->updates().updateLog(), qs("업데이트 실패: 선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));
