@@ -8045,7 +8045,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation>Couldn&apos;t copy the IPA: %1</translation>
+        <translation type="vanished">Couldn&apos;t copy the IPA: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
@@ -26760,6 +26760,22 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>%1: %2</source>
         <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailureText</name>
+    <message>
+        <source>강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.</source>
+        <translation>Force-stopped (SIGKILL). The system ends a process this way when memory runs out.</translation>
+    </message>
+    <message>
+        <source>종료 요청(SIGTERM)을 받고 끝났습니다.</source>
+        <translation>Ended on a request to stop (SIGTERM).</translation>
+    </message>
+    <message>
+        <source>시그널 %1 끝났습니다.</source>
+        <extracomment>%1 is the signal&apos;s number with its particle: &quot;6 으로&quot;.</extracomment>
+        <translation>Ended with signal %1.</translation>
     </message>
 </context>
 <context>

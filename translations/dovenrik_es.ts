@@ -8041,7 +8041,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation>No se ha podido copiar el IPA: %1</translation>
+        <translation type="vanished">No se ha podido copiar el IPA: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
@@ -26752,6 +26752,22 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>%1: %2</source>
         <extracomment>A label and its value, as in &quot;서명: 업로드 키&quot;; %1 is the label, %2 the value.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolFailureText</name>
+    <message>
+        <source>강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.</source>
+        <translation>Se detuvo a la fuerza (SIGKILL). El sistema termina así un proceso cuando se queda sin memoria.</translation>
+    </message>
+    <message>
+        <source>종료 요청(SIGTERM)을 받고 끝났습니다.</source>
+        <translation>Terminó al recibir una petición de parada (SIGTERM).</translation>
+    </message>
+    <message>
+        <source>시그널 %1 끝났습니다.</source>
+        <extracomment>%1 is the signal&apos;s number with its particle: &quot;6 으로&quot;.</extracomment>
+        <translation>Terminó con la señal %1.</translation>
     </message>
 </context>
 <context>

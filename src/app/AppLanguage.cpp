@@ -1,5 +1,6 @@
 #include "app/AppLanguage.h"
 
+#include "app/ProgramEntry.h"
 #include "base/DateText.h"
 #include "platform/Defaults.h"
 #include "platform/ProcessRunner.h"
@@ -181,5 +182,7 @@ LanguageSwitch::Outcome LanguageSwitch::confirm(AppLanguage language) {
 }
 
 bool LanguageSwitch::launchNewInstance() {
-    return ProcessRunner::startDetached(QCoreApplication::applicationFilePath(), {});
+    // Started while this instance still holds the lock: the argument makes it wait for the end.
+    return ProcessRunner::startDetached(QCoreApplication::applicationFilePath(),
+                                        {QString::fromLatin1(ProgramEntry::SingleInstance::restartArgument)});
 }

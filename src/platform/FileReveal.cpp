@@ -59,6 +59,8 @@ QCoro::Task<void> FreedesktopFileReveal::openFolder(QString folder, QString path
         // started it.
         ProcessRunner::Options options;
         options.label = QStringLiteral("xdg-open");
+        // The file manager it starts, and whatever the user opens from there, are the user's.
+        options.handedToUser = true;
         options.timeout = std::chrono::seconds(30);
         options.captureStderr = true;
         // What the opener starts may keep its output open; the status is known before that closes.

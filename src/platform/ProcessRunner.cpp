@@ -343,9 +343,11 @@ private:
     int m_fd = -1;
 };
 
-std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QString>> &given) {
-    // Every tool carries this program run's token, whatever environment it is given, so that
-    // what it leaves after a kill can be told from everything else at the next start.
+// The tool's environment. Every tool that does the program's own work carries this program
+// run's token as its last entry, whatever environment it is given, so that what it leaves
+// after a kill can be told from everything else at the next start; what is handed to the user
+// carries none, not even one the program itself inherited.
+std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QString>> &given, bool ownWork) {
     const QString token = QString::fromLatin1(ToolSessions::tokenVariable);
     std::vector<QByteArray> block;
     if (given) {
@@ -360,7 +362,8 @@ std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QStri
         for (const QString &entry : env.toStringList())
             block.push_back(entry.toUtf8());
     }
-    block.push_back(ToolSessions::environmentEntry());
+    if (ownWork)
+        block.push_back(ToolSessions::environmentEntry());
     return block;
 }
 
@@ -398,6 +401,7 @@ struct ChildSetup {
     pid_t parent = 0;
     int descriptorLimit = 0;
     int errorPipe = -1; // the child writes its errno here when it cannot exec
+    char *sessionEntry = nullptr; // the run's token, which the child completes with its session
 };
 
 int descriptorLimit() {
@@ -434,6 +438,8 @@ void closeDescriptorsExcept(int keep, int limit) {
     // controlling terminal, so no tool can stop on a read from it or prompt on it.
     if (::setsid() < 0)
         fail();
+    if (setup.sessionEntry)
+        ToolSessions::markSession(setup.sessionEntry);
 #if defined(__linux__)
     // Dies with the program: a kill -9 of the program leaves no tool running on, holding a key
     // folder the next start-up sweeps. The signal follows the thread that forked, which is the
@@ -547,7 +553,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     for (QByteArray &a : argBytes)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<QByteArray> envBytes = environmentBlock(options.environment);
+    std::vector<QByteArray> envBytes = environmentBlock(options.environment, !options.handedToUser);
     std::vector<char *> envp;
     for (QByteArray &e : envBytes)
         envp.push_back(e.data());
@@ -565,6 +571,8 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     setup.workingDirectory = options.workingDirectory ? workingDirectory.constData() : nullptr;
     setup.parent = ::getpid();
     setup.descriptorLimit = descriptorLimit();
+    // Written into by the child only: after the fork the bytes are its own copy.
+    setup.sessionEntry = options.handedToUser ? nullptr : envBytes.back().data();
 
     // Until the tool is reaped: a clean exit meanwhile keeps the record of this run's token, so
     // the next start ends what the tool leaves.

@@ -183,6 +183,9 @@ struct Options {
     // The folder the tool starts in; the program's own when none. A folder that is not there is
     // a launch failure.
     std::optional<QString> workingDirectory;
+    // What the tool opens is the user's (a file manager, a browser, an editor): it runs without
+    // this program run's token, so that nothing it starts is ever ended as the run's leftovers.
+    bool handedToUser = false;
     // Where the tool's lines end and how its bytes decode, for the log and the captured texts.
     TextLines::StreamRules lines;
     // The batcher the tool's lines end up in, when they go to one: while it holds all it may,

@@ -18,6 +18,7 @@
 #include "app/AppDelegate.h"
 #include "store/StoreReleaseController.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "app/views/LanguageMenu.h"
 #include "app/views/MainWindow.h"
 #include "app/views/PlatformPickerView.h"
@@ -681,7 +682,7 @@ TEST(QuitGuard, AsksWhileAStoreWriteRunsNamingIt) {
     EXPECT_TRUE(named.isEmpty());
     {
         const BusyGate::Hold apply = f.context->storeRelease().busyGate()->begin(QStringLiteral("TestFlight 변경 적용 중…"));
-        const BusyGate::Hold save = f.context->playStoreRelease().busyGate()->begin(QStringLiteral("저장하고 검토에 보내는 중…"));
+        const BusyGate::Hold save = f.context->playStoreRelease().status().busyGate()->begin(QStringLiteral("저장하고 검토에 보내는 중…"));
         EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
         EXPECT_EQ(named, (QStringList{"App Store Connect · TestFlight 변경 적용 중…",
                                       "Google Play · 저장하고 검토에 보내는 중…"}));
