@@ -96,11 +96,11 @@ TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
 // A file the tab refuses replaces what it showed, and the inspection still running for the
 // earlier file, ending after the refusal, does not bring that file back.
 TEST(ArtifactCheckTab, ARefusedDropStaysOverTheInspectionItInterrupted) {
-    QSemaphore release;
+    HeldGates release(1);
     Controller controller(
-        [&](const QString &path) {
-            return [&, path] {
-                release.acquire();
+        [release](const QString &path) {
+            return [release, path] {
+                release.pass(0);
                 return made(path);
             };
         },
@@ -111,14 +111,13 @@ TEST(ArtifactCheckTab, ARefusedDropStaysOverTheInspectionItInterrupted) {
     const State refusal =
         State::failed(QStringLiteral("/x/notes.txt"), QStringLiteral("Android 산출물 검사는 .apk · .aab 파일만 받습니다: notes.txt"));
     EXPECT_EQ(controller.state(AppPlatform::android), refusal);
-    release.release();
+    release.open(0);
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(controller.state(AppPlatform::android), refusal);
 
     // A later inspection is shown as ever.
     controller.inspect(QStringLiteral("/x/second.apk"), AppPlatform::android);
-    release.release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
     EXPECT_EQ(controller.state(AppPlatform::android).path(), QStringLiteral("/x/second.apk"));
 }
