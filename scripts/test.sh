@@ -36,9 +36,9 @@ export XDG_CONFIG_HOME="$sandbox/home/.config"
 export XDG_DATA_HOME="$sandbox/home/.local/share"
 export XDG_CACHE_HOME="$sandbox/home/.cache"
 
-# Two more tests than cores: a test that waits on a child process, a fake server or a quiet second
-# it watches leaves its core idle meanwhile, and on two cores that is a large part of the run.
-jobs="${DOVENRIK_TEST_JOBS:-$(($(nproc) + 2))}"
+# As many tests at a time as the machine has cores: the heaviest (the screenshot pages staged in
+# eight languages) need a core each to end inside their own time limit on a two-core machine.
+jobs="${DOVENRIK_TEST_JOBS:-$(nproc)}"
 status=0
 dbus-run-session -- bash -c '
     set -euo pipefail
