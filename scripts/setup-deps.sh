@@ -40,6 +40,9 @@ packages=(
     # the daemon those tools talk to: only a Recommends of libimobiledevice6, which the install
     # below leaves out, and without it every read says "Unable to retrieve device list"
     libimobiledevice-utils usbmuxd
+    # the validators of the installed desktop entry and metainfo, and what the Debian package is
+    # made with (dpkg-shlibdeps reads the libraries the program links)
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -1,3 +1,4 @@
+#include "app/AppBundleInfo.h"
 #include "app/AppLanguage.h"
 #include "app/ProgramEntry.h"
 #include "app/views/DovenrikApp.h"
@@ -18,7 +19,8 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Dovenrik"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dovenrik"));
     QApplication::setApplicationVersion(QStringLiteral(DOVENRIK_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("dovenrik"));
+    // The installed desktop entry, the icon and the notifications' sender all go by this id.
+    QApplication::setDesktopFileName(QString::fromLatin1(AppBundleInfo::bundleIdentifier));
     const bool testHost = ProgramEntry::isTestHostProcess(QProcessEnvironment::systemEnvironment());
 
     // A second launch only brings the running window to the front; nothing of its own starts.

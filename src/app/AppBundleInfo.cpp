@@ -23,3 +23,5 @@ QVariantMap AppBundleInfo::values() {
 #endif
     return info;
 }
+
+QIcon AppBundleInfo::icon() { return QIcon(QStringLiteral(":/icons/dovenrik.svg")); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QVariantMap>
 
 // The program's own property list: identity, version texts and the update settings. A release
@@ -14,5 +15,9 @@ inline constexpr const char *placeholderPublicKey = "REPLACE_WITH_ED25519_PUBLIC
 // Keys as the update and notification code read them: "CFBundleIdentifier", "SUFeedURL",
 // "SUPublicEDKey", "CFBundleShortVersionString", "CFBundleVersion".
 QVariantMap values();
+
+// The program's icon, drawn from its scalable source at whatever size and scale is asked for:
+// the same drawing the installed icon theme holds.
+QIcon icon();
 
 } // namespace AppBundleInfo

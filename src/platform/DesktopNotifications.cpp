@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QUuid>
 
@@ -63,7 +64,11 @@ DesktopNotifications::Request DesktopNotifications::request(const QString &categ
 
 QVariantMap FreedesktopNotifications::hints(const Request &request) {
     QVariantMap hints;
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("dovenrik"));
+    // The server finds the program's name and icon, and its settings for it, by the desktop
+    // entry's id: the one name the program gave itself at start.
+    const QString desktopEntry = QGuiApplication::desktopFileName();
+    if (!desktopEntry.isEmpty())
+        hints.insert(QStringLiteral("desktop-entry"), desktopEntry);
     hints.insert(QStringLiteral("category"), QStringLiteral("transfer.complete"));
     // The desktop's default sound for a new message, or silence; servers that know neither hint
     // keep their own habit.

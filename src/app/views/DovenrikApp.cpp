@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -33,24 +32,6 @@
 #include <memory>
 #include <utility>
 
-namespace {
-QIcon productIcon() {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(VeskPalette::value(VeskColor::accent, false, true));
-    p.drawRoundedRect(QRectF(4, 4, 56, 56), 14, 14);
-    p.setPen(Qt::white);
-    QFont font = QApplication::font();
-    font.setPixelSize(36);
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(QRectF(4, 4, 56, 56), Qt::AlignCenter, QStringLiteral("D"));
-    return QIcon(pixmap);
-}
-} // namespace
 
 DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
     VeskSettings::instance().use(&defaults);
@@ -109,10 +90,10 @@ DovenrikApp::~DovenrikApp() {
 void DovenrikApp::start() {
     openMainWindow();
     // The update check, the notification actions and the tray icon (each a round trip to the
-    // session bus) follow the window's content, and so does the icon (its letter would be the
-    // program's first text, and the fonts take a while to load).
+    // session bus) follow the window's content, and so does the icon (its drawing is read and
+    // rendered when it is first asked for).
     FirstFrame::after(m_window, this, [this] {
-        QApplication::setWindowIcon(productIcon());
+        QApplication::setWindowIcon(AppBundleInfo::icon());
         m_delegate->applicationDidFinishLaunching(AppBundleInfo::values(), QProcessEnvironment::systemEnvironment());
         setUpTray();
     });
