@@ -26731,6 +26731,22 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
 </context>
 <context>
+    <name>ToolFailureText</name>
+    <message>
+        <source>강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.</source>
+        <translation>Force-stopped (SIGKILL). The system ends a process this way when memory runs out.</translation>
+    </message>
+    <message>
+        <source>종료 요청(SIGTERM)을 받고 끝났습니다.</source>
+        <translation>Ended on a request to stop (SIGTERM).</translation>
+    </message>
+    <message>
+        <source>시그널 %1 끝났습니다.</source>
+        <extracomment>%1 is the signal&apos;s number with its particle: &quot;6 으로&quot;.</extracomment>
+        <translation>Ended with signal %1.</translation>
+    </message>
+</context>
+<context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>

@@ -26723,6 +26723,22 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
 </context>
 <context>
+    <name>ToolFailureText</name>
+    <message>
+        <source>강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.</source>
+        <translation>Se detuvo a la fuerza (SIGKILL). El sistema termina así un proceso cuando se queda sin memoria.</translation>
+    </message>
+    <message>
+        <source>종료 요청(SIGTERM)을 받고 끝났습니다.</source>
+        <translation>Terminó al recibir una petición de parada (SIGTERM).</translation>
+    </message>
+    <message>
+        <source>시그널 %1 끝났습니다.</source>
+        <extracomment>%1 is the signal&apos;s number with its particle: &quot;6 으로&quot;.</extracomment>
+        <translation>Terminó con la señal %1.</translation>
+    </message>
+</context>
+<context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>

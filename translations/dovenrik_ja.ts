@@ -26507,6 +26507,22 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>ToolFailureText</name>
+    <message>
+        <source>강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.</source>
+        <translation>強制終了されました (SIGKILL)。メモリが足りなくなると、システムはこの方法でプロセスを終了します。</translation>
+    </message>
+    <message>
+        <source>종료 요청(SIGTERM)을 받고 끝났습니다.</source>
+        <translation>終了要求 (SIGTERM) を受けて終了しました。</translation>
+    </message>
+    <message>
+        <source>시그널 %1 끝났습니다.</source>
+        <extracomment>%1 is the signal&apos;s number with its particle: &quot;6 으로&quot;.</extracomment>
+        <translation>シグナル%1で終了しました。</translation>
+    </message>
+</context>
+<context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>

@@ -26507,6 +26507,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>ToolFailureText</name>
+    <message>
+        <source>강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.</source>
+        <translation>已被强制终止 (SIGKILL)。内存不足时，系统会以这种方式结束进程。</translation>
+    </message>
+    <message>
+        <source>종료 요청(SIGTERM)을 받고 끝났습니다.</source>
+        <translation>收到终止请求 (SIGTERM) 后结束。</translation>
+    </message>
+    <message>
+        <source>시그널 %1 끝났습니다.</source>
+        <extracomment>%1 is the signal&apos;s number with its particle: &quot;6 으로&quot;.</extracomment>
+        <translation>因信号 %1 结束。</translation>
+    </message>
+</context>
+<context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>

@@ -26507,6 +26507,22 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>ToolFailureText</name>
+    <message>
+        <source>강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.</source>
+        <translation>已被強制終止 (SIGKILL)。記憶體不足時，系統會以這種方式結束程序。</translation>
+    </message>
+    <message>
+        <source>종료 요청(SIGTERM)을 받고 끝났습니다.</source>
+        <translation>收到終止要求 (SIGTERM) 後結束。</translation>
+    </message>
+    <message>
+        <source>시그널 %1 끝났습니다.</source>
+        <extracomment>%1 is the signal&apos;s number with its particle: &quot;6 으로&quot;.</extracomment>
+        <translation>因訊號 %1 結束。</translation>
+    </message>
+</context>
+<context>
     <name>ToolVersions</name>
     <message>
         <source> (AGP 내장)</source>

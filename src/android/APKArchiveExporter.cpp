@@ -1,11 +1,11 @@
 #include "android/APKArchiveExporter.h"
 
+#include "android/GradleFailure.h"
 #include "android/GradleLauncher.h"
 #include "base/APKBuildError.h"
 #include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
 #include "platform/OutputFolderCleanup.h"
-#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 
@@ -149,15 +149,21 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
     const ProcessRunner::Result result = co_await std::move(run);
     if (control->isCancelled())
         throw CancellationError();
-    if (result.signal) {
-        if (logBatcher)
-            //: %1 is the signal's number with its particle: "9 로".
-            logBatcher->append(exporterText("⚠️ Gradle 이 시그널 %1 끝났습니다")
-                                   .arg(TextRules::withParticle(QString::number(*result.signal), TextRules::Particle::toward)));
-        throw APKBuildError::gradleFailed(result.status, ToolFailureText::firstErrorLine(ending->text()));
+    if (result.signal && logBatcher)
+        //: %1 is the signal's number with its particle: "9 로".
+        logBatcher->append(exporterText("⚠️ Gradle 이 시그널 %1 끝났습니다")
+                               .arg(TextRules::withParticle(QString::number(*result.signal), TextRules::Particle::toward)));
+    if (result.signal || result.status != 0) {
+        // The job shows why in full: Gradle's whole account under its headline (a cause stands on
+        // the lines below it), a kill as a kill, and what to do. Reading the launcher's and the
+        // wrapper's files is no work for the GUI thread.
+        auto explaining = runOffThread([output = ending->text(), signal = result.signal, executable, currentDirectory] {
+            return GradleFailure::reason(output, signal, GradleFailure::describe(executable, currentDirectory),
+                                         currentDirectory);
+        });
+        const Outcome<QStringList> why = co_await explaining;
+        throw APKBuildError::gradleFailed(result.status, why ? *why : QStringList());
     }
-    if (result.status != 0)
-        throw APKBuildError::gradleFailed(result.status, ToolFailureText::firstErrorLine(ending->text()));
     if (logBatcher)
         logBatcher->append(exporterText("· gradle 성공 (exit 0)"));
 }

@@ -16,9 +16,6 @@ namespace {
 
 QString gradleFailureText(const char *source) { return QCoreApplication::translate("GradleFailure", source); }
 
-// The lines of Gradle's section a status line has room for; the whole output stays below them.
-constexpr qsizetype reportedLines = 3;
-
 bool isOlder(const QString &version, const QString &than) {
     const auto a = SemanticVersion::parse(version);
     const auto b = SemanticVersion::parse(than);
@@ -74,19 +71,19 @@ std::optional<QString> advice(QStringView output, const Launcher &launcher, cons
     return std::nullopt;
 }
 
-QString report(int status, QStringView output, const Launcher &launcher, const QString &gradleRoot) {
-    QStringList lines{QStringLiteral("exit %1").arg(status)};
-    const QStringList section = ToolFailureText::whatWentWrong(output);
-    if (!section.isEmpty()) {
-        lines << QStringLiteral("What went wrong:");
-        for (qsizetype i = 0; i < std::min(section.size(), reportedLines); ++i)
-            lines << ToolFailureText::shownLine(section.at(i));
-    } else if (const std::optional<QString> line = ToolFailureText::firstErrorLine(output)) {
-        lines << *line;
-    }
+QStringList reason(QStringView output, std::optional<int> signal, const Launcher &launcher, const QString &gradleRoot) {
+    QStringList lines = ToolFailureText::reason(output, signal);
     if (const std::optional<QString> what = advice(output, launcher, gradleRoot))
         lines << *what;
-    return lines.join(QLatin1Char('\n'));
+    return lines;
+}
+
+QString report(int status, std::optional<int> signal, QStringView output, const Launcher &launcher,
+               const QString &gradleRoot) {
+    QStringList lines{QStringLiteral("exit %1").arg(status)};
+    if (!signal && !ToolFailureText::whatWentWrong(output).isEmpty())
+        lines << QStringLiteral("What went wrong:");
+    return (lines + reason(output, signal, launcher, gradleRoot)).join(QLatin1Char('\n'));
 }
 
 } // namespace GradleFailure

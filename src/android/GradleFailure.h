@@ -25,8 +25,13 @@ Launcher describe(const QString &path, const QString &gradleRoot);
 // for, or the one the project's wrapper names, when the Gradle that ran is older.
 std::optional<QString> advice(QStringView output, const Launcher &launcher, const QString &gradleRoot);
 
-// A failed run's report, headline first: "exit N", Gradle's "What went wrong" (its first lines),
-// or else the first line that names an error, then the advice.
-QString report(int status, QStringView output, const Launcher &launcher, const QString &gradleRoot);
+// Why the run failed and what to do: the run's reason (ToolFailureText::reason) and the advice.
+QStringList reason(QStringView output, std::optional<int> signal, const Launcher &launcher, const QString &gradleRoot);
+
+// A failed run's report, headline first: "exit N", then "What went wrong:" over Gradle's
+// section, or the signal that ended it, or else the first line that names an error; then the
+// advice.
+QString report(int status, std::optional<int> signal, QStringView output, const Launcher &launcher,
+               const QString &gradleRoot);
 
 } // namespace GradleFailure

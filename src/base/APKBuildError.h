@@ -3,6 +3,7 @@
 #include "base/DovenrikError.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,12 +19,15 @@ public:
                                             "build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.")
                     .arg(extension)};
     }
-    // reason: the line of Gradle's output that says why, when it printed one.
-    static APKBuildError gradleFailed(qint32 status, const std::optional<QString> &reason = std::nullopt) {
-        if (reason)
+    // reason: the lines of Gradle's output that say why, and what to do, when it printed any. The
+    // first stands in the headline, the others below it.
+    static APKBuildError gradleFailed(qint32 status, const QStringList &reason = {}) {
+        if (!reason.isEmpty())
             return {Kind::gradleFailed,
-                    QCoreApplication::translate("APKBuildError", "Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.")
-                        .arg(QString::number(status), *reason)};
+                    (QStringList{QCoreApplication::translate("APKBuildError", "Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.")
+                                     .arg(QString::number(status), reason.first())} +
+                     reason.mid(1))
+                        .join(QLatin1Char('\n'))};
         return {Kind::gradleFailed,
                 QCoreApplication::translate("APKBuildError", "Gradle 빌드 실패 (exit %1). 로그를 확인하세요.")
                     .arg(status)};

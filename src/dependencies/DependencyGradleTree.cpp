@@ -109,7 +109,7 @@ QCoro::Task<void> DependencyGradleTree::runGradleDependencies(LibraryTarget targ
         GradleRunOutcome outcome;
         outcome.output = result.standardOutput;
         if (result.status != 0) {
-            outcome.failure = GradleFailure::report(result.status, outcome.output,
+            outcome.failure = GradleFailure::report(result.status, result.signal, outcome.output,
                                                     GradleFailure::describe(executable, target.gradleRootPath),
                                                     target.gradleRootPath);
             return outcome;

@@ -89,6 +89,11 @@ void ArtifactCheckController::setDownloadSizeState(const DownloadSizeState &stat
 void ArtifactCheckController::inspect(const QString &path, AppPlatform platform) {
     DOVENRIK_ASSERT_GUI_THREAD();
     if (const auto refusal = fileKindMessage(path, platform)) {
+        // The refusal is what the tab shows now: an inspection still running for an earlier
+        // file, and the size estimate of the one shown, no longer land on it.
+        m_generations[platform].invalidate();
+        if (platform == AppPlatform::android)
+            setDownloadSizeState({});
         setState(platform, State::failed(path, *refusal));
         return;
     }

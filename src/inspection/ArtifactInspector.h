@@ -308,6 +308,8 @@ public:
         QStringList deviceFamilies;
         // This machine has no codesign (it is macOS's): the signature could not be checked here.
         bool codesignMissing = false;
+        // Neither codesign nor the executable's own signature told what entitlements it carries.
+        bool entitlementsUnknown = false;
     };
     static QString dropPathDeprecationWarnings(const QString &text);
     static CodesignDetails parseCodesignDetails(const QString &text);

@@ -3,6 +3,7 @@
 
 #include "base/DateText.h"
 #include "inspection/ArtifactInspector.h"
+#include "inspection/MachOFile.h"
 #include "inspection/StoreListing.h"
 
 #include "base/TextRules.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <limits>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QJsonObject>
@@ -275,47 +275,13 @@ QString machOArchName(quint32 cpuType, quint32 cpuSubtype) {
     }
 }
 
-quint32 readBig(const QByteArray &b, qsizetype at) {
-    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) | uchar(b[at + 3]);
-}
-quint32 readLittle(const QByteArray &b, qsizetype at) {
-    return (quint32(uchar(b[at + 3])) << 24) | (quint32(uchar(b[at + 2])) << 16) | (quint32(uchar(b[at + 1])) << 8) | uchar(b[at]);
-}
-
 } // namespace
 
 QStringList ArtifactInspector::machOArchitectures(const QString &path) {
-    // A binary inside an unpacked bundle: never a FIFO or a device put in its place.
-    const OutsideFile::Opened file = OutsideFile::open(path, std::numeric_limits<qint64>::max());
-    if (!file.file)
-        return {};
-    // A universal header lists at most a handful of slices; 64 entries of 32 bytes is plenty.
-    const QByteArray head = file.file->read(8 + 64 * 32);
-    if (head.size() < 12)
-        return {};
-    const quint32 magicBig = readBig(head, 0);
     QStringList result;
-    if (magicBig == 0xcafebabeu || magicBig == 0xcafebabfu) {
-        const qsizetype entrySize = magicBig == 0xcafebabeu ? 20 : 32;
-        const quint32 count = std::min<quint32>(readBig(head, 4), 64);
-        for (quint32 i = 0; i < count; ++i) {
-            const qsizetype at = 8 + qsizetype(i) * entrySize;
-            if (at + 8 > head.size())
-                break;
-            const QString name = machOArchName(readBig(head, at), readBig(head, at + 4));
-            if (!name.isEmpty() && !result.contains(name))
-                result << name;
-        }
-        return result;
-    }
-    const quint32 magicLittle = readLittle(head, 0);
-    if (magicLittle == 0xfeedfaceu || magicLittle == 0xfeedfacfu) {
-        const QString name = machOArchName(readLittle(head, 4), readLittle(head, 8));
-        if (!name.isEmpty())
-            result << name;
-    } else if (magicBig == 0xfeedfaceu || magicBig == 0xfeedfacfu) {
-        const QString name = machOArchName(readBig(head, 4), readBig(head, 8));
-        if (!name.isEmpty())
+    for (const MachOFile::Slice &slice : MachOFile::slicesOfFile(path).value_or(QList<MachOFile::Slice>())) {
+        const QString name = machOArchName(slice.cpuType, slice.cpuSubtype);
+        if (!name.isEmpty() && !result.contains(name))
             result << name;
     }
     return result;
@@ -463,6 +429,16 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
             if (mode.typeId() == QMetaType::QString)
                 inspection.backgroundModes << mode.toString();
 
+    // The executable. A CFBundleExecutable that names anything but a file directly inside the
+    // bundle is no executable of this app.
+    const auto named = textValue(info, "CFBundleExecutable");
+    const QString executableName = named.value_or(QFileInfo(*app).completeBaseName());
+    const QString executable = appDir.filePath(executableName);
+    const bool insideBundle = !executableName.isEmpty() && !executableName.contains(QLatin1Char('/'))
+                              && executableName != QLatin1String("..") && executableName != QLatin1String(".");
+    const QFileInfo executableInfo(executable);
+    const bool executableFound = insideBundle && executableInfo.isFile() && !executableInfo.isSymLink();
+
     // Code signature: details on standard error, entitlements on standard output.
     const ProcessResult listingRun = runSplit(
         tools.codesign, {QStringLiteral("-dvvv"), QStringLiteral("--entitlements"), QStringLiteral(":-"), *app}, {}, {}, control);
@@ -488,11 +464,11 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
     }
     QString codesignText = TextRules::trimmed(listing);
     if (entitlements) {
-        for (auto it = entitlements->begin(); it != entitlements->end(); ++it)
-            inspection.entitlements.insert(it.key(), plistValueText(it.value()));
         if (const auto text = utf8(entitlementBytes); text && text->contains(QStringLiteral("<plist")))
             codesignText += QStringLiteral("\n\n") + TextRules::trimmed(*text);
     }
+    // codesign prints nothing for an app without entitlements; only a run that ended well says so.
+    bool entitlementsKnown = entitlements || details.isUnsigned || (codesignRuns && listingRun.status == 0);
     extras.authorities = details.authorities;
     extras.cdHash = details.cdHash;
     if (details.isUnsigned) {
@@ -565,7 +541,17 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         }
     }
 
+    // Where codesign gave none, the executable's own signature carries them.
+    if (!entitlements && !details.isUnsigned && executableFound) {
+        const MachOFile::Entitlements signedOnes = MachOFile::entitlementsOfFile(executable);
+        if (signedOnes.found == MachOFile::Entitlements::Found::read)
+            entitlements = signedOnes.values;
+        entitlementsKnown = entitlementsKnown || signedOnes.found != MachOFile::Entitlements::Found::unreadable;
+    }
+    extras.entitlementsUnknown = !entitlementsKnown;
     if (entitlements) {
+        for (auto it = entitlements->begin(); it != entitlements->end(); ++it)
+            inspection.entitlements.insert(it.key(), plistValueText(it.value()));
         if (const auto value = PropertyList::boolean(*entitlements, QStringLiteral("get-task-allow")))
             inspection.getTaskAllow = value;
         extras.apsEnvironment = PropertyList::string(*entitlements, QStringLiteral("aps-environment"));
@@ -579,15 +565,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
                                + bundledItemNames(appDir.filePath(QStringLiteral("Extensions")), {QStringLiteral("appex")});
     extras.hasPrivacyManifest = QFileInfo(appDir.filePath(QStringLiteral("PrivacyInfo.xcprivacy"))).isFile();
 
-    // The executable. A CFBundleExecutable that names anything but a file directly inside the
-    // bundle is no executable of this app.
-    const auto named = textValue(info, "CFBundleExecutable");
-    const QString executableName = named.value_or(QFileInfo(*app).completeBaseName());
-    const QString executable = appDir.filePath(executableName);
-    const bool insideBundle = !executableName.isEmpty() && !executableName.contains(QLatin1Char('/'))
-                              && executableName != QLatin1String("..") && executableName != QLatin1String(".");
-    const QFileInfo executableInfo(executable);
-    if (!insideBundle || !executableInfo.isFile() || executableInfo.isSymLink()) {
+    if (!executableFound) {
         inspection.errors << iOSInspectionText("실행 파일이 없습니다: ") + executableName;
     } else {
         if (ProcessRunner::isExecutableFile(tools.lipo)) {

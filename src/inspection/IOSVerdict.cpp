@@ -185,7 +185,12 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
                 false};
     if (!inspection.appExtensions.isEmpty())
         rows << Row{IOSVerdictTexts::tr("앱 확장"), countedListText(inspection.appExtensions), Tone::neutral, false};
-    rows << Row{QStringLiteral("Entitlements"), countedListText(inspection.entitlements.keys()), Tone::neutral, true};
+    // An executable whose signature could not be read may carry any entitlements: not "none".
+    // No finding of its own: where codesign is missing the signature row already says why.
+    if (extras.entitlementsUnknown && inspection.entitlements.isEmpty())
+        rows << Row{QStringLiteral("Entitlements"), IOSVerdictTexts::tr("확인 불가"), Tone::neutral, false};
+    else
+        rows << Row{QStringLiteral("Entitlements"), countedListText(inspection.entitlements.keys()), Tone::neutral, true};
     if (extras.xcodeVersion || extras.sdkName) {
         QStringList parts;
         if (extras.xcodeVersion)

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// Little-endian readers over outside bytes. Every access is checked in one place; a field that
-// lies outside the buffer reads as 0, and the callers' own size rules decide what that means.
+// Readers over outside bytes, little-endian and big-endian. Every access is checked in one place;
+// a field that lies outside the buffer reads as 0, and the callers' own size rules decide what
+// that means.
 namespace ByteOrder {
 
 inline uint64_t readLE(QByteArrayView data, qint64 at, int width) {
@@ -19,6 +20,17 @@ inline uint64_t readLE(QByteArrayView data, qint64 at, int width) {
 inline uint16_t readUInt16LE(QByteArrayView data, qint64 at) { return static_cast<uint16_t>(readLE(data, at, 2)); }
 inline uint32_t readUInt32LE(QByteArrayView data, qint64 at) { return static_cast<uint32_t>(readLE(data, at, 4)); }
 inline uint64_t readUInt64LE(QByteArrayView data, qint64 at) { return readLE(data, at, 8); }
+
+inline uint64_t readBE(QByteArrayView data, qint64 at, int width) {
+    if (at < 0 || at > data.size() || data.size() - at < width)
+        return 0;
+    uint64_t value = 0;
+    for (int i = 0; i < width; ++i)
+        value = (value << 8) | static_cast<uint8_t>(data[at + i]);
+    return value;
+}
+inline uint32_t readUInt32BE(QByteArrayView data, qint64 at) { return static_cast<uint32_t>(readBE(data, at, 4)); }
+inline uint64_t readUInt64BE(QByteArrayView data, qint64 at) { return readBE(data, at, 8); }
 
 } // namespace ByteOrder
 

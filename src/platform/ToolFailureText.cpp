@@ -2,6 +2,11 @@
 
 #include "base/TextRules.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <csignal>
+
 namespace ToolFailureText {
 
 namespace {
@@ -15,6 +20,17 @@ QString trimmed(QStringView line) {
 // Gradle prints its failure report in sections whose headings start the line: "* What went
 // wrong:", "* Where:", "* Try:", "* Get more help at …".
 bool isSectionHeading(QStringView line) { return line.startsWith(u"* "); }
+
+// A line that names a task as it starts or ends: "> Task :app:lint UP-TO-DATE", and in Gradle
+// before 5 ":app:assembleRelease FAILED".
+bool isTaskLine(const QString &line) {
+    static const QRegularExpression task(QStringLiteral(R"(^(> Task )?:[^\s:]+(:[^\s:]+)*( [A-Z-]+)?$)"));
+    return task.match(line).hasMatch();
+}
+
+struct ToolFailureTexts {
+    Q_DECLARE_TR_FUNCTIONS(ToolFailureText)
+};
 
 } // namespace
 
@@ -45,11 +61,41 @@ std::optional<QString> firstErrorLine(QStringView output) {
         return shownLine(section.first());
     for (const QStringView raw : output.tokenize(u'\n')) {
         const QString line = trimmed(raw);
+        if (isTaskLine(line))
+            continue;
         if (line.contains(u"error", Qt::CaseInsensitive) || line.startsWith(u"fatal:", Qt::CaseInsensitive) ||
             line.startsWith(u"FAILURE:"))
             return shownLine(line);
     }
     return std::nullopt;
+}
+
+QString signalText(int signal) {
+    switch (signal) {
+    case SIGKILL:
+        return ToolFailureTexts::tr("강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.");
+    case SIGTERM:
+        return ToolFailureTexts::tr("종료 요청(SIGTERM)을 받고 끝났습니다.");
+    default:
+        //: %1 is the signal's number with its particle: "6 으로".
+        return ToolFailureTexts::tr("시그널 %1 끝났습니다.")
+            .arg(TextRules::withParticle(QString::number(signal), TextRules::Particle::toward));
+    }
+}
+
+QStringList reason(QStringView output, std::optional<int> signal) {
+    if (signal)
+        return {signalText(*signal)};
+    QStringList lines;
+    const QStringList section = whatWentWrong(output);
+    for (qsizetype i = 0; i < std::min(section.size(), reasonLineLimit); ++i)
+        lines << shownLine(section.at(i));
+    if (section.size() > reasonLineLimit)
+        lines << QString(QChar(0x2026));
+    if (lines.isEmpty())
+        if (const std::optional<QString> line = firstErrorLine(output))
+            lines << *line;
+    return lines;
 }
 
 QString exitReport(int status, QStringView output) {

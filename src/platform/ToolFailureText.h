@@ -18,7 +18,21 @@ QStringList whatWentWrong(QStringView output);
 
 // The first line that says why: the first line of Gradle's section, else the first line that
 // names an error ("error", "fatal:", "FAILURE:"), cut at 160 characters; none when no line does.
+// Gradle's task lines only name tasks ("> Task :app:generateReleaseErrorReports"), never a reason.
 std::optional<QString> firstErrorLine(QStringView output);
+
+// How a signal ended a run, as its reason: a kill (SIGKILL, which is also how the system ends a
+// process when memory runs out), a request to end (SIGTERM), or the signal's number.
+QString signalText(int signal);
+
+// The most lines of Gradle's section a reason keeps; the whole output stays in the log.
+inline constexpr qsizetype reasonLineLimit = 20;
+
+// The reason a failed run gives, whole, each line as shownLine shows it: for a run a signal
+// ended, the signal (what it printed last says what it was doing, not why it stopped); else
+// every line of Gradle's "What went wrong" section, up to reasonLineLimit; else the first line
+// that names an error. Empty when nothing says why.
+QStringList reason(QStringView output, std::optional<int> signal = std::nullopt);
 
 // The head of a failed run's report, "exit N" and after " · " the line that says why when there is
 // one, then a line break and the whole output: a report cut to its first lines keeps the reason.

@@ -218,7 +218,10 @@ TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {
             FAIL() << "expected gradleFailed";
         } catch (const APKBuildError &e) {
             EXPECT_EQ(e.message(), qs("Gradle 빌드 실패 (exit 1): Execution failed for task ':app:compileReleaseKotlin'. · "
-                                      "로그를 확인하세요."));
+                                      "로그를 확인하세요.\n"
+                                      "> A failure occurred while executing org.jetbrains.kotlin.compilerRunner."
+                                      "GradleCompilerRunnerWithWorkers$GradleKotlinCompilerWorkAction\n"
+                                      "> Compilation error. See log for more details"));
         }
         EXPECT_FALSE(QFileInfo::exists(project.path("made")));
         EXPECT_EQ(log.all().last(), qs("빈 산출물 폴더 정리: ") + project.path("made"));
@@ -235,6 +238,42 @@ TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {
             FAIL() << "expected outputNotFound";
         } catch (const APKBuildError &e) {
             EXPECT_EQ(e.message(), qs("build/outputs 에서 .aab 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요."));
+        }
+    }
+}
+
+// What Debian's Gradle 4.4.1 really printed (tests/fixtures/android), played back by the wrapper:
+// the build's error holds Gradle's whole account, with the cause under its headline, and a
+// build that was killed says it was killed, not which task it was running.
+TEST(APKExport, AFailedBuildSaysWhyInFull) {
+    const struct {
+        const char *name;
+        const char *capture;
+        QByteArray ending;
+        QString message;
+    } cases[] = {
+        {"a plugins {} block", "gradle-4.4.1-plugins-block.txt", "",
+         qs("Gradle 빌드 실패 (exit 1): Could not compile build file '/tmp/gradle-captures/Ledger/app/build.gradle'. · 로그를 확인하세요.\n"
+            "> startup failed:\n"
+            "build file '/tmp/gradle-captures/Ledger/app/build.gradle': 2: only id(String) method calls allowed in plugins {} script block\n"
+            "See https://docs.gradle.org/4.4.1/userguide/plugins.html#sec:plugins_block for information on the plugins {} block\n"
+            "@ line 2, column 5.\nalias(libs.plugins.android.application)\n^\n1 error")},
+        {"a task's cause", "gradle-4.4.1-task-file-not-found.txt", "",
+         qs("Gradle 빌드 실패 (exit 1): Execution failed for task ':app:assemblePaidRelease'. · 로그를 확인하세요.\n"
+            "> java.io.FileNotFoundException: /tmp/gradle-captures/Mosaic/app/keystore/paid-release.jks (No such file or directory)")},
+        {"a kill", "gradle-4.4.1-sigkill.txt", "FAKE_MODE=kill\n",
+         qs("Gradle 빌드 실패 (exit 137): 강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다. · 로그를 확인하세요.")},
+    };
+    for (const auto &c : cases) {
+        GradleProject project;
+        project.plan("FAKE_REPLAY='" + TestSupport::fixturePath(qs("android/") + QLatin1String(c.capture)).toUtf8() + "'\n" + c.ending);
+        CapturedLog log;
+        try {
+            SyncWait::run(exportArtifact(project.request(), log.batcher, {}, {}, CancellationToken::create(), nullptr));
+            ADD_FAILURE() << c.name << ": built";
+        } catch (const APKBuildError &e) {
+            EXPECT_EQ(e.kind(), APKBuildError::Kind::gradleFailed) << c.name;
+            EXPECT_EQ(e.message(), c.message) << c.name;
         }
     }
 }

@@ -217,7 +217,10 @@ TEST(DependencyControllerScan, AFailedGradleRunSaysWhatWentWrongAndWhatToDo) {
                               "Could not compile build file '/home/user/Ledger/app/build.gradle'.\n"
                               "> startup failed:\n"
                               "build file '/home/user/Ledger/app/build.gradle': 2: only id(String) method calls allowed "
-                              "in plugins {} script block");
+                              "in plugins {} script block\n"
+                              "See https://docs.gradle.org/4.4.1/userguide/plugins.html#sec:plugins_block for information "
+                              "on the plugins {} block\n"
+                              "@ line 2, column 5.\nalias(libs.plugins.android.application)\n^\n1 error");
     const struct {
         const char *name;
         bool installed;          // the machine's Gradle runs, the project has no gradlew

@@ -64,12 +64,13 @@ TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
     controller.inspect(QStringLiteral("/x/App.ipa"), AppPlatform::android);
     EXPECT_EQ(controller.state(AppPlatform::android),
               State::failed(QStringLiteral("/x/App.ipa"), QStringLiteral("Android 산출물 검사는 .apk · .aab 파일만 받습니다: App.ipa")));
-    EXPECT_EQ(controller.generation(AppPlatform::android), 0);
+    // A refusal makes whatever ran before it stale, as a new inspection does.
+    EXPECT_EQ(controller.generation(AppPlatform::android), 1);
     EXPECT_FALSE(Controller::fileKindMessage(QStringLiteral("/x/App.IPA"), AppPlatform::ios));
 
     controller.inspect(QStringLiteral("/x/first.apk"), AppPlatform::android);
     controller.inspect(QStringLiteral("/x/second.aab"), AppPlatform::android);
-    EXPECT_EQ(controller.generation(AppPlatform::android), 2);
+    EXPECT_EQ(controller.generation(AppPlatform::android), 3);
     EXPECT_TRUE(controller.isRunning(AppPlatform::android));
     EXPECT_EQ(controller.state(AppPlatform::ios).kind, State::Kind::idle);
     second.release();
@@ -90,6 +91,36 @@ TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
     EXPECT_EQ(InspectionSettings::playMinTargetSdk.accepted(-5), 36);
     EXPECT_EQ(InspectionSettings::playMinTargetSdk.accepted(34), 34);
     EXPECT_FALSE(Controller::openRequest({{QStringLiteral("path"), QStringLiteral("/a.apk")}, {QStringLiteral("platform"), QStringLiteral("Android")}}));
+}
+
+// A file the tab refuses replaces what it showed, and the inspection still running for the
+// earlier file, ending after the refusal, does not bring that file back.
+TEST(ArtifactCheckTab, ARefusedDropStaysOverTheInspectionItInterrupted) {
+    QSemaphore release;
+    Controller controller(
+        [&](const QString &path) {
+            return [&, path] {
+                release.acquire();
+                return made(path);
+            };
+        },
+        {}, std::make_shared<ManualTimers>());
+    controller.inspect(QStringLiteral("/x/first.apk"), AppPlatform::android);
+    ASSERT_TRUE(controller.isRunning(AppPlatform::android));
+    controller.inspect(QStringLiteral("/x/notes.txt"), AppPlatform::android);
+    const State refusal =
+        State::failed(QStringLiteral("/x/notes.txt"), QStringLiteral("Android 산출물 검사는 .apk · .aab 파일만 받습니다: notes.txt"));
+    EXPECT_EQ(controller.state(AppPlatform::android), refusal);
+    release.release();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller.state(AppPlatform::android), refusal);
+
+    // A later inspection is shown as ever.
+    controller.inspect(QStringLiteral("/x/second.apk"), AppPlatform::android);
+    release.release();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
+    EXPECT_EQ(controller.state(AppPlatform::android).path(), QStringLiteral("/x/second.apk"));
 }
 
 TEST(ArtifactCheckTab, CopyToastAndDownloadSize) {

@@ -9,6 +9,7 @@
 #include "platform/AppPaths.h"
 #include "support/PrivateTemporaryFolder.h"
 #include "support/TestSupport.h"
+#include "support/inspection/SignedMachO.h"
 #include "support/inspection/TestZipWriter.h"
 #include "support/ios/ProfileFixtures.h"
 
@@ -190,6 +191,57 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
             QStringLiteral("코드 서명은 macOS 의 codesign 으로 확인합니다. Xcode 가 설치된 Mac 이 필요합니다.")))
             << inspection.warnings.join('\n').toStdString();
         EXPECT_TRUE(inspection.errors.isEmpty()) << inspection.errors.join('\n').toStdString();
+    }
+}
+
+// Without codesign (on Linux) the entitlements come from the executable's own signature, and an
+// executable whose signature cannot be read says so rather than "none".
+TEST(IPAInspection, WithoutCodesignTheEntitlementsComeFromTheExecutablesSignature) {
+    const PrivateTemporaryFolder temporaryFolder;
+    FakeCodesign codesign("signed");
+    InspectionToolPaths paths = InspectionToolPaths::current();
+    paths.codesign = QStringLiteral("/nonexistent/codesign");
+    InspectionToolPaths::setCurrent(paths);
+    const QVariantMap signedOnes{{"get-task-allow", false},
+                                 {"aps-environment", "production"},
+                                 {"com.apple.developer.team-identifier", "ABCDE12345"},
+                                 {"keychain-access-groups", QVariantList{"ABCDE12345.com.acme.app"}}};
+    QByteArray broken = SignedMachO::executable(SignedMachO::signature(signedOnes));
+    broken.replace(SignedMachO::signatureCommandOffset + 4, 4, SignedMachO::little32(0x7ffffff0));
+    const struct {
+        const char *name;
+        QByteArray executable;
+        QString row;
+        std::optional<bool> getTaskAllow; // the profile's is true: the signature's wins where it was read
+        std::optional<QString> aps;
+    } cases[] = {
+        {"XML and DER", SignedMachO::executable(SignedMachO::signature(signedOnes)),
+         QStringLiteral("4개\naps-environment\ncom.apple.developer.team-identifier\nget-task-allow\nkeychain-access-groups"), false,
+         QStringLiteral("production")},
+        {"DER only, universal",
+         SignedMachO::universal({{SignedMachO::x86_64, SignedMachO::executable(SignedMachO::signature(signedOnes, true, false))},
+                                 {SignedMachO::arm64, SignedMachO::executable(SignedMachO::signature(signedOnes, true, false))}}),
+         QStringLiteral("4개\naps-environment\ncom.apple.developer.team-identifier\nget-task-allow\nkeychain-access-groups"), false,
+         QStringLiteral("production")},
+        {"signed without entitlements", SignedMachO::executable(SignedMachO::signature(std::nullopt)), QStringLiteral("없음"), true,
+         std::nullopt},
+        {"unsigned", SignedMachO::executable(std::nullopt), QStringLiteral("없음"), true, std::nullopt},
+        {"a signature past the file", broken, QStringLiteral("확인 불가"), true, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        IPA app;
+        ProfileFixtures::Profile profile;
+        profile.getTaskAllow = true;
+        app.profile = ProfileFixtures::signedProfile(profile);
+        app.executable = c.executable;
+        const ArtifactInspection inspection = AI::inspectIPA(app.write(dir.path()), {});
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("Entitlements"))->value, c.row) << c.name;
+        EXPECT_EQ(inspection.getTaskAllow, c.getTaskAllow) << c.name;
+        EXPECT_EQ(inspection.entitlements.value(QStringLiteral("aps-environment"), QString()), c.aps.value_or(QString())) << c.name;
+        // The signature itself stays unchecked on Linux, whatever the entitlements say.
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("확인 불가 (Mac 필요)")) << c.name;
+        EXPECT_TRUE(inspection.errors.isEmpty()) << c.name << inspection.errors.join('\n').toStdString();
     }
 }
 

@@ -47,7 +47,10 @@ TEST(AndroidExportQueue, AQueuedAndroidJobRunsGradleAndCopiesItsArtifact) {
     EXPECT_EQ(f.jobOf(failing).status, IPAJobStatus::failed);
     EXPECT_EQ(f.jobOf(failing).errorMessage,
               QString::fromUtf8("Gradle 빌드 실패 (exit 1): Execution failed for task ':app:compileReleaseKotlin'. · "
-                                "로그를 확인하세요."));
+                                "로그를 확인하세요.\n"
+                                "> A failure occurred while executing org.jetbrains.kotlin.compilerRunner."
+                                "GradleCompilerRunnerWithWorkers$GradleKotlinCompilerWorkAction\n"
+                                "> Compilation error. See log for more details"));
     EXPECT_TRUE(f.jobOf(failing).logText.contains("* What went wrong:"));
     EXPECT_FALSE(QFileInfo::exists(f.dir.filePath("out/broken.aab")));
 }

@@ -32,6 +32,9 @@ TEST(ToolFailureText, FindsTheLineThatSaysWhy) {
         {"a long line is cut", QStringLiteral("error: ") + QString(300, u'x'), QStringLiteral("error: ") + QString(153, u'x') + QChar(0x2026)},
         {"nothing that says why", QStringLiteral("openjdk version \"17\"\nexit"), std::nullopt},
         {"an empty section", QStringLiteral("* What went wrong:\n\n* Try:\nerror: later"), QStringLiteral("error: later")},
+        // Task lines name tasks, whatever the names hold.
+        {"task lines", QStringLiteral("> Task :app:generateReleaseErrorReports\n:app:lintErrors FAILED\nerror: real"),
+         QStringLiteral("error: real")},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ToolFailureText::firstErrorLine(c.printed), c.line) << c.name;
@@ -39,4 +42,56 @@ TEST(ToolFailureText, FindsTheLineThatSaysWhy) {
     EXPECT_EQ(ToolFailureText::exitReport(1, QStringLiteral("openjdk\nerror: gone")),
               QStringLiteral("exit 1 \u00b7 error: gone\nopenjdk\nerror: gone"));
     EXPECT_EQ(ToolFailureText::exitReport(2, QStringLiteral("quiet")), QStringLiteral("exit 2\nquiet"));
+}
+
+namespace {
+
+QString capture(const char *name) {
+    return QString::fromUtf8(TestSupport::readFile(TestSupport::fixturePath(QStringLiteral("android/") + QLatin1String(name))));
+}
+
+} // namespace
+
+// What Debian's Gradle 4.4.1 really printed (tests/fixtures/android/capture-gradle-failures.sh):
+// the reason is Gradle's whole account, with the cause on the lines under its headline, and a
+// run that was killed is named by the kill, not by the last line it printed.
+TEST(ToolFailureText, TheReasonIsWholeAndAKillIsAKill) {
+    const struct {
+        const char *name;
+        QString printed;
+        std::optional<int> signal;
+        QStringList reason;
+    } cases[] = {
+        {"a plugins {} block Gradle 4.4.1 cannot compile", capture("gradle-4.4.1-plugins-block.txt"), std::nullopt,
+         {QStringLiteral("Could not compile build file '/tmp/gradle-captures/Ledger/app/build.gradle'."),
+          QStringLiteral("> startup failed:"),
+          QStringLiteral("build file '/tmp/gradle-captures/Ledger/app/build.gradle': 2: only id(String) method calls allowed in "
+                         "plugins {} script block"),
+          QStringLiteral("See https://docs.gradle.org/4.4.1/userguide/plugins.html#sec:plugins_block for information on the "
+                         "plugins {} block"),
+          QStringLiteral("@ line 2, column 5."), QStringLiteral("alias(libs.plugins.android.application)"), QStringLiteral("^"),
+          QStringLiteral("1 error")}},
+        {"a task whose cause stands under it", capture("gradle-4.4.1-task-file-not-found.txt"), std::nullopt,
+         {QStringLiteral("Execution failed for task ':app:assemblePaidRelease'."),
+          QStringLiteral("> java.io.FileNotFoundException: /tmp/gradle-captures/Mosaic/app/keystore/paid-release.jks (No such file "
+                         "or directory)")}},
+        {"a run killed while a task ran", capture("gradle-4.4.1-sigkill.txt"), 9,
+         {QStringLiteral("강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.")}},
+        {"a run asked to end", QStringLiteral("error: not this"), 15, {QStringLiteral("종료 요청(SIGTERM)을 받고 끝났습니다.")}},
+        {"another signal", QString(), 6, {QStringLiteral("시그널 6 으로 끝났습니다.")}},
+        {"only a line that names an error", QStringLiteral("openjdk\nerror: gone\nerror: later"), std::nullopt,
+         {QStringLiteral("error: gone")}},
+        {"nothing that says why", QStringLiteral("openjdk version \"17\""), std::nullopt, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ToolFailureText::reason(c.printed, c.signal), c.reason) << c.name;
+
+    // A section of many causes keeps its first lines and says that more follow.
+    QString many = QStringLiteral("* What went wrong:\n");
+    for (int i = 0; i < 30; ++i)
+        many += QStringLiteral("> Could not find com.acme:lib%1:1.0.\n").arg(i);
+    const QStringList kept = ToolFailureText::reason(many);
+    ASSERT_EQ(kept.size(), ToolFailureText::reasonLineLimit + 1);
+    EXPECT_EQ(kept.at(ToolFailureText::reasonLineLimit - 1), QStringLiteral("> Could not find com.acme:lib19:1.0."));
+    EXPECT_EQ(kept.last(), QString(QChar(0x2026)));
 }
