@@ -3333,10 +3333,6 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <translation>How to make an API key (.p8) · where the values are</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>Click a step to expand its details and a button that goes there.</translation>
-    </message>
-    <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
         <translation>Use a team key (Team Keys), not an individual key (Individual Keys). Individual keys can&apos;t upload to the App Store (altool).</translation>
     </message>
@@ -3359,13 +3355,6 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
         <translation>%1 → Sign in with an Account Holder or Admin account</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%1 of %n step verified</numerusform>
-            <numerusform>%1 of %n steps verified</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -5167,22 +5156,6 @@ They appear here when builds finish.</translation>
         <translation type="vanished"> track</translation>
     </message>
     <message>
-        <source>초안</source>
-        <translation>Draft</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Completed</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>Staged rollout</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>Halted</translation>
-    </message>
-    <message>
         <source>전체</source>
         <translation>All</translation>
     </message>
@@ -5217,10 +5190,6 @@ They appear here when builds finish.</translation>
     <message>
         <source>%1 빌드 기록</source>
         <translation>%1 build history</translation>
-    </message>
-    <message>
-        <source>%1 트랙</source>
-        <translation>%1 track</translation>
     </message>
     <message numerus="yes">
         <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
@@ -5420,6 +5389,26 @@ They appear here when builds finish.</translation>
             <numerusform>%n build in total</numerusform>
             <numerusform>%n builds in total</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>%1 track</translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation>Draft</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation>Staged rollout</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>Halted</translation>
     </message>
 </context>
 <context>
@@ -13800,26 +13789,6 @@ Folders holding an output folder are left out: </translation>
         <translation>No finished jobs</translation>
     </message>
     <message>
-        <source>%1 트랙</source>
-        <translation>%1 track</translation>
-    </message>
-    <message>
-        <source>초안</source>
-        <translation>Draft</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Completed</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>Staged rollout</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>Halted</translation>
-    </message>
-    <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
         <translation>Uploads the IPA to App Store Connect (altool · team API key)</translation>
     </message>
@@ -14348,6 +14317,20 @@ start building an IPA / APK.</translation>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
         <translation>Required key %1 is missing</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGuide</name>
+    <message>
+        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
+        <translation>Click a step to expand its details and a button that goes there.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%1 of %n step verified</numerusform>
+            <numerusform>%1 of %n steps verified</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15455,10 +15438,6 @@ start building an IPA / APK.</translation>
     <message>
         <source>고쳐서 다시</source>
         <translation>Fix and retry</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Done</translation>
     </message>
     <message>
         <source>취소</source>
@@ -17055,10 +17034,6 @@ start building an IPA / APK.</translation>
         <translation>Package name</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>Click a step to expand its details and a button that goes there.</translation>
-    </message>
-    <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
         <translation>Personal accounts created after 2023-11-13 must run a closed test with 12 or more testers for 14 days in a row before publishing to production.</translation>
     </message>
@@ -17081,13 +17056,6 @@ start building an IPA / APK.</translation>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>The package name must match the applicationId in “App build” (e.g. %1). Choose the .json file downloaded there.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%1 of %n step verified</numerusform>
-            <numerusform>%1 of %n steps verified</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -20598,6 +20566,10 @@ Click Load to get the list from Apple.</translation>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="vanished">Key %1</translation>
     </message>
+    <message>
+        <source>완료</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -21657,10 +21629,6 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
     <message>
         <source>창을 닫지 마세요</source>
         <translation>Don&apos;t close the window</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Done</translation>
     </message>
     <message>
         <source>다시 시도</source>

@@ -3333,10 +3333,6 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <translation>Cómo crear una clave de API (.p8) · dónde están los valores</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>Haz clic en un paso para ver los detalles y un botón que lleva allí.</translation>
-    </message>
-    <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
         <translation>Usa una clave de equipo (Team Keys), no una clave individual (Individual Keys). Con una clave individual no se puede subir a App Store (altool).</translation>
     </message>
@@ -3359,13 +3355,6 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
         <translation>%1 → inicia sesión con una cuenta Account Holder o Admin</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%1 de %n paso comprobado</numerusform>
-            <numerusform>%1 de %n pasos comprobados</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -5167,22 +5156,6 @@ Aparecerán aquí cuando terminen.</translation>
         <translation type="vanished"> (canal)</translation>
     </message>
     <message>
-        <source>초안</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Completado</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>Lanzamiento por fases</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
         <source>전체</source>
         <translation>Todas</translation>
     </message>
@@ -5217,10 +5190,6 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>%1 빌드 기록</source>
         <translation>Historial de compilaciones de %1</translation>
-    </message>
-    <message>
-        <source>%1 트랙</source>
-        <translation>Canal %1</translation>
     </message>
     <message numerus="yes">
         <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
@@ -5420,6 +5389,26 @@ Aparecerán aquí cuando terminen.</translation>
             <numerusform>Total: %n</numerusform>
             <numerusform>Total: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation>Lanzamiento por fases</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>Detenido</translation>
     </message>
 </context>
 <context>
@@ -13796,26 +13785,6 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <translation>No hay trabajos terminados</translation>
     </message>
     <message>
-        <source>%1 트랙</source>
-        <translation>Canal %1</translation>
-    </message>
-    <message>
-        <source>초안</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Completado</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>Lanzamiento por fases</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
         <translation>Sube el IPA a App Store Connect (altool · clave de API de equipo)</translation>
     </message>
@@ -14344,6 +14313,20 @@ al generar un IPA / APK.</translation>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
         <translation>Falta la clave obligatoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGuide</name>
+    <message>
+        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
+        <translation>Haz clic en un paso para ver los detalles y un botón que lleva allí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%1 de %n paso comprobado</numerusform>
+            <numerusform>%1 de %n pasos comprobados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15451,10 +15434,6 @@ al generar un IPA / APK.</translation>
     <message>
         <source>고쳐서 다시</source>
         <translation>Corregir y reintentar</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Listo</translation>
     </message>
     <message>
         <source>취소</source>
@@ -17051,10 +17030,6 @@ al generar un IPA / APK.</translation>
         <translation>Nombre de paquete</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>Haz clic en un paso para ver los detalles y un botón que lleva allí.</translation>
-    </message>
-    <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
         <translation>Las cuentas personales creadas después del 2023-11-13 deben hacer una prueba cerrada con 12 testers o más durante 14 días seguidos antes de publicar en producción.</translation>
     </message>
@@ -17077,13 +17052,6 @@ al generar un IPA / APK.</translation>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., %1). Después, elige el archivo .json que descargues ahí.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%1 de %n paso comprobado</numerusform>
-            <numerusform>%1 de %n pasos comprobados</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -20594,6 +20562,10 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="vanished">Clave %1</translation>
     </message>
+    <message>
+        <source>완료</source>
+        <translation>Listo</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -21653,10 +21625,6 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
     <message>
         <source>창을 닫지 마세요</source>
         <translation>No cierres la ventana</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Listo</translation>
     </message>
     <message>
         <source>다시 시도</source>

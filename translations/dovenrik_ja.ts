@@ -3304,10 +3304,6 @@
         <translation>APIキー (.p8) の作成方法・値の場所</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>ステップをクリックすると、詳しい説明と直接移動するボタンが表示されます。</translation>
-    </message>
-    <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
         <translation>個人キー (Individual Keys) ではなく、チームキー (Team Keys) を使用してください。個人キーではApp Storeへのアップロード (altool) ができません。</translation>
     </message>
@@ -3330,12 +3326,6 @@
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
         <translation>%1 → Account HolderまたはAdminのアカウントでログイン</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%n段階中%1段階を確認済み</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -5124,22 +5114,6 @@
         <translation type="vanished"> トラック</translation>
     </message>
     <message>
-        <source>초안</source>
-        <translation>下書き</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>段階的公開</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>停止</translation>
-    </message>
-    <message>
         <source>전체</source>
         <translation>すべて</translation>
     </message>
@@ -5173,10 +5147,6 @@
     <message>
         <source>%1 빌드 기록</source>
         <translation>%1のビルド記録</translation>
-    </message>
-    <message>
-        <source>%1 트랙</source>
-        <translation>%1トラック</translation>
     </message>
     <message numerus="yes">
         <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
@@ -5374,6 +5344,26 @@
         <translation>
             <numerusform>合計%n件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>%1トラック</translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation>下書き</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation>段階的公開</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
@@ -13684,26 +13674,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>終了したジョブはありません</translation>
     </message>
     <message>
-        <source>%1 트랙</source>
-        <translation>%1トラック</translation>
-    </message>
-    <message>
-        <source>초안</source>
-        <translation>下書き</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>段階的公開</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>停止</translation>
-    </message>
-    <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
         <translation>App Store ConnectにIPAをアップロードします (altool・チームAPIキー)</translation>
     </message>
@@ -14230,6 +14200,19 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
         <translation>必須キー%1がありません</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGuide</name>
+    <message>
+        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
+        <translation>ステップをクリックすると、詳しい説明と直接移動するボタンが表示されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%n段階中%1段階を確認済み</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15330,10 +15313,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>고쳐서 다시</source>
         <translation>修正して再試行</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完了</translation>
     </message>
     <message>
         <source>취소</source>
@@ -16926,10 +16905,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>パッケージ名</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>ステップをクリックすると、詳しい説明と直接移動するボタンが表示されます。</translation>
-    </message>
-    <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
         <translation>2023-11-13以降に作成した個人アカウントでは、製品版にリリースする前に、クローズド テストを12人以上に14日間連続で公開する必要があります。</translation>
     </message>
@@ -16952,12 +16927,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>パッケージ名は「アプリのビルド」のapplicationIdと同じである必要があります (例: %1)。その下でダウンロードした.jsonファイルを選択してください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%n段階中%1段階を確認済み</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -20435,6 +20404,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="vanished">%1あり</translation>
     </message>
+    <message>
+        <source>완료</source>
+        <translation>完了</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -21476,10 +21449,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>창을 닫지 마세요</source>
         <translation>ウインドウを閉じないでください</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完了</translation>
     </message>
     <message>
         <source>다시 시도</source>

@@ -3304,10 +3304,6 @@
         <translation>如何创建 API 密钥（.p8）· 各值的位置</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>点击步骤可展开详细说明和直达按钮。</translation>
-    </message>
-    <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
         <translation>请使用团队密钥，而不是个人密钥。个人密钥无法上传到 App Store（altool）。</translation>
     </message>
@@ -3330,12 +3326,6 @@
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
         <translation>%1 → 使用“账户持有人”或“管理”角色的账户登录</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%n 个步骤中已确认 %1 个</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -5124,22 +5114,6 @@
         <translation type="vanished"> 轨道</translation>
     </message>
     <message>
-        <source>초안</source>
-        <translation>草稿</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>分阶段发布</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>已暂停</translation>
-    </message>
-    <message>
         <source>전체</source>
         <translation>全部</translation>
     </message>
@@ -5173,10 +5147,6 @@
     <message>
         <source>%1 빌드 기록</source>
         <translation>%1 构建记录</translation>
-    </message>
-    <message>
-        <source>%1 트랙</source>
-        <translation>%1 轨道</translation>
     </message>
     <message numerus="yes">
         <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
@@ -5374,6 +5344,26 @@
         <translation>
             <numerusform>共 %n 条</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>%1 轨道</translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation>草稿</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation>分阶段发布</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>已暂停</translation>
     </message>
 </context>
 <context>
@@ -13684,26 +13674,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>没有已结束的任务</translation>
     </message>
     <message>
-        <source>%1 트랙</source>
-        <translation>%1 轨道</translation>
-    </message>
-    <message>
-        <source>초안</source>
-        <translation>草稿</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>分阶段发布</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>已暂停</translation>
-    </message>
-    <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
         <translation>将 IPA 上传到 App Store Connect（altool · 团队 API 密钥）</translation>
     </message>
@@ -14230,6 +14200,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
         <translation>缺少必需的键 %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGuide</name>
+    <message>
+        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
+        <translation>点击步骤可展开详细说明和直达按钮。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%n 个步骤中已确认 %1 个</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15330,10 +15313,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>고쳐서 다시</source>
         <translation>修改后重试</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>취소</source>
@@ -16926,10 +16905,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>软件包名称</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>点击步骤可展开详细说明和直达按钮。</translation>
-    </message>
-    <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
         <translation>2023-11-13 之后创建的个人账号，在发布到正式版之前，必须进行至少 12 名测试人员连续 14 天参与的封闭式测试。</translation>
     </message>
@@ -16952,12 +16927,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>软件包名称必须与“应用构建”的 applicationId 相同（例如：%1）。选择在其下方下载的 .json 文件即可。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%n 个步骤中已确认 %1 个</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -20435,6 +20404,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="vanished">%1有私钥</translation>
     </message>
+    <message>
+        <source>완료</source>
+        <translation>完成</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -21476,10 +21449,6 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>창을 닫지 마세요</source>
         <translation>请勿关闭窗口</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>다시 시도</source>

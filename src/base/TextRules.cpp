@@ -210,25 +210,31 @@ QString withParticle(const QString &noun, Particle particle) {
     return hangulLast ? noun + QString::fromUtf16(form) : noun + QLatin1Char(' ') + QString::fromUtf16(form);
 }
 
+QStringView trimmed(QStringView text, TrimSet set) {
+    // Read by whole code points from both ends: a pair of surrogates is one character, a lone
+    // one is in no set.
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end) {
+        const QChar c = text[begin];
+        const bool pair = c.isHighSurrogate() && begin + 1 < end && text[begin + 1].isLowSurrogate();
+        if (!inSet(pair ? QChar::surrogateToUcs4(c, text[begin + 1]) : c.unicode(), set))
+            break;
+        begin += pair ? 2 : 1;
+    }
+    while (end > begin) {
+        const QChar c = text[end - 1];
+        const bool pair = c.isLowSurrogate() && end - 1 > begin && text[end - 2].isHighSurrogate();
+        if (!inSet(pair ? QChar::surrogateToUcs4(text[end - 2], c) : c.unicode(), set))
+            break;
+        end -= pair ? 2 : 1;
+    }
+    return text.sliced(begin, end - begin);
+}
+
 QString trimmed(const QString &text, TrimSet set) {
-    // Most texts have nothing to trim: two looks spare the conversion. A surrogate at either end
-    // takes the long way, which reads whole code points.
-    if (text.isEmpty())
-        return text;
-    const QChar first = text.front();
-    const QChar last = text.back();
-    if (!first.isSurrogate() && !last.isSurrogate() && !inSet(first.unicode(), set) && !inSet(last.unicode(), set))
-        return text;
-    const std::u32string wide = text.toStdU32String();
-    size_t begin = 0;
-    size_t end = wide.size();
-    while (begin < end && inSet(wide[begin], set))
-        ++begin;
-    while (end > begin && inSet(wide[end - 1], set))
-        --end;
-    if (begin == 0 && end == wide.size())
-        return text;
-    return QString::fromStdU32String(wide.substr(begin, end - begin));
+    const QStringView kept = trimmed(QStringView(text), set);
+    return kept.size() == text.size() ? text : kept.toString();
 }
 
 int graphemeCount(const QString &text) {

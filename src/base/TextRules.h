@@ -16,6 +16,8 @@ enum class TrimSet {
 
 // QString::trimmed() also strips control characters and matches none of these sets exactly.
 QString trimmed(const QString &text, TrimSet set = TrimSet::whitespaceAndNewlines);
+// The same as a view into text: nothing is copied (a reader of many lines trims each in place).
+QStringView trimmed(QStringView text, TrimSet set = TrimSet::whitespaceAndNewlines);
 
 // User-perceived characters (grapheme clusters), as store limits count them.
 int graphemeCount(const QString &text);

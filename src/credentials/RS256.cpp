@@ -1,5 +1,6 @@
 #include "credentials/RS256.h"
 
+#include "base/TextRules.h"
 #include "platform/TextLines.h"
 
 #include <QCoreApplication>
@@ -78,12 +79,7 @@ QByteArray derFromPEM(const QString &pem) {
     text.replace(QLatin1String("\\n"), QLatin1String("\n"));
     QString joined;
     for (const QString &line : TextLines::split(text)) {
-        qsizetype start = 0, end = line.size();
-        while (start < end && (line.at(start) == QLatin1Char(' ') || line.at(start) == QLatin1Char('\t')))
-            ++start;
-        while (end > start && (line.at(end - 1) == QLatin1Char(' ') || line.at(end - 1) == QLatin1Char('\t')))
-            --end;
-        const QString trimmed = line.mid(start, end - start);
+        const QString trimmed = TextRules::trimmed(line, TextRules::TrimSet::spacesAndTabs);
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("-----")))
             continue;
         joined += trimmed;

@@ -104,8 +104,8 @@ QList<TFWhatsNewDraft> TFDraft::whatsNewOf(const QString &buildID) const {
 
 namespace {
 
-// The mark of one entry: its kind, "|", its key.
-QString markOf(const char *kind, const QString &key) { return QLatin1String(kind) + QLatin1Char('|') + key; }
+// The mark of one entry: its kind and its key, in the drafts' one key form.
+QString markOf(const char *kind, const QString &key) { return StoreEditing::draftKey(QLatin1String(kind), key); }
 
 // Each landed entry of one kind, by the after-write rule: onto(entry, landed) carries an entry
 // onto what App Store Connect holds since the landed one went out; inLine(entry, landed) tells

@@ -115,29 +115,45 @@ void PickerChrome::paintEvent(QPaintEvent *) {
 
 // ---- FileInputField
 
-VeskClickField::VeskClickField(std::function<void()> onClick, QWidget *parent)
-    : QWidget(parent), m_onClick(std::move(onClick)) {
-    setCursor(Qt::PointingHandCursor);
-}
-
-// A click is a press and a release both on the field, as on a button: a release alone (the end
+// A click is a press and a release both on the area, as on any button: a release alone (the end
 // of a click that closed a menu opened beside it, or began on a widget remade under the pointer)
-// opens nothing.
-void VeskClickField::mousePressEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton) m_pressed = true;
+// opens nothing. What it holds lays itself out as in any widget: the button's own size policy
+// and palette roles would change how its rows stand and grow.
+VeskClickField::VeskClickField(std::function<void()> onClick, QWidget *parent, Look look)
+    : QAbstractButton(parent), m_look(look) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::clicked, this, [action = std::move(onClick)] {
+        if (action) action();
+    });
+    VeskStyle::follow(this);
 }
 
-void VeskClickField::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() != Qt::LeftButton) return;
-    const bool clicked = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (clicked) m_onClick();
+void VeskClickField::setFill(VeskTint fill, double radius) {
+    m_fill = fill;
+    m_radius = radius;
+    update();
 }
 
 void VeskClickField::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8),
-                             VeskPalette::canvas(), VeskPalette::hairlineStrong());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = m_look == Look::field ? 8 : m_radius;
+    if (m_look == Look::field) {
+        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(body, radius), VeskPalette::canvas(),
+                                 VeskPalette::hairlineStrong());
+    } else if (m_fill && m_radius <= 0) {
+        painter.fillRect(rect(), m_fill->resolve());
+    } else if (m_fill) {
+        painter.fillPath(VeskStyle::rounded(body, m_radius), m_fill->resolve());
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(VeskPalette::resolve(VeskColor::accent, 0.5), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(VeskStyle::rounded(body.adjusted(1, 1, -1, -1), std::max(2.0, radius - 1)));
+    }
 }
 
 FileInputField::FileInputField(const QString &text, bool isPlaceholder, QWidget *parent)
@@ -146,6 +162,9 @@ FileInputField::FileInputField(const QString &text, bool isPlaceholder, QWidget 
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     m_field = new VeskClickField([this] { emit activated(); }, this);
+    // The button beside it does the same and takes the keyboard: one stop of Tab, not two.
+    m_field->setFocusPolicy(Qt::NoFocus);
+    m_field->setAccessibleName(text);
     auto *fieldLayout = new QHBoxLayout(m_field);
     fieldLayout->setContentsMargins(10, 7, 10, 7);
     m_text = new VeskLabel(text, 12.5, QFont::Normal, isPlaceholder ? VeskColor::inkTertiary : VeskColor::ink, m_field);
@@ -168,6 +187,7 @@ void FileInputField::setText(const QString &text, bool isPlaceholder) {
     m_placeholder = isPlaceholder;
     m_text->setText(text);
     m_field->setToolTip(text.toHtmlEscaped());
+    m_field->setAccessibleName(text);
     m_text->setColor(isPlaceholder ? VeskColor::inkTertiary : VeskColor::ink);
 }
 

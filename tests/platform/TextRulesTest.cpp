@@ -35,9 +35,15 @@ TEST(TextRules, TrimmingLooksAtEachEndAndAtWholeCodePoints) {
         {QStringLiteral("\u3000a"), QStringLiteral("a")},
         {QStringLiteral("😀 a 😀"), QStringLiteral("😀 a 😀")},
         {QStringLiteral(" 😀\t"), QStringLiteral("😀")},
+        // A lone surrogate is no blank and stays as it was, not turned into a replacement character.
+        {QString(QChar(0xD800)) + QStringLiteral("a "), QString(QChar(0xD800)) + QStringLiteral("a")},
+        {QStringLiteral(" a") + QString(QChar(0xDC00)), QStringLiteral("a") + QString(QChar(0xDC00))},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(TextRules::trimmed(c.text, TrimSet::whitespace), c.expected) << c.text.toStdString();
+        // The view form keeps the same part of the text.
+        EXPECT_EQ(TextRules::trimmed(QStringView(c.text), TrimSet::whitespace), c.expected) << c.text.toStdString();
+    }
 }
 
 TEST(TextRules, GraphemesCountAsUsersSeeThem) {

@@ -12,6 +12,7 @@
 #include "storeimages/views/StorePreviewImage.h"
 #include "storeimages/views/StoreShotGalleryParts.h"
 #include "storeimages/views/StoreShotList.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -253,11 +254,7 @@ void StoreShotGallery::refreshPanel() {
                shown.unavailable ? VeskTone::bad : VeskTone::ok);
     if (shown.state == StoreShotEntry::State::staged && shown.fitNote) addRow(tr("맞춤"), *shown.fitNote, std::nullopt);
 
-    for (QWidget *cell : std::as_const(m_otherCells)) {
-        m_others->removeWidget(cell);
-        cell->hide();
-        cell->deleteLater();
-    }
+    LayoutEmptying::removeEach(m_others, m_otherCells, LayoutEmptying::Disposal::later);
     m_otherCells.clear();
     m_otherButtons.clear();
     const std::optional<StoreSnapshot> &snapshot = m_source.parts().listing.snapshot();
