@@ -16,6 +16,8 @@ packages=(
     qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
     # format and crypto libraries
     libplist-dev libplist-utils libqrencode-dev librlottie-dev libssl-dev zlib1g-dev
+    # Gradle's version catalogs (TOML)
+    libtomlplusplus-dev
     # the locale data behind the Korean language names of a listing preview
     libicu-dev
     # tests and benchmarks

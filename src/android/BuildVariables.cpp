@@ -201,24 +201,15 @@ std::optional<GradleDeclarationSite> findVariableDeclaration(GradleProjectFiles 
     if (const std::optional<QString> alias = catalogVersionAlias(name)) {
         if (!root)
             return std::nullopt;
-        const QString catalogPath = QDir(*root).filePath(QStringLiteral("gradle/libs.versions.toml"));
-        const std::optional<QString> text = files.text(catalogPath);
-        if (!text)
-            return std::nullopt;
-        const std::optional<TextRange> range = tomlSectionRange(*text, QStringLiteral("versions"));
-        if (!range)
-            return std::nullopt;
-        const QString body = text->mid(range->start, range->length);
+        const VersionCatalog &catalog = readVersionCatalog(files, *root);
         const QStringList candidates = GradleText::uniqued({QString(*alias).replace(QLatin1Char('.'), QLatin1Char('-')),
                                                             QString(*alias).replace(QLatin1Char('.'), QLatin1Char('_')),
                                                             *alias});
+        // Only a version written as a string is one the rewrite can change in place.
         for (const QString &candidate : candidates) {
-            const QRegularExpression key = GradleRegex::cached(
-                QStringLiteral(R"re((?m)^([ \t]*"?)re") + QRegularExpression::escape(candidate) +
-                QStringLiteral(R"re("?[ \t]*=[ \t]*(["']))([^"'\r\n]+)(["']))re"));
-            const QRegularExpressionMatch m = key.match(body);
-            if (m.hasMatch())
-                return GradleDeclarationSite{GradleDeclarationSite::CatalogVersion{catalogPath, candidate, m.captured(3)}};
+            const QString current = catalog.versions.value(candidate);
+            if (catalog.versionSpots.contains(candidate) && !current.isEmpty())
+                return GradleDeclarationSite{GradleDeclarationSite::CatalogVersion{catalog.path, candidate, current}};
         }
         return std::nullopt;
     }

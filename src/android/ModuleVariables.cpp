@@ -94,23 +94,11 @@ GradleVariables propertiesVariables(GradleProjectFiles &files, const QString &ro
     return table;
 }
 
-void catalogVersionVariables(GradleProjectFiles &files, const QString &catalogFile, GradleVariables &table) {
-    const std::optional<QString> text = files.text(catalogFile);
-    if (!text)
-        return;
-    bool inVersions = false;
-    for (const QString &rawLine : GradleText::splitLines(*text)) {
-        const QString line = TextRules::trimmed(rawLine, TrimSet::spacesAndTabs);
-        if (line.startsWith(QLatin1Char('['))) {
-            inVersions = line == QLatin1String("[versions]");
-            continue;
-        }
-        if (!inVersions || line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (const auto entry = keyAndValue(line)) {
-            table.set(entry->first, entry->second);
-            table.set(GradleText::camelCaseKey(entry->first), entry->second);
-        }
+void catalogVersionVariables(const AndroidDependencyInspector::VersionCatalog &catalog, GradleVariables &table) {
+    for (const QString &key : catalog.versionOrder) {
+        const QString value = catalog.versions.value(key);
+        table.set(key, value);
+        table.set(GradleText::camelCaseKey(key), value);
     }
 }
 
@@ -138,7 +126,7 @@ GradleVariables moduleVariables(GradleProjectFiles &files, const QString &module
         const bool buildScript = i < 4;
         assignmentVariables(buildScript ? topLevelText(stripComments(*text)) : *text, table);
     }
-    catalogVersionVariables(files, rootDir.filePath(QStringLiteral("gradle/libs.versions.toml")), table);
+    catalogVersionVariables(AndroidDependencyInspector::readVersionCatalog(files, root), table);
     return table;
 }
 
