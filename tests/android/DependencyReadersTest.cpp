@@ -269,7 +269,7 @@ TEST(BuildVariables, FindsWhereAVersionIsDeclared) {
         {"app/build.gradle", "def shared = '0.1'\nretrofit_version = '2.9.0'\n"},
         {"buildSrc/src/main/kotlin/Dependencies.kt", "object Versions {\n    const val shared = \"0.2\"\n"
                                                      "    const val room = \"2.6.1\"\n}\n"},
-        {"gradle.properties", "okhttp : \"4.12.0\"  \r\nlifecycle=2.8.0\n"},
+        {"gradle.properties", "okhttp : \"4.12.0\"  \r\nlifecycle=2.8.0\nnavigation 2.7.0\nnavigation=2.7.7\n"},
     });
     const QString app = project.path(qs("app"));
     const QString root = project.root();
@@ -289,6 +289,8 @@ TEST(BuildVariables, FindsWhereAVersionIsDeclared) {
         {"retrofit_version", Site{Site::Property{project.path(qs("app/build.gradle")), qs("retrofit_version"), qs("2.9.0")}}},
         {"okhttp", Site{Site::Property{project.path(qs("gradle.properties")), qs("okhttp"), qs("4.12.0")}}},
         {"lifecycle", Site{Site::Property{project.path(qs("gradle.properties")), qs("lifecycle"), qs("2.8.0")}}},
+        // Read as Gradle reads the file: a blank separates too, and the last entry of a name counts.
+        {"navigation", Site{Site::Property{project.path(qs("gradle.properties")), qs("navigation"), qs("2.7.7")}}},
         {"nowhere", std::nullopt},
     };
     for (const auto &c : cases)

@@ -120,6 +120,8 @@ TEST(GradleVersionRewriteTest, RewritesEachKindOfSite) {
         {"properties with colon and quotes", "# versions\nkotlin.version : \"1.9.24\"  \nother=1.9.24\n",
          {Site::Property{qs("gradle.properties"), qs("kotlin.version"), qs("1.9.24")}}, "2.0.21",
          "kotlin.version : \"2.0.21\"  "},
+        {"properties with a blank separator, read as Gradle reads it", "! pinned\nkotlin.version 1.9.24\n",
+         {Site::Property{qs("gradle.properties"), qs("kotlin.version"), qs("1.9.24")}}, "2.0.21", "kotlin.version 2.0.21"},
     };
     for (const Case &c : cases) {
         const QString before = qs(c.before);
@@ -158,6 +160,8 @@ TEST(GradleVersionRewriteTest, RefusesWhatItCannotFindOnce) {
          qs("moshi-kotlin · 0곳")},
         {twoAliases, {Site::CatalogAlias{qs("libs.versions.toml"), qs("x"), qs("1.0")}}, qs("x · 2곳")},
         {qs("other=1.0\n"), {Site::Property{qs("gradle.properties"), qs("other"), qs("2.0")}}, qs("other · 0곳")},
+        // A value that goes on over two lines is not one place to write.
+        {qs("other=1.\\\n0\n"), {Site::Property{qs("gradle.properties"), qs("other"), qs("1.0")}}, qs("other · 0곳")},
         {twoSameVariables, {Site::Property{qs("build.gradle.kts"), qs("v"), qs("1.0")}}, qs("v · 2곳")},
         {qs(appScript), {Site::Plugin{qs("build.gradle.kts"), qs("com.android.application"), qs("8.5.0")}},
          qs("com.android.application · 0곳")},

@@ -3,6 +3,7 @@
 #include "android/BuildVariables.h"
 #include "android/GradleRegex.h"
 #include "android/VersionCatalog.h"
+#include "platform/JavaProperties.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -141,12 +142,16 @@ QString rewriteCatalogAlias(const QString &text, const GradleDeclarationSite::Ca
 QString rewriteProperty(const QString &text, const GradleDeclarationSite::Property &site, const QString &version) {
     QList<Span> spans;
     if (site.file.endsWith(QLatin1String(".properties"))) {
-        const QRegularExpression pattern =
-            compiled(QStringLiteral("(?m)^([ \\t]*") + escaped(site.key) + QStringLiteral("[ \\t]*[=:][ \\t]*[\"']?)(") +
-                         escaped(site.current) + QStringLiteral(")([\"']?[ \\t]*)$"),
-                     site.key);
-        for (const QRegularExpressionMatch &match : matchesIn(pattern, text))
-            spans << groupSpan(match, 2, 0);
+        // Read as Gradle reads the file; every entry of the key that holds the current version
+        // counts, and only one written plainly is changed.
+        const std::optional<QList<JavaProperties::Entry>> entries = JavaProperties::read(text);
+        for (const JavaProperties::Entry &entry : entries ? *entries : QList<JavaProperties::Entry>()) {
+            if (entry.key != site.key)
+                continue;
+            const AndroidDependencyInspector::PropertyVersion written = AndroidDependencyInspector::propertyVersion(entry);
+            if (written.text == site.current && written.range)
+                spans << Span{written.range->start, written.range->length};
+        }
     } else {
         const QRegularExpression pattern = compiled(AndroidDependencyInspector::assignmentPattern(site.key), QString());
         for (const QRegularExpressionMatch &match : matchesIn(pattern, text))
