@@ -126,20 +126,20 @@ void googlePlay(int count) {
     options.stagingDirectory = rig.folder.filePath(QStringLiteral("staging"));
     options.credentialsUsable = [](const PlayPublishConfig &) { return true; };
     rig.controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings, api, options);
-    SyncWait::run(rig.c().loadReviews());
+    SyncWait::run(rig.c().reviews().loadReviews());
     const QString screen = QStringLiteral("Google Play reviews");
     std::unique_ptr<PlayStoreReviewsSection> section;
     ScreenBench::open<PlayStoreReviewsSection>(screen, count, section, [&] {
-        auto shown = std::make_unique<PlayStoreReviewsSection>(rig.c());
+        auto shown = std::make_unique<PlayStoreReviewsSection>(rig.c().parts());
         shown->resize(1280, 860);
         shown->show();
         return shown;
     });
     ScreenBench::keystroke(screen, count, section->searchField(), QStringLiteral("keystroke in search"));
     ScreenBench::measure(screen, QStringLiteral("select a review"), count,
-                         [&](int round) { rig.c().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + round)); });
-    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { rig.c().clearToastMessage(); });
-    rig.c().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + 1));
+                         [&](int round) { rig.c().reviews().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + round)); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { rig.c().status().clearToastMessage(); });
+    rig.c().reviews().reviewDesk().select(QStringLiteral("g%1").arg(count / 2 + 1));
     FreezeProbe::settle();
     ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));
 }

@@ -138,21 +138,21 @@ void googlePlay(int languages) {
     }
     rig.console.api.listings = listings;
     rig.load();
-    rig.c().setImageType(PlayStoreImageType::phoneScreenshots);
+    rig.c().images().setImageType(PlayStoreImageType::phoneScreenshots);
     std::unique_ptr<StorePreviewImages> images;
     const QString screen = QStringLiteral("Google Play images");
     const int size = languages * shotsPerLanguage;
     std::unique_ptr<StoreImagesPage> section;
     ScreenBench::open<StoreImagesPage>(screen, size, section, [&] {
         images = phonePictures();
-        std::unique_ptr<StoreImagesPage> shown(PlayStoreImagesSource::makePage(rig.c(), *images));
+        std::unique_ptr<StoreImagesPage> shown(PlayStoreImagesSource::makePage(rig.c().parts(), *images));
         shown->resize(1280, 860);
         shown->show();
         return shown;
     });
     ScreenBench::measure(screen, QStringLiteral("a language chip"), size,
                          [&](int round) { nextChip(section->localeChips(), round); });
-    ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { rig.c().clearToastMessage(); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { rig.c().status().clearToastMessage(); });
     pageRows(screen, size, section.get());
 }
 

@@ -84,12 +84,12 @@ void googlePlay(int languages) {
                                     {QStringLiteral("fullDescription"), longText(codes[i], 55)}});
     rig.console.api.listings = listings;
     rig.load();
-    rig.c().setTextMode(PlayStoreReleaseController::TextMode::byField);
-    rig.c().setSelectedField(PlayStoreField::fullDescription);
+    rig.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byField);
+    rig.c().navigation().setSelectedField(PlayStoreField::fullDescription);
     const QString screen = QStringLiteral("Google Play text by field");
     std::unique_ptr<PlayStoreTextSection> section;
     ScreenBench::open<PlayStoreTextSection>(screen, languages, section, [&] {
-        auto shown = std::make_unique<PlayStoreTextSection>(rig.c(), *rig.c().snapshot());
+        auto shown = std::make_unique<PlayStoreTextSection>(rig.c().parts(), *rig.c().listing().snapshot());
         shown->resize(1280, 860);
         shown->show();
         return shown;
@@ -98,7 +98,7 @@ void googlePlay(int languages) {
     const QList<PlayStoreField> fields{PlayStoreField::title, PlayStoreField::shortDescription,
                                        PlayStoreField::fullDescription};
     ScreenBench::measure(screen, QStringLiteral("select a field"), languages,
-                         [&](int round) { rig.c().setSelectedField(fields[round % fields.size()]); });
+                         [&](int round) { rig.c().navigation().setSelectedField(fields[round % fields.size()]); });
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "play/PlayPublishStore.h"
 #include "play/PlayStoreOperations.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "provisioning/IPASigningStore.h"
 #include "provisioning/ProfileLibraryController.h"
 #include "store/StoreReleaseController.h"
@@ -254,7 +255,8 @@ int AppContext::queuedJobs() const { return m_jobQueue->queuedJobs(); }
 QStringList AppContext::storeWrites() const {
     QStringList writes;
     if (m_storeRelease->isBusy()) writes << QStringLiteral("App Store Connect · ") + m_storeRelease->busyAction();
-    if (m_playStoreRelease->isBusy()) writes << QStringLiteral("Google Play · ") + m_playStoreRelease->busyAction();
+    if (const PlayStoreReleaseStatus &play = m_playStoreRelease->status(); play.isBusy())
+        writes << QStringLiteral("Google Play · ") + play.busyAction();
     return writes;
 }
 bool AppContext::isQueuePresented() const { return m_jobQueue->isQueuePresented(); }

@@ -5,6 +5,8 @@
 #include "inspection/ArtifactCheckController.h"
 #include "platform/AppNotifications.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
 #include "store/StoreReleaseController.h"
 #include "platform/GuiThread.h"
 
@@ -16,8 +18,10 @@ RootNavigation::RootNavigation(AppContext &context, QObject *parent) : QObject(p
     });
     connect(&context.storeRelease(), &StoreReleaseController::sectionChanged, this, &RootNavigation::changed);
     connect(&context.storeRelease(), &StoreReleaseController::snapshotChanged, this, &RootNavigation::changed);
-    connect(&context.playStoreRelease(), &PlayStoreReleaseController::sectionChanged, this, &RootNavigation::changed);
-    connect(&context.playStoreRelease(), &PlayStoreReleaseController::snapshotChanged, this, &RootNavigation::changed);
+    connect(&context.playStoreRelease().navigation(), &PlayStoreReleaseNavigation::sectionChanged, this,
+            &RootNavigation::changed);
+    connect(&context.playStoreRelease().listing(), &PlayStoreReleaseListing::snapshotChanged, this,
+            &RootNavigation::changed);
 }
 
 bool &RootNavigation::addRequestPending() { return AppleKeyAddRequest::pending(); }
@@ -227,8 +231,8 @@ QString RootNavigation::windowTitle(AppPlatform platform) const {
 bool RootNavigation::storeBarAvailable(AppPlatform platform) const {
     if (platform == AppPlatform::ios)
         return m_context.storeRelease().hasSnapshot();
-    return m_context.playStoreRelease().hasSnapshot()
-           || m_context.playStoreRelease().section() == PlayStoreReleaseController::Section::setup;
+    return m_context.playStoreRelease().listing().hasSnapshot()
+           || m_context.playStoreRelease().navigation().section() == PlayStoreReleaseNavigation::Section::setup;
 }
 
 QString RootNavigation::screenName() const {
@@ -240,5 +244,5 @@ QString RootNavigation::screenName() const {
            + QLatin1Char('/') + RootTabs::caseName(m_shownTab) + QLatin1Char('/')
            + ProfileSections::rawValue(selectedProfileSection()) + QStringLiteral("/store-")
            + StoreReleaseController::sectionName(m_context.storeRelease().section()) + QStringLiteral("/play-")
-           + PlayStoreReleaseController::sectionName(m_context.playStoreRelease().section());
+           + PlayStoreReleaseNavigation::sectionName(m_context.playStoreRelease().navigation().section());
 }

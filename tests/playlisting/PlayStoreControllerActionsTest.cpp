@@ -22,114 +22,121 @@ TEST(PlayStoreControllerTracks, ReleasesHaltingAndTheirHistory) {
     rig.load();
     using K = PlayStoreTrackStatus::Kind;
     // A halt naming another version than the running rollout's is refused, never sent changed.
-    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "production", K::halted, "13", 0.1)));
+    SyncWait::run(rig.c().publishing().releaseToTrack(actionRelease(rig, "production", K::halted, "13", 0.1)));
     EXPECT_TRUE(rig.console.api.lastTrackBody.isEmpty());
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("중단할 수 있는 것은 지금 나가고 있는 versionCode 12 입니다."));
-    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "production", K::halted, "12", 0.1)));
+    EXPECT_EQ(rig.c().status().errorText(),
+              QStringLiteral("중단할 수 있는 것은 지금 나가고 있는 versionCode 12 입니다."));
+    SyncWait::run(rig.c().publishing().releaseToTrack(actionRelease(rig, "production", K::halted, "12", 0.1)));
     const QJsonObject halted = rig.console.api.lastTrackBody.value(QLatin1String("releases")).toArray().at(0).toObject();
     EXPECT_EQ(halted.value(QLatin1String("versionCodes")).toArray(), QJsonArray{QStringLiteral("12")});
     EXPECT_EQ(halted.value(QLatin1String("status")).toString(), QStringLiteral("halted"));
-    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("단계적 출시를 중단했습니다."));
-    const PlayStoreHistoryEntry entry = rig.c().history().first();
+    EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("단계적 출시를 중단했습니다."));
+    const PlayStoreHistoryEntry entry = rig.c().history().history().first();
     EXPECT_EQ(entry.kind, PlayStoreHistoryEntry::Kind::trackStatus);
     EXPECT_EQ(entry.title, QStringLiteral("production 트랙 상태 변경"));
     EXPECT_EQ(entry.info->value(QStringLiteral("userFraction")), QStringLiteral("0.1"));
-    EXPECT_EQ(rig.c().snapshot()->track(QStringLiteral("production"))->releases.first().status.kind, K::halted)
+    EXPECT_EQ(rig.c().listing().snapshot()->track(QStringLiteral("production"))->releases.first().status.kind,
+              K::halted)
         << "the listing was read again";
 
     // A first release on a track without one is a status change; the same status again is a release.
-    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "qa", K::completed, "13", std::nullopt)));
-    EXPECT_EQ(rig.c().history().first().kind, PlayStoreHistoryEntry::Kind::trackStatus);
-    EXPECT_EQ(rig.c().history().first().info->value(QStringLiteral("userFraction")), QString());
-    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "qa", K::completed, "13", std::nullopt)));
-    EXPECT_EQ(rig.c().history().first().kind, PlayStoreHistoryEntry::Kind::release);
-    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("qa 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다."));
+    SyncWait::run(rig.c().publishing().releaseToTrack(actionRelease(rig, "qa", K::completed, "13", std::nullopt)));
+    EXPECT_EQ(rig.c().history().history().first().kind, PlayStoreHistoryEntry::Kind::trackStatus);
+    EXPECT_EQ(rig.c().history().history().first().info->value(QStringLiteral("userFraction")), QString());
+    SyncWait::run(rig.c().publishing().releaseToTrack(actionRelease(rig, "qa", K::completed, "13", std::nullopt)));
+    EXPECT_EQ(rig.c().history().history().first().kind, PlayStoreHistoryEntry::Kind::release);
+    EXPECT_EQ(rig.c().status().toastMessage(),
+              QStringLiteral("qa 트랙에 반영했습니다. 반영되는 데 몇 시간 걸릴 수 있습니다."));
 
-    const int recorded = int(rig.c().history().size());
-    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "qa", K::completed, "99", std::nullopt)));
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요."));
+    const int recorded = int(rig.c().history().history().size());
+    SyncWait::run(rig.c().publishing().releaseToTrack(actionRelease(rig, "qa", K::completed, "99", std::nullopt)));
+    EXPECT_EQ(rig.c().status().errorText(),
+              QStringLiteral("이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요."));
     rig.console.api.trackUpdateReply = FakeWebServer::Reply::json(403, R"({"error":{"code":403,"status":"PERMISSION_DENIED","message":"No."}})");
-    SyncWait::run(rig.c().releaseToTrack(actionRelease(rig, "qa", K::completed, "12", std::nullopt)));
-    EXPECT_TRUE(rig.c().errorText().contains(QStringLiteral("Play Console"))) << rig.c().errorText().toStdString();
-    EXPECT_EQ(rig.c().history().size(), recorded);
-    EXPECT_TRUE(rig.c().busyAction().isEmpty());
+    SyncWait::run(rig.c().publishing().releaseToTrack(actionRelease(rig, "qa", K::completed, "12", std::nullopt)));
+    EXPECT_TRUE(rig.c().status().errorText().contains(QStringLiteral("Play Console")))
+        << rig.c().status().errorText().toStdString();
+    EXPECT_EQ(rig.c().history().history().size(), recorded);
+    EXPECT_TRUE(rig.c().status().busyAction().isEmpty());
 }
 
 TEST(PlayStoreControllerTracks, ClosedTracksAndTheUploadTrackAreShared) {
     ControllerRig rig;
-    EXPECT_FALSE(rig.c().closedTrackNameProblem(QStringLiteral("closed-a")));
-    EXPECT_FALSE(SyncWait::run(rig.c().createClosedTrack(QStringLiteral("closed-a")))) << "no snapshot yet";
-    EXPECT_TRUE(rig.c().errorText().isEmpty());
+    EXPECT_FALSE(rig.c().publishing().closedTrackNameProblem(QStringLiteral("closed-a")));
+    EXPECT_FALSE(SyncWait::run(rig.c().publishing().createClosedTrack(QStringLiteral("closed-a"))))
+        << "no snapshot yet";
+    EXPECT_TRUE(rig.c().status().errorText().isEmpty());
     rig.load();
-    EXPECT_EQ(rig.c().closedTrackNameProblem(QStringLiteral(" beta ")),
+    EXPECT_EQ(rig.c().publishing().closedTrackNameProblem(QStringLiteral(" beta ")),
               QStringLiteral("같은 이름의 트랙이 이미 있습니다. 다른 이름을 쓰거나 기존 트랙을 고르세요."));
-    EXPECT_FALSE(rig.c().closedTrackNameProblem(QStringLiteral("Beta")));
+    EXPECT_FALSE(rig.c().publishing().closedTrackNameProblem(QStringLiteral("Beta")));
 
     // The Android form changed another setting meanwhile: it stays.
     PlayPublishConfig formSide = PlayPublishSettings::load(*rig.defaults);
     formSide.releaseNotesLanguage = QStringLiteral("ja-JP");
     PlayPublishSettings::save(formSide, *rig.defaults);
-    EXPECT_TRUE(SyncWait::run(rig.c().createClosedTrack(QStringLiteral(" closed-a "))));
+    EXPECT_TRUE(SyncWait::run(rig.c().publishing().createClosedTrack(QStringLiteral(" closed-a "))));
     EXPECT_EQ(rig.console.api.createdTracks.value(0).value(QLatin1String("track")).toString(), QStringLiteral("closed-a"));
-    EXPECT_EQ(rig.c().configuredUploadTrack(), PlayStoreTrackChoice::closed(QStringLiteral("closed-a")));
+    EXPECT_EQ(rig.c().publishing().configuredUploadTrack(), PlayStoreTrackChoice::closed(QStringLiteral("closed-a")));
     const PlayPublishConfig stored = PlayPublishSettings::load(*rig.defaults);
     EXPECT_EQ(stored.track, QStringLiteral("closed-a"));
     EXPECT_EQ(stored.releaseNotesLanguage, QStringLiteral("ja-JP"));
-    EXPECT_TRUE(rig.c().snapshot()->track(QStringLiteral("closed-a")));
-    EXPECT_EQ(rig.c().history().first().displayDetail(), rig.console.api.package);
+    EXPECT_TRUE(rig.c().listing().snapshot()->track(QStringLiteral("closed-a")));
+    EXPECT_EQ(rig.c().history().history().first().displayDetail(), rig.console.api.package);
 
-    rig.c().setConfiguredUploadTrack(PlayStoreTrackChoice::internal());
+    rig.c().publishing().setConfiguredUploadTrack(PlayStoreTrackChoice::internal());
     EXPECT_EQ(PlayPublishSettings::load(*rig.defaults).track, QStringLiteral("qa"));
-    EXPECT_EQ(rig.c().configuredUploadTrack(), PlayStoreTrackChoice::internal());
+    EXPECT_EQ(rig.c().publishing().configuredUploadTrack(), PlayStoreTrackChoice::internal());
 }
 
 TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
     ControllerRig rig;
     rig.console.api.reviewPages = {consoleReviewPage(QStringLiteral("r1"), std::nullopt)};
-    EXPECT_EQ(rig.c().unansweredReviewCount(), std::nullopt) << "not read yet";
-    SyncWait::run(rig.c().loadReviews());
-    ASSERT_EQ(rig.c().reviewDesk().reviews().size(), 1);
-    EXPECT_EQ(rig.c().reviewDesk().unseenCount(), 0) << "what the first read finds is not news";
-    EXPECT_EQ(rig.c().reviewDesk().selectedID(), QStringLiteral("r1"));
-    EXPECT_EQ(rig.c().unansweredReviewCount(), 1);
+    EXPECT_EQ(rig.c().reviews().unansweredReviewCount(), std::nullopt) << "not read yet";
+    SyncWait::run(rig.c().reviews().loadReviews());
+    ASSERT_EQ(rig.c().reviews().reviewDesk().reviews().size(), 1);
+    EXPECT_EQ(rig.c().reviews().reviewDesk().unseenCount(), 0) << "what the first read finds is not news";
+    EXPECT_EQ(rig.c().reviews().reviewDesk().selectedID(), QStringLiteral("r1"));
+    EXPECT_EQ(rig.c().reviews().unansweredReviewCount(), 1);
 
     QJsonObject page = consoleReviewPage(QStringLiteral("r2"), std::nullopt);
     QJsonArray both = page.value(QLatin1String("reviews")).toArray();
     both.append(consoleReviewPage(QStringLiteral("r1"), std::nullopt).value(QLatin1String("reviews")).toArray().at(0));
     rig.console.api.reviewPages = {QJsonObject{{QStringLiteral("reviews"), both}}};
-    SyncWait::run(rig.c().loadReviews());
-    EXPECT_EQ(rig.c().reviewDesk().unseenCount(), 1);
-    rig.c().reviewDesk().select(QStringLiteral("r2"));
-    EXPECT_EQ(rig.c().reviewDesk().unseenCount(), 0);
-    EXPECT_TRUE(rig.defaults->value(PlayStoreReleaseController::seenReviewsKey).toObject().contains(rig.console.api.package));
+    SyncWait::run(rig.c().reviews().loadReviews());
+    EXPECT_EQ(rig.c().reviews().reviewDesk().unseenCount(), 1);
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r2"));
+    EXPECT_EQ(rig.c().reviews().reviewDesk().unseenCount(), 0);
+    EXPECT_TRUE(
+        rig.defaults->value(PlayStoreReleaseReviews::seenReviewsKey).toObject().contains(rig.console.api.package));
     {
         // One app's unreadable seen list costs no other app its seen reviews.
-        QJsonObject stored = rig.defaults->value(PlayStoreReleaseController::seenReviewsKey).toObject();
+        QJsonObject stored = rig.defaults->value(PlayStoreReleaseReviews::seenReviewsKey).toObject();
         stored.insert(QStringLiteral("com.other.app"), 42);
         stored.insert(QStringLiteral("com.third.app"), QJsonArray{QStringLiteral("t1")});
-        rig.defaults->setValue(PlayStoreReleaseController::seenReviewsKey, stored);
+        rig.defaults->setValue(PlayStoreReleaseReviews::seenReviewsKey, stored);
         rig.make();
-        SyncWait::run(rig.c().loadReviews());
-        rig.c().reviewDesk().markAllSeen();
-        const QJsonObject saved = rig.defaults->value(PlayStoreReleaseController::seenReviewsKey).toObject();
+        SyncWait::run(rig.c().reviews().loadReviews());
+        rig.c().reviews().reviewDesk().markAllSeen();
+        const QJsonObject saved = rig.defaults->value(PlayStoreReleaseReviews::seenReviewsKey).toObject();
         EXPECT_EQ(saved.value(QStringLiteral("com.third.app")).toArray(), QJsonArray{QStringLiteral("t1")});
         EXPECT_FALSE(saved.contains(QStringLiteral("com.other.app")));
         EXPECT_EQ(
-            rig.defaults->value(PlayStoreReleaseController::seenReviewsKey + QStringLiteral(".unreadable")).toObject(),
+            rig.defaults->value(PlayStoreReleaseReviews::seenReviewsKey + QStringLiteral(".unreadable")).toObject(),
             stored);
     }
 
-    rig.c().reviewDesk().setReplyDraft(QStringLiteral("   "), QStringLiteral("r2"));
-    SyncWait::run(rig.c().sendReply(QStringLiteral("r2")));
+    rig.c().reviews().reviewDesk().setReplyDraft(QStringLiteral("   "), QStringLiteral("r2"));
+    SyncWait::run(rig.c().reviews().sendReply(QStringLiteral("r2")));
     EXPECT_TRUE(rig.console.api.replyBodies.isEmpty());
-    rig.c().reviewDesk().setReplyDraft(QStringLiteral(" 고맙습니다 "), QStringLiteral("r2"));
-    SyncWait::run(rig.c().sendReply(QStringLiteral("r2")));
+    rig.c().reviews().reviewDesk().setReplyDraft(QStringLiteral(" 고맙습니다 "), QStringLiteral("r2"));
+    SyncWait::run(rig.c().reviews().sendReply(QStringLiteral("r2")));
     ASSERT_EQ(rig.console.api.replyBodies.size(), 1);
     EXPECT_EQ(rig.console.api.replyBodies[0].value(QLatin1String("replyText")).toString(), QStringLiteral("고맙습니다"));
-    EXPECT_TRUE(rig.c().reviewDesk().selected()->reply);
-    EXPECT_TRUE(rig.c().reviewDesk().replyDrafts().isEmpty());
-    EXPECT_EQ(rig.c().history().first().displayTitle(), QStringLiteral("리뷰에 답변 · ★5"));
-    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("답변을 보냈습니다."));
+    EXPECT_TRUE(rig.c().reviews().reviewDesk().selected()->reply);
+    EXPECT_TRUE(rig.c().reviews().reviewDesk().replyDrafts().isEmpty());
+    EXPECT_EQ(rig.c().history().history().first().displayTitle(), QStringLiteral("리뷰에 답변 · ★5"));
+    EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("답변을 보냈습니다."));
 
     rig.console.api.reviewPages.clear();
     rig.console.api.intercept = [](const FakeWebServer::Request &request) -> std::optional<FakeWebServer::Reply> {
@@ -137,9 +144,10 @@ TEST(PlayStoreControllerReviews, LoadSeenAndReply) {
             return FakeWebServer::Reply::json(403, R"({"error":{"code":403,"status":"PERMISSION_DENIED","message":"No."}})");
         return std::nullopt;
     };
-    SyncWait::run(rig.c().loadReviews());
-    EXPECT_TRUE(rig.c().reviewDesk().error().startsWith(QStringLiteral("이 서비스 계정으로는 리뷰를 볼 수 없습니다.")));
-    EXPECT_EQ(rig.c().reviewDesk().reviews().size(), 2) << "the earlier list stays";
+    SyncWait::run(rig.c().reviews().loadReviews());
+    EXPECT_TRUE(rig.c().reviews().reviewDesk().error().startsWith(
+        QStringLiteral("이 서비스 계정으로는 리뷰를 볼 수 없습니다.")));
+    EXPECT_EQ(rig.c().reviews().reviewDesk().reviews().size(), 2) << "the earlier list stays";
 }
 
 // A reply Google Play would refuse is not sent and says why, counted as Google Play counts it; a
@@ -165,46 +173,47 @@ TEST(PlayStoreControllerReviews, AReplyThatCannotGoSaysWhy) {
         SCOPED_TRACE(c.name);
         ControllerRig rig;
         rig.console.api.reviewPages = {consoleReviewPage(QStringLiteral("r1"), std::nullopt)};
-        SyncWait::run(rig.c().loadReviews());
+        SyncWait::run(rig.c().reviews().loadReviews());
         rig.console.api.replyAnswer = c.answer;
-        rig.c().reviewDesk().setReplyDraft(c.draft, QStringLiteral("r1"));
-        SyncWait::run(rig.c().sendReply(QStringLiteral("r1")));
+        rig.c().reviews().reviewDesk().setReplyDraft(c.draft, QStringLiteral("r1"));
+        SyncWait::run(rig.c().reviews().sendReply(QStringLiteral("r1")));
         EXPECT_EQ(rig.console.api.replyBodies.size(), c.sent);
-        EXPECT_EQ(rig.c().errorText(), c.error);
-        EXPECT_EQ(rig.c().reviewDesk().replyDrafts().value(QStringLiteral("r1")), c.draft);
-        EXPECT_FALSE(rig.c().reviewDesk().selected()->reply);
+        EXPECT_EQ(rig.c().status().errorText(), c.error);
+        EXPECT_EQ(rig.c().reviews().reviewDesk().replyDrafts().value(QStringLiteral("r1")), c.draft);
+        EXPECT_FALSE(rig.c().reviews().reviewDesk().selected()->reply);
     }
 }
 
 TEST(PlayStoreControllerSetup, MarksContactDetailsAndDataSafety) {
     ControllerRig rig;
-    rig.c().markSetupStep(PlayStoreSetup::Step::appAccess, true);
-    rig.c().setPackageName(QStringLiteral("com.other.app"));
-    EXPECT_TRUE(rig.c().setupDone().isEmpty());
-    rig.c().setPackageName(rig.console.api.package);
-    EXPECT_EQ(rig.c().setupDone(), QSet<QString>{QStringLiteral("appAccess")});
-    rig.c().markSetupStep(PlayStoreSetup::Step::appAccess, false);
-    EXPECT_FALSE(rig.defaults->value(PlayStoreReleaseController::setupDoneKey).toObject().contains(rig.console.api.package));
+    rig.c().setup().markSetupStep(PlayStoreSetup::Step::appAccess, true);
+    rig.c().listing().setPackageName(QStringLiteral("com.other.app"));
+    EXPECT_TRUE(rig.c().setup().setupDone().isEmpty());
+    rig.c().listing().setPackageName(rig.console.api.package);
+    EXPECT_EQ(rig.c().setup().setupDone(), QSet<QString>{QStringLiteral("appAccess")});
+    rig.c().setup().markSetupStep(PlayStoreSetup::Step::appAccess, false);
+    EXPECT_FALSE(rig.defaults->value(PlayStoreReleaseSetup::setupDoneKey).toObject().contains(rig.console.api.package));
 
-    SyncWait::run(rig.c().saveContactDetails(PlayStoreAppDetails{QString(), QString(), QString(), QString()}));
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("연락처 이메일은 꼭 있어야 합니다."));
+    SyncWait::run(rig.c().setup().saveContactDetails(PlayStoreAppDetails{QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(rig.c().status().errorText(), QStringLiteral("연락처 이메일은 꼭 있어야 합니다."));
     EXPECT_TRUE(rig.console.api.detailsBodies.isEmpty());
     rig.console.api.commitReplies.push_back(FakeWebServer::Reply::json(
         400, R"({"error":{"code":400,"status":"FAILED_PRECONDITION","message":"Please set ChangesNotSentForReview to true."}})"));
     const PlayStoreAppDetails details{QString(), QStringLiteral("dev@demo.app"), QString(), QStringLiteral("https://demo.app")};
-    SyncWait::run(rig.c().saveContactDetails(details));
-    EXPECT_EQ(rig.c().contactDetails(), details);
-    EXPECT_FALSE(rig.c().setupNotice().isEmpty());
-    EXPECT_EQ(rig.c().history().first().info->value(QStringLiteral("sentForReview")), QStringLiteral("0"));
+    SyncWait::run(rig.c().setup().saveContactDetails(details));
+    EXPECT_EQ(rig.c().setup().contactDetails(), details);
+    EXPECT_FALSE(rig.c().setup().setupNotice().isEmpty());
+    EXPECT_EQ(rig.c().history().history().first().info->value(QStringLiteral("sentForReview")), QStringLiteral("0"));
     EXPECT_EQ(rig.console.api.details.value(QLatin1String("contactEmail")).toString(), QStringLiteral("dev@demo.app"));
-    SyncWait::run(rig.c().loadContactDetails());
-    EXPECT_EQ(rig.c().contactDetails()->contactEmail, QStringLiteral("dev@demo.app"));
+    SyncWait::run(rig.c().setup().loadContactDetails());
+    EXPECT_EQ(rig.c().setup().contactDetails()->contactEmail, QStringLiteral("dev@demo.app"));
 
-    SyncWait::run(rig.c().uploadDataSafetyCSV(QStringLiteral("Question,Answer\n"), QStringLiteral("safety.csv")));
+    SyncWait::run(
+        rig.c().setup().uploadDataSafetyCSV(QStringLiteral("Question,Answer\n"), QStringLiteral("safety.csv")));
     EXPECT_EQ(rig.console.api.dataSafetyBodies, QStringList{QStringLiteral("Question,Answer\n")});
-    EXPECT_TRUE(rig.c().setupDone().contains(QStringLiteral("dataSafety")));
-    EXPECT_EQ(rig.c().history().first().detail, QStringLiteral("safety.csv"));
-    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("데이터 보안을 올렸습니다."));
+    EXPECT_TRUE(rig.c().setup().setupDone().contains(QStringLiteral("dataSafety")));
+    EXPECT_EQ(rig.c().history().history().first().detail, QStringLiteral("safety.csv"));
+    EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("데이터 보안을 올렸습니다."));
 }
 
 // Reading the contact details changes nothing on Google Play: the window's first listing read,
@@ -214,50 +223,51 @@ TEST(PlayStoreControllerSetup, ReadingTheContactDetailsLeavesTheListingReadAlone
     HeldAnswers held;
     rig.adjustAPI = [&](PlayStoreAPI &api) { api.snapshot = held.hold(api.snapshot); };
     rig.make();
-    QCoro::Task<void> loading = rig.c().load(false);
+    QCoro::Task<void> loading = rig.c().listing().load(false);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
-    SyncWait::run(rig.c().loadContactDetails());
-    EXPECT_TRUE(rig.c().contactDetails());
-    EXPECT_EQ(rig.c().busyAction(), QString());
+    SyncWait::run(rig.c().setup().loadContactDetails());
+    EXPECT_TRUE(rig.c().setup().contactDetails());
+    EXPECT_EQ(rig.c().status().busyAction(), QString());
     held.release();
     SyncWait::run(std::move(loading));
-    EXPECT_TRUE(rig.c().hasSnapshot());
-    EXPECT_TRUE(rig.c().draft());
-    EXPECT_FALSE(rig.c().isLoading());
-    EXPECT_EQ(rig.c().errorText(), QString());
+    EXPECT_TRUE(rig.c().listing().hasSnapshot());
+    EXPECT_TRUE(rig.c().drafts().draft());
+    EXPECT_FALSE(rig.c().listing().isLoading());
+    EXPECT_EQ(rig.c().status().errorText(), QString());
 }
 
 TEST(PlayStoreControllerSetup, StateOfAStepIsTheHandMarkElseWhatTheAppsDataShows) {
     ControllerRig rig;
     using Step = PlayStoreSetup::Step;
-    EXPECT_EQ(rig.c().setupState(Step::firstBundle), PlayStoreSetup::State::todo()) << "nothing read yet";
+    EXPECT_EQ(rig.c().setup().setupState(Step::firstBundle), PlayStoreSetup::State::todo()) << "nothing read yet";
     rig.load();
-    EXPECT_EQ(rig.c().setupState(Step::firstBundle), PlayStoreSetup::State::autoDone(QStringLiteral("앱 번들 2개가 올라가 있습니다.")));
-    EXPECT_EQ(rig.c().setupState(Step::production).kind, PlayStoreSetup::State::Kind::autoDone);
-    EXPECT_EQ(rig.c().setupState(Step::connectThisApp).kind, PlayStoreSetup::State::Kind::autoDone);
-    EXPECT_EQ(rig.c().setupState(Step::storeListing).kind, PlayStoreSetup::State::Kind::partial);
-    EXPECT_EQ(rig.c().setupState(Step::ads), PlayStoreSetup::State::todo());
+    EXPECT_EQ(rig.c().setup().setupState(Step::firstBundle),
+              PlayStoreSetup::State::autoDone(QStringLiteral("앱 번들 2개가 올라가 있습니다.")));
+    EXPECT_EQ(rig.c().setup().setupState(Step::production).kind, PlayStoreSetup::State::Kind::autoDone);
+    EXPECT_EQ(rig.c().setup().setupState(Step::connectThisApp).kind, PlayStoreSetup::State::Kind::autoDone);
+    EXPECT_EQ(rig.c().setup().setupState(Step::storeListing).kind, PlayStoreSetup::State::Kind::partial);
+    EXPECT_EQ(rig.c().setup().setupState(Step::ads), PlayStoreSetup::State::todo());
 
-    rig.c().markSetupStep(Step::storeListing, true);
-    EXPECT_EQ(rig.c().setupState(Step::storeListing), PlayStoreSetup::State::done()) << "the hand mark wins";
+    rig.c().setup().markSetupStep(Step::storeListing, true);
+    EXPECT_EQ(rig.c().setup().setupState(Step::storeListing), PlayStoreSetup::State::done()) << "the hand mark wins";
 
     // One app's entry that is not a list of step keys costs only that entry: every other app
     // keeps its marks, and the entry is kept aside before the next mark drops it.
     const QJsonObject damaged{{QStringLiteral("com.other.app"), QStringLiteral("ads")},
                               {QStringLiteral("com.third.app"), QJsonArray{QStringLiteral("ads"), 7}},
                               {rig.console.api.package, QJsonArray{QStringLiteral("ads")}}};
-    rig.defaults->setValue(PlayStoreReleaseController::setupDoneKey, damaged);
-    rig.c().setPackageName(QStringLiteral("com.other.app"));
-    EXPECT_TRUE(rig.c().setupDone().isEmpty());
-    rig.c().setPackageName(rig.console.api.package);
-    EXPECT_EQ(rig.c().setupDone(), QSet<QString>{QStringLiteral("ads")});
-    rig.c().markSetupStep(Step::newsApp, true);
-    EXPECT_EQ(rig.defaults->value(PlayStoreReleaseController::setupDoneKey).toObject(),
+    rig.defaults->setValue(PlayStoreReleaseSetup::setupDoneKey, damaged);
+    rig.c().listing().setPackageName(QStringLiteral("com.other.app"));
+    EXPECT_TRUE(rig.c().setup().setupDone().isEmpty());
+    rig.c().listing().setPackageName(rig.console.api.package);
+    EXPECT_EQ(rig.c().setup().setupDone(), QSet<QString>{QStringLiteral("ads")});
+    rig.c().setup().markSetupStep(Step::newsApp, true);
+    EXPECT_EQ(rig.defaults->value(PlayStoreReleaseSetup::setupDoneKey).toObject(),
               (QJsonObject{{rig.console.api.package, QJsonArray{QStringLiteral("ads"), QStringLiteral("newsApp")}}}));
-    EXPECT_EQ(rig.defaults->value(PlayStoreReleaseController::setupDoneKey + QStringLiteral(".unreadable")).toObject(),
+    EXPECT_EQ(rig.defaults->value(PlayStoreReleaseSetup::setupDoneKey + QStringLiteral(".unreadable")).toObject(),
               damaged);
 
-    rig.c().setPackageName(QStringLiteral("  "));
-    rig.c().markSetupStep(Step::ads, true);
-    EXPECT_TRUE(rig.c().setupDone().isEmpty()) << "no app, no mark";
+    rig.c().listing().setPackageName(QStringLiteral("  "));
+    rig.c().setup().markSetupStep(Step::ads, true);
+    EXPECT_TRUE(rig.c().setup().setupDone().isEmpty()) << "no app, no mark";
 }

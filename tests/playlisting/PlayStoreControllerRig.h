@@ -10,6 +10,15 @@
 #include "play/PlayStoreReviews.h"
 #include "play/PlayStoreSetup.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseHistory.h"
+#include "playlisting/PlayStoreReleaseImages.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleasePublishing.h"
+#include "playlisting/PlayStoreReleaseReviews.h"
+#include "playlisting/PlayStoreReleaseSetup.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "storeediting/ReviewDesk.h"
 #include "storeimages/StoreImageStaging.h"
 #include "support/play/PlayStoreConsoleRig.h"
@@ -67,7 +76,7 @@ struct ControllerRig {
     }
 
     PlayStoreReleaseController &c() { return *controller; }
-    void load(bool silent = false) { SyncWait::run(controller->load(silent)); }
+    void load(bool silent = false) { SyncWait::run(controller->listing().load(silent)); }
 
     // A PNG of one colour; 400 × 700 fits every screenshot type as it is.
     QString png(const QString &name, int width = 400, int height = 700) {
@@ -76,8 +85,8 @@ struct ControllerRig {
 
     // A PNG staged the way the images editor adds one.
     QString addImage(const QString &language, PlayStoreImageType type, const char *name) {
-        SyncWait::run(controller->addImageFiles({png(QString::fromLatin1(name))}, language, type, false));
-        return controller->imageRows(language, type).last().item.path;
+        SyncWait::run(controller->images().addImageFiles({png(QString::fromLatin1(name))}, language, type, false));
+        return controller->images().imageRows(language, type).last().item.path;
     }
 
     QStringList stagedFiles() const {

@@ -18,60 +18,63 @@ TEST(PlayStoreController, FirstLoadMakesTheDraftAndOneHistoryEntryLaterLoadsReba
     ControllerRig rig;
     rig.credentials = false;
     rig.load();
-    EXPECT_FALSE(rig.c().hasSnapshot());
+    EXPECT_FALSE(rig.c().listing().hasSnapshot());
     EXPECT_TRUE(rig.console.api.server().requests().isEmpty());
     rig.credentials = true;
 
     rig.load();
-    ASSERT_TRUE(rig.c().snapshot());
-    ASSERT_TRUE(rig.c().draft());
-    EXPECT_EQ(rig.c().draft()->base.keys(), (QStringList{QStringLiteral("en-US"), ctlKo}));
-    EXPECT_EQ(rig.c().selectedLanguage(), ctlKo);
-    ASSERT_EQ(rig.c().history().size(), 1);
-    EXPECT_EQ(rig.c().history()[0].info, (QMap<QString, QString>{{QStringLiteral("languages"), QStringLiteral("2")},
-                                                                  {QStringLiteral("tracks"), QStringLiteral("3")},
-                                                                  {QStringLiteral("shots"), QStringLiteral("3")}}));
-    EXPECT_EQ(rig.c().nextAction().kind, PlayStoreNextAction::Kind::icon) << "en-US has no icon";
+    ASSERT_TRUE(rig.c().listing().snapshot());
+    ASSERT_TRUE(rig.c().drafts().draft());
+    EXPECT_EQ(rig.c().drafts().draft()->base.keys(), (QStringList{QStringLiteral("en-US"), ctlKo}));
+    EXPECT_EQ(rig.c().drafts().selectedLanguage(), ctlKo);
+    ASSERT_EQ(rig.c().history().history().size(), 1);
+    EXPECT_EQ(rig.c().history().history()[0].info,
+              (QMap<QString, QString>{{QStringLiteral("languages"), QStringLiteral("2")},
+                                      {QStringLiteral("tracks"), QStringLiteral("3")},
+                                      {QStringLiteral("shots"), QStringLiteral("3")}}));
+    EXPECT_EQ(rig.c().publishing().nextAction().kind, PlayStoreNextAction::Kind::icon) << "en-US has no icon";
 
     // Google Play changes the short and the long description; the user had edited the short one.
-    rig.c().replaceText(QStringLiteral("내 설명"), ctlKo, PlayStoreField::shortDescription);
+    rig.c().drafts().replaceText(QStringLiteral("내 설명"), ctlKo, PlayStoreField::shortDescription);
     QJsonObject ko = rig.console.api.listings[0].toObject();
     ko.insert(QStringLiteral("shortDescription"), QStringLiteral("남이 쓴 설명"));
     ko.insert(QStringLiteral("fullDescription"), QStringLiteral("새 긴 설명"));
     rig.console.api.listings.replace(0, ko);
     rig.load();
-    EXPECT_EQ(rig.c().history().size(), 1);
-    EXPECT_EQ(rig.c().draft()->value(ctlKo, PlayStoreField::fullDescription), QStringLiteral("새 긴 설명"));
-    EXPECT_EQ(rig.c().fieldState(ctlKo, PlayStoreField::shortDescription),
+    EXPECT_EQ(rig.c().history().history().size(), 1);
+    EXPECT_EQ(rig.c().drafts().draft()->value(ctlKo, PlayStoreField::fullDescription), QStringLiteral("새 긴 설명"));
+    EXPECT_EQ(rig.c().drafts().fieldState(ctlKo, PlayStoreField::shortDescription),
               (PlayStoreFieldState{PlayStoreFieldState::Conflict{QStringLiteral("남이 쓴 설명")}}));
-    rig.c().keepMyText(ctlKo, PlayStoreField::shortDescription);
-    EXPECT_EQ(rig.c().fieldState(ctlKo, PlayStoreField::shortDescription), (PlayStoreFieldState{PlayStoreFieldState::Edited{}}));
+    rig.c().drafts().keepMyText(ctlKo, PlayStoreField::shortDescription);
+    EXPECT_EQ(rig.c().drafts().fieldState(ctlKo, PlayStoreField::shortDescription),
+              (PlayStoreFieldState{PlayStoreFieldState::Edited{}}));
 
     // A failed read keeps what was read; a silent one says nothing.
     rig.console.api.insertReply = FakeWebServer::Reply::json(500, "{}");
     rig.load(true);
-    EXPECT_TRUE(rig.c().errorText().isEmpty());
+    EXPECT_TRUE(rig.c().status().errorText().isEmpty());
     rig.load();
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요."));
-    EXPECT_TRUE(rig.c().snapshot());
-    EXPECT_FALSE(rig.c().isLoading());
+    EXPECT_EQ(rig.c().status().errorText(),
+              QStringLiteral("Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요."));
+    EXPECT_TRUE(rig.c().listing().snapshot());
+    EXPECT_FALSE(rig.c().listing().isLoading());
 
     // Another app: everything of the first goes, the settings remember the name as typed.
-    rig.c().setPackageName(QStringLiteral(" com.other.app"));
-    EXPECT_FALSE(rig.c().snapshot());
-    EXPECT_FALSE(rig.c().draft());
+    rig.c().listing().setPackageName(QStringLiteral(" com.other.app"));
+    EXPECT_FALSE(rig.c().listing().snapshot());
+    EXPECT_FALSE(rig.c().drafts().draft());
     EXPECT_EQ(PlaySettings::selectedPackage.read(*rig.defaults), QStringLiteral(" com.other.app"));
 }
 
 TEST(PlayStoreController, SaveWritesThePlanInOneEditAndEmptiesTheDraft) {
     ControllerRig rig;
     rig.load();
-    rig.c().replaceText(QStringLiteral("새 이름"), ctlKo, PlayStoreField::title);
-    rig.c().addLanguage(QStringLiteral("ja-JP"), ctlKo);
+    rig.c().drafts().replaceText(QStringLiteral("새 이름"), ctlKo, PlayStoreField::title);
+    rig.c().drafts().addLanguage(QStringLiteral("ja-JP"), ctlKo);
     const QString staged = rig.addImage(ctlKo, PlayStoreImageType::phoneScreenshots, "shot.png");
-    EXPECT_EQ(rig.c().pendingChangeCount(), 3);
+    EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 3);
 
-    const std::optional<PlayStoreSync::Plan> plan = rig.c().plan();
+    const std::optional<PlayStoreSync::Plan> plan = rig.c().drafts().plan();
     ASSERT_TRUE(plan);
     QStringList table;
     for (const auto &change : plan->textChanges)
@@ -85,22 +88,23 @@ TEST(PlayStoreController, SaveWritesThePlanInOneEditAndEmptiesTheDraft) {
     EXPECT_TRUE(plan->problems.isEmpty());
 
     rig.console.api.storeLog.clear();
-    SyncWait::run(rig.c().saveAndSendForReview());
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
     EXPECT_EQ(rig.console.api.storeLog.mid(0, 3),
               (QStringList{QStringLiteral("PUT listings/ja-JP"), QStringLiteral("PATCH listings/ko-KR"),
                            QStringLiteral("POST listings/ko-KR/phoneScreenshots")}));
     EXPECT_EQ(rig.console.api.committedEdits.size(), 1);
-    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다."));
-    EXPECT_TRUE(rig.c().errorText().isEmpty()) << rig.c().errorText().toStdString();
-    EXPECT_TRUE(rig.c().busyAction().isEmpty());
-    EXPECT_FALSE(rig.c().uploadProgress());
-    EXPECT_EQ(rig.c().pendingChangeCount(), 0);
+    EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다."));
+    EXPECT_TRUE(rig.c().status().errorText().isEmpty()) << rig.c().status().errorText().toStdString();
+    EXPECT_TRUE(rig.c().status().busyAction().isEmpty());
+    EXPECT_FALSE(rig.c().publishing().uploadProgress());
+    EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
     EXPECT_FALSE(QFileInfo::exists(staged));
-    EXPECT_EQ(rig.c().selectedLanguage(), QStringLiteral("ja-JP"));
-    EXPECT_EQ(rig.c().snapshot()->listing(ctlKo)->texts.value(PlayStoreField::title), QStringLiteral("새 이름"));
-    EXPECT_EQ(rig.c().snapshot()->imagesOf(ctlKo, PlayStoreImageType::phoneScreenshots).size(), 3);
-    EXPECT_EQ(rig.c().history().first().displayTitle(), QStringLiteral("Google Play 에 저장 및 검토"));
-    EXPECT_EQ(rig.c().history().first().displayDetail(), QStringLiteral("문구 1개 · 이미지 1개"));
+    EXPECT_EQ(rig.c().drafts().selectedLanguage(), QStringLiteral("ja-JP"));
+    EXPECT_EQ(rig.c().listing().snapshot()->listing(ctlKo)->texts.value(PlayStoreField::title),
+              QStringLiteral("새 이름"));
+    EXPECT_EQ(rig.c().listing().snapshot()->imagesOf(ctlKo, PlayStoreImageType::phoneScreenshots).size(), 3);
+    EXPECT_EQ(rig.c().history().history().first().displayTitle(), QStringLiteral("Google Play 에 저장 및 검토"));
+    EXPECT_EQ(rig.c().history().history().first().displayDetail(), QStringLiteral("문구 1개 · 이미지 1개"));
     EXPECT_TRUE(rig.console.api.problems.isEmpty()) << rig.console.api.problems.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -119,78 +123,80 @@ TEST(PlayStoreController, AFailureAtAnyWriteLeavesTheWholeDraft) {
     for (const auto &step : steps) {
         ControllerRig rig;
         rig.load();
-        rig.c().replaceText(QStringLiteral("새 이름"), ctlKo, PlayStoreField::title);
-        rig.c().addLanguage(QStringLiteral("ja-JP"), ctlKo);
+        rig.c().drafts().replaceText(QStringLiteral("새 이름"), ctlKo, PlayStoreField::title);
+        rig.c().drafts().addLanguage(QStringLiteral("ja-JP"), ctlKo);
         rig.addImage(ctlKo, PlayStoreImageType::phoneScreenshots, "shot.png");
-        const PlayStoreDraft before = *rig.c().draft();
+        const PlayStoreDraft before = *rig.c().drafts().draft();
         const QStringList staged = rig.stagedFiles();
         const QJsonArray listings = rig.console.api.listings;
         step.fault(rig.console.api);
-        SyncWait::run(rig.c().saveAndSendForReview());
-        EXPECT_EQ(*rig.c().draft(), before) << step.step;
+        SyncWait::run(rig.c().publishing().saveAndSendForReview());
+        EXPECT_EQ(*rig.c().drafts().draft(), before) << step.step;
         EXPECT_EQ(rig.stagedFiles(), staged) << step.step;
         EXPECT_EQ(rig.console.api.listings, listings) << step.step << ": nothing of an uncommitted edit is live";
-        EXPECT_EQ(rig.c().history().size(), 1) << step.step;
-        EXPECT_FALSE(rig.c().errorText().isEmpty()) << step.step;
-        EXPECT_TRUE(rig.c().busyAction().isEmpty()) << step.step;
-        EXPECT_FALSE(rig.c().uploadProgress()) << step.step;
+        EXPECT_EQ(rig.c().history().history().size(), 1) << step.step;
+        EXPECT_FALSE(rig.c().status().errorText().isEmpty()) << step.step;
+        EXPECT_TRUE(rig.c().status().busyAction().isEmpty()) << step.step;
+        EXPECT_FALSE(rig.c().publishing().uploadProgress()) << step.step;
     }
 }
 
 TEST(PlayStoreController, ProblemsBlockTheSaveAndAHeldReviewIsSavedWithANotice) {
     ControllerRig rig;
     rig.load();
-    rig.c().replaceText(QString(31, QLatin1Char('t')), ctlKo, PlayStoreField::title);
-    rig.c().replaceText(QString(81, QLatin1Char('s')), ctlKo, PlayStoreField::shortDescription);
-    rig.c().replaceText(QStringLiteral("새 긴 설명"), ctlKo, PlayStoreField::fullDescription);
-    SyncWait::run(rig.c().saveAndSendForReview());
-    EXPECT_EQ(rig.c().errorText().split(QLatin1Char('\n')).size(), 2);
+    rig.c().drafts().replaceText(QString(31, QLatin1Char('t')), ctlKo, PlayStoreField::title);
+    rig.c().drafts().replaceText(QString(81, QLatin1Char('s')), ctlKo, PlayStoreField::shortDescription);
+    rig.c().drafts().replaceText(QStringLiteral("새 긴 설명"), ctlKo, PlayStoreField::fullDescription);
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_EQ(rig.c().status().errorText().split(QLatin1Char('\n')).size(), 2);
     EXPECT_TRUE(rig.console.api.committedEdits.isEmpty());
 
-    rig.c().undoTextChange(ctlKo, PlayStoreField::title);
-    rig.c().undoTextChange(ctlKo, PlayStoreField::shortDescription);
+    rig.c().drafts().undoTextChange(ctlKo, PlayStoreField::title);
+    rig.c().drafts().undoTextChange(ctlKo, PlayStoreField::shortDescription);
     rig.console.api.commitReplies.push_back(FakeWebServer::Reply::json(
         400, R"({"error":{"code":400,"status":"FAILED_PRECONDITION","message":"Please set ChangesNotSentForReview to true."}})"));
-    SyncWait::run(rig.c().saveAndSendForReview());
-    EXPECT_EQ(rig.c().toastMessage(), QStringLiteral("Google Play 에 저장했습니다."));
-    EXPECT_FALSE(rig.c().reviewNotice().isEmpty());
-    EXPECT_EQ(rig.c().history().first().info->value(QStringLiteral("playHeldReview")), QStringLiteral("1"));
-    EXPECT_EQ(rig.c().history().first().info->value(QStringLiteral("notSentForReview")), QStringLiteral("1"));
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("Google Play 에 저장했습니다."));
+    EXPECT_FALSE(rig.c().publishing().reviewNotice().isEmpty());
+    EXPECT_EQ(rig.c().history().history().first().info->value(QStringLiteral("playHeldReview")), QStringLiteral("1"));
+    EXPECT_EQ(rig.c().history().history().first().info->value(QStringLiteral("notSentForReview")), QStringLiteral("1"));
 }
 
 TEST(PlayStoreController, ImageEditsStageFilesAndRemoveOnlyTheirOwn) {
     ControllerRig rig;
     const QString icon = rig.png(QStringLiteral("x.png"), 512, 512);
-    SyncWait::run(rig.c().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, false));
+    SyncWait::run(rig.c().images().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, false));
     EXPECT_TRUE(rig.stagedFiles().isEmpty()) << "no draft before the first read";
     rig.load();
-    SyncWait::run(rig.c().addImageFiles({rig.console.file(QStringLiteral("a.gif"), "g")}, ctlKo,
-                                        PlayStoreImageType::phoneScreenshots, false));
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("a.gif: PNG 또는 JPEG 만 올릴 수 있습니다."));
-    SyncWait::run(rig.c().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, false));
-    EXPECT_EQ(rig.c().errorText(),
+    SyncWait::run(rig.c().images().addImageFiles({rig.console.file(QStringLiteral("a.gif"), "g")}, ctlKo,
+                                                 PlayStoreImageType::phoneScreenshots, false));
+    EXPECT_EQ(rig.c().status().errorText(), QStringLiteral("a.gif: PNG 또는 JPEG 만 올릴 수 있습니다."));
+    SyncWait::run(rig.c().images().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, false));
+    EXPECT_EQ(rig.c().status().errorText(),
               QStringLiteral("아이콘은 최대 1장까지입니다. 지금 1장이라 0장만 더 담을 수 있습니다."));
-    SyncWait::run(rig.c().addImageFiles({icon}, QStringLiteral("ja-JP"), PlayStoreImageType::icon, false));
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요."));
+    SyncWait::run(rig.c().images().addImageFiles({icon}, QStringLiteral("ja-JP"), PlayStoreImageType::icon, false));
+    EXPECT_EQ(rig.c().status().errorText(),
+              QStringLiteral("이 언어에는 스토어 설명이 없어 이미지를 붙일 수 없습니다. 먼저 문구를 만드세요."));
 
-    SyncWait::run(rig.c().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, true));
-    ASSERT_EQ(rig.c().imageRows(ctlKo, PlayStoreImageType::icon).size(), 1);
-    EXPECT_TRUE(rig.c().hasImageEdits(ctlKo, PlayStoreImageType::icon));
+    SyncWait::run(rig.c().images().addImageFiles({icon}, ctlKo, PlayStoreImageType::icon, true));
+    ASSERT_EQ(rig.c().images().imageRows(ctlKo, PlayStoreImageType::icon).size(), 1);
+    EXPECT_TRUE(rig.c().images().hasImageEdits(ctlKo, PlayStoreImageType::icon));
     EXPECT_EQ(rig.stagedFiles().size(), 1);
-    rig.c().revertImages(ctlKo, PlayStoreImageType::icon);
-    EXPECT_FALSE(rig.c().hasImageEdits(ctlKo, PlayStoreImageType::icon));
+    rig.c().images().revertImages(ctlKo, PlayStoreImageType::icon);
+    EXPECT_FALSE(rig.c().images().hasImageEdits(ctlKo, PlayStoreImageType::icon));
     EXPECT_TRUE(rig.stagedFiles().isEmpty());
 
     // A path outside the staging folder is never deleted.
     const QString outside = rig.console.file(QStringLiteral("keep.png"), "k");
-    rig.c().images().discard({outside, QDir(rig.c().images().folder()).filePath(QStringLiteral("../settings.json"))});
+    rig.c().images().staging().discard(
+        {outside, QDir(rig.c().images().staging().folder()).filePath(QStringLiteral("../settings.json"))});
     EXPECT_TRUE(QFileInfo::exists(outside));
     EXPECT_TRUE(QFileInfo::exists(rig.folder.filePath(QStringLiteral("settings.json"))));
 
     const QString staged = rig.addImage(ctlKo, PlayStoreImageType::phoneScreenshots, "s.png");
-    rig.c().discardChanges();
+    rig.c().drafts().discardChanges();
     EXPECT_FALSE(QFileInfo::exists(staged));
-    EXPECT_EQ(rig.c().pendingChangeCount(), 0);
+    EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
 }
 
 TEST(PlayStoreController, DropsTakeFolderFilesAndRefuseOtherKinds) {
@@ -204,19 +210,19 @@ TEST(PlayStoreController, DropsTakeFolderFilesAndRefuseOtherKinds) {
     const QString img2 = rig.png(QStringLiteral("img2.png"));
     const QString gif = rig.console.file(QStringLiteral("anim.gif"), "g");
 
-    SyncWait::run(rig.c().addDroppedItems({img2, gif}, ctlKo, PlayStoreImageType::phoneScreenshots));
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("PNG 또는 JPEG 만 담을 수 있습니다: anim.gif"));
-    EXPECT_EQ(rig.c().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots).size(), 2);
+    SyncWait::run(rig.c().images().addDroppedItems({img2, gif}, ctlKo, PlayStoreImageType::phoneScreenshots));
+    EXPECT_EQ(rig.c().status().errorText(), QStringLiteral("PNG 또는 JPEG 만 담을 수 있습니다: anim.gif"));
+    EXPECT_EQ(rig.c().images().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots).size(), 2);
 
-    SyncWait::run(rig.c().addDroppedItems({drop, img2}, ctlKo, PlayStoreImageType::phoneScreenshots));
+    SyncWait::run(rig.c().images().addDroppedItems({drop, img2}, ctlKo, PlayStoreImageType::phoneScreenshots));
     QStringList names;
-    for (const PlayStoreImageRow &row : rig.c().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots))
+    for (const PlayStoreImageRow &row : rig.c().images().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots))
         names << row.item.displayName();
     EXPECT_EQ(names, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("img2.png"), QStringLiteral("img10.png")}));
-    const QList<PlayStoreImageRow> rows = rig.c().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots);
+    const QList<PlayStoreImageRow> rows = rig.c().images().imageRows(ctlKo, PlayStoreImageType::phoneScreenshots);
     EXPECT_FALSE(rows[0].previewURL()) << "the fake's images carry no address";
     EXPECT_EQ(rows[2].previewURL(), QUrl::fromLocalFile(rows[2].item.path));
-    EXPECT_EQ(rig.c().imageLanguageRows(QStringLiteral("en-US"), PlayStoreImageType::phoneScreenshots),
+    EXPECT_EQ(rig.c().images().imageLanguageRows(QStringLiteral("en-US"), PlayStoreImageType::phoneScreenshots),
               (QList<std::pair<QString, int>>{{ctlKo, 4}}));
 }
 
@@ -237,7 +243,7 @@ TEST(PlayStoreController, AReadThatEndsAfterTheControllerWentTouchesNothing) {
     options.stagingDirectory = rig.folder.filePath(QStringLiteral("staging-gone"));
     options.credentialsUsable = [](const PlayPublishConfig &) { return true; };
     auto controller = std::make_unique<PlayStoreReleaseController>(*rig.defaults, *rig.settings, api, options);
-    controller->load(false);
+    controller->listing().load(false);
     ASSERT_TRUE(asked);
     controller.reset();
     answer.setObjectName(QStringLiteral("answered"));

@@ -42,8 +42,8 @@ struct EdgeImages {
         rig.console.api.listings = listings;
         rig.console.api.images.clear();
         rig.load();
-        rig.c().setImageType(PlayStoreImageType::phoneScreenshots);
-        section.reset(PlayStoreImagesSource::makePage(rig.c(), images));
+        rig.c().images().setImageType(PlayStoreImageType::phoneScreenshots);
+        section.reset(PlayStoreImagesSource::makePage(rig.c().parts(), images));
         section->resize(width, 860);
         section->show();
     }

@@ -42,7 +42,7 @@ using ImgType = PlayStoreImageType;
 
 QStringList imageRowIDs(PlayStoreReleaseController &c, const QString &language, ImgType type) {
     QStringList ids;
-    for (const PlayStoreImageRow &row : c.imageRows(language, type))
+    for (const PlayStoreImageRow &row : c.images().imageRows(language, type))
         ids << row.id();
     return ids;
 }
@@ -100,8 +100,8 @@ struct ShownImages {
             consoleImagesOf({"a", "b", "c"}).value(QLatin1String("images")).toArray();
         if (!withListings) rig.console.api.listings = QJsonArray{};
         rig.load();
-        rig.c().setImageType(ImgType::phoneScreenshots);
-        section.reset(PlayStoreImagesSource::makePage(rig.c(), images));
+        rig.c().images().setImageType(ImgType::phoneScreenshots);
+        section.reset(PlayStoreImagesSource::makePage(rig.c().parts(), images));
         section->resize(1280, 800);
         section->show();
         QCoreApplication::processEvents();
@@ -133,7 +133,7 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
         {ImgType::featureGraphic, QStringLiteral("0 / 1"), true},
     };
     for (const auto &c : cases) {
-        shown.c().setImageType(c.type);
+        shown.c().images().setImageType(c.type);
         for (PlayImageTypeTile *tile : PlayStoreImagesSource::of(section).typeTiles())
             if (tile->type() == c.type) {
                 EXPECT_EQ(tile->countText(), c.count) << playStoreImageTypeKey(c.type).toStdString();
@@ -141,7 +141,7 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
             }
         EXPECT_EQ(section.addButton()->isEnabled(), c.canAdd) << playStoreImageTypeKey(c.type).toStdString();
     }
-    shown.c().setImageType(ImgType::phoneScreenshots);
+    shown.c().images().setImageType(ImgType::phoneScreenshots);
     ASSERT_EQ(section.localeChips().size(), 2);
     auto *first = static_cast<StoreShotLocaleChip *>(section.localeChips().at(0));
     auto *second = static_cast<StoreShotLocaleChip *>(section.localeChips().at(1));
@@ -150,7 +150,7 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
     EXPECT_EQ(first->count(), 3);
     EXPECT_EQ(second->count(), 0);
     second->click();
-    EXPECT_EQ(shown.c().selectedLanguage(), std::optional<QString>(QStringLiteral("en-US")));
+    EXPECT_EQ(shown.c().drafts().selectedLanguage(), std::optional<QString>(QStringLiteral("en-US")));
     EXPECT_TRUE(section.shownContent()->isAncestorOf(section.emptyState())) << "en-US has no screenshots";
     // Its empty frames are numbered as the store counts screenshots, from 1.
     const QList<StoreImageTemplates *> templates = section.emptyState()->findChildren<StoreImageTemplates *>();
@@ -163,7 +163,7 @@ TEST(PlayStoreImagesView, TypesAndLanguagesCountTheImagesOfTheOtherChoice) {
     // Sizing: the portrait types get three more columns, and the grid never counts below 480.
     EXPECT_EQ(section.columnCount(), 7);
     EXPECT_NEAR(section.cellHeight(300), (480.0 - 108) / 7 / 0.5625, 0.01);
-    shown.c().setImageType(ImgType::featureGraphic);
+    shown.c().images().setImageType(ImgType::featureGraphic);
     EXPECT_EQ(section.columnCount(), 4);
     EXPECT_NEAR(section.cellHeight(1000), (1000.0 - 54) / 4 / 2.048, 0.01);
 }
@@ -319,10 +319,11 @@ TEST(PlayStoreImagesView, DraggingATileWritesTheNewOrderOnceAndOnlyWhenItChanged
         ASSERT_EQ(grid.tiles().size(), 3);
         EXPECT_TRUE(shown.section->reorderHint()->isVisibleTo(shown.section.get()));
         dragImage(grid, QString::fromLatin1(c.dragged), c.over, [&] {
-            EXPECT_FALSE(shown.c().hasImageEdits(imagesKo, ImgType::phoneScreenshots)) << c.dragged << ": nothing before the end";
+            EXPECT_FALSE(shown.c().images().hasImageEdits(imagesKo, ImgType::phoneScreenshots))
+                << c.dragged << ": nothing before the end";
         });
         if (c.expected.isEmpty()) {
-            EXPECT_FALSE(shown.c().hasImageEdits(imagesKo, ImgType::phoneScreenshots)) << c.dragged;
+            EXPECT_FALSE(shown.c().images().hasImageEdits(imagesKo, ImgType::phoneScreenshots)) << c.dragged;
             EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), QStringList({"a", "b", "c"})) << c.dragged;
             continue;
         }
@@ -346,19 +347,20 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     ShownImages shown;
     const QString png = shown.rig.png(QStringLiteral("drop.png"));
     // A full type refuses the drop before the files are read, and the frame says why.
-    shown.c().setImageType(ImgType::icon);
+    shown.c().images().setImageType(ImgType::icon);
     EXPECT_TRUE(shown.section->isFull());
     EXPECT_FALSE(dropImageFiles(*shown.section->dropArea(), {png}));
     EXPECT_EQ(shown.section->dropLabel(false), QStringLiteral("더 담을 수 없습니다 (편집할 수 없거나 최대 장수입니다)"));
     EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::icon), QStringList{QStringLiteral("i")});
 
     // With room, the dropped file lands behind the others.
-    shown.c().setImageType(ImgType::phoneScreenshots);
+    shown.c().images().setImageType(ImgType::phoneScreenshots);
     EXPECT_EQ(shown.section->dropLabel(true), QStringLiteral("여기에 놓으면 ko-KR · 휴대전화 스크린샷 에 담습니다"));
     EXPECT_TRUE(dropImageFiles(*shown.section->dropArea(), {png}));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().imageRows(imagesKo, ImgType::phoneScreenshots).size() == 4; }));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return shown.c().images().imageRows(imagesKo, ImgType::phoneScreenshots).size() == 4; }));
     EXPECT_TRUE(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots).last().startsWith(QStringLiteral("local:")));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().busyAction().isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().status().busyAction().isEmpty(); }));
 
     // While another action holds the controller, the images stay as they are.
     std::optional<PlayEditGate::Lease> lease = shown.rig.console.gate.tryAcquire(PlayEditGate::Holder::upload);
@@ -368,8 +370,8 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     draft.track = QStringLiteral("qa");
     draft.versionCodes = {QStringLiteral("13")};
     draft.status = PlayStoreTrackStatus::of(PlayStoreTrackStatus::Kind::completed);
-    shown.c().releaseToTrack(draft);
-    ASSERT_FALSE(shown.c().busyAction().isEmpty());
+    shown.c().publishing().releaseToTrack(draft);
+    ASSERT_FALSE(shown.c().status().busyAction().isEmpty());
     EXPECT_FALSE(shown.section->source().canEdit());
     EXPECT_FALSE(shown.section->addButton()->isEnabled());
     EXPECT_FALSE(shown.section->revertButton()->isVisibleTo(shown.section.get()));
@@ -380,7 +382,7 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     dragImage(*shown.section->grid(), QStringLiteral("a"), {QStringLiteral("c")});
     EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), before);
     lease.reset();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().busyAction().isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().status().busyAction().isEmpty(); }));
 }
 
 // The question before removing all, and what it says stays, read their count in each language's
@@ -437,7 +439,7 @@ TEST(PlayStoreImagesView, RemovingAllAsksFirstAndRevertingBringsTheImagesBack) {
     ASSERT_EQ(dialog->otherButtons().size(), 1);
     dialog->otherButtons().first()->click();
     EXPECT_TRUE(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots).isEmpty());
-    EXPECT_TRUE(shown.c().hasImageEdits(imagesKo, ImgType::phoneScreenshots));
+    EXPECT_TRUE(shown.c().images().hasImageEdits(imagesKo, ImgType::phoneScreenshots));
     EXPECT_EQ(section.selectedIndex(), 0);
     EXPECT_TRUE(section.revertButton()->isVisibleTo(&section));
     EXPECT_TRUE(section.noticeTexts().first().startsWith(QStringLiteral("이 언어의 이미지 변경은 아직 보내지 않았습니다.")));
@@ -495,7 +497,8 @@ TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
     // A Google Play image replaced by a file keeps its place and says so.
     source.reuploadWith(QStringLiteral("a"), shown.rig.png(QStringLiteral("again.png")));
     ASSERT_TRUE(TestSupport::waitUntil([&] {
-        return shown.c().imageRows(imagesKo, ImgType::phoneScreenshots).first().item.kind == PlayStoreImageItem::Kind::restaged;
+        return shown.c().images().imageRows(imagesKo, ImgType::phoneScreenshots).first().item.kind ==
+               PlayStoreImageItem::Kind::restaged;
     }));
     section.setSelectedIndex(0);
     EXPECT_EQ(gallery.detailValues().at(2), QStringLiteral("원본 파일로 다시 올림"));
@@ -520,7 +523,7 @@ TEST(PlayStoreImagesView, FortyLanguagesGiveWayToAMenuOfThemAll) {
     rig.console.api.listings = listings;
     rig.load();
     StorePreviewImages images;
-    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(rig.c(), images));
+    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(rig.c().parts(), images));
     section->resize(1280, 860);
     section->show();
     ASSERT_EQ(section->localeChips().size(), 40);
@@ -545,22 +548,22 @@ TEST(PlayStoreImagesView, APictureFitUnderWayShowsWhereItWillLandWithItsCount) {
     const QStringList pictures{shown.rig.png(QStringLiteral("new-1.png"), 1080, 1920),
                                shown.rig.png(QStringLiteral("new-2.png"), 1080, 1920)};
     QStringList seen;
-    QObject::connect(&shown.c(), &PlayStoreReleaseController::changed, &section, [&] {
+    QObject::connect(&shown.c().status(), &PlayStoreReleaseStatus::changed, &section, [&] {
         if (!section.noticeTexts().isEmpty()) seen << section.noticeTexts().first();
     });
     std::optional<QCoro::Task<void>> adding;
     {
         HeldPool hold(storePictureQueue().pool());
-        adding.emplace(shown.c().addImageFiles(pictures, imagesKo, ImgType::phoneScreenshots, false));
+        adding.emplace(shown.c().images().addImageFiles(pictures, imagesKo, ImgType::phoneScreenshots, false));
         ASSERT_FALSE(section.noticeTexts().isEmpty());
         EXPECT_EQ(section.noticeTexts().first(), QStringLiteral("그림 2장을 규격에 맞추는 중입니다 (0/2). 끝나면 여기에 담깁니다."));
         EXPECT_FALSE(section.canAdd());
         EXPECT_EQ(section.dropLabel(false), ImageFitRun::busyRefusal());
-        shown.c().setSelectedLanguage(QStringLiteral("en-US"));
+        shown.c().drafts().setSelectedLanguage(QStringLiteral("en-US"));
         ASSERT_FALSE(section.noticeTexts().isEmpty());
         EXPECT_EQ(section.noticeTexts().first(),
                   QStringLiteral("ko-KR · 휴대전화 스크린샷 에 담을 그림 2장을 규격에 맞추는 중입니다 (0/2)."));
-        shown.c().setSelectedLanguage(imagesKo);
+        shown.c().drafts().setSelectedLanguage(imagesKo);
     }
     SyncWait::run(std::move(*adding));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return section.entries().size() == 5; }));

@@ -91,46 +91,47 @@ TEST(PlayStoreReleaseView, ShowsThePromptForWhatIsMissingAndSetupAlways) {
         {"setup without a package", QString(), false, false, true, Content::setup},
     };
     for (const Case &c : cases) {
-        v.c().setSection(c.setup ? PlayStoreReleaseController::Section::setup : PlayStoreReleaseController::Section::text);
-        v.c().setPackageName(c.package);
+        v.c().navigation().setSection(c.setup ? PlayStoreReleaseNavigation::Section::setup
+                                              : PlayStoreReleaseNavigation::Section::text);
+        v.c().listing().setPackageName(c.package);
         v.rig.credentials = c.credentials;
         if (c.read)
             v.rig.load();
-        v.c().setTextMode(PlayStoreReleaseController::TextMode::byField); // any change redraws
-        v.c().setTextMode(PlayStoreReleaseController::TextMode::byLanguage);
+        v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byField); // any change redraws
+        v.c().navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byLanguage);
         EXPECT_EQ(v.view->content(), c.content) << c.what;
         EXPECT_EQ(v.view->reloadButton()->isEnabled(), !TextRules::trimmed(c.package).isEmpty()) << c.what;
     }
     // A read that fails says why above the not-yet-read prompt.
-    v.c().setSection(PlayStoreReleaseController::Section::home);
-    v.c().setPackageName(QStringLiteral("com.missing.app"));
+    v.c().navigation().setSection(PlayStoreReleaseNavigation::Section::home);
+    v.c().listing().setPackageName(QStringLiteral("com.missing.app"));
     v.rig.credentials = true;
     v.rig.load();
     EXPECT_EQ(v.view->content(), Content::notYetRead);
     ASSERT_TRUE(v.view->errorNotice());
-    EXPECT_FALSE(v.c().errorText().isEmpty());
+    EXPECT_FALSE(v.c().status().errorText().isEmpty());
 }
 
 TEST(PlayStoreReleaseView, PackageNameAppliesWhenDoneAndAsksBeforeDroppingChanges) {
     ViewRig v;
-    v.c().setPackageName(QString());
+    v.c().listing().setPackageName(QString());
     v.view->show();
     PlayPackageNameField *field = v.view->packageField();
     ASSERT_TRUE(field);
     QTest::keyClicks(field->edit(), QStringLiteral("a_1"));
-    EXPECT_TRUE(v.c().packageName().isEmpty()) << "nothing applies per key";
+    EXPECT_TRUE(v.c().listing().packageName().isEmpty()) << "nothing applies per key";
     EXPECT_TRUE(field->messageLabel()->isVisibleTo(field));
     QTest::keyClick(field->edit(), Qt::Key_Return);
-    EXPECT_EQ(v.c().packageName(), QStringLiteral("a_1"));
+    EXPECT_EQ(v.c().listing().packageName(), QStringLiteral("a_1"));
 
     // With unsaved changes the switch is asked for; cancelling keeps the app and its changes.
     const QString package = v.rig.console.api.package;
-    v.c().setPackageName(package);
+    v.c().listing().setPackageName(package);
     v.rig.load();
-    v.c().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    v.c().drafts().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
     // With a package name the setup section asks for it in the step that connects the app.
-    v.c().setSetupStep(PlayStoreSetup::Step::connectThisApp);
-    v.c().setSection(PlayStoreReleaseController::Section::setup);
+    v.c().setup().setSetupStep(PlayStoreSetup::Step::connectThisApp);
+    v.c().navigation().setSection(PlayStoreReleaseNavigation::Section::setup);
     field = v.view->packageField();
     ASSERT_TRUE(field);
     EXPECT_EQ(field->text(), package);
@@ -138,19 +139,19 @@ TEST(PlayStoreReleaseView, PackageNameAppliesWhenDoneAndAsksBeforeDroppingChange
         typeAndLeave(*field, QStringLiteral("com.other.app"));
         VeskDialog *dialog = nullptr;
         ASSERT_TRUE(TestSupport::waitUntil([&] { return (dialog = openDialog()) != nullptr; }, 5000));
-        EXPECT_EQ(v.c().packageName(), package) << "nothing changes while asking";
+        EXPECT_EQ(v.c().listing().packageName(), package) << "nothing changes while asking";
         ASSERT_EQ(dialog->otherButtons().size(), 1);
         EXPECT_NE(dialog->defaultButton(), dialog->otherButtons().first()) << "never the Return default";
         (confirm ? dialog->otherButtons().first() : dialog->cancelButton())->click();
         EXPECT_TRUE(TestSupport::waitUntil([] { return openDialog() == nullptr; }, 5000));
         if (!confirm) {
-            EXPECT_EQ(v.c().packageName(), package);
-            EXPECT_EQ(v.c().pendingChangeCount(), 1);
+            EXPECT_EQ(v.c().listing().packageName(), package);
+            EXPECT_EQ(v.c().drafts().pendingChangeCount(), 1);
             EXPECT_EQ(field->text(), package) << "the field shows the app still in use";
         }
     }
-    EXPECT_EQ(v.c().packageName(), QStringLiteral("com.other.app"));
-    EXPECT_EQ(v.c().pendingChangeCount(), 0);
+    EXPECT_EQ(v.c().listing().packageName(), QStringLiteral("com.other.app"));
+    EXPECT_EQ(v.c().drafts().pendingChangeCount(), 0);
 }
 
 // A blank typed after the name of the app shown names the same app: nothing is asked, and its
@@ -159,9 +160,9 @@ TEST(PlayStoreReleaseView, AStrayBlankInThePackageNameAsksNothingAndDropsNothing
     ViewRig v;
     v.view->show();
     v.rig.load();
-    v.c().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
-    v.c().setSetupStep(PlayStoreSetup::Step::connectThisApp);
-    v.c().setSection(PlayStoreReleaseController::Section::setup);
+    v.c().drafts().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    v.c().setup().setSetupStep(PlayStoreSetup::Step::connectThisApp);
+    v.c().navigation().setSection(PlayStoreReleaseNavigation::Section::setup);
     PlayPackageNameField *field = v.view->packageField();
     ASSERT_TRUE(field);
     field->edit()->setFocus();
@@ -170,28 +171,29 @@ TEST(PlayStoreReleaseView, AStrayBlankInThePackageNameAsksNothingAndDropsNothing
     QTest::keyClick(field->edit(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(openDialog(), nullptr) << "no question about dropping the changes";
-    EXPECT_TRUE(v.c().hasSnapshot());
-    EXPECT_EQ(v.c().pendingChangeCount(), 1);
-    EXPECT_EQ(TextRules::trimmed(v.c().packageName()), v.rig.console.api.package);
+    EXPECT_TRUE(v.c().listing().hasSnapshot());
+    EXPECT_EQ(v.c().drafts().pendingChangeCount(), 1);
+    EXPECT_EQ(TextRules::trimmed(v.c().listing().packageName()), v.rig.console.api.package);
     if (VeskDialog *dialog = openDialog()) dialog->cancelButton()->click();
 }
 
 TEST(PlayStoreReleaseView, PackageNameAppliesOnLeavingTheField) {
     ViewRig v;
-    v.c().setPackageName(QString());
-    v.c().setSection(PlayStoreReleaseController::Section::setup);
-    v.c().setSetupStep(PlayStoreSetup::Step::connectThisApp);
+    v.c().listing().setPackageName(QString());
+    v.c().navigation().setSection(PlayStoreReleaseNavigation::Section::setup);
+    v.c().setup().setSetupStep(PlayStoreSetup::Step::connectThisApp);
     v.view->show();
     QPointer<PlayPackageNameField> field = v.view->packageField();
     ASSERT_TRUE(field);
     field->edit()->setFocus();
     QTest::keyClicks(field->edit(), QStringLiteral("com.left.app"));
-    EXPECT_TRUE(v.c().packageName().isEmpty());
+    EXPECT_TRUE(v.c().listing().packageName().isEmpty());
     // What the field gets when the user clicks or tabs elsewhere.
     QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(field->edit(), &leave);
     // The setup section hands the name on after the field's own event has ended.
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return v.c().packageName() == QStringLiteral("com.left.app"); }, 5000));
+    EXPECT_TRUE(
+        TestSupport::waitUntil([&] { return v.c().listing().packageName() == QStringLiteral("com.left.app"); }, 5000));
 }
 
 TEST(PlayStoreReleaseView, PackagePromptFieldTable) {
@@ -232,7 +234,7 @@ TEST(PlayStoreReleaseView, TheHeaderMenuPicksTheListingLanguage) {
         items << action->text();
     EXPECT_EQ(items, (QStringList{QStringLiteral("ko-KR   데모"), QStringLiteral("en-US   Demo && Co")}));
     languages->actions().at(1)->trigger();
-    EXPECT_EQ(v.c().selectedLanguage(), QStringLiteral("en-US"));
+    EXPECT_EQ(v.c().drafts().selectedLanguage(), QStringLiteral("en-US"));
     delete languages;
 
     v.rig.console.api.listings = QJsonArray();
@@ -260,14 +262,15 @@ TEST(PlayStoreReleaseView, TheBusyBannerFollowsTheRunningActionsText) {
                                {QStringLiteral("url"), host.url(QStringLiteral("/b.png"))}}};
     v.rig.load();
     v.view->show();
-    QObject::connect(&v.c(), &PlayStoreReleaseController::changed, v.view.get(), [&] {
-        const QString busy = v.c().busyAction();
+    QObject::connect(&v.c().status(), &PlayStoreReleaseStatus::changed, v.view.get(), [&] {
+        const QString busy = v.c().status().busyAction();
         if (busy.isEmpty() || !v.view->busyBanner()) return;
         shown << v.view->busyBanner()->title();
         if (v.view->busyBanner()->title() != busy)
             stale << v.view->busyBanner()->title() + QStringLiteral(" ≠ ") + busy;
     });
-    SyncWait::run(v.c().importImages(koKR, QStringLiteral("en-US"), PlayStoreImageType::phoneScreenshots, false));
+    SyncWait::run(
+        v.c().images().importImages(koKR, QStringLiteral("en-US"), PlayStoreImageType::phoneScreenshots, false));
     EXPECT_TRUE(shown.contains(QStringLiteral("ko-KR 이미지를 받는 중… 2 / 2"))) << shown.join(u'\n').toStdString();
     EXPECT_TRUE(stale.isEmpty()) << stale.join(u'\n').toStdString();
 }
@@ -328,7 +331,7 @@ TEST(PlayStoreReleaseView, TheReloadAndThePackageWaitWhileAWriteRuns) {
         PlayStoreReleaseView view(context);
         view.resize(1100, 720);
         view.show();
-        rig.c().setSection(PlayStoreReleaseController::Section::setup);
+        rig.c().navigation().setSection(PlayStoreReleaseNavigation::Section::setup);
         auto *reload = view.findChild<QToolButton *>(QStringLiteral("reloadButton"));
         ASSERT_NE(reload, nullptr);
         const auto fieldsEnabled = [&] {
@@ -341,7 +344,7 @@ TEST(PlayStoreReleaseView, TheReloadAndThePackageWaitWhileAWriteRuns) {
         EXPECT_FALSE(fieldsEnabled().contains(false));
 
         QCoro::Task<void> uploading =
-            rig.c().uploadDataSafetyCSV(QStringLiteral("Question,Answer\n"), QStringLiteral("safety.csv"));
+            rig.c().setup().uploadDataSafetyCSV(QStringLiteral("Question,Answer\n"), QStringLiteral("safety.csv"));
         ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
         EXPECT_FALSE(reload->isEnabled());
         EXPECT_FALSE(fieldsEnabled().contains(true));
@@ -358,7 +361,7 @@ TEST(PlayStoreReleaseView, TheReloadAndThePackageWaitWhileAWriteRuns) {
 // refused picture does not seem to speak of the reviews three sections later; a failure of the
 // whole window (a read of the listing) reads the same on every section.
 TEST(PlayStoreReleaseView, AnErrorLineSaysWhichSectionRaisedIt) {
-    using Section = PlayStoreReleaseController::Section;
+    using Section = PlayStoreReleaseNavigation::Section;
     ViewRig v;
     v.rig.load();
     v.view->show();
@@ -368,27 +371,27 @@ TEST(PlayStoreReleaseView, AnErrorLineSaysWhichSectionRaisedIt) {
         QLabel *text = notice ? notice->findChild<QLabel *>() : nullptr;
         return text ? text->text() : QString();
     };
-    v.c().setSection(Section::images);
+    v.c().navigation().setSection(Section::images);
     const QString icon = v.rig.png(QStringLiteral("x.png"), 512, 512);
-    SyncWait::run(v.c().addImageFiles({icon}, QStringLiteral("ko-KR"), PlayStoreImageType::icon, false));
+    SyncWait::run(v.c().images().addImageFiles({icon}, QStringLiteral("ko-KR"), PlayStoreImageType::icon, false));
     const QString refused = QStringLiteral("아이콘은 최대 1장까지입니다. 지금 1장이라 0장만 더 담을 수 있습니다.");
-    ASSERT_EQ(v.c().errorText(), refused);
+    ASSERT_EQ(v.c().status().errorText(), refused);
     EXPECT_EQ(shownLine(), refused);
     for (const Section elsewhere : {Section::reviews, Section::home, Section::text}) {
-        v.c().setSection(elsewhere);
+        v.c().navigation().setSection(elsewhere);
         EXPECT_EQ(shownLine(), QStringLiteral("「이미지」에서: ") + refused) << int(elsewhere);
     }
-    v.c().setSection(Section::images);
+    v.c().navigation().setSection(Section::images);
     EXPECT_EQ(shownLine(), refused);
 
     // A read of the listing is the whole window's.
-    v.c().setSection(Section::home);
-    v.c().setPackageName(QStringLiteral("com.missing.app"));
+    v.c().navigation().setSection(Section::home);
+    v.c().listing().setPackageName(QStringLiteral("com.missing.app"));
     v.rig.load();
-    const QString failed = v.c().errorText();
+    const QString failed = v.c().status().errorText();
     ASSERT_FALSE(failed.isEmpty());
     for (const Section any : {Section::home, Section::images, Section::setup}) {
-        v.c().setSection(any);
+        v.c().navigation().setSection(any);
         EXPECT_EQ(shownLine(), failed) << int(any);
     }
 }

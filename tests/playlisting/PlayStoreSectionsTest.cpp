@@ -29,8 +29,8 @@
 
 namespace {
 
-using Section = PlayStoreReleaseController::Section;
-using TextMode = PlayStoreReleaseController::TextMode;
+using Section = PlayStoreReleaseNavigation::Section;
+using TextMode = PlayStoreReleaseNavigation::TextMode;
 using Stage = PlayStoreProgressBar::Stage;
 
 PlayStoreRelease release(PlayStoreTrackStatus::Kind status) {
@@ -67,47 +67,48 @@ void type(QWidget *control, const QString &text) {
 TEST(PlayStoreSectionBar, MarksEditsAndCountsUnseenReviewsAndWritesTheSection) {
     ControllerRig rig;
     const auto marks = [&] {
-        const QList<VeskSubMenuBar::Item> items = PlayStoreSectionBar::items(rig.c());
+        const QList<VeskSubMenuBar::Item> items = PlayStoreSectionBar::items(rig.c().parts());
         return std::tuple{items[1].showsDot, items[2].showsDot, items[4].badge};
     };
     EXPECT_EQ(marks(), std::tuple(false, false, 0)) << "no draft, no marks";
     rig.load();
     EXPECT_EQ(marks(), std::tuple(false, false, 0)) << "a draft without edits";
-    rig.c().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    rig.c().drafts().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
     EXPECT_EQ(marks(), std::tuple(true, false, 0));
-    rig.c().replaceText(QStringLiteral("데모"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    rig.c().drafts().replaceText(QStringLiteral("데모"), QStringLiteral("ko-KR"), PlayStoreField::title);
     EXPECT_EQ(marks(), std::tuple(false, false, 0)) << "typing the text back drops the edit";
     // An image edit marks the images, for as long as the draft keeps an image table.
     QList<PlayStoreImageItem> items;
-    for (const PlayStoreImageRow &row : rig.c().imageRows(QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots))
+    for (const PlayStoreImageRow &row :
+         rig.c().images().imageRows(QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots))
         items << row.item;
     ASSERT_EQ(items.size(), 2);
-    rig.c().setImageItems({items[1], items[0]}, QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots);
-    ASSERT_TRUE(rig.c().draft()->imageEdits.has_value());
+    rig.c().images().setImageItems({items[1], items[0]}, QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots);
+    ASSERT_TRUE(rig.c().drafts().draft()->imageEdits.has_value());
     EXPECT_EQ(marks(), std::tuple(false, true, 0));
-    rig.c().setImageItems(items, QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots);
-    EXPECT_EQ(std::get<1>(marks()), rig.c().draft()->imageEdits.has_value());
+    rig.c().images().setImageItems(items, QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots);
+    EXPECT_EQ(std::get<1>(marks()), rig.c().drafts().draft()->imageEdits.has_value());
 
     // What the first read finds is not news; 250 reviews after it are.
     rig.console.api.reviewPages = {consoleReviewPage(QStringLiteral("first"), std::nullopt)};
-    SyncWait::run(rig.c().loadReviews());
+    SyncWait::run(rig.c().reviews().loadReviews());
     EXPECT_EQ(std::get<2>(marks()), 0);
     QJsonArray reviews = rig.console.api.reviewPages.first().value(QLatin1String("reviews")).toArray();
     for (int i = 0; i < 250; ++i)
         reviews.append(consoleReviewPage(QStringLiteral("r%1").arg(i), std::nullopt)
                            .value(QLatin1String("reviews")).toArray().first());
     rig.console.api.reviewPages = {QJsonObject{{QStringLiteral("reviews"), reviews}}};
-    SyncWait::run(rig.c().loadReviews());
+    SyncWait::run(rig.c().reviews().loadReviews());
     EXPECT_EQ(std::get<2>(marks()), 250) << "the count is shown in full";
-    rig.c().reviewDesk().markAllSeen();
+    rig.c().reviews().reviewDesk().markAllSeen();
     EXPECT_EQ(std::get<2>(marks()), 0);
 
-    QSignalSpy spy(&rig.c(), &PlayStoreReleaseController::sectionChanged);
-    PlayStoreSectionBar::choose(rig.c(), 3);
-    EXPECT_EQ(rig.c().section(), Section::tracks);
-    EXPECT_EQ(PlayStoreSectionBar::selection(rig.c()), 3);
-    PlayStoreSectionBar::choose(rig.c(), 3);
-    PlayStoreSectionBar::choose(rig.c(), 9);
+    QSignalSpy spy(&rig.c().navigation(), &PlayStoreReleaseNavigation::sectionChanged);
+    PlayStoreSectionBar::choose(rig.c().parts(), 3);
+    EXPECT_EQ(rig.c().navigation().section(), Section::tracks);
+    EXPECT_EQ(PlayStoreSectionBar::selection(rig.c().parts()), 3);
+    PlayStoreSectionBar::choose(rig.c().parts(), 3);
+    PlayStoreSectionBar::choose(rig.c().parts(), 9);
     EXPECT_EQ(spy.count(), 1) << "the chosen item and an unknown one change nothing";
 
     // The badge widens its item; its absence gives the plain width back.
@@ -171,29 +172,29 @@ TEST(PlayStoreHomeSection, NextStepLeadsToItsSectionOrAsksForTheTray) {
         {Kind::applyChanges, Section::home, true},       {Kind::released, Section::home, false},
     };
     for (const Case &c : cases) {
-        rig.c().setSection(Section::home);
-        const std::optional<QString> action = PlayStoreHomeSection::perform(rig.c(), c.kind);
-        EXPECT_EQ(rig.c().section(), c.section) << int(c.kind);
+        rig.c().navigation().setSection(Section::home);
+        const std::optional<QString> action = PlayStoreHomeSection::perform(rig.c().parts(), c.kind);
+        EXPECT_EQ(rig.c().navigation().section(), c.section) << int(c.kind);
         EXPECT_EQ(action.has_value(), c.tray) << int(c.kind);
     }
 
     // Without a read the next step still asks for a listing, and its button shows the texts.
-    rig.c().setSection(Section::home);
+    rig.c().navigation().setSection(Section::home);
     PlayStoreSnapshot empty;
     empty.packageName = rig.console.api.package;
-    PlayStoreHomeSection blank(rig.c(), empty);
+    PlayStoreHomeSection blank(rig.c().parts(), empty);
     ASSERT_TRUE(blank.nextButton()->isVisibleTo(&blank));
     blank.nextButton()->click();
-    EXPECT_EQ(rig.c().section(), Section::text);
+    EXPECT_EQ(rig.c().navigation().section(), Section::text);
     EXPECT_EQ(blank.appTitle(), rig.console.api.package) << "no listing: the package name is the title";
     EXPECT_EQ(blank.trackLines(), QStringList());
 
     // After a read: the tracks as Google Play has them, and an edit waiting to be applied asks the
     // window for its tray without leaving home.
-    rig.c().setSection(Section::home);
+    rig.c().navigation().setSection(Section::home);
     rig.load();
-    rig.c().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
-    PlayStoreHomeSection home(rig.c(), *rig.c().snapshot());
+    rig.c().drafts().replaceText(QStringLiteral("새 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    PlayStoreHomeSection home(rig.c().parts(), *rig.c().listing().snapshot());
     home.resize(1400, 900);
     home.show();
     EXPECT_EQ(home.appTitle(), QStringLiteral("데모"));
@@ -203,9 +204,9 @@ TEST(PlayStoreHomeSection, NextStepLeadsToItsSectionOrAsksForTheTray) {
     home.nextButton()->click();
     ASSERT_EQ(asked.count(), 1);
     EXPECT_EQ(asked.first().first().toString(), QStringLiteral("tray"));
-    EXPECT_EQ(rig.c().section(), Section::home);
+    EXPECT_EQ(rig.c().navigation().section(), Section::home);
     home.showTracksButton()->click();
-    EXPECT_EQ(rig.c().section(), Section::tracks);
+    EXPECT_EQ(rig.c().navigation().section(), Section::tracks);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return home.cardsSideBySide(); }, 5000)) << "wide enough for two cards";
     home.resize(1100, 900);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return !home.cardsSideBySide(); }, 5000));
@@ -214,14 +215,16 @@ TEST(PlayStoreHomeSection, NextStepLeadsToItsSectionOrAsksForTheTray) {
 TEST(PlayStoreHomeSection, ActivityShowsOnlyThisPackage) {
     ControllerRig rig;
     rig.load();
-    rig.c().recordHistory(PlayStoreHistoryEntry::Kind::replied, QStringLiteral("답글 보냄"), QString(), std::nullopt);
-    const int before = int(rig.c().packageHistory().size());
-    rig.c().setPackageName(QStringLiteral("com.other.app"));
-    rig.c().recordHistory(PlayStoreHistoryEntry::Kind::setup, QStringLiteral("다른 앱"), QString(), std::nullopt);
-    rig.c().setPackageName(rig.console.api.package);
+    rig.c().history().recordHistory(PlayStoreHistoryEntry::Kind::replied, QStringLiteral("답글 보냄"), QString(),
+                                    std::nullopt);
+    const int before = int(rig.c().history().packageHistory().size());
+    rig.c().listing().setPackageName(QStringLiteral("com.other.app"));
+    rig.c().history().recordHistory(PlayStoreHistoryEntry::Kind::setup, QStringLiteral("다른 앱"), QString(),
+                                    std::nullopt);
+    rig.c().listing().setPackageName(rig.console.api.package);
     PlayStoreSnapshot snapshot;
     snapshot.packageName = rig.console.api.package;
-    PlayStoreHomeSection home(rig.c(), snapshot);
+    PlayStoreHomeSection home(rig.c().parts(), snapshot);
     EXPECT_EQ(home.activityTitles().size(), before);
     EXPECT_TRUE(home.activityTitles().contains(QStringLiteral("답글 보냄")));
     EXPECT_FALSE(home.activityTitles().contains(QStringLiteral("다른 앱")));
@@ -230,7 +233,7 @@ TEST(PlayStoreHomeSection, ActivityShowsOnlyThisPackage) {
 TEST(PlayStoreTextSection, TypingReachesTheDraftAndUndoingItLeavesNoEdit) {
     ControllerRig rig;
     rig.load();
-    PlayStoreTextSection section(rig.c(), *rig.c().snapshot());
+    PlayStoreTextSection section(rig.c().parts(), *rig.c().listing().snapshot());
     section.resize(1300, 800);
     section.show();
     PlayStoreFieldEditor *title = section.editor(QStringLiteral("ko-KR"), PlayStoreField::title);
@@ -239,14 +242,15 @@ TEST(PlayStoreTextSection, TypingReachesTheDraftAndUndoingItLeavesNoEdit) {
     EXPECT_EQ(title->counterText(), QStringLiteral("2 / 30"));
 
     type(title->control(), QStringLiteral("새 데모"));
-    EXPECT_EQ(rig.c().draft()->edits.value(QStringLiteral("ko-KR")).value(PlayStoreField::title), QStringLiteral("새 데모"));
+    EXPECT_EQ(rig.c().drafts().draft()->edits.value(QStringLiteral("ko-KR")).value(PlayStoreField::title),
+              QStringLiteral("새 데모"));
     EXPECT_EQ(section.editor(QStringLiteral("ko-KR"), PlayStoreField::title), title) << "the editor stays while typing";
     EXPECT_EQ(title->stateTagText(), QStringLiteral("수정함"));
     EXPECT_TRUE(title->undoButton()->isVisibleTo(title));
     EXPECT_EQ(section.languageRows().first()->editCount(), 1);
 
     type(title->control(), QStringLiteral("데모"));
-    EXPECT_TRUE(rig.c().draft()->edits.isEmpty()) << "the earlier text typed back is no edit";
+    EXPECT_TRUE(rig.c().drafts().draft()->edits.isEmpty()) << "the earlier text typed back is no edit";
     EXPECT_EQ(title->stateTagText(), QString());
     EXPECT_FALSE(title->undoButton()->isVisibleTo(title));
 
@@ -257,7 +261,7 @@ TEST(PlayStoreTextSection, TypingReachesTheDraftAndUndoingItLeavesNoEdit) {
     EXPECT_TRUE(title->isCounterOver());
     title->undoButton()->click();
     EXPECT_EQ(title->shownText(), QStringLiteral("데모"));
-    EXPECT_TRUE(rig.c().draft()->edits.isEmpty());
+    EXPECT_TRUE(rig.c().drafts().draft()->edits.isEmpty());
     EXPECT_EQ(section.editor(QStringLiteral("ko-KR"), PlayStoreField::video)->counterText(), QString());
 
     // Google Play changed the same text meanwhile: the conflict box, and either side can win.
@@ -281,14 +285,15 @@ TEST(PlayStoreTextSection, TypingReachesTheDraftAndUndoingItLeavesNoEdit) {
 
     PlayStoreFieldEditor *full = section.editor(QStringLiteral("ko-KR"), PlayStoreField::fullDescription);
     type(full->control(), QStringLiteral("더 길게"));
-    EXPECT_EQ(rig.c().draft()->value(QStringLiteral("ko-KR"), PlayStoreField::fullDescription), QStringLiteral("더 길게"));
+    EXPECT_EQ(rig.c().drafts().draft()->value(QStringLiteral("ko-KR"), PlayStoreField::fullDescription),
+              QStringLiteral("더 길게"));
 }
 
 TEST(PlayStoreTextSection, WithoutADraftNothingCanBeTypedOrAdded) {
     ControllerRig rig;
     PlayStoreSnapshot snapshot;
     snapshot.packageName = rig.console.api.package;
-    PlayStoreTextSection section(rig.c(), snapshot);
+    PlayStoreTextSection section(rig.c().parts(), snapshot);
     ASSERT_EQ(section.editors().size(), 4) << "four empty fields for the empty language";
     for (PlayStoreFieldEditor *editor : section.editors()) {
         EXPECT_FALSE(editor->control()->isEnabled());
@@ -303,18 +308,18 @@ TEST(PlayStoreTextSection, WithoutADraftNothingCanBeTypedOrAdded) {
 TEST(PlayStoreTextSection, LanguagesModesAndColumns) {
     ControllerRig rig;
     rig.load();
-    PlayStoreTextSection section(rig.c(), *rig.c().snapshot());
+    PlayStoreTextSection section(rig.c().parts(), *rig.c().listing().snapshot());
     section.resize(1300, 800);
     section.show();
 
-    rig.c().addLanguage(QStringLiteral("ja-JP"), QStringLiteral("ko-KR"));
-    rig.c().addLanguage(QStringLiteral("en-US"), std::nullopt);
+    rig.c().drafts().addLanguage(QStringLiteral("ja-JP"), QStringLiteral("ko-KR"));
+    rig.c().drafts().addLanguage(QStringLiteral("en-US"), std::nullopt);
     EXPECT_EQ(section.languages(), (QStringList{QStringLiteral("ko-KR"), QStringLiteral("en-US"), QStringLiteral("ja-JP")}));
     ASSERT_EQ(section.languageRows().size(), 3);
     EXPECT_TRUE(section.languageRows()[2]->isAdded());
     EXPECT_FALSE(section.languageRows()[1]->isAdded());
     EXPECT_EQ(section.currentLanguage(), QStringLiteral("en-US")) << "adding a language shows it";
-    EXPECT_EQ(rig.c().draft()->value(QStringLiteral("ja-JP"), PlayStoreField::title), QStringLiteral("데모"))
+    EXPECT_EQ(rig.c().drafts().draft()->value(QStringLiteral("ja-JP"), PlayStoreField::title), QStringLiteral("데모"))
         << "copied from the base language";
 
     // The sheet never offers a language the list has, whatever its letter case.
@@ -327,14 +332,14 @@ TEST(PlayStoreTextSection, LanguagesModesAndColumns) {
     EXPECT_EQ(offered.size(), PlayStoreTextSection::listingLanguageCatalogue().size() - 3);
     section.addLanguageSheet()->close();
 
-    rig.c().setSelectedLanguage(QStringLiteral("ja-JP"));
+    rig.c().drafts().setSelectedLanguage(QStringLiteral("ja-JP"));
     section.languageRows()[2]->cancelButton()->click();
     EXPECT_EQ(section.currentLanguage(), QStringLiteral("ko-KR")) << "removing the shown language goes to the first";
     EXPECT_TRUE(TestSupport::waitUntil([&] { return section.languageRows().size() == 2; }, 5000));
 
     // By field: a cell per language naming it; a row's press goes back to that language's fields.
-    rig.c().setTextMode(TextMode::byField);
-    rig.c().setSelectedField(PlayStoreField::title);
+    rig.c().navigation().setTextMode(TextMode::byField);
+    rig.c().navigation().setSelectedField(PlayStoreField::title);
     EXPECT_EQ(section.hintText(), QStringLiteral("누르면 그 언어의 모든 필드"));
     ASSERT_EQ(section.editors().size(), 2);
     EXPECT_EQ(section.editors()[1]->language(), QStringLiteral("en-US"));
@@ -343,10 +348,10 @@ TEST(PlayStoreTextSection, LanguagesModesAndColumns) {
     EXPECT_EQ(section.fieldChips()[0]->count(), 2);
     EXPECT_EQ(section.fieldChips()[1]->count(), 0);
     section.fieldChips()[2]->click();
-    EXPECT_EQ(rig.c().selectedField(), PlayStoreField::fullDescription);
-    EXPECT_EQ(rig.c().textMode(), TextMode::byField) << "a chip keeps the mode";
+    EXPECT_EQ(rig.c().navigation().selectedField(), PlayStoreField::fullDescription);
+    EXPECT_EQ(rig.c().navigation().textMode(), TextMode::byField) << "a chip keeps the mode";
     section.languageRows()[1]->click();
-    EXPECT_EQ(rig.c().textMode(), TextMode::byLanguage);
+    EXPECT_EQ(rig.c().navigation().textMode(), TextMode::byLanguage);
     EXPECT_EQ(section.currentLanguage(), QStringLiteral("en-US"));
 
     struct Columns {
@@ -403,9 +408,9 @@ TEST(PlayStoreTextSection, DescriptionEditorsKeepTheirSizeWhileRowsArrive) {
                                     {QStringLiteral("fullDescription"), QStringLiteral("설명 ").repeated(200)}});
     rig.console.api.listings = listings;
     rig.load();
-    rig.c().setTextMode(TextMode::byField);
-    rig.c().setSelectedField(PlayStoreField::title);
-    PlayStoreTextSection section(rig.c(), *rig.c().snapshot());
+    rig.c().navigation().setTextMode(TextMode::byField);
+    rig.c().navigation().setSelectedField(PlayStoreField::title);
+    PlayStoreTextSection section(rig.c().parts(), *rig.c().listing().snapshot());
     section.resize(1280, 860);
     section.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return section.editors().size() == codes.size(); }));
@@ -420,7 +425,7 @@ TEST(PlayStoreTextSection, DescriptionEditorsKeepTheirSizeWhileRowsArrive) {
         }
     } resizes;
     qApp->installEventFilter(&resizes);
-    rig.c().setSelectedField(PlayStoreField::fullDescription);
+    rig.c().navigation().setSelectedField(PlayStoreField::fullDescription);
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         return section.editors().size() == codes.size() && section.editors().last()->isVisible();
     }));

@@ -47,7 +47,8 @@ struct PageRig {
         if (VeskDialog *dialog = prompts().openDialog()) dialog->close();
         prompts().closeApplyPanel();
         // The read the page starts as it comes on screen ends before the controller goes.
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return !c().isLoading() && c().busyAction().isEmpty(); }));
+        EXPECT_TRUE(
+            TestSupport::waitUntil([&] { return !c().listing().isLoading() && c().status().busyAction().isEmpty(); }));
         view.reset();
     }
     PlayStoreReleaseController &c() { return rig.c(); }
@@ -110,7 +111,7 @@ TEST(PlayStoreWindowPrompts, EachRequestOpensItsOwnAnswerAndAnUnknownOneNothing)
         page.prompts().closeApplyPanel();
     }
     // The panel's save closes the popover first and asks for the confirmation a moment later.
-    page.c().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
+    page.c().drafts().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
     page.prompts().openApplyPanel();
     ASSERT_TRUE(page.prompts().planPanel());
     PlayStorePlan::of(*page.prompts().planPanel()).setTimers(page.timers);
@@ -123,28 +124,28 @@ TEST(PlayStoreWindowPrompts, EachRequestOpensItsOwnAnswerAndAnUnknownOneNothing)
 
 TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
     PageRig page;
-    page.c().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
+    page.c().drafts().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
     // The page reads the listing as it comes on screen; the gate is taken once that read is done.
     std::optional<PlayEditGate::Lease> lease;
     ASSERT_TRUE(TestSupport::waitUntil([&] {
-        if (!page.c().isLoading()) lease = page.rig.console.gate.tryAcquire(PlayEditGate::Holder::upload);
+        if (!page.c().listing().isLoading()) lease = page.rig.console.gate.tryAcquire(PlayEditGate::Holder::upload);
         return lease.has_value();
     }));
-    page.c().releaseToTrack(page.draft());
-    ASSERT_FALSE(page.c().busyAction().isEmpty());
+    page.c().publishing().releaseToTrack(page.draft());
+    ASSERT_FALSE(page.c().status().busyAction().isEmpty());
 
     // A second release, a save and throwing everything away are refused before they are asked,
     // with the reason in the error line.
     const QString refusal =
-        QStringLiteral("다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.").arg(page.c().busyAction());
+        QStringLiteral("다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.").arg(page.c().status().busyAction());
     for (const auto &ask : std::initializer_list<std::function<void()>>{
              [&] { page.prompts().confirmRelease(page.draft()); }, [&] { page.prompts().confirmSaveAndReview(); },
              [&] { page.prompts().confirmDiscard(); }}) {
         ask();
         EXPECT_FALSE(page.prompts().openDialog() && page.prompts().openDialog()->isVisible());
-        EXPECT_EQ(page.c().errorText(), refusal);
+        EXPECT_EQ(page.c().status().errorText(), refusal);
     }
-    EXPECT_EQ(page.c().pendingChangeCount(), 1) << "the save never ran, nothing was thrown away";
+    EXPECT_EQ(page.c().drafts().pendingChangeCount(), 1) << "the save never ran, nothing was thrown away";
 
     // The plan panel offers no save and no undo meanwhile; throwing everything away stays open.
     page.prompts().openApplyPanel();
@@ -158,19 +159,20 @@ TEST(PlayStoreWindowPrompts, NothingIrreversibleStartsWhileAnotherActionRuns) {
     page.prompts().closeApplyPanel();
 
     lease.reset();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return page.c().busyAction().isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page.c().status().busyAction().isEmpty(); }));
     EXPECT_EQ(releaseRequests(page.rig), 1) << "only the first release reached Google Play";
-    EXPECT_TRUE(page.c().errorText().isEmpty()) << "the refusal ends with the action it waited for";
+    EXPECT_TRUE(page.c().status().errorText().isEmpty()) << "the refusal ends with the action it waited for";
 
     // Asked while nothing ran, answered after another action started: refused with the reason.
     page.prompts().confirmDiscard();
     ASSERT_TRUE(page.prompts().openDialog());
-    auto reading = page.c().loadContactDetails();
-    ASSERT_FALSE(page.c().busyAction().isEmpty());
+    auto reading = page.c().setup().loadContactDetails();
+    ASSERT_FALSE(page.c().status().busyAction().isEmpty());
     page.prompts().openDialog()->otherButtons().first()->click();
-    EXPECT_EQ(page.c().errorText(),
-              QStringLiteral("다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.").arg(page.c().busyAction()));
-    EXPECT_EQ(page.c().pendingChangeCount(), 1);
+    EXPECT_EQ(
+        page.c().status().errorText(),
+        QStringLiteral("다른 작업이 진행 중입니다 (%1). 끝난 뒤 다시 하세요.").arg(page.c().status().busyAction()));
+    EXPECT_EQ(page.c().drafts().pendingChangeCount(), 1);
     SyncWait::run(std::move(reading));
 }
 
@@ -239,19 +241,21 @@ TEST(PlayStorePlanPanel, ShowsEachChangeByLanguageAndTakesOneBackAlone) {
     rig.load();
     StorePreviewImages images;
     int discards = 0;
-    std::unique_ptr<StorePlanPanel> emptyPanel(PlayStorePlan::makePanel(rig.c(), images, {}, [&] { ++discards; }));
+    std::unique_ptr<StorePlanPanel> emptyPanel(
+        PlayStorePlan::makePanel(rig.c().parts(), images, {}, [&] { ++discards; }));
     const PlayStorePlan &empty = PlayStorePlan::of(*emptyPanel);
     EXPECT_TRUE(emptyPanel->showsEmptyState());
     EXPECT_FALSE(empty.saveButton()->isEnabled());
     EXPECT_FALSE(empty.discardButton()->isEnabled());
     EXPECT_TRUE(empty.consoleButton()->isEnabled());
 
-    rig.c().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
-    rig.c().replaceText(QString(170, QLatin1Char('x')), promptsKo, PlayStoreField::fullDescription);
+    rig.c().drafts().replaceText(QStringLiteral("새 이름"), promptsKo, PlayStoreField::title);
+    rig.c().drafts().replaceText(QString(170, QLatin1Char('x')), promptsKo, PlayStoreField::fullDescription);
     const QString added = rig.addImage(promptsKo, PlayStoreImageType::phoneScreenshots, "third.png");
     ASSERT_FALSE(added.isEmpty());
-    rig.c().removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), promptsKo, PlayStoreImageType::phoneScreenshots);
-    std::unique_ptr<StorePlanPanel> shown(PlayStorePlan::makePanel(rig.c(), images, {}, [&] { ++discards; }));
+    rig.c().images().removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), promptsKo,
+                                 PlayStoreImageType::phoneScreenshots);
+    std::unique_ptr<StorePlanPanel> shown(PlayStorePlan::makePanel(rig.c().parts(), images, {}, [&] { ++discards; }));
     const PlayStorePlan &panel = PlayStorePlan::of(*shown);
     EXPECT_EQ(panel.cardLanguages(), QStringList{promptsKo});
     EXPECT_EQ(shown->summaryTags(), QStringList({"문구 2", "이미지 지움 1", "이미지 올림 1"}));
@@ -304,22 +308,23 @@ TEST(PlayStorePlanPanel, OnlyARebuiltOrderOfFilesSaysTheTypeIsUploadedAgain) {
         return texts.contains(rebuilt);
     };
 
-    rig.c().setImageItems(
+    rig.c().images().setImageItems(
         {PlayStoreImageItem::remote(QStringLiteral("b")), PlayStoreImageItem::remote(QStringLiteral("a"))}, promptsKo,
         shots);
-    const PlayStoreSync::Plan refused = *rig.c().plan();
+    const PlayStoreSync::Plan refused = *rig.c().drafts().plan();
     ASSERT_EQ(refused.imageChanges.size(), 1);
     ASSERT_TRUE(refused.imageChanges.first().reordered);
     EXPECT_EQ(refused.problems.size(), 1);
-    EXPECT_FALSE(notices(PlayPlanImageRow(refused.imageChanges.first(), rig.c(), images)));
+    EXPECT_FALSE(notices(PlayPlanImageRow(refused.imageChanges.first(), rig.c().parts(), images)));
 
     const QString first = rig.png(QStringLiteral("first.png"));
     const QString second = rig.png(QStringLiteral("second.png"));
-    rig.c().setImageItems({PlayStoreImageItem::restaged(QStringLiteral("b"), second, QStringLiteral("second.png")),
-                           PlayStoreImageItem::restaged(QStringLiteral("a"), first, QStringLiteral("first.png"))},
-                          promptsKo, shots);
-    const PlayStoreSync::Plan files = *rig.c().plan();
+    rig.c().images().setImageItems(
+        {PlayStoreImageItem::restaged(QStringLiteral("b"), second, QStringLiteral("second.png")),
+         PlayStoreImageItem::restaged(QStringLiteral("a"), first, QStringLiteral("first.png"))},
+        promptsKo, shots);
+    const PlayStoreSync::Plan files = *rig.c().drafts().plan();
     ASSERT_EQ(files.imageChanges.size(), 1);
     EXPECT_TRUE(files.problems.isEmpty());
-    EXPECT_TRUE(notices(PlayPlanImageRow(files.imageChanges.first(), rig.c(), images)));
+    EXPECT_TRUE(notices(PlayPlanImageRow(files.imageChanges.first(), rig.c().parts(), images)));
 }

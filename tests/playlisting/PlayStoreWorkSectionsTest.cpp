@@ -50,7 +50,7 @@
 namespace {
 
 using Step = PlayStoreSetup::Step;
-using Section = PlayStoreReleaseController::Section;
+using Section = PlayStoreReleaseNavigation::Section;
 
 QJsonObject reviewJson(const char *id, int stars, const QString &text, const char *language, qint64 seconds,
                    const std::optional<QString> &reply = std::nullopt, const QString &author = QStringLiteral("민지")) {
@@ -72,7 +72,7 @@ void seedReviews(ControllerRig &rig) {
          QJsonArray{reviewJson("r1", 5, QStringLiteral("아주 좋아요"), "ko", 1767000000),
                     reviewJson("r2", 5, QStringLiteral("Great app"), "en", 1766000000, QStringLiteral("Thanks!")),
                     reviewJson("r3", 2, QStringLiteral("자꾸 꺼져요"), "ko", 1765000000, std::nullopt, QString())}}}};
-    SyncWait::run(rig.c().loadReviews());
+    SyncWait::run(rig.c().reviews().loadReviews());
 }
 
 VeskDialog *shownDialog() {
@@ -93,7 +93,7 @@ void closeShownDialog() {
 TEST(PlayStoreReviewsSection, SummaryFiltersAndTheChosenReview) {
     ControllerRig rig;
     rig.load();
-    PlayStoreReviewsSection section(rig.c());
+    PlayStoreReviewsSection section(rig.c().parts());
     EXPECT_EQ(section.state(), PlayStoreReviewsSection::State::empty);
     seedReviews(rig);
     ASSERT_EQ(section.state(), PlayStoreReviewsSection::State::reviews);
@@ -104,16 +104,16 @@ TEST(PlayStoreReviewsSection, SummaryFiltersAndTheChosenReview) {
     EXPECT_EQ(section.list()->shownContent(2).headline, QStringLiteral("(이름 없음)"));
 
     // The filters change the list only; the chosen review stays in the detail.
-    rig.c().reviewDesk().select(QStringLiteral("r1"));
-    PlayStoreReviewFilter filter = rig.c().reviewDesk().filter();
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
+    PlayStoreReviewFilter filter = rig.c().reviews().reviewDesk().filter();
     filter.stars = 2;
     filter.searchText = QStringLiteral("없는 말");
-    rig.c().reviewDesk().setFilter(filter);
+    rig.c().reviews().reviewDesk().setFilter(filter);
     EXPECT_EQ(section.listCount()->text(), QStringLiteral("리뷰 0"));
     EXPECT_EQ(section.average()->text(), QStringLiteral("4.0"));
     EXPECT_TRUE(section.detail()->shownTexts().contains(QStringLiteral("아주 좋아요")));
     filter.searchText = QStringLiteral("  꺼져 ");
-    rig.c().reviewDesk().setFilter(filter);
+    rig.c().reviews().reviewDesk().setFilter(filter);
     EXPECT_EQ(section.listCount()->text(), QStringLiteral("리뷰 1"));
 
     // With no review in memory the error shows; with reviews the columns stay.
@@ -122,10 +122,10 @@ TEST(PlayStoreReviewsSection, SummaryFiltersAndTheChosenReview) {
             return FakeWebServer::Reply::json(500, R"({"error":{"code":500,"message":"down"}})");
         return std::nullopt;
     };
-    SyncWait::run(rig.c().loadReviews());
+    SyncWait::run(rig.c().reviews().loadReviews());
     EXPECT_EQ(section.state(), PlayStoreReviewsSection::State::reviews);
-    rig.c().setPackageName(QStringLiteral("com.other.app"));
-    SyncWait::run(rig.c().loadReviews());
+    rig.c().listing().setPackageName(QStringLiteral("com.other.app"));
+    SyncWait::run(rig.c().reviews().loadReviews());
     EXPECT_EQ(section.state(), PlayStoreReviewsSection::State::error);
 }
 
@@ -133,22 +133,22 @@ TEST(PlayStoreReviewsSection, TypingAReplyOrAToastLeavesTheListAlone) {
     ControllerRig rig;
     rig.load();
     seedReviews(rig);
-    PlayStoreReviewsSection section(rig.c());
+    PlayStoreReviewsSection section(rig.c().parts());
     section.resize(1280, 800);
     section.show();
-    rig.c().reviewDesk().select(QStringLiteral("r1"));
-    QSignalSpy changed(&rig.c(), &PlayStoreReleaseController::changed);
-    QSignalSpy drafts(&rig.c(), &PlayStoreReleaseController::replyDraftsChanged);
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
+    QSignalSpy changed(&rig.c().status(), &PlayStoreReleaseStatus::changed);
+    QSignalSpy drafts(&rig.c().reviews(), &PlayStoreReleaseReviews::replyDraftsChanged);
     QSignalSpy resets(&section.list()->rows(), &QAbstractItemModel::modelReset);
     QSignalSpy rows(&section.list()->rows(), &QAbstractItemModel::dataChanged);
     section.detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
     EXPECT_EQ(drafts.size(), 1);
     EXPECT_EQ(changed.size(), 0) << "a key typed in the reply is no change of the window";
     EXPECT_EQ(section.detail()->counter()->text(), QStringLiteral("5 / 350자"));
-    rig.c().clearToastMessage();
+    rig.c().status().clearToastMessage();
     EXPECT_EQ(resets.size(), 0);
     EXPECT_EQ(rows.size(), 0);
-    rig.c().reviewDesk().select(QStringLiteral("r3"));
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r3"));
     EXPECT_EQ(rows.size(), 2) << "the card chosen before and the one chosen now";
     EXPECT_EQ(resets.size(), 0);
 }
@@ -164,14 +164,14 @@ TEST(PlayStoreReviewDetail, ASeenMarkThatCannotBeSavedIsSaidInThePane) {
     QJsonArray reviews = rig.console.api.reviewPages.first().value(QLatin1String("reviews")).toArray();
     reviews.prepend(reviewJson("r4", 4, QStringLiteral("새로 온 리뷰"), "ko", 1768000000));
     rig.console.api.reviewPages = {QJsonObject{{QStringLiteral("reviews"), reviews}}};
-    SyncWait::run(rig.c().loadReviews());
-    PlayStoreReviewDetail detail(rig.c());
-    rig.c().reviewDesk().select(QStringLiteral("r1"));
+    SyncWait::run(rig.c().reviews().loadReviews());
+    PlayStoreReviewDetail detail(rig.c().parts());
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
     ASSERT_TRUE(rig.defaults->flush());
     EXPECT_FALSE(detail.unsavedLine()->isVisibleTo(&detail));
     FullDisk::fill(*disk);
 
-    rig.c().reviewDesk().select(QStringLiteral("r4"));
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r4"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return detail.unsavedLine()->isVisibleTo(&detail); }));
     EXPECT_EQ(detail.unsavedLine()->text(),
               QStringLiteral("읽은 리뷰 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
@@ -181,7 +181,7 @@ TEST(PlayStoreReviewDetail, ASeenMarkThatCannotBeSavedIsSaidInThePane) {
     ASSERT_TRUE(rig.defaults->setBoolean(QStringLiteral("Dovenrik.elsewhere"), true));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !detail.unsavedLine()->isVisibleTo(&detail); }));
     EXPECT_TRUE(Defaults(rig.defaults->filePath())
-                    .value(PlayStoreReleaseController::seenReviewsKey)
+                    .value(PlayStoreReleaseReviews::seenReviewsKey)
                     .toObject()
                     .value(rig.console.api.package)
                     .toArray()
@@ -254,12 +254,13 @@ TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
              w.holding = true;
              w.section->reloadButton()->click();
              ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 1; }));
-             w.rig.c().setPackageName(otherPackage);
+             w.rig.c().listing().setPackageName(otherPackage);
              EXPECT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 2; }, 3000)) << "its reviews are read";
              w.held.release();
          },
          [](World &w) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 0 && !w.rig.c().reviewDesk().isLoading(); }));
+             ASSERT_TRUE(TestSupport::waitUntil(
+                 [&] { return w.held.waiting() == 0 && !w.rig.c().reviews().reviewDesk().isLoading(); }));
              EXPECT_EQ(w.section->listCount()->text(), QStringLiteral("리뷰 3"));
              ASSERT_EQ(w.section->list()->shownCount(), 3);
              EXPECT_EQ(w.section->list()->shownContent(0).id, QStringLiteral("o1"));
@@ -276,19 +277,21 @@ TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
                  return std::nullopt;
              };
              const QString copy = w.rig.folder.filePath(QStringLiteral("other-key.json"));
-             ASSERT_TRUE(QFile::copy(w.rig.c().config().serviceAccountPath, copy));
+             ASSERT_TRUE(QFile::copy(w.rig.c().listing().config().serviceAccountPath, copy));
              w.rig.settings->update([&](PlayPublishConfig &config) { config.serviceAccountPath = copy; });
              w.held.release();
          },
          [](World &w) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 0 && !w.rig.c().reviewDesk().isLoading(); }));
-             EXPECT_TRUE(w.rig.c().reviewDesk().reviews().isEmpty()) << "read with the key before";
+             ASSERT_TRUE(TestSupport::waitUntil(
+                 [&] { return w.held.waiting() == 0 && !w.rig.c().reviews().reviewDesk().isLoading(); }));
+             EXPECT_TRUE(w.rig.c().reviews().reviewDesk().reviews().isEmpty()) << "read with the key before";
              EXPECT_EQ(w.section->state(), PlayStoreReviewsSection::State::error);
-             EXPECT_TRUE(w.rig.c().reviewDesk().error().startsWith(QStringLiteral("이 서비스 계정으로는 리뷰를 볼 수 없습니다.")));
+             EXPECT_TRUE(w.rig.c().reviews().reviewDesk().error().startsWith(
+                 QStringLiteral("이 서비스 계정으로는 리뷰를 볼 수 없습니다.")));
          }},
         {"words typed while the reply is posted",
          [&](World &w) {
-             w.rig.c().reviewDesk().select(QStringLiteral("r1"));
+             w.rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
              QPlainTextEdit *editor = w.section->detail()->editor();
              editor->setPlainText(QStringLiteral("첫 문장."));
              w.section->detail()->postButton()->click();
@@ -299,10 +302,11 @@ TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
              w.gate.open();
          },
          [](World &w) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.gate.waiting == 0 && !w.rig.c().isBusy(); }));
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.gate.waiting == 0 && !w.rig.c().status().isBusy(); }));
              ASSERT_EQ(w.rig.console.api.replyBodies.size(), 1);
              EXPECT_EQ(w.rig.console.api.replyBodies[0].value(QLatin1String("replyText")).toString(), QStringLiteral("첫 문장."));
-             EXPECT_EQ(w.rig.c().reviewDesk().replyDrafts().value(QStringLiteral("r1")), QStringLiteral("첫 문장. 둘째 문장."));
+             EXPECT_EQ(w.rig.c().reviews().reviewDesk().replyDrafts().value(QStringLiteral("r1")),
+                       QStringLiteral("첫 문장. 둘째 문장."));
              PlayStoreReviewDetail &detail = *w.section->detail();
              EXPECT_TRUE(detail.showsEditor()) << "the rest waits to be sent as the rewrite";
              EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("첫 문장. 둘째 문장."));
@@ -313,22 +317,23 @@ TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
          [&](World &w) {
              w.rig.console.api.replyAnswer =
                  FakeWebServer::Reply::json(409, R"({"error":{"code":409,"status":"ABORTED","message":"Conflict."}})");
-             w.rig.c().reviewDesk().select(QStringLiteral("r1"));
+             w.rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
              w.section->detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
              w.section->detail()->postButton()->click();
              ASSERT_TRUE(TestSupport::waitUntil([&] { return w.gate.waiting == 1; }));
-             w.rig.c().setPackageName(otherPackage);
+             w.rig.c().listing().setPackageName(otherPackage);
              w.gate.open();
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return !w.rig.c().isBusy(); }));
-             EXPECT_TRUE(w.rig.c().errorText().isEmpty()) << "nothing of the first app on the other";
-             w.rig.c().setPackageName(w.rig.console.api.package);
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return !w.rig.c().status().isBusy(); }));
+             EXPECT_TRUE(w.rig.c().status().errorText().isEmpty()) << "nothing of the first app on the other";
+             w.rig.c().listing().setPackageName(w.rig.console.api.package);
              // As a press of "다시 읽기" there would.
              w.section->readAgain();
          },
          [](World &w) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rig.c().reviewDesk().isLoadedForOwner(); }));
-             EXPECT_FALSE(w.rig.c().errorText().isEmpty()) << "the failure is told on its app";
-             EXPECT_EQ(w.rig.c().reviewDesk().replyDrafts().value(QStringLiteral("r1")), QStringLiteral("고맙습니다"));
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rig.c().reviews().reviewDesk().isLoadedForOwner(); }));
+             EXPECT_FALSE(w.rig.c().status().errorText().isEmpty()) << "the failure is told on its app";
+             EXPECT_EQ(w.rig.c().reviews().reviewDesk().replyDrafts().value(QStringLiteral("r1")),
+                       QStringLiteral("고맙습니다"));
          }},
         {"a language the next app has no review in",
          [&](World &w) {
@@ -338,14 +343,14 @@ TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
              menu->setCurrentIndex(english);
              emit menu->activated(english);
              ASSERT_EQ(w.section->listCount()->text(), QStringLiteral("리뷰 1"));
-             w.rig.c().setPackageName(otherPackage);
+             w.rig.c().listing().setPackageName(otherPackage);
              w.section->readAgain();
          },
          [](World &w) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rig.c().reviewDesk().isLoadedForOwner(); }));
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rig.c().reviews().reviewDesk().isLoadedForOwner(); }));
              EXPECT_EQ(w.section->languageMenu()->currentText(), QStringLiteral("모든 언어 (1)"));
              EXPECT_EQ(w.section->listCount()->text(), QStringLiteral("리뷰 3"));
-             EXPECT_FALSE(w.rig.c().reviewDesk().filter().language);
+             EXPECT_FALSE(w.rig.c().reviews().reviewDesk().filter().language);
          }},
     };
     for (const Case &c : cases) {
@@ -362,8 +367,8 @@ TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
         w.rig.make();
         w.rig.console.api.intercept = &otherAppsReviews;
         seedReviews(w.rig);
-        w.rig.c().setSection(Section::reviews);
-        w.section = std::make_unique<PlayStoreReviewsSection>(w.rig.c());
+        w.rig.c().navigation().setSection(Section::reviews);
+        w.section = std::make_unique<PlayStoreReviewsSection>(w.rig.c().parts());
         w.section->resize(1280, 800);
         w.section->show();
         c.act(w);
@@ -375,8 +380,8 @@ TEST(PlayStoreReviewsSection, TheNextStepWhileAReadOrAPostRuns) {
 TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
     ControllerRig rig;
     seedReviews(rig);
-    PlayStoreReviewDetail detail(rig.c());
-    rig.c().reviewDesk().select(QStringLiteral("r1"));
+    PlayStoreReviewDetail detail(rig.c().parts());
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
     ASSERT_TRUE(detail.showsEditor()) << "no reply yet: the editor for a new one";
     EXPECT_TRUE(detail.cancelButton()->isHidden());
     // Google Play's drafts live as long as the window: the editor promises no saving.
@@ -401,14 +406,14 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
         {QStringLiteral(" \n "), 3, false},
     };
     for (const Case &c : cases) {
-        rig.c().reviewDesk().setReplyDraft(c.draft, QStringLiteral("r1"));
+        rig.c().reviews().reviewDesk().setReplyDraft(c.draft, QStringLiteral("r1"));
         EXPECT_EQ(detail.counter()->text(), QStringLiteral("%1 / 350자").arg(c.count)) << c.draft.toStdString();
         EXPECT_EQ(detail.postButton()->isEnabled(), c.postable) << c.draft.toStdString();
         EXPECT_EQ(detail.editorBox()->stroke(), c.count > 350 ? VeskColor::bad : VeskColor::accent);
     }
 
     // A posted reply: edit fills the editor with it, cancel drops the change.
-    rig.c().reviewDesk().select(QStringLiteral("r2"));
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r2"));
     EXPECT_FALSE(detail.showsEditor());
     detail.startEditing();
     EXPECT_TRUE(detail.showsEditor());
@@ -417,17 +422,17 @@ TEST(PlayStoreReviewDetail, ReplyCountsEditsAndPosts) {
     EXPECT_EQ(detail.postButton()->text(), QStringLiteral("수정한 답변 게시"));
     detail.cancelEditing();
     EXPECT_FALSE(detail.showsEditor());
-    EXPECT_FALSE(rig.c().reviewDesk().replyDrafts().contains(QStringLiteral("r2")));
+    EXPECT_FALSE(rig.c().reviews().reviewDesk().replyDrafts().contains(QStringLiteral("r2")));
 
     // Posting while another action runs is not possible; once idle it closes the editor.
     detail.startEditing();
     detail.editor()->setPlainText(QStringLiteral("고맙습니다"));
-    rig.c().setPackageName(rig.console.api.package + QStringLiteral(" "));
-    rig.c().setPackageName(rig.console.api.package);
+    rig.c().listing().setPackageName(rig.console.api.package + QStringLiteral(" "));
+    rig.c().listing().setPackageName(rig.console.api.package);
     seedReviews(rig);
-    rig.c().reviewDesk().select(QStringLiteral("r2"));
-    auto other = rig.c().loadContactDetails();
-    ASSERT_FALSE(rig.c().busyAction().isEmpty());
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r2"));
+    auto other = rig.c().setup().loadContactDetails();
+    ASSERT_FALSE(rig.c().status().busyAction().isEmpty());
     EXPECT_FALSE(detail.postButton()->isEnabled());
     EXPECT_FALSE(detail.editButton()->isEnabled());
     SyncWait::run(std::move(other));
@@ -444,8 +449,8 @@ TEST(PlayStoreTracksSection, OpeningATrackFillsTheFormAndSetsTheUploadTrack) {
         QJsonArray{QJsonObject{{QStringLiteral("versionCodes"), QJsonArray{QStringLiteral("12")}},
                                {QStringLiteral("status"), QStringLiteral("halted")}}};
     rig.load();
-    PlayStoreTracksSection section(rig.c());
-    ASSERT_EQ(section.trackCards().size(), rig.c().snapshot()->tracks.size());
+    PlayStoreTracksSection section(rig.c().parts());
+    ASSERT_EQ(section.trackCards().size(), rig.c().listing().snapshot()->tracks.size());
 
     struct Case {
         const char *track;
@@ -465,7 +470,7 @@ TEST(PlayStoreTracksSection, OpeningATrackFillsTheFormAndSetsTheUploadTrack) {
         EXPECT_EQ(section.form().status.kind, c.status) << c.track;
         EXPECT_DOUBLE_EQ(section.form().rolloutFraction, c.fraction) << c.track;
         EXPECT_EQ(section.form().versionCode, QLatin1String(c.version)) << c.track;
-        EXPECT_EQ(rig.c().config().track, QLatin1String(c.stored));
+        EXPECT_EQ(rig.c().listing().config().track, QLatin1String(c.stored));
         ASSERT_TRUE(section.releasePane());
     }
     // Clicking the open track closes it; the form keeps its values.
@@ -478,7 +483,7 @@ TEST(PlayStoreTracksSection, OpeningATrackFillsTheFormAndSetsTheUploadTrack) {
 TEST(PlayStoreTrackReleasePane, ProblemsAndTheReleaseRequest) {
     ControllerRig rig;
     rig.load();
-    PlayStoreTracksSection section(rig.c());
+    PlayStoreTracksSection section(rig.c().parts());
     section.selectTrack(QStringLiteral("production"));
     PlayStoreTrackReleasePane *pane = section.releasePane();
     ASSERT_TRUE(pane);
@@ -558,15 +563,15 @@ TEST(PlayStoreTrackReleasePane, ProblemsAndTheReleaseRequest) {
 TEST(PlayStoreWorkSections, NothingIrreversibleStartsWhileAnotherActionRuns) {
     ControllerRig rig;
     rig.load();
-    PlayStoreTracksSection section(rig.c());
+    PlayStoreTracksSection section(rig.c().parts());
     section.newTrackField()->setText(QStringLiteral("qa-server"));
     emit section.newTrackField()->textEdited(QStringLiteral("qa-server"));
     EXPECT_TRUE(section.createButton()->isEnabled());
     section.selectTrack(QStringLiteral("production"));
     ASSERT_TRUE(section.releasePane()->applyButton()->isEnabled());
 
-    auto running = rig.c().loadContactDetails();
-    ASSERT_FALSE(rig.c().busyAction().isEmpty());
+    auto running = rig.c().setup().loadContactDetails();
+    ASSERT_FALSE(rig.c().status().busyAction().isEmpty());
     EXPECT_FALSE(section.releasePane()->applyButton()->isEnabled());
     QSignalSpy posted(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction);
     section.releasePane()->apply();
@@ -574,10 +579,10 @@ TEST(PlayStoreWorkSections, NothingIrreversibleStartsWhileAnotherActionRuns) {
     // Return in the name field is refused before it asks, with the reason.
     section.requestNewTrack();
     EXPECT_EQ(shownDialog(), nullptr);
-    EXPECT_EQ(rig.c().errorText(),
+    EXPECT_EQ(rig.c().status().errorText(),
               QStringLiteral("다른 작업이 진행 중입니다 (연락처를 읽는 중…). 끝난 뒤 다시 하세요."));
     // The controller itself refuses a second write.
-    EXPECT_FALSE(SyncWait::run(rig.c().createClosedTrack(QStringLiteral("qa-server"))));
+    EXPECT_FALSE(SyncWait::run(rig.c().publishing().createClosedTrack(QStringLiteral("qa-server"))));
     SyncWait::run(std::move(running));
     EXPECT_TRUE(rig.console.api.createdTracks.isEmpty());
 
@@ -591,18 +596,19 @@ TEST(PlayStoreWorkSections, NothingIrreversibleStartsWhileAnotherActionRuns) {
     ASSERT_EQ(dialog->otherButtons().size(), 1);
     EXPECT_NE(dialog->defaultButton(), dialog->otherButtons().first());
     dialog->otherButtons().first()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.console.api.createdTracks.isEmpty() && rig.c().busyAction().isEmpty(); },
-                                       20000));
-    EXPECT_TRUE(rig.c().snapshot()->track(QStringLiteral("qa-server")));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return !rig.console.api.createdTracks.isEmpty() && rig.c().status().busyAction().isEmpty(); }, 20000));
+    EXPECT_TRUE(rig.c().listing().snapshot()->track(QStringLiteral("qa-server")));
     closeShownDialog();
 }
 
 TEST(PlayStoreSetupSection, ChecklistStatesMarksAndNextStep) {
     ControllerRig rig;
     rig.load();
-    PlayStoreSetupSection section(rig.c(), [&](const QString &text) { rig.c().setPackageName(text); });
+    PlayStoreSetupSection section(rig.c().parts(),
+                                  [&](const QString &text) { rig.c().listing().setPackageName(text); });
     // The fake app has bundles, a read snapshot and a full listing: found done without a mark.
-    const int found = PlayStoreSetupSection::doneCount(rig.c());
+    const int found = PlayStoreSetupSection::doneCount(rig.c().parts());
     EXPECT_EQ(section.countLabel()->text(), QStringLiteral("완료 %1 / 22").arg(found));
     EXPECT_EQ(section.progress()->value(), found);
     ASSERT_EQ(section.stepRows().size(), 22);
@@ -623,12 +629,12 @@ TEST(PlayStoreSetupSection, ChecklistStatesMarksAndNextStep) {
         {Step::appAccess, false, Kind::todo, false, 0},
     };
     for (const Case &c : cases) {
-        rig.c().setSetupStep(c.step);
+        rig.c().setup().setSetupStep(c.step);
         PlayStoreSetupDetail *detail = section.detail();
         ASSERT_TRUE(detail && detail->step() == c.step);
         if (detail->doneBox()->isChecked() != c.tick)
             detail->doneBox()->click();
-        EXPECT_EQ(rig.c().setupState(c.step).kind, c.kind) << PlayStoreSetup::stepKey(c.step).toStdString();
+        EXPECT_EQ(rig.c().setup().setupState(c.step).kind, c.kind) << PlayStoreSetup::stepKey(c.step).toStdString();
         EXPECT_EQ(!detail->noticeText().isEmpty(), c.notice);
         EXPECT_EQ(section.progress()->value(), found + c.countChange);
         EXPECT_EQ(detail->boxTitles().first(), QStringLiteral("무엇인가요"));
@@ -636,16 +642,16 @@ TEST(PlayStoreSetupSection, ChecklistStatesMarksAndNextStep) {
 
     // The in-app block belongs to seven steps only; the last step has no next.
     for (Step step : PlayStoreSetup::allSteps()) {
-        rig.c().setSetupStep(step);
+        rig.c().setup().setSetupStep(step);
         EXPECT_EQ(section.detail()->inApp() != nullptr, PlayStoreSetup::doableInApp(step)) << PlayStoreSetup::stepKey(step).toStdString();
         EXPECT_EQ(section.detail()->nextButton() != nullptr, step != Step::production);
     }
-    rig.c().setSetupStep(Step::connectThisApp);
+    rig.c().setup().setSetupStep(Step::connectThisApp);
     section.detail()->nextButton()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c().setupStep() == Step::privacyPolicy; }, 5000));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c().setup().setupStep() == Step::privacyPolicy; }, 5000));
 
     // A blank package: the hint and field come back and no step can be marked.
-    rig.c().setPackageName(QStringLiteral("   "));
+    rig.c().listing().setPackageName(QStringLiteral("   "));
     EXPECT_FALSE(section.detail()->doneBox()->isEnabled());
     ASSERT_TRUE(section.packageField());
     EXPECT_EQ(section.packageField()->text(), QStringLiteral("   "));
@@ -687,7 +693,7 @@ TEST_F(PlayStoreSetupList, TagsAndTitlesKeepToTheColumn) {
         defaults().setNumber(VeskSettings::textScaleKey, c.scale);
         ControllerRig rig;
         rig.load();
-        PlayStoreSetupSection section(rig.c(), [](const QString &) {});
+        PlayStoreSetupSection section(rig.c().parts(), [](const QString &) {});
         section.resize(1100, 800);
         section.show();
         LayoutWatch watch;
@@ -731,12 +737,12 @@ TEST_F(PlayStoreSetupList, TagsAndTitlesKeepToTheColumn) {
 TEST(PlayStoreSetupInApp, TheConnectionStepTakesThePackageAndTheKey) {
     ControllerRig rig;
     rig.load();
-    PlayStoreSetupInApp connection(Step::connectThisApp, rig.c(), [](const QString &) {});
+    PlayStoreSetupInApp connection(Step::connectThisApp, rig.c().parts(), [](const QString &) {});
     ASSERT_TRUE(connection.packageField());
     ASSERT_TRUE(connection.keyPicker());
     ASSERT_TRUE(connection.readButton());
     EXPECT_TRUE(connection.readButton()->isEnabled());
-    auto reading = rig.c().loadContactDetails();
+    auto reading = rig.c().setup().loadContactDetails();
     EXPECT_FALSE(connection.readButton()->isEnabled()) << "not while another action runs";
     SyncWait::run(std::move(reading));
     EXPECT_TRUE(connection.readButton()->isEnabled());
@@ -745,7 +751,7 @@ TEST(PlayStoreSetupInApp, TheConnectionStepTakesThePackageAndTheKey) {
 TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
     ControllerRig rig;
     rig.console.api.details = QJsonObject{{QStringLiteral("contactEmail"), QStringLiteral("dev@demo.app")}};
-    PlayStoreSetupInApp contact(Step::categoryContact, rig.c(), [](const QString &) {});
+    PlayStoreSetupInApp contact(Step::categoryContact, rig.c().parts(), [](const QString &) {});
     rig.credentials = false;
     contact.refresh();
     ASSERT_TRUE(contact.hint());
@@ -779,12 +785,12 @@ TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
         << said.join(u'\n').toStdString();
     TestSupport::keepScreenshot(*dialog, QStringLiteral("play-contact-save-question"));
     dialog->otherButtons().first()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !rig.console.api.detailsBodies.isEmpty() && rig.c().busyAction().isEmpty(); },
-                                       20000));
-    EXPECT_EQ(rig.c().contactDetails()->contactEmail, QStringLiteral("help@demo.app"));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return !rig.console.api.detailsBodies.isEmpty() && rig.c().status().busyAction().isEmpty(); }, 20000));
+    EXPECT_EQ(rig.c().setup().contactDetails()->contactEmail, QStringLiteral("help@demo.app"));
     EXPECT_FALSE(contact.saveContactButton()->isEnabled()) << "the saved details are the form now";
 
-    PlayStoreSetupInApp safety(Step::dataSafety, rig.c(), [](const QString &) {});
+    PlayStoreSetupInApp safety(Step::dataSafety, rig.c().parts(), [](const QString &) {});
     // The file is read off the GUI thread: each choice is waited for until it has been read.
     const auto choose = [&safety](const QString &path) -> std::optional<bool> {
         QSignalSpy read(&safety, &PlayStoreSetupInApp::dataSafetyFileRead);
@@ -823,14 +829,14 @@ TEST(PlayStoreSetupInApp, ContactFormDataSafetyAndShortcuts) {
         EXPECT_EQ(safety.dataSafetyFile()->name, QStringLiteral("safety.csv"));
     }
 
-    PlayStoreSetupInApp shortcuts(Step::storeListing, rig.c(), [](const QString &) {});
+    PlayStoreSetupInApp shortcuts(Step::storeListing, rig.c().parts(), [](const QString &) {});
     ASSERT_EQ(shortcuts.shortcuts().size(), 2);
     EXPECT_FALSE(shortcuts.shortcuts().first()->isEnabled());
     rig.load();
     ASSERT_EQ(shortcuts.shortcuts().size(), 2);
     EXPECT_TRUE(shortcuts.shortcuts().first()->isEnabled());
     shortcuts.shortcuts().last()->click();
-    EXPECT_EQ(rig.c().section(), Section::images);
+    EXPECT_EQ(rig.c().navigation().section(), Section::images);
 }
 
 TEST(PlayStoreWorkSections, AnErrorLineLeavesTheOpenSectionAsTheUserLeftIt) {
@@ -841,19 +847,19 @@ TEST(PlayStoreWorkSections, AnErrorLineLeavesTheOpenSectionAsTheUserLeftIt) {
     PlayStoreReleaseView view(context);
     view.resize(1100, 720);
     rig.load();
-    rig.c().setSection(Section::tracks);
+    rig.c().navigation().setSection(Section::tracks);
     auto *tracks = view.findChild<PlayStoreTracksSection *>();
     ASSERT_TRUE(tracks);
     tracks->selectTrack(QStringLiteral("production"));
     // A write the controller refuses says why in the window's error line.
-    SyncWait::run(rig.c().saveContactDetails(PlayStoreAppDetails{}));
-    ASSERT_FALSE(rig.c().errorText().isEmpty());
+    SyncWait::run(rig.c().setup().saveContactDetails(PlayStoreAppDetails{}));
+    ASSERT_FALSE(rig.c().status().errorText().isEmpty());
     ASSERT_TRUE(view.errorNotice());
     EXPECT_EQ(view.findChild<PlayStoreTracksSection *>(), tracks);
     EXPECT_EQ(tracks->selectedTrackName(), QStringLiteral("production"));
     EXPECT_EQ(view.findChildren<VeskLoadingOverlay *>().size(), 1);
     const QPointer<PlayStoreTracksSection> kept(tracks);
-    rig.c().setSection(Section::reviews);
+    rig.c().navigation().setSection(Section::reviews);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(kept) << "another section is built afresh";
 }
@@ -872,7 +878,7 @@ TEST(PlayStoreWorkSections, HeaderStagesTakeALineOfTheirOwnWhereTheRowCannotHold
     PlayStoreReleaseView view(context);
     view.setParent(&window);
     rig.load();
-    rig.c().setSection(Section::tracks);
+    rig.c().navigation().setSection(Section::tracks);
     window.show();
     const struct {
         int width;
@@ -913,7 +919,7 @@ TEST_F(PlayStoreHeaderAtTextSizes, StagesInTheRowHaveRoomForTheirWholeTitles) {
         PlayStoreReleaseView view(androidPageContext(services));
         view.setParent(&window);
         rig.load();
-        rig.c().setSection(Section::images);
+        rig.c().navigation().setSection(Section::images);
         window.show();
         int inRow = 0, under = 0;
         for (int width = 600; width <= 1600; width += 20) {
@@ -959,16 +965,16 @@ TEST(PlayStoreWorkSections, AFieldBeingTypedInKeepsFocusAndKeysWhenAWriteOrReadL
         std::function<void(World &)> check;
     };
     const auto trackField = [](World &w, QWidget *(*field)(PlayStoreTrackReleasePane &)) -> QWidget * {
-        w.rig.c().setSection(Section::tracks);
+        w.rig.c().navigation().setSection(Section::tracks);
         auto *tracks = w.view->findChild<PlayStoreTracksSection *>();
         if (!tracks) return nullptr;
         tracks->selectTrack(QStringLiteral("production"));
         return tracks->releasePane() ? field(*tracks->releasePane()) : nullptr;
     };
     const auto contactField = [](World &w) -> QWidget * {
-        w.rig.c().setSection(Section::setup);
-        w.rig.c().setSetupStep(Step::categoryContact);
-        SyncWait::run(w.rig.c().loadContactDetails());
+        w.rig.c().navigation().setSection(Section::setup);
+        w.rig.c().setup().setSetupStep(Step::categoryContact);
+        SyncWait::run(w.rig.c().setup().loadContactDetails());
         for (QLineEdit *edit : w.view->findChildren<QLineEdit *>())
             if (edit->accessibleName() == QStringLiteral("웹사이트 (선택)")) return edit;
         return nullptr;
@@ -980,7 +986,9 @@ TEST(PlayStoreWorkSections, AFieldBeingTypedInKeepsFocusAndKeysWhenAWriteOrReadL
     const auto form = [](World &w) { return w.view->findChild<PlayStoreTracksSection *>()->form(); };
     const Case cases[] = {
         {"the release notes", Landing::titleSave,
-         [&](World &w) { return trackField(w, [](PlayStoreTrackReleasePane &p) -> QWidget * { return p.notesEditor(); }); },
+         [&](World &w) {
+             return trackField(w, [](PlayStoreTrackReleasePane &p) -> QWidget * { return p.notesEditor(); });
+         },
          QStringLiteral("Fixes crash"), QStringLiteral(" on start"), QStringLiteral("Fixes crash on start"),
          [&](World &w) { EXPECT_EQ(form(w).releaseNotes, QStringLiteral("Fixes crash on start")); }},
         {"the rollout share", Landing::titleSave,
@@ -1004,22 +1012,26 @@ TEST(PlayStoreWorkSections, AFieldBeingTypedInKeepsFocusAndKeysWhenAWriteOrReadL
          },
          QStringLiteral("Spring"), QStringLiteral(" fixes"), QStringLiteral("Spring fixes"),
          [&](World &w) { EXPECT_EQ(form(w).releaseName, QStringLiteral("Spring fixes")); }},
-        {"a new track's name", Landing::titleSave,
+        {"a new track's name",
+         Landing::titleSave,
          [](World &w) -> QWidget * {
-             w.rig.c().setSection(Section::tracks);
+             w.rig.c().navigation().setSection(Section::tracks);
              auto *tracks = w.view->findChild<PlayStoreTracksSection *>();
              return tracks ? tracks->newTrackField() : nullptr;
          },
-         QStringLiteral("QA"), QStringLiteral(" 2"), QStringLiteral("QA 2"), {}},
+         QStringLiteral("QA"),
+         QStringLiteral(" 2"),
+         QStringLiteral("QA 2"),
+         {}},
         {"a contact field under the contact save", Landing::contactSave, contactField,
          QStringLiteral("https://demo.app"), QStringLiteral("/ko"), QStringLiteral("https://demo.app/ko"),
          [](World &w) {
-             EXPECT_EQ(w.rig.c().contactDetails()->contactEmail, QStringLiteral("help@demo.app"));
-             EXPECT_TRUE(w.rig.c().contactDetails()->contactWebsite.isEmpty()) << "sent before it was typed";
+             EXPECT_EQ(w.rig.c().setup().contactDetails()->contactEmail, QStringLiteral("help@demo.app"));
+             EXPECT_TRUE(w.rig.c().setup().contactDetails()->contactWebsite.isEmpty()) << "sent before it was typed";
          }},
         {"a contact field under the first read of the listing", Landing::firstRead, contactField,
          QStringLiteral("https://demo.app"), QStringLiteral("/ko"), QStringLiteral("https://demo.app/ko"),
-         [](World &w) { EXPECT_TRUE(w.rig.c().hasSnapshot()); }},
+         [](World &w) { EXPECT_TRUE(w.rig.c().listing().hasSnapshot()); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1046,20 +1058,21 @@ TEST(PlayStoreWorkSections, AFieldBeingTypedInKeepsFocusAndKeysWhenAWriteOrReadL
         // The write, or the window's first read, reaches Google Play and its answer waits.
         std::optional<QCoro::Task<void>> landing;
         if (c.landing == Landing::titleSave) {
-            w.rig.c().replaceText(QStringLiteral("보낸 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
-            landing.emplace(w.rig.c().saveAndSendForReview());
+            w.rig.c().drafts().replaceText(QStringLiteral("보낸 이름"), QStringLiteral("ko-KR"), PlayStoreField::title);
+            landing.emplace(w.rig.c().publishing().saveAndSendForReview());
         } else if (c.landing == Landing::contactSave) {
-            landing.emplace(w.rig.c().saveContactDetails(
+            landing.emplace(w.rig.c().setup().saveContactDetails(
                 PlayStoreAppDetails{QString(), QStringLiteral("help@demo.app"), QString(), QString()}));
         } else if (w.held.waiting() == 0) {
-            landing.emplace(w.rig.c().load(false));
+            landing.emplace(w.rig.c().listing().load(false));
         }
         ASSERT_TRUE(TestSupport::waitUntil([&] { return w.held.waiting() == 1; }));
-        ASSERT_EQ(w.rig.c().hasSnapshot(), c.landing != Landing::firstRead);
+        ASSERT_EQ(w.rig.c().listing().hasSnapshot(), c.landing != Landing::firstRead);
         QTest::keyClicks(QApplication::focusWidget(), c.before);
         w.held.release();
         ASSERT_TRUE(TestSupport::waitUntil(
-            [&] { return w.held.waiting() == 0 && !w.rig.c().isBusy() && w.rig.c().hasSnapshot(); }, 20000));
+            [&] { return w.held.waiting() == 0 && !w.rig.c().status().isBusy() && w.rig.c().listing().hasSnapshot(); },
+            20000));
         if (landing) SyncWait::run(std::move(*landing));
         if (!field) {
             ADD_FAILURE() << "the field was made again";

@@ -42,7 +42,7 @@ KeyVaultEntry appleEntry() {
 TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
     ControllerRig rig;
     QString chosen;
-    ServiceAccountPicker picker(rig.c(), [&chosen](QWidget *) { return chosen; });
+    ServiceAccountPicker picker(rig.c().parts(), [&chosen](QWidget *) { return chosen; });
 
     // Only a key file chosen by path: the empty field, and the clear button to drop the path.
     ASSERT_TRUE(KeyVault::upsert(appleEntry(), *rig.defaults));
@@ -55,14 +55,14 @@ TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
 
     // A cancelled panel changes nothing.
     picker.addKeyFile();
-    EXPECT_EQ(rig.c().config().serviceAccountPath, rig.console.config.serviceAccountPath);
+    EXPECT_EQ(rig.c().listing().config().serviceAccountPath, rig.console.config.serviceAccountPath);
 
     // The service-account file goes into the vault and is chosen; the path is dropped.
     chosen = rig.console.config.serviceAccountPath;
     picker.addKeyFile();
     const QString id = QStringLiteral("google.") + consoleEmail;
-    EXPECT_EQ(rig.c().config().serviceAccountEntryID, id);
-    EXPECT_TRUE(rig.c().config().serviceAccountPath.isEmpty());
+    EXPECT_EQ(rig.c().listing().config().serviceAccountEntryID, id);
+    EXPECT_TRUE(rig.c().listing().config().serviceAccountPath.isEmpty());
     ASSERT_TRUE(picker.selectedEntry());
     EXPECT_EQ(picker.selectedEntry()->displayName(), consoleEmail) << "a blank label shows the client e-mail";
     EXPECT_EQ(picker.tagTexts(), (QStringList{QStringLiteral("서비스 계정"), QStringLiteral("원본 파일")}))
@@ -74,16 +74,17 @@ TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
     // A JSON of another kind is remembered by path beside the chosen key, and says why.
     chosen = rig.console.file(QStringLiteral("other.json"), R"({"type":"authorized_user"})");
     picker.addKeyFile();
-    EXPECT_EQ(rig.c().config().serviceAccountEntryID, id);
-    EXPECT_EQ(rig.c().config().serviceAccountPath, chosen);
-    EXPECT_TRUE(rig.c().config().serviceAccountBookmark.has_value());
-    EXPECT_EQ(rig.c().errorText(), QStringLiteral("서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님)."));
+    EXPECT_EQ(rig.c().listing().config().serviceAccountEntryID, id);
+    EXPECT_EQ(rig.c().listing().config().serviceAccountPath, chosen);
+    EXPECT_TRUE(rig.c().listing().config().serviceAccountBookmark.has_value());
+    EXPECT_EQ(rig.c().status().errorText(),
+              QStringLiteral("서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님)."));
     EXPECT_EQ(PlayPublishSettings::load(*rig.defaults).serviceAccountPath, chosen) << "saved at once";
 
     picker.clearSelection();
-    EXPECT_TRUE(rig.c().config().serviceAccountEntryID.isEmpty());
-    EXPECT_TRUE(rig.c().config().serviceAccountPath.isEmpty());
-    EXPECT_FALSE(rig.c().config().serviceAccountBookmark.has_value());
+    EXPECT_TRUE(rig.c().listing().config().serviceAccountEntryID.isEmpty());
+    EXPECT_TRUE(rig.c().listing().config().serviceAccountPath.isEmpty());
+    EXPECT_FALSE(rig.c().listing().config().serviceAccountBookmark.has_value());
     EXPECT_FALSE(picker.clearButton()->isVisibleTo(&picker));
     auto *field = qobject_cast<FileInputField *>(picker.current());
     ASSERT_TRUE(field);
@@ -98,7 +99,7 @@ TEST(ServiceAccountPicker, ChoosesAddsRemembersAndClears) {
     // Choosing from the menu picks the vault key again.
     emit picker.menu()->aboutToShow();
     picker.menu()->actions().first()->trigger();
-    EXPECT_EQ(rig.c().config().serviceAccountEntryID, id);
+    EXPECT_EQ(rig.c().listing().config().serviceAccountEntryID, id);
     KeyVault::remove(id, KeyVault::sharedBackend(), *rig.defaults);
 }
 
@@ -120,30 +121,30 @@ TEST(ServiceAccountPicker, TheKeysAvailabilityIsKeptUntilTheKeysChange) {
                           {QStringLiteral("private_key_id"), QStringLiteral("kid")},
                           {QStringLiteral("token_uri"), rig.console.google.tokenURI()}};
     const QString path = rig.console.file(QStringLiteral("availability.json"), QJsonDocument(key).toJson());
-    c.chooseServiceAccountFile(path);
+    c.listing().chooseServiceAccountFile(path);
     const QString id = QStringLiteral("google.") + email;
-    ASSERT_EQ(c.config().serviceAccountEntryID, id);
+    ASSERT_EQ(c.listing().config().serviceAccountEntryID, id);
     // Its own file gone, the key is read from the keyring: once, however often a redraw asks.
     const std::optional<QByteArray> body = KeyVault::sharedBackend().read(id);
     ASSERT_TRUE(body.has_value());
     ASSERT_TRUE(QFile::remove(path));
-    EXPECT_TRUE(c.hasServiceAccount());
+    EXPECT_TRUE(c.listing().hasServiceAccount());
     ASSERT_TRUE(KeyVault::sharedBackend().remove(id)); // behind the vault's back
-    EXPECT_TRUE(c.hasServiceAccount()) << "the answer is kept";
+    EXPECT_TRUE(c.listing().hasServiceAccount()) << "the answer is kept";
     for (Step step : PlayStoreSetup::allSteps())
-        c.setupState(step);
+        c.setup().setupState(step);
 
     // The vault announcing a change asks again, and the window hears of it.
-    QSignalSpy changed(&c, &PlayStoreReleaseController::changed);
+    QSignalSpy changed(&c.status(), &PlayStoreReleaseStatus::changed);
     emit AppNotifications::instance().keyVaultStoreDidChange();
-    EXPECT_FALSE(c.hasServiceAccount());
+    EXPECT_FALSE(c.listing().hasServiceAccount());
     EXPECT_GE(changed.size(), 1);
 
     // So does a change of the settings: the body back in the keyring, the key chosen anew.
     ASSERT_TRUE(KeyVault::sharedBackend().store(*body, id));
-    EXPECT_FALSE(c.hasServiceAccount());
-    c.clearServiceAccount();
-    c.useServiceAccount(id);
-    EXPECT_TRUE(c.hasServiceAccount());
+    EXPECT_FALSE(c.listing().hasServiceAccount());
+    c.listing().clearServiceAccount();
+    c.listing().useServiceAccount(id);
+    EXPECT_TRUE(c.listing().hasServiceAccount());
     KeyVault::remove(id, KeyVault::sharedBackend(), *rig.defaults);
 }

@@ -8,6 +8,11 @@
 #include "platform/Defaults.h"
 #include "play/PlayPublishSettings.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseHistory.h"
+#include "playlisting/PlayStoreReleaseImages.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
 #include "playlisting/views/PlayStoreHomeSection.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "playlisting/views/PlayStoreReleaseView.h"
@@ -83,11 +88,11 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
                                                   AppleConnectClient::Connection{}, api.baseURL(),
                                                   TestSupport::ownTools(QDir(folder).filePath(QStringLiteral("machine"))));
     PlayStoreReleaseController *controller = &world->context->playStoreRelease();
-    controller->setSection(kind == PlayPageScreen::Kind::home            ? PlayStoreReleaseController::Section::home
+    controller->navigation().setSection(kind == PlayPageScreen::Kind::home            ? PlayStoreReleaseNavigation::Section::home
                            : kind == PlayPageScreen::Kind::imagesEmptied || kind == PlayPageScreen::Kind::imagesFortyLanguages ||
                                      kind == PlayPageScreen::Kind::imagesFitting
-                               ? PlayStoreReleaseController::Section::images
-                               : PlayStoreReleaseController::Section::text);
+                               ? PlayStoreReleaseNavigation::Section::images
+                               : PlayStoreReleaseNavigation::Section::text);
 
     auto window = std::make_unique<MainWindow>(*world->context);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -105,10 +110,10 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
     if (kind == PlayPageScreen::Kind::imagesFitting) {
         const QString pictures = folder;
         screen.settled = [controller, nav, shownWindow, world, pictures] {
-            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())
+            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->listing().isLoading() || !controller->listing().hasSnapshot())
                 return false;
-            controller->setSelectedLanguage(QStringLiteral("ko-KR"));
-            controller->setImageType(PlayStoreImageType::phoneScreenshots);
+            controller->drafts().setSelectedLanguage(QStringLiteral("ko-KR"));
+            controller->images().setImageType(PlayStoreImageType::phoneScreenshots);
             auto *section = shownWindow->findChild<StoreImagesPage *>();
             if (!section || !section->isVisible()) return false;
             if (!world->hold) {
@@ -121,21 +126,21 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
                     paths << QDir(pictures).filePath(QStringLiteral("new-screen-%1.png").arg(i));
                     picture.save(paths.last(), "PNG");
                 }
-                controller->addImageFiles(paths, QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots, false);
+                controller->images().addImageFiles(paths, QStringLiteral("ko-KR"), PlayStoreImageType::phoneScreenshots, false);
                 return false;
             }
             // Known by the state, not by the notice's words, which are those of the language shown.
-            const std::optional<ImageFitRun::Progress> fit = controller->images().fitProgress();
+            const std::optional<ImageFitRun::Progress> fit = controller->images().staging().fitProgress();
             return fit && fit->total == 4 && !section->noticeTexts().isEmpty();
         };
         return screen;
     }
     if (kind == PlayPageScreen::Kind::imagesFortyLanguages) {
         screen.settled = [controller, nav, shownWindow] {
-            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())
+            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->listing().isLoading() || !controller->listing().hasSnapshot())
                 return false;
-            controller->setSelectedLanguage(QStringLiteral("ko-KR"));
-            controller->setImageType(PlayStoreImageType::phoneScreenshots);
+            controller->drafts().setSelectedLanguage(QStringLiteral("ko-KR"));
+            controller->images().setImageType(PlayStoreImageType::phoneScreenshots);
             auto *section = shownWindow->findChild<StoreImagesPage *>();
             return section && section->isVisible() && section->localeChips().size() == 40;
         };
@@ -149,18 +154,18 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
             return ScreenRig::stalePaint(*section->emptyState(), QStringLiteral("the empty image set"));
         };
         screen.settled = [controller, nav, shownWindow, emptied = false]() mutable {
-            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() ||
-                !controller->hasSnapshot())
+            if (nav->showsLoadingIndicator(AppPlatform::android) || controller->listing().isLoading() ||
+                !controller->listing().hasSnapshot())
                 return false;
             auto *section = shownWindow->findChild<StoreImagesPage *>();
             if (!section || !section->isVisible()) return false;
             if (!emptied) {
                 // The full set painted first, as a user sees it before choosing another language.
-                controller->setSelectedLanguage(QStringLiteral("ko-KR"));
-                controller->setImageType(PlayStoreImageType::phoneScreenshots);
+                controller->drafts().setSelectedLanguage(QStringLiteral("ko-KR"));
+                controller->images().setImageType(PlayStoreImageType::phoneScreenshots);
                 if (section->grid()->tiles().isEmpty() || !section->grid()->isVisible()) return false;
                 shownWindow->repaint();
-                controller->setSelectedLanguage(QStringLiteral("en-US"));
+                controller->drafts().setSelectedLanguage(QStringLiteral("en-US"));
                 emptied = true;
                 return false;
             }
@@ -169,24 +174,24 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
         return screen;
     }
     screen.settled = [controller, nav, kind, shownWindow, edited = false]() mutable {
-        if (nav->showsLoadingIndicator(AppPlatform::android) || controller->isLoading() || !controller->hasSnapshot())
+        if (nav->showsLoadingIndicator(AppPlatform::android) || controller->listing().isLoading() || !controller->listing().hasSnapshot())
             return false;
         if (!edited) {
             // What a user has done by then: a text edit, a language added, a reply sent.
             edited = true;
-            controller->replaceText(QStringLiteral("모아 가계부 - 지출 관리"), QStringLiteral("ko-KR"), PlayStoreField::title);
-            controller->addLanguage(QStringLiteral("ja-JP"), QStringLiteral("ko-KR"));
-            controller->setSelectedLanguage(QStringLiteral("ko-KR"));
+            controller->drafts().replaceText(QStringLiteral("모아 가계부 - 지출 관리"), QStringLiteral("ko-KR"), PlayStoreField::title);
+            controller->drafts().addLanguage(QStringLiteral("ja-JP"), QStringLiteral("ko-KR"));
+            controller->drafts().setSelectedLanguage(QStringLiteral("ko-KR"));
             if (kind == PlayPageScreen::Kind::textByField) {
-                controller->setTextMode(PlayStoreReleaseController::TextMode::byField);
-                controller->setSelectedField(PlayStoreField::shortDescription);
+                controller->navigation().setTextMode(PlayStoreReleaseNavigation::TextMode::byField);
+                controller->navigation().setSelectedField(PlayStoreField::shortDescription);
             }
             // The settings outlive one opening of the screen: the entry is written once.
             const QString replied = QStringLiteral("리뷰에 답글을 달았습니다");
-            const QList<PlayStoreHistoryEntry> history = controller->packageHistory();
+            const QList<PlayStoreHistoryEntry> history = controller->history().packageHistory();
             if (std::none_of(history.begin(), history.end(),
                              [&](const PlayStoreHistoryEntry &entry) { return entry.title == replied; }))
-                controller->recordHistory(PlayStoreHistoryEntry::Kind::replied, replied,
+                controller->history().recordHistory(PlayStoreHistoryEntry::Kind::replied, replied,
                                           QStringLiteral("민지 · 별 다섯 개\n“정리가 편해졌어요. 카드 연동도 빨라요.”"), std::nullopt);
         }
         auto *page = shownWindow->findChild<PlayStoreReleaseView *>();

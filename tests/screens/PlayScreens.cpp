@@ -32,12 +32,12 @@ Shown images(StoreImagesPage::Mode mode) {
     Shown shown;
     std::shared_ptr<ControllerRig> rig = readListing();
     PlayStoreReleaseController &c = rig->c();
-    c.setImageType(PlayStoreImageType::phoneScreenshots);
+    c.images().setImageType(PlayStoreImageType::phoneScreenshots);
     rig->addImage(koKR, PlayStoreImageType::phoneScreenshots, "home-screen-new-layout-with-a-very-long-name.png");
-    SyncWait::run(c.reupload(PlayStoreImageItem::remote(QStringLiteral("b")), rig->png(QStringLiteral("again.png")), koKR,
+    SyncWait::run(c.images().reupload(PlayStoreImageItem::remote(QStringLiteral("b")), rig->png(QStringLiteral("again.png")), koKR,
                              PlayStoreImageType::phoneScreenshots));
     shown.keep = rig;
-    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(c, StorePreviewImages::shared()));
+    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(c.parts(), StorePreviewImages::shared()));
     section->setMode(mode);
     section->setSelectedIndex(1);
     section->resize(ScreenRig::mainWindowSize);
@@ -49,10 +49,10 @@ Shown images(StoreImagesPage::Mode mode) {
 Shown imagesEmpty() {
     Shown shown;
     std::shared_ptr<ControllerRig> rig = readListing();
-    rig->c().setSelectedLanguage(QStringLiteral("en-US"));
-    rig->c().setImageType(PlayStoreImageType::featureGraphic);
+    rig->c().drafts().setSelectedLanguage(QStringLiteral("en-US"));
+    rig->c().images().setImageType(PlayStoreImageType::featureGraphic);
     shown.keep = rig;
-    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(rig->c(), StorePreviewImages::shared()));
+    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(rig->c().parts(), StorePreviewImages::shared()));
     section->resize(ScreenRig::mainWindowSize);
     section->show();
     shown.windows.push_back(std::move(section));
@@ -63,15 +63,15 @@ Shown planPanel() {
     Shown shown;
     std::shared_ptr<ControllerRig> rig = readListing();
     PlayStoreReleaseController &c = rig->c();
-    c.replaceText(QStringLiteral("데모 앱 — 새 이름"), koKR, PlayStoreField::title);
-    c.replaceText(QStringLiteral("새 기능을 소개합니다.\n사진을 더 빠르게 정리하고, 친구와 앨범을 나눌 수 있습니다."), koKR,
+    c.drafts().replaceText(QStringLiteral("데모 앱 — 새 이름"), koKR, PlayStoreField::title);
+    c.drafts().replaceText(QStringLiteral("새 기능을 소개합니다.\n사진을 더 빠르게 정리하고, 친구와 앨범을 나눌 수 있습니다."), koKR,
                   PlayStoreField::fullDescription);
-    c.addLanguage(QStringLiteral("fr-FR"), koKR);
+    c.drafts().addLanguage(QStringLiteral("fr-FR"), koKR);
     rig->addImage(koKR, PlayStoreImageType::phoneScreenshots, "new-screen.png");
-    c.removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), koKR, PlayStoreImageType::phoneScreenshots);
+    c.images().removeImage(PlayStoreImageItem::remote(QStringLiteral("a")), koKR, PlayStoreImageType::phoneScreenshots);
     shown.keep = rig;
     std::unique_ptr<StorePlanPanel> panel(
-        PlayStorePlan::makePanel(c, StorePreviewImages::shared(), std::function<void()>{}, std::function<void()>{}));
+        PlayStorePlan::makePanel(c.parts(), StorePreviewImages::shared(), std::function<void()>{}, std::function<void()>{}));
     panel->resize(648, 1000);
     panel->show();
     shown.windows.push_back(std::move(panel));

@@ -59,21 +59,21 @@ ScreenRig::Shown PlayWorkScreens::open(Kind kind) {
     PlayStoreReleaseController &controller = rig.c();
     rig.load();
     if (kind == Kind::reviews) {
-        SyncWait::run(controller.loadReviews());
-        controller.reviewDesk().select(QStringLiteral("r2"));
-        controller.setSection(PlayStoreReleaseController::Section::reviews);
+        SyncWait::run(controller.reviews().loadReviews());
+        controller.reviews().reviewDesk().select(QStringLiteral("r2"));
+        controller.navigation().setSection(PlayStoreReleaseNavigation::Section::reviews);
     } else if (kind == Kind::tracks || kind == Kind::trackRelease) {
-        controller.setSection(PlayStoreReleaseController::Section::tracks);
+        controller.navigation().setSection(PlayStoreReleaseNavigation::Section::tracks);
     } else {
         if (kind == Kind::setupContact) {
             rig.console.api.details = QJsonObject{{QStringLiteral("contactEmail"), QStringLiteral("help@demo.app")},
                                                   {QStringLiteral("contactWebsite"), QStringLiteral("https://demo.app")}};
-            SyncWait::run(controller.loadContactDetails());
+            SyncWait::run(controller.setup().loadContactDetails());
         }
-        controller.setSetupStep(kind == Kind::setupConnect ? PlayStoreSetup::Step::connectThisApp
+        controller.setup().setSetupStep(kind == Kind::setupConnect ? PlayStoreSetup::Step::connectThisApp
                                                            : PlayStoreSetup::Step::categoryContact);
-        controller.markSetupStep(PlayStoreSetup::Step::developerAccount, true);
-        controller.setSection(PlayStoreReleaseController::Section::setup);
+        controller.setup().markSetupStep(PlayStoreSetup::Step::developerAccount, true);
+        controller.navigation().setSection(PlayStoreReleaseNavigation::Section::setup);
     }
     PageContext context;
     context.title = QStringLiteral("스토어 배포");
@@ -89,7 +89,7 @@ ScreenRig::Shown PlayWorkScreens::open(Kind kind) {
     PlayStoreReleaseController *shownController = &controller;
     // The page reads the app again when it comes on screen: the world goes only once that read is done.
     shown.settled = [shownController] {
-        return !shownController->isLoading() && !shownController->reviewDesk().isLoading() && shownController->busyAction().isEmpty();
+        return !shownController->listing().isLoading() && !shownController->reviews().reviewDesk().isLoading() && shownController->status().busyAction().isEmpty();
     };
     // The page goes before the world that serves it.
     shown.windows.push_back(std::move(page));

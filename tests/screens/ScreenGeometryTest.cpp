@@ -61,6 +61,8 @@
 #include "news/NewsDownload.h"
 #include "news/NewsStore.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
 #include "provisioning/ProfileLibraryController.h"
@@ -871,7 +873,7 @@ QList<Screen> screens() {
          [](ScreenWorld &world) { return workspace(world, AppPlatform::android, RootTab::store); }},
         // A package name without a usable key: the key prompt.
         {QStringLiteral("android-store-key"), [](ScreenWorld &world) {
-             world.context->playStoreRelease().setPackageName(QStringLiteral("com.demo.app"));
+             world.context->playStoreRelease().listing().setPackageName(QStringLiteral("com.demo.app"));
              return workspace(world, AppPlatform::android, RootTab::store);
          }},
         // The Google Play key page with one service-account key kept by its file.
@@ -889,7 +891,7 @@ QList<Screen> screens() {
          }},
         // The setup section, reachable without a package name or key.
         {QStringLiteral("android-store-setup"), [](ScreenWorld &world) {
-             world.context->playStoreRelease().setSection(PlayStoreReleaseController::Section::setup);
+             world.context->playStoreRelease().navigation().setSection(PlayStoreReleaseNavigation::Section::setup);
              return workspace(world, AppPlatform::android, RootTab::store);
          }},
         {QStringLiteral("android-store-reviews"), [](ScreenWorld &) { return PlayWorkScreens::open(PlayWorkScreens::Kind::reviews); }},

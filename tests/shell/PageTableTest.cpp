@@ -3,6 +3,7 @@
 
 #include "app/AppContext.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
 #include "app/RootNavigation.h"
 #include "app/RootTabs.h"
 #include "app/views/AppPages.h"
@@ -142,7 +143,7 @@ TEST(PageTable, ThePlaySectionsFollowTheirController) {
     VeskSubMenuBar *bar = window.rootView()->workspace(AppPlatform::android)->tabMenuBar();
     EXPECT_FALSE(bar->isVisible()) << "nothing read from Google Play yet";
 
-    play.setSection(PlayStoreReleaseController::Section::setup);
+    play.navigation().setSection(PlayStoreReleaseNavigation::Section::setup);
     ASSERT_TRUE(bar->isVisible());
     ASSERT_EQ(bar->items().size(), 6);
     EXPECT_EQ(bar->items().at(5).title, QStringLiteral("앱 설정"));
@@ -151,7 +152,7 @@ TEST(PageTable, ThePlaySectionsFollowTheirController) {
     EXPECT_EQ(nav.subMenuSelection(RootTab::store), 0) << "the App Store tab's choice is its own";
 
     emit bar->selectionChanged(3);
-    EXPECT_EQ(play.section(), PlayStoreReleaseController::Section::tracks);
+    EXPECT_EQ(play.navigation().section(), PlayStoreReleaseNavigation::Section::tracks);
     EXPECT_FALSE(bar->isVisible()) << "the tracks need a read";
 }
 

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "jobs/IPAJobQueue.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "store/StoreReleaseController.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ void watch(const AppContext &context, QObject *receiver, const std::function<voi
     QObject::connect(&context.jobQueue(), &IPAJobQueue::jobsChanged, receiver, changed);
     // The store editors' gates: the App Store's (which TestFlight's actions share) and Google Play's.
     QObject::connect(&context.storeRelease(), &StoreReleaseController::statusChanged, receiver, changed);
-    QObject::connect(&context.playStoreRelease(), &PlayStoreReleaseController::changed, receiver, changed);
+    QObject::connect(&context.playStoreRelease().status(), &PlayStoreReleaseStatus::changed, receiver, changed);
 }
 
 QString stoppingText(const Stopping &stopping) {

@@ -10,6 +10,9 @@
 #include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreSectionBar.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStoreSectionBar.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/VeskLoading.h"
@@ -110,7 +113,7 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
             return;
         if (*m_tabMenuTab == RootTab::store && m_platform == AppPlatform::android) {
             // The Play window's section lives in its controller alone.
-            PlayStoreSectionBar::choose(m_context.playStoreRelease(), index);
+            PlayStoreSectionBar::choose(m_context.playStoreRelease().parts(), index);
             return;
         }
         m_navigation.setSubMenuSelection(*m_tabMenuTab, index);
@@ -135,10 +138,10 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
             connect(store, signal, this, &Workspace::refresh);
     } else {
         // The Play sections' markers, the badge and whether they show follow the Play window.
-        PlayStoreReleaseController *play = &context.playStoreRelease();
-        for (auto signal : {&PlayStoreReleaseController::snapshotChanged, &PlayStoreReleaseController::sectionChanged,
-                            &PlayStoreReleaseController::changed})
-            connect(play, signal, this, &Workspace::refresh);
+        const PlayStoreReleaseController &play = context.playStoreRelease();
+        connect(&play.listing(), &PlayStoreReleaseListing::snapshotChanged, this, &Workspace::refresh);
+        connect(&play.navigation(), &PlayStoreReleaseNavigation::sectionChanged, this, &Workspace::refresh);
+        connect(&play.status(), &PlayStoreReleaseStatus::changed, this, &Workspace::refresh);
     }
     refresh();
 }
@@ -210,7 +213,7 @@ void Workspace::refresh() {
         row && row->subMenu && (!(isStore || isPlay) || m_navigation.storeBarAvailable(m_platform));
     if (hasTabMenu && (isStore || isPlay)) {
         const QList<VeskSubMenuBar::Item> items = isStore ? StoreSectionBar::items(m_context.storeRelease())
-                                                          : PlayStoreSectionBar::items(m_context.playStoreRelease());
+                                                          : PlayStoreSectionBar::items(m_context.playStoreRelease().parts());
         if (m_tabMenuTab != sel || !sameItems(items, m_tabMenuBar->items()))
             m_tabMenuBar->setItems(items);
         m_tabMenuTab = sel;
@@ -219,7 +222,7 @@ void Workspace::refresh() {
         m_tabMenuTab = sel;
     }
     if (hasTabMenu)
-        m_tabMenuBar->setSelection(isPlay ? PlayStoreSectionBar::selection(m_context.playStoreRelease())
+        m_tabMenuBar->setSelection(isPlay ? PlayStoreSectionBar::selection(m_context.playStoreRelease().parts())
                                           : m_navigation.subMenuSelection(sel));
     QList<VeskSubMenuBar::Item> groupItems;
     for (RootTab tab : m_group)

@@ -4,7 +4,7 @@
 #include "jobspec/PlayPublishConfig.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -70,8 +70,7 @@ PlayPackageNameField::PlayPackageNameField(QWidget *parent) : QWidget(parent) {
     connect(m_edit, &QLineEdit::textEdited, this, &PlayPackageNameField::refreshMessage);
     connect(m_edit, &QLineEdit::editingFinished, this, [this] {
         // A blank more or less names the same app: nothing is handed on.
-        if (!PlayStoreReleaseController::namesSameApp(m_edit->text(), m_committed))
-            emit committed(m_edit->text());
+        if (!PlayStoreReleaseListing::namesSameApp(m_edit->text(), m_committed)) emit committed(m_edit->text());
     });
 }
 

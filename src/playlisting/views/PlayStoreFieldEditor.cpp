@@ -1,6 +1,7 @@
 #include "playlisting/views/PlayStoreFieldEditor.h"
 
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "storeediting/views/StoreTextParts.h"
@@ -73,9 +74,9 @@ void clearTextEditChrome(QWidget *control) {
 
 } // namespace
 
-PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controller, QString language,
-                                           PlayStoreField field, bool showsLanguage, QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_language(std::move(language)), m_field(field) {
+PlayStoreFieldEditor::PlayStoreFieldEditor(const PlayStoreReleaseParts &parts, QString language, PlayStoreField field,
+                                           bool showsLanguage, QWidget *parent)
+    : QWidget(parent), m_parts(parts), m_language(std::move(language)), m_field(field) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
@@ -91,7 +92,7 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
         header->addWidget(m_counter);
     }
     m_undo = new StorePlainButton(tr("되돌리기"), QString(), 12, QFont::Normal, VeskColor::accent);
-    connect(m_undo, &QAbstractButton::clicked, this, [this] { m_controller.undoTextChange(m_language, m_field); });
+    connect(m_undo, &QAbstractButton::clicked, this, [this] { m_parts.drafts.undoTextChange(m_language, m_field); });
     header->addWidget(m_undo);
     column->addLayout(header);
 
@@ -128,8 +129,9 @@ PlayStoreFieldEditor::PlayStoreFieldEditor(PlayStoreReleaseController &controlle
     const StoreConflictChoices choices = storeConflictChoices(tr("Google Play 값 쓰기"));
     m_useRemote = choices.useRemote;
     m_keepMine = choices.keepMine;
-    connect(m_useRemote, &QAbstractButton::clicked, this, [this] { m_controller.useGooglePlayText(m_language, m_field); });
-    connect(m_keepMine, &QAbstractButton::clicked, this, [this] { m_controller.keepMyText(m_language, m_field); });
+    connect(m_useRemote, &QAbstractButton::clicked, this,
+            [this] { m_parts.drafts.useGooglePlayText(m_language, m_field); });
+    connect(m_keepMine, &QAbstractButton::clicked, this, [this] { m_parts.drafts.keepMyText(m_language, m_field); });
     conflictColumn->addLayout(choices.row);
     column->addWidget(m_conflict);
     refresh();
@@ -158,13 +160,12 @@ QString PlayStoreFieldEditor::counterText() const { return m_counter ? m_counter
 VeskTint PlayStoreFieldEditor::frameColor() const { return static_cast<FieldFrame *>(m_frame)->outline(); }
 
 void PlayStoreFieldEditor::typed(const QString &text) {
-    if (!m_controller.draft())
-        return;
-    m_controller.replaceText(text, m_language, m_field);
+    if (!m_parts.drafts.draft()) return;
+    m_parts.drafts.replaceText(text, m_language, m_field);
 }
 
 void PlayStoreFieldEditor::refresh() {
-    const std::optional<PlayStoreDraft> &draft = m_controller.draft();
+    const std::optional<PlayStoreDraft> &draft = m_parts.drafts.draft();
     StoreFieldSeen seen;
     seen.hasDraft = draft.has_value();
     if (draft) {
@@ -172,7 +173,8 @@ void PlayStoreFieldEditor::refresh() {
         seen.edited = draft->edits.value(m_language).contains(m_field);
         seen.base = draft->base.value(m_language).value(m_field);
     }
-    if (const PlayStoreListing *listing = m_controller.snapshot() ? m_controller.snapshot()->listing(m_language) : nullptr)
+    if (const PlayStoreListing *listing =
+            m_parts.listing.snapshot() ? m_parts.listing.snapshot()->listing(m_language) : nullptr)
         seen.remote = listing->texts.value(m_field);
     const QString &text = seen.text;
     // Only a text that really differs is put in: what the user just typed stays as it is, with its
@@ -185,7 +187,7 @@ void PlayStoreFieldEditor::refresh() {
         m_input->setText(text);
     m_frame->setEnabled(draft.has_value());
 
-    const PlayStoreFieldState state = m_controller.fieldState(m_language, m_field);
+    const PlayStoreFieldState state = m_parts.drafts.fieldState(m_language, m_field);
     const std::optional<std::pair<QString, VeskTint>> tag = PlayStoreTextSection::fieldStateTag(state);
     m_tag->setTag(tag);
 

@@ -4,6 +4,7 @@
 #include "play/PlayStoreDraft.h"
 #include "play/PlayStoreModel.h"
 
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "storeediting/views/StoreTextParts.h"
 
 #include <QWidget>
@@ -14,7 +15,6 @@
 class QAbstractButton;
 class QLineEdit;
 class QPlainTextEdit;
-class PlayStoreReleaseController;
 class VeskLabel;
 class VeskSelectableText;
 
@@ -28,8 +28,8 @@ class PlayStoreFieldEditor : public QWidget {
 public:
     static constexpr int defaultMinHeight = 200;
 
-    PlayStoreFieldEditor(PlayStoreReleaseController &controller, QString language, PlayStoreField field,
-                         bool showsLanguage, QWidget *parent = nullptr);
+    PlayStoreFieldEditor(const PlayStoreReleaseParts &parts, QString language, PlayStoreField field, bool showsLanguage,
+                         QWidget *parent = nullptr);
 
     const QString &language() const { return m_language; }
     PlayStoreField field() const { return m_field; }
@@ -54,7 +54,7 @@ public:
 private:
     void typed(const QString &text);
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     QString m_language;
     PlayStoreField m_field;
     std::optional<StoreFieldSeen> m_seen;

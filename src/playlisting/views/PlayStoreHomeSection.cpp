@@ -5,7 +5,12 @@
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreSync.h"
 #include "play/PlayStoreTrackChoice.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseHistory.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleasePublishing.h"
+#include "playlisting/PlayStoreReleaseReviews.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
 #include "storeediting/views/StoreListingParts.h"
 #include "ui/LayoutEmptying.h"
@@ -22,7 +27,7 @@
 namespace {
 
 using NextKind = PlayStoreNextAction::Kind;
-using Section = PlayStoreReleaseController::Section;
+using Section = PlayStoreReleaseNavigation::Section;
 
 VeskTint historyColor(PlayStoreHistoryEntry::Kind kind) {
     using K = PlayStoreHistoryEntry::Kind;
@@ -41,9 +46,9 @@ VeskTint historyColor(PlayStoreHistoryEntry::Kind kind) {
 
 } // namespace
 
-PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controller, PlayStoreSnapshot snapshot,
+PlayStoreHomeSection::PlayStoreHomeSection(const PlayStoreReleaseParts &parts, PlayStoreSnapshot snapshot,
                                            QWidget *parent)
-    : StoreHomePage(parent), m_controller(controller), m_snapshot(std::move(snapshot)) {
+    : StoreHomePage(parent), m_parts(parts), m_snapshot(std::move(snapshot)) {
     setObjectName(QStringLiteral("playHomeSection"));
 
     // The next step.
@@ -55,8 +60,7 @@ PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controlle
     m_nextButton = new StoreInverseButton(QString());
     m_nextButton->setObjectName(QStringLiteral("nextActionButton"));
     connect(m_nextButton, &QAbstractButton::clicked, this, [this] {
-        if (const std::optional<QString> action = perform(m_controller, m_nextKind))
-            emit actionRequested(*action);
+        if (const std::optional<QString> action = perform(m_parts, m_nextKind)) emit actionRequested(*action);
     });
     nextRow->addWidget(m_nextButton, 0, Qt::AlignVCenter);
     addToMain(next);
@@ -88,7 +92,7 @@ PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controlle
     VeskSurface *tracks = card();
     m_showTracks = new StorePlainButton(tr("트랙 보기"), QString(), 12, QFont::DemiBold, VeskColor::accent);
     m_showTracks->setObjectName(QStringLiteral("showTracksButton"));
-    connect(m_showTracks, &QAbstractButton::clicked, this, [this] { m_controller.setSection(Section::tracks); });
+    connect(m_showTracks, &QAbstractButton::clicked, this, [this] { m_parts.navigation.setSection(Section::tracks); });
     tracks->addContent(new VeskSectionTitle(tr("트랙"), QStringLiteral("shippingbox.and.arrow.backward"), m_showTracks));
     m_trackRows = new QVBoxLayout;
     m_trackRows->setSpacing(14);
@@ -96,22 +100,31 @@ PlayStoreHomeSection::PlayStoreHomeSection(PlayStoreReleaseController &controlle
     tracks->contentLayout()->addStretch(1);
     addCards(checks, tracks);
 
-    for (auto signal : {&PlayStoreReleaseController::changed, &PlayStoreReleaseController::snapshotChanged})
-        connect(&m_controller, signal, this, &PlayStoreHomeSection::refresh);
+    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreHomeSection::refresh);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreHomeSection::refresh);
     refresh();
 }
 
-std::optional<QString> PlayStoreHomeSection::perform(PlayStoreReleaseController &controller, PlayStoreNextAction::Kind kind) {
+std::optional<QString> PlayStoreHomeSection::perform(const PlayStoreReleaseParts &parts,
+                                                     PlayStoreNextAction::Kind kind) {
     switch (kind) {
     case NextKind::storeText:
-    case NextKind::fullDescription: controller.setSection(Section::text); break;
+    case NextKind::fullDescription:
+        parts.navigation.setSection(Section::text);
+        break;
     case NextKind::icon:
-    case NextKind::phoneScreenshots: controller.setSection(Section::images); break;
+    case NextKind::phoneScreenshots:
+        parts.navigation.setSection(Section::images);
+        break;
     case NextKind::applyChanges: return trayAction;
     case NextKind::testRelease:
     case NextKind::productionRelease:
-    case NextKind::stagedRollout: controller.setSection(Section::tracks); break;
-    case NextKind::unansweredReviews: controller.setSection(Section::reviews); break;
+    case NextKind::stagedRollout:
+        parts.navigation.setSection(Section::tracks);
+        break;
+    case NextKind::unansweredReviews:
+        parts.navigation.setSection(Section::reviews);
+        break;
     case NextKind::released: break;
     }
     return std::nullopt;
@@ -128,8 +141,8 @@ QString PlayStoreHomeSection::appTitle() const { return m_appTitle->text(); }
 
 void PlayStoreHomeSection::refresh() {
     // The window hands over the snapshot it holds; a fresh read replaces it here too.
-    if (m_controller.snapshot() && *m_controller.snapshot() != m_snapshot)
-        m_snapshot = *m_controller.snapshot();
+    if (m_parts.listing.snapshot() && *m_parts.listing.snapshot() != m_snapshot)
+        m_snapshot = *m_parts.listing.snapshot();
     refreshNext();
     refreshOverview();
     refreshCards();
@@ -137,7 +150,7 @@ void PlayStoreHomeSection::refresh() {
 }
 
 void PlayStoreHomeSection::refreshNext() {
-    const PlayStoreNextAction next = m_controller.nextAction();
+    const PlayStoreNextAction next = m_parts.publishing.nextAction();
     m_nextKind = next.kind;
     m_nextTitle->setText(next.title);
     m_nextDetail->setText(next.detail);
@@ -155,9 +168,9 @@ void PlayStoreHomeSection::refreshOverview() {
 }
 
 void PlayStoreHomeSection::refreshCards() {
-    const std::optional<PlayStoreDraft> &draft = m_controller.draft();
+    const std::optional<PlayStoreDraft> &draft = m_parts.drafts.draft();
     const QList<PlayStoreSync::Check> checks =
-        PlayStoreSync::checklist(m_snapshot, draft ? &*draft : nullptr, m_controller.unansweredReviewCount());
+        PlayStoreSync::checklist(m_snapshot, draft ? &*draft : nullptr, m_parts.reviews.unansweredReviewCount());
     QStringList checkTitles;
     for (const PlayStoreSync::Check &check : checks)
         checkTitles << check.title + QLatin1Char('|') + check.detail + QLatin1Char('|') + QString::number(check.passed);
@@ -225,7 +238,7 @@ void PlayStoreHomeSection::refreshCards() {
 }
 
 void PlayStoreHomeSection::refreshActivity() {
-    const QList<PlayStoreHistoryEntry> entries = m_controller.packageHistory();
+    const QList<PlayStoreHistoryEntry> entries = m_parts.history.packageHistory();
     QList<QUuid> ids;
     QStringList titles;
     for (const PlayStoreHistoryEntry &entry : entries) {

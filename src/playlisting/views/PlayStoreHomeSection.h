@@ -2,6 +2,7 @@
 
 #include "play/PlayStoreModel.h"
 #include "play/PlayStoreReadiness.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "storeediting/views/StoreHomePage.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,6 @@
 #include <QWidget>
 
 class PlayStoreProgressBar;
-class PlayStoreReleaseController;
 class QBoxLayout;
 class QVBoxLayout;
 class StoreInverseButton;
@@ -24,11 +24,11 @@ class VeskLabel;
 class PlayStoreHomeSection : public StoreHomePage {
     Q_OBJECT
 public:
-    PlayStoreHomeSection(PlayStoreReleaseController &controller, PlayStoreSnapshot snapshot, QWidget *parent = nullptr);
+    PlayStoreHomeSection(const PlayStoreReleaseParts &parts, PlayStoreSnapshot snapshot, QWidget *parent = nullptr);
 
     // What the next-step button does for a kind: the section it shows, or the window action it asks
     // for (none for the rest).
-    static std::optional<QString> perform(PlayStoreReleaseController &controller, PlayStoreNextAction::Kind kind);
+    static std::optional<QString> perform(const PlayStoreReleaseParts &parts, PlayStoreNextAction::Kind kind);
     static inline const QString trayAction = QStringLiteral("tray");
 
     void setSnapshot(PlayStoreSnapshot snapshot);
@@ -52,7 +52,7 @@ private:
     void refreshCards();
     void refreshActivity();
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     PlayStoreSnapshot m_snapshot;
     PlayStoreNextAction::Kind m_nextKind = PlayStoreNextAction::Kind::released;
     VeskLabel *m_nextTitle = nullptr;

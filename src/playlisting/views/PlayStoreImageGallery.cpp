@@ -1,6 +1,7 @@
 #include "playlisting/views/PlayStoreImageGallery.h"
 
 #include "kit/VeskPalette.h"
+#include "playlisting/PlayStoreReleaseImages.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StoreImageStaging.h"
@@ -157,7 +158,8 @@ void PlayStoreImageGallery::refreshPanel() {
     case PlayStoreImageItem::Kind::local: addRow(tr("상태"), tr("추가 예정 (적용할 때 올림)"), VeskTone::warn); break;
     case PlayStoreImageItem::Kind::restaged: addRow(tr("상태"), tr("원본 파일로 다시 올림"), VeskTone::warn); break;
     }
-    if (const std::optional<QString> note = m_source.controller().fitNote(item)) addRow(tr("맞춤"), *note, std::nullopt);
+    if (const std::optional<QString> note = m_source.parts().images.fitNote(item))
+        addRow(tr("맞춤"), *note, std::nullopt);
     if (item.isRemote() && m_source.canEdit()) {
         auto *button = VeskOutlineButton::make(
             tr("이 파일로 다시 올리기"), QStringLiteral("arrow.triangle.2.circlepath"), false, 32, true,

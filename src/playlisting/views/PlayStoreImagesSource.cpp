@@ -2,6 +2,10 @@
 
 #include "kit/VeskPalette.h"
 #include "platform/PlatformWords.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseImages.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStoreImageGallery.h"
 #include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
@@ -150,15 +154,15 @@ void PlayImageTypeTile::paintEvent(QPaintEvent *) {
 
 // ---- Source -------------------------------------------------------------------------------------
 
-PlayStoreImagesSource::PlayStoreImagesSource(PlayStoreReleaseController &controller)
-    : StoreImagesSource(imageWords()), m_controller(controller) {
-    for (auto signal : {&PlayStoreReleaseController::changed, &PlayStoreReleaseController::snapshotChanged})
-        connect(&m_controller, signal, this, &StoreImagesSource::changed);
+PlayStoreImagesSource::PlayStoreImagesSource(const PlayStoreReleaseParts &parts)
+    : StoreImagesSource(imageWords()), m_parts(parts) {
+    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &StoreImagesSource::changed);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &StoreImagesSource::changed);
 }
 
-StoreImagesPage *PlayStoreImagesSource::makePage(PlayStoreReleaseController &controller, StorePreviewImages &images,
+StoreImagesPage *PlayStoreImagesSource::makePage(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                                                  QWidget *parent) {
-    return new StoreImagesPage(std::make_unique<PlayStoreImagesSource>(controller), images, parent);
+    return new StoreImagesPage(std::make_unique<PlayStoreImagesSource>(parts), images, parent);
 }
 
 PlayStoreImagesSource &PlayStoreImagesSource::of(const StoreImagesPage &page) {
@@ -206,16 +210,18 @@ StoreShotEntry PlayStoreImagesSource::entryFor(const PlayStoreImageRow &row, con
 }
 
 QString PlayStoreImagesSource::currentLanguage() const {
-    if (m_controller.selectedLanguage()) return *m_controller.selectedLanguage();
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    if (m_parts.drafts.selectedLanguage()) return *m_parts.drafts.selectedLanguage();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (snapshot && !snapshot->listings.isEmpty()) return snapshot->languages().first();
     return QString();
 }
 
-PlayStoreImageType PlayStoreImagesSource::currentType() const { return m_controller.currentImageType(); }
+PlayStoreImageType PlayStoreImagesSource::currentType() const {
+    return m_parts.images.currentImageType();
+}
 
 QList<PlayStoreImageRow> PlayStoreImagesSource::rows() const {
-    return m_controller.imageRows(currentLanguage(), currentType());
+    return m_parts.images.imageRows(currentLanguage(), currentType());
 }
 
 // ---- What is shown ------------------------------------------------------------------------------
@@ -237,21 +243,23 @@ QString PlayStoreImagesSource::kindTitle(const QString &kind) const {
 QList<StoreShotEntry> PlayStoreImagesSource::entries() const {
     QList<StoreShotEntry> list;
     for (const PlayStoreImageRow &row : rows())
-        list << entryFor(row, m_controller.fitNote(row.item));
+        list << entryFor(row, m_parts.images.fitNote(row.item));
     return list;
 }
 
 QList<StoreLocaleChipRow::Chip> PlayStoreImagesSource::chips() const {
     QList<StoreLocaleChipRow::Chip> chips;
     const PlayStoreImageType type = currentType();
-    if (const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot())
+    if (const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot())
         for (const QString &code : snapshot->languages())
-            chips << StoreLocaleChipRow::Chip{code, int(m_controller.imageRows(code, type).size()),
-                                              m_controller.hasImageEdits(code, type)};
+            chips << StoreLocaleChipRow::Chip{code, int(m_parts.images.imageRows(code, type).size()),
+                                              m_parts.images.hasImageEdits(code, type)};
     return chips;
 }
 
-bool PlayStoreImagesSource::hasEdit() const { return m_controller.hasImageEdits(currentLanguage(), currentType()); }
+bool PlayStoreImagesSource::hasEdit() const {
+    return m_parts.images.hasImageEdits(currentLanguage(), currentType());
+}
 
 int PlayStoreImagesSource::limit() const { return playStoreImageTypeMaxCount(currentType()); }
 
@@ -260,14 +268,16 @@ double PlayStoreImagesSource::aspect() const { return typeAspect(currentType());
 bool PlayStoreImagesSource::isPortrait() const { return isPortrait(currentType()); }
 
 bool PlayStoreImagesSource::canEdit() const {
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     return !isBusy() && snapshot && !snapshot->listings.isEmpty();
 }
 
-bool PlayStoreImagesSource::isBusy() const { return !m_controller.busyAction().isEmpty(); }
+bool PlayStoreImagesSource::isBusy() const {
+    return !m_parts.status.busyAction().isEmpty();
+}
 
 std::optional<StoreImageNotices::Notice> PlayStoreImagesSource::notice() const {
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (!snapshot || snapshot->listings.isEmpty())
         return StoreImageNotices::Notice{
             tr("이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 "
@@ -298,60 +308,64 @@ QWidget *PlayStoreImagesSource::makeTemplates(bool enabled, std::function<void()
         playStoreImageTypeSizeHint(type), enabled, std::move(action));
 }
 
-StoreImageStagingCore &PlayStoreImagesSource::staging() const { return m_controller.images(); }
+StoreImageStagingCore &PlayStoreImagesSource::staging() const {
+    return m_parts.images.staging();
+}
 
 std::optional<StoreImagesTarget> PlayStoreImagesSource::fitTarget() const {
-    const std::optional<PlayStoreFitDestination> &destination = m_controller.images().destination();
-    if (!destination || destination->package != m_controller.packageName()) return std::nullopt;
+    const std::optional<PlayStoreFitDestination> &destination = m_parts.images.staging().destination();
+    if (!destination || destination->package != m_parts.listing.packageName()) return std::nullopt;
     return StoreImagesTarget{destination->language, playStoreImageTypeKey(destination->type)};
 }
 
 // ---- Edits --------------------------------------------------------------------------------------
 
-void PlayStoreImagesSource::chooseLanguage(const QString &code) { m_controller.setSelectedLanguage(code); }
+void PlayStoreImagesSource::chooseLanguage(const QString &code) {
+    m_parts.drafts.setSelectedLanguage(code);
+}
 
 void PlayStoreImagesSource::addFiles(const QStringList &paths, const StoreImagesTarget &target) {
-    m_controller.addImageFiles(paths, target.language, typeOf(target, currentType()), false);
+    m_parts.images.addImageFiles(paths, target.language, typeOf(target, currentType()), false);
 }
 
 void PlayStoreImagesSource::addDropped(const QStringList &paths, const StoreImagesTarget &target) {
-    m_controller.addDroppedItems(paths, target.language, typeOf(target, currentType()));
+    m_parts.images.addDroppedItems(paths, target.language, typeOf(target, currentType()));
 }
 
 void PlayStoreImagesSource::remove(const QString &key, const StoreImagesTarget &target) {
     const PlayStoreImageType type = typeOf(target, currentType());
-    for (const PlayStoreImageRow &row : m_controller.imageRows(target.language, type)) {
+    for (const PlayStoreImageRow &row : m_parts.images.imageRows(target.language, type)) {
         if (row.id() != key) continue;
-        m_controller.removeImage(row.item, target.language, type);
+        m_parts.images.removeImage(row.item, target.language, type);
         return;
     }
 }
 
 void PlayStoreImagesSource::removeAll(const StoreImagesTarget &target) {
-    m_controller.removeAllImages(target.language, typeOf(target, currentType()));
+    m_parts.images.removeAllImages(target.language, typeOf(target, currentType()));
 }
 
 void PlayStoreImagesSource::revert(const StoreImagesTarget &target) {
-    m_controller.revertImages(target.language, typeOf(target, currentType()));
+    m_parts.images.revertImages(target.language, typeOf(target, currentType()));
 }
 
 void PlayStoreImagesSource::importFrom(const QString &sourceLanguage, const StoreImagesTarget &target, bool replace) {
-    m_controller.importImages(sourceLanguage, target.language, typeOf(target, currentType()), replace);
+    m_parts.images.importImages(sourceLanguage, target.language, typeOf(target, currentType()), replace);
 }
 
 bool PlayStoreImagesSource::reorder(const QStringList &order, const StoreImagesTarget &target) {
     const PlayStoreImageType type = typeOf(target, currentType());
     const std::optional<QList<PlayStoreImageItem>> items =
-        StoreShotReorder::reordered(m_controller.imageRows(target.language, type), order);
+        StoreShotReorder::reordered(m_parts.images.imageRows(target.language, type), order);
     if (!items) return false;
-    m_controller.setImageItems(*items, target.language, type);
+    m_parts.images.setImageItems(*items, target.language, type);
     return true;
 }
 
 void PlayStoreImagesSource::chooseReuploadFile(const QString &key) {
     if (!canEdit() || !page()) return;
     QPointer<PlayStoreImagesSource> self(this);
-    StoreShotDropArea::openFilePanel(page(), PlayStoreReleaseController::reuploadPrompt(currentType()), false,
+    StoreShotDropArea::openFilePanel(page(), PlayStoreReleaseImages::reuploadPrompt(currentType()), false,
                                      [self, key](const QStringList &paths) {
                                          if (self) self->reuploadWith(key, paths.first());
                                      });
@@ -360,7 +374,7 @@ void PlayStoreImagesSource::chooseReuploadFile(const QString &key) {
 void PlayStoreImagesSource::reuploadWith(const QString &key, const QString &path) {
     for (const PlayStoreImageRow &row : rows()) {
         if (row.id() != key) continue;
-        m_controller.reupload(row.item, path, currentLanguage(), currentType());
+        m_parts.images.reupload(row.item, path, currentLanguage(), currentType());
         return;
     }
 }
@@ -385,7 +399,7 @@ QWidget *PlayStoreImagesSource::makeSide(QWidget *parent) {
     tiles->setSpacing(6);
     for (const PlayStoreImageType type : typeOrder()) {
         auto *tile = new PlayImageTypeTile(type, list);
-        connect(tile, &QAbstractButton::clicked, this, [this, type] { m_controller.setImageType(type); });
+        connect(tile, &QAbstractButton::clicked, this, [this, type] { m_parts.images.setImageType(type); });
         tiles->addWidget(tile);
         m_typeTiles << tile;
     }
@@ -431,8 +445,8 @@ void PlayStoreImagesSource::refreshOwn() {
     const QString language = currentLanguage();
     const PlayStoreImageType type = currentType();
     for (PlayImageTypeTile *tile : std::as_const(m_typeTiles))
-        tile->setState(int(m_controller.imageRows(language, tile->type()).size()),
-                       m_controller.hasImageEdits(language, tile->type()), tile->type() == type);
+        tile->setState(int(m_parts.images.imageRows(language, tile->type()).size()),
+                       m_parts.images.hasImageEdits(language, tile->type()), tile->type() == type);
     m_typeTitle->setText(playStoreImageTypeTitle(type));
     m_requirement->setText(playStoreImageTypeRequirement(type));
     m_requirement->setToolTip(m_requirement->text().toHtmlEscaped());

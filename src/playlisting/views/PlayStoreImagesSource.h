@@ -1,7 +1,8 @@
 #pragma once
 
 #include "play/PlayStoreModel.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseImages.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "storeimages/views/StoreImagesSource.h"
 #include "ui/KeptDrawing.h"
 
@@ -61,15 +62,15 @@ private:
 class PlayStoreImagesSource : public StoreImagesSource {
     Q_OBJECT
 public:
-    explicit PlayStoreImagesSource(PlayStoreReleaseController &controller);
+    explicit PlayStoreImagesSource(const PlayStoreReleaseParts &parts);
 
     // The images section of the Google Play window.
-    static StoreImagesPage *makePage(PlayStoreReleaseController &controller, StorePreviewImages &images,
+    static StoreImagesPage *makePage(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                                      QWidget *parent = nullptr);
     // The source of a page made by makePage.
     static PlayStoreImagesSource &of(const StoreImagesPage &page);
 
-    PlayStoreReleaseController &controller() const { return m_controller; }
+    const PlayStoreReleaseParts &parts() const { return m_parts; }
 
     // The types in the column's order: icon and feature graphic first, the TV banner last.
     static QList<PlayStoreImageType> typeOrder();
@@ -128,7 +129,7 @@ public:
     PlayStoreImageGallery *gallery() const { return m_gallery; }
 
 private:
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     QList<PlayImageTypeTile *> m_typeTiles;
     VeskLabel *m_typeTitle = nullptr;
     VeskLabel *m_requirement = nullptr;

@@ -3,7 +3,9 @@
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "platform/Timers.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStorePlanImages.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "storeediting/LanguageChoice.h"
@@ -53,21 +55,21 @@ QWidget *valueText(const QString &value, bool expanded) {
 
 } // namespace
 
-PlayStorePlan::PlayStorePlan(PlayStoreReleaseController &controller, StorePreviewImages &images,
+PlayStorePlan::PlayStorePlan(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                              std::function<void()> onClose, std::function<void()> onDiscardAll)
-    : m_controller(controller), m_images(images), m_onClose(std::move(onClose)),
-      m_onDiscardAll(std::move(onDiscardAll)), m_timers(Timers::system()) {
+    : m_parts(parts), m_images(images), m_onClose(std::move(onClose)), m_onDiscardAll(std::move(onDiscardAll)),
+      m_timers(Timers::system()) {
     // A busy state that comes or goes is a change of the controller too: the panel finds the
     // plan the same and only the buttons follow.
-    connect(&m_controller, &PlayStoreReleaseController::changed, this, &StorePlanSource::changed);
-    connect(&m_controller, &PlayStoreReleaseController::snapshotChanged, this, &StorePlanSource::changed);
+    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &StorePlanSource::changed);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &StorePlanSource::changed);
 }
 
-StorePlanPanel *PlayStorePlan::makePanel(PlayStoreReleaseController &controller, StorePreviewImages &images,
+StorePlanPanel *PlayStorePlan::makePanel(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                                          std::function<void()> onClose, std::function<void()> onDiscardAll,
                                          QWidget *parent) {
     return new StorePlanPanel(
-        std::make_unique<PlayStorePlan>(controller, images, std::move(onClose), std::move(onDiscardAll)), parent);
+        std::make_unique<PlayStorePlan>(parts, images, std::move(onClose), std::move(onDiscardAll)), parent);
 }
 
 PlayStorePlan &PlayStorePlan::of(const StorePlanPanel &panel) { return static_cast<PlayStorePlan &>(panel.source()); }
@@ -101,18 +103,22 @@ QString PlayStorePlan::displayName(const QString &language, bool isNew) {
     return known ? name : QString();
 }
 
-PlayStoreSync::Plan PlayStorePlan::currentPlan() const { return m_controller.plan().value_or(PlayStoreSync::Plan{}); }
+PlayStoreSync::Plan PlayStorePlan::currentPlan() const {
+    return m_parts.drafts.plan().value_or(PlayStoreSync::Plan{});
+}
 
 bool PlayStorePlan::isPlanEmpty() const { return !currentPlan().hasWork(); }
 
-bool PlayStorePlan::isBusy() const { return !m_controller.busyAction().isEmpty(); }
+bool PlayStorePlan::isBusy() const {
+    return !m_parts.status.busyAction().isEmpty();
+}
 
 QString PlayStorePlan::emptyText() const { return tr("고친 것이 없습니다. 지금 값이 Google Play 와 같습니다."); }
 
 QStringList PlayStorePlan::cardLanguages() const {
     const PlayStoreSync::Plan plan = currentPlan();
     if (!plan.hasWork() && plan.problems.isEmpty()) return {};
-    return languageOrder(plan, m_controller.snapshot() ? m_controller.snapshot()->languages() : QStringList());
+    return languageOrder(plan, m_parts.listing.snapshot() ? m_parts.listing.snapshot()->languages() : QStringList());
 }
 
 void PlayStorePlan::saveAndReview() {
@@ -162,7 +168,7 @@ StorePlanSource::Reading PlayStorePlan::read() const {
     tag(tr("이미지 올림 %1"), uploads, VeskColor::ok);
     tag(tr("순서 변경 %1"), reorders, VeskColor::inkSecondary);
 
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     const QStringList languages = languageOrder(plan, snapshot ? snapshot->languages() : QStringList());
     frame.languages = int(languages.size());
     for (const QString &language : languages) {
@@ -225,7 +231,7 @@ QWidget *PlayStorePlan::makeCard(const Card &card, StorePlanPanel &panel) {
         header->addWidget(new VeskLabel(name, 11.5, QFont::Normal, VeskColor::inkTertiary, body), 0, Qt::AlignBaseline);
     header->addStretch(1);
     column->addLayout(header);
-    QPointer<PlayStoreReleaseController> owner(&m_controller);
+    QPointer<PlayStoreReleaseDrafts> owner(&m_parts.drafts);
     if (const std::optional<PlayStoreSync::NewListing> &added = shape.added) {
         for (const PlayStoreField field : allPlayStoreFields()) {
             if (!added->texts.contains(field)) continue;
@@ -245,7 +251,7 @@ QWidget *PlayStorePlan::makeCard(const Card &card, StorePlanPanel &panel) {
                                   }));
     }
     for (qsizetype i = 0; i < shape.imageChanges.size(); ++i) {
-        auto *row = new PlayPlanImageRow(shape.imageChanges.at(i), m_controller, m_images, body);
+        auto *row = new PlayPlanImageRow(shape.imageChanges.at(i), m_parts, m_images, body);
         panel.followBusy(row->undoButton());
         column->addWidget(row);
     }
@@ -261,12 +267,12 @@ void PlayStorePlan::addActions(QVBoxLayout *column, bool) {
     m_save->setToolTip(tr("Google Play 에 저장하고 바로 검토에 보냅니다"));
     connect(m_save, &QAbstractButton::clicked, this, &PlayStorePlan::saveAndReview);
     buttons->addWidget(m_save);
-    m_console = VeskOutlineButton::make(tr("Play Console 열기"), QString(), false, 36, true,
-                                        tr("Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다"),
-                                        [this] {
-                                            if (const std::optional<QUrl> console = m_controller.playConsoleURL())
-                                                QDesktopServices::openUrl(*console);
-                                        });
+    m_console = VeskOutlineButton::make(
+        tr("Play Console 열기"), QString(), false, 36, true,
+        tr("Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다"), [this] {
+            if (const std::optional<QUrl> console = m_parts.listing.playConsoleURL())
+                QDesktopServices::openUrl(*console);
+        });
     buttons->addWidget(m_console);
     buttons->addStretch(1);
     m_discard = VeskOutlineButton::make(tr("모두 취소"), QString(), false, 36, true, QString(), [this] {
@@ -285,7 +291,7 @@ void PlayStorePlan::addActions(QVBoxLayout *column, bool) {
 
 void PlayStorePlan::refreshActions(const Frame &frame, bool busy) {
     if (m_save) m_save->setEnabled(frame.problems.isEmpty() && !frame.empty && !busy);
-    if (m_console) m_console->setEnabled(m_controller.playConsoleURL().has_value());
+    if (m_console) m_console->setEnabled(m_parts.listing.playConsoleURL().has_value());
     // Throwing the draft away stays open during a write: it is the way out of one that hangs.
     if (m_discard) m_discard->setEnabled(!frame.empty);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/PlayStoreSync.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "storeediting/views/StorePlanPanel.h"
 
 #include <QStringList>
@@ -9,7 +10,6 @@
 #include <memory>
 
 class QAbstractButton;
-class PlayStoreReleaseController;
 class StorePreviewImages;
 class Timers;
 class VeskFilledButton;
@@ -22,11 +22,11 @@ class VeskOutlineButton;
 class PlayStorePlan : public StorePlanSource {
     Q_OBJECT
 public:
-    PlayStorePlan(PlayStoreReleaseController &controller, StorePreviewImages &images, std::function<void()> onClose,
+    PlayStorePlan(const PlayStoreReleaseParts &parts, StorePreviewImages &images, std::function<void()> onClose,
                   std::function<void()> onDiscardAll);
 
     // The plan panel of the Google Play window.
-    static StorePlanPanel *makePanel(PlayStoreReleaseController &controller, StorePreviewImages &images,
+    static StorePlanPanel *makePanel(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                                      std::function<void()> onClose, std::function<void()> onDiscardAll,
                                      QWidget *parent = nullptr);
     // The plan of a panel made by makePanel.
@@ -78,7 +78,7 @@ private:
     QWidget *textRow(StorePlanPanel &panel, const QString &key, const QString &title, const QString &before,
                      const QString &after, std::function<void()> undo);
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     StorePreviewImages &m_images;
     std::function<void()> m_onClose;
     std::function<void()> m_onDiscardAll;

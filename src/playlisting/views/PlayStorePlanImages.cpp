@@ -1,6 +1,8 @@
 #include "playlisting/views/PlayStorePlanImages.h"
 
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseImages.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "storeediting/views/StorePlanRows.h"
 #include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
@@ -232,14 +234,15 @@ QWidget *thumbStrip(const QList<PlayPlanThumb> &thumbs, PlayStoreImageType type,
 
 } // namespace
 
-PlayPlanImageRow::PlayPlanImageRow(const PlayStoreSync::ImageChange &change, PlayStoreReleaseController &controller,
+PlayPlanImageRow::PlayPlanImageRow(const PlayStoreSync::ImageChange &change, const PlayStoreReleaseParts &parts,
                                    StorePreviewImages &images, QWidget *parent)
     : QWidget(parent) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    const QList<PlayStoreImage> onGooglePlay =
-        controller.snapshot() ? controller.snapshot()->imagesOf(change.language, change.type) : QList<PlayStoreImage>();
+    const QList<PlayStoreImage> onGooglePlay = parts.listing.snapshot()
+                                                   ? parts.listing.snapshot()->imagesOf(change.language, change.type)
+                                                   : QList<PlayStoreImage>();
 
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
@@ -263,10 +266,10 @@ PlayPlanImageRow::PlayPlanImageRow(const PlayStoreSync::ImageChange &change, Pla
     auto *count = new VeskLabel(m_count, 11, QFont::Normal, VeskColor::inkTertiary, this);
     count->setFontSpec(11, QFont::Normal, true);
     header->addWidget(count);
-    QPointer<PlayStoreReleaseController> owner(&controller);
+    QPointer<PlayStoreReleaseImages> owner(&parts.images);
     const QString language = change.language;
     const PlayStoreImageType type = change.type;
-    m_undo = storePlanRevertButton(controller.busyAction().isEmpty(), [owner, language, type] {
+    m_undo = storePlanRevertButton(parts.status.busyAction().isEmpty(), [owner, language, type] {
         if (owner) owner->revertImages(language, type);
     });
     header->addWidget(m_undo);

@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "play/PlayStoreSync.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <optional>
 
-class PlayStoreReleaseController;
 class StorePreviewImage;
 class StorePreviewImages;
 
@@ -64,7 +64,7 @@ private:
 class PlayPlanImageRow : public QWidget {
     Q_OBJECT
 public:
-    PlayPlanImageRow(const PlayStoreSync::ImageChange &change, PlayStoreReleaseController &controller,
+    PlayPlanImageRow(const PlayStoreSync::ImageChange &change, const PlayStoreReleaseParts &parts,
                      StorePreviewImages &images, QWidget *parent = nullptr);
     QStringList tagTexts() const { return m_tags; }
     QString countText() const { return m_count; }

@@ -2,7 +2,10 @@
 
 #include "platform/Timers.h"
 #include "play/PlayStoreHistory.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseImages.h"
+#include "playlisting/PlayStoreReleasePublishing.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStorePlan.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "storeediting/LanguageChoice.h"
@@ -22,12 +25,12 @@ constexpr std::chrono::milliseconds popoverGap{250};
 
 // ---- Prompts ------------------------------------------------------------------------------------
 
-PlayStoreReleasePrompts::PlayStoreReleasePrompts(PlayStoreReleaseController &controller, StorePreviewImages &images,
+PlayStoreReleasePrompts::PlayStoreReleasePrompts(const PlayStoreReleaseParts &parts, StorePreviewImages &images,
                                                  QWidget *page)
-    : QObject(page), m_controller(controller), m_images(images), m_page(page), m_timers(Timers::system()) {
+    : QObject(page), m_parts(parts), m_images(images), m_page(page), m_timers(Timers::system()) {
     connect(&AppNotifications::instance(), &AppNotifications::playStoreReleaseAction, this,
             [this](const QVariantMap &userInfo) { handle(userInfo.value(PlayStoreReleaseActions::objectKey).toString(), userInfo); });
-    connect(&m_controller, &PlayStoreReleaseController::changed, this, [this] {
+    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, [this] {
         refreshApplyButton();
         refreshFitSheet();
     });
@@ -106,40 +109,43 @@ QString PlayStoreReleasePrompts::releaseMessage(const std::optional<PlayStoreRel
 
 void PlayStoreReleasePrompts::confirmSaveAndReview() {
     // Asked while another action runs: refused before the question, with the reason.
-    if (m_controller.refuseWhileBusy()) return;
-    QPointer<PlayStoreReleaseController> controller(&m_controller);
+    if (m_parts.status.refuseWhileBusy()) return;
+    QPointer<PlayStoreReleaseStatus> status(&m_parts.status);
+    QPointer<PlayStoreReleasePublishing> publishing(&m_parts.publishing);
     // Saving cannot be undone, so Return never answers it: the destructive role keeps it off the
     // default button. An action that started while the question was open refuses it with its reason.
-    present(VeskDialog::present(m_page, tr("저장하고 검토에 보낼까요?"), saveAndReviewMessage(m_controller.plan()),
-                                std::nullopt, {{tr("저장 및 검토"), VeskDialogAction::Role::destructive, [controller] {
-                                                    if (controller && !controller->refuseWhileBusy())
-                                                        controller->saveAndSendForReview();
-                                                }}}));
+    present(VeskDialog::present(m_page, tr("저장하고 검토에 보낼까요?"), saveAndReviewMessage(m_parts.drafts.plan()),
+                                std::nullopt,
+                                {{tr("저장 및 검토"), VeskDialogAction::Role::destructive, [status, publishing] {
+                                      if (status && publishing && !status->refuseWhileBusy())
+                                          publishing->saveAndSendForReview();
+                                  }}}));
 }
 
 void PlayStoreReleasePrompts::confirmRelease(const PlayStoreReleaseDraft &draft) {
-    if (m_controller.refuseWhileBusy()) return;
+    if (m_parts.status.refuseWhileBusy()) return;
     m_pendingRelease = draft;
     QPointer<PlayStoreReleasePrompts> self(this);
     present(VeskDialog::present(m_page, tr("이 릴리스로 진행할까요?"), releaseMessage(m_pendingRelease), std::nullopt,
                                 {{tr("진행"), VeskDialogAction::Role::destructive, [self] {
                                       if (!self || !self->m_pendingRelease) return;
-                                      if (self->m_controller.refuseWhileBusy()) return;
-                                      self->m_controller.releaseToTrack(*self->m_pendingRelease);
+                                      if (self->m_parts.status.refuseWhileBusy()) return;
+                                      self->m_parts.publishing.releaseToTrack(*self->m_pendingRelease);
                                   }}}));
 }
 
 void PlayStoreReleasePrompts::confirmDiscard() {
     // While a save runs its plan is still being written: the edits it came from stay, and the
     // user hears why before being asked.
-    if (m_controller.refuseWhileBusy()) return;
-    QPointer<PlayStoreReleaseController> controller(&m_controller);
+    if (m_parts.status.refuseWhileBusy()) return;
+    QPointer<PlayStoreReleaseStatus> status(&m_parts.status);
+    QPointer<PlayStoreReleaseDrafts> drafts(&m_parts.drafts);
     present(VeskDialog::present(m_page, tr("고친 것을 모두 취소할까요?"),
                                 tr("문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다."),
                                 std::nullopt,
                                 {{tr("계속 고치기"), VeskDialogAction::Role::cancel, {}},
-                                 {tr("모두 취소"), VeskDialogAction::Role::destructive, [controller] {
-                                      if (controller && !controller->refuseWhileBusy()) controller->discardChanges();
+                                 {tr("모두 취소"), VeskDialogAction::Role::destructive, [status, drafts] {
+                                      if (status && drafts && !status->refuseWhileBusy()) drafts->discardChanges();
                                   }}}));
 }
 
@@ -156,7 +162,7 @@ QWidget *PlayStoreReleasePrompts::makeApplyButton(QWidget *parent) {
 
 void PlayStoreReleasePrompts::refreshApplyButton() {
     if (!m_applyHolder) return;
-    const int count = m_controller.pendingChangeCount();
+    const int count = m_parts.drafts.pendingChangeCount();
     if (count == m_applyCount && m_apply) return;
     m_applyCount = count;
     if (m_apply) {
@@ -181,7 +187,10 @@ void PlayStoreReleasePrompts::openApplyPanel() {
     if (m_popover) return;
     QPointer<PlayStoreReleasePrompts> self(this);
     StorePlanPanel *panel = PlayStorePlan::makePanel(
-        m_controller, m_images, [self] { if (self) self->closeApplyPanel(); },
+        m_parts, m_images,
+        [self] {
+            if (self) self->closeApplyPanel();
+        },
         [self] {
             if (!self) return;
             self->closeApplyPanel();
@@ -209,7 +218,7 @@ void PlayStoreReleasePrompts::closeApplyPanel() {
 // ---- Image-fit sheet ----------------------------------------------------------------------------
 
 void PlayStoreReleasePrompts::refreshFitSheet() {
-    const std::optional<ImageFitRequest> request = m_controller.images().fitRequest();
+    const std::optional<ImageFitRequest> request = m_parts.images.staging().fitRequest();
     const std::optional<QUuid> id = request ? std::optional<QUuid>(request->id) : std::nullopt;
     if (id == m_fitShown) return;
     m_fitShown = id;
@@ -222,18 +231,18 @@ void PlayStoreReleasePrompts::refreshFitSheet() {
         old->deleteLater();
     }
     if (!request) return;
-    QPointer<PlayStoreReleaseController> controller(&m_controller);
+    QPointer<PlayStoreReleaseImages> images(&m_parts.images);
     // Each picture gets a fresh sheet; closing it without a choice skips every picture still waiting.
     auto *sheet = new ImageFitSheet(
         *request,
-        [controller](const ImageFitJob &job, bool toAll) {
-            if (controller) controller->images().applyFitEdit(job, toAll);
+        [images](const ImageFitJob &job, bool toAll) {
+            if (images) images->staging().applyFitEdit(job, toAll);
         },
-        [controller] {
-            if (controller) controller->images().skipFit();
+        [images] {
+            if (images) images->staging().skipFit();
         },
-        [controller] {
-            if (controller) controller->images().skipRemainingFits();
+        [images] {
+            if (images) images->staging().skipRemainingFits();
         },
         m_page);
     sheet->setWindowModality(Qt::WindowModal);

@@ -2,6 +2,7 @@
 
 #include "play/PlayStoreModel.h"
 #include "play/PlayStoreSync.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "playlisting/views/PlayStorePlan.h"
 #include "storeediting/views/StorePlanPopover.h"
 #include "storeimages/views/ImageFitSheet.h"
@@ -14,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class PlayStoreReleaseController;
 class QAbstractButton;
 class QHBoxLayout;
 class StorePreviewImages;
@@ -29,7 +29,7 @@ class VeskDialog;
 class PlayStoreReleasePrompts : public QObject {
     Q_OBJECT
 public:
-    PlayStoreReleasePrompts(PlayStoreReleaseController &controller, StorePreviewImages &images, QWidget *page);
+    PlayStoreReleasePrompts(const PlayStoreReleaseParts &parts, StorePreviewImages &images, QWidget *page);
 
     // The timers the delayed steps run on; Qt's unless a test hands others.
     void setTimers(std::shared_ptr<Timers> timers);
@@ -59,7 +59,7 @@ private:
     void refreshApplyButton();
     void refreshFitSheet();
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     StorePreviewImages &m_images;
     QWidget *m_page;
     std::shared_ptr<Timers> m_timers;

@@ -10,10 +10,14 @@
 #include "kit/VeskTextScale.h"
 #include "play/PlayStoreOperations.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleasePublishing.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreHomeSection.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
-#include "storeimages/views/StoreImagesPage.h"
 #include "playlisting/views/PlayStoreProgressBar.h"
 #include "playlisting/views/PlayStoreReleaseActions.h"
 #include "playlisting/views/PlayStoreReleasePrompts.h"
@@ -22,6 +26,7 @@
 #include "playlisting/views/ServiceAccountPicker.h"
 #include "storeediting/views/StoreMenuLabel.h"
 #include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -47,7 +52,7 @@
 
 namespace {
 
-using Section = PlayStoreReleaseController::Section;
+using Section = PlayStoreReleaseNavigation::Section;
 
 // The width of a prompt's column: 440 at the normal text size, wider with larger text, so a
 // button's one line still fits.
@@ -137,28 +142,27 @@ VeskLabel *promptText(const QString &text, QWidget *parent) {
 } // namespace
 
 PlayStoreReleaseView::PlayStoreReleaseView(const PageContext &context)
-    : ShellPage(context), m_controller(context.service<PlayStoreReleaseController>()) {
+    : ShellPage(context), m_parts(context.service<PlayStoreReleaseController>().parts()) {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_toast = new ToastOverlay(this, 2.5);
     connect(m_toast, &ToastOverlay::noteChanged, this, [this](const std::optional<ToastNote> &note) {
         // The toast's time ran out: the message is done with.
-        if (!note && !m_controller.toastMessage().isEmpty())
-            m_controller.clearToastMessage();
+        if (!note && !m_parts.status.toastMessage().isEmpty()) m_parts.status.clearToastMessage();
     });
-    m_prompts = new PlayStoreReleasePrompts(m_controller, StorePreviewImages::shared(), this);
+    m_prompts = new PlayStoreReleasePrompts(m_parts, StorePreviewImages::shared(), this);
     if (context.services)
         if (const KeySetupCheck::Probes *probes = context.services->find<KeySetupCheck::Probes>())
             m_probes = *probes;
     toolbarContent();
-    connect(&m_controller, &PlayStoreReleaseController::changed, this, &PlayStoreReleaseView::refresh);
-    connect(&m_controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreReleaseView::refresh);
-    connect(&m_controller, &PlayStoreReleaseController::sectionChanged, this, &PlayStoreReleaseView::refresh);
+    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreReleaseView::refresh);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreReleaseView::refresh);
+    connect(&m_parts.navigation, &PlayStoreReleaseNavigation::sectionChanged, this, &PlayStoreReleaseView::refresh);
     connect(this, &ShellPage::activated, this, [this] {
         // Each time the page comes on screen: a fresh read when there is something to read.
-        if (m_controller.hasServiceAccount() && !m_controller.trimmedPackageName().isEmpty())
-            m_controller.load(false);
+        if (m_parts.listing.hasServiceAccount() && !m_parts.listing.trimmedPackageName().isEmpty())
+            m_parts.listing.load(false);
     });
     refresh();
 }
@@ -185,71 +189,71 @@ void PlayStoreReleaseView::buildToolbar(QWidget *content) {
 }
 
 void PlayStoreReleaseView::reload() {
-    if (m_controller.trimmedPackageName().isEmpty() || m_controller.isLoading() || !m_controller.busyAction().isEmpty())
+    if (m_parts.listing.trimmedPackageName().isEmpty() || m_parts.listing.isLoading() ||
+        !m_parts.status.busyAction().isEmpty())
         return;
-    m_controller.load(false);
+    m_parts.listing.load(false);
 }
 
 PlayStoreReleaseView::Content PlayStoreReleaseView::decideContent() const {
-    if (m_controller.section() == Section::setup)
-        return Content::setup;
-    if (m_controller.trimmedPackageName().isEmpty())
-        return Content::packagePrompt;
-    if (!m_controller.hasServiceAccount())
-        return Content::keyPrompt;
-    return m_controller.hasSnapshot() ? Content::section : Content::notYetRead;
+    if (m_parts.navigation.section() == Section::setup) return Content::setup;
+    if (m_parts.listing.trimmedPackageName().isEmpty()) return Content::packagePrompt;
+    if (!m_parts.listing.hasServiceAccount()) return Content::keyPrompt;
+    return m_parts.listing.hasSnapshot() ? Content::section : Content::notYetRead;
 }
 
 void PlayStoreReleaseView::refresh() {
     const Content content = decideContent();
-    const int section = int(m_controller.section());
+    const int section = int(m_parts.navigation.section());
     // The setup pages are made the same with a listing read or without one: a first read landing
     // while the user types there leaves them be.
     const bool snapshotShaped = content != Content::setup && m_content != Content::setup;
-    const bool snapshotCame = snapshotShaped && m_controller.hasSnapshot() != m_builtWithSnapshot;
+    const bool snapshotCame = snapshotShaped && m_parts.listing.hasSnapshot() != m_builtWithSnapshot;
     if (!m_body || content != m_content || section != m_builtSection || snapshotCame ||
-        m_controller.shownErrorText() != m_shownError || m_controller.reviewNotice() != m_shownReviewNotice) {
+        m_parts.status.shownErrorText() != m_shownError || m_parts.publishing.reviewNotice() != m_shownReviewNotice) {
         // Only the error or notice line changed: the section stays, with what the user typed in it.
         m_keepSection = m_body && content == m_content && section == m_builtSection && !snapshotCame;
         m_content = content;
         m_builtSection = section;
-        m_builtWithSnapshot = m_controller.hasSnapshot();
+        m_builtWithSnapshot = m_parts.listing.hasSnapshot();
         rebuild();
     }
     // A read while a write runs would show the listing from before the write; the package waits
     // too, so the write's outcome shows on the app it began for.
-    const bool writing = !m_controller.busyAction().isEmpty();
+    const bool writing = !m_parts.status.busyAction().isEmpty();
     if (m_reload)
-        m_reload->setEnabled(!m_controller.trimmedPackageName().isEmpty() && !m_controller.isLoading() && !writing);
+        m_reload->setEnabled(!m_parts.listing.trimmedPackageName().isEmpty() && !m_parts.listing.isLoading() &&
+                             !writing);
     if (m_appName) {
-        m_appName->setText(m_controller.appDisplayName());
-        m_packageLabel->setText(m_controller.trimmedPackageName());
+        m_appName->setText(m_parts.drafts.appDisplayName());
+        m_packageLabel->setText(m_parts.listing.trimmedPackageName());
         m_appMenu->updateGeometry();
-        m_appMenu->setEnabled(m_controller.snapshot() && !m_controller.snapshot()->listings.isEmpty());
+        m_appMenu->setEnabled(m_parts.listing.snapshot() && !m_parts.listing.snapshot()->listings.isEmpty());
     }
     if (m_lastRead) {
-        const std::optional<QDateTime> checked = m_controller.lastChecked();
+        const std::optional<QDateTime> checked = m_parts.listing.lastChecked();
         m_lastRead->setText(checked ? DateText::shortTime(checked->toLocalTime().time()) : QString());
         m_lastRead->setVisible(checked.has_value());
     }
     if (m_revert) {
-        m_revert->setVisible(m_controller.pendingChangeCount() >= 1);
-        m_revert->setEnabled(m_controller.busyAction().isEmpty());
+        m_revert->setVisible(m_parts.drafts.pendingChangeCount() >= 1);
+        m_revert->setEnabled(m_parts.status.busyAction().isEmpty());
     }
-    if (m_packageField && !m_asking)
-        m_packageField->setCommittedText(m_controller.packageName());
+    if (m_packageField && !m_asking) m_packageField->setCommittedText(m_parts.listing.packageName());
     if (m_packageField) m_packageField->setEnabled(!writing);
     if (m_loading)
-        m_loading->setActive(m_controller.isLoading() && m_controller.busyAction().isEmpty(), tr("불러오는 중…"), 250);
+        m_loading->setActive(m_parts.listing.isLoading() && m_parts.status.busyAction().isEmpty(), tr("불러오는 중…"),
+                             250);
     refreshBanner();
     if (auto *progress = m_body ? m_body->findChild<PlayStoreProgressBar *>(QStringLiteral("headerProgress")) : nullptr;
-        progress && m_controller.snapshot())
-        progress->setSnapshot(*m_controller.snapshot(), m_controller.trimmedPackageName());
-    if (m_controller.toastMessage().isEmpty()) {
+        progress && m_parts.listing.snapshot())
+        progress->setSnapshot(*m_parts.listing.snapshot(), m_parts.listing.trimmedPackageName());
+    if (m_parts.status.toastMessage().isEmpty()) {
         if (m_toast->note())
             m_toast->clear();
-    } else if (!m_toast->note() || m_toast->note()->message != m_controller.toastMessage()) {
-        m_toast->setNote(ToastNote::make(m_controller.toastMessage(), VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
+    } else if (!m_toast->note() || m_toast->note()->message != m_parts.status.toastMessage()) {
+        m_toast->setNote(
+            ToastNote::make(m_parts.status.toastMessage(), VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
     }
 }
 
@@ -258,15 +262,15 @@ void PlayStoreReleaseView::rebuild() {
         m_layout->removeWidget(m_body);
         m_body->deleteLater();
     }
-    m_shownError = m_controller.shownErrorText();
-    m_shownReviewNotice = m_controller.reviewNotice();
+    m_shownError = m_parts.status.shownErrorText();
+    m_shownReviewNotice = m_parts.publishing.reviewNotice();
     m_body = new QWidget(this);
     auto *layout = new QVBoxLayout(m_body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     const bool withHeader = m_content == Content::section || m_content == Content::notYetRead ||
-                            (m_content == Content::setup && !m_controller.trimmedPackageName().isEmpty() &&
-                             m_controller.hasServiceAccount());
+                            (m_content == Content::setup && !m_parts.listing.trimmedPackageName().isEmpty() &&
+                             m_parts.listing.hasServiceAccount());
     if (withHeader)
         layout->addWidget(makeHeader());
     if (!m_shownError.isEmpty() && m_content != Content::packagePrompt && m_content != Content::keyPrompt) {
@@ -300,12 +304,13 @@ void PlayStoreReleaseView::rebuild() {
             row->addWidget(new VeskNotice(m_shownReviewNotice, VeskTone::warn, m_reviewNotice), 1, Qt::AlignTop);
             row->addWidget(VeskOutlineButton::make(tr("Play Console 열기"), QString(), false, 30, true, QString(),
                                                    [this] {
-                                                       if (const std::optional<QUrl> url = m_controller.playConsoleURL())
+                                                       if (const std::optional<QUrl> url =
+                                                               m_parts.listing.playConsoleURL())
                                                            QDesktopServices::openUrl(*url);
                                                    }),
                            0, Qt::AlignTop);
             row->addWidget(VeskSymbolButton::make(QStringLiteral("xmark"), 12, QFont::Normal, true, tr("안내 닫기"),
-                                                  [this] { m_controller.clearReviewNotice(); }),
+                                                  [this] { m_parts.publishing.clearReviewNotice(); }),
                            0, Qt::AlignTop);
             layout->addWidget(m_reviewNotice);
         }
@@ -333,9 +338,9 @@ QWidget *PlayStoreReleaseView::makeHeader() {
     m_appMenu = new StoreMenuLabel(header);
     m_appMenu->setObjectName(QStringLiteral("languageMenu"));
     m_appMenu->row()->setSpacing(10);
-    m_appName = new VeskLabel(m_controller.appDisplayName(), 20, QFont::Bold, VeskColor::ink, m_appMenu);
+    m_appName = new VeskLabel(m_parts.drafts.appDisplayName(), 20, QFont::Bold, VeskColor::ink, m_appMenu);
     m_packageLabel =
-        new VeskLabel(m_controller.trimmedPackageName(), 12, QFont::Normal, VeskColor::inkSecondary, m_appMenu);
+        new VeskLabel(m_parts.listing.trimmedPackageName(), 12, QFont::Normal, VeskColor::inkSecondary, m_appMenu);
     m_packageLabel->setFontSpec(12, QFont::Normal, true);
     for (VeskLabel *label : {m_appName.data(), m_packageLabel.data()}) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -346,9 +351,10 @@ QWidget *PlayStoreReleaseView::makeHeader() {
     connect(m_appMenu, &StoreMenuLabel::menuRequested, this, &PlayStoreReleaseView::openLanguageMenu);
     row->addWidget(m_appMenu);
     row->addStretch(1);
-    if (m_content == Content::section && m_controller.section() != Section::home && m_controller.snapshot()) {
+    if (m_content == Content::section && m_parts.navigation.section() != Section::home && m_parts.listing.snapshot()) {
         // The home section shows the stages inside itself.
-        auto *progress = new PlayStoreProgressBar(*m_controller.snapshot(), m_controller.trimmedPackageName(), header);
+        auto *progress =
+            new PlayStoreProgressBar(*m_parts.listing.snapshot(), m_parts.listing.trimmedPackageName(), header);
         progress->setObjectName(QStringLiteral("headerProgress"));
         progress->setMinimumWidth(360);
         progress->setMaximumWidth(560);
@@ -390,32 +396,31 @@ QWidget *PlayStoreReleaseView::makeHeader() {
 QMenu *PlayStoreReleaseView::makeLanguageMenu() {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot())
+    if (const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot())
         for (const PlayStoreListing &listing : snapshot->listings) {
             // A title is Google Play's text: an "&" in it is shown, never taken for a shortcut mark.
             const QString title = listing.texts.value(PlayStoreField::title);
             QAction *item = menu->addAction(KitText::menuText(
                 title.isEmpty() ? listing.language : listing.language + QStringLiteral("   ") + title));
             item->setCheckable(true);
-            item->setChecked(m_controller.selectedLanguage() == listing.language);
+            item->setChecked(m_parts.drafts.selectedLanguage() == listing.language);
             connect(item, &QAction::triggered, this,
-                    [this, language = listing.language] { m_controller.setSelectedLanguage(language); });
+                    [this, language = listing.language] { m_parts.drafts.setSelectedLanguage(language); });
         }
     return menu;
 }
 
 void PlayStoreReleaseView::openLanguageMenu(QPoint at) {
-    if (!m_controller.snapshot() || m_controller.snapshot()->listings.isEmpty()) return;
+    if (!m_parts.listing.snapshot() || m_parts.listing.snapshot()->listings.isEmpty()) return;
     makeLanguageMenu()->popup(at);
 }
 
 void PlayStoreReleaseView::openPlayConsole() {
-    if (const std::optional<QUrl> url = m_controller.playConsoleURL())
-        QDesktopServices::openUrl(*url);
+    if (const std::optional<QUrl> url = m_parts.listing.playConsoleURL()) QDesktopServices::openUrl(*url);
 }
 
 void PlayStoreReleaseView::showKeyGuide() {
-    if (m_controller.hasServiceAccount()) {
+    if (m_parts.listing.hasServiceAccount()) {
         openKeyGuideSheet();
         return;
     }
@@ -431,24 +436,24 @@ void PlayStoreReleaseView::openKeyGuideSheet() {
         m_keyGuideSheet->raise();
         return;
     }
-    const PlayPublishConfig config = m_controller.config();
+    const PlayPublishConfig config = m_parts.listing.config();
     PlayServiceAccountKeyGuide::CheckKey key;
     key.id = !config.serviceAccountEntryID.isEmpty() ? config.serviceAccountEntryID : config.serviceAccountPath.trimmed();
-    key.packageName = m_controller.packageName();
-    key.loadAccount = [load = m_controller.api().serviceAccount, config] { return load(config); };
-    PlayStoreReleaseController *controller = &m_controller;
-    key.packageGet = [controller] { return controller->packageName(); };
+    key.packageName = m_parts.listing.packageName();
+    key.loadAccount = [load = m_parts.listing.api().serviceAccount, config] { return load(config); };
+    PlayStoreReleaseListing *listing = &m_parts.listing;
+    key.packageGet = [listing] { return listing->packageName(); };
     const QPointer<PlayStoreReleaseView> self(this);
     key.packageSet = [self](const QString &text) {
         if (self)
             self->commitPackageName(text);
     };
-    key.onReport = [self, controller](const KeySetupCheck::Report &report) {
+    key.onReport = [self, listing](const KeySetupCheck::Report &report) {
         // The last step passing means the key reaches the app: read it, unless it is read already.
         const auto last = report.steps.constFind(6);
         if (self && last != report.steps.cend() && last->kind == KeySetupCheck::State::Kind::ok &&
-            !controller->hasSnapshot())
-            controller->load(false);
+            !listing->hasSnapshot())
+            listing->load(false);
     };
 
     auto *sheet = new QDialog(window());
@@ -482,15 +487,15 @@ void PlayStoreReleaseView::openKeyGuideSheet() {
 }
 
 QWidget *PlayStoreReleaseView::makeSetupGuideLink() {
-    return VeskOutlineButton::make(tr("처음 등록하는 앱이면 「앱 설정」 순서 보기"), QStringLiteral("checklist"), false, 30, true,
-                                   tr("Play Console 에서 새 앱을 처음 설정하는 순서를 쉬운 말로 안내합니다"),
-                                   [this] { m_controller.setSection(Section::setup); });
+    return VeskOutlineButton::make(tr("처음 등록하는 앱이면 「앱 설정」 순서 보기"), QStringLiteral("checklist"), false,
+                                   30, true, tr("Play Console 에서 새 앱을 처음 설정하는 순서를 쉬운 말로 안내합니다"),
+                                   [this] { m_parts.navigation.setSection(Section::setup); });
 }
 
 QWidget *PlayStoreReleaseView::makePackagePrompt() {
     m_packageField = new PlayPackageNameField(m_body);
     VeskStyle::follow(m_packageField, [field = m_packageField] { field->setFixedWidth(promptWidth()); });
-    m_packageField->setCommittedText(m_controller.packageName());
+    m_packageField->setCommittedText(m_parts.listing.packageName());
     connect(m_packageField, &PlayPackageNameField::committed, this, &PlayStoreReleaseView::commitPackageName);
     auto *title = new VeskLabel(tr("패키지 이름을 입력하세요"), 15, QFont::DemiBold, VeskColor::ink, m_body);
     title->setWrap(true);
@@ -532,7 +537,7 @@ QWidget *PlayStoreReleaseView::makeKeyPrompt() {
 }
 
 QWidget *PlayStoreReleaseView::makeKeyPicker() {
-    auto *picker = new ServiceAccountPicker(m_controller, {}, m_body);
+    auto *picker = new ServiceAccountPicker(m_parts, {}, m_body);
     VeskStyle::follow(picker, [picker] { picker->setFixedWidth(promptWidth()); });
     return picker;
 }
@@ -542,8 +547,9 @@ QWidget *PlayStoreReleaseView::makeNotYetRead() {
     auto *column = new QVBoxLayout(area);
     column->setContentsMargins(22, 0, 22, 0);
     column->setSpacing(10);
-    column->addWidget(new VeskNotice(
-        tr("아직 Google Play 에서 %1 정보를 읽지 않았습니다.").arg(m_controller.trimmedPackageName()), VeskTone::neutral, area));
+    column->addWidget(
+        new VeskNotice(tr("아직 Google Play 에서 %1 정보를 읽지 않았습니다.").arg(m_parts.listing.trimmedPackageName()),
+                       VeskTone::neutral, area));
     auto *read = new VeskFilledButton(tr("Google Play 에서 읽기"), 32, area);
     read->setSymbol(QStringLiteral("arrow.clockwise"));
     read->setObjectName(QStringLiteral("readButton"));
@@ -551,7 +557,7 @@ QWidget *PlayStoreReleaseView::makeNotYetRead() {
     read->setToolTip(tr("툴바의 ↻ 버튼이나 %1 같습니다")
                          .arg(TextRules::withParticle(QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText),
                                                       TextRules::Particle::with)));
-    read->setEnabled(!m_controller.isLoading());
+    read->setEnabled(!m_parts.listing.isLoading());
     connect(read, &QAbstractButton::clicked, this, &PlayStoreReleaseView::reload);
     column->addWidget(read, 0, Qt::AlignLeft);
     column->addWidget(makeSetupGuideLink(), 0, Qt::AlignLeft);
@@ -564,19 +570,23 @@ QWidget *PlayStoreReleaseView::makeSection() {
         return m_workSection;
     m_workSection = nullptr;
     QWidget *section = makePlayStoreWorkSection(
-        m_controller, m_controller.section(), [this](const QString &text) { commitPackageName(text); }, m_body,
+        m_parts, m_parts.navigation.section(), [this](const QString &text) { commitPackageName(text); }, m_body,
         &m_keyGuideExpanded);
-    if (!section && m_content == Content::section && m_controller.snapshot()) {
-        switch (m_controller.section()) {
+    if (!section && m_content == Content::section && m_parts.listing.snapshot()) {
+        switch (m_parts.navigation.section()) {
         case Section::home: {
-            auto *home = new PlayStoreHomeSection(m_controller, *m_controller.snapshot(), m_body);
+            auto *home = new PlayStoreHomeSection(m_parts, *m_parts.listing.snapshot(), m_body);
             connect(home, &PlayStoreHomeSection::actionRequested, this,
                     [](const QString &action) { PlayStoreReleaseActions::post(action); });
             section = home;
             break;
         }
-        case Section::text: section = new PlayStoreTextSection(m_controller, *m_controller.snapshot(), m_body); break;
-        case Section::images: section = PlayStoreImagesSource::makePage(m_controller, StorePreviewImages::shared(), m_body); break;
+        case Section::text:
+            section = new PlayStoreTextSection(m_parts, *m_parts.listing.snapshot(), m_body);
+            break;
+        case Section::images:
+            section = PlayStoreImagesSource::makePage(m_parts, StorePreviewImages::shared(), m_body);
+            break;
         default: break;
         }
     }
@@ -592,19 +602,18 @@ QWidget *PlayStoreReleaseView::makeSection() {
 }
 
 void PlayStoreReleaseView::commitPackageName(const QString &text) {
-    if (m_asking || text == m_controller.packageName())
-        return;
+    if (m_asking || text == m_parts.listing.packageName()) return;
     // The same app with a blank more or less: nothing of it is dropped, so nothing is asked.
-    if (m_controller.pendingChangeCount() < 1 ||
-        PlayStoreReleaseController::namesSameApp(text, m_controller.packageName())) {
-        m_controller.setPackageName(text);
+    if (m_parts.drafts.pendingChangeCount() < 1 ||
+        PlayStoreReleaseListing::namesSameApp(text, m_parts.listing.packageName())) {
+        m_parts.listing.setPackageName(text);
         return;
     }
     // A new app drops the changes made for this one: asked first, and never the Return default.
     m_asking = true;
     const QPointer<PlayStoreReleaseView> self(this);
     VeskDialog::present(this, tr("다른 앱으로 바꿀까요?"),
-                        tr("고친 내용 %1개가 저장되지 않은 채 사라집니다.").arg(m_controller.pendingChangeCount()),
+                        tr("고친 내용 %1개가 저장되지 않은 채 사라집니다.").arg(m_parts.drafts.pendingChangeCount()),
                         std::nullopt,
                         {{tr("취소"), VeskDialogAction::Role::cancel,
                           [self] {
@@ -617,7 +626,7 @@ void PlayStoreReleaseView::commitPackageName(const QString &text) {
                               if (!self)
                                   return;
                               self->m_asking = false;
-                              self->m_controller.setPackageName(text);
+                              self->m_parts.listing.setPackageName(text);
                           }}});
 }
 
@@ -626,14 +635,14 @@ void PlayStoreReleaseView::confirmDiscard() {
 }
 
 void PlayStoreReleaseView::refreshBanner() {
-    const QString busy = m_controller.busyAction();
+    const QString busy = m_parts.status.busyAction();
     if (busy.isEmpty()) {
         delete m_busyBanner;
         return;
     }
     std::optional<QString> detail;
     std::optional<double> progress;
-    if (const std::optional<PlayStoreUploadProgress> &upload = m_controller.uploadProgress()) {
+    if (const std::optional<PlayStoreUploadProgress> &upload = m_parts.publishing.uploadProgress()) {
         detail = uploadDetail(upload->done, upload->total);
         progress = upload->fraction;
     }

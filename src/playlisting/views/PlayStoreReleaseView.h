@@ -1,6 +1,7 @@
 #pragma once
 
 #include "credentials/KeySetupCheck.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "storeediting/views/StoreMenuLabel.h"
 #include "ui/ShellPage.h"
@@ -13,7 +14,6 @@
 #include <QPointer>
 #include <QToolButton>
 
-class PlayStoreReleaseController;
 class PlayStoreReleasePrompts;
 class QDialog;
 class QMenu;
@@ -77,7 +77,7 @@ private:
     void openKeyGuideSheet();
     void openLanguageMenu(QPoint at);
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     QVBoxLayout *m_layout;
     QWidget *m_body = nullptr;
     Content m_content = Content::packagePrompt;

@@ -3,7 +3,8 @@
 #include "base/DateText.h"
 #include "play/PlayStoreClient.h"
 #include "play/PlayStoreOperations.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseReviews.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -65,7 +66,7 @@ struct PlayDetailTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayStoreReviewDetail)
 };
 
-ReviewDetail<PlayStoreReviewKind>::Look playDetailLook(PlayStoreReleaseController &controller) {
+ReviewDetail<PlayStoreReviewKind>::Look playDetailLook(const PlayStoreReleaseParts &parts) {
     ReviewDetail<PlayStoreReviewKind>::Look look;
     look.headerSymbol = QStringLiteral("text.bubble");
     look.answeredTag = PlayDetailTexts::tr("답변함");
@@ -93,15 +94,16 @@ ReviewDetail<PlayStoreReviewKind>::Look playDetailLook(PlayStoreReleaseControlle
     };
     look.countText = &PlayStoreClient::visibleLength;
     look.limit = PlayStoreClient::replyLimit;
-    look.isBusy = [&controller] { return !controller.busyAction().isEmpty(); };
-    look.post = [&controller](QString reviewID) { return controller.sendReply(std::move(reviewID)); };
+    // The parts themselves, which live as long as the controller: not the struct that names them.
+    look.isBusy = [&status = parts.status] { return !status.busyAction().isEmpty(); };
+    look.post = [&reviews = parts.reviews](QString reviewID) { return reviews.sendReply(std::move(reviewID)); };
     return look;
 }
 
 } // namespace
 
-PlayStoreReviewDetail::PlayStoreReviewDetail(PlayStoreReleaseController &controller, QWidget *parent)
-    : ReviewDetail(controller.reviewDesk(), playDetailLook(controller), parent) {
-    connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreReviewDetail::refresh);
-    connect(&controller, &PlayStoreReleaseController::replyDraftsChanged, this, &PlayStoreReviewDetail::refresh);
+PlayStoreReviewDetail::PlayStoreReviewDetail(const PlayStoreReleaseParts &parts, QWidget *parent)
+    : ReviewDetail(parts.reviews.reviewDesk(), playDetailLook(parts), parent) {
+    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreReviewDetail::refresh);
+    connect(&parts.reviews, &PlayStoreReleaseReviews::replyDraftsChanged, this, &PlayStoreReviewDetail::refresh);
 }

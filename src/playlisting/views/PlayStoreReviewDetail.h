@@ -2,6 +2,7 @@
 
 #include "play/PlayStoreModel.h"
 #include "play/PlayStoreReviews.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "storeediting/views/ReviewDetail.h"
 #include "ui/ReviewCards.h"
 #include "ui/ReviewList.h"
@@ -10,8 +11,6 @@
 #include <QWidget>
 
 #include <optional>
-
-class PlayStoreReleaseController;
 
 // What a Google Play review's card in the list shows: the author (or "(이름 없음)"), two lines of
 // the text, the language and date, and "답변함" once answered.
@@ -28,7 +27,7 @@ QStringList playReviewFacts(const PlayStoreReview &review);
 class PlayStoreReviewDetail : public ReviewDetail<PlayStoreReviewKind> {
     Q_OBJECT
 public:
-    explicit PlayStoreReviewDetail(PlayStoreReleaseController &controller, QWidget *parent = nullptr);
+    explicit PlayStoreReviewDetail(const PlayStoreReleaseParts &parts, QWidget *parent = nullptr);
 
     const std::optional<QString> &editingReplyID() const { return editingReviewID(); }
     void startEditing() { startRewrite(); }

@@ -1,6 +1,8 @@
 #include "playlisting/views/PlayStoreReviewsSection.h"
 
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseReviews.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStoreReviewDetail.h"
 #include "storeediting/views/DeskReviewsModel.h"
 
@@ -40,9 +42,8 @@ ReviewsSectionModel::Look playReviewsLook() {
 // Google Play's reviews as the page shows them: the window's desk, its cards and summary.
 class PlayReviewsModel final : public DeskReviewsModel<PlayStoreReviewKind> {
 public:
-    explicit PlayReviewsModel(PlayStoreReleaseController &controller)
-        : DeskReviewsModel(controller.reviewDesk(), playReviewsLook(), playReplies, playSorts),
-          m_controller(controller) {}
+    explicit PlayReviewsModel(const PlayStoreReleaseParts &parts)
+        : DeskReviewsModel(parts.reviews.reviewDesk(), playReviewsLook(), playReplies, playSorts), m_parts(parts) {}
 
     ReviewCardContent card(const PlayStoreReview &review, bool isNew) const override {
         return playReviewCardContent(review, isNew);
@@ -51,18 +52,18 @@ public:
         const PlayStoreRatingSummary summary = ratingSummary(desk().reviews());
         return {summary.mean, summary.count, summary.byStars};
     }
-    void reload() override { m_controller.loadReviews(); }
-    void loadIfNeeded() override { m_controller.loadReviewsIfNeeded(); }
+    void reload() override { m_parts.reviews.loadReviews(); }
+    void loadIfNeeded() override { m_parts.reviews.loadReviewsIfNeeded(); }
 
 private:
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
 };
 
 } // namespace
 
-PlayStoreReviewsSection::PlayStoreReviewsSection(PlayStoreReleaseController &controller, QWidget *parent)
-    : ReviewsSection(std::make_unique<PlayReviewsModel>(controller), new PlayStoreReviewDetail(controller), parent) {
+PlayStoreReviewsSection::PlayStoreReviewsSection(const PlayStoreReleaseParts &parts, QWidget *parent)
+    : ReviewsSection(std::make_unique<PlayReviewsModel>(parts), new PlayStoreReviewDetail(parts), parent) {
     m_detail = findChild<PlayStoreReviewDetail *>();
-    connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreReviewsSection::refresh);
-    connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreReviewsSection::refresh);
+    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreReviewsSection::refresh);
+    connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreReviewsSection::refresh);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "storeediting/views/ReviewsSection.h"
 
-class PlayStoreReleaseController;
 class PlayStoreReviewDetail;
 
 // The reviews of the Play window: the shared reviews page over the window's desk, in Google
@@ -11,7 +11,7 @@ class PlayStoreReviewDetail;
 class PlayStoreReviewsSection : public ReviewsSection {
     Q_OBJECT
 public:
-    explicit PlayStoreReviewsSection(PlayStoreReleaseController &controller, QWidget *parent = nullptr);
+    explicit PlayStoreReviewsSection(const PlayStoreReleaseParts &parts, QWidget *parent = nullptr);
 
     PlayStoreReviewDetail *detail() const { return m_detail; }
     QComboBox *languageMenu() const { return groupMenu(); }

@@ -1,7 +1,9 @@
 #include "playlisting/views/PlayStoreSectionBar.h"
 
 #include "play/PlayStoreReviews.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleaseReviews.h"
 #include "storeediting/ReviewDesk.h"
 #include "storeediting/views/StoreSectionItems.h"
 
@@ -9,7 +11,7 @@
 
 namespace {
 
-using Section = PlayStoreReleaseController::Section;
+using Section = PlayStoreReleaseNavigation::Section;
 
 const QList<Section> &sections() {
     static const QList<Section> all{Section::home,   Section::text,    Section::images,
@@ -32,24 +34,24 @@ QString symbolOf(Section section) {
 } // namespace
 
 QList<VeskSubMenuBar::Item> PlayStoreSectionBar::plainItems() {
-    return storeSectionItems(sections(), &PlayStoreReleaseController::sectionTitle, &symbolOf);
+    return storeSectionItems(sections(), &PlayStoreReleaseNavigation::sectionTitle, &symbolOf);
 }
 
-QList<VeskSubMenuBar::Item> PlayStoreSectionBar::items(const PlayStoreReleaseController &controller) {
+QList<VeskSubMenuBar::Item> PlayStoreSectionBar::items(const PlayStoreReleaseParts &parts) {
     QList<VeskSubMenuBar::Item> list = plainItems();
-    const std::optional<PlayStoreDraft> &draft = controller.draft();
+    const std::optional<PlayStoreDraft> &draft = parts.drafts.draft();
     list[int(sections().indexOf(Section::text))].showsDot = draft && !draft->edits.isEmpty();
     // The image table is absent until the first image edit; once there, even empty, it is an edit.
     list[int(sections().indexOf(Section::images))].showsDot = draft && draft->imageEdits.has_value();
-    list[int(sections().indexOf(Section::reviews))].badge = std::max(0, controller.reviewDesk().unseenCount());
+    list[int(sections().indexOf(Section::reviews))].badge = std::max(0, parts.reviews.reviewDesk().unseenCount());
     return list;
 }
 
-int PlayStoreSectionBar::selection(const PlayStoreReleaseController &controller) {
-    return int(sections().indexOf(controller.section()));
+int PlayStoreSectionBar::selection(const PlayStoreReleaseParts &parts) {
+    return int(sections().indexOf(parts.navigation.section()));
 }
 
-void PlayStoreSectionBar::choose(PlayStoreReleaseController &controller, int index) {
-    if (const std::optional<Section> section = storeSectionChosen(sections(), index, controller.section()))
-        controller.setSection(*section);
+void PlayStoreSectionBar::choose(const PlayStoreReleaseParts &parts, int index) {
+    if (const std::optional<Section> section = storeSectionChosen(sections(), index, parts.navigation.section()))
+        parts.navigation.setSection(*section);
 }

@@ -5,7 +5,10 @@
 #include "kit/VeskTextScale.h"
 #include "platform/OffThreadTask.h"
 #include "platform/OutsideFile.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleaseSetup.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/ServiceAccountPicker.h"
 #include "ui/LayoutEmptying.h"
@@ -26,7 +29,7 @@
 
 namespace {
 using Step = PlayStoreSetup::Step;
-using Section = PlayStoreReleaseController::Section;
+using Section = PlayStoreReleaseNavigation::Section;
 
 VeskLabel *inAppLabel(const QString &text) { return new VeskLabel(text, 11.5, QFont::DemiBold, VeskColor::inkTertiary); }
 
@@ -61,10 +64,10 @@ bool sameContact(const PlayStoreAppDetails &a, const PlayStoreAppDetails &b) {
 
 bool PlayStoreSetupInApp::has(PlayStoreSetup::Step step) { return PlayStoreSetup::doableInApp(step); }
 
-PlayStoreSetupInApp::PlayStoreSetupInApp(PlayStoreSetup::Step step, PlayStoreReleaseController &controller,
+PlayStoreSetupInApp::PlayStoreSetupInApp(PlayStoreSetup::Step step, const PlayStoreReleaseParts &parts,
                                          std::function<void(const QString &)> commitPackageName, bool *keyGuideExpanded,
                                          QWidget *parent)
-    : QWidget(parent), m_step(step), m_controller(controller), m_commitPackageName(std::move(commitPackageName)),
+    : QWidget(parent), m_step(step), m_parts(parts), m_commitPackageName(std::move(commitPackageName)),
       m_keyGuideExpanded(keyGuideExpanded) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -76,25 +79,27 @@ PlayStoreSetupInApp::PlayStoreSetupInApp(PlayStoreSetup::Step step, PlayStoreRel
     m_box->setSpacing(10);
     column->addWidget(box);
     // Details read earlier fill the form at once.
-    if (const std::optional<PlayStoreAppDetails> &details = controller.contactDetails(); details && allEmpty(m_contactForm))
+    if (const std::optional<PlayStoreAppDetails> &details = parts.setup.contactDetails();
+        details && allEmpty(m_contactForm))
         m_contactForm = *details;
-    m_seenDetails = controller.contactDetails();
-    connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreSetupInApp::refresh);
-    connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreSetupInApp::refresh);
+    m_seenDetails = parts.setup.contactDetails();
+    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreSetupInApp::refresh);
+    connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreSetupInApp::refresh);
     refresh();
 }
 
 bool PlayStoreSetupInApp::connected() const {
-    return m_controller.hasServiceAccount() && !m_controller.trimmedPackageName().isEmpty();
+    return m_parts.listing.hasServiceAccount() && !m_parts.listing.trimmedPackageName().isEmpty();
 }
 
-bool PlayStoreSetupInApp::busy() const { return !m_controller.busyAction().isEmpty(); }
+bool PlayStoreSetupInApp::busy() const {
+    return !m_parts.status.busyAction().isEmpty();
+}
 
 void PlayStoreSetupInApp::refresh() {
     // Details read or saved anew take the place of what the form shows, field by field, where the
     // user has not changed it since the details before: keys typed while a save ran stay.
-    if (const std::optional<PlayStoreAppDetails> &details = m_controller.contactDetails();
-        details != m_seenDetails) {
+    if (const std::optional<PlayStoreAppDetails> &details = m_parts.setup.contactDetails(); details != m_seenDetails) {
         const std::optional<PlayStoreAppDetails> before = std::exchange(m_seenDetails, details);
         if (details) {
             for (QString PlayStoreAppDetails::*member : contactMembers)
@@ -107,10 +112,16 @@ void PlayStoreSetupInApp::refresh() {
     // its fields, their cursor and the keyboard focus where they were.
     QStringList parts{QString::number(connected())};
     switch (m_step) {
-    case Step::connectThisApp: parts << m_controller.packageName(); break;
-    case Step::categoryContact: parts << QString::number(m_controller.contactDetails().has_value()); break;
+    case Step::connectThisApp:
+        parts << m_parts.listing.packageName();
+        break;
+    case Step::categoryContact:
+        parts << QString::number(m_parts.setup.contactDetails().has_value());
+        break;
     case Step::dataSafety: parts << QString::number(m_dataSafetyRevision); break;
-    default: parts << QString::number(m_controller.hasSnapshot()); break;
+    default:
+        parts << QString::number(m_parts.listing.hasSnapshot());
+        break;
     }
     const QString key = parts.join(QChar(0));
     if (key != m_builtFor) {
@@ -120,13 +131,12 @@ void PlayStoreSetupInApp::refresh() {
     refreshNotice();
     // The package waits while a write runs: the write's outcome belongs to the app it began for.
     if (m_packageField) m_packageField->setEnabled(!busy());
-    if (m_read)
-        m_read->setEnabled(!m_controller.isLoading() && !busy());
+    if (m_read) m_read->setEnabled(!m_parts.listing.isLoading() && !busy());
     if (m_loadContact)
         m_loadContact->setEnabled(!busy());
     if (m_saveContact) {
         const std::optional<QString> problem = m_contactForm.problem();
-        const std::optional<PlayStoreAppDetails> &details = m_controller.contactDetails();
+        const std::optional<PlayStoreAppDetails> &details = m_parts.setup.contactDetails();
         m_saveContact->setEnabled(!problem && !(details && sameContact(m_contactForm, *details)) && !busy());
         if (m_contactProblem)
             delete m_contactProblem;
@@ -143,7 +153,7 @@ void PlayStoreSetupInApp::refresh() {
         m_upload->setEnabled(usable && connected() && !busy());
     }
     for (VeskButtonBase *shortcut : std::as_const(m_shortcuts))
-        shortcut->setEnabled(m_controller.hasSnapshot());
+        shortcut->setEnabled(m_parts.listing.hasSnapshot());
 }
 
 void PlayStoreSetupInApp::rebuildBody() {
@@ -173,8 +183,8 @@ void PlayStoreSetupInApp::rebuildBody() {
 }
 
 void PlayStoreSetupInApp::refreshNotice() {
-    const QString text = m_step == Step::categoryContact || m_step == Step::dataSafety ? m_controller.setupNotice()
-                                                                                      : QString();
+    const QString text =
+        m_step == Step::categoryContact || m_step == Step::dataSafety ? m_parts.setup.setupNotice() : QString();
     if (text == m_shownNotice && bool(m_notice) == !text.isEmpty()) return;
     m_shownNotice = text;
     // A notice takes its text once: a new text is a new notice, under the block's fields.
@@ -201,7 +211,7 @@ void PlayStoreSetupInApp::buildConnection(QVBoxLayout *box) {
         VeskStyle::follow(field, [field] { field->setMaximumWidth(VeskTextScale::scaledHeight(440)); });
     };
     widest(m_packageField);
-    m_packageField->setCommittedText(m_controller.packageName());
+    m_packageField->setCommittedText(m_parts.listing.packageName());
     connect(m_packageField, &PlayPackageNameField::committed, this, [this](const QString &text) {
         const auto commit = m_commitPackageName;
         // Applying rebuilds this block: not while the field's own signal runs.
@@ -210,14 +220,14 @@ void PlayStoreSetupInApp::buildConnection(QVBoxLayout *box) {
     box->addWidget(m_packageField);
     // The key this window reads and writes with; the contact step sends the user here for it.
     box->addWidget(inAppLabel(tr("서비스 계정 키")));
-    auto *picker = new ServiceAccountPicker(m_controller);
+    auto *picker = new ServiceAccountPicker(m_parts);
     widest(picker);
     m_keyPicker = picker;
     box->addWidget(picker);
     if (connected()) {
         auto *read = VeskOutlineButton::make(tr("Google Play 에서 읽기"), QStringLiteral("arrow.clockwise"), false, 30,
-                                             !m_controller.isLoading() && !busy(), QString(),
-                                             [this] { m_controller.load(false); });
+                                             !m_parts.listing.isLoading() && !busy(), QString(),
+                                             [this] { m_parts.listing.load(false); });
         m_read = read;
         box->addWidget(read, 0, Qt::AlignLeft);
     }
@@ -238,9 +248,9 @@ void PlayStoreSetupInApp::buildContact(QVBoxLayout *box) {
         box->addWidget(text);
         return;
     }
-    if (!m_controller.contactDetails()) {
-        auto *load = VeskOutlineButton::make(tr("지금 연락처 읽기"), QStringLiteral("arrow.down.circle"), false, 30, true,
-                                             QString(), [this] { m_controller.loadContactDetails(); });
+    if (!m_parts.setup.contactDetails()) {
+        auto *load = VeskOutlineButton::make(tr("지금 연락처 읽기"), QStringLiteral("arrow.down.circle"), false, 30,
+                                             true, QString(), [this] { m_parts.setup.loadContactDetails(); });
         m_loadContact = load;
         box->addWidget(load, 0, Qt::AlignLeft);
         return;
@@ -332,12 +342,13 @@ void PlayStoreSetupInApp::buildShortcuts(QVBoxLayout *box) {
         targets = {{tr("트랙 열기"), Section::tracks}};
     for (const auto &[title, section] : targets) {
         const Section target = section;
-        VeskOutlineButton *button = VeskOutlineButton::make(title, QStringLiteral("arrow.right.circle"), false, 30, true,
-                                                            QString(), [this, target] { m_controller.setSection(target); });
+        VeskOutlineButton *button =
+            VeskOutlineButton::make(title, QStringLiteral("arrow.right.circle"), false, 30, true, QString(),
+                                    [this, target] { m_parts.navigation.setSection(target); });
         m_shortcuts << button;
         row->addWidget(button);
     }
-    if (!m_controller.hasSnapshot()) {
+    if (!m_parts.listing.hasSnapshot()) {
         auto *later = new VeskLabel(tr("Google Play 에서 앱을 읽은 뒤에 열 수 있습니다."), 11.5, QFont::Normal, VeskColor::inkTertiary);
         later->setWrap(true);
         m_hint = later;
@@ -387,27 +398,28 @@ void PlayStoreSetupInApp::editContact(const PlayStoreAppDetails &form) {
 void PlayStoreSetupInApp::askContactSave() {
     if (m_confirm)
         return;
-    PlayStoreReleaseController *controller = &m_controller;
+    PlayStoreReleaseSetup *setup = &m_parts.setup;
     const PlayStoreAppDetails form = m_contactForm;
-    m_confirm = VeskDialog::present(this, tr("연락처를 저장하고 검토에 보낼까요?"),
-                                    tr("Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 "
-                                       "변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 "
-                                       "없습니다."),
-                                    std::nullopt,
-                                    {{tr("취소"), VeskDialogAction::Role::cancel, {}},
-                                     {tr("저장 및 검토"), VeskDialogAction::Role::destructive,
-                                      [controller, form] { controller->saveContactDetails(form); }}});
+    m_confirm =
+        VeskDialog::present(this, tr("연락처를 저장하고 검토에 보낼까요?"),
+                            tr("Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 "
+                               "변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 "
+                               "없습니다."),
+                            std::nullopt,
+                            {{tr("취소"), VeskDialogAction::Role::cancel, {}},
+                             {tr("저장 및 검토"), VeskDialogAction::Role::destructive,
+                              [setup, form] { setup->saveContactDetails(form); }}});
 }
 
 void PlayStoreSetupInApp::askDataSafetyUpload() {
     if (m_confirm || !m_dataSafetyFile)
         return;
-    PlayStoreReleaseController *controller = &m_controller;
+    PlayStoreReleaseSetup *setup = &m_parts.setup;
     const DataSafetyFile chosen = *m_dataSafetyFile;
-    m_confirm = VeskDialog::present(this, tr("데이터 보안을 이 CSV 로 바꿀까요?"),
-                                    tr("Play Console 의 데이터 보안 답변 전체가 이 파일 내용으로 바뀝니다. 되돌릴 수 없습니다."),
-                                    std::nullopt,
-                                    {{tr("취소"), VeskDialogAction::Role::cancel, {}},
-                                     {tr("올리기"), VeskDialogAction::Role::destructive,
-                                      [controller, chosen] { controller->uploadDataSafetyCSV(chosen.text, chosen.name); }}});
+    m_confirm = VeskDialog::present(
+        this, tr("데이터 보안을 이 CSV 로 바꿀까요?"),
+        tr("Play Console 의 데이터 보안 답변 전체가 이 파일 내용으로 바뀝니다. 되돌릴 수 없습니다."), std::nullopt,
+        {{tr("취소"), VeskDialogAction::Role::cancel, {}},
+         {tr("올리기"), VeskDialogAction::Role::destructive,
+          [setup, chosen] { setup->uploadDataSafetyCSV(chosen.text, chosen.name); }}});
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/ResultGuard.h"
 #include "play/PlayStoreModel.h"
 #include "play/PlayStoreSetup.h"
-#include "platform/ResultGuard.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 
 #include <QPointer>
 #include <QString>
@@ -13,7 +14,6 @@
 
 class PlayPackageNameField;
 class ServiceAccountPicker;
-class PlayStoreReleaseController;
 class QLineEdit;
 class QVBoxLayout;
 class VeskButtonBase;
@@ -38,7 +38,7 @@ public:
     // unsaved changes).
     // keyGuideExpanded: whether the service-account key guide is unfolded; kept by the section so
     // it outlives this block (none: the guide starts folded and keeps its state to itself).
-    PlayStoreSetupInApp(PlayStoreSetup::Step step, PlayStoreReleaseController &controller,
+    PlayStoreSetupInApp(PlayStoreSetup::Step step, const PlayStoreReleaseParts &parts,
                         std::function<void(const QString &)> commitPackageName, bool *keyGuideExpanded = nullptr,
                         QWidget *parent = nullptr);
 
@@ -84,7 +84,7 @@ private:
     void buildShortcuts(QVBoxLayout *box);
 
     PlayStoreSetup::Step m_step;
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     std::function<void(const QString &)> m_commitPackageName;
     bool *m_keyGuideExpanded = nullptr;
     PlayStoreAppDetails m_contactForm;

@@ -1,7 +1,9 @@
 #include "playlisting/views/PlayStoreSetupSection.h"
 
 #include "kit/VeskTextScale.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseSetup.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayPackageNameField.h"
 #include "playlisting/views/PlayStoreSetupInApp.h"
 #include "ui/FlowLayout.h"
@@ -246,10 +248,10 @@ QString PlayStoreSetupStateIcon::symbol(const PlayStoreSetup::State &state) {
 
 // ---- detail ----------------------------------------------------------------------------------
 
-PlayStoreSetupDetail::PlayStoreSetupDetail(PlayStoreSetup::Step step, PlayStoreReleaseController &controller,
-                                           std::function<void(const QString &)> commitPackageName, bool *keyGuideExpanded,
-                                           QWidget *parent)
-    : QWidget(parent), m_step(step), m_controller(controller) {
+PlayStoreSetupDetail::PlayStoreSetupDetail(PlayStoreSetup::Step step, const PlayStoreReleaseParts &parts,
+                                           std::function<void(const QString &)> commitPackageName,
+                                           bool *keyGuideExpanded, QWidget *parent)
+    : QWidget(parent), m_step(step), m_parts(parts) {
     const PlayStoreSetup::Guide guide = PlayStoreSetup::guide(step);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 16, 22, 22);
@@ -303,20 +305,21 @@ PlayStoreSetupDetail::PlayStoreSetupDetail(PlayStoreSetup::Step step, PlayStoreR
         m_boxTitles << tr("유의사항 · 알아둘 것");
     }
     if (PlayStoreSetupInApp::has(step)) {
-        m_inApp = new PlayStoreSetupInApp(step, controller, std::move(commitPackageName), keyGuideExpanded);
+        m_inApp = new PlayStoreSetupInApp(step, parts, std::move(commitPackageName), keyGuideExpanded);
         column->addWidget(m_inApp);
     }
 
     auto *actions = new QHBoxLayout;
     actions->setSpacing(10);
-    actions->addWidget(VeskOutlineButton::make(tr("Play Console 열기"), QStringLiteral("arrow.up.right.square"), false, 30, true,
-                                               tr("이 단계는 Play Console 의 위 위치에서 합니다"), [this] {
-                                                   QDesktopServices::openUrl(PlayStoreSetup::consoleURL(
-                                                       m_controller.trimmedPackageName(), m_controller.hasSnapshot()));
+    actions->addWidget(VeskOutlineButton::make(tr("Play Console 열기"), QStringLiteral("arrow.up.right.square"), false,
+                                               30, true, tr("이 단계는 Play Console 의 위 위치에서 합니다"), [this] {
+                                                   QDesktopServices::openUrl(
+                                                       PlayStoreSetup::consoleURL(m_parts.listing.trimmedPackageName(),
+                                                                                  m_parts.listing.hasSnapshot()));
                                                }));
     m_done = new QCheckBox(tr("완료로 표시"));
     VeskStyle::follow(m_done, [box = m_done] { box->setFont(VeskFont::scaled(12.5)); });
-    connect(m_done, &QCheckBox::clicked, this, [this](bool checked) { m_controller.markSetupStep(m_step, checked); });
+    connect(m_done, &QCheckBox::clicked, this, [this](bool checked) { m_parts.setup.markSetupStep(m_step, checked); });
     actions->addWidget(m_done);
     actions->addStretch();
     const QList<Step> steps = PlayStoreSetup::allSteps();
@@ -325,7 +328,7 @@ PlayStoreSetupDetail::PlayStoreSetupDetail(PlayStoreSetup::Step step, PlayStoreR
         const Step next = steps[index + 1];
         auto *button = new VeskFilledButton(tr("다음 단계"), 30);
         button->setSymbol(QStringLiteral("arrow.right"));
-        PlayStoreReleaseController *owner = &controller;
+        PlayStoreReleaseSetup *owner = &parts.setup;
         connect(button, &QAbstractButton::clicked, this, [this, owner, next] {
             // Choosing another step replaces this pane: not while the button's signal runs.
             QMetaObject::invokeMethod(this, [owner, next] { owner->setSetupStep(next); }, Qt::QueuedConnection);
@@ -348,13 +351,13 @@ PlayStoreSetupDetail::PlayStoreSetupDetail(PlayStoreSetup::Step step, PlayStoreR
         column->addLayout(list);
     }
     column->addStretch();
-    connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreSetupDetail::refresh);
-    connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreSetupDetail::refresh);
+    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreSetupDetail::refresh);
+    connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreSetupDetail::refresh);
     refresh();
 }
 
 void PlayStoreSetupDetail::refresh() {
-    const PlayStoreSetup::State state = m_controller.setupState(m_step);
+    const PlayStoreSetup::State state = m_parts.setup.setupState(m_step);
     if (state != m_shownState) {
         m_shownState = state;
         LayoutEmptying::empty(m_iconHolder, LayoutEmptying::Disposal::now);
@@ -370,8 +373,8 @@ void PlayStoreSetupDetail::refresh() {
             m_stateHolder->addWidget(notice);
         }
     }
-    const bool hasPackage = !m_controller.trimmedPackageName().isEmpty();
-    m_done->setChecked(m_controller.setupDone().contains(PlayStoreSetup::stepKey(m_step)));
+    const bool hasPackage = !m_parts.listing.trimmedPackageName().isEmpty();
+    m_done->setChecked(m_parts.setup.setupDone().contains(PlayStoreSetup::stepKey(m_step)));
     m_done->setEnabled(hasPackage);
     m_done->setToolTip(hasPackage ? tr("Play 가 이 단계의 상태를 알려 주지 않아 직접 표시합니다 (앱마다 따로 기억)")
                                   : tr("패키지 이름을 넣으면 앱마다 완료 표시를 기억합니다"));
@@ -379,10 +382,10 @@ void PlayStoreSetupDetail::refresh() {
 
 // ---- section ---------------------------------------------------------------------------------
 
-PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &controller,
+PlayStoreSetupSection::PlayStoreSetupSection(const PlayStoreReleaseParts &parts,
                                              std::function<void(const QString &)> commitPackageName,
                                              bool *keyGuideExpanded, QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_commitPackageName(std::move(commitPackageName)),
+    : QWidget(parent), m_parts(parts), m_commitPackageName(std::move(commitPackageName)),
       m_keyGuideExpanded(keyGuideExpanded ? keyGuideExpanded : &m_ownKeyGuideExpanded) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -422,7 +425,7 @@ PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &control
     packageColumn->addWidget(
         guideText(tr("쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다."), 11, QFont::DemiBold, VeskColor::inkSecondary));
     m_headerField = new PlayPackageNameField;
-    m_headerField->setCommittedText(controller.packageName());
+    m_headerField->setCommittedText(parts.listing.packageName());
     connect(m_headerField, &PlayPackageNameField::committed, this, [this](const QString &text) {
         const auto commit = m_commitPackageName;
         QMetaObject::invokeMethod(this, [commit, text] { commit(text); }, Qt::QueuedConnection);
@@ -446,15 +449,15 @@ PlayStoreSetupSection::PlayStoreSetupSection(PlayStoreReleaseController &control
     m_detailScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     row->addWidget(m_detailScroll, 1);
 
-    connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreSetupSection::refresh);
-    connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreSetupSection::refresh);
+    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreSetupSection::refresh);
+    connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreSetupSection::refresh);
     refresh();
 }
 
-int PlayStoreSetupSection::doneCount(const PlayStoreReleaseController &controller) {
+int PlayStoreSetupSection::doneCount(const PlayStoreReleaseParts &parts) {
     int done = 0;
     for (Step step : PlayStoreSetup::allSteps()) {
-        const StateKind kind = controller.setupState(step).kind;
+        const StateKind kind = parts.setup.setupState(step).kind;
         done += kind == StateKind::done || kind == StateKind::autoDone ? 1 : 0;
     }
     return done;
@@ -468,21 +471,22 @@ PlayPackageNameField *PlayStoreSetupSection::packageField() const {
 
 void PlayStoreSetupSection::refresh() {
     const int total = int(PlayStoreSetup::allSteps().size());
-    const int done = doneCount(m_controller);
+    const int done = doneCount(m_parts);
     m_count->setText(tr("완료 %1 / %2").arg(done).arg(total));
     m_progress->setValue(done);
-    m_packagePart->setVisible(m_controller.trimmedPackageName().isEmpty());
+    m_packagePart->setVisible(m_parts.listing.trimmedPackageName().isEmpty());
     // Only a new package name replaces the field's text; other changes leave what is being typed.
-    if (m_shownPackage != m_controller.packageName()) {
-        m_shownPackage = m_controller.packageName();
+    if (m_shownPackage != m_parts.listing.packageName()) {
+        m_shownPackage = m_parts.listing.packageName();
         m_headerField->setCommittedText(m_shownPackage);
     }
     // The package waits while a write runs: the write's outcome belongs to the app it began for.
-    m_headerField->setEnabled(m_controller.busyAction().isEmpty());
+    m_headerField->setEnabled(m_parts.status.busyAction().isEmpty());
     rebuildRows();
-    if (!m_detail || m_detail->step() != m_controller.setupStep()) {
+    if (!m_detail || m_detail->step() != m_parts.setup.setupStep()) {
         // A new step's pane starts afresh: half-filled forms of the previous one are dropped.
-        auto *detail = new PlayStoreSetupDetail(m_controller.setupStep(), m_controller, m_commitPackageName, m_keyGuideExpanded);
+        auto *detail =
+            new PlayStoreSetupDetail(m_parts.setup.setupStep(), m_parts, m_commitPackageName, m_keyGuideExpanded);
         detail->setAutoFillBackground(false);
         QWidget *old = m_detailScroll->takeWidget();
         m_detailScroll->setWidget(detail);
@@ -493,9 +497,9 @@ void PlayStoreSetupSection::refresh() {
 }
 
 void PlayStoreSetupSection::rebuildRows() {
-    QStringList key{PlayStoreSetup::stepKey(m_controller.setupStep())};
+    QStringList key{PlayStoreSetup::stepKey(m_parts.setup.setupStep())};
     for (Step step : PlayStoreSetup::allSteps())
-        key << PlayStoreSetupStateIcon::symbol(m_controller.setupState(step));
+        key << PlayStoreSetupStateIcon::symbol(m_parts.setup.setupState(step));
     if (key.join(QLatin1Char(',')) == m_rowsKey)
         return;
     m_rowsKey = key.join(QLatin1Char(','));
@@ -509,12 +513,12 @@ void PlayStoreSetupSection::rebuildRows() {
         title->setWrap(true);
         m_rowsLayout->addWidget(title);
         for (Step step : PlayStoreSetup::stepsOf(group)) {
-            auto *button = new StepRow(step == m_controller.setupStep());
+            auto *button = new StepRow(step == m_parts.setup.setupStep());
             button->setAccessibleName(PlayStoreSetup::guide(step).title);
             auto *line = new QHBoxLayout(button);
             line->setContentsMargins(8, 6, 8, 6);
             line->setSpacing(6);
-            line->addWidget(new PlayStoreSetupStateIcon(m_controller.setupState(step), 13));
+            line->addWidget(new PlayStoreSetupStateIcon(m_parts.setup.setupState(step), 13));
             // At the largest text sizes a long title takes a second line rather than losing its end.
             auto *name = new VeskLabel(PlayStoreSetup::guide(step).title, 12.5, QFont::DemiBold, VeskColor::ink);
             name->setWrap(true);
@@ -529,7 +533,7 @@ void PlayStoreSetupSection::rebuildRows() {
             line->addWidget(new StepTitle(name, tags), 1);
             for (QWidget *child : button->findChildren<QWidget *>())
                 child->setAttribute(Qt::WA_TransparentForMouseEvents);
-            PlayStoreReleaseController *owner = &m_controller;
+            PlayStoreReleaseSetup *owner = &m_parts.setup;
             connect(button, &QAbstractButton::clicked, this, [this, owner, step] {
                 QMetaObject::invokeMethod(this, [owner, step] { owner->setSetupStep(step); }, Qt::QueuedConnection);
             });

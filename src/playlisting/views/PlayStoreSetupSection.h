@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/PlayStoreSetup.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,7 +9,6 @@
 #include <functional>
 
 class PlayPackageNameField;
-class PlayStoreReleaseController;
 class PlayStoreSetupInApp;
 class QCheckBox;
 class QProgressBar;
@@ -35,7 +35,7 @@ private:
 class PlayStoreSetupDetail : public QWidget {
     Q_OBJECT
 public:
-    PlayStoreSetupDetail(PlayStoreSetup::Step step, PlayStoreReleaseController &controller,
+    PlayStoreSetupDetail(PlayStoreSetup::Step step, const PlayStoreReleaseParts &parts,
                          std::function<void(const QString &)> commitPackageName, bool *keyGuideExpanded = nullptr,
                          QWidget *parent = nullptr);
 
@@ -51,7 +51,7 @@ public:
 
 private:
     PlayStoreSetup::Step m_step;
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     QVBoxLayout *m_stateHolder = nullptr;
     QVBoxLayout *m_iconHolder = nullptr;
     QCheckBox *m_done = nullptr;
@@ -69,11 +69,11 @@ class PlayStoreSetupSection : public QWidget {
 public:
     // keyGuideExpanded, when given, is the page's flag for the inline key guide (shared with its
     // key prompt); otherwise the section keeps its own.
-    PlayStoreSetupSection(PlayStoreReleaseController &controller, std::function<void(const QString &)> commitPackageName,
+    PlayStoreSetupSection(const PlayStoreReleaseParts &parts, std::function<void(const QString &)> commitPackageName,
                           bool *keyGuideExpanded = nullptr, QWidget *parent = nullptr);
 
     // Steps counted as done (by hand or found done), of 22.
-    static int doneCount(const PlayStoreReleaseController &controller);
+    static int doneCount(const PlayStoreReleaseParts &parts);
     VeskLabel *countLabel() const { return m_count; }
     QProgressBar *progress() const { return m_progress; }
     PlayStoreSetupDetail *detail() const { return m_detail; }
@@ -85,7 +85,7 @@ private:
     void refresh();
     void rebuildRows();
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     std::function<void(const QString &)> m_commitPackageName;
     VeskLabel *m_count = nullptr;
     QProgressBar *m_progress = nullptr;

@@ -1,6 +1,10 @@
 #include "playlisting/views/PlayStoreTextSection.h"
 
 #include "kit/VeskTextScale.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStoreFieldEditor.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
@@ -94,17 +98,17 @@ void PlayStoreFieldChip::paintEvent(QPaintEvent *) {
 
 // ---- Text section -------------------------------------------------------------------------------
 
-PlayStoreTextSection::PlayStoreTextSection(PlayStoreReleaseController &controller, PlayStoreSnapshot snapshot,
+PlayStoreTextSection::PlayStoreTextSection(const PlayStoreReleaseParts &parts, PlayStoreSnapshot snapshot,
                                            QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_snapshot(std::move(snapshot)) {
+    : QWidget(parent), m_parts(parts), m_snapshot(std::move(snapshot)) {
     setObjectName(QStringLiteral("playTextSection"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(buildSidebar());
     row->addWidget(buildPane(), 1);
-    for (auto signal : {&PlayStoreReleaseController::changed, &PlayStoreReleaseController::snapshotChanged})
-        connect(&m_controller, signal, this, &PlayStoreTextSection::redraw);
+    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreTextSection::redraw);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreTextSection::redraw);
     redraw();
 }
 
@@ -139,7 +143,7 @@ int PlayStoreTextSection::gridColumns(PlayStoreField field, int width) {
 
 QStringList PlayStoreTextSection::languages() const {
     QStringList codes = m_snapshot.languages();
-    const std::optional<PlayStoreDraft> &draft = m_controller.draft();
+    const std::optional<PlayStoreDraft> &draft = m_parts.drafts.draft();
     if (draft && draft->addedLanguages)
         for (const QString &code : *draft->addedLanguages)
             if (!m_snapshot.listing(code) && !codes.contains(code))
@@ -148,8 +152,7 @@ QStringList PlayStoreTextSection::languages() const {
 }
 
 QString PlayStoreTextSection::currentLanguage() const {
-    if (m_controller.selectedLanguage())
-        return *m_controller.selectedLanguage();
+    if (m_parts.drafts.selectedLanguage()) return *m_parts.drafts.selectedLanguage();
     return baseLanguage();
 }
 
@@ -178,17 +181,18 @@ QString PlayStoreTextSection::hintText() const {
 }
 
 QWidget *PlayStoreTextSection::buildSidebar() {
-    m_sidebar = new StoreLanguageSidebar({PlayStoreReleaseController::textModeTitle(TextMode::byLanguage),
-                                          PlayStoreReleaseController::textModeTitle(TextMode::byField)},
+    m_sidebar = new StoreLanguageSidebar({PlayStoreReleaseNavigation::textModeTitle(TextMode::byLanguage),
+                                          PlayStoreReleaseNavigation::textModeTitle(TextMode::byField)},
                                          22 + 250, Qt::ScrollBarAlwaysOn);
-    connect(m_sidebar, &StoreLanguageSidebar::modeChosen, this,
-            [this](bool byField) { m_controller.setTextMode(byField ? TextMode::byField : TextMode::byLanguage); });
+    connect(m_sidebar, &StoreLanguageSidebar::modeChosen, this, [this](bool byField) {
+        m_parts.navigation.setTextMode(byField ? TextMode::byField : TextMode::byLanguage);
+    });
     connect(m_sidebar, &StoreLanguageSidebar::languageChosen, this, [this](const QString &code) {
-        m_controller.setSelectedLanguage(code);
-        m_controller.setTextMode(TextMode::byLanguage);
+        m_parts.drafts.setSelectedLanguage(code);
+        m_parts.navigation.setTextMode(TextMode::byLanguage);
     });
     connect(m_sidebar, &StoreLanguageSidebar::cancelRequested, this,
-            [this](const QString &code) { m_controller.removeAddedLanguage(code); });
+            [this](const QString &code) { m_parts.drafts.removeAddedLanguage(code); });
     connect(m_sidebar, &StoreLanguageSidebar::addRequested, this, &PlayStoreTextSection::openAddLanguage);
     return m_sidebar;
 }
@@ -204,7 +208,7 @@ QWidget *PlayStoreTextSection::buildPane() {
     auto *chipRow = new FlowLayout(4, 4, FlowLayout::WidthReport::used, chipHolder);
     for (PlayStoreField field : allPlayStoreFields()) {
         auto *chip = new PlayStoreFieldChip(field);
-        connect(chip, &QAbstractButton::clicked, this, [this, field] { m_controller.setSelectedField(field); });
+        connect(chip, &QAbstractButton::clicked, this, [this, field] { m_parts.navigation.setSelectedField(field); });
         chipRow->addWidget(chip);
         m_chips << chip;
     }
@@ -216,15 +220,15 @@ QWidget *PlayStoreTextSection::buildPane() {
 }
 
 PlayStoreTextSection::Shape PlayStoreTextSection::currentShape() const {
-    const TextMode mode = m_controller.textMode();
+    const TextMode mode = m_parts.navigation.textMode();
     return Shape{mode, mode == TextMode::byLanguage ? currentLanguage() : QString(),
-                 mode == TextMode::byField ? m_controller.selectedField() : PlayStoreField::title, languages()};
+                 mode == TextMode::byField ? m_parts.navigation.selectedField() : PlayStoreField::title, languages()};
 }
 
 void PlayStoreTextSection::redraw() {
     // A fresh read from Google Play replaces the snapshot the window handed over.
-    if (m_controller.snapshot() && *m_controller.snapshot() != m_snapshot)
-        m_snapshot = *m_controller.snapshot();
+    if (m_parts.listing.snapshot() && *m_parts.listing.snapshot() != m_snapshot)
+        m_snapshot = *m_parts.listing.snapshot();
     const Shape shape = currentShape();
     if (shape.languages != m_rowLanguages)
         rebuildRows();
@@ -246,14 +250,14 @@ void PlayStoreTextSection::rebuildRows() {
 }
 
 void PlayStoreTextSection::refreshSidebar() {
-    const std::optional<PlayStoreDraft> &draft = m_controller.draft();
-    m_sidebar->showState(m_controller.textMode() == TextMode::byField, currentLanguage(),
+    const std::optional<PlayStoreDraft> &draft = m_parts.drafts.draft();
+    m_sidebar->showState(m_parts.navigation.textMode() == TextMode::byField, currentLanguage(),
                          [&](const QString &code) { return draft ? int(draft->edits.value(code).size()) : 0; });
     m_sidebar->addButton()->setEnabled(draft.has_value());
     const QStringList codes = languages();
     for (PlayStoreFieldChip *chip : std::as_const(m_chips)) {
         const int count = draft ? storeEditedLanguages(draft->edits, codes, chip->field()) : 0;
-        chip->setState(chip->field() == m_controller.selectedField(), count);
+        chip->setState(chip->field() == m_parts.navigation.selectedField(), count);
     }
 }
 
@@ -263,7 +267,7 @@ void PlayStoreTextSection::rebuildEditors() {
         QList<QWidget *> editors;
         PlayStoreFieldEditor *fullDescription = nullptr;
         for (PlayStoreField field : allPlayStoreFields()) {
-            auto *editor = new PlayStoreFieldEditor(m_controller, shape.language, field, false);
+            auto *editor = new PlayStoreFieldEditor(m_parts, shape.language, field, false);
             if (field == PlayStoreField::fullDescription)
                 fullDescription = editor;
             editors << editor;
@@ -277,7 +281,7 @@ void PlayStoreTextSection::rebuildEditors() {
     QList<std::function<QWidget *()>> pieces;
     for (const QString &code : shape.languages)
         pieces << [this, code, field = shape.field]() -> QWidget * {
-            return new PlayStoreFieldEditor(m_controller, code, field, true);
+            return new PlayStoreFieldEditor(m_parts, code, field, true);
         };
     m_pane->showField(pieces, [field = shape.field](int width) { return gridColumns(field, width); });
 }
@@ -291,15 +295,15 @@ bool PlayStoreTextSection::showsTwoColumns() const { return m_pane->showsTwoColu
 int PlayStoreTextSection::shownGridColumns() const { return m_pane->shownGridColumns(); }
 
 void PlayStoreTextSection::openAddLanguage() {
-    if (!m_controller.draft())
-        return;
+    if (!m_parts.drafts.draft()) return;
     const QString base = baseLanguage();
     m_sheet = new StoreAddLanguageSheet(
         LanguageChoice::addable(listingLanguageCatalogue(), languages()), m_snapshot.languages(),
         base.isEmpty() ? std::nullopt : std::optional<QString>(base),
-        tr("고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. "
+        tr("고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 "
+           "생깁니다. "
            "이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다."),
-        [this](const QString &code, const std::optional<QString> &source) { m_controller.addLanguage(code, source); },
+        [this](const QString &code, const std::optional<QString> &source) { m_parts.drafts.addLanguage(code, source); },
         this);
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_sheet->open();

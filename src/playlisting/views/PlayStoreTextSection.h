@@ -3,7 +3,8 @@
 #include "kit/VeskPalette.h"
 #include "play/PlayStoreDraft.h"
 #include "play/PlayStoreModel.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -51,7 +52,7 @@ private:
 class PlayStoreTextSection : public QWidget {
     Q_OBJECT
 public:
-    PlayStoreTextSection(PlayStoreReleaseController &controller, PlayStoreSnapshot snapshot, QWidget *parent = nullptr);
+    PlayStoreTextSection(const PlayStoreReleaseParts &parts, PlayStoreSnapshot snapshot, QWidget *parent = nullptr);
 
     // The languages a Google Play listing can have, in Google Play's order.
     static const QStringList &listingLanguageCatalogue();
@@ -80,7 +81,7 @@ public:
     void openAddLanguage();
 
 private:
-    using TextMode = PlayStoreReleaseController::TextMode;
+    using TextMode = PlayStoreReleaseNavigation::TextMode;
     struct Shape {
         TextMode mode;
         QString language;
@@ -96,7 +97,7 @@ private:
     void rebuildEditors();
     void refreshSidebar();
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     PlayStoreSnapshot m_snapshot;
     std::optional<Shape> m_shape;
     QStringList m_rowLanguages;

@@ -3,10 +3,12 @@
 #include "base/TextRules.h"
 #include "jobspec/PlayPublishConfig.h"
 #include "platform/AppNotifications.h"
-#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreReadiness.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleasePublishing.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
+#include "playlisting/views/PlayStoreReleaseActions.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
@@ -101,11 +103,11 @@ const QStringList PlayStoreTrackReleasePane::notesLanguages{QStringLiteral("ko-K
                                                             QStringLiteral("ja-JP"), QStringLiteral("zh-CN"),
                                                             QStringLiteral("zh-TW"), QStringLiteral("es-ES")};
 
-PlayStoreTrackReleasePane::PlayStoreTrackReleasePane(PlayStoreReleaseController &controller, QString trackName,
+PlayStoreTrackReleasePane::PlayStoreTrackReleasePane(const PlayStoreReleaseParts &parts, QString trackName,
                                                      PlayStoreReleaseForm &form,
                                                      std::function<void(const PlayStoreTrackChoice &)> selectStage,
                                                      QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_trackName(std::move(trackName)), m_form(form),
+    : QWidget(parent), m_parts(parts), m_trackName(std::move(trackName)), m_form(form),
       m_selectStage(std::move(selectStage)) {
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +128,7 @@ PlayStoreTrackReleasePane::PlayStoreTrackReleasePane(PlayStoreReleaseController 
     scroll->setWidget(content);
     ShellPage::scrollUnderPageBottomBar(scroll);
     root->addWidget(scroll);
-    connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreTrackReleasePane::refresh);
+    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreTrackReleasePane::refresh);
     followSnapshot();
 }
 
@@ -138,7 +140,7 @@ void PlayStoreTrackReleasePane::followSnapshot() {
 }
 
 void PlayStoreTrackReleasePane::refreshVersions() {
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     const QList<PlayStoreBundle> bundles = snapshot ? snapshot->bundles : QList<PlayStoreBundle>();
     if (m_shownBundles == bundles) return;
     m_shownBundles = bundles;
@@ -161,13 +163,13 @@ void PlayStoreTrackReleasePane::refreshLiveRelease() {
 }
 
 const PlayStoreTrack *PlayStoreTrackReleasePane::track() const {
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     return snapshot ? snapshot->track(m_trackName) : nullptr;
 }
 
 PlayStoreReleaseDraft PlayStoreTrackReleasePane::draft() const {
     PlayStoreReleaseDraft draft;
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     draft.packageName = snapshot ? snapshot->packageName : QString();
     draft.track = track() ? m_trackName : QString();
     draft.versionCodes = playStoreReleaseVersionCodes(m_form.versionCode, track());
@@ -176,12 +178,12 @@ PlayStoreReleaseDraft PlayStoreTrackReleasePane::draft() const {
         draft.userFraction = m_form.rolloutFraction;
     draft.releaseName = m_form.releaseName;
     draft.notes = m_form.releaseNotes;
-    draft.notesLanguage = m_controller.config().releaseNotesLanguage;
+    draft.notesLanguage = m_parts.listing.config().releaseNotesLanguage;
     return draft;
 }
 
 std::optional<QString> PlayStoreTrackReleasePane::problem() const {
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (!track() || !snapshot)
         return tr("트랙을 고르세요.");
     return playStoreReleaseProblem(draft(), *snapshot);
@@ -330,7 +332,7 @@ QWidget *PlayStoreTrackReleasePane::buildNotes() {
     for (const QString &code : notesLanguages)
         m_language->addItem(code, code);
     connect(m_language, &QComboBox::activated, this,
-            [this](int index) { m_controller.setReleaseNotesLanguage(m_language->itemData(index).toString()); });
+            [this](int index) { m_parts.publishing.setReleaseNotesLanguage(m_language->itemData(index).toString()); });
     card->contentLayout()->addWidget(m_language, 0, Qt::AlignLeft);
     return card;
 }
@@ -355,13 +357,13 @@ QWidget *PlayStoreTrackReleasePane::buildStages() {
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     const QList<PlayStoreTrackChoice> stages = playStoreTrackStages(snapshot ? &*snapshot : nullptr);
     if (stages.isEmpty()) {
         column->addWidget(formText(tr("트랙을 불러오면 종류별로 고를 수 있습니다."), 11.5, VeskColor::inkTertiary));
         return box;
     }
-    const PlayStoreTrackChoice configured = m_controller.configuredUploadTrack();
+    const PlayStoreTrackChoice configured = m_parts.publishing.configuredUploadTrack();
     for (const PlayStoreTrackChoice &stage : stages) {
         const bool chosen = stage.kind == configured.kind &&
                             (stage.kind != PlayStoreTrackChoice::Kind::closed || stage.closedName == configured.closedName);
@@ -417,9 +419,9 @@ void PlayStoreTrackReleasePane::refresh() {
     m_counter->setColor(count > notesLimit ? VeskColor::bad : VeskColor::inkTertiary);
     if (m_notes->toPlainText() != m_form.releaseNotes)
         m_notes->setPlainText(m_form.releaseNotes);
-    m_language->setCurrentIndex(int(notesLanguages.indexOf(m_controller.config().releaseNotesLanguage)));
+    m_language->setCurrentIndex(int(notesLanguages.indexOf(m_parts.listing.config().releaseNotesLanguage)));
     const std::optional<QString> problem = this->problem();
-    m_apply->setEnabled(!problem && m_controller.busyAction().isEmpty());
+    m_apply->setEnabled(!problem && m_parts.status.busyAction().isEmpty());
     m_problem->setText(problem.value_or(QString()));
     m_problem->setVisible(problem.has_value());
     m_refreshing = false;
@@ -427,7 +429,6 @@ void PlayStoreTrackReleasePane::refresh() {
 
 void PlayStoreTrackReleasePane::apply() {
     // The button is off while anything runs; a click that slips through still sends nothing.
-    if (problem() || !m_controller.busyAction().isEmpty())
-        return;
+    if (problem() || !m_parts.status.busyAction().isEmpty()) return;
     PlayStoreReleaseActions::postRelease(draft());
 }

@@ -2,6 +2,7 @@
 
 #include "play/PlayStoreModel.h"
 #include "play/PlayStoreTrackChoice.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 
 #include <QString>
 #include <QWidget>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-class PlayStoreReleaseController;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -41,7 +41,7 @@ public:
     static constexpr int notesLimit = 500;
 
     // form lives in the section; selectStage opens another track as a click on its row does.
-    PlayStoreTrackReleasePane(PlayStoreReleaseController &controller, QString trackName, PlayStoreReleaseForm &form,
+    PlayStoreTrackReleasePane(const PlayStoreReleaseParts &parts, QString trackName, PlayStoreReleaseForm &form,
                               std::function<void(const PlayStoreTrackChoice &)> selectStage, QWidget *parent = nullptr);
 
     // The draft the form makes now, and why it cannot be applied (none when it can).
@@ -73,7 +73,7 @@ private:
     void refreshLiveRelease();
     const PlayStoreTrack *track() const;
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     QString m_trackName;
     PlayStoreReleaseForm &m_form;
     std::function<void(const PlayStoreTrackChoice &)> m_selectStage;

@@ -3,9 +3,11 @@
 #include "jobspec/PlayPublishConfig.h"
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreReadiness.h"
-#include "playlisting/PlayStoreReleaseController.h"
-#include "ui/ReviewCards.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleasePublishing.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "ui/LayoutEmptying.h"
+#include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -87,18 +89,18 @@ private:
 QString fractionPercent(const PlayStoreRelease &release) { return rolloutPercentText(release.userFraction.value_or(1.0)); }
 } // namespace
 
-PlayStoreTracksSection::PlayStoreTracksSection(PlayStoreReleaseController &controller, QWidget *parent)
-    : QWidget(parent), m_controller(controller) {
+PlayStoreTracksSection::PlayStoreTracksSection(const PlayStoreReleaseParts &parts, QWidget *parent)
+    : QWidget(parent), m_parts(parts) {
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
-    connect(&controller, &PlayStoreReleaseController::snapshotChanged, this, &PlayStoreTracksSection::followSnapshot);
-    connect(&controller, &PlayStoreReleaseController::changed, this, &PlayStoreTracksSection::refreshState);
+    connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreTracksSection::followSnapshot);
+    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreTracksSection::refreshState);
     rebuild();
 }
 
 void PlayStoreTracksSection::followSnapshot() {
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (m_listedTracks != (snapshot ? snapshot->tracks : QList<PlayStoreTrack>())) rebuildList();
     if (m_pane)
         m_pane->followSnapshot();
@@ -116,7 +118,7 @@ void PlayStoreTracksSection::rebuildList() {
 }
 
 void PlayStoreTracksSection::refreshBundles() {
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (!m_bundlesHolder || m_shownBundles == (snapshot ? snapshot->bundles : QList<PlayStoreBundle>())) return;
     LayoutEmptying::empty(m_bundlesHolder, LayoutEmptying::Disposal::now);
     m_bundlesHolder->addWidget(buildBundles());
@@ -126,7 +128,7 @@ void PlayStoreTracksSection::rebuild() {
     QWidget *list = buildTrackList();
     QWidget *right = nullptr;
     if (m_selectedTrackName) {
-        m_pane = new PlayStoreTrackReleasePane(m_controller, *m_selectedTrackName, m_form,
+        m_pane = new PlayStoreTrackReleasePane(m_parts, *m_selectedTrackName, m_form,
                                                [this](const PlayStoreTrackChoice &stage) { selectStage(stage); });
         right = m_pane;
     } else {
@@ -149,11 +151,10 @@ void PlayStoreTracksSection::rebuild() {
 }
 
 void PlayStoreTracksSection::refreshState() {
-    if (m_loading)
-        m_loading->setVisible(m_controller.isLoading());
+    if (m_loading) m_loading->setVisible(m_parts.listing.isLoading());
     if (m_create) {
-        const std::optional<QString> problem = m_controller.closedTrackNameProblem(m_newTrackName);
-        m_create->setEnabled(!problem && m_controller.busyAction().isEmpty());
+        const std::optional<QString> problem = m_parts.publishing.closedTrackNameProblem(m_newTrackName);
+        m_create->setEnabled(!problem && m_parts.status.busyAction().isEmpty());
         m_newTrackProblem->setText(problem.value_or(QString()));
         m_newTrackProblem->setVisible(problem && !m_newTrackName.isEmpty());
     }
@@ -172,7 +173,7 @@ QWidget *PlayStoreTracksSection::buildTrackList() {
     m_loading = new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small);
     header->addWidget(m_loading);
     column->addLayout(header);
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     const QList<PlayStoreTrack> tracks = snapshot ? snapshot->tracks : QList<PlayStoreTrack>();
     m_listedTracks = tracks;
     if (tracks.isEmpty()) {
@@ -250,11 +251,11 @@ void PlayStoreTracksSection::clickTrack(const QString &name) {
 }
 
 void PlayStoreTracksSection::selectTrack(const QString &name) {
-    m_controller.setConfiguredUploadTrack(PlayStoreTrackChoice::fromTrackName(name));
+    m_parts.publishing.setConfiguredUploadTrack(PlayStoreTrackChoice::fromTrackName(name));
     m_selectedTrackName = name;
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     const PlayStoreTrack *track = snapshot ? snapshot->track(name) : nullptr;
-    const PlayStoreReleaseFormDefaults defaults = m_controller.releaseFormDefaults(track);
+    const PlayStoreReleaseFormDefaults defaults = m_parts.publishing.releaseFormDefaults(track);
     m_form.versionCode = defaults.versionCode;
     m_form.status = defaults.status;
     m_form.rolloutFraction = defaults.userFraction.value_or(0.1);
@@ -263,7 +264,7 @@ void PlayStoreTracksSection::selectTrack(const QString &name) {
     m_form.releaseNotes.clear();
     if (track)
         if (const std::optional<PlayStoreRelease> live = track->liveRelease())
-            m_form.releaseNotes = live->releaseNotes.value(m_controller.config().releaseNotesLanguage);
+            m_form.releaseNotes = live->releaseNotes.value(m_parts.listing.config().releaseNotesLanguage);
     rebuild();
 }
 
@@ -307,7 +308,7 @@ QWidget *PlayStoreTracksSection::buildOverview() {
 }
 
 QWidget *PlayStoreTracksSection::buildBundles() {
-    const std::optional<PlayStoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot();
     const QList<PlayStoreBundle> bundles = snapshot ? snapshot->bundles : QList<PlayStoreBundle>();
     m_shownBundles = bundles;
     auto *card = new VeskSurface(QMargins(20, 18, 20, 18), 14);
@@ -380,12 +381,12 @@ QWidget *PlayStoreTracksSection::buildClosedTrackCard() {
 }
 
 void PlayStoreTracksSection::requestNewTrack() {
-    if (m_controller.closedTrackNameProblem(m_newTrackName) || m_confirm)
-        return;
+    if (m_parts.publishing.closedTrackNameProblem(m_newTrackName) || m_confirm) return;
     // Return in the name field reaches here while the button is disabled: say why.
-    if (m_controller.refuseWhileBusy()) return;
+    if (m_parts.status.refuseWhileBusy()) return;
     const QString name = m_newTrackName;
-    PlayStoreReleaseController *controller = &m_controller;
+    PlayStoreReleaseStatus *status = &m_parts.status;
+    PlayStoreReleasePublishing *publishing = &m_parts.publishing;
     // Creating cannot be undone, so the button that does it is never the Return default.
     m_confirm = VeskDialog::present(this, tr("비공개 테스트 트랙을 만들까요?"),
                                     tr("「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console "
@@ -394,7 +395,7 @@ void PlayStoreTracksSection::requestNewTrack() {
                                         .arg(name),
                                     std::nullopt,
                                     {{tr("취소"), VeskDialogAction::Role::cancel, {}},
-                                     {tr("만들기"), VeskDialogAction::Role::destructive, [controller, name] {
-                                          if (!controller->refuseWhileBusy()) controller->createClosedTrack(name);
+                                     {tr("만들기"), VeskDialogAction::Role::destructive, [status, publishing, name] {
+                                          if (!status->refuseWhileBusy()) publishing->createClosedTrack(name);
                                       }}});
 }

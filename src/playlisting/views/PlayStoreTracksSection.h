@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playlisting/PlayStoreReleaseParts.h"
 #include "playlisting/views/PlayStoreTrackReleasePane.h"
 
 #include <QPointer>
@@ -9,7 +10,6 @@
 
 #include <optional>
 
-class PlayStoreReleaseController;
 class QHBoxLayout;
 class QLineEdit;
 class VeskDialog;
@@ -24,7 +24,7 @@ class VeskOutlineButton;
 class PlayStoreTracksSection : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayStoreTracksSection(PlayStoreReleaseController &controller, QWidget *parent = nullptr);
+    explicit PlayStoreTracksSection(const PlayStoreReleaseParts &parts, QWidget *parent = nullptr);
 
     const std::optional<QString> &selectedTrackName() const { return m_selectedTrackName; }
     const PlayStoreReleaseForm &form() const { return m_form; }
@@ -58,7 +58,7 @@ private:
     QWidget *buildBundles();
     QWidget *buildClosedTrackCard();
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     std::optional<QString> m_selectedTrackName;
     QString m_newTrackName;
     PlayStoreReleaseForm m_form;

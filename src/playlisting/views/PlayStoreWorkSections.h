@@ -1,6 +1,7 @@
 #pragma once
 
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseNavigation.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 
 #include <QString>
 
@@ -12,6 +13,6 @@ class QWidget;
 // sections. commitPackageName applies a package name typed in the setup steps the way the
 // window's own field does; keyGuideExpanded is the page's flag for the inline key guide, shared
 // with its key prompt.
-QWidget *makePlayStoreWorkSection(PlayStoreReleaseController &controller, PlayStoreReleaseController::Section section,
+QWidget *makePlayStoreWorkSection(const PlayStoreReleaseParts &parts, PlayStoreReleaseNavigation::Section section,
                                   std::function<void(const QString &)> commitPackageName, QWidget *parent,
                                   bool *keyGuideExpanded = nullptr);

@@ -7,7 +7,8 @@
 #include "kit/KitText.h"
 #include "platform/Defaults.h"
 #include "platform/Keychain.h"
-#include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+#include "playlisting/PlayStoreReleaseStatus.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
@@ -71,9 +72,8 @@ QString defaultChooseFile(QWidget *parent) {
 
 } // namespace
 
-ServiceAccountPicker::ServiceAccountPicker(PlayStoreReleaseController &controller, ChooseFile chooseFile,
-                                                   QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_chooseFile(chooseFile ? std::move(chooseFile) : defaultChooseFile) {
+ServiceAccountPicker::ServiceAccountPicker(const PlayStoreReleaseParts &parts, ChooseFile chooseFile, QWidget *parent)
+    : QWidget(parent), m_parts(parts), m_chooseFile(chooseFile ? std::move(chooseFile) : defaultChooseFile) {
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(6);
@@ -94,8 +94,8 @@ ServiceAccountPicker::ServiceAccountPicker(PlayStoreReleaseController &controlle
     clear->setObjectName(QStringLiteral("serviceAccountClear"));
     m_clear = clear;
 
-    connect(&m_controller, &PlayStoreReleaseController::changed, this, &ServiceAccountPicker::rebuild);
-    connect(&m_controller.defaults(), &Defaults::changed, this, [this](const QString &key) {
+    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &ServiceAccountPicker::rebuild);
+    connect(&m_parts.listing.defaults(), &Defaults::changed, this, [this](const QString &key) {
         if (key == KeyVault::entriesKey)
             rebuild();
     });
@@ -104,14 +104,14 @@ ServiceAccountPicker::ServiceAccountPicker(PlayStoreReleaseController &controlle
 
 QList<KeyVaultEntry> ServiceAccountPicker::serviceAccountEntries() const {
     QList<KeyVaultEntry> entries;
-    for (const KeyVaultEntry &entry : KeyVault::loadEntries(m_controller.defaults()))
+    for (const KeyVaultEntry &entry : KeyVault::loadEntries(m_parts.listing.defaults()))
         if (entry.kind == KeyVaultEntry::Kind::googleServiceAccount)
             entries << entry;
     return entries;
 }
 
 std::optional<KeyVaultEntry> ServiceAccountPicker::selectedEntry() const {
-    const QString id = m_controller.config().serviceAccountEntryID;
+    const QString id = m_parts.listing.config().serviceAccountEntryID;
     for (const KeyVaultEntry &entry : serviceAccountEntries())
         if (entry.id == id)
             return entry;
@@ -133,13 +133,15 @@ void ServiceAccountPicker::addKeyFile() {
     const QString path = m_chooseFile(this);
     if (path.isEmpty())
         return;
-    m_controller.chooseServiceAccountFile(path);
+    m_parts.listing.chooseServiceAccountFile(path);
 }
 
-void ServiceAccountPicker::clearSelection() { m_controller.clearServiceAccount(); }
+void ServiceAccountPicker::clearSelection() {
+    m_parts.listing.clearServiceAccount();
+}
 
 void ServiceAccountPicker::rebuild() {
-    const PlayPublishConfig &config = m_controller.config();
+    const PlayPublishConfig &config = m_parts.listing.config();
     const QList<KeyVaultEntry> entries = serviceAccountEntries();
     const std::optional<KeyVaultEntry> selected = selectedEntry();
 
@@ -151,7 +153,7 @@ void ServiceAccountPicker::rebuild() {
             if (entry.id == config.serviceAccountEntryID)
                 action->setIcon(VeskSymbol::icon(QStringLiteral("checkmark"), VeskPalette::ink()));
             const QString id = entry.id;
-            connect(action, &QAction::triggered, this, [this, id] { m_controller.useServiceAccount(id); });
+            connect(action, &QAction::triggered, this, [this, id] { m_parts.listing.useServiceAccount(id); });
         }
         m_menu->addSeparator();
         connect(m_menu->addAction(tr("JSON 파일에서 키 추가…")), &QAction::triggered, this, &ServiceAccountPicker::addKeyFile);

@@ -2,6 +2,7 @@
 
 #include "credentials/KeyVaultEntry.h"
 #include "kit/VeskPalette.h"
+#include "playlisting/PlayStoreReleaseParts.h"
 
 #include <QList>
 #include <QWidget>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <utility>
 
-class PlayStoreReleaseController;
 class QHBoxLayout;
 class QMenu;
 class QToolButton;
@@ -25,8 +25,8 @@ public:
     // Asks the user for a JSON key file; empty when cancelled.
     using ChooseFile = std::function<QString(QWidget *parent)>;
 
-    explicit ServiceAccountPicker(PlayStoreReleaseController &controller, ChooseFile chooseFile = {},
-                                      QWidget *parent = nullptr);
+    explicit ServiceAccountPicker(const PlayStoreReleaseParts &parts, ChooseFile chooseFile = {},
+                                  QWidget *parent = nullptr);
 
     // The vault's service-account keys, in stored order.
     QList<KeyVaultEntry> serviceAccountEntries() const;
@@ -48,7 +48,7 @@ public:
 private:
     void rebuild();
 
-    PlayStoreReleaseController &m_controller;
+    PlayStoreReleaseParts m_parts;
     ChooseFile m_chooseFile;
     QHBoxLayout *m_row = nullptr;
     QWidget *m_current = nullptr;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "play/PlayStoreModel.h"
+#include "play/PlayStoreTrackChoice.h"
+#include "playlisting/PlayStoreReleaseListing.h"
+
+#include <QCoro/QCoroTask>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class PlayStoreReleaseDrafts;
+class PlayStoreReleaseHistory;
+class PlayStoreReleaseImages;
+class PlayStoreReleaseReviews;
+class PlayStoreReleaseStatus;
+struct PlayPublishConfig;
+struct PlayStoreNextAction;
+struct PlayStoreReleaseFormDefaults;
+
+// What the Google Play window sends out to be published: the draft saved and sent for review,
+// with its upload progress and the notice Google Play's answer may leave; a release to a track;
+// a new closed test track; the upload track and the release notes' language the Android form
+// shares; and the next thing to do for the app. Part of the Play window's controller.
+class PlayStoreReleasePublishing : public QObject {
+    Q_OBJECT
+public:
+    PlayStoreReleasePublishing(PlayStoreReleaseStatus &status, PlayStoreReleaseListing &listing,
+                               PlayStoreReleaseDrafts &drafts, PlayStoreReleaseImages &images,
+                               PlayStoreReleaseHistory &history, const PlayStoreReleaseReviews &reviews,
+                               QObject *parent = nullptr);
+
+    PlayStoreNextAction nextAction() const;
+
+    // ---- save and send for review ----
+    QCoro::Task<void> saveAndSendForReview();
+    const std::optional<PlayStoreUploadProgress> &uploadProgress() const { return m_uploadProgress; }
+    const QString &reviewNotice() const { return m_reviewNotice; }
+    // The user closed the review notice.
+    void clearReviewNotice();
+
+    // ---- releases and tracks ----
+    QCoro::Task<void> releaseToTrack(PlayStoreReleaseDraft draft);
+    PlayStoreReleaseFormDefaults releaseFormDefaults(const PlayStoreTrack *track) const;
+    PlayStoreTrackChoice configuredUploadTrack() const;
+    void setConfiguredUploadTrack(const PlayStoreTrackChoice &choice);
+    // The language of the notes a release carries; saved at once, like the upload track.
+    void setReleaseNotesLanguage(const QString &language);
+    std::optional<QString> closedTrackNameProblem(const QString &name) const;
+    QCoro::Task<bool> createClosedTrack(QString name);
+
+signals:
+    void changed();
+
+private:
+    // What removing the languages a save added that the user removed while it ran left: the
+    // sentence that says they went, or why they stay.
+    struct Removal {
+        QString note;
+        QString error;
+    };
+    // Removes them from Google Play and reads the listing again.
+    QCoro::Task<Removal> removeLanguagesRemovedMeanwhile(QStringList languages, PlayPublishConfig config,
+                                                         const PlayStoreReleaseListing::Write &write);
+    void applyUploadProgress(const PlayStoreUploadProgress &progress);
+
+    PlayStoreReleaseStatus &m_status;
+    PlayStoreReleaseListing &m_listing;
+    PlayStoreReleaseDrafts &m_drafts;
+    PlayStoreReleaseImages &m_images;
+    PlayStoreReleaseHistory &m_history;
+    const PlayStoreReleaseReviews &m_reviews;
+    std::optional<PlayStoreUploadProgress> m_uploadProgress;
+    QString m_reviewNotice;
+};
