@@ -38,16 +38,14 @@ struct TextRange {
 // written with escapes has the string's whole content, rewritten plainly.
 struct CatalogValueSpot {
     TextRange range;
-    QString before;
-    QString after;
+    QString before, after;
     bool operator==(const CatalogValueSpot &) const = default;
 };
 
 // Why the catalog file could not be read. line and column (1-based, the column in characters)
 // are 0 when the file was refused before parsing.
 struct CatalogFault {
-    int line = 0;
-    int column = 0;
+    int line = 0, column = 0;
     QString reason; // the TOML parser's own words, or the refusal's sentence
     bool operator==(const CatalogFault &) const = default;
 };
