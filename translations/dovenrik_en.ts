@@ -27055,8 +27055,8 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
 <context>
     <name>VersionCatalog</name>
     <message>
-        <source>%1 이 올바른 TOML 이 아닙니다 (%2행 %3열: %4). Gradle 도 이 파일을 읽지 못합니다.</source>
-        <translation>%1 is not valid TOML (line %2, column %3: %4). Gradle can&apos;t read this file either.</translation>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml is not valid TOML (line %1, column %2: %3). Gradle can&apos;t read this file either.</translation>
     </message>
 </context>
 <context>

@@ -27047,8 +27047,8 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
 <context>
     <name>VersionCatalog</name>
     <message>
-        <source>%1 이 올바른 TOML 이 아닙니다 (%2행 %3열: %4). Gradle 도 이 파일을 읽지 못합니다.</source>
-        <translation>%1 no es TOML válido (línea %2, columna %3: %4). Gradle tampoco puede leer este archivo.</translation>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml no es TOML válido (línea %1, columna %2: %3). Gradle tampoco puede leer este archivo.</translation>
     </message>
 </context>
 <context>

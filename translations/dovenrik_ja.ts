@@ -26828,8 +26828,8 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
 <context>
     <name>VersionCatalog</name>
     <message>
-        <source>%1 이 올바른 TOML 이 아닙니다 (%2행 %3열: %4). Gradle 도 이 파일을 읽지 못합니다.</source>
-        <translation>%1 は正しいTOMLではありません（%2行 %3列: %4）。Gradleもこのファイルを読み込めません。</translation>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml は正しいTOMLではありません（%1行 %2列: %3）。Gradleもこのファイルを読み込めません。</translation>
     </message>
 </context>
 <context>

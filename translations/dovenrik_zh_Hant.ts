@@ -26828,8 +26828,8 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
 <context>
     <name>VersionCatalog</name>
     <message>
-        <source>%1 이 올바른 TOML 이 아닙니다 (%2행 %3열: %4). Gradle 도 이 파일을 읽지 못합니다.</source>
-        <translation>%1 不是有效的 TOML（第 %2 行第 %3 欄：%4）。Gradle 也無法讀取此檔案。</translation>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml 不是有效的 TOML（第 %1 行第 %2 欄：%3）。Gradle 也無法讀取此檔案。</translation>
     </message>
 </context>
 <context>

@@ -362,8 +362,8 @@ VersionCatalog readVersionCatalog(const QString &root) { return readCatalogFile(
 QString catalogFaultText(const CatalogFault &fault) {
     if (fault.line <= 0)
         return fault.reason;
-    return VersionCatalogTexts::tr("%1 이 올바른 TOML 이 아닙니다 (%2행 %3열: %4). Gradle 도 이 파일을 읽지 못합니다.")
-        .arg(catalogName)
+    return VersionCatalogTexts::tr(
+               "gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.")
         .arg(fault.line)
         .arg(fault.column)
         .arg(fault.reason);

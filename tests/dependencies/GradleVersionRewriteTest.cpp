@@ -43,6 +43,7 @@ coil = "2.6.0"
 [ libraries ]
 moshi-kotlin = { module = "com.squareup.moshi:moshi-kotlin", version = { ref = "moshi" } }
 escaped = "com.example:lib:2.0\u002E1"
+"ünïcödé-😀" = { module = "com.example:emoji", version = "3.0" } # 한글 주석
 
 [libraries.coil]
 module = "io.coil-kt:coil-compose"
@@ -101,6 +102,9 @@ TEST(GradleVersionRewriteTest, RewritesEachKindOfSite) {
         {"escaped coordinate written again plainly", publicShapes,
          {Site::CatalogAlias{qs("libs.versions.toml"), qs("escaped"), qs("2.0.1")}}, "2.1.0",
          "escaped = \"com.example:lib:2.1.0\""},
+        {"a quoted alias of letters outside ASCII before the version", publicShapes,
+         {Site::CatalogAlias{qs("libs.versions.toml"), qs("ünïcödé-😀"), qs("3.0")}}, "3.1",
+         "\"ünïcödé-😀\" = { module = \"com.example:emoji\", version = \"3.1\" } # 한글 주석"},
         {"plugin short form", publicShapes,
          {Site::CatalogAlias{qs("libs.versions.toml"), qs("detekt"), qs("1.23.6")}}, "1.23.7",
          "detekt = \"io.gitlab.arturbosch.detekt:1.23.7\""},
