@@ -6232,6 +6232,10 @@ They appear here when builds finish.</translation>
             <numerusform>%1 · %n places</numerusform>
         </translation>
     </message>
+    <message>
+        <source>바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다</source>
+        <translation>The changed catalog didn&apos;t read back, so it wasn&apos;t written</translation>
+    </message>
 </context>
 <context>
     <name>DependencyVersionService</name>
@@ -22033,6 +22037,10 @@ Downloading, creating and deleting profiles is recorded here.</translation>
         <source>알 수 없는 Security 오류</source>
         <translation>Unknown Security error</translation>
     </message>
+    <message>
+        <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>The private key is locked with a passphrase. Use the private_key of the service account JSON key file exactly as Google issued it.</translation>
+    </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
@@ -27010,6 +27018,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
         <translation>There&apos;s a README, but it couldn&apos;t be read as a vendor note</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCatalog</name>
+    <message>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml is not valid TOML (line %1, column %2: %3). Gradle can&apos;t read this file either.</translation>
     </message>
 </context>
 <context>

@@ -6232,6 +6232,10 @@ Aparecerán aquí cuando terminen.</translation>
             <numerusform>%1 · %n sitios</numerusform>
         </translation>
     </message>
+    <message>
+        <source>바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다</source>
+        <translation>El catálogo modificado no se ha podido volver a leer, así que no se ha escrito</translation>
+    </message>
 </context>
 <context>
     <name>DependencyVersionService</name>
@@ -22029,6 +22033,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>알 수 없는 Security 오류</source>
         <translation>Error de Security desconocido</translation>
     </message>
+    <message>
+        <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>La clave privada está protegida con una frase de contraseña. Usa el private_key del archivo de clave JSON de la cuenta de servicio tal como lo emitió Google.</translation>
+    </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
@@ -27002,6 +27010,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
         <translation>Hay un README, pero no se ha podido leer como nota del proveedor</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCatalog</name>
+    <message>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml no es TOML válido (línea %1, columna %2: %3). Gradle tampoco puede leer este archivo.</translation>
     </message>
 </context>
 <context>

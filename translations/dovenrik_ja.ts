@@ -6179,6 +6179,10 @@
             <numerusform>%1 · %nか所</numerusform>
         </translation>
     </message>
+    <message>
+        <source>바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다</source>
+        <translation>変更したカタログを読み直せなかったため、書き込みませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DependencyVersionService</name>
@@ -21853,6 +21857,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>알 수 없는 Security 오류</source>
         <translation>不明なSecurityエラー</translation>
     </message>
+    <message>
+        <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>秘密鍵がパスフレーズでロックされています。Googleが発行したサービスアカウントのJSONキーファイルのprivate_keyをそのまま使ってください。</translation>
+    </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
@@ -26784,6 +26792,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
         <translation>READMEはありますが、ベンダーのメモとして読み込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCatalog</name>
+    <message>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml は正しいTOMLではありません（%1行 %2列: %3）。Gradleもこのファイルを読み込めません。</translation>
     </message>
 </context>
 <context>

@@ -6179,6 +6179,10 @@
             <numerusform>%1 · %n 處</numerusform>
         </translation>
     </message>
+    <message>
+        <source>바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다</source>
+        <translation>修改後的目錄無法重新讀取，因此未寫入</translation>
+    </message>
 </context>
 <context>
     <name>DependencyVersionService</name>
@@ -21853,6 +21857,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>알 수 없는 Security 오류</source>
         <translation>不明的 Security 錯誤</translation>
     </message>
+    <message>
+        <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>私密金鑰已用密碼短語鎖定。請直接使用 Google 核發的服務帳戶 JSON 金鑰檔案中的 private_key。</translation>
+    </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
@@ -26784,6 +26792,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>README 가 있지만 업체 메모로 읽지 못했습니다</source>
         <translation>有 README，但無法讀取為供應商備註</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCatalog</name>
+    <message>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml 不是有效的 TOML（第 %1 行第 %2 欄：%3）。Gradle 也無法讀取此檔案。</translation>
     </message>
 </context>
 <context>

@@ -39,8 +39,8 @@ DependencyController::Services DependencyController::Services::standard(const Ho
     services.scanIOS = [](const QString &path, bool isWorkspace, QStringList *refusals) {
         return IOSDependencyInspector::scan(path, isWorkspace, refusals);
     };
-    services.scanAndroid = [](const QString &root, const QString &module) {
-        return AndroidDependencyInspector::scanModule(root, module);
+    services.scanAndroid = [](const QString &root, const QString &module, QStringList *refusals) {
+        return AndroidDependencyInspector::scanModule(root, module, refusals);
     };
     services.timers = Timers::system();
     services.gradleExecutable = [host](const QString &root) { return APKArchiveExporter::gradleExecutable(root, host); };

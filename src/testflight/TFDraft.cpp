@@ -1,5 +1,6 @@
 #include "testflight/TFDraft.h"
 
+#include "platform/IsoDate.h"
 #include "storeediting/AfterWrite.h"
 
 #include <QJsonArray>
@@ -417,7 +418,7 @@ QJsonObject TFDraft::toJson() const {
                                                                 {QStringLiteral("to"), reviewDetail->to.toJson()}});
     if (applying)
         json.insert(QStringLiteral("applying"),
-                    QJsonObject{{QStringLiteral("started"), applying->started.toUTC().toString(Qt::ISODateWithMs)},
+                    QJsonObject{{QStringLiteral("started"), IsoDate::toJson(IsoDate::fromDateTime(applying->started))},
                                 {QStringLiteral("landed"), QJsonArray::fromStringList(applying->landed)}});
     return json;
 }
@@ -470,11 +471,10 @@ std::optional<TFDraft> TFDraft::fromJson(const QJsonObject &json) {
     }
     // A journal that cannot be read costs only the history line of the apply it kept.
     if (const QJsonValue applying = json.value(QLatin1String("applying")); applying.isObject()) {
-        const QDateTime started =
-            QDateTime::fromString(applying.toObject().value(QLatin1String("started")).toString(), Qt::ISODateWithMs);
+        const std::optional<IsoDate::Micros> started = IsoDate::fromJson(applying.toObject().value(QLatin1String("started")));
         const QJsonValue landed = applying.toObject().value(QLatin1String("landed"));
-        if (started.isValid() && landed.isArray()) {
-            TFApplyJournal journal{started, {}};
+        if (started && landed.isArray()) {
+            TFApplyJournal journal{IsoDate::toDateTime(*started), {}};
             for (const QJsonValue &step : landed.toArray())
                 if (step.isString()) journal.landed << step.toString();
             draft.applying = journal;
