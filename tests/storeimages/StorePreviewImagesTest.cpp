@@ -5,11 +5,15 @@
 #include "support/web/FakeWebServer.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 QImage opaque(int width, int height) {
@@ -103,6 +107,42 @@ TEST(StorePreviewImages, aLocalFileHasItsShapeBeforeItsPixelsAndLoadsOnce) {
     EXPECT_FALSE(images.isLoading(url));
     QCoreApplication::processEvents();
     EXPECT_EQ(loaded.count(), 1);
+}
+
+// One screenshot staged for several languages is a copy at an address of its own for each: its
+// pixels are decoded once and shared, from the files and from the web alike, while other bytes
+// are a picture of their own.
+TEST(StorePreviewImages, theSameBytesAtManyAddressesAreDecodedOnce) {
+    PictureHost host;
+    QTemporaryDir dir;
+    QList<QUrl> copies;
+    for (int i = 0; i < 6; ++i) {
+        const QString path = dir.filePath(QStringLiteral("%1/shot.png").arg(i));
+        QDir().mkpath(QFileInfo(path).path());
+        TestSupport::writeFile(path, pngBytes(opaque(300, 100)));
+        copies << QUrl::fromLocalFile(path);
+    }
+    const QString other = dir.filePath(QStringLiteral("other.png"));
+    TestSupport::writeFile(other, pngBytes(opaque(100, 300)));
+    StorePreviewImages images;
+    for (const QUrl &url : copies.mid(0, 5)) images.load(url); // a language's tiles coming on screen at once
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return std::none_of(copies.cbegin(), copies.cbegin() + 5, [&](const QUrl &url) { return images.isLoading(url); });
+    }));
+    const QList<QUrl> later{copies.last(), host.url(QStringLiteral("/shot.png")), QUrl::fromLocalFile(other)};
+    for (const QUrl &url : later) images.load(url);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return std::none_of(later.cbegin(), later.cend(), [&](const QUrl &url) { return images.isLoading(url); });
+    }));
+    ASSERT_TRUE(images.image(copies.first()));
+    const qint64 decoded = images.image(copies.first())->cacheKey();
+    for (const QUrl &url : copies + QList<QUrl>{host.url(QStringLiteral("/shot.png"))}) {
+        ASSERT_TRUE(images.image(url)) << url.toString().toStdString();
+        EXPECT_EQ(images.image(url)->cacheKey(), decoded) << url.toString().toStdString();
+    }
+    ASSERT_TRUE(images.image(QUrl::fromLocalFile(other)));
+    EXPECT_NE(images.image(QUrl::fromLocalFile(other))->cacheKey(), decoded);
+    EXPECT_EQ(images.image(QUrl::fromLocalFile(other))->size(), QSize(100, 300));
 }
 
 TEST(StorePreviewImages, aRemotePictureTakesItsOwnShapeOnceLoaded) {
