@@ -1,5 +1,7 @@
 #include "base/SearchQuery.h"
 
+#include "base/TextRules.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -63,37 +65,17 @@ bool isAscii(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-// Whether a code point puts a non-starter at its place once decomposed: a combining mark itself,
-// or one of the three Tibetan vowel signs that are starters but decompose into marks alone.
-bool isMark(char32_t codePoint) {
-    return QChar::combiningClass(codePoint) != 0 || codePoint == 0x0F73 || codePoint == 0x0F75 || codePoint == 0x0F81;
-}
-
 } // namespace
 
 QString SearchQuery::bounded(QStringView text) {
     if (const QStringView start = text.left(readLimit); isAscii(start))
         return start.toString();
     // Marks cut from a run leave room for what follows it, as far as the scan reaches.
-    const QStringView read = text.left(scanLimit);
-    QString out;
-    out.reserve(std::min(read.size(), readLimit));
-    int marks = 0;
-    for (qsizetype i = 0; i < read.size(); ++i) {
-        const qsizetype at = i;
-        char32_t codePoint = read.at(i).unicode();
-        if (read.at(i).isHighSurrogate() && i + 1 < read.size() && read.at(i + 1).isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(read.at(i), read.at(i + 1));
-            ++i;
-        }
-        marks = isMark(codePoint) ? marks + 1 : 0;
-        if (marks > markRunLimit)
-            continue;
-        // A pair that would cross the limit is left out whole.
-        if (out.size() + (i + 1 - at) > readLimit)
-            break;
-        out += read.mid(at, i + 1 - at);
-    }
+    QString out = TextRules::marksCut(text.left(scanLimit), markRunLimit);
+    out.truncate(readLimit);
+    // A cut between the halves of a pair drops the lone half.
+    if (!out.isEmpty() && out.back().isHighSurrogate())
+        out.chop(1);
     return out;
 }
 

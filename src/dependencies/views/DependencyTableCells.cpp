@@ -1,6 +1,7 @@
 // The cells of the library table: what each column says about one library, in which font and
 // tone, and the row's own update button.
 #include "dependencies/views/DependencyListView.h"
+#include "base/TextRules.h"
 
 #include "dependencies/DependencyController.h"
 #include "dependencies/DependencyLookups.h"
@@ -122,7 +123,7 @@ DependencyTableRow DependencyListView::tableRow(const ProjectDependency &depende
                                                 const std::optional<DependencyGraph> &graph, bool allSelected) const {
     DependencyTableRow row;
     row.id = dependency.id();
-    row.cells[0] = tableCell(dependency.name, 12.5, QFont::Medium, false, VeskColor::ink);
+    row.cells[0] = tableCell(TextRules::shownName(dependency.name), 12.5, QFont::Medium, false, VeskColor::ink);
     row.cells[1] = dependency.version.isEmpty()
                        ? tableCell(cellDash, 12, QFont::Normal, true, VeskColor::inkTertiary)
                        : tableCell(dependency.version, 12, QFont::Normal, true, VeskColor::ink);
