@@ -16,7 +16,8 @@ const QString cellDash = QStringLiteral("\u2014");
 
 DependencyListView::Cell tableCell(const QString &text, double points, QFont::Weight weight, bool monospaced, VeskColor color,
                               const QString &help = {}) {
-    return {text, points, weight, monospaced, color, help, std::nullopt};
+    // What a project declares is outside text: a long run of marks is cut before it is shaped.
+    return {TextRules::marksCut(text), points, weight, monospaced, color, help, std::nullopt};
 }
 
 } // namespace
@@ -123,7 +124,7 @@ DependencyTableRow DependencyListView::tableRow(const ProjectDependency &depende
                                                 const std::optional<DependencyGraph> &graph, bool allSelected) const {
     DependencyTableRow row;
     row.id = dependency.id();
-    row.cells[0] = tableCell(TextRules::shownName(dependency.name), 12.5, QFont::Medium, false, VeskColor::ink);
+    row.cells[0] = tableCell(dependency.name, 12.5, QFont::Medium, false, VeskColor::ink);
     row.cells[1] = dependency.version.isEmpty()
                        ? tableCell(cellDash, 12, QFont::Normal, true, VeskColor::inkTertiary)
                        : tableCell(dependency.version, 12, QFont::Normal, true, VeskColor::ink);
