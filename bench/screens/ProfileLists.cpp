@@ -2,6 +2,7 @@
 // served by the App Store Connect fake on this machine, and a library of 2,000 installed
 // profiles (and a tenth of each). Each action until the page is quiet; "portal" or "library" on
 // the command line runs one alone.
+#include "HostileText.h"
 #include "ScreenBench.h"
 
 #include "platform/Defaults.h"
@@ -42,6 +43,8 @@ QList<IPAProvisioningProfile> installed(int count) {
         p.deviceCount = i % 3 ? 12 : 0;
         p.platforms = {QStringLiteral("iOS")};
         p.getTaskAllow = i % 7 == 0;
+        // One profile's name, as a file from outside may carry it, ends in 60,000 combining marks.
+        if (i == 1) p.name += HostileText::marks();
         profiles << p;
     }
     return profiles;

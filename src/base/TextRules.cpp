@@ -305,7 +305,45 @@ bool isDirectionControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c 
 
 } // namespace
 
+namespace {
+
+// Whether a code point puts a non-starter at its place once decomposed: a combining mark itself,
+// or one of the three Tibetan vowel signs that are starters but decompose into marks alone.
+bool isMark(char32_t codePoint) {
+    return QChar::combiningClass(codePoint) != 0 || codePoint == 0x0F73 || codePoint == 0x0F75 || codePoint == 0x0F81;
+}
+
+} // namespace
+
+QString marksCut(QStringView text, int maxRun) {
+    QString out;
+    int marks = 0;
+    qsizetype kept = 0; // what of text is in out, or still to be copied whole
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype at = i;
+        char32_t codePoint = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        marks = isMark(codePoint) ? marks + 1 : 0;
+        if (marks <= maxRun)
+            continue;
+        // Everything before this mark stays; the mark itself is left out.
+        out += text.mid(kept, at - kept);
+        kept = i + 1;
+    }
+    if (kept == 0)
+        return text.toString();
+    out += text.mid(kept);
+    return out;
+}
+
 QString shownName(const QString &name) {
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() >= 0x300; })) {
+        if (const QString cut = marksCut(name); cut.size() != name.size())
+            return shownName(cut);
+    }
     bool changed = false;
     bool rightToLeft = false;
     QString shown;

@@ -13,8 +13,14 @@
 #include "ui/VeskSelection.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +92,51 @@ QStringList bottomBarFindings(QWidget &window, const QString &label) {
     return findings;
 }
 
+
+// A field the user types into or picks from.
+bool isField(const QWidget *widget) {
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly() && !qobject_cast<const QComboBox *>(line->parentWidget());
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(widget))
+        return !rich->isReadOnly();
+    return qobject_cast<const QComboBox *>(widget) != nullptr;
+}
+
+// Every field of the shown page takes a click: scrolled as far toward the top as its areas go,
+// the point at its centre belongs to the field, not to the floating bar lying over the page.
+QStringList unreachableFields(QWidget &window, const QString &label) {
+    ShellPage *page = shownPage(window);
+    if (!page)
+        return {label + QStringLiteral(": no page shows")};
+    QStringList findings;
+    QList<QPointer<QWidget>> fields;
+    for (QWidget *field : page->findChildren<QWidget *>())
+        if (isField(field) && field->isVisible() && field->window() == &window)
+            fields << field;
+    for (const QPointer<QWidget> &field : std::as_const(fields)) {
+        if (!field)
+            continue;
+        for (QWidget *up = field->parentWidget(); up && up != page; up = up->parentWidget()) {
+            auto *scroll = qobject_cast<QScrollArea *>(up);
+            if (!scroll || !scroll->widget())
+                continue;
+            QScrollBar *bar = scroll->verticalScrollBar();
+            bar->setValue(field->mapTo(scroll->widget(), QPoint(0, 0)).y() - 8);
+        }
+        const QPoint centre = field->mapTo(&window, field->rect().center());
+        QWidget *hit = window.childAt(centre);
+        if (hit != field && !field->isAncestorOf(hit))
+            findings << QStringLiteral("%1: a click at the centre of %2 \"%3\" (%4, %5) reaches %6")
+                            .arg(label, QString::fromLatin1(field->metaObject()->className()), field->accessibleName())
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(hit ? QString::fromLatin1(hit->metaObject()->className()) : QStringLiteral("nothing"));
+    }
+    return findings;
+}
+
 } // namespace
 
 TEST_P(PageInWindow, HoldsAtTheDefaultAndTheSmallestWindowSize) {
@@ -152,6 +203,39 @@ TEST(PageInWindowBottomBar, ContentBuiltLaterEndsClearOfTheMeasuredBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageTable, PageInWindow, ::testing::Range(0, int(AppPages::table().size())),
+                         [](const ::testing::TestParamInfo<int> &info) { return rowName(info.param).toStdString(); });
+
+// The floating bar leaves room for what lies under it: at the default and the smallest window,
+// at 100 % and the largest text size, every field of the page can be scrolled out from under the
+// bar and takes a click there.
+class PageFieldsInWindow : public ::testing::TestWithParam<int> {};
+
+TEST_P(PageFieldsInWindow, EveryFieldScrollsClearOfTheBar) {
+    const PageEntry &row = AppPages::table().at(GetParam());
+    const QString name = rowName(GetParam());
+    QStringList failures;
+    ScreenWorld world;
+    for (double scale : {1.0, VeskTextScale::steps.back()}) {
+        world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+        Shown shown = workspace(world, row.platform, row.tab);
+        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << name.toStdString();
+        QWidget *window = shown.windows.front().get();
+        const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize());
+        for (const QSize size : {mainWindowSize, smallest}) {
+            window->resize(size);
+            const QString label = QStringLiteral("%1 %2 %3×%4")
+                                      .arg(name, VeskTextScale::percentText(scale))
+                                      .arg(window->width())
+                                      .arg(window->height());
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 30000)) << label.toStdString();
+            QCoreApplication::processEvents();
+            failures << unreachableFields(*window, label);
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " findings:\n" << failures.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PageTable, PageFieldsInWindow, ::testing::Range(0, int(AppPages::table().size())),
                          [](const ::testing::TestParamInfo<int> &info) { return rowName(info.param).toStdString(); });
 
 // The profiles tab's history pane: its card runs down to the page's lower edge and its list

@@ -735,3 +735,53 @@ TEST(StoreScreenshotsView, fortyLanguagesGiveWayToAMenuOfThemAll) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page->localeChips().first()->isVisible(); }));
     EXPECT_FALSE(page->languageMenuButton()->isVisible());
 }
+
+// In the menu of forty languages, typed letters move the highlight to the language they begin,
+// the same letter again to the next one, and Enter chooses it; the typed letters are forgotten
+// when the menu opens again. The input interval is made long, so a slow machine's pauses between
+// keys never end a word.
+TEST(StoreScreenshotsView, typingInTheLanguageMenuMovesToTheLanguage) {
+    StoreListingWorld world([](FakeListingAPI &fake) {
+        fake.localizations.clear();
+        fake.infoLocalizations.clear();
+        for (const QString &code : StoreTextSection::appStoreLocales().mid(0, 39) << QStringLiteral("x-40")) {
+            fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code,
+                                                               QJsonObject{{QStringLiteral("locale"), code}}};
+            fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, QString()};
+        }
+    });
+    world.load();
+    StorePreviewImages images;
+    std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(*world.controller, images));
+    page->resize(1280, 860);
+    page->show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->languageMenuButton()->isVisible(); }));
+    const struct Interval {
+        int kept = QApplication::keyboardInputInterval();
+        ~Interval() { QApplication::setKeyboardInputInterval(kept); }
+    } interval;
+    QApplication::setKeyboardInputInterval(600000);
+    const struct {
+        const char *typed;
+        const char *highlighted; // the code the highlighted item leads with
+    } cases[] = {
+        {"ja", "ja"}, {"J", "ja"}, {"en-g", "en-GB"}, {"f", "fi"}, {"ff", "fr-CA"}, {"fff", "fr-FR"},
+        {"ffff", "fi"}, {"zh-hant", "zh-Hant"}, {"x", "x-40"}, {"q", ""},
+    };
+    for (const auto &c : cases) {
+        page->languageMenuButton()->click();
+        QMenu *menu = page->languageMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return menu->isVisible(); }));
+        QTest::keyClicks(menu, QString::fromLatin1(c.typed));
+        const QString shown = menu->activeAction() ? menu->activeAction()->text().section(QLatin1Char(' '), 0, 0) : QString();
+        EXPECT_EQ(shown, QString::fromLatin1(c.highlighted)) << c.typed;
+        menu->close();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !page->languageMenu(); }));
+    }
+    page->languageMenuButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->languageMenu() && page->languageMenu()->isVisible(); }));
+    QTest::keyClicks(page->languageMenu(), QStringLiteral("sv"));
+    QTest::keyClick(page->languageMenu(), Qt::Key_Return);
+    EXPECT_EQ(page->target().language, QStringLiteral("sv"));
+}

@@ -225,3 +225,37 @@ TEST(StorePreviewImageView, theKeptDrawingFollowsThePictureTheSizeAndTheCorners)
     EXPECT_EQ(larger.pixelColor(590, 190), QColor(Qt::darkCyan));
     EXPECT_NE(larger.pixelColor(599, 199), QColor(Qt::darkCyan));
 }
+
+// The rounded corners are cut with soft edges at every pixel ratio: a clip made of whole pixels
+// left them stair-stepped, most of all at 200 %. Along each corner's arc some pixels blend the
+// picture into the background; well inside, the picture is whole, and the very corner is left out.
+TEST(StorePreviewImageView, theRoundedCornersHaveSoftEdges) {
+    PictureHost host;
+    StorePreviewImages images;
+    StorePreviewImage view(host.url(QStringLiteral("/shot.png")), 3.0, &images);
+    view.setCornerRadius(12);
+    view.resize(300, 100);
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.showsImage(); }));
+    const QRgb picture = QColor(Qt::darkCyan).rgb();
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        QImage drawn(view.size() * ratio, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(ratio);
+        view.render(&drawn);
+        const QRgb background = drawn.pixel(0, 0);
+        EXPECT_NE(background, picture) << ratio;
+        const int reach = int(12 * ratio);
+        const QRect corners[] = {{0, 0, reach, reach},
+                                 {drawn.width() - reach, 0, reach, reach},
+                                 {0, drawn.height() - reach, reach, reach},
+                                 {drawn.width() - reach, drawn.height() - reach, reach, reach}};
+        for (const QRect &corner : corners) {
+            int blended = 0;
+            for (int y = corner.top(); y <= corner.bottom(); ++y)
+                for (int x = corner.left(); x <= corner.right(); ++x)
+                    blended += drawn.pixel(x, y) != background && drawn.pixel(x, y) != picture;
+            EXPECT_GT(blended, reach / 2) << "ratio " << ratio << " corner at " << corner.x() << "," << corner.y();
+        }
+        EXPECT_EQ(drawn.pixel(drawn.width() / 2, drawn.height() / 2), picture) << ratio;
+    }
+}

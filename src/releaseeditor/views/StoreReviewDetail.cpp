@@ -26,7 +26,7 @@ ReviewDetail<StoreReviewKind>::Look storeDetailLook(const StoreReleaseParts &par
     look.rewriteEndsOnAnotherReview = true;
     look.draftsKept = true;
     look.headline = &storeReviewTitle;
-    look.body = [](const StoreCustomerReview &review) { return review.body; };
+    look.body = [](const StoreCustomerReview &review) { return TextRules::marksCut(review.body); };
     look.addFacts = [](QVBoxLayout *part, const StoreCustomerReview &review) {
         // The chips take the next line when the pane is too narrow for all of them.
         auto *chipHolder = new QWidget;

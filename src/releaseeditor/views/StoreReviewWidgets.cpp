@@ -1,4 +1,5 @@
 #include "releaseeditor/views/StoreReviewWidgets.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,8 @@ ReviewCardContent storeReviewCardContent(const StoreCustomerReview &review, bool
     content.id = review.id;
     content.rating = review.rating;
     content.headline = storeReviewTitle(review);
-    content.body = review.body;
+    // A store hands over what its users typed: a long run of marks is cut before it is shaped.
+    content.body = TextRules::marksCut(review.body);
     content.meta = reviewMetaLine(review);
     content.isNew = isNew;
     if (review.response) {
