@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/KeyedListModel.h"
+#include "platform/Timers.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -9,6 +10,9 @@
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 #include "testflight/TFDraft.h"
 #include "testflight/TFRecords.h"
@@ -22,8 +26,8 @@ class TestFlightController;
 class VeskLabel;
 
 // One row of the build list: a version's heading or a build. It holds the dates, not texts made
-// from them, so a change elsewhere in the controller leaves every row as it is; the times are
-// worded when the row is painted.
+// from them, so a change elsewhere in the controller leaves every row as it is; the list words
+// the times for its clock (TFBuildList::shownTexts).
 struct TFBuildListRow {
     QString id; // the build's, or "#" and the version for a heading
     bool heading = false;
@@ -67,6 +71,12 @@ public:
     TFBuildListModel *model() const { return m_model; }
     // What a row says: for a build its number, state, upload time and detail line as of now.
     static QStringList textsOf(const TFBuildListRow &row, const QDateTime &now);
+    // What a row says as of the list's clock: worded once for each tick of it and kept, so the
+    // rows are measured from texts made once, not from the clock and the time zone at each.
+    const QStringList &shownTexts(const TFBuildListRow &row) const;
+    // The clock the upload times follow and the timers that tick it: the system's unless a test
+    // gives its own.
+    void setClock(std::function<QDateTime()> now, std::shared_ptr<Timers> timers);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -87,6 +97,11 @@ private:
     };
     MadeFrom currentInputs() const;
     void refresh();
+    // The clock has moved on: every row is worded anew and the rows in sight drawn again, then
+    // the next tick is set, in a second while an upload is under a minute old, else in a minute.
+    // What the list measured stays; a row drawn where it was laid out taller keeps its height.
+    void reword();
+    void scheduleReword();
 
     TestFlightController &m_controller;
     VeskLabel *m_count;
@@ -94,6 +109,11 @@ private:
     VeskRowList *m_rows;
     TFBuildListModel *m_model;
     std::optional<MadeFrom> m_madeFrom;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
+    std::shared_ptr<Timers> m_timers = Timers::system();
+    std::shared_ptr<Timers::Call> m_nextReword;
+    QDateTime m_now;
+    mutable QHash<QString, QStringList> m_texts; // by row, as of m_now
 };
 
 // The builds page: the list beside the selected build's detail, or a hint where to upload from

@@ -1,6 +1,7 @@
 #include "testflight/views/TFRelativeDate.h"
 
 #include <QCoreApplication>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -18,10 +19,18 @@ qint64 tfWholeMonths(const QDateTime &from, const QDateTime &to) {
 }
 } // namespace
 
+QDateTime zonedNow(const QDateTime &now) {
+    return now.toTimeZone(QTimeZone::systemTimeZone());
+}
+
+QDateTime inZoneOf(const QDateTime &date, const QDateTime &now) {
+    return now.timeSpec() == Qt::TimeZone ? date.toTimeZone(now.timeZone()) : date.toLocalTime();
+}
+
 QString relativeDateText(const std::optional<QDateTime> &date, const QDateTime &now) {
     if (!date || !date->isValid() || !now.isValid()) return QString();
-    const QDateTime then = date->toLocalTime();
-    const QDateTime here = now.toLocalTime();
+    const QDateTime here = now.timeSpec() == Qt::TimeZone ? now : now.toLocalTime();
+    const QDateTime then = inZoneOf(*date, here);
     const bool past = then <= here;
     const QDateTime from = past ? then : here;
     const QDateTime to = past ? here : then;
