@@ -312,7 +312,9 @@ QSize TFBuildList::minimumSizeHint() const {
     return {sizeHint().width(), QWidget::minimumSizeHint().height()};
 }
 
-TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QWidget(parent), m_controller(controller) {
+TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent)
+    : QWidget(parent), m_controller(controller),
+      m_clock(this, [this] { reword(); }, [this](const QDateTime &now) { return hasFreshUpload(now); }) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     VeskStyle::follow(this);
     auto *background = new BuildListColumn;
@@ -378,31 +380,23 @@ QStringList TFBuildList::rowTexts(const QString &buildID) const {
 
 const QStringList &TFBuildList::shownTexts(const TFBuildListRow &row) const {
     auto found = m_texts.constFind(row.id);
-    if (found == m_texts.constEnd()) found = m_texts.insert(row.id, textsOf(row, m_now));
+    if (found == m_texts.constEnd()) found = m_texts.insert(row.id, textsOf(row, m_clock.now()));
     return *found;
 }
 
 void TFBuildList::setClock(std::function<QDateTime()> now, std::shared_ptr<Timers> timers) {
-    m_clock = std::move(now);
-    m_timers = std::move(timers);
-    reword();
+    m_clock.use(std::move(now), std::move(timers));
 }
 
 void TFBuildList::reword() {
-    // Every row as of now, in the machine's time zone read once for all of them.
-    m_now = zonedNow(m_clock());
     m_texts.clear();
     m_rows->viewport()->update();
-    scheduleReword();
 }
 
-void TFBuildList::scheduleReword() {
-    if (m_nextReword) m_nextReword->cancel();
-    // An upload of the last minute is worded by the second, every other one by the minute.
-    const bool fresh = std::any_of(m_model->rows().cbegin(), m_model->rows().cend(), [this](const TFBuildListRow &row) {
-        return row.build.uploadedDate && std::abs(row.build.uploadedDate->secsTo(m_now)) < 60;
+bool TFBuildList::hasFreshUpload(const QDateTime &now) const {
+    return std::any_of(m_model->rows().cbegin(), m_model->rows().cend(), [&now](const TFBuildListRow &row) {
+        return row.build.uploadedDate && std::abs(row.build.uploadedDate->secsTo(now)) < 60;
     });
-    m_nextReword = m_timers->after(fresh ? std::chrono::seconds(1) : std::chrono::minutes(1), this, [this] { reword(); });
 }
 
 QRect TFBuildList::rowRect(const QString &buildID) const {
@@ -446,13 +440,14 @@ void TFBuildList::refresh() {
     m_count->setText(tr("빌드 %n", nullptr, int(visible.size())));
     m_hideExpired->setChecked(m_controller.hideExpired());
     // The rows are measured and worded as of now, each once.
-    QList<TFBuildListRow> rows = TFBuildListRow::rows(m_controller);
-    m_now = zonedNow(m_clock());
+    // A row that changed is measured anew as it is announced: with texts of its own.
     m_texts.clear();
-    m_model->setRows(std::move(rows));
+    m_model->setRows(TFBuildListRow::rows(m_controller));
+    // Each row worded as of now, once; the next tick set from the rows now listed.
+    m_clock.read();
+    m_texts.clear();
     const int selected = m_controller.selectedBuildID() ? m_model->rowOf(*m_controller.selectedBuildID()) : -1;
     m_rows->setCurrentRow(selected < 0 ? QModelIndex() : m_model->index(selected));
-    scheduleReword();
 }
 
 TFBuildsPage::TFBuildsPage(TestFlightController &controller, StoreReleaseController &store, QWidget *parent)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kit/KeyedListModel.h"
-#include "platform/Timers.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -16,6 +15,7 @@
 
 #include "testflight/TFDraft.h"
 #include "testflight/TFRecords.h"
+#include "testflight/views/TFRelativeDate.h"
 
 class QCheckBox;
 class QVBoxLayout;
@@ -97,11 +97,10 @@ private:
     };
     MadeFrom currentInputs() const;
     void refresh();
-    // The clock has moved on: every row is worded anew and the rows in sight drawn again, then
-    // the next tick is set, in a second while an upload is under a minute old, else in a minute.
-    // What the list measured stays; a row drawn where it was laid out taller keeps its height.
+    // The clock has moved on: every row is worded anew and the rows in sight drawn again. What
+    // the list measured stays; a row drawn where it was laid out taller keeps its height.
     void reword();
-    void scheduleReword();
+    bool hasFreshUpload(const QDateTime &now) const;
 
     TestFlightController &m_controller;
     VeskLabel *m_count;
@@ -109,11 +108,8 @@ private:
     VeskRowList *m_rows;
     TFBuildListModel *m_model;
     std::optional<MadeFrom> m_madeFrom;
-    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
-    std::shared_ptr<Timers> m_timers = Timers::system();
-    std::shared_ptr<Timers::Call> m_nextReword;
-    QDateTime m_now;
-    mutable QHash<QString, QStringList> m_texts; // by row, as of m_now
+    TFRelativeClock m_clock;
+    mutable QHash<QString, QStringList> m_texts; // by row, as of the clock's now
 };
 
 // The builds page: the list beside the selected build's detail, or a hint where to upload from
