@@ -14,7 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -76,9 +76,8 @@ StorePlainButton *storePlanRevertButton(bool enabled, std::function<void()> acti
 // ---- Marked text --------------------------------------------------------------------------------
 
 StoreMarkedText::StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, VeskColor sideColor, QWidget *parent)
-    : QLabel(parent), m_runs(std::move(runs)), m_elided(elided), m_oldSide(oldSide), m_sideColor(sideColor) {
-    for (const Run &run : std::as_const(m_runs))
-        m_joined += run.text;
+    : QLabel(parent), m_elided(elided), m_oldSide(oldSide), m_sideColor(sideColor) {
+    takeRuns(std::move(runs));
     setTextFormat(Qt::RichText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -90,12 +89,20 @@ StoreMarkedText::StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, Ves
 StoreMarkedText::~StoreMarkedText() = default;
 
 void StoreMarkedText::setRuns(QList<Run> runs, bool elided) {
-    m_runs = std::move(runs);
-    m_joined.clear();
-    for (const Run &run : std::as_const(m_runs))
-        m_joined += run.text;
+    takeRuns(std::move(runs));
     m_elided = elided;
     restyle();
+}
+
+void StoreMarkedText::takeRuns(QList<Run> runs) {
+    m_runs = std::move(runs);
+    m_joined.clear();
+    for (Run &run : m_runs) {
+        // A line ends at "\r\n" or a lone "\r" as it does at "\n": the marked text breaks the
+        // line there, and the lines laid out here break where it does.
+        run.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        m_joined += run.text;
+    }
 }
 
 QString StoreMarkedText::plainText() const {
@@ -218,60 +225,74 @@ StoreMarkedText::Layout StoreMarkedText::layOut(int textWidth) const {
 }
 
 StoreMarkedText::Layout StoreMarkedText::layOutCut(int textWidth, qsizetype length) const {
-    // The marked text parsed for its blocks and their formats; it is laid out as a document only
-    // when it all fits the lines shown.
-    QTextDocument document;
-    document.setDefaultFont(font());
-    document.setDocumentMargin(0);
+    // The text as the label's document holds it, laid out here without the document: the elided
+    // start's mark on a line of its own, a line separator for each '\n' (the marked text's
+    // <br>), the changed words bold (and struck through on the old side).
+    const qsizetype kept = length < 0 ? m_joined.size() : std::min(length, m_joined.size());
+    QString text;
+    qsizetype lead = 0;
+    QList<QTextLayout::FormatRange> formats;
+    if (m_runs.isEmpty()) {
+        text = tr("(비어 있음)");
+    } else {
+        if (m_elided) text = QStringLiteral("…") + QChar::LineSeparator;
+        lead = text.size();
+        qsizetype at = 0;
+        for (const Run &run : m_runs) {
+            if (at >= kept) break;
+            const qsizetype size = std::min(run.text.size(), kept - at);
+            if (run.changed) {
+                QTextCharFormat marked;
+                marked.setFontWeight(700);
+                if (m_oldSide) marked.setFontStrikeOut(true);
+                formats.append({int(lead + at), int(size), marked});
+            }
+            at += size;
+        }
+        text += QStringView(m_joined).left(kept);
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    }
     // As the label wraps: at word boundaries only.
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(option);
-    document.setHtml(markedHtml(length));
+    QTextLayout layout(text, font());
+    layout.setTextOption(option);
+    layout.setFormats(formats);
     double height = 0;
     double widest = 0;
     int lines = 0;
     bool more = false;
-    int shownEnd = 0;
-    // Block by block, and in each only the lines still shown: a folded side of a long text shapes
-    // its first few lines and the start of the next, whatever follows them.
-    QString laidOut;
-    for (QTextBlock block = document.begin(); block.isValid() && !more; block = block.next()) {
-        if (block != document.begin()) laidOut += QChar::ParagraphSeparator;
-        laidOut += block.text();
-        QTextLayout layout(block.text(), document.defaultFont());
-        layout.setTextOption(option);
-        layout.setFormats(block.textFormats());
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
-            if (m_maxLines > 0 && lines == m_maxLines) {
-                more = true;
-                break;
-            }
-            line.setLineWidth(textWidth);
-            // As the document lays its lines out: the font's leading belongs to each line.
-            line.setLeadingIncluded(true);
-            height += line.height();
-            // Only the lines shown decide where they break; what follows them is not shown.
-            widest = std::max(widest, line.naturalTextWidth());
-            shownEnd = block.position() + line.textStart() + line.textLength();
+    qsizetype shownEnd = 0;
+    // Only the lines still shown: a folded side of a long text shapes its first few lines and the
+    // start of the next, whatever follows them.
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+        if (m_maxLines > 0 && lines == m_maxLines) {
+            more = true;
+            break;
         }
-        layout.endLayout();
+        line.setLineWidth(textWidth);
+        // As the document lays its lines out: the font's leading belongs to each line.
+        line.setLeadingIncluded(true);
+        height += line.height();
+        // Only the lines shown decide where they break; what follows them is not shown.
+        widest = std::max(widest, line.naturalTextWidth());
+        shownEnd = line.textStart() + line.textLength();
     }
-    Layout made{int(std::ceil(widest)), textWidth, int(std::ceil(height)), !more, length, 0};
+    layout.endLayout();
+    Layout made{int(std::ceil(widest)), textWidth, int(std::ceil(height)), !more, kept, 0};
     if (made.whole) {
+        // All of it fits the lines: as tall as the label's document makes it, if that is less.
         made.shown = m_joined.size();
+        QTextDocument document;
+        document.setDefaultFont(font());
+        document.setDocumentMargin(0);
+        document.setDefaultTextOption(option);
+        document.setHtml(markedHtml(-1));
         document.setTextWidth(textWidth);
         made.wholeHeight = int(std::ceil(document.size().height()));
     } else {
-        // Where the shown lines end in the runs: the document holds the runs' text after the
-        // elided mark's line, a line break for each '\n'. Should it read some character
-        // otherwise, the label is given the whole cut, which shows the same lines.
-        QString expected = m_elided ? QStringLiteral("…") + QChar::LineSeparator : QString();
-        const qsizetype lead = expected.size();
-        expected += QStringView(m_joined).left(length);
-        expected.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        if (laidOut == expected) made.shown = std::max<qsizetype>(0, shownEnd - lead);
+        made.shown = std::max<qsizetype>(0, shownEnd - lead);
     }
     return made;
 }

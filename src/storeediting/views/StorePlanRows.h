@@ -45,6 +45,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void takeRuns(QList<Run> runs);
     void restyle();
     // The marked text of the runs' first length characters (all of them when length < 0).
     QString markedHtml(qsizetype length) const;
