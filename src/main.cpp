@@ -30,8 +30,13 @@ int main(int argc, char *argv[]) {
     std::future<ProgramEntry::SingleInstance::Lock> lock;
     if (!testHost) {
         instance = ProgramEntry::SingleInstance::forThisUser();
-        lock = std::async(std::launch::async, [guard = instance.get()] {
-            const auto taken = guard->takeLock();
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        // A restart after a language change waits for the instance that started it to let go.
+        const auto start = ProgramEntry::SingleInstance::startOf(arguments);
+        lock = std::async(std::launch::async, [guard = instance.get(), start] {
+            const auto taken = guard->takeLock(start);
             // Key and password folders a crashed or killed run left behind; no build of this
             // run has started yet, and (when this run holds the lock) no other instance runs.
             guard->sweepLeftoverTemporaryFolders();

@@ -3656,6 +3656,18 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
         <translation>The Key ID (%1) and the .p8 file (%2) belong to different keys. Left like this, Apple rejects it with 401.</translation>
     </message>
+    <message>
+        <source>키를 저장하지 못했습니다 · %1</source>
+        <translation>Couldn&apos;t save the key · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
+        <translation>%1 · Couldn&apos;t delete the key · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
+        <translation>%1 · Couldn&apos;t switch to this key · %2</translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -4976,6 +4988,14 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
         <source>로그 폴더를 만들지 못했습니다: %1</source>
         <translation>Couldn&apos;t create the log folder: %1</translation>
     </message>
+    <message>
+        <source>빌드 히스토리</source>
+        <translation>Build history</translation>
+    </message>
+    <message>
+        <source>빌드 로그 목록</source>
+        <translation>Build log list</translation>
+    </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
@@ -5496,6 +5516,17 @@ They appear here when builds finish.</translation>
     <message>
         <source>만료됨</source>
         <translation>Expired</translation>
+    </message>
+</context>
+<context>
+    <name>Defaults</name>
+    <message>
+        <source>설정</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>설정 파일을 읽을 수 없습니다: %1</source>
+        <translation>Can&apos;t read the settings file: %1</translation>
     </message>
 </context>
 <context>
@@ -6813,6 +6844,10 @@ They appear here when builds finish.</translation>
         <source>빌드 히스토리</source>
         <translation>Build history</translation>
     </message>
+    <message>
+        <source>읽을 수 없는 파일</source>
+        <translation>Files that can&apos;t be read</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
@@ -6831,6 +6866,13 @@ They appear here when builds finish.</translation>
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
         <translation>Couldn&apos;t read the bundletool get-size result: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFolder</name>
+    <message>
+        <source>초안</source>
+        <translation>Draft</translation>
     </message>
 </context>
 <context>
@@ -7519,6 +7561,10 @@ Uploads to App Store Connect after the export (%1)</translation>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>Opens a new mail in the browser with the recipient · subject filled in. The body is copied with its formatting · images, so paste it with %1.</translation>
     </message>
+    <message>
+        <source>문의 초안</source>
+        <translation>Feedback draft</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
@@ -8045,7 +8091,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation>Couldn&apos;t copy the IPA: %1</translation>
+        <translation type="vanished">Couldn&apos;t copy the IPA: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
@@ -13689,6 +13735,13 @@ Folders holding an output folder are left out: </translation>
     </message>
 </context>
 <context>
+    <name>JobQueueFile</name>
+    <message>
+        <source>작업 목록</source>
+        <translation>Job list</translation>
+    </message>
+</context>
+<context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
@@ -14518,7 +14571,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation>Couldn&apos;t write the file.</translation>
+        <translation type="vanished">Couldn&apos;t write the file.</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
@@ -14533,6 +14586,21 @@ start building an IPA / APK.</translation>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
         <translation>Not in %1 yet: read from the original file&apos;s path. Moving the original breaks it — move it to %2.</translation>
+    </message>
+    <message>
+        <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>Couldn&apos;t save the key list to the settings file, so it wasn&apos;t added: %1</translation>
+    </message>
+    <message>
+        <source>백업 폴더(%1)를 만들지 못했습니다: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Couldn&apos;t create the backup folder (%1): %2</translation>
+    </message>
+    <message>
+        <source>파일을 쓰지 못했습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>Couldn&apos;t write the file: %1</translation>
     </message>
 </context>
 <context>
@@ -14780,6 +14848,38 @@ start building an IPA / APK.</translation>
             <numerusform>Saved %n keys. This file is not encrypted.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>확인 중…</source>
+        <translation>Checking…</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 찾는 중입니다…</source>
+        <translation>Looking for the key in the %1…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>외 %n개도 저장하지 못했습니다.</source>
+        <translation>
+            <numerusform>Couldn&apos;t save %n other either.</numerusform>
+            <numerusform>Couldn&apos;t save %n others either.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키만 저장했습니다.</source>
+        <translation>
+            <numerusform>Saved only %n key.</numerusform>
+            <numerusform>Saved only %n keys.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 · Couldn&apos;t save the key list, so it wasn&apos;t deleted: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14856,6 +14956,22 @@ start building an IPA / APK.</translation>
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
         <translation>Couldn&apos;t open a new window, so this one stays open. The new language applies the next time you open the app.</translation>
+    </message>
+    <message>
+        <source>언어를 바꾸지 못했습니다</source>
+        <translation>Couldn&apos;t change the language</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못해 다시 시작하지 않고 지금 언어로 둡니다: %1</source>
+        <extracomment>%1 is why: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>Couldn&apos;t save the settings to disk, so the app doesn&apos;t restart and keeps its current language: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>바뀐 설정 일부를 아직 디스크에 저장하지 못했습니다</source>
+        <translation>Some changed settings aren&apos;t saved to disk yet</translation>
     </message>
 </context>
 <context>
@@ -15424,6 +15540,13 @@ start building an IPA / APK.</translation>
 </context>
 <context>
     <name>NewsPage</name>
+    <message>
+        <source>소식</source>
+        <translation>News</translation>
+    </message>
+</context>
+<context>
+    <name>NewsStore</name>
     <message>
         <source>소식</source>
         <translation>News</translation>
@@ -21643,6 +21766,10 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
         <translation>%1 is outside the project folder</translation>
     </message>
+    <message>
+        <source>%1 읽기 전용 파일이라 바꾸지 않았습니다</source>
+        <translation>%1 is read-only, so it wasn&apos;t changed</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
@@ -21774,6 +21901,13 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
     <message>
         <source>기기</source>
         <translation>Devices</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisioningActivityLog</name>
+    <message>
+        <source>프로파일 활동 기록</source>
+        <translation>Profile activity</translation>
     </message>
 </context>
 <context>
@@ -22467,7 +22601,15 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation>Couldn&apos;t save the settings to disk. Check free space.</translation>
+        <translation type="vanished">Couldn&apos;t save the settings to disk. Check free space.</translation>
+    </message>
+    <message>
+        <source>설정 파일(%1)을 읽을 수 없어 설정을 저장할 수 없습니다: %2</source>
+        <translation>Can&apos;t read the settings file (%1), so settings can&apos;t be saved: %2</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못했습니다: %1</source>
+        <translation>Couldn&apos;t save the settings to disk: %1</translation>
     </message>
 </context>
 <context>
@@ -26802,6 +26944,18 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
         <translation>Couldn&apos;t delete right away: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFiles</name>
+    <message>
+        <source>%1 · %2: %3</source>
+        <extracomment>%1 is what the file holds (&quot;설정&quot;), %2 its path, %3 the system&apos;s reason.</extracomment>
+        <translation>%1 · %2: %3</translation>
+    </message>
+    <message>
+        <source>다음 파일을 읽을 수 없어 손대지 않고 그대로 둡니다. 이번 실행에서 바뀐 내용은 이 파일에 저장되지 않습니다. 파일을 읽을 수 있게 한 뒤 앱을 다시 시작하세요.</source>
+        <translation>These files can&apos;t be read, so they are left as they are. Changes made in this run aren&apos;t saved to them. Make the files readable, then restart the app.</translation>
     </message>
 </context>
 <context>

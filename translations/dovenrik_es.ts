@@ -3656,6 +3656,18 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
         <translation>El Key ID (%1) y el archivo .p8 (%2) son de claves distintas. Así, Apple lo rechazará con un 401.</translation>
     </message>
+    <message>
+        <source>키를 저장하지 못했습니다 · %1</source>
+        <translation>No se ha podido guardar la clave · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
+        <translation>%1 · No se ha podido eliminar la clave · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
+        <translation>%1 · No se ha podido cambiar a esta clave · %2</translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -4976,6 +4988,14 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
         <source>로그 폴더를 만들지 못했습니다: %1</source>
         <translation>No se ha podido crear la carpeta de registros: %1</translation>
     </message>
+    <message>
+        <source>빌드 히스토리</source>
+        <translation>Historial de compilaciones</translation>
+    </message>
+    <message>
+        <source>빌드 로그 목록</source>
+        <translation>Lista de registros de compilación</translation>
+    </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
@@ -5496,6 +5516,17 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>만료됨</source>
         <translation>Caducado</translation>
+    </message>
+</context>
+<context>
+    <name>Defaults</name>
+    <message>
+        <source>설정</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>설정 파일을 읽을 수 없습니다: %1</source>
+        <translation>No se puede leer el archivo de ajustes: %1</translation>
     </message>
 </context>
 <context>
@@ -6809,6 +6840,10 @@ Aparecerán aquí cuando terminen.</translation>
         <source>빌드 히스토리</source>
         <translation>Historial de compilaciones</translation>
     </message>
+    <message>
+        <source>읽을 수 없는 파일</source>
+        <translation>Archivos que no se pueden leer</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
@@ -6827,6 +6862,13 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
         <translation>No se ha podido leer el resultado de bundletool get-size: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFolder</name>
+    <message>
+        <source>초안</source>
+        <translation>Borrador</translation>
     </message>
 </context>
 <context>
@@ -7515,6 +7557,10 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>Abre en el navegador un correo nuevo con destinatario · asunto ya rellenos. El cuerpo se copia con su formato · imágenes: pégalo con %1.</translation>
     </message>
+    <message>
+        <source>문의 초안</source>
+        <translation>Borrador de consulta</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
@@ -8041,7 +8087,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation>No se ha podido copiar el IPA: %1</translation>
+        <translation type="vanished">No se ha podido copiar el IPA: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
@@ -13685,6 +13731,13 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
 </context>
 <context>
+    <name>JobQueueFile</name>
+    <message>
+        <source>작업 목록</source>
+        <translation>Lista de trabajos</translation>
+    </message>
+</context>
+<context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
@@ -14514,7 +14567,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation>No se ha podido escribir el archivo.</translation>
+        <translation type="vanished">No se ha podido escribir el archivo.</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
@@ -14529,6 +14582,21 @@ al generar un IPA / APK.</translation>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
         <translation>Aún no está en %1: se lee de la ruta del archivo original. Si mueves el original, dejará de funcionar — muévela a %2.</translation>
+    </message>
+    <message>
+        <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>No se ha podido guardar la lista de claves en el archivo de ajustes; no se ha añadido: %1</translation>
+    </message>
+    <message>
+        <source>백업 폴더(%1)를 만들지 못했습니다: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se ha podido crear la carpeta de copia de seguridad (%1): %2</translation>
+    </message>
+    <message>
+        <source>파일을 쓰지 못했습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>No se ha podido escribir el archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -14776,6 +14844,38 @@ al generar un IPA / APK.</translation>
             <numerusform>Se han guardado %n claves. Este archivo no está cifrado.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>확인 중…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 찾는 중입니다…</source>
+        <translation>Buscando la clave en el %1…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>외 %n개도 저장하지 못했습니다.</source>
+        <translation>
+            <numerusform>Tampoco se ha podido guardar %n más.</numerusform>
+            <numerusform>Tampoco se han podido guardar %n más.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키만 저장했습니다.</source>
+        <translation>
+            <numerusform>Solo se ha guardado %n clave.</numerusform>
+            <numerusform>Solo se han guardado %n claves.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 · No se ha podido guardar la lista de claves; no se ha eliminado: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14852,6 +14952,22 @@ al generar un IPA / APK.</translation>
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
         <translation>No se ha podido abrir una ventana nueva, así que esta sigue abierta. El nuevo idioma se aplicará la próxima vez que abras la app.</translation>
+    </message>
+    <message>
+        <source>언어를 바꾸지 못했습니다</source>
+        <translation>No se ha podido cambiar el idioma</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못해 다시 시작하지 않고 지금 언어로 둡니다: %1</source>
+        <extracomment>%1 is why: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>No se han podido guardar los ajustes en el disco; la app no se reinicia y sigue en el idioma actual: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>바뀐 설정 일부를 아직 디스크에 저장하지 못했습니다</source>
+        <translation>Algunos ajustes cambiados aún no se han guardado en el disco</translation>
     </message>
 </context>
 <context>
@@ -15420,6 +15536,13 @@ al generar un IPA / APK.</translation>
 </context>
 <context>
     <name>NewsPage</name>
+    <message>
+        <source>소식</source>
+        <translation>Novedades</translation>
+    </message>
+</context>
+<context>
+    <name>NewsStore</name>
     <message>
         <source>소식</source>
         <translation>Novedades</translation>
@@ -21639,6 +21762,10 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
         <translation>%1 está fuera de la carpeta del proyecto</translation>
     </message>
+    <message>
+        <source>%1 읽기 전용 파일이라 바꾸지 않았습니다</source>
+        <translation>%1 es de solo lectura; no se ha cambiado</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
@@ -21770,6 +21897,13 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
     <message>
         <source>기기</source>
         <translation>Dispositivos</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisioningActivityLog</name>
+    <message>
+        <source>프로파일 활동 기록</source>
+        <translation>Actividad de perfiles</translation>
     </message>
 </context>
 <context>
@@ -22459,7 +22593,15 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation>No se han podido guardar los ajustes en el disco. Comprueba el espacio libre.</translation>
+        <translation type="vanished">No se han podido guardar los ajustes en el disco. Comprueba el espacio libre.</translation>
+    </message>
+    <message>
+        <source>설정 파일(%1)을 읽을 수 없어 설정을 저장할 수 없습니다: %2</source>
+        <translation>No se puede leer el archivo de ajustes (%1); no se pueden guardar los ajustes: %2</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못했습니다: %1</source>
+        <translation>No se han podido guardar los ajustes en el disco: %1</translation>
     </message>
 </context>
 <context>
@@ -26794,6 +26936,18 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
         <translation>No se ha podido eliminar directamente: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFiles</name>
+    <message>
+        <source>%1 · %2: %3</source>
+        <extracomment>%1 is what the file holds (&quot;설정&quot;), %2 its path, %3 the system&apos;s reason.</extracomment>
+        <translation>%1 · %2: %3</translation>
+    </message>
+    <message>
+        <source>다음 파일을 읽을 수 없어 손대지 않고 그대로 둡니다. 이번 실행에서 바뀐 내용은 이 파일에 저장되지 않습니다. 파일을 읽을 수 있게 한 뒤 앱을 다시 시작하세요.</source>
+        <translation>Estos archivos no se pueden leer, así que se dejan como están. Los cambios de esta sesión no se guardan en ellos. Haz que se puedan leer y vuelve a abrir la app.</translation>
     </message>
 </context>
 <context>

@@ -3626,6 +3626,18 @@
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
         <translation>Key ID (%1) と.p8ファイル (%2) が別のキーです。このままではAppleが401で拒否します。</translation>
     </message>
+    <message>
+        <source>키를 저장하지 못했습니다 · %1</source>
+        <translation>キーを保存できませんでした · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
+        <translation>%1 · キーを削除できませんでした · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
+        <translation>%1 · このキーに切り替えられませんでした · %2</translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -4933,6 +4945,14 @@
         <source>로그 폴더를 만들지 못했습니다: %1</source>
         <translation>ログフォルダを作成できませんでした: %1</translation>
     </message>
+    <message>
+        <source>빌드 히스토리</source>
+        <translation>ビルド履歴</translation>
+    </message>
+    <message>
+        <source>빌드 로그 목록</source>
+        <translation>ビルドログの一覧</translation>
+    </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
@@ -5447,6 +5467,17 @@
     <message>
         <source>만료됨</source>
         <translation>期限切れ</translation>
+    </message>
+</context>
+<context>
+    <name>Defaults</name>
+    <message>
+        <source>설정</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>설정 파일을 읽을 수 없습니다: %1</source>
+        <translation>設定ファイルを読み込めません: %1</translation>
     </message>
 </context>
 <context>
@@ -6745,6 +6776,10 @@
         <source>빌드 히스토리</source>
         <translation>ビルド履歴</translation>
     </message>
+    <message>
+        <source>읽을 수 없는 파일</source>
+        <translation>読み込めないファイル</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
@@ -6763,6 +6798,13 @@
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
         <translation>bundletool get-sizeの結果を読み込めませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFolder</name>
+    <message>
+        <source>초안</source>
+        <translation>下書き</translation>
     </message>
 </context>
 <context>
@@ -7447,6 +7489,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>ブラウザで、宛先・件名が入力された新規メールを開きます。本文は書式・画像ごとコピーしてあるので、%1で貼り付けてください。</translation>
     </message>
+    <message>
+        <source>문의 초안</source>
+        <translation>お問い合わせの下書き</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
@@ -7970,7 +8016,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation>IPAをコピーできませんでした: %1</translation>
+        <translation type="vanished">IPAをコピーできませんでした: %1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
@@ -13573,6 +13619,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>JobQueueFile</name>
+    <message>
+        <source>작업 목록</source>
+        <translation>ジョブ一覧</translation>
+    </message>
+</context>
+<context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
@@ -14399,7 +14452,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation>ファイルを書き込めませんでした。</translation>
+        <translation type="vanished">ファイルを書き込めませんでした。</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
@@ -14414,6 +14467,21 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
         <translation>まだ%1に保管されていないため、元のファイルのパスから読み込みます。元のファイルを移動すると使えなくなります — %2に移しておいてください。</translation>
+    </message>
+    <message>
+        <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>キーの一覧を設定ファイルに保存できなかったため、登録しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>백업 폴더(%1)를 만들지 못했습니다: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>バックアップフォルダ（%1）を作成できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>파일을 쓰지 못했습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>ファイルを書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -14658,6 +14726,36 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
             <numerusform>%n個のキーを保存しました。このファイルは暗号化されていません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>확인 중…</source>
+        <translation>確認しています…</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 찾는 중입니다…</source>
+        <translation>%1でキーを探しています…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>외 %n개도 저장하지 못했습니다.</source>
+        <translation>
+            <numerusform>ほか%n個も保存できませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키만 저장했습니다.</source>
+        <translation>
+            <numerusform>%n個のキーだけを保存しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 · キーの一覧を保存できなかったため、削除しませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14734,6 +14832,22 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
         <translation>新しいウインドウを開けなかったため、現在のウインドウをそのままにします。変更した言語は次回アプリを開いたときに適用されます。</translation>
+    </message>
+    <message>
+        <source>언어를 바꾸지 못했습니다</source>
+        <translation>言語を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못해 다시 시작하지 않고 지금 언어로 둡니다: %1</source>
+        <extracomment>%1 is why: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>設定をディスクに保存できなかったため、再起動せず今の言語のままにします: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>바뀐 설정 일부를 아직 디스크에 저장하지 못했습니다</source>
+        <translation>変更した設定の一部をまだディスクに保存できていません</translation>
     </message>
 </context>
 <context>
@@ -15300,6 +15414,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
 </context>
 <context>
     <name>NewsPage</name>
+    <message>
+        <source>소식</source>
+        <translation>ニュース</translation>
+    </message>
+</context>
+<context>
+    <name>NewsStore</name>
     <message>
         <source>소식</source>
         <translation>ニュース</translation>
@@ -21464,6 +21585,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
         <translation>%1はプロジェクトフォルダの外にあります</translation>
     </message>
+    <message>
+        <source>%1 읽기 전용 파일이라 바꾸지 않았습니다</source>
+        <translation>%1は読み取り専用のため、変更しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
@@ -21595,6 +21720,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>기기</source>
         <translation>デバイス</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisioningActivityLog</name>
+    <message>
+        <source>프로파일 활동 기록</source>
+        <translation>プロファイルのアクティビティ</translation>
     </message>
 </context>
 <context>
@@ -22282,7 +22414,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation>設定をディスクに保存できませんでした。空き容量を確認してください。</translation>
+        <translation type="vanished">設定をディスクに保存できませんでした。空き容量を確認してください。</translation>
+    </message>
+    <message>
+        <source>설정 파일(%1)을 읽을 수 없어 설정을 저장할 수 없습니다: %2</source>
+        <translation>設定ファイル（%1）を読み込めないため、設定を保存できません: %2</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못했습니다: %1</source>
+        <translation>設定をディスクに保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -26577,6 +26717,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
         <translation>すぐに削除できませんでした: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFiles</name>
+    <message>
+        <source>%1 · %2: %3</source>
+        <extracomment>%1 is what the file holds (&quot;설정&quot;), %2 its path, %3 the system&apos;s reason.</extracomment>
+        <translation>%1 · %2: %3</translation>
+    </message>
+    <message>
+        <source>다음 파일을 읽을 수 없어 손대지 않고 그대로 둡니다. 이번 실행에서 바뀐 내용은 이 파일에 저장되지 않습니다. 파일을 읽을 수 있게 한 뒤 앱을 다시 시작하세요.</source>
+        <translation>次のファイルは読み込めないため、手を付けずにそのままにします。今回の実行で変わった内容はこのファイルに保存されません。ファイルを読み込めるようにしてから、アプリを再起動してください。</translation>
     </message>
 </context>
 <context>

@@ -3626,6 +3626,18 @@
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
         <translation>密钥 ID (%1) 与 .p8 文件 (%2) 不是同一个密钥。这样 Apple 会以 401 拒绝。</translation>
     </message>
+    <message>
+        <source>키를 저장하지 못했습니다 · %1</source>
+        <translation>无法保存密钥 · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
+        <translation>%1 · 无法删除密钥 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
+        <translation>%1 · 无法切换到此密钥 · %2</translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -4933,6 +4945,14 @@
         <source>로그 폴더를 만들지 못했습니다: %1</source>
         <translation>无法创建日志文件夹：%1</translation>
     </message>
+    <message>
+        <source>빌드 히스토리</source>
+        <translation>构建历史记录</translation>
+    </message>
+    <message>
+        <source>빌드 로그 목록</source>
+        <translation>构建日志列表</translation>
+    </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
@@ -5447,6 +5467,17 @@
     <message>
         <source>만료됨</source>
         <translation>已过期</translation>
+    </message>
+</context>
+<context>
+    <name>Defaults</name>
+    <message>
+        <source>설정</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>설정 파일을 읽을 수 없습니다: %1</source>
+        <translation>无法读取设置文件：%1</translation>
     </message>
 </context>
 <context>
@@ -6745,6 +6776,10 @@
         <source>빌드 히스토리</source>
         <translation>构建历史记录</translation>
     </message>
+    <message>
+        <source>읽을 수 없는 파일</source>
+        <translation>无法读取的文件</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
@@ -6763,6 +6798,13 @@
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
         <translation>无法读取 bundletool get-size 的结果：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFolder</name>
+    <message>
+        <source>초안</source>
+        <translation>草稿</translation>
     </message>
 </context>
 <context>
@@ -7447,6 +7489,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>在浏览器中打开已填好收件人 · 主题的新邮件。正文连同格式 · 图片已复制，请用 %1 粘贴。</translation>
     </message>
+    <message>
+        <source>문의 초안</source>
+        <translation>反馈草稿</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
@@ -7970,7 +8016,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation>无法复制 IPA：%1</translation>
+        <translation type="vanished">无法复制 IPA：%1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
@@ -13573,6 +13619,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>JobQueueFile</name>
+    <message>
+        <source>작업 목록</source>
+        <translation>任务列表</translation>
+    </message>
+</context>
+<context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
@@ -14399,7 +14452,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation>无法写入文件。</translation>
+        <translation type="vanished">无法写入文件。</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
@@ -14414,6 +14467,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
         <translation>尚未存入%1，正从原始文件路径读取。移动原始文件会导致失效 — 请移到%2。</translation>
+    </message>
+    <message>
+        <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>无法将密钥列表保存到设置文件，因此未添加：%1</translation>
+    </message>
+    <message>
+        <source>백업 폴더(%1)를 만들지 못했습니다: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>无法创建备份文件夹（%1）：%2</translation>
+    </message>
+    <message>
+        <source>파일을 쓰지 못했습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>无法写入文件：%1</translation>
     </message>
 </context>
 <context>
@@ -14658,6 +14726,36 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
             <numerusform>已保存 %n 个密钥。此文件未加密。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>확인 중…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 찾는 중입니다…</source>
+        <translation>正在%1中查找密钥…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>외 %n개도 저장하지 못했습니다.</source>
+        <translation>
+            <numerusform>另有 %n 个也无法保存。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키만 저장했습니다.</source>
+        <translation>
+            <numerusform>只保存了 %n 个密钥。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 · 无法保存密钥列表，因此未删除：%2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14734,6 +14832,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
         <translation>无法打开新窗口，因此保留当前窗口。更改的语言将在下次打开应用时生效。</translation>
+    </message>
+    <message>
+        <source>언어를 바꾸지 못했습니다</source>
+        <translation>无法更改语言</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못해 다시 시작하지 않고 지금 언어로 둡니다: %1</source>
+        <extracomment>%1 is why: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>无法将设置保存到磁盘，因此不重启，保持当前语言：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>바뀐 설정 일부를 아직 디스크에 저장하지 못했습니다</source>
+        <translation>部分已更改的设置尚未保存到磁盘</translation>
     </message>
 </context>
 <context>
@@ -15300,6 +15414,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 </context>
 <context>
     <name>NewsPage</name>
+    <message>
+        <source>소식</source>
+        <translation>资讯</translation>
+    </message>
+</context>
+<context>
+    <name>NewsStore</name>
     <message>
         <source>소식</source>
         <translation>资讯</translation>
@@ -21464,6 +21585,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
         <translation>%1 在项目文件夹之外</translation>
     </message>
+    <message>
+        <source>%1 읽기 전용 파일이라 바꾸지 않았습니다</source>
+        <translation>%1 是只读文件，因此未更改</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
@@ -21595,6 +21720,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>기기</source>
         <translation>设备</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisioningActivityLog</name>
+    <message>
+        <source>프로파일 활동 기록</source>
+        <translation>描述文件动态</translation>
     </message>
 </context>
 <context>
@@ -22282,7 +22414,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation>无法将设置保存到磁盘。请检查可用空间。</translation>
+        <translation type="vanished">无法将设置保存到磁盘。请检查可用空间。</translation>
+    </message>
+    <message>
+        <source>설정 파일(%1)을 읽을 수 없어 설정을 저장할 수 없습니다: %2</source>
+        <translation>无法读取设置文件（%1），因此无法保存设置：%2</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못했습니다: %1</source>
+        <translation>无法将设置保存到磁盘：%1</translation>
     </message>
 </context>
 <context>
@@ -26577,6 +26717,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
         <translation>无法直接删除：%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFiles</name>
+    <message>
+        <source>%1 · %2: %3</source>
+        <extracomment>%1 is what the file holds (&quot;설정&quot;), %2 its path, %3 the system&apos;s reason.</extracomment>
+        <translation>%1 · %2：%3</translation>
+    </message>
+    <message>
+        <source>다음 파일을 읽을 수 없어 손대지 않고 그대로 둡니다. 이번 실행에서 바뀐 내용은 이 파일에 저장되지 않습니다. 파일을 읽을 수 있게 한 뒤 앱을 다시 시작하세요.</source>
+        <translation>以下文件无法读取，将保持原样不做改动。本次运行中的更改不会保存到这些文件。请让文件可读后重新启动应用。</translation>
     </message>
 </context>
 <context>

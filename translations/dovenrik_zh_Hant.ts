@@ -3626,6 +3626,18 @@
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
         <translation>Key ID（%1）和 .p8 檔案（%2）是不同的金鑰。照這樣 Apple 會以 401 拒絕。</translation>
     </message>
+    <message>
+        <source>키를 저장하지 못했습니다 · %1</source>
+        <translation>無法儲存金鑰 · %1</translation>
+    </message>
+    <message>
+        <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
+        <translation>%1 · 無法刪除金鑰 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
+        <translation>%1 · 無法切換至此金鑰 · %2</translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -4933,6 +4945,14 @@
         <source>로그 폴더를 만들지 못했습니다: %1</source>
         <translation>無法建立日誌資料夾：%1</translation>
     </message>
+    <message>
+        <source>빌드 히스토리</source>
+        <translation>建置歷史記錄</translation>
+    </message>
+    <message>
+        <source>빌드 로그 목록</source>
+        <translation>建置日誌列表</translation>
+    </message>
 </context>
 <context>
     <name>BuildHistoryTableModel</name>
@@ -5447,6 +5467,17 @@
     <message>
         <source>만료됨</source>
         <translation>已過期</translation>
+    </message>
+</context>
+<context>
+    <name>Defaults</name>
+    <message>
+        <source>설정</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>설정 파일을 읽을 수 없습니다: %1</source>
+        <translation>無法讀取設定檔：%1</translation>
     </message>
 </context>
 <context>
@@ -6745,6 +6776,10 @@
         <source>빌드 히스토리</source>
         <translation>建置歷史記錄</translation>
     </message>
+    <message>
+        <source>읽을 수 없는 파일</source>
+        <translation>無法讀取的檔案</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSizeEstimate</name>
@@ -6763,6 +6798,13 @@
     <message>
         <source>bundletool get-size 결과를 읽지 못했습니다: %1</source>
         <translation>無法讀取 bundletool get-size 的結果：%1</translation>
+    </message>
+</context>
+<context>
+    <name>DraftFolder</name>
+    <message>
+        <source>초안</source>
+        <translation>草稿</translation>
     </message>
 </context>
 <context>
@@ -7447,6 +7489,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>在瀏覽器中打開已填好收件人 · 主旨的新郵件。內文已連同格式 · 圖片一起拷貝，請按 %1 貼上。</translation>
     </message>
+    <message>
+        <source>문의 초안</source>
+        <translation>意見回饋草稿</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackMailView</name>
@@ -7970,7 +8016,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1</source>
-        <translation>無法拷貝 IPA：%1</translation>
+        <translation type="vanished">無法拷貝 IPA：%1</translation>
     </message>
     <message>
         <source>IPA 를 복사하지 못했습니다: %1 (%2)</source>
@@ -13573,6 +13619,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>JobQueueFile</name>
+    <message>
+        <source>작업 목록</source>
+        <translation>工作列表</translation>
+    </message>
+</context>
+<context>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
@@ -14399,7 +14452,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
-        <translation>無法寫入檔案。</translation>
+        <translation type="vanished">無法寫入檔案。</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.</source>
@@ -14414,6 +14467,21 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
         <translation>尚未存入 %1，改以原始檔案路徑讀取。移動原始檔案後就會中斷 — 請移到 %2。</translation>
+    </message>
+    <message>
+        <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>無法將金鑰列表儲存至設定檔，因此未新增：%1</translation>
+    </message>
+    <message>
+        <source>백업 폴더(%1)를 만들지 못했습니다: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>無法建立備份資料夾（%1）：%2</translation>
+    </message>
+    <message>
+        <source>파일을 쓰지 못했습니다: %1</source>
+        <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>無法寫入檔案：%1</translation>
     </message>
 </context>
 <context>
@@ -14658,6 +14726,36 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
             <numerusform>已儲存 %n 個金鑰。此檔案未加密。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>확인 중…</source>
+        <translation>正在檢查…</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 찾는 중입니다…</source>
+        <translation>正在%1中尋找金鑰…</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 why its file was not written.</extracomment>
+        <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>외 %n개도 저장하지 못했습니다.</source>
+        <translation>
+            <numerusform>另有 %n 個也無法儲存。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개의 키만 저장했습니다.</source>
+        <translation>
+            <numerusform>只儲存了 %n 個金鑰。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2</source>
+        <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 · 無法儲存金鑰列表，因此未刪除：%2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14734,6 +14832,22 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다.</source>
         <translation>無法打開新視窗，保留目前的視窗。變更的語言會在下次打開 App 時套用。</translation>
+    </message>
+    <message>
+        <source>언어를 바꾸지 못했습니다</source>
+        <translation>無法變更語言</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못해 다시 시작하지 않고 지금 언어로 둡니다: %1</source>
+        <extracomment>%1 is why: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
+        <translation>無法將設定儲存至磁碟，因此不重新啟動，維持目前的語言：%1</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>바뀐 설정 일부를 아직 디스크에 저장하지 못했습니다</source>
+        <translation>部分已變更的設定尚未儲存至磁碟</translation>
     </message>
 </context>
 <context>
@@ -15300,6 +15414,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
 </context>
 <context>
     <name>NewsPage</name>
+    <message>
+        <source>소식</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>NewsStore</name>
     <message>
         <source>소식</source>
         <translation>消息</translation>
@@ -21464,6 +21585,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 프로젝트 폴더 밖에 있습니다</source>
         <translation>%1 在專案資料夾之外</translation>
     </message>
+    <message>
+        <source>%1 읽기 전용 파일이라 바꾸지 않았습니다</source>
+        <translation>%1 是唯讀檔案，因此未變更</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGitBar</name>
@@ -21595,6 +21720,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>기기</source>
         <translation>裝置</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisioningActivityLog</name>
+    <message>
+        <source>프로파일 활동 기록</source>
+        <translation>描述檔活動</translation>
     </message>
 </context>
 <context>
@@ -22282,7 +22414,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.</source>
-        <translation>無法將設定儲存到磁碟。請確認可用空間。</translation>
+        <translation type="vanished">無法將設定儲存到磁碟。請確認可用空間。</translation>
+    </message>
+    <message>
+        <source>설정 파일(%1)을 읽을 수 없어 설정을 저장할 수 없습니다: %2</source>
+        <translation>無法讀取設定檔（%1），因此無法儲存設定：%2</translation>
+    </message>
+    <message>
+        <source>설정을 디스크에 저장하지 못했습니다: %1</source>
+        <translation>無法將設定儲存至磁碟：%1</translation>
     </message>
 </context>
 <context>
@@ -26577,6 +26717,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>바로 삭제하지 못했습니다: %1 (%2)</source>
         <translation>無法直接刪除：%1（%2）</translation>
+    </message>
+</context>
+<context>
+    <name>UnreadableFiles</name>
+    <message>
+        <source>%1 · %2: %3</source>
+        <extracomment>%1 is what the file holds (&quot;설정&quot;), %2 its path, %3 the system&apos;s reason.</extracomment>
+        <translation>%1 · %2：%3</translation>
+    </message>
+    <message>
+        <source>다음 파일을 읽을 수 없어 손대지 않고 그대로 둡니다. 이번 실행에서 바뀐 내용은 이 파일에 저장되지 않습니다. 파일을 읽을 수 있게 한 뒤 앱을 다시 시작하세요.</source>
+        <translation>以下檔案無法讀取，將保持原樣不做變動。本次執行中的變更不會儲存至這些檔案。請讓檔案可讀取後重新啟動應用程式。</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 #include "platform/OffThreadTask.h"
 #include "platform/OutsideFile.h"
 #include "platform/SafePath.h"
-#include "platform/SystemErrorText.h"
+#include "platform/StagedFile.h"
 #include "play/PlayPublisher.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUuid>
 
 #include <algorithm>
 #include <cerrno>
@@ -317,20 +316,9 @@ QString copyMainArtifact(const Request &request, const QString &artifact, const 
         throw APKBuildError::failed(outputsText("산출물 폴더를 만들 수 없습니다: %1").arg(request.outputFolder));
     const QString destination = QDir(request.outputFolder).filePath(fileName);
     // Copied under a temporary name first: the previous copy stays whole until the new one is.
-    const QString temporary = QDir(request.outputFolder)
-                                  .filePath(QStringLiteral(".%1.%2.part")
-                                                .arg(fileName, QUuid::createUuid().toString(QUuid::WithoutBraces)));
-    QFile source(artifact);
-    if (!source.copy(temporary)) {
-        const QString reason = SystemErrorText::describe(source);
-        QFile::remove(temporary);
+    QString reason;
+    if (!StagedFile::copyReplacing(artifact, destination, &reason))
         throw APKBuildError::failed(outputsText("산출물을 복사하지 못했습니다: %1 (%2)").arg(destination, reason));
-    }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
-        const QString reason = SystemErrorText::describe(errno);
-        QFile::remove(temporary);
-        throw APKBuildError::failed(outputsText("산출물을 복사하지 못했습니다: %1 (%2)").arg(destination, reason));
-    }
     log(outputsText("%1 파일명: %2").arg(ext.toUpper(), fileName));
     log(outputsText("복사: %1").arg(destination));
     return destination;

@@ -190,6 +190,7 @@ void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdk
     case ProjectFile::Result::written:
         return;
     case ProjectFile::Result::outside:
+    case ProjectFile::Result::readOnly:
         throw DovenrikError(why);
     case ProjectFile::Result::failed:
         break;

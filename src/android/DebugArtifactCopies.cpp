@@ -1,17 +1,14 @@
 #include "android/APKArchiveExporter.h"
 
 #include "base/TextRules.h"
+#include "platform/StagedFile.h"
 #include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace APKArchiveExporter {
 namespace {
@@ -33,26 +30,6 @@ QList<DebugArtifactCopy> plannedCopies(const Request &request) {
     for (DebugArtifactKind kind : allKinds)
         copies << makeDebugArtifactCopy(kind, moduleDir, variant, request.outputFolder, request.artifactBaseName);
     return copies;
-}
-
-// Copies under a temporary name and renames it over the old sidecar, so a failed copy never
-// leaves half a file where the Play upload and the history look for it.
-bool copyReplacing(const QString &source, const QString &destination, QString *error) {
-    const QFileInfo dest(destination);
-    const QString temporary = dest.dir().filePath(
-        QStringLiteral(".%1.%2.part").arg(dest.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
-    QFile file(source);
-    if (!file.copy(temporary)) {
-        *error = SystemErrorText::describe(file);
-        QFile::remove(temporary);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) != 0) {
-        *error = SystemErrorText::describe(errno);
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -157,7 +134,9 @@ CopiedDebugArtifacts copyDebugArtifacts(const Request &request, const LogLine &l
         }
         const QString name = debugFileName(copy.kind);
         QString error;
-        if (!copyReplacing(copy.source, copy.destination, &error)) {
+        // Under a temporary name renamed over the old sidecar: a failed copy never leaves half a
+        // file where the Play upload and the history look for it.
+        if (!StagedFile::copyReplacing(copy.source, copy.destination, &error)) {
             log(debugCopyText("⚠️ %1 복사 실패: %2").arg(name, error));
             continue;
         }

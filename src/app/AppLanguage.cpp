@@ -1,11 +1,14 @@
 #include "app/AppLanguage.h"
 
+#include "app/ProgramEntry.h"
 #include "base/DateText.h"
 #include "platform/Defaults.h"
 #include "platform/ProcessRunner.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -56,11 +59,16 @@ std::optional<QString> languageCode(AppLanguage language) {
     return rawValue(language);
 }
 
-void apply(Defaults &defaults, const std::optional<QString> &code) {
-    if (code)
-        defaults.setStringList(QString::fromLatin1(preferenceKey), {*code});
-    else
-        defaults.remove(QString::fromLatin1(preferenceKey));
+namespace {
+
+QJsonValue preferenceValue(const std::optional<QString> &code) {
+    return code ? QJsonValue(QJsonArray{*code}) : QJsonValue();
+}
+
+} // namespace
+
+bool apply(Defaults &defaults, const std::optional<QString> &code) {
+    return defaults.setValues({{QString::fromLatin1(preferenceKey), preferenceValue(code)}});
 }
 
 QStringList preferredLanguages(const Defaults &defaults, const QStringList &systemLanguages) {
@@ -175,11 +183,24 @@ bool LanguageSwitch::needsConfirmation(AppLanguage language) const {
 LanguageSwitch::Outcome LanguageSwitch::confirm(AppLanguage language) {
     if (!needsConfirmation(language))
         return Outcome::unchanged;
-    m_defaults.setString(QString::fromLatin1(AppLanguages::choiceKey), AppLanguages::rawValue(language));
-    AppLanguages::apply(m_defaults, AppLanguages::languageCode(language));
+    // The choice and the preference the next start reads, in one write: both or neither.
+    if (!m_defaults.setValues({{QString::fromLatin1(AppLanguages::choiceKey), AppLanguages::rawValue(language)},
+                               {QString::fromLatin1(AppLanguages::preferenceKey),
+                                AppLanguages::preferenceValue(AppLanguages::languageCode(language))}})) {
+        m_failure = m_defaults.writeError();
+        return Outcome::notSaved;
+    }
+    // The new instance reads the file as it is then: what waits to be written behind (a draft
+    // typed just now) goes down first, or this one keeps running with it.
+    if (!m_defaults.flush()) {
+        m_failure = QCoreApplication::translate("LanguageSwitch", "바뀐 설정 일부를 아직 디스크에 저장하지 못했습니다");
+        return Outcome::notSaved;
+    }
     return m_launcher() ? Outcome::relaunched : Outcome::launchFailed;
 }
 
 bool LanguageSwitch::launchNewInstance() {
-    return ProcessRunner::startDetached(QCoreApplication::applicationFilePath(), {});
+    // Started while this instance still holds the lock: the argument makes it wait for the end.
+    return ProcessRunner::startDetached(QCoreApplication::applicationFilePath(),
+                                        {QString::fromLatin1(ProgramEntry::SingleInstance::restartArgument)});
 }

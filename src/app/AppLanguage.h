@@ -28,7 +28,8 @@ std::optional<QString> languageCode(AppLanguage language);
 inline constexpr const char *choiceKey = "Dovenrik.appLanguage";
 inline constexpr const char *preferenceKey = "AppleLanguages";
 
-void apply(Defaults &defaults, const std::optional<QString> &code);
+// False when the settings could not keep it (Defaults::writeError says why).
+bool apply(Defaults &defaults, const std::optional<QString> &code);
 
 // The languages to look a translation up in at start-up, best first: the stored preference,
 // else the system's UI languages.
@@ -82,14 +83,20 @@ public:
     // Whether choosing this language needs a confirmation at all (it differs from the choice).
     bool needsConfirmation(AppLanguage language) const;
 
-    enum class Outcome { unchanged, relaunched, launchFailed };
+    // notSaved: the settings could not keep the choice, or what they hold besides (Defaults::
+    // writeError, isUnsaved): nothing is started, and this instance keeps its language.
+    enum class Outcome { unchanged, relaunched, launchFailed, notSaved };
     // Stores the choice, applies the preference and starts the new instance. The caller quits
     // only on relaunched.
     Outcome confirm(AppLanguage language);
 
     static bool launchNewInstance();
 
+    // After notSaved: why, in the settings' words.
+    const QString &failure() const { return m_failure; }
+
 private:
     Defaults &m_defaults;
     Launcher m_launcher;
+    QString m_failure;
 };

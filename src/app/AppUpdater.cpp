@@ -52,9 +52,10 @@ bool AppUpdater::automaticallyChecksForUpdates() const {
     return m_updater ? m_updater->automaticallyChecksForUpdates() : false;
 }
 
-void AppUpdater::setAutomaticallyChecksForUpdates(bool on) {
+bool AppUpdater::setAutomaticallyChecksForUpdates(bool on) {
     if (!m_updater)
-        return;
-    m_updater->setAutomaticallyChecksForUpdates(on);
+        return true;
+    const bool saved = m_updater->setAutomaticallyChecksForUpdates(on);
     emit automaticallyChecksForUpdatesChanged();
+    return saved;
 }

@@ -34,7 +34,8 @@ public:
     void startIfNeeded();
     void checkForUpdates();
     bool automaticallyChecksForUpdates() const;
-    void setAutomaticallyChecksForUpdates(bool on);
+    // False when the settings could not keep the choice (Defaults::writeError says why).
+    bool setAutomaticallyChecksForUpdates(bool on);
 
 signals:
     void canCheckForUpdatesChanged(bool canCheck);

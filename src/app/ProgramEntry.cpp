@@ -1,6 +1,7 @@
 #include "app/ProgramEntry.h"
 
 #include "platform/AppPaths.h"
+#include "platform/StagedFile.h"
 #include "platform/ToolSessions.h"
 
 #include <QDeadlineTimer>
@@ -42,10 +43,22 @@ std::unique_ptr<SingleInstance> SingleInstance::forThisUser() {
 
 SingleInstance::Claim SingleInstance::claim() { return claim(takeLock()); }
 
-SingleInstance::Lock SingleInstance::takeLock() {
-    if (m_lock.tryLock(0))
-        return Lock::held;
-    return m_lock.error() == QLockFile::LockFailedError ? Lock::heldByAnother : Lock::unavailable;
+SingleInstance::Start SingleInstance::startOf(const QStringList &arguments) {
+    return arguments.mid(1).contains(QLatin1String(restartArgument)) ? Start::restart : Start::fresh;
+}
+
+SingleInstance::Lock SingleInstance::takeLock(Start start) {
+    // The instance that started this one lets go at the end of its teardown, which writes the
+    // queue and the history first: a restart looks again, in short steps, until it has.
+    const QDeadlineTimer deadline(start == Start::restart ? restartWait : std::chrono::milliseconds(0));
+    while (!m_lock.tryLock(0)) {
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return Lock::unavailable;
+        if (deadline.hasExpired())
+            return Lock::heldByAnother;
+        QThread::msleep(20);
+    }
+    return Lock::held;
 }
 
 SingleInstance::Claim SingleInstance::claim(Lock lock) {
@@ -69,6 +82,7 @@ QStringList SingleInstance::sweepLeftoverTemporaryFolders(const QString &folder)
         return {};
     // The tools' leftovers first: they may still be writing into those folders.
     ToolSessions::endLeftovers();
+    StagedFile::sweepLeftovers();
     return AppPaths::sweepLeftoverTemporaryFolders(folder);
 }
 

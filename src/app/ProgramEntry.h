@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 class QLocalServer;
@@ -43,12 +44,22 @@ public:
     // which takes a while on a busy disk); claim(lock) then listens or notifies, on the thread
     // the instance lives in, once the application object exists.
     enum class Lock { held, heldByAnother, unavailable };
-    Lock takeLock();
+    // How this process was started: by the user or the desktop, or anew by an instance that
+    // ends once it has started it (after a language change), which lets go of the lock only at
+    // the end of its teardown. A restart waits for that, up to restartWait; a fresh start that
+    // finds the lock held leaves at once.
+    enum class Start { fresh, restart };
+    // The argument a restart is started with.
+    static constexpr char restartArgument[] = "--restarted";
+    static Start startOf(const QStringList &arguments);
+    static constexpr std::chrono::milliseconds restartWait{15000};
+    Lock takeLock(Start start = Start::fresh);
     Claim claim(Lock lock);
 
     // Ends what the tools of crashed or killed runs left running (their children, which outlive
-    // them), then removes the private temporary folders those runs left in folder (the system's
-    // temporary folder by default), key and password files inside included; returns the folders.
+    // them), removes the temporaries their copies into place left wherever they were made, then
+    // the private temporary folders those runs left in folder (the system's temporary folder by
+    // default), key and password files inside included; returns the folders.
     // Only while this process holds the lock: without it (a read-only data folder, say) another
     // instance may be running, and the folders may be its own.
     QStringList sweepLeftoverTemporaryFolders(const QString &folder = QString()) const;

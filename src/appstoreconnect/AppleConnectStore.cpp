@@ -6,6 +6,7 @@
 #include "base/TextRules.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QMetaObject>
 
 namespace AppleConnectStore {
@@ -96,36 +97,33 @@ QList<AppleConnectCredentials> loadKeySets(Defaults &defaults) {
     return migrateLegacyKey(defaults);
 }
 
-void saveKeySets(const QList<AppleConnectCredentials> &sets, Defaults &defaults) {
+namespace {
+
+// The list and, when given, the selection (none removes it), in one write.
+bool write(const QList<AppleConnectCredentials> &sets, const std::optional<std::optional<QString>> &selection,
+           Defaults &defaults) {
     // A list this program cannot read (a newer version's, or damaged) is kept aside, not lost.
-    if (defaults.contains(keySetsKey) && !decodeStored(defaults))
-        defaults.preserveUnreadable(keySetsKey);
+    if (defaults.contains(keySetsKey) && !decodeStored(defaults) && !defaults.preserveUnreadable(keySetsKey))
+        return false;
+    QJsonObject changes;
     if (sets.isEmpty()) {
-        defaults.remove(keySetsKey);
+        changes.insert(keySetsKey, QJsonValue());
     } else {
         QJsonArray array;
         for (const AppleConnectCredentials &set : sets)
             array.append(set.toJson());
-        defaults.setJsonText(keySetsKey, array);
+        changes.insert(keySetsKey, Defaults::jsonTextOf(array));
     }
+    if (selection)
+        changes.insert(selectedKeyIDKey, *selection && !(*selection)->isEmpty() ? QJsonValue(**selection) : QJsonValue());
+    if (!defaults.setValues(changes))
+        return false;
     notifyChange(defaults);
+    return true;
 }
 
-std::optional<QString> selectedKeyID(const Defaults &defaults) {
-    const QString id = defaults.string(selectedKeyIDKey);
-    return id.isEmpty() ? std::nullopt : std::optional(id);
-}
-
-void setSelectedKeyID(const std::optional<QString> &keyID, Defaults &defaults) {
-    if (keyID && !keyID->isEmpty())
-        defaults.setString(selectedKeyIDKey, *keyID);
-    else
-        defaults.remove(selectedKeyIDKey);
-    notifyChange(defaults);
-}
-
-void upsert(const AppleConnectCredentials &set, Defaults &defaults) {
-    QList<AppleConnectCredentials> sets = loadKeySets(defaults);
+// Replaces the first key set with the same cleaned key ID (dropping later duplicates) or appends.
+void upsertInto(QList<AppleConnectCredentials> &sets, const AppleConnectCredentials &set) {
     const QString wanted = AppleConnectCredentials::cleanID(set.keyID);
     QList<qsizetype> matches;
     for (qsizetype i = 0; i < sets.size(); ++i)
@@ -138,28 +136,66 @@ void upsert(const AppleConnectCredentials &set, Defaults &defaults) {
         for (qsizetype i = matches.size() - 1; i > 0; --i)
             sets.removeAt(matches[i]);
     }
-    saveKeySets(sets, defaults);
 }
 
-void saveAndSelect(const AppleConnectCredentials &set, Defaults &defaults) {
+bool removeFrom(QList<AppleConnectCredentials> &sets, const QString &keyID) {
+    const QString wanted = AppleConnectCredentials::cleanID(keyID);
+    return sets.removeIf([&](const AppleConnectCredentials &s) { return AppleConnectCredentials::cleanID(s.keyID) == wanted; }) > 0;
+}
+
+bool selects(const Defaults &defaults, const QString &keyID) {
+    const auto selected = selectedKeyID(defaults);
+    return selected && AppleConnectCredentials::cleanID(*selected) == AppleConnectCredentials::cleanID(keyID);
+}
+
+} // namespace
+
+bool saveKeySets(const QList<AppleConnectCredentials> &sets, Defaults &defaults) {
+    return write(sets, std::nullopt, defaults);
+}
+
+std::optional<QString> selectedKeyID(const Defaults &defaults) {
+    const QString id = defaults.string(selectedKeyIDKey);
+    return id.isEmpty() ? std::nullopt : std::optional(id);
+}
+
+bool setSelectedKeyID(const std::optional<QString> &keyID, Defaults &defaults) {
+    if (!defaults.setValues({{selectedKeyIDKey, keyID && !keyID->isEmpty() ? QJsonValue(*keyID) : QJsonValue()}}))
+        return false;
+    notifyChange(defaults);
+    return true;
+}
+
+bool upsert(const AppleConnectCredentials &set, Defaults &defaults) {
+    QList<AppleConnectCredentials> sets = loadKeySets(defaults);
+    upsertInto(sets, set);
+    return write(sets, std::nullopt, defaults);
+}
+
+bool store(const AppleConnectCredentials &set, const std::optional<QString> &replacedKeyID, bool select,
+           Defaults &defaults) {
     const QString keyID = AppleConnectCredentials::cleanID(set.keyID);
     if (keyID.isEmpty())
-        return;
+        return false;
     AppleConnectCredentials cleaned = set;
     cleaned.keyID = keyID;
     cleaned.issuerID = AppleConnectCredentials::cleanID(set.issuerID);
-    upsert(cleaned, defaults);
-    defaults.setString(selectedKeyIDKey, keyID);
-    notifyChange(defaults);
+    QList<AppleConnectCredentials> sets = loadKeySets(defaults);
+    const bool replacing = replacedKeyID && AppleConnectCredentials::cleanID(*replacedKeyID) != keyID;
+    if (replacing)
+        removeFrom(sets, *replacedKeyID);
+    upsertInto(sets, cleaned);
+    const bool selected = select || (replacing && selects(defaults, *replacedKeyID));
+    return write(sets, selected ? std::optional<std::optional<QString>>(keyID) : std::nullopt, defaults);
 }
 
-void remove(const QString &keyID, Defaults &defaults) {
-    const QString wanted = AppleConnectCredentials::cleanID(keyID);
+bool remove(const QString &keyID, Defaults &defaults) {
     QList<AppleConnectCredentials> sets = loadKeySets(defaults);
-    sets.removeIf([&](const AppleConnectCredentials &s) { return AppleConnectCredentials::cleanID(s.keyID) == wanted; });
-    saveKeySets(sets, defaults);
-    if (const auto selected = selectedKeyID(defaults); selected && AppleConnectCredentials::cleanID(*selected) == wanted)
-        setSelectedKeyID(sets.isEmpty() ? std::nullopt : std::optional(sets.first().keyID), defaults);
+    removeFrom(sets, keyID);
+    std::optional<std::optional<QString>> selection;
+    if (selects(defaults, keyID))
+        selection = sets.isEmpty() ? std::nullopt : std::optional(sets.first().keyID);
+    return write(sets, selection, defaults);
 }
 
 AppleConnectCredentials selectedCredentials(Defaults &defaults) {

@@ -9,6 +9,7 @@
 #include "platform/FileBookmark.h"
 #include "platform/JsonReader.h"
 #include "platform/PrivateFile.h"
+#include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QSet>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -65,14 +68,19 @@ KeyVaultEntry newEntry(const QString &id, KeyVaultEntry::Kind kind, const QStrin
 }
 
 Outcome storeAndSave(KeyVaultEntry newValue, const QByteArray &bytes, Defaults &defaults, KeyVaultBackend &backend) {
-    const bool replacing = entry(newValue.id, defaults).has_value();
+    // The body a replaced entry names now: a newer key of the same account has the same id (a
+    // service account's e-mail), so the keyring must get it back when the new entry is not saved.
+    const std::optional<QByteArray> replacedBody =
+        entry(newValue.id, defaults).has_value() ? backend.read(newValue.id) : std::nullopt;
     newValue.storedInVault = backend.store(bytes, newValue.id);
     if (!newValue.storedInVault)
         return Outcome::failed(Reason::keychainStoreFailed);
     if (!upsert(newValue, defaults)) {
-        // No list names the key: its body would stay in the keyring with nothing pointing at it.
-        // A replaced key keeps its entry, and the body under its id is a copy of the same key.
-        if (!replacing)
+        // No body without its entry, and no entry with another key's body: the keyring goes back
+        // to what the stored list names.
+        if (replacedBody)
+            backend.store(*replacedBody, newValue.id);
+        else
             backend.remove(newValue.id);
         return Outcome::failed(Reason::listNotSaved);
     }
@@ -90,7 +98,10 @@ QList<KeyVaultEntry> loadEntries(const Defaults &defaults) {
     return KeyVaultEntry::decodeList(*bytes).value_or(QList<KeyVaultEntry>{});
 }
 
-bool saveEntries(const QList<KeyVaultEntry> &entries, Defaults &defaults) {
+namespace {
+
+// The list with other changes of the settings (others), in one write.
+bool writeEntries(const QList<KeyVaultEntry> &entries, QJsonObject others, Defaults &defaults) {
     // The list reads as empty when it cannot be decoded; its bytes (perhaps a newer program's)
     // are kept aside before this save replaces them.
     if (defaults.contains(entriesKey)) {
@@ -99,11 +110,16 @@ bool saveEntries(const QList<KeyVaultEntry> &entries, Defaults &defaults) {
             if (!defaults.preserveUnreadable(entriesKey))
                 return false;
     }
-    if (!defaults.setData(entriesKey, KeyVaultEntry::encodeList(entries)))
+    others.insert(entriesKey, Defaults::dataValue(KeyVaultEntry::encodeList(entries)));
+    if (!defaults.setValues(others))
         return false;
     announceChange(defaults);
     return true;
 }
+
+} // namespace
+
+bool saveEntries(const QList<KeyVaultEntry> &entries, Defaults &defaults) { return writeEntries(entries, {}, defaults); }
 
 std::optional<KeyVaultEntry> entry(const QString &id, const Defaults &defaults) {
     for (const KeyVaultEntry &e : loadEntries(defaults))
@@ -127,19 +143,22 @@ bool upsert(const KeyVaultEntry &newValue, Defaults &defaults) {
     return saveEntries(entries, defaults);
 }
 
-bool remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults) {
-    const bool deleted = backend.remove(id);
+Removal remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults) {
     QList<KeyVaultEntry> entries = loadEntries(defaults);
     entries.removeIf([&](const KeyVaultEntry &e) { return e.id == id; });
-    saveEntries(entries, defaults);
+    // The list first: when it cannot be written, the entry and its body both stay, never an
+    // entry without its body.
+    QJsonObject selection;
     if (defaults.value(selectedKey).isString() && defaults.string(selectedKey) == id)
-        defaults.remove(selectedKey);
-    return deleted;
+        selection.insert(selectedKey, QJsonValue());
+    if (!writeEntries(entries, selection, defaults))
+        return Removal::listNotSaved;
+    return backend.remove(id) ? Removal::removed : Removal::bodyLeft;
 }
 
 // --- Import ---
 
-QString message(Reason reason) {
+QString message(Reason reason, const QString &why) {
     switch (reason) {
     case Reason::notServiceAccount:
         return KeyVaultTexts::tr("서비스 계정 JSON 이 아닙니다 (`type` 이 `service_account` 가 아님).");
@@ -157,6 +176,9 @@ QString message(Reason reason) {
         return KeyVaultTexts::tr("%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.")
             .arg(Keychain::storeName(), TextRules::withParticle(Keychain::storeName(), TextRules::Particle::object));
     case Reason::listNotSaved:
+        if (!why.isEmpty())
+            //: %1 is the system's reason: "디스크 공간이 부족합니다".
+            return KeyVaultTexts::tr("키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: %1").arg(why);
         return KeyVaultTexts::tr("키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다. 디스크 공간을 확인하세요.");
     }
     return {};
@@ -286,7 +308,7 @@ BatchReport importFound(const QList<Found> &found, const QString &issuerID, Defa
         switch (outcome.kind) {
         case Outcome::Kind::added: report.added << outcome.entry.displayName(); break;
         case Outcome::Kind::alreadyPresent: report.skipped << fileName; break;
-        case Outcome::Kind::failed: report.failed.insert(fileName, message(outcome.reason)); break;
+        case Outcome::Kind::failed: report.failed.insert(fileName, message(outcome.reason, defaults.writeError())); break;
         }
     }
     return report;
@@ -307,12 +329,18 @@ bool originalFileExists(const KeyVaultEntry &e) {
 
 StorageState storageState(const KeyVaultEntry &e, KeyVaultBackend &backend) {
     // The keyring is asked once: a locked keyring can make every call slow.
-    const bool inBackend = backend.read(e.id).has_value();
-    if (e.storedInVault && inBackend)
+    return *storageState(e, std::optional<bool>(backend.read(e.id).has_value()));
+}
+
+std::optional<StorageState> storageState(const KeyVaultEntry &e, std::optional<bool> inKeyring) {
+    if (e.storedInVault && inKeyring.value_or(false))
         return StorageState::inKeychain;
-    if (originalFileExists(e))
+    // A key the vault never stored, read from its file, needs no answer from the keyring.
+    if ((!e.storedInVault || inKeyring) && originalFileExists(e))
         return StorageState::sourceFile;
-    return inBackend ? StorageState::inKeychain : StorageState::missing;
+    if (!inKeyring)
+        return std::nullopt;
+    return *inKeyring ? StorageState::inKeychain : StorageState::missing;
 }
 
 QString storageBadgeText(StorageState state) {
@@ -364,11 +392,23 @@ QString exportFolderName(const QDateTime &date) {
 
 ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &folder, KeyVaultBackend &backend) {
     ExportResult result;
+    int madeError = 0;
     if (!QFileInfo(folder).isDir()) {
         // A folder made here holds nothing but key files: owner only. A folder the user chose
         // that already exists keeps its mode.
         QDir().mkpath(QFileInfo(folder).absolutePath());
-        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
+            madeError = errno;
+    }
+    if (!QFileInfo(folder).isDir()) {
+        //: %1 is the folder's path, %2 the system's reason.
+        const QString message = KeyVaultTexts::tr("백업 폴더(%1)를 만들지 못했습니다: %2")
+                                    .arg(folder, SystemErrorText::describe(madeError ? madeError : ENOTDIR));
+        for (const KeyVaultEntry &e : entries) {
+            result.failed.insert(e.displayName(), message);
+            result.unwritten << e.displayName();
+        }
+        return result;
     }
     QSet<QString> usedNames;
     for (const KeyVaultEntry &e : entries) {
@@ -386,8 +426,11 @@ ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &fold
                    parts.suffix();
         }
         const QString path = QDir(folder).filePath(name);
-        if (!PrivateFile::write(path, *body)) {
-            result.failed.insert(e.displayName(), KeyVaultTexts::tr("파일을 쓰지 못했습니다."));
+        QString why;
+        if (!PrivateFile::write(path, *body, &why)) {
+            //: %1 is the system's reason: "디스크 공간이 부족합니다".
+            result.failed.insert(e.displayName(), KeyVaultTexts::tr("파일을 쓰지 못했습니다: %1").arg(why));
+            result.unwritten << e.displayName();
             continue;
         }
         usedNames.insert(name);

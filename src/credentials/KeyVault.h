@@ -33,10 +33,16 @@ bool saveEntries(const QList<KeyVaultEntry> &entries, Defaults &defaults);
 std::optional<KeyVaultEntry> entry(const QString &id, const Defaults &defaults);
 // Replaces the first entry with the same id in place, or appends. False as saveEntries.
 bool upsert(const KeyVaultEntry &entry, Defaults &defaults);
-// Deletes the body from the backend, drops every entry with the id, clears the stored selection
-// when it names it. The source file is never touched. Returns whether the backend's delete
-// succeeded: the entry goes either way, but a body left in the keyring must be reported.
-bool remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults);
+// Drops every entry with the id and clears the stored selection when it names it, in one write of
+// the settings, then deletes the body from the backend. The source file is never touched.
+enum class Removal {
+    removed,
+    // The settings could not be written (Defaults::writeError says why): entry and body stay.
+    listNotSaved,
+    // The entry is gone, but the keyring kept the body: it must be reported.
+    bodyLeft,
+};
+Removal remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults);
 
 // --- Import ---
 
@@ -47,9 +53,10 @@ enum class Reason {
     missingKeyID,
     unreadableFile,
     keychainStoreFailed,
-    listNotSaved, // the settings file could not be written (a full disk); the body was taken back
+    listNotSaved, // the settings file could not be written (a full disk); the keyring holds what it held
 };
-QString message(Reason reason);
+// why: the settings' reason for listNotSaved (Defaults::writeError), said after it.
+QString message(Reason reason, const QString &why = {});
 
 struct Outcome {
     enum class Kind { added, alreadyPresent, failed };
@@ -107,6 +114,9 @@ QString firstAppleIssuerID(const Defaults &defaults);
 enum class StorageState { inKeychain, sourceFile, missing };
 bool originalFileExists(const KeyVaultEntry &entry);
 StorageState storageState(const KeyVaultEntry &entry, KeyVaultBackend &backend);
+// The same from what a read of the keyring found (inKeyring: whether it holds the entry's body);
+// none when that read is not done yet and the state depends on it.
+std::optional<StorageState> storageState(const KeyVaultEntry &entry, std::optional<bool> inKeyring);
 QString storageBadgeText(StorageState state);
 QString storageStateText(StorageState state);
 // Stores the source file's body under the id and marks the entry; false when nothing was done.
@@ -119,6 +129,8 @@ QString exportFolderName(const QDateTime &date);
 struct ExportResult {
     QStringList written;
     QMap<QString, QString> failed; // display name -> message
+    // Of the failed, those with a body that could not be written (a full disk), not missing one.
+    QStringList unwritten;
 };
 // Writes the keyring bodies of the entries into the folder (made when missing), one 0600 file
 // each, named like temporary key files.

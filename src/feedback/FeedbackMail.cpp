@@ -6,6 +6,8 @@
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/Defaults.h"
+#include "platform/SystemErrorText.h"
+#include "platform/UnreadableFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -234,9 +236,16 @@ Draft loadDraft(Kind kind, const QString &folder, const QHash<QString, QString> 
     Draft draft;
     draft.title = titles.value(rawValue(kind));
     QFile file(QDir(folder).filePath(rawValue(kind) + QStringLiteral(".rtfd")));
-    if (file.open(QIODevice::ReadOnly) && file.size() <= largestDraftFile)
-        if (auto body = decodeBody(file.readAll()))
-            draft.body = *body;
+    if (file.open(QIODevice::ReadOnly)) {
+        if (file.size() <= largestDraftFile)
+            if (auto body = decodeBody(file.readAll()))
+                draft.body = *body;
+    } else if (file.exists()) {
+        // There but not readable: neither written over (AtomicFile) nor removed (saveDraft), and
+        // the window names it.
+        UnreadableFiles::instance().note(QCoreApplication::translate("FeedbackMail", "문의 초안"), file.fileName(),
+                                         SystemErrorText::describe(file));
+    }
     return draft;
 }
 
@@ -253,7 +262,8 @@ void saveDraft(const Draft &draft, Kind kind, const QString &folder, Defaults &d
     const QString path = QDir(folder).filePath(rawValue(kind) + QStringLiteral(".rtfd"));
     if (draft.isEmpty()) {
         titles.remove(rawValue(kind));
-        QFile::remove(path);
+        if (!UnreadableFiles::instance().contains(path))
+            QFile::remove(path);
     } else {
         titles.insert(rawValue(kind), draft.title);
         std::unique_ptr<FeedbackDocument> copy = draft.body.mutableCopy();

@@ -9,7 +9,9 @@
 #include "platform/JsonReader.h"
 #include "platform/SafePath.h"
 #include "platform/SystemErrorText.h"
+#include "platform/UnreadableFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -38,11 +40,15 @@ std::optional<QByteArray> readHistoryFile(const QString &path) {
     QFile file(path);
     if (!file.exists())
         return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        // Not an empty history: nothing rewrites or appends to it, and the window names it.
+        UnreadableFiles::instance().note(QCoreApplication::translate("BuildHistoryStore", "빌드 히스토리"), path,
+                                         SystemErrorText::describe(file));
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    }
     return bytes;
 }
 
@@ -411,8 +417,14 @@ QString startedLogsFile(const QString &historyFolder) {
 // is the safe side).
 QList<StartedLog> readStartedLogs(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        // There but not readable: its logs stay, the list is never written over, and the window
+        // names it.
+        if (file.exists())
+            UnreadableFiles::instance().note(QCoreApplication::translate("BuildHistoryStore", "빌드 로그 목록"), path,
+                                             SystemErrorText::describe(file));
         return {};
+    }
     // A build a line, a handful at a time: far under this.
     const QJsonArray entries = QJsonDocument::fromJson(file.read(1 << 20)).array();
     QList<StartedLog> logs;

@@ -4,7 +4,7 @@
 #include "platform/CancellationToken.h"
 #include "platform/FileDigest.h"
 #include "platform/OffThreadTask.h"
-#include "platform/SystemErrorText.h"
+#include "platform/StagedFile.h"
 #include "platform/WebRequest.h"
 
 #include <QCoreApplication>
@@ -105,41 +105,28 @@ QCoro::Task<QString> download(QUrl url, QString folder, QString jdkHome, Progres
                                   .arg(digest.isEmpty() ? QStringLiteral("?") : digest, options.expectedSHA256));
     }
     // The part file sits beside the target, so the last step is a rename on one volume.
-    const QString part = folder + QStringLiteral("/.") + QLatin1String(managedJarName) + QLatin1Char('.') + uuidText() +
-                         QStringLiteral(".part");
-    if (!QFile::rename(landing, part)) {
-        removeQuietly(landing);
-        throw DovenrikError(QCoreApplication::translate("Bundletool", "받은 파일을 도구 폴더로 옮기지 못했습니다: %1").arg(part));
-    }
-    const auto abandon = [&] {
-        removeQuietly(part);
-        removeQuietly(landing);
-    };
-    if (cancellation && cancellation->isCancelled()) {
-        abandon();
+    std::optional<StagedFile> staged = StagedFile::beside(target);
+    const bool moved = staged && staged->copyFrom(landing);
+    removeQuietly(landing);
+    if (!moved)
+        throw DovenrikError(QCoreApplication::translate("Bundletool", "받은 파일을 도구 폴더로 옮기지 못했습니다: %1").arg(folder));
+    const QString part = staged->path();
+    if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    }
     auto trying = runOffThread([part, jdkHome] { return runVersion(part, jdkHome); });
     const Outcome<QString> trial = co_await trying;
-    if (!trial) {
-        abandon();
+    if (!trial)
         throw BundletoolError(BundletoolError::Kind::verificationFailed, cut(trial.errorText()));
-    }
-    if (!reportsVersion(*trial, QLatin1String(version))) {
-        abandon();
+    if (!reportsVersion(*trial, QLatin1String(version)))
         throw BundletoolError(BundletoolError::Kind::verificationFailed,
                               QCoreApplication::translate("Bundletool", "출력: ") + cut(TextRules::trimmed(*trial)));
-    }
-    if (cancellation && cancellation->isCancelled()) {
-        abandon();
+    if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    }
     // One rename replaces the older jar: a reader sees the old file or the new one, never half.
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
-        const QString reason = SystemErrorText::describe(errno);
-        abandon();
+    // Whatever stops short of it takes the part file away with it.
+    QString reason;
+    if (!staged->commit(&reason))
         throw BundletoolError(BundletoolError::Kind::downloadFailed, reason);
-    }
     co_return target;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/OffThreadTask.h"
 #include "platform/OutputFolderCleanup.h"
 #include "platform/SafePath.h"
-#include "platform/SystemErrorText.h"
+#include "platform/StagedFile.h"
 #include "provisioning/IPASigningStore.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -48,18 +47,9 @@ void makeFolder(const QString &path) {
 // name of its own and renamed over an IPA of the same name, so a failed copy keeps the old one.
 QString copyIPA(const QString &exported, const QString &outputFolder, const QString &fileName) {
     const QString destination = QDir(outputFolder).filePath(fileName);
-    const QString partial = QDir(outputFolder).filePath(QStringLiteral(".") + fileName + QLatin1Char('.') +
-                                                        QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                                                        QStringLiteral(".partial"));
-    if (!QFile::copy(exported, partial)) {
-        QFile::remove(partial);
-        throw DovenrikError(tr("IPA 를 복사하지 못했습니다: %1").arg(destination));
-    }
-    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(destination).constData()) != 0) {
-        const QString reason = SystemErrorText::describe(errno);
-        QFile::remove(partial);
+    QString reason;
+    if (!StagedFile::copyReplacing(exported, destination, &reason))
         throw DovenrikError(tr("IPA 를 복사하지 못했습니다: %1 (%2)").arg(destination, reason));
-    }
     return destination;
 }
 

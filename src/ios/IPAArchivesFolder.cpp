@@ -5,6 +5,7 @@
 #include "platform/ForcedRemoval.h"
 #include "platform/OutsideFile.h"
 #include "platform/PropertyList.h"
+#include "platform/StagedFile.h"
 #include "platform/SystemErrorText.h"
 #include "provisioning/IPASigningStore.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -29,29 +29,6 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
 QString systemError(int error) { return SystemErrorText::describe(error); }
-
-// Renames only when nothing is at the destination: an archive already kept there is never
-// replaced, however the two builds interleave.
-int renameNoReplace(const QString &from, const QString &to) {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-#if defined(__APPLE__)
-    return ::renamex_np(source.constData(), target.constData(), RENAME_EXCL);
-#else
-#if defined(__linux__)
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return -1;
-#endif
-    struct stat info {};
-    if (::lstat(target.constData(), &info) == 0) {
-        errno = EEXIST;
-        return -1;
-    }
-    return ::rename(source.constData(), target.constData());
-#endif
-}
 
 // A copy of a folder tree with its links kept as links, for a move across file systems.
 bool copyTree(const QString &from, const QString &to, QString *error) {
@@ -132,38 +109,33 @@ std::optional<QString> storeArchive(const QString &archivePath, const QString &n
         return base + QLatin1Char(' ') + stamp + (n > 1 ? QLatin1Char(' ') + QString::number(n) : QString()) +
                QStringLiteral(".xcarchive");
     };
-    QString copied; // a copy made for a move across file systems, ours to remove on failure
+    // A copy made for a move across file systems, under a name of our own beside the target:
+    // it goes unless renamed into place. Renamed only when nothing is at the destination: an
+    // archive already kept there is never replaced, however the two builds interleave.
+    std::optional<StagedFile> copied;
     for (int n = 1; n <= 9999; ++n) {
         const QString candidate = dayFolder.filePath(candidateName(n));
         if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink())
             continue;
-        const QString from = copied.isEmpty() ? archivePath : copied;
-        if (renameNoReplace(from, candidate) == 0) {
-            if (!copied.isEmpty())
+        const int moved =
+            copied ? copied->commitWithoutReplacing(candidate) : StagedFile::renameWithoutReplacing(archivePath, candidate);
+        if (moved == 0) {
+            if (copied)
                 ForcedRemoval::forceRemoveItem(archivePath);
             log(tr("복사: %1").arg(candidate));
             return candidate;
         }
         if (errno == EEXIST || errno == ENOTEMPTY)
             continue; // taken meanwhile: the next number
-        if (errno != EXDEV || !copied.isEmpty()) {
-            const QString reason = systemError(errno);
-            if (!copied.isEmpty())
-                ForcedRemoval::forceRemoveItem(copied);
-            return fail(reason);
-        }
-        // Another file system: copy under a name of our own beside the target, then rename that.
-        copied = dayFolder.filePath(QStringLiteral(".") + base + QStringLiteral(".partial-") +
-                                    QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".xcarchive"));
+        if (errno != EXDEV || copied)
+            return fail(systemError(errno));
+        // Another file system: copy beside the target, then rename that.
         QString error;
-        if (!copyTree(archivePath, copied, &error)) {
-            ForcedRemoval::forceRemoveItem(copied);
+        copied = StagedFile::beside(dayFolder.filePath(base + QStringLiteral(".xcarchive")), &error);
+        if (!copied || !copyTree(archivePath, copied->path(), &error))
             return fail(error);
-        }
         --n; // try the same name again with the copy
     }
-    if (!copied.isEmpty())
-        ForcedRemoval::forceRemoveItem(copied);
     return fail(tr("같은 시각의 아카이브 이름을 모두 썼습니다: %1").arg(candidateName(9999)));
 }
 

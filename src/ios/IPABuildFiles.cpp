@@ -1,13 +1,12 @@
 #include "ios/IPAArchiveExporter.h"
 
 #include "platform/ForcedRemoval.h"
-#include "platform/SystemErrorText.h"
+#include "platform/StagedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -85,9 +84,13 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
         co_return std::nullopt;
     }
     // Written under a name of its own and renamed over the old zip: a failed run keeps it.
-    const QString partial = ipa.absoluteDir().filePath(QStringLiteral(".") + QFileInfo(zip).fileName() + QLatin1Char('.') +
-                                                       QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                                                       QStringLiteral(".partial"));
+    QString reason;
+    std::optional<StagedFile> staged = StagedFile::beside(zip, &reason);
+    if (!staged) {
+        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(reason));
+        co_return std::nullopt;
+    }
+    const QString partial = staged->path();
     AppStoreUploader::ToolCall call;
     call.executable = dittoPath;
     call.arguments = {QStringLiteral("-c"), QStringLiteral("-k"), QStringLiteral("--keepParent"), symbols, partial};
@@ -104,13 +107,13 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
         failure = DovenrikError::describe(error);
     }
     if (!cancelled && !failure && ran.status == 0 && QFileInfo::exists(partial)) {
-        if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(zip).constData()) == 0) {
+        if (staged->commit(&reason)) {
             handOver.log(tr("복사: %1").arg(zip));
             co_return zip;
         }
-        failure = SystemErrorText::describe(errno);
+        failure = reason;
     }
-    QFile::remove(partial);
+    staged->discard();
     if (cancelled)
         throw CancellationError();
     handOver.log(tr("⚠️ dSYM 압축 실패: %1")

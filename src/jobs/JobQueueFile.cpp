@@ -8,7 +8,10 @@
 #include "platform/JsonReader.h"
 #include "platform/OffThreadTask.h"
 #include "platform/SafePath.h"
+#include "platform/SystemErrorText.h"
+#include "platform/UnreadableFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +66,13 @@ QList<JobQueueFile::PersistedJob> JobQueueFile::persistedJobs(const QList<IPAJob
 
 QList<JobQueueFile::PersistedJob> JobQueueFile::read(const QString &path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        // There but not readable: never written over (AtomicFile), and the window names it.
+        if (file.exists())
+            UnreadableFiles::instance().note(QCoreApplication::translate("JobQueueFile", "작업 목록"), path,
+                                             SystemErrorText::describe(file));
+        return {};
+    }
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
     if (!doc.isArray()) return {};
     QList<PersistedJob> out;

@@ -7,6 +7,8 @@
 #include "platform/GuiThread.h"
 #include "platform/IsoDate.h"
 #include "platform/ResultGuard.h"
+#include "platform/SystemErrorText.h"
+#include "platform/UnreadableFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,7 +63,13 @@ void NewsStore::loadCache() {
     if (!m_cachePath)
         return;
     QFile file(*m_cachePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumCacheSize)
+    if (!file.open(QIODevice::ReadOnly)) {
+        // There but not readable: never written over (AtomicFile), and the window names it.
+        if (file.exists())
+            UnreadableFiles::instance().note(tr("소식"), *m_cachePath, SystemErrorText::describe(file));
+        return;
+    }
+    if (file.size() > maximumCacheSize)
         return;
     try {
         m_feed = NewsFeed::decode(file.readAll());

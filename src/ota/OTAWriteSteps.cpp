@@ -1,9 +1,8 @@
 #include "ota/OTAWriteSteps.h"
 
 #include "ota/OTADistribution.h"
-#include "platform/AtomicFile.h"
 #include "platform/QRCodeRenderer.h"
-#include "platform/SystemErrorText.h"
+#include "platform/StagedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,15 +11,9 @@
 #include <QHash>
 #include <QThread>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 namespace OTAWriteSteps {
 
@@ -92,50 +85,12 @@ std::optional<QByteArray> renderQR(bool wanted, const QString &content, std::opt
     return std::nullopt;
 }
 
-namespace {
-
-// Writes bytes in full under path and flushes them to disk; a file or a link already there is
-// replaced, never written through.
-bool writeStaged(const QString &path, const QByteArray &bytes, QString *error) {
-    const QByteArray name = QFile::encodeName(path);
-    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
-        *error = SystemErrorText::describe(errno);
-        return false;
-    }
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        *error = SystemErrorText::describe(errno);
-        return false;
-    }
-    bool written = AtomicFile::writeAll(fd, bytes, error);
-    if (written && ::fsync(fd) != 0) {
-        *error = SystemErrorText::describe(errno);
-        written = false;
-    }
-    if (::close(fd) != 0 && written) {
-        *error = SystemErrorText::describe(errno);
-        written = false;
-    }
-    if (!written) ::unlink(name.constData());
-    return written;
-}
-
-} // namespace
-
 void writeFiles(const QList<QPair<QString, QByteArray>> &files) {
     // Every file is first written in full beside its target; only then do renames put the new
-    // set in place. A failure on the way leaves the old set as it was, manifest included.
-    // The staged copies take short names of their own, one layer deep: a name made from the
-    // target's (and another temporary name around it) passed the file system's 255 bytes for a
-    // long but valid artifact name. The writer holds the folder, so the names are its own.
-    struct Staged {
-        QString temporary;
-        QString target;
-    };
-    QList<Staged> staged;
-    const auto fail = [&](const QString &path, const QString &reason) {
-        for (const Staged &file : staged)
-            QFile::remove(file.temporary);
+    // set in place. A failure on the way leaves the old set as it was, manifest included, and
+    // takes the files staged so far away with it.
+    std::vector<StagedFile> staged;
+    const auto fail = [](const QString &path, const QString &reason) {
         throw OTADistribution::OTAFileError(
             QCoreApplication::translate("OTADistribution", "파일을 쓰지 못했습니다: %1 (%2)").arg(path, reason));
     };
@@ -143,20 +98,16 @@ void writeFiles(const QList<QPair<QString, QByteArray>> &files) {
         const QFileInfo target(path);
         if (target.isDir())
             fail(path, QCoreApplication::translate("OTADistribution", "같은 이름의 폴더가 있습니다"));
-        const QString temporary =
-            target.absoluteDir().filePath(QStringLiteral(".dovenrik-ota-%1.part").arg(staged.size()));
         QString reason;
-        if (!writeStaged(temporary, bytes, &reason))
+        std::optional<StagedFile> file = StagedFile::beside(target.absoluteFilePath(), &reason);
+        if (!file || !file->write(bytes, &reason))
             fail(path, reason);
-        staged.append({temporary, target.absoluteFilePath()});
+        staged.push_back(std::move(*file));
     }
-    while (!staged.isEmpty()) {
-        const Staged file = staged.takeFirst();
-        if (::rename(QFile::encodeName(file.temporary).constData(), QFile::encodeName(file.target).constData()) != 0) {
-            const QString reason = SystemErrorText::describe(errno);
-            QFile::remove(file.temporary);
-            fail(file.target, reason);
-        }
+    for (StagedFile &file : staged) {
+        QString reason;
+        if (!file.commit(&reason))
+            fail(file.target(), reason);
     }
 }
 

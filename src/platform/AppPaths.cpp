@@ -176,6 +176,12 @@ QStringList sweepLeftoverTemporaryFolders(const QString &folder) {
     return removed;
 }
 
+bool isPrivateFolder(const QString &path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
 QString expandTilde(const QString &path) {
     if (path == QLatin1String("~"))
         return QDir::homePath();

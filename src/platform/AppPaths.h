@@ -39,6 +39,9 @@ bool processRuns(QStringView tag);
 
 // Creates the folder (and parents) and restricts it to the user. False on failure.
 bool makePrivateFolder(const QString &path);
+// Whether path is a folder (not a link to one) of this user's that nobody else may enter or
+// write to: one whose records may decide what the program ends or removes.
+bool isPrivateFolder(const QString &path);
 
 // "~" or "~/…" becomes the home folder, as a shell would expand a pasted path; anything else
 // (including "~user") is returned unchanged.

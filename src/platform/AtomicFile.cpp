@@ -138,7 +138,14 @@ bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::op
     removeLeftTemporaries(folder, name);
     const QByteArray target = QFile::encodeName(name);
     struct stat old {};
-    if (!mode && ::fstatat(folder, target.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
+    const bool replacesFile = ::fstatat(folder, target.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+    // A file this process cannot read is not one it may lose (another user's, after a run under
+    // sudo): it stays as it is.
+    if (replacesFile && ::faccessat(folder, target.constData(), R_OK, AT_EACCESS) != 0) {
+        if (error) *error = SystemErrorText::describe(errno);
+        return false;
+    }
+    if (!mode && replacesFile)
         mode = old.st_mode & 0777;
     const QByteArray temporary = QFile::encodeName(temporaryName(name));
     // Owner-only until its mode is set: what the old file kept from others never shows meanwhile.

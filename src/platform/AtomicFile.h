@@ -27,7 +27,8 @@ bool write(const QString &path, const QByteArray &bytes, QString *error = nullpt
 // whatever stands at name, a link too, is replaced and never written through. mode: of the new
 // file; none keeps that of the regular file it replaces, or the default for a new one. The
 // folder descriptor stays the caller's. Each write first removes the temporaries of its name that
-// a writer killed in mid-write left, never one still written.
+// a writer killed in mid-write left, never one still written. A file this process cannot read is
+// never replaced.
 bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::optional<mode_t> mode,
                QString *error = nullptr);
 

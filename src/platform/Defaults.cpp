@@ -4,6 +4,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/JsonReader.h"
 #include "platform/GuiThread.h"
+#include "platform/SystemErrorText.h"
+#include "platform/UnreadableFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,7 +32,11 @@ Defaults::~Defaults() {
     if (!flush()) save(Write::Now);
 }
 
-bool Defaults::flush() { return m_writer.flush(); }
+bool Defaults::flush() {
+    // Nothing goes to a file that could not be read: what changed behind stays unsaved.
+    if (isUnreadable()) return m_failed.isEmpty();
+    return m_writer.flush();
+}
 
 QString Defaults::standardFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/defaults.json");
@@ -50,14 +56,26 @@ Defaults &Defaults::standard() {
 void Defaults::load() {
     m_values = {};
     m_written.clear();
+    m_unreadableReason.clear();
     QFile file(m_filePath);
     if (!file.exists())
         return;
+    // A file that is there but cannot be read is not an empty one: the settings work from memory
+    // and never write over it (save), and the window says so.
+    const auto unreadable = [&] {
+        m_unreadableReason = SystemErrorText::describe(file);
+        qCWarning(lcDefaults) << "cannot read settings" << m_filePath << m_unreadableReason;
+        UnreadableFiles::instance().note(tr("설정"), m_filePath, m_unreadableReason);
+    };
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcDefaults) << "cannot read settings" << m_filePath << file.errorString();
+        unreadable();
         return;
     }
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        unreadable();
+        return;
+    }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -98,9 +116,21 @@ QByteArray Defaults::fileText() {
 }
 
 bool Defaults::save(Write when) {
+    if (isUnreadable()) {
+        // The file the program could not read stays as it was found: a change written at once is
+        // refused, one written behind stays the settings' and unsaved.
+        m_writeError = tr("설정 파일을 읽을 수 없습니다: %1").arg(m_unreadableReason);
+        if (when == Write::Now) return false;
+        if (m_failed != m_behind) {
+            m_failed = m_behind;
+            emit unsavedChanged();
+        }
+        return true;
+    }
     QByteArray bytes = fileText();
     if (when == Write::Now) {
-        if (!m_writer.writeNow(m_filePath, bytes)) return false;
+        if (!m_writer.writeNow(m_filePath, bytes, &m_writeError)) return false;
+        m_writeError.clear();
         // The file holds every value now, those written behind too.
         saved();
         return true;
@@ -180,6 +210,40 @@ bool Defaults::setValue(const QString &key, const QJsonValue &value, Write when)
     return true;
 }
 
+bool Defaults::setValues(const QJsonObject &changes) {
+    DOVENRIK_ASSERT_GUI_THREAD();
+    // What each changed key held, to take the whole change back when it cannot be written.
+    QHash<QString, std::optional<QJsonValue>> before;
+    for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
+        const QString &key = it.key();
+        const QJsonValue value = it.value();
+        const bool removing = value.isNull() || value.isUndefined();
+        if (removing ? !m_values.contains(key) : m_values.contains(key) && m_values.value(key) == value)
+            continue;
+        before.insert(key, m_values.contains(key) ? std::optional<QJsonValue>(m_values.value(key)) : std::nullopt);
+        if (removing)
+            m_values.remove(key);
+        else
+            m_values.insert(key, value);
+        m_written.remove(key);
+    }
+    if (before.isEmpty())
+        return true;
+    if (!save(Write::Now)) {
+        for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+            if (it.value())
+                m_values.insert(it.key(), *it.value());
+            else
+                m_values.remove(it.key());
+            m_written.remove(it.key());
+        }
+        return false;
+    }
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        emit changed(it.key());
+    return true;
+}
+
 bool Defaults::setStringList(const QString &key, const QStringList &value, Write when) {
     return setValue(key, QJsonArray::fromStringList(value), when);
 }
@@ -213,11 +277,13 @@ std::optional<QJsonValue> Defaults::jsonText(const QString &key) const {
     return doc.array().first();
 }
 
-bool Defaults::setJsonText(const QString &key, const QJsonValue &value) {
+QString Defaults::jsonTextOf(const QJsonValue &value) {
     QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     text = text.mid(1, text.size() - 2); // strip the wrapping array
-    return setString(key, QString::fromUtf8(text));
+    return QString::fromUtf8(text);
 }
+
+bool Defaults::setJsonText(const QString &key, const QJsonValue &value) { return setString(key, jsonTextOf(value)); }
 
 std::optional<QByteArray> Defaults::data(const QString &key) const {
     const QJsonValue v = m_values.value(key);
@@ -233,9 +299,11 @@ std::optional<QByteArray> Defaults::data(const QString &key) const {
     return *decoded;
 }
 
-bool Defaults::setData(const QString &key, const QByteArray &bytes, Write when) {
-    return setValue(key, QJsonObject{{QStringLiteral("$data"), QString::fromLatin1(bytes.toBase64())}}, when);
+QJsonValue Defaults::dataValue(const QByteArray &bytes) {
+    return QJsonObject{{QStringLiteral("$data"), QString::fromLatin1(bytes.toBase64())}};
 }
+
+bool Defaults::setData(const QString &key, const QByteArray &bytes, Write when) { return setValue(key, dataValue(bytes), when); }
 
 namespace {
 

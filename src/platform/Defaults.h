@@ -55,7 +55,7 @@ public:
 
     // Each change is written to the file at once. When that fails (a full disk), the change is
     // taken back, the file keeps what it held and the call returns false: the store never holds
-    // a value the next start would not read.
+    // a value the next start would not read. writeError() then says why.
     bool setValue(const QString &key, const QJsonValue &value, Write when = Write::Now);
     bool setString(const QString &key, const QString &value, Write when = Write::Now) { return setValue(key, value, when); }
     bool setNumber(const QString &key, double value, Write when = Write::Now) { return setValue(key, value, when); }
@@ -63,14 +63,30 @@ public:
     bool setBoolean(const QString &key, bool value, Write when = Write::Now) { return setValue(key, value, when); }
     bool setStringList(const QString &key, const QStringList &value, Write when = Write::Now);
     bool remove(const QString &key, Write when = Write::Now);
+    // Several changes in one write, at once: every one of them lands or none does (each key then
+    // keeps its value). A null value removes its key.
+    bool setValues(const QJsonObject &changes);
+
+    // Why the last change written at once did not land, in the system's words ("디스크 공간이
+    // 부족합니다"), or that the settings file could not be read.
+    const QString &writeError() const { return m_writeError; }
+    // The file is there but could not be read (another user's, after a run under sudo): it is
+    // kept as it is and never written; the settings work from memory, every change written at
+    // once is refused and every change written behind stays unsaved. unreadableReason: why.
+    bool isUnreadable() const { return !m_unreadableReason.isEmpty(); }
+    const QString &unreadableReason() const { return m_unreadableReason; }
 
     // Structured values are stored as JSON text, as the settings they replace were.
     std::optional<QJsonValue> jsonText(const QString &key) const;
     bool setJsonText(const QString &key, const QJsonValue &value);
+    // The text setJsonText stores for value, for a change made with others (setValues).
+    static QString jsonTextOf(const QJsonValue &value);
 
     // Bytes, kept apart from text: a stored string is not data. Stored as {"$data": Base64}.
     std::optional<QByteArray> data(const QString &key) const;
     bool setData(const QString &key, const QByteArray &bytes, Write when = Write::Now);
+    // The value setData stores for bytes, for a change made with others (setValues).
+    static QJsonValue dataValue(const QByteArray &bytes);
 
     // Call when a stored value cannot be decoded: its raw form is kept under key + ".unreadable"
     // before anything overwrites it, so a newer program's data is never lost to an older one. As
@@ -110,6 +126,8 @@ private:
     // failed.
     QSet<QString> m_behind;
     QSet<QString> m_failed;
+    QString m_writeError;
+    QString m_unreadableReason;
     void writtenBehind(bool allWritten);
     void saved();
     // Last: destroyed first, it waits for the writes under way. It numbers every version of the

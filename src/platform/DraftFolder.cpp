@@ -1,5 +1,9 @@
 #include "platform/DraftFolder.h"
 
+#include "platform/SystemErrorText.h"
+#include "platform/UnreadableFiles.h"
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -28,9 +32,20 @@ bool isHashedName(const QString &name) {
     return true;
 }
 
-std::optional<QByteArray> readCapped(const QString &path) {
+struct DraftFolderTexts {
+    Q_DECLARE_TR_FUNCTIONS(DraftFolder)
+};
+
+// A draft's file there but not readable stays as it is (the writer never replaces what it cannot
+// read), and the window names it (named).
+std::optional<QByteArray> readCapped(const QString &path, bool named = true) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestDraftFile) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (named && file.exists())
+            UnreadableFiles::instance().note(DraftFolderTexts::tr("초안"), path, SystemErrorText::describe(file));
+        return std::nullopt;
+    }
+    if (file.size() > largestDraftFile) return std::nullopt;
     return file.readAll();
 }
 
@@ -78,7 +93,7 @@ QList<QByteArray> DraftFolder::keptAside() const {
     const QRegularExpression copy(QStringLiteral("\\.json\\.unreadable(-[0-9]+)?\\z"));
     for (const QString &name : folder.entryList(QDir::Files)) {
         if (!copy.match(name).hasMatch()) continue;
-        if (std::optional<QByteArray> bytes = readCapped(folder.filePath(name))) kept << *bytes;
+        if (std::optional<QByteArray> bytes = readCapped(folder.filePath(name), false)) kept << *bytes;
     }
     return kept;
 }

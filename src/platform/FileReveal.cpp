@@ -59,6 +59,8 @@ QCoro::Task<void> FreedesktopFileReveal::openFolder(QString folder, QString path
         // started it.
         ProcessRunner::Options options;
         options.label = QStringLiteral("xdg-open");
+        // The file manager it starts, and whatever the user opens from there, are the user's.
+        options.handedToUser = true;
         options.timeout = std::chrono::seconds(30);
         options.captureStderr = true;
         // What the opener starts may keep its output open; the status is known before that closes.
@@ -68,9 +70,10 @@ QCoro::Task<void> FreedesktopFileReveal::openFolder(QString folder, QString path
             auto running = ProcessRunner::runInBackground(m_opener, arguments, options, {},
                                                           std::make_shared<ProcessRunner::RunControl>());
             const ProcessRunner::Result result = co_await std::move(running);
-            opened = result.status == 0 && !result.signal;
+            // Still running at the limit: it stays in front with the folder it opened.
+            opened = result.leftRunning || (result.status == 0 && !result.signal);
         } catch (...) {
-            // It could not start, or it hung: nothing showed the folder.
+            // It could not start: nothing showed the folder.
         }
     }
     if (guard.stillCurrent() && !opened) emit revealFailed(path);

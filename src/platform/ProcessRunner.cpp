@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstring>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -333,6 +334,7 @@ public:
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
     void reset() {
         if (m_fd >= 0)
             ::close(m_fd);
@@ -343,9 +345,11 @@ private:
     int m_fd = -1;
 };
 
-std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QString>> &given) {
-    // Every tool carries this program run's token, whatever environment it is given, so that
-    // what it leaves after a kill can be told from everything else at the next start.
+// The tool's environment. Every tool that does the program's own work carries this program
+// run's token as its last entry, whatever environment it is given, so that what it leaves
+// after a kill can be told from everything else at the next start; what is handed to the user
+// carries none, not even one the program itself inherited.
+std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QString>> &given, bool ownWork) {
     const QString token = QString::fromLatin1(ToolSessions::tokenVariable);
     std::vector<QByteArray> block;
     if (given) {
@@ -360,7 +364,8 @@ std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QStri
         for (const QString &entry : env.toStringList())
             block.push_back(entry.toUtf8());
     }
-    block.push_back(ToolSessions::environmentEntry());
+    if (ownWork)
+        block.push_back(ToolSessions::environmentEntry());
     return block;
 }
 
@@ -398,7 +403,43 @@ struct ChildSetup {
     pid_t parent = 0;
     int descriptorLimit = 0;
     int errorPipe = -1; // the child writes its errno here when it cannot exec
+    char *sessionEntry = nullptr; // the run's token, which the child completes with its session
+    bool diesWithProgram = true;  // false for what is handed to the user
 };
+
+// A run handed to the user that outlived its time limit: nothing signals it from here on, its
+// pipes are read until it closes them (so a write of its own never meets a closed pipe) and it
+// is reaped when it ends, on a thread of its own, whatever the program does meanwhile.
+void handOver(pid_t pid, int outFd, int errFd, RunControl &control) {
+    control.markExited();
+    std::thread([pid, outFd, errFd] {
+        std::vector<char> sink(4096);
+        pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+        int open = 2;
+        while (open > 0) {
+            if (::poll(fds, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            for (pollfd &fd : fds) {
+                if (fd.fd < 0 || !(fd.revents & (POLLIN | POLLHUP | POLLERR)))
+                    continue;
+                const ssize_t n = ::read(fd.fd, sink.data(), sink.size());
+                if (n > 0 || (n < 0 && errno == EINTR))
+                    continue;
+                ::close(fd.fd);
+                fd.fd = -1;
+                --open;
+            }
+        }
+        for (const pollfd &fd : fds)
+            if (fd.fd >= 0)
+                ::close(fd.fd);
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
 
 int descriptorLimit() {
     struct rlimit limit {};
@@ -434,15 +475,19 @@ void closeDescriptorsExcept(int keep, int limit) {
     // controlling terminal, so no tool can stop on a read from it or prompt on it.
     if (::setsid() < 0)
         fail();
+    if (setup.sessionEntry)
+        ToolSessions::markSession(setup.sessionEntry);
 #if defined(__linux__)
     // Dies with the program: a kill -9 of the program leaves no tool running on, holding a key
     // folder the next start-up sweeps. The signal follows the thread that forked, which is the
     // run's own and lives until the child is reaped. A program already gone before this line
-    // has left the child to another parent.
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
-        fail();
-    if (::getppid() != setup.parent)
-        ::_exit(127);
+    // has left the child to another parent. What is handed to the user outlives the program.
+    if (setup.diesWithProgram) {
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+            fail();
+        if (::getppid() != setup.parent)
+            ::_exit(127);
+    }
 #endif
     // Default dispositions for the signals the program ignores or handles (ignored ones would
     // stay ignored across exec), and nothing blocked.
@@ -547,7 +592,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     for (QByteArray &a : argBytes)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::vector<QByteArray> envBytes = environmentBlock(options.environment);
+    std::vector<QByteArray> envBytes = environmentBlock(options.environment, !options.handedToUser);
     std::vector<char *> envp;
     for (QByteArray &e : envBytes)
         envp.push_back(e.data());
@@ -565,6 +610,9 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     setup.workingDirectory = options.workingDirectory ? workingDirectory.constData() : nullptr;
     setup.parent = ::getpid();
     setup.descriptorLimit = descriptorLimit();
+    // Written into by the child only: after the fork the bytes are its own copy.
+    setup.sessionEntry = options.handedToUser ? nullptr : envBytes.back().data();
+    setup.diesWithProgram = !options.handedToUser;
 
     // Until the tool is reaped: a clean exit meanwhile keeps the record of this run's token, so
     // the next start ends what the tool leaves.
@@ -593,6 +641,7 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     std::optional<Clock::time_point> pipeDeadline;
     bool pipesTimedOut = false;
     bool timedOut = false;
+    bool leftRunning = false;
     std::vector<char> chunk(readSize);
 
     auto checkExit = [&] {
@@ -630,6 +679,12 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
             break;
         }
         if (options.timeout && !timedOut && Clock::now() - started >= *options.timeout) {
+            if (options.handedToUser) {
+                // An opener that stays in front with what it opened (a file manager started in
+                // the foreground) is the user's now: it is left running, never ended.
+                leftRunning = true;
+                break;
+            }
             timedOut = true;
             control->cancel();
         }
@@ -670,6 +725,14 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
 
     out.finish();
     err.finish();
+    if (leftRunning) {
+        if (holder)
+            holder(nullptr);
+        handOver(pid, outRead.release(), errRead.release(), *control);
+        Result result;
+        result.leftRunning = true;
+        return result;
+    }
     if (pipesTimedOut)
         log(!options.pipeTimeoutNotice.isEmpty()
                 ? options.pipeTimeoutNotice
@@ -725,11 +788,8 @@ bool startDetached(const QString &executable, const QStringList &arguments) {
 namespace {
 
 WorkQueue &runQueue() {
-    // Every run blocks one thread for the tool's whole life; workers of their own keep those
-    // waits off the threads that run the program's other background work. Never destroyed, so
-    // quitting never waits for a tool.
-    static WorkQueue *queue = new WorkQueue(QStringLiteral("processes"), 256);
-    return *queue;
+    // Every run blocks one thread for the tool's whole life: never one of the shared workers.
+    return WorkQueue::waiting();
 }
 
 } // namespace

@@ -68,6 +68,9 @@ struct Result {
     bool standardOutputCut = false;
     bool standardErrorCut = false;
     std::optional<int> signal{}; // the signal that ended the tool, none for a normal exit
+    // A run handed to the user (Options::handedToUser) still running at its time limit: left
+    // running as the user's, its status unknown.
+    bool leftRunning = false;
 };
 
 // Shared between the caller and the blocking run: lets a cancel reach the tool before, during
@@ -183,6 +186,10 @@ struct Options {
     // The folder the tool starts in; the program's own when none. A folder that is not there is
     // a launch failure.
     std::optional<QString> workingDirectory;
+    // What the tool opens is the user's (a file manager, a browser, an editor): it runs without
+    // this program run's token, so that nothing it starts is ever ended as the run's leftovers,
+    // it outlives the program, and its time limit only stops the wait (Result::leftRunning).
+    bool handedToUser = false;
     // Where the tool's lines end and how its bytes decode, for the log and the captured texts.
     TextLines::StreamRules lines;
     // The batcher the tool's lines end up in, when they go to one: while it holds all it may,

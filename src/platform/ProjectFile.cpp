@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ProjectFile {
@@ -36,6 +37,11 @@ bool isStrictlyUnder(const QString &path, const QString &root) {
 }
 
 } // namespace
+
+QString readOnly(const QString &path) {
+    return ProjectFileTexts::tr("%1 읽기 전용 파일이라 바꾸지 않았습니다")
+        .arg(TextRules::withParticle(QFileInfo(path).fileName(), TextRules::Particle::topic));
+}
 
 QString leadsOutside(const QString &path) {
     return ProjectFileTexts::tr("%1 프로젝트 밖의 파일을 가리키는 링크입니다")
@@ -85,6 +91,15 @@ Result write(const QString &root, const QString &path, const QByteArray &bytes, 
             return code == ELOOP || code == ENOTDIR ? end(Result::outside, leadsOutside(path))
                                                     : end(Result::failed, SystemErrorText::describe(code));
         folder = next;
+    }
+    // A file the user made read-only is theirs to keep: refused as a file outside the project is,
+    // also where this process could replace it (its folder is writable, or it runs as root).
+    struct stat existing {};
+    const QByteArray encodedName = QFile::encodeName(name);
+    if (::fstatat(folder, encodedName.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode) &&
+        ((existing.st_mode & S_IWUSR) == 0 || ::faccessat(folder, encodedName.constData(), W_OK, AT_EACCESS) != 0)) {
+        ::close(folder);
+        return end(Result::readOnly, readOnly(path));
     }
     QString reason;
     const bool written = AtomicFile::replaceIn(folder, name, bytes, std::nullopt, &reason);

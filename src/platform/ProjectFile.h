@@ -13,6 +13,8 @@ enum class Result {
     written,
     // Refused: the path leads out of the project (a link, dangling or not), or lies outside it.
     outside,
+    // Refused: the file is read-only (no write permission for its owner, or for this process).
+    readOnly,
     failed,
 };
 
@@ -31,5 +33,7 @@ Result write(const QString &root, const QString &path, const QByteArray &bytes, 
 bool staysInside(const QString &path, const QString &root);
 // "README.md 는 프로젝트 밖의 파일을 가리키는 링크입니다".
 QString leadsOutside(const QString &path);
+// "build.gradle 은 읽기 전용 파일이라 바꾸지 않았습니다".
+QString readOnly(const QString &path);
 
 } // namespace ProjectFile

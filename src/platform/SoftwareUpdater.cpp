@@ -60,8 +60,8 @@ bool SoftwareUpdater::automaticallyChecksForUpdates() const {
     return m_defaults.boolean(automaticChecksKey, true);
 }
 
-void SoftwareUpdater::setAutomaticallyChecksForUpdates(bool on) {
-    m_defaults.setBoolean(automaticChecksKey, on);
+bool SoftwareUpdater::setAutomaticallyChecksForUpdates(bool on) {
+    return m_defaults.setBoolean(automaticChecksKey, on);
 }
 
 void SoftwareUpdater::setChecking(bool checking) {

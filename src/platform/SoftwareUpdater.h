@@ -52,7 +52,8 @@ public:
 
     bool canCheckForUpdates() const { return m_started && !m_checking; }
     bool automaticallyChecksForUpdates() const;
-    void setAutomaticallyChecksForUpdates(bool on);
+    // False when the settings could not keep the choice.
+    bool setAutomaticallyChecksForUpdates(bool on);
 
     // A user-started check; the result arrives through checkFinished.
     void checkForUpdates();

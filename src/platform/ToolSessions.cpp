@@ -1,6 +1,7 @@
 #include "platform/ToolSessions.h"
 
 #include "platform/AppPaths.h"
+#include "platform/OutsideFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,8 @@ namespace ToolSessions {
 namespace {
 
 constexpr qsizetype tokenLength = 32;
+// The most digits a session id takes, with the NUL that ends them.
+constexpr qsizetype sessionRoom = 21;
 
 bool isToken(const QByteArray &text) {
     return text.size() == tokenLength &&
@@ -112,12 +115,54 @@ QList<qint64> thisUsersProcesses() {
     return found;
 }
 
-// Kills every process carrying one of the entries. A leftover may start another between the
-// look and the kill, so the look is repeated until it finds nothing more (a few times at most).
-QList<qint64> killCarriers(const QList<QByteArray> &entries) {
-    QList<QByteArray> needles;
-    for (const QByteArray &entry : entries)
-        needles.append('\0' + entry + '\0');
+// The token a process's environment carries, and the session its tool opened when it says.
+struct Carried {
+    QByteArray token;
+    std::optional<qint64> session;
+};
+
+std::optional<Carried> carriedToken(const QByteArray &environment) {
+    const QByteArray key = '\0' + QByteArray(tokenVariable) + '=';
+    const QByteArray block = '\0' + environment;
+    const qsizetype at = block.indexOf(key);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype begin = at + key.size();
+    const qsizetype end = block.indexOf('\0', begin);
+    const QByteArray value = block.mid(begin, end < 0 ? -1 : end - begin);
+    Carried carried{value.left(tokenLength), std::nullopt};
+    if (!isToken(carried.token))
+        return std::nullopt;
+    // "<token>" from an earlier version, or "<token>." from a tool that could not say its session.
+    if (value.size() > tokenLength + 1 && value.at(tokenLength) == '.') {
+        bool ok = false;
+        const qint64 session = value.mid(tokenLength + 1).toLongLong(&ok);
+        if (ok && session > 0)
+            carried.session = session;
+    }
+    return carried;
+}
+
+// The session a process is in, from the kernel's record of it ("pid (name) state ppid pgrp
+// session …", the name being anything, brackets too); none when it is gone.
+std::optional<qint64> sessionOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    const QByteArray line = stat.read(4096);
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = line.mid(close + 1).simplified().split(' ');
+    bool ok = false;
+    const qint64 session = fields.value(3).toLongLong(&ok);
+    return ok ? std::optional<qint64>(session) : std::nullopt;
+}
+
+// Kills every process carrying one of the tokens and still in the session its tool opened. A
+// leftover may start another between the look and the kill, so the look is repeated until it
+// finds nothing more (a few times at most).
+QList<qint64> killCarriers(const QSet<QByteArray> &tokens) {
     QList<qint64> ended;
     QSet<qint64> signalled;
     for (int pass = 0; pass < 5; ++pass) {
@@ -125,10 +170,11 @@ QList<qint64> killCarriers(const QList<QByteArray> &entries) {
         for (const qint64 pid : thisUsersProcesses()) {
             if (signalled.contains(pid))
                 continue;
-            const QByteArray environment = '\0' + environmentOf(pid) + '\0';
-            const bool carries = std::any_of(needles.cbegin(), needles.cend(),
-                                             [&](const QByteArray &needle) { return environment.contains(needle); });
-            if (!carries)
+            const std::optional<Carried> carried = carriedToken(environmentOf(pid));
+            if (!carried || !tokens.contains(carried->token))
+                continue;
+            // Left the tool's session: a server started to outlive the run, or what one started.
+            if (carried->session && sessionOf(pid) != carried->session)
                 continue;
             ::kill(static_cast<pid_t>(pid), SIGKILL);
             signalled.insert(pid);
@@ -152,7 +198,23 @@ QString defaultFolder() {
     return QDir(runtime).filePath(QLatin1String(AppPaths::productName) + QStringLiteral("-sessions"));
 }
 
-QByteArray environmentEntry() { return entryFor(ownRecord().token); }
+QByteArray environmentEntry() {
+    QByteArray entry = entryFor(ownRecord().token) + '.';
+    entry.append(sessionRoom, '\0');
+    return entry;
+}
+
+void markSession(char *entry) noexcept {
+    // Past "DOVENRIK_TOOL_RUN=" (the name's NUL stands for the "="), the token and its dot.
+    char *at = entry + sizeof tokenVariable + tokenLength + 1;
+    char digits[sessionRoom];
+    int count = 0;
+    for (unsigned long id = static_cast<unsigned long>(::getpid()); id != 0 && count < sessionRoom - 1; id /= 10)
+        digits[count++] = static_cast<char>('0' + id % 10);
+    while (count > 0)
+        *at++ = digits[--count];
+    *at = '\0';
+}
 
 ActiveTool::ActiveTool() { ++ownRecord().activeTools; }
 
@@ -166,14 +228,12 @@ void releaseAtExit() {
 
 QList<qint64> endLeftovers(const QString &folder) {
     const QString base = folder.isEmpty() ? defaultFolder() : folder;
-    struct stat info {};
-    // Only a folder of this user's that nobody else may write to: its records decide what is killed.
-    if (::lstat(QFile::encodeName(base).constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+    // Its records decide what is killed.
+    if (!AppPaths::isPrivateFolder(base))
         return {};
     const QDir dir(base);
     QStringList over;
-    QList<QByteArray> entries;
+    QSet<QByteArray> tokens;
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (const std::optional<QString> program = legacyProgram(name)) {
             if (!AppPaths::processRuns(*program))
@@ -183,13 +243,13 @@ QList<qint64> endLeftovers(const QString &folder) {
         // A run of another instance, or this one, still goes on.
         if (!isProgramTag(name) || AppPaths::processRuns(name))
             continue;
-        QFile file(dir.filePath(name));
-        const QByteArray token = file.open(QIODevice::ReadOnly) ? file.read(tokenLength + 1) : QByteArray();
-        if (isToken(token))
-            entries.append(entryFor(token));
+        // Read only when a regular file, and never waited on: a FIFO there would hold the start.
+        const OutsideFile::Result record = OutsideFile::read(dir.filePath(name), tokenLength);
+        if (record.status == OutsideFile::Status::ok && isToken(record.bytes))
+            tokens.insert(record.bytes);
         over.append(dir.filePath(name));
     }
-    const QList<qint64> ended = entries.isEmpty() ? QList<qint64>() : killCarriers(entries);
+    const QList<qint64> ended = tokens.isEmpty() ? QList<qint64>() : killCarriers(tokens);
     // Removed once what they name has been ended: a sweep cut short tries again next time.
     for (const QString &path : std::as_const(over))
         QFile::remove(path);

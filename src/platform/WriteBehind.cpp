@@ -16,6 +16,9 @@
 #include <atomic>
 #include <mutex>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 Q_LOGGING_CATEGORY(lcWriteBehind, "dovenrik.writebehind")
 
 // The writes on their way, shared by the thread that makes them and the worker.
@@ -61,6 +64,10 @@ struct WriteBehind::Shared {
         if (bytes) {
             QDir().mkpath(QFileInfo(path).absolutePath());
             ok = AtomicFile::write(path, *bytes, error, permissions);
+        } else if (QFileInfo::exists(path) &&
+                   ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK, AT_EACCESS) != 0) {
+            // What cannot be read is not removed either, as it is not replaced (AtomicFile).
+            if (error) *error = SystemErrorText::describe(errno);
         } else {
             QFile file(path);
             ok = !file.exists() || file.remove();

@@ -5,6 +5,7 @@
 #include "platform/OutsideFile.h"
 #include "platform/ProvisioningProfileReader.h"
 #include "platform/SafePath.h"
+#include "platform/StagedFile.h"
 #include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
@@ -154,26 +155,17 @@ QStringList profileFiles(const QStringList &picked) {
 }
 
 void replaceItemSafely(const QString &destination, const QString &source) {
-    const QFileInfo target(destination);
-    const QString staged = target.absoluteDir().filePath(QStringLiteral(".") + target.fileName() + QLatin1Char('.') +
-                                                         QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                                                         QStringLiteral(".tmp"));
     // The profile the user chose: never a FIFO or a device, never past what a profile can be.
     const OutsideFile::Result input = OutsideFile::read(source, ProvisioningProfileReader::maximumProfileSize);
     if (input.status != OutsideFile::Status::ok)
         throw DovenrikError(OutsideFile::refusal(QFileInfo(source).fileName(), input.status,
                                                  ProvisioningProfileReader::maximumProfileSize));
-    const QByteArray bytes = input.bytes;
     QString error;
     // Written beside the destination and renamed over it: a reader sees the old file or the
-    // whole new one, never a part.
-    if (!AtomicFile::write(staged, bytes, &error))
+    // whole new one, never a part, and a kill leaves nothing the next start does not take away.
+    std::optional<StagedFile> staged = StagedFile::beside(destination, &error);
+    if (!staged || !staged->write(input.bytes, &error) || !staged->commit(&error))
         throw DovenrikError(error);
-    if (::rename(QFile::encodeName(staged).constData(), QFile::encodeName(destination).constData()) != 0) {
-        const QString reason = SystemErrorText::describe(errno);
-        QFile::remove(staged);
-        throw DovenrikError(reason);
-    }
 }
 
 QStringList profileFilesWithUUID(const QString &uuid, const QStringList &folders, const QString &securityPath) {

@@ -4,6 +4,8 @@
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
+#include "platform/SystemErrorText.h"
+#include "platform/UnreadableFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -195,7 +197,12 @@ ProvisioningActivityLog::ProvisioningActivityLog(std::optional<QString> filePath
     if (!file.exists()) return;
     // From here on anything that does not read whole is kept aside before it is overwritten.
     m_setAsideBeforeSave = true;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maximumFileSize) return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Not an empty log: never written over (AtomicFile), and the window names it.
+        UnreadableFiles::instance().note(tr("프로파일 활동 기록"), *m_filePath, SystemErrorText::describe(file));
+        return;
+    }
+    if (file.size() > maximumFileSize) return;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) return;

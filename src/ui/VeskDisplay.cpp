@@ -365,6 +365,8 @@ VeskNotice::VeskNotice(const QString &text, VeskTone tone, QWidget *parent) : QW
     VeskStyle::follow(this, [this] { restyle(); });
 }
 
+void VeskNotice::setText(const QString &text) { m_text->setText(text); }
+
 void VeskNotice::restyle() {
     m_iconCell->setContentsMargins(0, iconTopForBaseline(VeskFont::scaled(12.5), 15), 0, 0);
 }

@@ -30,6 +30,7 @@ public:
             QWidget *parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    const QString &text() const { return m_text; }
     // The tag's size and its drawing, for rows a delegate paints.
     static QSize sizeFor(const QString &text);
     static void paint(QPainter &painter, const QRect &rect, const QString &text, const VeskTint &color,
@@ -187,6 +188,7 @@ class VeskNotice : public QWidget {
     Q_OBJECT
 public:
     VeskNotice(const QString &text, VeskTone tone, QWidget *parent = nullptr);
+    void setText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -56,6 +56,7 @@ namespace {
 
 constexpr const char *instanceDirVariable = "DOVENRIK_TEST_INSTANCE_DIR";
 constexpr const char *instanceHoldVariable = "DOVENRIK_TEST_INSTANCE_HOLD";
+constexpr const char *instanceQuitVariable = "DOVENRIK_TEST_INSTANCE_QUIT_MS";
 
 QString lockIn(const QString &dir) { return dir + QStringLiteral("/instance.lock"); }
 QString socketIn(const QString &dir) { return dir + QStringLiteral("/instance.socket"); }
@@ -113,6 +114,51 @@ TEST(SingleInstanceChild, ClaimsAndReports) {
     if (first && qEnvironmentVariableIsSet(instanceHoldVariable))
         for (;;)
             QThread::sleep(1);
+}
+
+// Runs only as the old instance of the test below: claims, and once told to quit (a line on its
+// input) takes as long as it is asked to before it lets go, as a teardown that writes the queue
+// and the history does.
+TEST(SingleInstanceChild, QuitsSlowlyWhenTold) {
+    const QString dir = qEnvironmentVariable(instanceDirVariable);
+    if (dir.isEmpty())
+        GTEST_SKIP() << "runs as a child of SingleInstance";
+    auto instance = std::make_unique<ProgramEntry::SingleInstance>(lockIn(dir), socketIn(dir));
+    const bool first = instance->claim() == ProgramEntry::SingleInstance::Claim::first;
+    std::printf("claim: %s\n", first ? "first" : "alreadyRunning");
+    std::fflush(stdout);
+    if (!first)
+        return;
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return;
+    QThread::msleep(qEnvironmentVariableIntValue(instanceQuitVariable));
+    instance.reset();
+}
+
+// The instance a language change starts comes up while the old one is still quitting: it waits
+// for the old one to let go of the lock, however long that teardown takes, and runs.
+TEST(SingleInstance, ARestartWaitsForTheOldInstanceToLetGo) {
+    for (const int quitMs : {100, 400, 1000}) {
+        QTemporaryDir dir;
+        QProcess old;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(instanceDirVariable), dir.path());
+        env.insert(QString::fromLatin1(instanceQuitVariable), QString::number(quitMs));
+        old.setProcessEnvironment(env);
+        old.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SingleInstanceChild.QuitsSlowlyWhenTold")});
+        ASSERT_TRUE(old.waitForStarted());
+        ASSERT_EQ(claimOf(old), "first") << quitMs;
+        old.write("quit\n");
+        ASSERT_TRUE(old.waitForBytesWritten(10000));
+
+        const auto start = ProgramEntry::SingleInstance::startOf(
+            {QStringLiteral("dovenrik"), QString::fromLatin1(ProgramEntry::SingleInstance::restartArgument)});
+        ProgramEntry::SingleInstance restarted(lockIn(dir.path()), socketIn(dir.path()));
+        EXPECT_EQ(restarted.claim(restarted.takeLock(start)), ProgramEntry::SingleInstance::Claim::first)
+            << "the old instance took " << quitMs << " ms to quit";
+        EXPECT_TRUE(old.waitForFinished(30000));
+    }
 }
 
 TEST(SingleInstance, ASecondLaunchBringsTheRunningWindowForwardAndStartsNothing) {

@@ -47,7 +47,6 @@ const Allowed ownFiles[] = {
     {"platform/ToolSessions.cpp", "stat.open(", "the kernel's record of one of the user's processes"},
     {"platform/ToolSessions.cpp", "file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)",
      "the kernel's record of a process's environment, read to a bound"},
-    {"platform/ToolSessions.cpp", "token = file.open(", "a run's token, which the program wrote into its own folder"},
     {"platform/AppPaths.cpp", "stat.open(", "the kernel's record of a process"},
     {"platform/OutsideFile.cpp", "file->open(fd,", "the bounded reader itself, on a descriptor it checked"},
     {"platform/ZipArchive.cpp", "file.open(", "the archive reader, once OutsideFile has found a regular file there"},

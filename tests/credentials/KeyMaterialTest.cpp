@@ -225,6 +225,6 @@ TEST(SystemKeychain, VaultImportPutsTheBodyIntoTheKeyringNotAFile) {
     QFile::remove(file);
     EXPECT_EQ(KeyVaultMaterial::readP8Text(outcome.entry, keychain).left(10), QStringLiteral("-----BEGIN"));
     EXPECT_FALSE(TestSupport::readFile(defaults.filePath()).contains("real")) << "no body in the settings";
-    EXPECT_TRUE(KeyVault::remove(outcome.entry.id, keychain, defaults));
+    EXPECT_EQ(KeyVault::remove(outcome.entry.id, keychain, defaults), KeyVault::Removal::removed);
     EXPECT_FALSE(keychain.read(outcome.entry.id).has_value());
 }

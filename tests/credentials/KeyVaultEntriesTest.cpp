@@ -85,7 +85,7 @@ TEST_F(KeyVaultEntries, RemoveDeletesTheBodyAndClearsOnlyItsOwnSelection) {
     backend.store("body", QStringLiteral("apple.A1"));
     defaults.setString(KeyVault::selectedKey, QStringLiteral("apple.C3"));
 
-    EXPECT_TRUE(KeyVault::remove(QStringLiteral("apple.A1"), backend, defaults));
+    EXPECT_EQ(KeyVault::remove(QStringLiteral("apple.A1"), backend, defaults), KeyVault::Removal::removed);
     EXPECT_FALSE(backend.items().contains(QStringLiteral("apple.A1")));
     EXPECT_EQ(KeyVault::loadEntries(defaults).size(), 2);
     EXPECT_EQ(defaults.string(KeyVault::selectedKey), QStringLiteral("apple.C3"));

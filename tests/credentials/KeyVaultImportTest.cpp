@@ -1,11 +1,14 @@
 #include "VaultFixture.h"
 
 #include "credentials/KeyVaultMaterial.h"
+#include "platform/SystemErrorText.h"
 #include "support/FullDisk.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -113,7 +116,7 @@ TEST_F(KeyVaultImport, AnImportTheSettingsCannotHoldOnAFullDiskFailsAndTakesTheB
     const QString batch = KeyVault::importFound({{p8, KeyVaultEntry::Kind::appleP8, QStringLiteral("FULL1"), {}, false}},
                                                 QStringLiteral("issuer"), onDisk, backend)
                               .failed.value(QStringLiteral("AuthKey_FULL1.p8"));
-    EXPECT_EQ(batch, KeyVault::message(KeyVault::Reason::listNotSaved));
+    EXPECT_EQ(batch, KeyVault::message(KeyVault::Reason::listNotSaved, SystemErrorText::describe(ENOSPC)));
 
     // After a restart the list is the one that was saved.
     const Defaults restarted(settings);

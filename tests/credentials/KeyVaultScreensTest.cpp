@@ -16,7 +16,11 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
+#include <QThread>
 #include <QTimer>
+
+#include <condition_variable>
+#include <mutex>
 
 using KeySetupCheck::State;
 
@@ -27,6 +31,56 @@ class StickyBackend : public InMemoryKeyVaultBackend {
 public:
     bool remove(const QString &) override { return false; }
 };
+
+// A keyring whose reads wait, as for its unlock prompt, until the test lets them go; it counts
+// them and notes the thread of each.
+class PromptingKeyring : public InMemoryKeyVaultBackend {
+public:
+    std::optional<QByteArray> read(const QString &account) override {
+        {
+            std::unique_lock hold(m_held);
+            ++m_reads;
+            m_threads.insert(QThread::currentThread());
+            // Bounded only so a read made on the window's thread fails the test instead of hanging it.
+            m_prompt.wait_for(hold, std::chrono::seconds(10), [this] { return m_unlocked; });
+        }
+        return InMemoryKeyVaultBackend::read(account);
+    }
+    void lock() {
+        const std::lock_guard hold(m_held);
+        m_unlocked = false;
+    }
+    void unlock() {
+        {
+            const std::lock_guard hold(m_held);
+            m_unlocked = true;
+        }
+        m_prompt.notify_all();
+    }
+    int reads() const {
+        const std::lock_guard hold(m_held);
+        return m_reads;
+    }
+    bool readOn(QThread *thread) const {
+        const std::lock_guard hold(m_held);
+        return m_threads.contains(thread);
+    }
+
+private:
+    mutable std::mutex m_held;
+    std::condition_variable m_prompt;
+    bool m_unlocked = true;
+    int m_reads = 0;
+    QSet<QThread *> m_threads;
+};
+
+// The storage tags of a key's row.
+QStringList tagsOf(const QWidget *row) {
+    QStringList tags;
+    for (const VeskTag *tag : row->findChildren<VeskTag *>())
+        tags << tag->text();
+    return tags;
+}
 
 QString renderFolder() {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/credentials-renders");
@@ -173,6 +227,38 @@ TEST_F(KeyVaultScreens, FileBackedKeyShowsItsStateAndMovesIntoTheKeyring) {
     view.moveIntoKeychain(fileBacked.id);
     EXPECT_EQ(KeyVault::storageState(*KeyVault::entry(fileBacked.id, defaults), *shared), KeyVault::StorageState::inKeychain);
     render(view, QStringLiteral("manager-in-keyring"), QSize(1100, 700));
+}
+
+// The keyring is read once per reload, off the window's thread, and the rows and the detail show
+// what it answered: a keyring waiting on its unlock prompt holds neither the window nor a click
+// on another key, and a state it has not told yet reads as being checked, never as missing.
+TEST_F(KeyVaultScreens, TheKeyringIsReadOncePerReloadAndNeverOnTheWindowsThread) {
+    auto keyring = std::make_shared<PromptingKeyring>();
+    shared = keyring;
+    for (const char *email : {"a@p.iam", "b@p.iam", "c@p.iam"})
+        importedServiceAccount(QString::fromLatin1(email), QString::fromLatin1(email) + QStringLiteral(".json"));
+    keyring->lock();
+    const int before = keyring->reads();
+
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    view.show();
+    QApplication::processEvents();
+    view.select(QStringLiteral("google.b@p.iam"));
+    view.select(QStringLiteral("google.c@p.iam"));
+    EXPECT_FALSE(keyring->readOn(QThread::currentThread())) << "the window waited for the keyring";
+    EXPECT_TRUE(view.isReadingKeyring());
+    EXPECT_TRUE(tagsOf(view.rowFor(QStringLiteral("google.a@p.iam"))).contains(QStringLiteral("확인 중…")));
+    EXPECT_FALSE(tagsOf(view.rowFor(QStringLiteral("google.a@p.iam"))).contains(QStringLiteral("키 없음")));
+
+    bool read = false;
+    QObject::connect(&view, &KeyVaultManagerView::keyringRead, &view, [&] { read = true; });
+    keyring->unlock();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return read; }));
+    EXPECT_EQ(keyring->reads() - before, 3) << "one read a key for the reload";
+    for (const char *id : {"google.a@p.iam", "google.b@p.iam", "google.c@p.iam"})
+        EXPECT_TRUE(tagsOf(view.rowFor(QString::fromLatin1(id))).contains(QStringLiteral("키링에 보관됨"))) << id;
+    view.select(QStringLiteral("google.a@p.iam"));
+    EXPECT_EQ(keyring->reads() - before, 3) << "a selection shows what was read";
 }
 
 TEST_F(KeyVaultScreens, AFailedKeyringDeleteIsNotReportedAsSuccess) {

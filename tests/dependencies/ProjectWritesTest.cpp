@@ -7,6 +7,7 @@
 #include "dependencies/DependencyReadme.h"
 #include "dependencies/update/GradleVersionRewrite.h"
 #include "dependencies/update/SwiftPackageUpdate.h"
+#include "platform/ProjectFile.h"
 
 #include "dependencies/DependencyTestText.h"
 #include "dependencies/UpdateFixtures.h"
@@ -158,6 +159,21 @@ TEST(ProjectWrites, RefuseALinkIntoAnotherProject) {
         });
         EXPECT_TRUE(said.contains(qs("프로젝트 밖의 파일을 가리키는 링크입니다"))) << writer.name << ": " << said.toStdString();
         EXPECT_EQ(TestSupport::readFile(projects.other(projects.file)), projects.text) << writer.name;
+    }
+}
+
+// A file the user made read-only is refused with the reason, as a file outside the project is,
+// and stays as it was, read-only.
+TEST(ProjectWrites, RefuseAReadOnlyFile) {
+    for (const ProjectWriter &writer : projectWriters()) {
+        const TwoProjects projects(writer);
+        const QString file = projects.project(projects.file);
+        ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const Words said = writer.write(projects.project(), [] {});
+        EXPECT_TRUE(said.contains(ProjectFile::readOnly(file))) << writer.name << ": " << said.toStdString();
+        EXPECT_TRUE(said.contains(qs("읽기 전용"))) << writer.name << ": " << said.toStdString();
+        EXPECT_EQ(TestSupport::readFile(file), projects.text) << writer.name;
+        EXPECT_FALSE(QFileInfo(file).permissions().testFlag(QFile::WriteOwner)) << writer.name;
     }
 }
 

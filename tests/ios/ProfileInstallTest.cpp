@@ -1,9 +1,11 @@
 #include "ios/ExportProfileMemory.h"
 #include "platform/Defaults.h"
+#include "platform/StagedFile.h"
 #include "provisioning/IPASigningStore.h"
 #include "support/ios/IOSTestSupport.h"
 #include "support/ios/ProfileFixtures.h"
 #include "support/ios/QtPrinters.h"
+#include "support/SeededKills.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,6 +150,55 @@ TEST(ProfileInstall, AFailedReplacementKeepsTheOldFile) {
     EXPECT_THROW(IPASigningStore::replaceItemSafely(destination, s.home.filePath("missing")), DovenrikError);
     EXPECT_EQ(TestSupport::readFile(destination), "old");
     EXPECT_EQ(QDir(s.home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"dest.mobileprovision"});
+}
+
+namespace {
+constexpr const char *killedInstallHome = "DOVENRIK_KILLED_PROFILE_HOME";
+constexpr const char *restartedAfterInstall = "DOVENRIK_PROFILE_RESTART";
+}
+
+// The install the test below kills: a profile the user picked, installed into the profiles
+// folder, between the markers of the kills.
+TEST(KilledProfileInstall, InstallsAProfile) {
+    const QString home = qEnvironmentVariable(killedInstallHome);
+    if (home.isEmpty())
+        GTEST_SKIP() << "started by ProfileInstall.AKilledInstallLeavesNothingInTheProfilesFolderAfterTheNextStart";
+    const QStringList folders = IPASigningStore::profileDirectories(home);
+    TestSupport::writeFile(home + "/started", {});
+    IPASigningStore::installProfileFiles({home + "/picked/App_AdHoc.mobileprovision"}, folders,
+                                         IOSTestSupport::fakeTool("security"));
+    TestSupport::writeFile(home + "/done", {});
+}
+
+// The program started again, as far as its sweep of what copies into place left.
+TEST(KilledProfileInstall, StartsAgain) {
+    if (qEnvironmentVariable(restartedAfterInstall).isEmpty())
+        GTEST_SKIP() << "started by ProfileInstall.AKilledInstallLeavesNothingInTheProfilesFolderAfterTheNextStart";
+    StagedFile::sweepLeftovers();
+}
+
+// Killed at any moment of an install, the profiles folder holds the profile whole or not at all,
+// and after the next start nothing beside it.
+TEST(ProfileInstall, AKilledInstallLeavesNothingInTheProfilesFolderAfterTheNextStart) {
+    Store s;
+    const QByteArray profile = ProfileFixtures::signedProfile(withUUID(uuidA));
+    s.pick("App_AdHoc.mobileprovision", profile);
+    const QByteArray home = QFile::encodeName(s.home.path());
+    SeededKills::Run run;
+    run.test = "KilledProfileInstall.InstallsAProfile";
+    run.environment = {QByteArray(killedInstallHome) + '=' + home, "HOME=" + home};
+    run.prepare = [&] { QDir(s.folders.first()).removeRecursively(); };
+    SeededKills::run(run, [&](const SeededKills::Moment &moment) {
+        ASSERT_TRUE(SeededKills::runChild("KilledProfileInstall.StartsAgain",
+                                          {"HOME=" + home, QByteArray(restartedAfterInstall) + "=1"}));
+        const QStringList left = QDir(s.folders.first()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        EXPECT_TRUE(left.isEmpty() || left == QStringList{uuidA + ".mobileprovision"})
+            << left.join(", ").toStdString() << ", killed at call " << moment.call << " of " << moment.calls;
+        if (!left.isEmpty()) {
+            EXPECT_EQ(TestSupport::readFile(QDir(s.folders.first()).filePath(left.first())), profile)
+                << "half a profile, killed at call " << moment.call;
+        }
+    });
 }
 
 // ---- the memory of chosen profiles ---------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -371,6 +372,29 @@ TEST(ProcessRunner, TimeoutStopsAHungTool) {
     } catch (const ProcessTimeoutError &e) {
         EXPECT_EQ(e.capturedOutput(), QStringLiteral("started\n"));
     }
+}
+
+// An opener handed to the user that stays in front with what it opened (a file manager started
+// in the foreground) is the user's: its limit ends only the wait, and neither the limit nor the
+// end of the thread that started it ends the tool; what it writes later still has a reader.
+TEST(ProcessRunner, AToolHandedToTheUserOutlivesItsLimitAndTheThreadThatStartedIt) {
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("still-open"));
+    Options options;
+    options.handedToUser = true;
+    options.timeout = std::chrono::milliseconds(200);
+    options.captureStdout = true;
+    const QString script =
+        QStringLiteral("echo opened; sleep 1; echo later; echo later >&2; echo x > '%1'").arg(marker);
+    Result result;
+    std::thread starter([&] {
+        result = runBlocking(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, options, {},
+                             std::make_shared<RunControl>());
+    });
+    starter.join();
+    EXPECT_TRUE(result.leftRunning);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return QFileInfo::exists(marker); }))
+        << "the tool handed to the user was ended";
 }
 
 // What a run keeps for parsing stops at its limit, and the result says it was cut; the tool is

@@ -1,4 +1,5 @@
 #include "platform/AppPaths.h"
+#include "platform/FileReveal.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ToolSessions.h"
 
@@ -15,8 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <future>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,18 +95,24 @@ TEST(ProgramDeath, ItsToolsDieWithItAndTheNextSweepTakesItsFolder) {
 
 namespace {
 constexpr const char *sessionsVariable = "DOVENRIK_KILLED_PROGRAM_SESSIONS";
+constexpr const char *restartVariable = "DOVENRIK_RESTARTED_PROGRAM";
 constexpr const char *quitsVariable = "DOVENRIK_QUITTING_PROGRAM";
 
-// What a killed program's tools may leave running, each writing its pid into a file of the
-// program's folder.
+// What a killed program's tools, and what it opened for the user, may leave running, each
+// writing its pid into a file of the program's folder; the next start ends the program's own
+// work and nothing else.
 struct Leftover {
     const char *pidFile;
     const char *what;
+    bool programsWork;
 };
 const Leftover leftovers[] = {
-    {"child.pid", "a child of the tool that ran when the program was killed"},
-    {"detached.pid", "a child that left the running tool's session (as a daemon does)"},
-    {"earlier.pid", "a child left by a tool that had already ended"},
+    {"child.pid", "a child of the tool that ran when the program was killed", true},
+    {"earlier.pid", "a child left by a tool that had already ended", true},
+    {"server.pid", "a server a tool started, which left the tool's session as daemons do (adb's, Gradle's)", false},
+    {"worker.pid", "a worker of that server", false},
+    {"fm.pid", "a file manager the reveal's opener started", false},
+    {"editor.pid", "an editor the user opened from that file manager", false},
 };
 
 pid_t pidIn(const QString &folder, const char *file) {
@@ -115,28 +126,53 @@ struct ProgramRun {
     QString records = dir.filePath(QStringLiteral("runtime/Dovenrik-sessions"));
     QProcess program;
 
-    bool start(const char *variable, const char *test) {
-        const QString runtime = dir.filePath(QStringLiteral("runtime"));
-        if (!AppPaths::makePrivateFolder(runtime))
-            return false;
+    QProcessEnvironment environment(const char *variable) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(variable), dir.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-        program.setProcessEnvironment(environment);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
+        return environment;
+    }
+
+    bool start(const char *variable, const char *test) {
+        if (!AppPaths::makePrivateFolder(dir.filePath(QStringLiteral("runtime"))))
+            return false;
+        program.setProcessEnvironment(environment(variable));
         program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + QLatin1String(test)});
         return program.waitForStarted(30000);
+    }
+
+    // The program started again after it died, as far as its start-up sweep.
+    bool startAgain() const {
+        QProcess again;
+        again.setProcessEnvironment(environment(restartVariable));
+        again.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=KilledProgram.StartsAgain")});
+        return again.waitForFinished(60000) && again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0;
     }
 };
 
 } // namespace
 
-// The program the test below kills: it runs a stand-in build tool that starts a child in the
-// background and ends, then one that starts a child of its own in its session (a sleep, as a
-// gradlew starts a java or bundletool an adb) and one that leaves the session, and waits.
+// The program the test below kills: it shows a file in the file manager, which the desktop's
+// opener starts (no FileManager1 answers here), and the user opens an editor from it; then it
+// runs a stand-in build tool that starts a child in the background and ends, then one that
+// starts a child of its own in its session (a sleep, as a gradlew starts a java or bundletool
+// an adb) and a server that leaves the session with a worker of its own, and waits.
 TEST(KilledProgram, RunsAToolWhoseChildOutlivesIt) {
     const QString base = qEnvironmentVariable(sessionsVariable);
     if (base.isEmpty())
         GTEST_SKIP() << "started by ProgramDeath.TheNextStartEndsWhatItsToolsLeftRunning";
+    const QString opener = QDir(base).filePath(QStringLiteral("xdg-open"));
+    TestSupport::writeFile(opener, QStringLiteral("#!/bin/sh\ncd '%1' && sh -c 'sleep 600 & echo $! > editor.pid; "
+                                                  "echo $$ > fm.pid; wait' >/dev/null 2>&1 &\n")
+                                       .arg(base)
+                                       .toUtf8());
+    QFile::setPermissions(opener, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString shown = QDir(base).filePath(QStringLiteral("out/App.apk"));
+    TestSupport::writeFile(shown, "apk");
+    FreedesktopFileReveal reveal(nullptr, opener);
+    reveal.reveal({shown});
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return pidIn(base, "fm.pid") > 0 && pidIn(base, "editor.pid") > 0; }, 30000));
+
     ProcessRunner::Options options;
     options.label = QStringLiteral("forking");
     options.workingDirectory = base;
@@ -146,15 +182,23 @@ TEST(KilledProgram, RunsAToolWhoseChildOutlivesIt) {
     ProcessRunner::runBlocking(
         QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"),
-         QStringLiteral("setsid sh -c 'echo $$ > detached.pid; exec sleep 600' >/dev/null 2>&1 & "
+         QStringLiteral("setsid sh -c 'sleep 600 & echo $! > worker.pid; echo $$ > server.pid; wait' >/dev/null 2>&1 & "
                         "sleep 600 & echo $! > child.pid; echo $$ > tool.pid; wait")},
         options, {}, nullptr);
 }
 
+// The program started again after a kill, up to its start-up sweep of what tools left running.
+TEST(KilledProgram, StartsAgain) {
+    if (qEnvironmentVariable(restartVariable).isEmpty())
+        GTEST_SKIP() << "started by ProgramDeath.TheNextStartEndsWhatItsToolsLeftRunning";
+    ToolSessions::endLeftovers();
+}
+
 // After a kill -9 of the program its tool dies with it, but what its tools started lives on with
-// parent 1; the sweep at the next start ends all of it, leaves the runs of a program that still
-// runs, and leaves a stranger alone: a process in a session that lost its leader, whose id a
-// record names (as one written by an earlier version, which named the tools by pid).
+// parent 1; the sweep at the next start ends the program's own work of it, leaves what was the
+// user's or a server's to outlive the run, leaves the runs of a program that still runs, and
+// leaves a stranger alone: a process in a session that lost its leader, whose id a record names
+// (as one written by an earlier version, which named the tools by pid).
 TEST(ProgramDeath, TheNextStartEndsWhatItsToolsLeftRunning) {
     ProgramRun run;
     ASSERT_TRUE(run.start(sessionsVariable, "KilledProgram.RunsAToolWhoseChildOutlivesIt"));
@@ -198,12 +242,42 @@ TEST(ProgramDeath, TheNextStartEndsWhatItsToolsLeftRunning) {
     EXPECT_TRUE(TestSupport::waitUntil([&] { return processGone(tool); }, 30000)) << "the tool outlived the program";
     for (const Leftover &l : leftovers)
         EXPECT_FALSE(processGone(pidIn(dir.path(), l.pidFile))) << l.what << " should outlive the program until the sweep";
-    ToolSessions::endLeftovers(records);
-    for (const Leftover &l : leftovers)
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return processGone(pidIn(dir.path(), l.pidFile)); }, 30000))
-            << l.what << " was left running";
+    ASSERT_TRUE(run.startAgain());
+    for (const Leftover &l : leftovers) {
+        if (l.programsWork) {
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return processGone(pidIn(dir.path(), l.pidFile)); }, 30000))
+                << l.what << " was left running";
+        }
+    }
+    for (const Leftover &l : leftovers) {
+        if (!l.programsWork) {
+            EXPECT_FALSE(processGone(pidIn(dir.path(), l.pidFile))) << l.what << " was ended";
+        }
+    }
     EXPECT_FALSE(processGone(stranger)) << "a process the program never started was ended";
     EXPECT_TRUE(QDir(records).isEmpty(QDir::Files | QDir::Hidden));
+}
+
+// A FIFO where a record should be is no record: the start-up sweep neither waits for a writer
+// nor leaves it there for the next start to wait on.
+TEST(ToolSessions, AFifoAmongTheRecordsHoldsUpNoStart) {
+    QTemporaryDir dir;
+    const QString records = dir.filePath(QStringLiteral("Dovenrik-sessions"));
+    ASSERT_TRUE(AppPaths::makePrivateFolder(records));
+    // A run of a process that cannot exist: its id is past any the system gives out.
+    const QString fifo = QDir(records).filePath(QStringLiteral("2147483646.1"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto sweeping = std::async(std::launch::async, [&] { return ToolSessions::endLeftovers(records); });
+    const bool ended = sweeping.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!ended) {
+        // A writer lets the waiting sweep go on, so that the test ends either way.
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    ASSERT_TRUE(ended) << "the sweep waited on the FIFO";
+    EXPECT_TRUE(sweeping.get().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(fifo)) << "the FIFO stayed among the records";
 }
 
 // The program the test below lets end: a tool of it leaves a child running on purpose, as a

@@ -29,7 +29,6 @@
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
-#include "support/FullDisk.h"
 #include "support/LayoutWatch.h"
 #include "support/ManualTimers.h"
 #include "support/Screenshot.h"
@@ -432,35 +431,6 @@ TEST(SettingsWindow, UpdateNoticeOnlyForAHalfConfiguredBuild) {
     settings.show();
     EXPECT_TRUE(settings.updateNotice()->isVisible());
     EXPECT_FALSE(settings.updateCheckButton()->isEnabled());
-}
-
-// A change the disk refuses is said in the window, and the control shows again what is stored;
-// the next change that is written takes the sentence away.
-TEST(SettingsWindow, AChangeTheDiskRefusesIsSaidAndTakenBack) {
-    const std::optional<QString> disk = FullDisk::folder();
-    if (!disk) return;
-    Defaults defaults(QDir(*disk).filePath(QStringLiteral("defaults.json")));
-    ASSERT_TRUE(defaults.setBoolean(QStringLiteral("Dovenrik.keep"), true));
-    AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, defaults);
-    SettingsWindow settings(defaults, updater);
-    settings.show();
-    EXPECT_FALSE(settings.unsavedNotice()->isVisible());
-    ASSERT_TRUE(settings.newsToggle()->isChecked());
-    FullDisk::fill(*disk);
-
-    settings.newsToggle()->click();
-    EXPECT_TRUE(settings.unsavedNotice()->isVisible());
-    EXPECT_TRUE(settings.newsToggle()->isChecked()) << "back to what is stored";
-    TestSupport::keepScreenshot(settings, QStringLiteral("settings-unsaved"));
-    const QList<QLabel *> lines = settings.unsavedNotice()->findChildren<QLabel *>();
-    EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QLabel *line) {
-        return line->text() == QStringLiteral("설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요.");
-    }));
-
-    ASSERT_TRUE(QFile::remove(QDir(*disk).filePath(QStringLiteral("filler"))));
-    settings.newsToggle()->click();
-    EXPECT_FALSE(settings.unsavedNotice()->isVisible());
-    EXPECT_FALSE(Defaults(defaults.filePath()).boolean(QStringLiteral("Dovenrik.news.autoFetch"), true));
 }
 
 TEST(LanguageMenu, AsksBeforeRestartingAndKeepsRunningWhenTheLaunchFails) {

@@ -16,6 +16,7 @@
 #include "platform/DesktopNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/FileReveal.h"
+#include "platform/UnreadableFiles.h"
 #include "ui/FirstFrame.h"
 
 #include <QApplication>
@@ -56,6 +57,10 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
                 *shown = box;
                 box->open();
             });
+
+    // The program's files found but not readable, kept as they are: named in one box that grows
+    // with each one found later.
+    connect(&UnreadableFiles::instance(), &UnreadableFiles::noted, this, &DovenrikApp::showUnreadableFiles);
 
     connect(&AppUpdater::shared(), &AppUpdater::checkFinished, this, [this](const SoftwareUpdater::Result &result) {
         QWidget *parent = m_window ? static_cast<QWidget *>(m_window) : m_settings.data();
@@ -99,6 +104,22 @@ void DovenrikApp::start() {
     });
 }
 
+void DovenrikApp::showUnreadableFiles() {
+    const QList<UnreadableFiles::File> files = UnreadableFiles::instance().files();
+    if (files.isEmpty())
+        return;
+    const QString text = UnreadableFiles::text(files);
+    if (!m_unreadableBox) {
+        m_unreadableBox = new QMessageBox(QMessageBox::Warning, tr("읽을 수 없는 파일"), text, QMessageBox::Ok, m_window);
+        // Paths are the user's: never rich text.
+        m_unreadableBox->setTextFormat(Qt::PlainText);
+        m_unreadableBox->setAttribute(Qt::WA_DeleteOnClose);
+        m_unreadableBox->open();
+        return;
+    }
+    m_unreadableBox->setText(text);
+}
+
 void DovenrikApp::applyAppearance(const QString &appearanceMode) { ShellStyle::applyAppearance(appearanceMode); }
 
 void DovenrikApp::openMainWindow() {
@@ -138,6 +159,8 @@ void DovenrikApp::openMainWindow() {
             return;
         window->buildContent();
         m_context->runAppearSteps();
+        // Those found before the window was there (the settings) are named over it.
+        showUnreadableFiles();
     });
 }
 

@@ -9,6 +9,7 @@ class AppContext;
 class AppDelegate;
 class Defaults;
 class DesktopNotifications;
+class QMessageBox;
 #include "app/views/MainWindow.h"
 class QSystemTrayIcon;
 #include "app/views/SettingsWindow.h"
@@ -43,6 +44,7 @@ public:
 
 private:
     void setUpTray();
+    void showUnreadableFiles();
     void showAbout();
 
     Defaults &m_defaults;
@@ -52,6 +54,7 @@ private:
     QPointer<MainWindow> m_window;
     QPointer<SettingsWindow> m_settings;
     QSystemTrayIcon *m_tray = nullptr;
+    QPointer<QMessageBox> m_unreadableBox;
     bool m_quitsWithoutTray = true;
     bool m_quitting = false;
 };

@@ -40,6 +40,7 @@ LanguageMenu::LanguageMenu(AppContext &context, QWidget *parent) : QToolButton(p
         return restart;
     };
     quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
+    warn = [this](const QString &title, const QString &message) { QMessageBox::warning(window(), title, message); };
 }
 
 QStringList LanguageMenu::rowLabels() const {
@@ -95,7 +96,13 @@ void LanguageMenu::confirmRestart() {
         return;
     }
     clearPending();
-    if (outcome == LanguageSwitch::Outcome::launchFailed)
-        QMessageBox::warning(window(), tr("다시 시작하지 못했습니다"),
-                             tr("새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다."));
+    if (!warn)
+        return;
+    if (outcome == LanguageSwitch::Outcome::notSaved)
+        warn(tr("언어를 바꾸지 못했습니다"),
+             //: %1 is why: "디스크 공간이 부족합니다".
+             tr("설정을 디스크에 저장하지 못해 다시 시작하지 않고 지금 언어로 둡니다: %1").arg(languageSwitch.failure()));
+    else if (outcome == LanguageSwitch::Outcome::launchFailed)
+        warn(tr("다시 시작하지 못했습니다"),
+             tr("새 창을 열지 못해 지금 창을 그대로 둡니다. 바꾼 언어는 다음에 앱을 열 때 적용됩니다."));
 }

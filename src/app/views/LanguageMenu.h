@@ -25,8 +25,10 @@ public:
 
     static QString confirmationMessage(AppLanguage language);
 
-    // Tests replace the dialog and the launch.
+    // Tests replace the dialogs and the launch.
     std::function<bool(const QString &title, const QString &message)> confirm;
+    // Why the language stays as it is (the launch, or the settings, failed).
+    std::function<void(const QString &title, const QString &message)> warn;
     LanguageSwitch::Launcher launcher = &LanguageSwitch::launchNewInstance;
     std::function<void()> quit;
 

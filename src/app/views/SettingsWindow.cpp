@@ -105,8 +105,9 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     ShellStyle::follow(m_tabs->tabBar(), [bar = m_tabs->tabBar()] { bar->setFont(ShellStyle::font(12)); });
     auto *form = new QVBoxLayout(general);
     form->setSpacing(12);
-    // After a change the disk refused: the controls show again what is stored.
-    m_unsaved = new VeskNotice(tr("설정을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요."), VeskTone::bad, general);
+    // After a change the disk refused, and while the settings file cannot be read: the controls
+    // show again what is stored, the notice says why it is not saved.
+    m_unsaved = new VeskNotice(QString(), VeskTone::bad, general);
     m_unsaved->hide();
     form->addWidget(m_unsaved);
 
@@ -173,7 +174,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     m_autoUpdate = new QCheckBox(update);
     autoRow->addWidget(m_autoUpdate);
     updateLayout->addLayout(autoRow);
-    connect(m_autoUpdate, &QCheckBox::toggled, this, [this](bool on) { m_updater.setAutomaticallyChecksForUpdates(on); });
+    connect(m_autoUpdate, &QCheckBox::toggled, this, [this](bool on) { written(m_updater.setAutomaticallyChecksForUpdates(on)); });
     m_notice = new VeskNotice(
         tr("업데이트 주소를 아직 정하지 않았습니다. appcast 주소와 EdDSA 공개 키를 채우면 켜집니다."), VeskTone::warn, update);
     updateLayout->addWidget(m_notice);
@@ -217,12 +218,23 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     });
     refresh();
     resize(560, height());
+    // A settings file the program could not read is never written: said before anything changes.
+    if (m_defaults.isUnreadable()) written(false);
     fitToContent();
 }
 
+QWidget *SettingsWindow::unsavedNotice() const { return m_unsaved; }
+
 void SettingsWindow::written(bool saved) {
     // Refused: the change was taken back, and the control goes back with it.
-    if (!saved) refresh();
+    if (!saved) {
+        refresh();
+        m_unsaved->setText(m_defaults.isUnreadable()
+                               //: %1 is the settings file's path, %2 the system's reason.
+                               ? tr("설정 파일(%1)을 읽을 수 없어 설정을 저장할 수 없습니다: %2")
+                                     .arg(m_defaults.filePath(), m_defaults.unreadableReason())
+                               : tr("설정을 디스크에 저장하지 못했습니다: %1").arg(m_defaults.writeError()));
+    }
     if (saved == m_unsaved->isHidden()) return;
     m_unsaved->setVisible(!saved);
     fitToContent();

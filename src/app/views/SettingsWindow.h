@@ -29,7 +29,7 @@ public:
     QAbstractButton *feedbackButton() const { return m_feedback; }
     QWidget *updateNotice() const { return m_notice; }
     // Shown after a change the settings could not write.
-    QWidget *unsavedNotice() const { return m_unsaved; }
+    QWidget *unsavedNotice() const;
     QLabel *versionLabel() const { return m_version; }
     QLabel *playMinimumTitle() const { return m_playTitle; }
     // The form's scroll area: it scrolls only on a screen too short for the whole form.
@@ -58,7 +58,7 @@ private:
     QAbstractButton *m_checkButton = nullptr;
     QAbstractButton *m_feedback = nullptr;
     QWidget *m_notice = nullptr;
-    QWidget *m_unsaved = nullptr;
+    VeskNotice *m_unsaved = nullptr;
     QLabel *m_version = nullptr;
     bool m_fitting = false;
 };

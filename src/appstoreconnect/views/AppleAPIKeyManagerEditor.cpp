@@ -4,6 +4,7 @@
 #include "appstoreconnect/AppleConnectStore.h"
 #include "appstoreconnect/views/AppleAPIKeyManagerParts.h"
 #include "base/TextRules.h"
+#include "platform/Defaults.h"
 #include "platform/ResultGuard.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
@@ -164,23 +165,21 @@ void AppleAPIKeyManagerView::commitEditor() {
     saved.teamName = TextRules::trimmed(m_draft.teamName, TrimSet::whitespace);
     saved.keyBookmark = m_draft.keyBookmark;
     const std::optional<Editor> editor = m_editor;
-    bool wasActive = false;
-    if (editor && editor->kind == Editor::Kind::edit) {
-        wasActive = editor->keyID == m_activeKey.keyID;
-        // A changed Key ID is a new identity: the old entry must not survive beside it.
-        if (AppleConnectCredentials::cleanID(editor->keyID) != saved.keyID)
-            AppleConnectStore::remove(editor->keyID, *m_services.defaults);
-    }
+    const bool editing = editor && editor->kind == Editor::Kind::edit;
+    const bool wasActive = editing && editor->keyID == m_activeKey.keyID;
     const bool select = !editor || editor->kind == Editor::Kind::add || wasActive || !m_activeKey.isComplete();
+    if (!AppleConnectStore::store(saved, editing ? std::optional(editor->keyID) : std::nullopt, select,
+                                  *m_services.defaults)) {
+        // Nothing was written: the form stays open with what was typed, and says why.
+        setStatus(tr("키를 저장하지 못했습니다 · %1").arg(m_services.defaults->writeError()));
+        refreshEditorState();
+        return;
+    }
     resetTeamDetection();
     m_editor.reset();
     m_draft = AppleConnectCredentials{};
     m_focusedKeyID = saved.keyID;
     m_statusText.clear();
-    if (select)
-        AppleConnectStore::saveAndSelect(saved, *m_services.defaults);
-    else
-        AppleConnectStore::upsert(saved, *m_services.defaults);
     reload();
     showToast(ToastNote::make(tr("키를 저장했습니다 · ") + saved.displayName(), VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
 }

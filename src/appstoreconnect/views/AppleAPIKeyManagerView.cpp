@@ -379,7 +379,11 @@ void AppleAPIKeyManagerView::deleteKey(const QString &keyID) {
             name = set.displayName();
             break;
         }
-    AppleConnectStore::remove(keyID, *m_services.defaults);
+    if (!AppleConnectStore::remove(keyID, *m_services.defaults)) {
+        // The key stays listed and stored: said, never shown as deleted.
+        setStatus(tr("%1 · 키를 삭제하지 못했습니다 · %2").arg(name, m_services.defaults->writeError()));
+        return;
+    }
     if (m_editor && m_editor->kind == Editor::Kind::edit && m_editor->keyID == keyID) {
         resetTeamDetection();
         m_editor.reset();
@@ -397,8 +401,11 @@ void AppleAPIKeyManagerView::useKey(const AppleConnectCredentials &keySet) {
         setStatus(tr("%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.").arg(keySet.displayName()));
         return;
     }
+    if (!AppleConnectStore::selectKeyID(keySet.keyID, *m_services.defaults)) {
+        setStatus(tr("%1 · 이 키로 바꾸지 못했습니다 · %2").arg(keySet.displayName(), m_services.defaults->writeError()));
+        return;
+    }
     m_statusText.clear();
-    AppleConnectStore::selectKeyID(keySet.keyID, *m_services.defaults);
     m_focusedKeyID = keySet.keyID;
     reload();
 }

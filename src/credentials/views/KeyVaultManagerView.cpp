@@ -12,6 +12,7 @@
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
 #include "platform/Keychain.h"
+#include "platform/OffThreadTask.h"
 #include "ui/FlowLayout.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
@@ -43,8 +44,22 @@ struct KeyVaultManagerViewTexts {
 
 QString intoKeychain() { return TextRules::withParticle(Keychain::shortName(), TextRules::Particle::toward); }
 
-VeskColor badgeColor(KeyVault::StorageState state) {
-    switch (state) {
+// While the keyring has not answered: the state is not known, never "missing".
+using ShownState = std::optional<KeyVault::StorageState>;
+
+QString badgeText(ShownState state) {
+    return state ? KeyVault::storageBadgeText(*state) : KeyVaultManagerViewTexts::tr("확인 중…");
+}
+
+QString stateText(ShownState state) {
+    return state ? KeyVault::storageStateText(*state)
+                 : KeyVaultManagerViewTexts::tr("%1에서 키 본문을 찾는 중입니다…").arg(Keychain::storeName());
+}
+
+VeskColor badgeColor(ShownState shown) {
+    if (!shown)
+        return VeskColor::inkTertiary;
+    switch (*shown) {
     case KeyVault::StorageState::inKeychain: return VeskColor::ok;
     case KeyVault::StorageState::sourceFile: return VeskColor::warn;
     case KeyVault::StorageState::missing: return VeskColor::bad;
@@ -52,8 +67,10 @@ VeskColor badgeColor(KeyVault::StorageState state) {
     return VeskColor::inkSecondary;
 }
 
-VeskTone noticeTone(KeyVault::StorageState state) {
-    switch (state) {
+VeskTone noticeTone(ShownState shown) {
+    if (!shown)
+        return VeskTone::neutral;
+    switch (*shown) {
     case KeyVault::StorageState::inKeychain: return VeskTone::neutral;
     case KeyVault::StorageState::sourceFile: return VeskTone::warn;
     case KeyVault::StorageState::missing: return VeskTone::bad;
@@ -64,7 +81,7 @@ VeskTone noticeTone(KeyVault::StorageState state) {
 // One stored key in the list: its name and two tags on a rounded, selectable card.
 class EntryRow : public QWidget {
 public:
-    EntryRow(const KeyVaultEntry &entry, KeyVault::StorageState state, bool selected, std::function<void()> onSelect,
+    EntryRow(const KeyVaultEntry &entry, ShownState state, bool selected, std::function<void()> onSelect,
              std::function<void()> onMove, QWidget *parent)
         : QWidget(parent), m_selected(selected), m_state(state), m_onSelect(std::move(onSelect)), m_onMove(std::move(onMove)) {
         setCursor(Qt::PointingHandCursor);
@@ -79,7 +96,7 @@ public:
         tags->addWidget(new VeskTag(entry.googleProjectID.isEmpty() ? KeyVaultManagerViewTexts::tr("서비스 계정")
                                                                     : entry.googleProjectID,
                                     VeskColor::inkSecondary, std::nullopt, this));
-        tags->addWidget(new VeskTag(KeyVault::storageBadgeText(state), badgeColor(state), std::nullopt, this));
+        tags->addWidget(new VeskTag(badgeText(state), badgeColor(state), std::nullopt, this));
         column->addLayout(tags);
     }
 
@@ -108,7 +125,7 @@ protected:
 
 private:
     bool m_selected;
-    KeyVault::StorageState m_state;
+    ShownState m_state;
     std::function<void()> m_onSelect;
     std::function<void()> m_onMove;
 };
@@ -238,6 +255,48 @@ void KeyVaultManagerView::showEvent(QShowEvent *event) {
     reload();
 }
 
+std::optional<KeyVault::StorageState> KeyVaultManagerView::storageState(const KeyVaultEntry &entry) const {
+    const auto found = m_inKeyring.constFind(entry.id);
+    return KeyVault::storageState(entry, found == m_inKeyring.cend() ? std::nullopt : std::optional<bool>(*found));
+}
+
+void KeyVaultManagerView::readKeyring() {
+    // A screen not shown asks nothing (an unlock prompt for a page nobody looks at): it reads when
+    // it comes on screen, which reloads it.
+    if (!isVisible())
+        return;
+    QStringList ids;
+    for (const KeyVaultEntry &e : visibleEntries())
+        ids << e.id;
+    // Once per change of the vault, on a queue of the vault's own: a keyring read can wait for
+    // the unlock prompt as long as the user takes, and must hold neither the window nor the
+    // program's shared workers. Until it answers, the rows show what was known before.
+    m_readingKeyring = true;
+    const ResultGuard guard(this, m_keyringRead);
+    runOffThread(keyringQueue(), [backend = m_services.backend, ids] {
+        QHash<QString, bool> found;
+        for (const QString &id : ids)
+            found.insert(id, backend->read(id).has_value());
+        return found;
+    }).then(this, [this, guard](const Outcome<QHash<QString, bool>> &found) {
+        if (!guard.stillCurrent())
+            return;
+        m_readingKeyring = false;
+        // A read that failed as a whole tells nothing: what was known stays.
+        if (found.ok())
+            m_inKeyring = found.value();
+        rebuildList();
+        rebuildDetail();
+        emit keyringRead();
+    });
+}
+
+WorkQueue &KeyVaultManagerView::keyringQueue() {
+    // Never destroyed: a read waiting for the unlock prompt never holds the program's exit.
+    static WorkQueue *const queue = new WorkQueue(QStringLiteral("key vault keyring"));
+    return *queue;
+}
+
 void KeyVaultManagerView::reload() {
     m_entries = KeyVault::loadEntries(*m_services.defaults);
     const QList<KeyVaultEntry> visible = visibleEntries();
@@ -252,6 +311,7 @@ void KeyVaultManagerView::reload() {
         m_guideExpanded = true;
     rebuildList();
     rebuildDetail();
+    readKeyring();
 }
 
 void KeyVaultManagerView::select(const QString &id) {
@@ -272,7 +332,7 @@ void KeyVaultManagerView::rebuildList() {
     m_rowWidgets.clear();
     for (const KeyVaultEntry &e : visible) {
         const QString id = e.id;
-        auto *row = new EntryRow(e, KeyVault::storageState(e, *m_services.backend), m_selectedID == id,
+        auto *row = new EntryRow(e, storageState(e), m_selectedID == id,
                                  [this, id] { select(id); }, [this, id] { moveIntoKeychain(id); }, m_rows->parentWidget());
         m_rowWidgets.insert(id, row);
         m_rows->addWidget(row);
@@ -287,8 +347,9 @@ void KeyVaultManagerView::rebuildDetail() {
     QString signature = visible.isEmpty() ? QStringLiteral("guide") : QString();
     for (const KeyVaultEntry &e : visible) {
         if (m_selectedID && e.id == *m_selectedID) {
+            const ShownState state = storageState(e);
             signature = QString::fromUtf8(KeyVaultEntry::encodeList({e})) +
-                        QString::number(static_cast<int>(KeyVault::storageState(e, *m_services.backend))) +
+                        QString::number(state ? static_cast<int>(*state) : -1) +
                         QString::number(KeyVault::originalFileExists(e));
         }
     }
@@ -341,7 +402,7 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     if (m_layout == Layout::sideBySide)
         ShellPage::scrollUnderPageBottomBar(scroll);
     column->setSpacing(16);
-    const KeyVault::StorageState state = KeyVault::storageState(entry, *m_services.backend);
+    const ShownState state = storageState(entry);
     const QString id = entry.id;
 
     auto *info = new VeskSurface(QMargins(20, 18, 20, 18), 10, content);
@@ -365,7 +426,7 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     rows << QPair<QString, QString>{tr("등록일"), added};
     for (const auto &row : rows)
         info->addContent(new VeskKeyValueRow(row.first, row.second, std::nullopt, false, 150, nullptr, info));
-    info->addContent(new VeskNotice(KeyVault::storageStateText(state), noticeTone(state), info));
+    info->addContent(new VeskNotice(stateText(state), noticeTone(state), info));
     if (state == KeyVault::StorageState::sourceFile) {
         //: %1 is the keyring with its particle: "키링으로".
         auto *move = new VeskOutlineButton(tr("%1 옮기기").arg(intoKeychain()), false, 28, info);
@@ -445,11 +506,14 @@ void KeyVaultManagerView::importFile(const QString &path) {
         KeyVault::parseServiceAccount(path, QString(), false, *m_services.defaults, *m_services.backend);
     switch (outcome.kind) {
     case KeyVault::Outcome::Kind::added:
+        m_inKeyring.insert(outcome.entry.id, true);
         showToast(ToastNote::success(tr("키를 등록했습니다. %1에 넣어 두었습니다.").arg(Keychain::storeName())));
         reload();
         break;
     case KeyVault::Outcome::Kind::alreadyPresent: showToast(ToastNote::info(tr("이미 같은 키가 등록돼 있습니다."))); break;
-    case KeyVault::Outcome::Kind::failed: setStatus(KeyVault::message(outcome.reason)); break;
+    case KeyVault::Outcome::Kind::failed:
+        setStatus(KeyVault::message(outcome.reason, m_services.defaults->writeError()));
+        break;
     }
 }
 
@@ -485,7 +549,17 @@ void KeyVaultManagerView::exportBackup() {
     if (folder.isEmpty())
         return;
     const KeyVault::ExportResult result = KeyVault::exportKeys(visible, folder, *m_services.backend);
-    if (!result.written.isEmpty()) {
+    // A key whose file could not be written is named with the reason: it was found, not missing.
+    if (!result.unwritten.isEmpty()) {
+        const QString first = result.unwritten.first();
+        //: %1 is the key's name, %2 why its file was not written.
+        QString message = tr("%1 · %2").arg(first, result.failed.value(first));
+        if (result.unwritten.size() > 1)
+            message += QLatin1Char(' ') + tr("외 %n개도 저장하지 못했습니다.", nullptr, int(result.unwritten.size() - 1));
+        if (!result.written.isEmpty())
+            message = tr("%n개의 키만 저장했습니다.", nullptr, int(result.written.size())) + QLatin1Char(' ') + message;
+        setStatus(message);
+    } else if (!result.written.isEmpty()) {
         QString message = tr("%n개의 키를 저장했습니다. 이 파일은 암호화되지 않았습니다.", nullptr, int(result.written.size()));
         if (!result.failed.isEmpty())
             message += QLatin1Char(' ') + tr("%1개는 건너뛰었습니다.").arg(result.failed.size());
@@ -496,10 +570,11 @@ void KeyVaultManagerView::exportBackup() {
 }
 
 void KeyVaultManagerView::moveIntoKeychain(const QString &id) {
-    if (KeyVault::moveIntoKeychain(id, *m_services.defaults, *m_services.backend))
+    if (KeyVault::moveIntoKeychain(id, *m_services.defaults, *m_services.backend)) {
+        m_inKeyring.insert(id, true);
         //: %1 is the keyring with its particle: "키링으로".
         showToast(ToastNote::success(tr("%1 옮겼습니다.").arg(intoKeychain())));
-    else
+    } else
         //: %1 is the keyring with its particle: "키링으로".
         setStatus(tr("「%1 옮기기」 를 눌러 %2에 넣어 두세요.").arg(intoKeychain(), Keychain::storeName()));
     reload();
@@ -518,13 +593,22 @@ void KeyVaultManagerView::requestDelete(const KeyVaultEntry &entry) {
 }
 
 void KeyVaultManagerView::deleteEntry(const KeyVaultEntry &entry) {
-    if (KeyVault::remove(entry.id, *m_services.backend, *m_services.defaults)) {
+    switch (KeyVault::remove(entry.id, *m_services.backend, *m_services.defaults)) {
+    case KeyVault::Removal::removed:
         showToast(ToastNote::success(tr("보관함에서 지웠습니다. 원본 파일은 그대로입니다.")));
-    } else {
+        break;
+    case KeyVault::Removal::listNotSaved:
+        // Nothing changed: the key stays listed with its body.
+        //: %1 is the key's name, %2 the system's reason.
+        setStatus(tr("%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2")
+                      .arg(entry.displayName(), m_services.defaults->writeError()));
+        break;
+    case KeyVault::Removal::bodyLeft:
         // The entry is gone, but its body may still be in the keyring: say so instead of a
         // plain success.
         setStatus(tr("보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 "
                      "직접 지워 주세요.").arg(Keychain::storeName()).arg(Keychain::shortName()).arg(Keychain::shortName()));
+        break;
     }
     reload();
 }

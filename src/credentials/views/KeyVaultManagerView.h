@@ -3,11 +3,13 @@
 #include "credentials/KeyVault.h"
 #include "credentials/views/KeyVaultScreenServices.h"
 #include "kit/ToastNote.h"
+#include "platform/ResultGuard.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QMenu;
+class WorkQueue;
 
 #include <optional>
 
@@ -56,6 +58,13 @@ public:
     PlayServiceAccountKeyGuide *guide() const { return m_guide; }
     // The rows' widgets by entry id, for tests and screenshots.
     QWidget *rowFor(const QString &id) const;
+    // Whether the keyring read of the last reload has not answered yet (the keyring is read only
+    // while the screen is shown).
+    bool isReadingKeyring() const { return m_readingKeyring; }
+
+signals:
+    // The keyring answered for the keys shown (tests wait for it).
+    void keyringRead();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -67,6 +76,10 @@ private:
     void rebuildList();
     void rebuildDetail();
     QWidget *buildDetail(const KeyVaultEntry &entry);
+    // Where the entry's body lives by the last keyring read; none while that is not known.
+    std::optional<KeyVault::StorageState> storageState(const KeyVaultEntry &entry) const;
+    void readKeyring();
+    static WorkQueue &keyringQueue();
 
     KeyVaultEntry::Kind m_kind;
     Layout m_layout;
@@ -75,6 +88,10 @@ private:
     std::optional<QString> m_selectedID;
     bool m_guideExpanded = false;
     QString m_statusText;
+    // Whether the keyring holds each shown entry's body, as its last read found.
+    QHash<QString, bool> m_inKeyring;
+    Generation m_keyringRead;
+    bool m_readingKeyring = false;
 
     QWidget *m_listPane;
     VeskLabel *m_status;

@@ -58,6 +58,7 @@ void writeText(const QString &text, const QString &path, const QString &projectR
     case ProjectFile::Result::written:
         return;
     case ProjectFile::Result::outside:
+    case ProjectFile::Result::readOnly:
         throw DependencyUpdateError::failed(why);
     case ProjectFile::Result::failed:
         break;
