@@ -27,7 +27,8 @@ namespace {
 
 QList<IPAProvisioningProfile> installed(int count) {
     QList<IPAProvisioningProfile> profiles;
-    const QDateTime now = QDateTime::currentDateTime();
+    // As a profile's file gives its dates: instants in UTC.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (int i = 0; i < count; ++i) {
         IPAProvisioningProfile p;
         p.uuid = QStringLiteral("6f1c2b4a-0d3e-4f5a-9b8c-%1").arg(i, 12, 10, QLatin1Char('0'));

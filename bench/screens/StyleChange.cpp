@@ -1,7 +1,8 @@
 // A change of the text size and of the appearance with the App Store page loaded: two apps of
 // 5,000 reviews and 40 languages whose descriptions run some 3,300 characters (and a tenth of
 // both), the reviews page opened once and the text page shown by field in front of it. Each
-// change until the page is quiet; the change back is not measured. Run by hand:
+// change until the page is quiet: the text size there and back, the appearance there (the change
+// back is not measured). Run by hand:
 //   build/bench/bench/bench_screen_StyleChange
 #include "StoreAccountWindow.h"
 
@@ -43,6 +44,10 @@ void styleChange(int reviews, int languages) {
                          ScreenBench::Action([&](int) {
                              settings.setNumber(VeskSettings::textScaleKey, 1.5);
                          }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0); }));
+    ScreenBench::measure(screen, QStringLiteral("text size 150 → 100 %"), reviews,
+                         ScreenBench::Action([&](int) {
+                             settings.setNumber(VeskSettings::textScaleKey, 1.0);
+                         }).before([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.5); }));
     ScreenBench::measure(screen, QStringLiteral("light → dark"), reviews,
                          ScreenBench::Action([&](int) {
                              settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"));

@@ -265,8 +265,10 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     SyncWait::run(world.controller->reviews().loadReviews(true));
     EXPECT_EQ(count(inserted) - count(removed), 2);
     EXPECT_LE(count(inserted), 4) << "the rows after the last new review are kept";
-    // The new cards are made when the list lays them out, with the mark of that moment.
+    // The new cards are made when the list draws them (it measures them from their reviews),
+    // with the mark of that moment.
     section.list()->shownRect(section.list()->shownCount() - 1);
+    section.grab();
     ASSERT_TRUE(section.list()->shownContent(0).isNew);
     changes.clear();
     world.controller->reviews().reviewDesk().markAllSeen();

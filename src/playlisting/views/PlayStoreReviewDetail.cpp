@@ -62,6 +62,10 @@ ReviewCardContent playReviewCardContent(const PlayStoreReview &review, bool isNe
     return content;
 }
 
+ReviewCardShape playReviewCardShape(const PlayStoreReview &review) {
+    return {review.text, review.reply ? RowTexts::tr("답변함") : QString()};
+}
+
 namespace {
 
 struct PlayDetailTexts {

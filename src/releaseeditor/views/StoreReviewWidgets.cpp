@@ -9,6 +9,16 @@ struct StoreReviewWidgetTexts {
 };
 } // namespace
 
+namespace {
+// The tag of a review with a response: "답변함" once published, else "검토 중".
+std::optional<std::pair<QString, VeskColor>> responseTag(const StoreCustomerReview &review) {
+    if (!review.response) return std::nullopt;
+    const bool published = review.response->isPublished();
+    return std::make_pair(published ? StoreReviewWidgetTexts::tr("답변함") : StoreReviewWidgetTexts::tr("검토 중"),
+                          published ? VeskColor::ok : VeskColor::orange);
+}
+} // namespace
+
 ReviewCardContent storeReviewCardContent(const StoreCustomerReview &review, bool isNew) {
     ReviewCardContent content;
     content.id = review.id;
@@ -18,12 +28,13 @@ ReviewCardContent storeReviewCardContent(const StoreCustomerReview &review, bool
     content.body = TextRules::marksCut(review.body);
     content.meta = reviewMetaLine(review);
     content.isNew = isNew;
-    if (review.response) {
-        const bool published = review.response->isPublished();
-        content.tag = std::make_pair(published ? StoreReviewWidgetTexts::tr("답변함") : StoreReviewWidgetTexts::tr("검토 중"),
-                                     published ? VeskColor::ok : VeskColor::orange);
-    }
+    content.tag = responseTag(review);
     return content;
+}
+
+ReviewCardShape storeReviewCardShape(const StoreCustomerReview &review) {
+    const auto tag = responseTag(review);
+    return {review.body, tag ? tag->first : QString()};
 }
 
 QString storeReviewTitle(const StoreCustomerReview &review) {

@@ -43,6 +43,7 @@ public:
     ReviewCardContent card(const StoreCustomerReview &review, bool isNew) const override {
         return storeReviewCardContent(review, isNew);
     }
+    ReviewCardShape cardShape(const StoreCustomerReview &review) const override { return storeReviewCardShape(review); }
     Summary summary() const override {
         const StoreReviewSummary summary = reviewSummary(desk().reviews());
         return {summary.average, summary.count, summary.ratingCounts};
