@@ -752,7 +752,7 @@ TEST(StoreScreenshotsView, typingInTheLanguageMenuMovesToTheLanguage) {
     });
     world.load();
     StorePreviewImages images;
-    std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(*world.controller, images));
+    std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(world.controller->parts(), images));
     page->resize(1280, 860);
     page->show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page->languageMenuButton()->isVisible(); }));
