@@ -8,6 +8,7 @@
 #include "platform/Defaults.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskPressable.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
@@ -212,6 +213,11 @@ AppearanceMenu::AppearanceMenu(QWidget *parent) : QWidget(parent) {
     setAccessibleName(QCoreApplication::translate("AppearanceMenu", "테마"));
     setToolTip(accessibleName());
     m_menu = new QMenu(this);
+    // Tab reaches it and Space or Return opens it, as a click does.
+    VeskPressable::apply(this, accessibleName(), [this] {
+        rebuild();
+        m_menu->popup(mapToGlobal(QPoint(0, height() + 2)));
+    }, QAccessible::ButtonMenu);
     rebuild();
     connect(&VeskSettings::instance(), &VeskSettings::settingChanged, this, [this](const QString &key) {
         if (key == VeskSettings::appearanceModeKey || key == VeskSettings::colorThemeKey)
