@@ -7,6 +7,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskPressable.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -25,6 +26,7 @@ class HeaderButton : public QWidget {
 public:
     HeaderButton(std::function<void()> onClick, QWidget *parent) : QWidget(parent), m_onClick(std::move(onClick)) {
         setCursor(Qt::PointingHandCursor);
+        VeskPressable::apply(this, QString(), [this] { m_onClick(); });
     }
 
 protected:

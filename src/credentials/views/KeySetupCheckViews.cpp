@@ -11,6 +11,7 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
 #include "ui/VeskTextSelection.h"
+#include "ui/VeskPressable.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -191,6 +192,7 @@ KeyGuideStepRow::KeyGuideStepRow(int number, QString title, QString summary, QSt
     m_header = new QWidget(this);
     m_header->setCursor(Qt::PointingHandCursor);
     m_header->installEventFilter(this);
+    VeskPressable::apply(m_header, title, [this] { clickHeader(); });
     m_headerLayout = new QHBoxLayout(m_header);
     m_headerLayout->setContentsMargins(10, 9, 10, 9);
     m_headerLayout->setSpacing(10);

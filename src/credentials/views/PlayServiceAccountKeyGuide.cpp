@@ -10,6 +10,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
+#include "ui/VeskPressable.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -50,6 +51,10 @@ class ClickArea : public QWidget {
 public:
     ClickArea(std::function<void()> onClick, QWidget *parent) : QWidget(parent), m_onClick(std::move(onClick)) {
         setCursor(Qt::PointingHandCursor);
+        VeskPressable::apply(this, QString(), [this] {
+            if (m_onClick)
+                m_onClick();
+        });
     }
 
 protected:
@@ -157,6 +162,7 @@ PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optio
         packageRow->addWidget(new VeskLabel(tr("패키지 이름"), 12, QFont::DemiBold, VeskColor::ink, m_body));
         m_packageField = new QLineEdit(m_body);
         m_packageField->setPlaceholderText(QStringLiteral("com.example.app"));
+        m_packageField->setAccessibleName(tr("패키지 이름"));
         auto *packageChrome = new VeskFieldChrome(m_packageField, false, m_body);
         packageChrome->setMaximumWidth(280);
         packageRow->addWidget(packageChrome);

@@ -5,6 +5,7 @@
 #include "portal/views/PortalViewParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskSheetFit.h"
@@ -115,6 +116,7 @@ QWidget *labelled(const QString &caption, QWidget *content, QWidget *parent) {
     layout->addWidget(title);
     content->setParent(box);
     layout->addWidget(content);
+    nameFieldByLabel(content, caption);
     return box;
 }
 

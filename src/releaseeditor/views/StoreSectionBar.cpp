@@ -34,7 +34,7 @@ QList<VeskSubMenuBar::Item> StoreSectionBar::items(const StoreReleaseController 
     mark(S::text, draft && !draft->edits.isEmpty());
     mark(S::screenshots, draft && draft->shotEdits.has_value());
     mark(S::submit, draft && draft->editedNotes.has_value());
-    list[int(S::reviews)].badge = std::max(0, controller.reviewDesk().unseenCount());
+    markNewReviews(list[int(S::reviews)], controller.reviewDesk().unseenCount());
     return list;
 }
 

@@ -6,6 +6,7 @@
 #include "kit/VeskTextScale.h"
 #include "store/StoreReleaseController.h"
 #include "ui/BusyWait.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -29,6 +30,9 @@ Metrics metrics(bool compact) {
 StoreProgressBar::StoreProgressBar(const StoreVersionState &state, bool compact, QWidget *parent)
     : QWidget(parent), m_steps(steps(state)), m_compact(compact) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The steps are read as one element, in order, each with how far it is.
+    VeskAccessible::setRole(this, QAccessible::StaticText);
+    nameSteps();
     VeskStyle::follow(this, [this] { updateGeometry(); });
 }
 
@@ -36,7 +40,15 @@ void StoreProgressBar::setState(const StoreVersionState &state) {
     const QList<Step> next = steps(state);
     if (next == m_steps) return;
     m_steps = next;
+    nameSteps();
     update();
+}
+
+void StoreProgressBar::nameSteps() {
+    QStringList parts;
+    for (const Step &step : std::as_const(m_steps))
+        parts << (step.current ? tr("%1 진행 중").arg(step.title) : step.done ? tr("%1 완료").arg(step.title) : step.title);
+    setAccessibleName(parts.join(QStringLiteral(", ")));
 }
 
 QList<StoreProgressBar::Step> StoreProgressBar::steps(const StoreVersionState &state) {
