@@ -116,7 +116,7 @@ void group(int testers) {
                          ScreenBench::Action([&](int) { c.groupDesk().selectGroup(QStringLiteral("G-ext")); }).before([&](int) {
                              c.groupDesk().selectGroup(QStringLiteral("G-int"));
                          }));
-    const QList<TFTester> loaded = c.testers().value(QStringLiteral("G-ext"));
+    const QList<TFTester> loaded = c.testerDesk().testers().value(QStringLiteral("G-ext"));
     const TFTester tester = loaded.value(loaded.size() / 2);
     ScreenBench::measure(
         screen, QStringLiteral("mark a tester for removal"), testers,
@@ -161,7 +161,7 @@ void feedback(int items) {
     std::unique_ptr<StoreTestFlightSection> view;
     ScreenBench::open<StoreTestFlightSection>(screen, items, view, [&] { return section(*w); });
     ScreenBench::measure(screen, QStringLiteral("select"), items,
-                         [&](int round) { c.feedbackDesk().selectFeedback(c.feedback().value(c.feedback().size() / 2 + round).id); });
+                         [&](int round) { c.feedbackDesk().selectFeedback(c.feedbackDesk().feedback().value(c.feedbackDesk().feedback().size() / 2 + round).id); });
     ScreenBench::measure(screen, QStringLiteral("a toast"), items,
                          [&](int round) { c.setToastMessage(QStringLiteral("저장했습니다 %1").arg(round)); });
 }

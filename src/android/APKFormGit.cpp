@@ -115,7 +115,7 @@ QCoro::Task<void> APKFormController::runBranchSwitch(QString name) {
     }
     auto checkout = m_services.checkout;
     const QString folder = git().repositoryPath;
-    auto checkingOut = runOffThread([checkout, name, folder] { checkout(name, folder); });
+    auto checkingOut = runOffThread(WorkQueue::waiting(), [checkout, name, folder] { checkout(name, folder); });
     const auto outcome = co_await checkingOut;
     if (!guard.stillCurrent())
         co_return;

@@ -167,11 +167,12 @@ QCoro::Task<void> AndroidToolsController::refreshBody(ResultGuard guard, std::op
     const auto versions = co_await versionsLoad;
     if (!guard.stillCurrent())
         co_return;
-    auto installsLoad = runOffThread([loads, folder] { return loads.gradleInstalls(folder); });
+    // Finding Gradle's installs and daemons starts tools (which, ps): on the workers for waits.
+    auto installsLoad = runOffThread(WorkQueue::waiting(), [loads, folder] { return loads.gradleInstalls(folder); });
     const auto installs = co_await installsLoad;
     if (!guard.stillCurrent())
         co_return;
-    auto daemonsLoad = runOffThread([loads] { return loads.daemonCount(); });
+    auto daemonsLoad = runOffThread(WorkQueue::waiting(), [loads] { return loads.daemonCount(); });
     const auto daemons = co_await daemonsLoad;
     if (!guard.stillCurrent())
         co_return;
@@ -246,7 +247,8 @@ void AndroidToolsController::stopGradleDaemons(const QString &projectRoot, const
     if (projectRoot.isEmpty()) return;
     auto hold = beginWork();
     if (!hold) return;
-    runOffThread([projectRoot, jdkHome] {
+    // Gradle takes seconds to start and stop: never on a shared worker.
+    runOffThread(WorkQueue::waiting(), [projectRoot, jdkHome] {
         const QString gradle = APKArchiveExporter::gradleExecutable(projectRoot);
         return AndroidToolchain::runCapturingOutput(gradle, {QStringLiteral("--stop")}, projectRoot, jdkHome);
     }).then(this, [this, hold, projectRoot](const Outcome<QString> &outcome) mutable {
@@ -454,7 +456,7 @@ void AndroidToolsController::refreshBundletool(const QString &jdkHome, bool keep
     const QString customPath = m_bundletoolCustomPath;
     m_isCheckingBundletool = true;
     publish();
-    runOffThread([prober = m_bundletoolProber, customPath, jdkHome] { return prober(customPath, jdkHome); })
+    runOffThread(WorkQueue::waiting(), [prober = m_bundletoolProber, customPath, jdkHome] { return prober(customPath, jdkHome); })
         .then(this, [this, guard, keepDownloadError](const Outcome<BundletoolProbe> &outcome) {
             if (!guard.stillCurrent())
                 return;

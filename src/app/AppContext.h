@@ -6,7 +6,7 @@
 #include "hosttools/HostTools.h"
 #include "ota/OTAGenerators.h"
 #include "store/StoreConnectAPI.h"
-#include "testflight/TestFlightController.h"
+#include "testflight/TestFlightEnvironment.h"
 
 #include <QHash>
 #include <QObject>

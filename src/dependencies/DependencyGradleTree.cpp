@@ -92,7 +92,8 @@ QCoro::Task<void> DependencyGradleTree::runGradleDependencies(LibraryTarget targ
     auto control = std::make_shared<ProcessRunner::RunControl>();
     m_gradleRun = control;
     const DependencyController::Services &services = m_owner.m_services;
-    auto running = runOffThread([target, configuration, control, launcher = services.gradleExecutable,
+    // Gradle runs for minutes: on the workers for waits, never a shared one.
+    auto running = runOffThread(WorkQueue::waiting(), [target, configuration, control, launcher = services.gradleExecutable,
                                  limit = services.gradleTimeLimit] {
         const QString executable = launcher(target.gradleRootPath);
         ProcessRunner::Options options;

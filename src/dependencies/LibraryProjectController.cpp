@@ -138,7 +138,8 @@ void LibraryProjectController::openIOS(const QString &path, const Preferences &p
 
 void LibraryProjectController::openAndroid(const QString &path, const Preferences &preferences,
                                            const ResultGuard &guard) {
-    runOffThread([services = m_services, path, preferences, cache = m_jvmCache] {
+    // Finding the installed JVMs starts each one: on the workers for waits.
+    runOffThread(WorkQueue::waiting(), [services = m_services, path, preferences, cache = m_jvmCache] {
         std::pair<std::optional<AndroidProject>, QList<InstalledJVM>> found;
         found.second = cache ? *cache : services.installedJVMs();
         const std::optional<DiscoverResult> discovered = AndroidProjectInspector::discover(path);

@@ -327,13 +327,14 @@ void GitService::checkout(const QString &branchName, const QString &folder, Canc
 }
 
 QCoro::Task<GitService::Status> GitService::statusAsync(QString path, bool includeRemoteBranches, Cancel cancellation) {
-    auto reading = runOffThread([path, includeRemoteBranches, cancellation] {
+    // git runs as a child process: on the workers for waits, never a shared one.
+    auto reading = runOffThread(WorkQueue::waiting(), [path, includeRemoteBranches, cancellation] {
         return status(path, includeRemoteBranches, cancellation);
     });
     co_return (co_await reading).value();
 }
 
 QCoro::Task<void> GitService::checkoutAsync(QString branchName, QString folder, Cancel cancellation) {
-    auto checkingOut = runOffThread([branchName, folder, cancellation] { checkout(branchName, folder, cancellation); });
+    auto checkingOut = runOffThread(WorkQueue::waiting(), [branchName, folder, cancellation] { checkout(branchName, folder, cancellation); });
     (co_await checkingOut).value();
 }

@@ -21,6 +21,7 @@
 #include "jobspec/IPASigningStyle.h"
 #include "jobspec/OTAConfig.h"
 #include "platform/ResultGuard.h"
+#include "platform/WorkQueue.h"
 #include "provisioning/SigningRules.h"
 #include "releaseform/FormGitBar.h"
 #include "releaseform/ReleaseFormModel.h"
@@ -122,6 +123,10 @@ public:
         std::function<QString()> archivesDirectory;
         // Whether this machine has the tool that archives and signs (xcodebuild); unset, it has.
         std::function<bool()> archiveToolsPresent;
+        // Where the signing load, the scheme reads and a checkout run: they start tools
+        // (security, xcodebuild, git) and wait for them, so never on the shared workers. Must
+        // outlive the form's work.
+        WorkQueue *tools = &WorkQueue::waiting();
     };
     // The real disk, git, security and settings: tools from the given table, key sets from defaults.
     static Services standardServices(Defaults &defaults, const IPAToolPaths &tools = {});

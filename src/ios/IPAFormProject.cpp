@@ -69,7 +69,7 @@ QCoro::Task<void> IPAFormController::loadProject(QString path, bool keepNotice) 
 
     m_projectFiles = std::make_shared<ProjectFileCache>();
     auto read = m_services.readSchemeLists;
-    auto listing = runOffThread([read, location, files = m_projectFiles] { return read(*location, files.get()); });
+    auto listing = runOffThread(*m_services.tools, [read, location, files = m_projectFiles] { return read(*location, files.get()); });
     const auto lists = co_await listing;
     if (!guard.stillCurrent())
         co_return;
@@ -147,7 +147,7 @@ QCoro::Task<void> IPAFormController::resolveSchemeSettings(bool passThrough) {
     request.passThrough = passThrough;
     request.projectFiles = m_projectFiles ? m_projectFiles : std::make_shared<ProjectFileCache>();
     auto read = m_services.readSchemeSettings;
-    auto reading = runOffThread([read, request] { return read(request); });
+    auto reading = runOffThread(*m_services.tools, [read, request] { return read(request); });
     const auto outcome = co_await reading;
     // A newer read owns the busy flag and clears it when it ends.
     if (!guard.stillCurrent())
@@ -246,7 +246,7 @@ QCoro::Task<void> IPAFormController::runBranchSwitch(QString name) {
 
     auto checkout = m_services.checkout;
     const QString folder = git().repositoryPath;
-    auto checkingOut = runOffThread([checkout, name, folder] { checkout(name, folder); });
+    auto checkingOut = runOffThread(*m_services.tools, [checkout, name, folder] { checkout(name, folder); });
     const auto outcome = co_await checkingOut;
     if (!guard.stillCurrent())
         co_return;

@@ -44,7 +44,7 @@ void IPAFormSigning::reloadSigningAssets() {
 
 QCoro::Task<void> IPAFormSigning::runSigningLoad(ResultGuard guard) {
     auto loader = m_form.m_services.signingAssetsLoader;
-    auto loading = runOffThread([loader] { return loader(); });
+    auto loading = runOffThread(*m_form.m_services.tools, [loader] { return loader(); });
     const auto outcome = co_await loading;
     // Only the latest load applies; it also ends the loading state.
     if (!guard.stillCurrent())

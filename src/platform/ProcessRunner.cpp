@@ -788,11 +788,8 @@ bool startDetached(const QString &executable, const QStringList &arguments) {
 namespace {
 
 WorkQueue &runQueue() {
-    // Every run blocks one thread for the tool's whole life; workers of their own keep those
-    // waits off the threads that run the program's other background work. Never destroyed, so
-    // quitting never waits for a tool.
-    static WorkQueue *queue = new WorkQueue(QStringLiteral("processes"), 256);
-    return *queue;
+    // Every run blocks one thread for the tool's whole life: never one of the shared workers.
+    return WorkQueue::waiting();
 }
 
 } // namespace

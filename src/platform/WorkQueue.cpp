@@ -8,6 +8,11 @@ WorkQueue &WorkQueue::shared() {
     return *queue;
 }
 
+WorkQueue &WorkQueue::waiting() {
+    static WorkQueue *queue = new WorkQueue(QStringLiteral("waits"), 256);
+    return *queue;
+}
+
 WorkQueue::WorkQueue(QThreadPool *shared) : m_pool(shared) {}
 
 WorkQueue::WorkQueue(const QString &name, int maxThreads) : m_owned(std::make_unique<QThreadPool>()) {

@@ -15,6 +15,11 @@ public:
     // The program's shared workers (Qt's global pool, which the application waits for when it
     // quits).
     static WorkQueue &shared();
+    // Workers for work that spends its time waiting on something slow: a child process, a
+    // keyring prompt, a network read. As many as such waits need, so one never holds a shared
+    // worker that inspection, lists and saves wait for (Qt's pool has as many as the machine has
+    // cores, two on a small one). Never destroyed, so quitting never waits for a tool.
+    static WorkQueue &waiting();
 
     // A queue of its own with at most maxThreads workers, one by default: its work then runs
     // one item at a time, in order. Destroying it waits for what was posted to it, so an owner

@@ -59,7 +59,8 @@ QCoro::Task<void> FormGitBar::refreshGit() {
         QStringList paths;
     };
     auto status = m_status;
-    auto firstReading = runOffThread([status, path] {
+    // Each read runs git: on the workers for waits, never a shared one.
+    auto firstReading = runOffThread(WorkQueue::waiting(), [status, path] {
         FirstRead read{status(path, false), {}};
         read.paths = FormGitBar::repositoryPaths(path, read.status.repositoryPath);
         return read;
@@ -78,7 +79,7 @@ QCoro::Task<void> FormGitBar::refreshGit() {
     firstState.isSwitching = m_state.isSwitching;
     setState(firstState);
 
-    auto secondReading = runOffThread([status, path] { return status(path, true); });
+    auto secondReading = runOffThread(WorkQueue::waiting(), [status, path] { return status(path, true); });
     const auto second = co_await secondReading;
     if (!guard.stillCurrent())
         co_return;

@@ -1,5 +1,6 @@
 #include "testflight/TFBuildDesk.h"
 
+#include "testflight/TestFlightAttempt.h"
 #include "testflight/TestFlightController.h"
 
 #include "appstoreconnect/AppleConnectClient.h"
@@ -10,10 +11,36 @@
 
 #include <algorithm>
 
+TFBuildDesk::TFBuildDesk(TestFlightController &owner, TestFlightAPI api) : m_owner(owner), m_api(std::move(api)) {}
+
+void TFBuildDesk::reset() {
+    m_selectedBuildID.reset();
+    m_metrics.clear();
+    m_reviewDetail.reset();
+}
+
+void TFBuildDesk::keepSelection() {
+    if (m_selectedBuildID && m_owner.build(*m_selectedBuildID)) return;
+    const QList<TFBuild> visible = visibleBuilds();
+    m_selectedBuildID = visible.isEmpty() ? std::nullopt : std::optional(visible.first().id);
+}
+
+void TFBuildDesk::setHideExpired(bool hide) {
+    if (m_hideExpired == hide) return;
+    m_hideExpired = hide;
+    Q_EMIT m_owner.changed();
+}
+
+void TFBuildDesk::setWhatsNewLocale(const QString &locale) {
+    if (m_whatsNewLocale == locale) return;
+    m_whatsNewLocale = locale;
+    Q_EMIT m_owner.changed();
+}
+
 QList<TFBuild> TFBuildDesk::visibleBuilds() const {
-    if (!m_owner.m_hideExpired) return m_owner.m_builds;
+    if (!m_hideExpired) return m_owner.builds();
     QList<TFBuild> visible;
-    for (const TFBuild &b : m_owner.m_builds)
+    for (const TFBuild &b : m_owner.builds())
         if (b.status() != TFBuildStatus::expired) visible << b;
     return visible;
 }
@@ -36,20 +63,29 @@ QList<TFBuildDesk::BuildRow> TFBuildDesk::buildListRows() const {
 }
 
 std::optional<TFBuild> TFBuildDesk::selectedBuild() const {
-    return m_owner.build(m_owner.m_selectedBuildID);
+    return m_owner.build(m_selectedBuildID);
 }
 
 void TFBuildDesk::selectBuild(const QString &buildID) {
-    m_owner.m_selectedBuildID = buildID;
+    m_selectedBuildID = buildID;
     Q_EMIT m_owner.changed();
-    m_owner.loadMetrics(buildID); // not awaited: the list stays responsive while the numbers come
+    loadMetrics(buildID); // not awaited: the list stays responsive while the numbers come
+}
+
+QCoro::Task<void> TFBuildDesk::loadMetrics(QString buildID) {
+    if (!m_owner.credentials() || m_metrics.contains(buildID)) co_return;
+    const ResultGuard guard = m_owner.forConfiguration();
+    const Attempt<TFBuildMetrics> read = co_await attempt(m_api.fetchMetrics(buildID, *m_owner.credentials()));
+    if (!guard.stillCurrent() || !read.value) co_return;
+    m_metrics.insert(buildID, *read.value);
+    Q_EMIT m_owner.changed();
 }
 
 bool TFBuildDesk::hasPendingBuildChanges(const QString &buildID) const {
-    for (const TFWhatsNewDraft &e : m_owner.m_draft.whatsNew)
+    for (const TFWhatsNewDraft &e : m_owner.draft().whatsNew)
         if (e.buildID == buildID) return true;
-    if (m_owner.m_draft.autoNotify.contains(buildID)) return true;
-    for (const TFGroupBuildDraft &e : m_owner.m_draft.groupBuilds)
+    if (m_owner.draft().autoNotify.contains(buildID)) return true;
+    for (const TFGroupBuildDraft &e : m_owner.draft().groupBuilds)
         if (e.buildID == buildID) return true;
     return false;
 }
@@ -59,7 +95,7 @@ bool TFBuildDesk::canSubmitForBetaReview(const TFBuild &build) const {
     const bool eligible = status == TFBuildStatus::betaRejected || status == TFBuildStatus::readyForBetaSubmission ||
                           (status == TFBuildStatus::internalTesting && !build.reviewSubmission);
     if (!eligible) return false;
-    return std::any_of(m_owner.m_groups.begin(), m_owner.m_groups.end(),
+    return std::any_of(m_owner.groups().begin(), m_owner.groups().end(),
                        [&](const TFGroup &g) { return !g.isInternalGroup && g.buildIDs.contains(build.id); });
 }
 
@@ -67,9 +103,9 @@ QCoro::Task<void> TFBuildDesk::expireBuild(TFBuild build) {
     const QString name = build.displayTitle();
     TestFlightController::ActionBody body = [this, build, name](AppleConnectCredentials key) -> QCoro::Task<void> {
         const ResultGuard guard = m_owner.forConfiguration();
-        const QString appID = m_owner.m_appID.value_or(QString());
+        const QString appID = m_owner.appID().value_or(QString());
         const QJsonObject attributes{{QStringLiteral("expired"), true}};
-        co_await m_owner.m_api.updateBuild(build.id, attributes, key);
+        co_await m_api.updateBuild(build.id, attributes, key);
         if (!guard.ownerAlive()) co_return;
         if (guard.stillCurrent()) m_owner.patchBuild(build.id, [](TFBuild &b) { b.expired = true; });
         m_owner.record(appID, QStringLiteral("expired"), tr("TestFlight 빌드 만료"), name);
@@ -85,9 +121,9 @@ QCoro::Task<void> TFBuildDesk::answerExportCompliance(TFBuild build) {
     const QString name = build.displayTitle();
     TestFlightController::ActionBody body = [this, build, name](AppleConnectCredentials key) -> QCoro::Task<void> {
         const ResultGuard guard = m_owner.forConfiguration();
-        const QString appID = m_owner.m_appID.value_or(QString());
+        const QString appID = m_owner.appID().value_or(QString());
         const QJsonObject attributes{{QStringLiteral("usesNonExemptEncryption"), false}};
-        co_await m_owner.m_api.updateBuild(build.id, attributes, key);
+        co_await m_api.updateBuild(build.id, attributes, key);
         if (!guard.ownerAlive()) co_return;
         if (guard.stillCurrent())
             m_owner.patchBuild(build.id, [](TFBuild &b) {
@@ -102,15 +138,15 @@ QCoro::Task<void> TFBuildDesk::answerExportCompliance(TFBuild build) {
 }
 
 QCoro::Task<void> TFBuildDesk::submitForBetaReview(TFBuild build) {
-    if (m_owner.m_draft.changeCount() != 0) {
+    if (m_owner.draft().changeCount() != 0) {
         m_owner.setErrorText(tr("적용하지 않은 TestFlight 변경이 있습니다. 먼저 적용하세요."));
         co_return;
     }
     const QString name = build.displayTitle();
     TestFlightController::ActionBody body = [this, build, name](AppleConnectCredentials key) -> QCoro::Task<void> {
         const ResultGuard guard = m_owner.forConfiguration();
-        const QString appID = m_owner.m_appID.value_or(QString());
-        const TFReviewSubmission submission = co_await m_owner.m_api.submitForBetaReview(build.id, key);
+        const QString appID = m_owner.appID().value_or(QString());
+        const TFReviewSubmission submission = co_await m_api.submitForBetaReview(build.id, key);
         if (!guard.ownerAlive()) co_return;
         if (guard.stillCurrent())
             m_owner.patchBuild(build.id, [&](TFBuild &b) {
@@ -124,14 +160,13 @@ QCoro::Task<void> TFBuildDesk::submitForBetaReview(TFBuild build) {
 }
 
 QString TFBuildDesk::whatsNewText(const TFBuild &build, const QString &locale) const {
-    const auto it = m_owner.m_draft.whatsNew.constFind(build.id + QLatin1Char('|') + locale);
-    return it != m_owner.m_draft.whatsNew.constEnd() ? it->to : build.whatsNewText(locale);
+    const auto it = m_owner.draft().whatsNew.constFind(build.id + QLatin1Char('|') + locale);
+    return it != m_owner.draft().whatsNew.constEnd() ? it->to : build.whatsNewText(locale);
 }
 
 QStringList TFBuildDesk::draftedWhatsNewLocales(const TFBuild &build) const {
     QStringList locales;
-    for (const TFWhatsNewDraft &e :
-         m_owner.whatsNewDrafts([&](const TFWhatsNewDraft &d) { return d.buildID == build.id; }))
+    for (const TFWhatsNewDraft &e : m_owner.draft().whatsNewOf(build.id))
         locales << e.locale;
     std::stable_sort(locales.begin(), locales.end(), &TFText::plainLess);
     return locales;
@@ -149,7 +184,7 @@ void TFBuildDesk::revertWhatsNew(const QString &buildID) {
 }
 
 bool TFBuildDesk::copyWhatsNewFromPreviousBuild(const TFBuild &target) {
-    const QList<TFBuild> &builds = m_owner.m_builds;
+    const QList<TFBuild> &builds = m_owner.builds();
     const auto at = std::find_if(builds.begin(), builds.end(), [&](const TFBuild &b) { return b.id == target.id; });
     if (at == builds.end()) return false;
     const auto hasText = [](const TFBuild &b) {
@@ -166,12 +201,12 @@ bool TFBuildDesk::copyWhatsNewFromPreviousBuild(const TFBuild &target) {
 }
 
 bool TFBuildDesk::autoNotify(const TFBuild &build) const {
-    const auto it = m_owner.m_draft.autoNotify.constFind(build.id);
-    return it != m_owner.m_draft.autoNotify.constEnd() ? it->to : build.autoNotifyEnabled;
+    const auto it = m_owner.draft().autoNotify.constFind(build.id);
+    return it != m_owner.draft().autoNotify.constEnd() ? it->to : build.autoNotifyEnabled;
 }
 
 bool TFBuildDesk::hasPendingAutoNotify(const TFBuild &build) const {
-    return m_owner.m_draft.autoNotify.contains(build.id);
+    return m_owner.draft().autoNotify.contains(build.id);
 }
 
 void TFBuildDesk::setAutoNotify(bool on, const TFBuild &build) {
@@ -182,35 +217,35 @@ void TFBuildDesk::setAutoNotify(bool on, const TFBuild &build) {
 }
 
 void TFBuildDesk::setBuildInGroup(const TFBuild &build, const TFGroup &group, bool included) {
-    const TFGroup *loaded = m_owner.loadedGroup(group.id);
+    const TFGroup *loaded = m_owner.group(group.id);
     const bool member = loaded && loaded->buildIDs.contains(build.id);
     m_owner.editDraft([&](TFDraft &draft) { draft.setGroupBuild(group, build, included, member); });
 }
 
 bool TFBuildDesk::hasPendingGroupBuild(const TFGroup &group, const TFBuild &build) const {
-    return m_owner.m_draft.groupBuilds.contains(group.id + QLatin1Char('|') + build.id);
+    return m_owner.draft().groupBuilds.contains(group.id + QLatin1Char('|') + build.id);
 }
 
 std::optional<TFReviewDetail> TFBuildDesk::effectiveReviewDetail() const {
-    return m_owner.m_draft.reviewDetail ? std::optional(m_owner.m_draft.reviewDetail->to) : m_owner.m_reviewDetail;
+    return m_owner.draft().reviewDetail ? std::optional(m_owner.draft().reviewDetail->to) : m_reviewDetail;
 }
 
 void TFBuildDesk::updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to) {
-    m_owner.m_passwordUnrestored = false; // the user has seen the detail and chosen its password
+    m_owner.passwordChosen();
     m_owner.editDraft([&](TFDraft &draft) { draft.setReviewDetail(TFReviewDetailDraft{from, to}); });
 }
 
 QCoro::Task<void> TFBuildDesk::loadReviewDetail() {
-    if (!m_owner.m_appID || !m_owner.m_credentials) co_return;
-    const QString appID = *m_owner.m_appID;
-    const AppleConnectCredentials key = *m_owner.m_credentials;
+    if (!m_owner.appID() || !m_owner.credentials()) co_return;
+    const QString appID = *m_owner.appID();
+    const AppleConnectCredentials key = *m_owner.credentials();
     const ResultGuard guard = m_owner.forConfiguration();
     for (;;) {
         const ResultGuard unchanged = m_owner.beforeActions();
         std::optional<TFReviewDetail> detail;
         QString failure;
         try {
-            detail = co_await m_owner.m_api.fetchReviewDetail(appID, key);
+            detail = co_await m_api.fetchReviewDetail(appID, key);
         } catch (const std::exception &error) {
             failure = AppleConnectClient::userMessage(error);
         }
@@ -221,7 +256,7 @@ QCoro::Task<void> TFBuildDesk::loadReviewDetail() {
             m_owner.setErrorText(failure);
             co_return;
         }
-        m_owner.m_reviewDetail = detail;
+        m_reviewDetail = detail;
         Q_EMIT m_owner.changed();
         co_return;
     }

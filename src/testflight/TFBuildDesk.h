@@ -1,8 +1,10 @@
 #pragma once
 
 #include "testflight/TFRecords.h"
+#include "testflight/TestFlightAPI.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,12 +18,24 @@ class TestFlightController;
 // The builds page's side of the TestFlight controller: the builds by version, the chosen one,
 // what the draft will change of a build (what to test, the automatic notice, its groups), the
 // beta review detail, and the build actions that act at once (expiry, export compliance, beta
-// review). The controller owns one; the builds and the draft it works on are the controller's.
+// review). It holds the page's choices, the usage numbers read per build and the review detail
+// as read; the builds, groups and draft it works on are the controller's, which owns one.
 class TFBuildDesk {
     // Its texts stay in the controller's catalogue context.
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
-    explicit TFBuildDesk(TestFlightController &owner) : m_owner(owner) {}
+    TFBuildDesk(TestFlightController &owner, TestFlightAPI api);
+
+    const std::optional<QString> &selectedBuildID() const { return m_selectedBuildID; }
+    // Whether the list leaves out the expired builds; kept when the app changes.
+    bool hideExpired() const { return m_hideExpired; }
+    void setHideExpired(bool hide);
+    // The language whose what-to-test text is shown; kept when the app changes.
+    const QString &whatsNewLocale() const { return m_whatsNewLocale; }
+    void setWhatsNewLocale(const QString &locale);
+    const QHash<QString, TFBuildMetrics> &metrics() const { return m_metrics; }
+    // As App Store Connect holds it; none until read.
+    const std::optional<TFReviewDetail> &reviewDetail() const { return m_reviewDetail; }
 
     // The builds shown: all of them, or those not expired.
     QList<TFBuild> visibleBuilds() const;
@@ -33,6 +47,8 @@ public:
     QList<BuildRow> buildListRows() const;
     std::optional<TFBuild> selectedBuild() const;
     void selectBuild(const QString &buildID);
+    // Reads a build's usage numbers once.
+    QCoro::Task<void> loadMetrics(QString buildID);
     bool hasPendingBuildChanges(const QString &buildID) const;
     bool canSubmitForBetaReview(const TFBuild &build) const;
     QCoro::Task<void> expireBuild(TFBuild build);
@@ -52,6 +68,20 @@ public:
     void updateReviewDetail(const TFReviewDetail &from, const TFReviewDetail &to);
     QCoro::Task<void> loadReviewDetail();
 
+    // For the controller and the apply; none of these announces the change, their caller does.
+    // Another app or key: what was read and chosen for the previous one goes.
+    void reset();
+    // After the builds were read: the chosen build stays while it is listed, else the first shown.
+    void keepSelection();
+    // The detail an apply sent, which App Store Connect holds from now on.
+    void adoptReviewDetail(const TFReviewDetail &detail) { m_reviewDetail = detail; }
+
 private:
     TestFlightController &m_owner;
+    TestFlightAPI m_api;
+    std::optional<QString> m_selectedBuildID;
+    bool m_hideExpired = true;
+    QString m_whatsNewLocale;
+    QHash<QString, TFBuildMetrics> m_metrics;
+    std::optional<TFReviewDetail> m_reviewDetail;
 };

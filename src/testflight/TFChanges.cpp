@@ -25,6 +25,14 @@ const QString dot = QStringLiteral(" · ");
 // The most characters a what-to-test text may have.
 constexpr int whatsNewLimit = 4000;
 
+// The keys in the order of their values.
+QStringList keysSortedByValue(const QMap<QString, QString> &map) {
+    QStringList keys = map.keys();
+    std::stable_sort(keys.begin(), keys.end(),
+                     [&](const QString &a, const QString &b) { return TFText::plainLess(map.value(a), map.value(b)); });
+    return keys;
+}
+
 } // namespace
 
 QList<TFPlanSection> TFChanges::planSections() const {
@@ -33,14 +41,16 @@ QList<TFPlanSection> TFChanges::planSections() const {
     using Change = TFPlanSection::Change;
     using Tone = TFPlanSection::Tone;
     QList<TFPlanSection> sections;
+    const TFDraft &draft = m_owner.draft();
+    const QList<TFBuild> &builds = m_owner.builds();
 
     QHash<QString, qsizetype> position;
-    for (qsizetype i = 0; i < m_owner.m_builds.size(); ++i)
-        if (!position.contains(m_owner.m_builds[i].id)) position.insert(m_owner.m_builds[i].id, i);
+    for (qsizetype i = 0; i < builds.size(); ++i)
+        if (!position.contains(builds[i].id)) position.insert(builds[i].id, i);
     QMap<QString, QString> buildTitles;
-    for (const TFWhatsNewDraft &e : m_owner.m_draft.whatsNew)
+    for (const TFWhatsNewDraft &e : draft.whatsNew)
         buildTitles.insert(e.buildID, e.buildTitle);
-    for (const TFAutoNotifyDraft &e : m_owner.m_draft.autoNotify)
+    for (const TFAutoNotifyDraft &e : draft.autoNotify)
         buildTitles.insert(e.buildID, e.buildTitle);
     QStringList buildIDs = buildTitles.keys();
     std::stable_sort(buildIDs.begin(), buildIDs.end(), [&](const QString &a, const QString &b) {
@@ -50,11 +60,10 @@ QList<TFPlanSection> TFChanges::planSections() const {
     });
     for (const QString &buildID : buildIDs) {
         QList<Item> items;
-        if (m_owner.m_draft.autoNotify.contains(buildID))
+        if (draft.autoNotify.contains(buildID))
             items << Info{QStringLiteral("notify|") + buildID, tr("테스터에게 자동 알림"),
-                          onOff(m_owner.m_draft.autoNotify.value(buildID).to), Tone::changed};
-        QList<TFWhatsNewDraft> texts =
-            m_owner.whatsNewDrafts([&](const TFWhatsNewDraft &e) { return e.buildID == buildID; });
+                          onOff(draft.autoNotify.value(buildID).to), Tone::changed};
+        QList<TFWhatsNewDraft> texts = draft.whatsNewOf(buildID);
         std::stable_sort(texts.begin(), texts.end(),
                          [](const auto &a, const auto &b) { return TFText::plainLess(a.locale, b.locale); });
         for (const TFWhatsNewDraft &e : texts)
@@ -65,29 +74,29 @@ QList<TFPlanSection> TFChanges::planSections() const {
     }
 
     QMap<QString, QString> groupNames;
-    for (const TFGroupSettingsDraft &e : m_owner.m_draft.groupSettings)
+    for (const TFGroupSettingsDraft &e : draft.groupSettings)
         groupNames.insert(e.groupID, e.from.name);
     const auto nameOnce = [&](const QString &groupID, const QString &name) {
         if (!groupNames.contains(groupID)) groupNames.insert(groupID, name);
     };
-    for (const TFGroupBuildDraft &e : m_owner.m_draft.groupBuilds)
+    for (const TFGroupBuildDraft &e : draft.groupBuilds)
         nameOnce(e.groupID, e.groupName);
-    for (const TFTesterAddDraft &e : m_owner.m_draft.testerAdds)
+    for (const TFTesterAddDraft &e : draft.testerAdds)
         nameOnce(e.groupID, e.groupName);
-    for (const TFTesterRemovalDraft &e : m_owner.m_draft.testerRemovals)
+    for (const TFTesterRemovalDraft &e : draft.testerRemovals)
         nameOnce(e.groupID, e.groupName);
     // Each group's testers in one walk of the draft: a walk per group would cost the groups
     // times the testers.
     QHash<QString, QList<TFTesterRemovalDraft>> removalsByGroup;
-    for (const TFTesterRemovalDraft &e : m_owner.m_draft.testerRemovals)
+    for (const TFTesterRemovalDraft &e : draft.testerRemovals)
         removalsByGroup[e.groupID] << e;
     QHash<QString, QList<TFTesterAddDraft>> addsByGroup;
-    for (const TFTesterAddDraft &e : m_owner.m_draft.testerAdds)
+    for (const TFTesterAddDraft &e : draft.testerAdds)
         addsByGroup[e.groupID] << e;
-    for (const QString &groupID : TestFlightController::keysSortedByValue(groupNames)) {
+    for (const QString &groupID : keysSortedByValue(groupNames)) {
         QList<Item> items;
-        if (m_owner.m_draft.groupSettings.contains(groupID)) {
-            const TFGroupSettingsDraft s = m_owner.m_draft.groupSettings.value(groupID);
+        if (draft.groupSettings.contains(groupID)) {
+            const TFGroupSettingsDraft s = draft.groupSettings.value(groupID);
             for (TFGroupSettingsDraft::Field field : s.changedFields()) {
                 switch (field) {
                 case TFGroupSettingsDraft::Field::name:
@@ -110,7 +119,7 @@ QList<TFPlanSection> TFChanges::planSections() const {
             }
         }
         QList<TFGroupBuildDraft> builds;
-        for (const TFGroupBuildDraft &e : m_owner.m_draft.groupBuilds)
+        for (const TFGroupBuildDraft &e : draft.groupBuilds)
             if (e.groupID == groupID) builds << e;
         std::stable_sort(builds.begin(), builds.end(),
                          [](const auto &a, const auto &b) { return TFText::plainLess(a.buildTitle, b.buildTitle); });
@@ -120,7 +129,7 @@ QList<TFPlanSection> TFChanges::planSections() const {
         QList<TFTesterRemovalDraft> removals = removalsByGroup.take(groupID);
         TFText::sortByPlainKey(removals, [](const TFTesterRemovalDraft &e) { return e.email; });
         QList<TFTesterAddDraft> adds = addsByGroup.take(groupID);
-        TestFlightController::sortTesterAddsByEmail(adds);
+        TFTesterAddDraft::sortByEmail(adds);
         items.reserve(items.size() + removals.size() + adds.size());
         for (const TFTesterRemovalDraft &e : removals)
             items << Info{QStringLiteral("rm|") + groupID + QLatin1Char('|') + e.testerID, tr("테스터 빼기"),
@@ -134,8 +143,8 @@ QList<TFPlanSection> TFChanges::planSections() const {
                                   items};
     }
 
-    if (m_owner.m_draft.reviewDetail) {
-        const TFReviewDetailDraft &r = *m_owner.m_draft.reviewDetail;
+    if (draft.reviewDetail) {
+        const TFReviewDetailDraft &r = *draft.reviewDetail;
         const QStringList parts = r.changedParts();
         QList<Item> items;
         if (parts.contains(QLatin1String("contact")))
@@ -153,12 +162,13 @@ QList<TFPlanSection> TFChanges::planSections() const {
 
 QStringList TFChanges::draftProblems() const {
     QStringList problems;
-    for (const TFWhatsNewDraft &e : m_owner.m_draft.whatsNew)
+    const TFDraft &draft = m_owner.draft();
+    for (const TFWhatsNewDraft &e : draft.whatsNew)
         if (TextRules::graphemeCount(e.to) > whatsNewLimit)
             problems << e.buildTitle + dot + e.locale +
                             tr(": 「테스트할 내용」은 %1자까지 쓸 수 있습니다.").arg(whatsNewLimit);
     // The keyring lost the demo password the user typed: applying now would quietly drop it.
-    if (m_owner.m_passwordUnrestored && m_owner.m_draft.reviewDetail)
+    if (m_owner.passwordUnrestored() && draft.reviewDetail)
         problems << tr("데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.")
                         .arg(Keychain::shortName());
     return problems;
@@ -167,7 +177,7 @@ QStringList TFChanges::draftProblems() const {
 void TFChanges::discardPlanItems(const QString &planKey) {
     const QStringList parts = planKey.split(QLatin1Char('|'));
     const QString kind = parts.first();
-    if (kind == QLatin1String("review")) m_owner.m_passwordUnrestored = false;
+    if (kind == QLatin1String("review")) m_owner.passwordChosen();
     m_owner.editDraft([&](TFDraft &draft) {
         if (kind == QLatin1String("notify") && parts.size() == 2) {
             draft.dropAutoNotify(parts[1]);

@@ -2,6 +2,7 @@
 
 #include "testflight/TFDraft.h"
 #include "testflight/TFPlanSection.h"
+#include "testflight/TestFlightAPI.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -11,17 +12,20 @@
 
 #include <QCoro/QCoroTask>
 
+#include <optional>
+
 class TestFlightController;
 struct AppleConnectCredentials;
 
 // The TestFlight changes the draft keeps: shown as a plan, held back by what keeps them from
-// going out, dropped one plan item at a time, and applied together entry by entry. The
-// controller owns one; the draft and the lists an apply brings up to date are the controller's.
+// going out, dropped one plan item at a time, and applied together entry by entry. It knows
+// the app an apply of this run writes to; the draft and the lists an apply brings up to date
+// are the controller's, which owns one.
 class TFChanges {
     // Its texts stay in the controller's catalogue context.
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
-    explicit TFChanges(TestFlightController &owner) : m_owner(owner) {}
+    TFChanges(TestFlightController &owner, TestFlightAPI api);
 
     // The plan of pending changes.
     QList<TFPlanSection> planSections() const;
@@ -33,6 +37,11 @@ public:
     QCoro::Task<void> apply();
     // The same, telling whether every change went through.
     QCoro::Task<bool> applyChanges();
+    // Before appID's lists are read: a journal in its draft that no apply of this run keeps is one
+    // a quit or a kill cut short. Its history line is written now, with the steps that had sent
+    // something, and it leaves the draft. What it sent is no longer in the draft, or is read as
+    // done when App Store Connect answers that it has it.
+    void closeStaleJournal(const QString &appID);
 
 private:
     // landed collects the entries of snapshot that reached App Store Connect.
@@ -43,4 +52,7 @@ private:
     QCoro::Task<void> refreshAfterApply(QString appID, QSet<QString> groupIDs);
 
     TestFlightController &m_owner;
+    TestFlightAPI m_api;
+    // The app an apply of this run writes to: the journal in its draft is that apply's own.
+    std::optional<QString> m_applyingApp;
 };

@@ -1,5 +1,7 @@
 #include "testflight/TFChanges.h"
 
+#include "testflight/TFBuildDesk.h"
+#include "testflight/TFTesterDesk.h"
 #include "testflight/TestFlightController.h"
 
 #include "testflight/TestFlightAttempt.h"
@@ -15,23 +17,53 @@ namespace {
 // key or into a draft that is no longer the chosen one.
 class SwitchedDuringApply : public std::exception {};
 
+// The groups whose testers the entries change.
+template <typename Entry> QStringList groupIDsOf(const QMap<QString, Entry> &entries) {
+    QStringList ids;
+    for (const Entry &e : entries)
+        ids << e.groupID;
+    return ids;
+}
+
+// Entries with their keys, in the order of the keys.
+template <typename Entry> QList<std::pair<QString, Entry>> entriesByKey(const QMap<QString, Entry> &entries) {
+    QList<std::pair<QString, Entry>> sorted;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        sorted.append({it.key(), it.value()});
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto &a, const auto &b) { return TFText::plainLess(a.first, b.first); });
+    return sorted;
+}
+
 } // namespace
+
+TFChanges::TFChanges(TestFlightController &owner, TestFlightAPI api) : m_owner(owner), m_api(std::move(api)) {}
+
+void TFChanges::closeStaleJournal(const QString &appID) {
+    const TFDraft &draft = m_owner.draft();
+    if (!draft.applying || m_applyingApp == appID) return;
+    const QStringList landed = draft.applying->landed;
+    m_owner.record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"),
+                   landed.isEmpty() ? tr("끝나기 전에 멈춘 적용") : landed.join(QStringLiteral(" · ")));
+    m_owner.changeDraftOf(appID, [](TFDraft &stale) { stale.applying.reset(); });
+}
 
 QCoro::Task<void> TFChanges::apply() {
     co_await applyChanges();
 }
 
 QCoro::Task<bool> TFChanges::applyChanges() {
-    if (m_owner.m_draft.changeCount() == 0 || !draftProblems().isEmpty() || !m_owner.m_appID) co_return false;
-    const QString appID = *m_owner.m_appID;
-    const int count = m_owner.m_draft.changeCount();
-    const TFDraft snapshot = m_owner.m_draft;
+    if (m_owner.draft().changeCount() == 0 || !draftProblems().isEmpty() || !m_owner.appID()) co_return false;
+    const QString appID = *m_owner.appID();
+    const int count = m_owner.draft().changeCount();
+    const TFDraft snapshot = m_owner.draft();
     const ResultGuard owner(&m_owner);
     // The journal stands in the stored draft until the apply ends: read at a later start, it
     // tells an apply a quit or a kill cut short.
-    m_owner.m_applyingApp = appID;
-    m_owner.m_draft.applying = TFApplyJournal{QDateTime::currentDateTimeUtc(), {}};
-    m_owner.saveDraft();
+    m_applyingApp = appID;
+    m_owner.changeDraftOf(appID, [](TFDraft &draft) {
+        draft.applying = TFApplyJournal{QDateTime::currentDateTimeUtc(), {}};
+    });
     bool switched = false;
     TFDraft landed;
     TestFlightController::ActionBody body = [this, snapshot, appID, &switched,
@@ -46,19 +78,14 @@ QCoro::Task<bool> TFChanges::applyChanges() {
     const bool applied = co_await m_owner.runAction(tr("TestFlight 변경 적용 중…"),
                                                     tr("TestFlight 변경을 적용했습니다"), std::move(body));
     if (!owner.ownerAlive()) co_return false;
-    m_owner.m_applyingApp.reset();
-    if (m_owner.m_appID == appID)
-        m_owner.m_draft.applying.reset();
-    else
-        m_owner.changeDraftOf(appID, [](TFDraft &draft) { draft.applying.reset(); });
-    // What the steps took out of the draft is saved now, however they ended.
-    if (m_owner.m_appID == appID) m_owner.saveDraft();
+    m_applyingApp.reset();
+    // What the steps took out of the draft is saved now with it, however they ended.
+    m_owner.changeDraftOf(appID, [](TFDraft &draft) { draft.applying.reset(); });
     // A switch that came while the last request ran stopped nothing.
     const bool cutShort = switched && landed.changeCount() < snapshot.changeCount();
     if (cutShort) reportCutShort(appID, snapshot, landed);
     QSet<QString> touched;
-    for (const QString &id : TestFlightController::testerDraftGroupIDs(snapshot.testerAdds) +
-                                 TestFlightController::testerDraftGroupIDs(snapshot.testerRemovals))
+    for (const QString &id : groupIDsOf(snapshot.testerAdds) + groupIDsOf(snapshot.testerRemovals))
         touched.insert(id);
     co_await refreshAfterApply(appID, touched);
     if (!owner.ownerAlive() || cutShort) co_return false;
@@ -93,12 +120,11 @@ void TFChanges::reportCutShort(const QString &appID, const TFDraft &sent, const 
                    landed.changeCount());
     // Told on whatever pages are shown now: the user switched away from the apply's app or key. A
     // step that sent part of its entries is named once, as the one the apply stopped in.
-    m_owner.m_errorText = StoreApplyError::describe(
+    m_owner.setErrorText(StoreApplyError::describe(
         finished, left.value(0),
         tr("앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 "
            "다시 적용할 수 있습니다.")
-            .arg(left.join(QStringLiteral(" · "))));
-    Q_EMIT m_owner.changed();
+            .arg(left.join(QStringLiteral(" · ")))));
 }
 
 QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID, TFDraft &landed) {
@@ -114,37 +140,30 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
     const auto sent = [&](auto member, const QString &step, const QString &entryKey, const auto &entry,
                           const std::function<void()> &holdsNow) {
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
-        m_owner.m_actions.invalidate();
+        m_owner.noteActionStep();
         TFDraft one;
         (one.*member).insert(entryKey, entry);
         (landed.*member).insert(entryKey, entry);
         const auto journal = [&](TFDraft &draft) {
             if (draft.applying && !draft.applying->landed.contains(step)) draft.applying->landed << step;
         };
-        if (m_owner.m_appID == appID) {
-            if (guard.stillCurrent()) holdsNow();
-            m_owner.m_draft = TFDraft::afterWrite(snapshot, one, std::move(m_owner.m_draft));
-            journal(m_owner.m_draft);
-            Q_EMIT m_owner.changed();
-            m_owner.saveDraftSoon();
-        } else {
-            m_owner.changeDraftOf(appID, [&](TFDraft &draft) {
+        if (guard.stillCurrent()) holdsNow();
+        m_owner.changeDraftOf(
+            appID,
+            [&](TFDraft &draft) {
                 draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
                 journal(draft);
-            });
-        }
+            },
+            TestFlightController::Save::soon);
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
     };
 
     const auto inGroup = [this](const QString &groupID, const std::function<void(TFGroup &)> &change) {
-        return [this, groupID, change] {
-            for (TFGroup &group : m_owner.m_groups)
-                if (group.id == groupID) change(group);
-        };
+        return [this, groupID, change] { m_owner.patchGroup(groupID, change); };
     };
     const std::function<void()> nothingShown = [] {};
     for (auto it = snapshot.groupSettings.cbegin(); it != snapshot.groupSettings.cend(); ++it) {
-        co_await m_owner.m_api.updateGroup(it->groupID, it->patchAttributes(), key);
+        co_await m_api.updateGroup(it->groupID, it->patchAttributes(), key);
         const TFGroupSettingsDraft entry = it.value();
         sent(&TFDraft::groupSettings, tr("그룹 설정"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
             for (TFGroupSettingsDraft::Field field : entry.changedFields()) {
@@ -167,7 +186,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         }));
     }
     for (auto it = snapshot.groupBuilds.cbegin(); it != snapshot.groupBuilds.cend(); ++it) {
-        co_await m_owner.m_api.setGroupBuild(it->groupID, it->buildID, it->add, key);
+        co_await m_api.setGroupBuild(it->groupID, it->buildID, it->add, key);
         const TFGroupBuildDraft entry = it.value();
         sent(&TFDraft::groupBuilds, tr("빌드 배포"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
             group.buildIDs.removeAll(entry.buildID);
@@ -176,18 +195,14 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
     }
     for (auto it = snapshot.testerRemovals.cbegin(); it != snapshot.testerRemovals.cend(); ++it) {
         const QStringList one(it->testerID);
-        co_await m_owner.m_api.removeTesters(it->groupID, one, key);
+        co_await m_api.removeTesters(it->groupID, one, key);
         sent(&TFDraft::testerRemovals, tr("테스터 빼기"), it.key(), it.value(), nothingShown);
     }
-    QList<std::pair<QString, TFTesterAddDraft>> adds;
-    for (auto it = snapshot.testerAdds.cbegin(); it != snapshot.testerAdds.cend(); ++it)
-        adds.append({it.key(), it.value()});
-    TestFlightController::sortTesterAddEntriesByKey(adds);
-    for (const auto &entry : adds) {
+    for (const auto &entry : entriesByKey(snapshot.testerAdds)) {
         std::exception_ptr refused;
         try {
-            co_await m_owner.m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName,
-                                             entry.second.lastName, key);
+            co_await m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName,
+                                     entry.second.lastName, key);
         } catch (const AppleConnectClient::ClientError &error) {
             if (error.kind() != AppleConnectClient::ClientError::Kind::http || error.status() != 409) throw;
             refused = std::current_exception();
@@ -196,7 +211,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
             // Apple answers 409 when the tester is in the group already, as after an invitation a
             // quit or a kill cut short once it had gone: the group's testers tell whether that is
             // it, and then the invitation is done. Any other refusal stops the apply.
-            const QList<TFTester> members = co_await m_owner.m_api.fetchTesters(entry.second.groupID, key);
+            const QList<TFTester> members = co_await m_api.fetchTesters(entry.second.groupID, key);
             if (!guard.ownerAlive()) throw SwitchedDuringApply();
             const bool inGroup = std::any_of(members.begin(), members.end(), [&](const TFTester &tester) {
                 return tester.email.compare(entry.second.email, Qt::CaseInsensitive) == 0;
@@ -206,20 +221,16 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         sent(&TFDraft::testerAdds, tr("테스터 초대"), entry.first, entry.second, nothingShown);
     }
     for (auto it = snapshot.autoNotify.cbegin(); it != snapshot.autoNotify.cend(); ++it) {
-        co_await m_owner.m_api.setAutoNotify(it->detailID, it->to, key);
+        co_await m_api.setAutoNotify(it->detailID, it->to, key);
         const TFAutoNotifyDraft entry = it.value();
         sent(&TFDraft::autoNotify, tr("자동 알림"), it.key(), entry, [this, entry] {
             m_owner.patchBuild(entry.buildID, [&](TFBuild &build) { build.autoNotifyEnabled = entry.to; });
         });
     }
-    QList<std::pair<QString, TFWhatsNewDraft>> texts;
-    for (auto it = snapshot.whatsNew.cbegin(); it != snapshot.whatsNew.cend(); ++it)
-        texts.append({it.key(), it.value()});
-    TestFlightController::sortWhatsNewEntriesByKey(texts);
-    for (const auto &entry : texts) {
+    for (const auto &entry : entriesByKey(snapshot.whatsNew)) {
         const TFWhatsNewDraft &text = entry.second;
         const TFBuildLocalization saved =
-            co_await m_owner.m_api.saveLocalization(text.buildID, text.localizationID, text.locale, text.to, key);
+            co_await m_api.saveLocalization(text.buildID, text.localizationID, text.locale, text.to, key);
         // The localization the request created is the one the text lives in from now on.
         TFWhatsNewDraft wrote = text;
         if (!wrote.localizationID && !saved.id.isEmpty()) wrote.localizationID = saved.id;
@@ -238,14 +249,14 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         const TFReviewDetailDraft review = *snapshot.reviewDetail;
         // Only what the user changed is sent: a password left as read (or one the keyring could
         // not give back) never replaces the one App Store Connect holds.
-        co_await m_owner.m_api.updateReviewDetail(review.to.id, review.patchAttributes(), key);
+        co_await m_api.updateReviewDetail(review.to.id, review.patchAttributes(), key);
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
-        m_owner.m_actions.invalidate();
+        m_owner.noteActionStep();
         landed.reviewDetail = review;
         // Only the app configured holds its review detail with the passwords: another app's
         // stored one keeps them in the keyring, and sending it again changes nothing.
-        if (m_owner.m_appID == appID) {
-            m_owner.m_reviewDetail = review.to;
+        if (m_owner.appID() == appID) {
+            m_owner.buildDesk().adoptReviewDetail(review.to);
             TFDraft one;
             one.reviewDetail = review;
             m_owner.editDraft([&](TFDraft &draft) {
@@ -259,8 +270,8 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
 }
 
 QCoro::Task<void> TFChanges::refreshAfterApply(QString appID, QSet<QString> groupIDs) {
-    if (!m_owner.m_credentials || m_owner.m_appID != appID) co_return;
-    const AppleConnectCredentials key = *m_owner.m_credentials;
+    if (!m_owner.credentials() || m_owner.appID() != appID) co_return;
+    const AppleConnectCredentials key = *m_owner.credentials();
     const ResultGuard guard = m_owner.forConfiguration();
     QStringList ids(groupIDs.begin(), groupIDs.end());
     ids.sort();
@@ -268,29 +279,23 @@ QCoro::Task<void> TFChanges::refreshAfterApply(QString appID, QSet<QString> grou
     // failed read leaves its list as it was.
     for (bool again = true; again;) {
         const ResultGuard unchanged = m_owner.beforeActions();
-        auto buildsRead = attempt(m_owner.m_api.fetchBuilds(appID, key));
+        auto buildsRead = attempt(m_api.fetchBuilds(appID, key));
         const Attempt<QList<TFBuild>> builds = co_await std::move(buildsRead);
         if (!guard.stillCurrent()) co_return;
         if ((again = !unchanged.stillCurrent())) continue;
-        if (builds.value) {
-            m_owner.m_builds = *builds.value;
-            Q_EMIT m_owner.changed();
-        }
-        auto groupsRead = attempt(m_owner.m_api.fetchGroups(appID, key));
+        if (builds.value) m_owner.setBuilds(*builds.value);
+        auto groupsRead = attempt(m_api.fetchGroups(appID, key));
         const Attempt<QList<TFGroup>> groups = co_await std::move(groupsRead);
         if (!guard.stillCurrent()) co_return;
         if ((again = !unchanged.stillCurrent())) continue;
-        if (groups.value) {
-            m_owner.m_groups = *groups.value;
-            Q_EMIT m_owner.changed();
-        }
+        if (groups.value) m_owner.setGroups(*groups.value);
         for (const QString &groupID : ids) {
-            auto testersRead = attempt(m_owner.m_api.fetchTesters(groupID, key));
+            auto testersRead = attempt(m_api.fetchTesters(groupID, key));
             const Attempt<QList<TFTester>> testers = co_await std::move(testersRead);
             if (!guard.stillCurrent()) co_return;
             if ((again = !unchanged.stillCurrent())) break;
             if (testers.value) {
-                m_owner.m_testers.insert(groupID, *testers.value);
+                m_owner.testerDesk().adoptTesters(groupID, *testers.value);
                 Q_EMIT m_owner.changed();
             }
         }

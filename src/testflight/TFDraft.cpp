@@ -62,6 +62,10 @@ QString TFTesterAddDraft::displayName() const {
     return name.isEmpty() ? email : name;
 }
 
+void TFTesterAddDraft::sortByEmail(QList<TFTesterAddDraft> &adds) {
+    TFText::sortByPlainKey(adds, [](const TFTesterAddDraft &e) { return e.email; });
+}
+
 QStringList TFReviewDetailDraft::changedParts() const {
     QStringList parts;
     if (from.contactFirstName != to.contactFirstName || from.contactLastName != to.contactLastName ||
@@ -89,6 +93,13 @@ int TFDraft::changeCount() const {
         count += entry.changedFields().size();
     if (reviewDetail) count += reviewDetail->changedParts().size();
     return int(count);
+}
+
+QList<TFWhatsNewDraft> TFDraft::whatsNewOf(const QString &buildID) const {
+    QList<TFWhatsNewDraft> found;
+    for (const TFWhatsNewDraft &e : whatsNew)
+        if (e.buildID == buildID) found << e;
+    return found;
 }
 
 namespace {

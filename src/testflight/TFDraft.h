@@ -76,6 +76,8 @@ struct TFTesterAddDraft {
     friend bool operator==(const TFTesterAddDraft &, const TFTesterAddDraft &) = default;
     QString displayName() const;
     QString key() const { return groupID + QLatin1Char('|') + email.toLower(); }
+    // By address, as the plan and the testers list show them.
+    static void sortByEmail(QList<TFTesterAddDraft> &adds);
 };
 
 struct TFTesterRemovalDraft {
@@ -121,6 +123,8 @@ struct TFDraft {
 
     // Zero when there is nothing to apply.
     int changeCount() const;
+    // The what-to-test texts of one build, in key order.
+    QList<TFWhatsNewDraft> whatsNewOf(const QString &buildID) const;
 
     // Edits that store an entry, or drop it when the edit restores the loaded value. Each marks
     // its entry: one dropped while an apply sends it was put back as App Store Connect had it.

@@ -5,15 +5,23 @@
 
 #include "base/TextRules.h"
 
+TFGroupDesk::TFGroupDesk(TestFlightController &owner, TestFlightAPI api) : m_owner(owner), m_api(std::move(api)) {}
+
+void TFGroupDesk::keepSelection() {
+    if (m_selectedGroupID && m_owner.group(*m_selectedGroupID)) return;
+    const QList<TFGroup> &groups = m_owner.groups();
+    m_selectedGroupID = groups.isEmpty() ? std::nullopt : std::optional(groups.first().id);
+}
+
 std::optional<TFGroup> TFGroupDesk::selectedGroup() const {
-    if (!m_owner.m_selectedGroupID) return std::nullopt;
-    const TFGroup *group = m_owner.loadedGroup(*m_owner.m_selectedGroupID);
+    if (!m_selectedGroupID) return std::nullopt;
+    const TFGroup *group = m_owner.group(*m_selectedGroupID);
     if (!group) return std::nullopt;
     return effectiveGroup(*group);
 }
 
 TFGroup TFGroupDesk::effectiveGroup(const TFGroup &group) const {
-    const TFDraft &draft = m_owner.m_draft;
+    const TFDraft &draft = m_owner.draft();
     TFGroup g = group;
     const auto settings = draft.groupSettings.constFind(group.id);
     if (settings != draft.groupSettings.constEnd()) {
@@ -35,19 +43,19 @@ TFGroup TFGroupDesk::effectiveGroup(const TFGroup &group) const {
 
 QList<TFGroup> TFGroupDesk::effectiveGroups() const {
     QList<TFGroup> groups;
-    for (const TFGroup &g : m_owner.m_groups)
+    for (const TFGroup &g : m_owner.groups())
         groups << effectiveGroup(g);
     return groups;
 }
 
 void TFGroupDesk::selectGroup(const QString &groupID) {
-    m_owner.m_selectedGroupID = groupID;
+    m_selectedGroupID = groupID;
     Q_EMIT m_owner.changed();
     m_owner.testerDesk().loadTestersIfNeeded(groupID); // not awaited; another selection does not stop it
 }
 
 bool TFGroupDesk::hasPendingGroupChanges(const QString &groupID) const {
-    const TFDraft &draft = m_owner.m_draft;
+    const TFDraft &draft = m_owner.draft();
     if (draft.groupSettings.contains(groupID)) return true;
     const auto inGroup = [&](const auto &map) {
         return std::any_of(map.begin(), map.end(), [&](const auto &e) { return e.groupID == groupID; });
@@ -61,10 +69,10 @@ void TFGroupDesk::storeGroupSettings(const TFGroupSettings &wanted, const TFGrou
 }
 
 void TFGroupDesk::editGroupSettings(const TFGroup &group, const std::function<void(TFGroupSettings &)> &change) {
-    const TFGroup *loaded = m_owner.loadedGroup(group.id);
+    const TFGroup *loaded = m_owner.group(group.id);
     if (!loaded) return;
     const TFGroup copy = *loaded;
-    const TFDraft &draft = m_owner.m_draft;
+    const TFDraft &draft = m_owner.draft();
     const auto pending = draft.groupSettings.constFind(group.id);
     TFGroupSettings wanted = pending != draft.groupSettings.constEnd() ? pending->to : TFGroupSettings::of(copy);
     change(wanted);
@@ -94,27 +102,26 @@ void TFGroupDesk::setPublicLinkLimit(bool enabled, qint64 limit, const TFGroup &
 
 QCoro::Task<bool> TFGroupDesk::createGroup(QString name, bool isInternal) {
     const QString trimmed = TextRules::trimmed(name, TextRules::TrimSet::whitespaceAndNewlines);
-    if (trimmed.isEmpty() || !m_owner.m_appID) co_return false;
-    const QString appID = *m_owner.m_appID;
+    if (trimmed.isEmpty() || !m_owner.appID()) co_return false;
+    const QString appID = *m_owner.appID();
     const ResultGuard target = m_owner.forConfiguration();
     TestFlightController::ActionBody body = [this, target, appID, trimmed,
                                              isInternal](AppleConnectCredentials key) -> QCoro::Task<void> {
         // The group belongs to the app and key the action started with: the lists of another
         // app are left alone, and the history entry is that app's.
-        const std::optional<TFGroup> group = co_await m_owner.m_api.createGroup(appID, trimmed, isInternal, key);
+        const std::optional<TFGroup> group = co_await m_api.createGroup(appID, trimmed, isInternal, key);
         if (!target.ownerAlive()) co_return;
         if (target.stillCurrent() && group) {
-            m_owner.m_groups << *group;
-            m_owner.m_selectedGroupID = group->id;
-            m_owner.m_testers.insert(group->id, {});
-            Q_EMIT m_owner.changed();
+            // A new group has no testers to read; it is chosen before the list showing it is announced.
+            m_owner.testerDesk().adoptTesters(group->id, {});
+            m_selectedGroupID = group->id;
+            QList<TFGroup> groups = m_owner.groups();
+            groups << *group;
+            m_owner.setGroups(std::move(groups));
         } else if (target.stillCurrent()) {
-            QList<TFGroup> groups = co_await m_owner.m_api.fetchGroups(appID, key);
+            QList<TFGroup> groups = co_await m_api.fetchGroups(appID, key);
             if (!target.ownerAlive()) co_return;
-            if (target.stillCurrent()) {
-                m_owner.m_groups = groups;
-                Q_EMIT m_owner.changed();
-            }
+            if (target.stillCurrent()) m_owner.setGroups(std::move(groups));
         }
         m_owner.record(appID, QStringLiteral("groupCreated"), tr("TestFlight 그룹 만들기"), trimmed);
     };
@@ -137,16 +144,16 @@ void TFGroupDesk::dropGroupFromDraft(const QString &appID, const QString &groupI
 QCoro::Task<void> TFGroupDesk::deleteGroup(TFGroup group) {
     TestFlightController::ActionBody body = [this, group](AppleConnectCredentials key) -> QCoro::Task<void> {
         const ResultGuard target = m_owner.forConfiguration();
-        const QString appID = m_owner.m_appID.value_or(QString());
-        co_await m_owner.m_api.deleteGroup(group.id, key);
+        const QString appID = m_owner.appID().value_or(QString());
+        co_await m_api.deleteGroup(group.id, key);
         if (!target.ownerAlive()) co_return;
         if (target.stillCurrent()) {
-            QList<TFGroup> &groups = m_owner.m_groups;
+            QList<TFGroup> groups = m_owner.groups();
             groups.removeIf([&](const TFGroup &g) { return g.id == group.id; });
-            m_owner.m_testers.remove(group.id);
-            if (m_owner.m_selectedGroupID == group.id)
-                m_owner.m_selectedGroupID = groups.isEmpty() ? std::nullopt : std::optional(groups.first().id);
-            Q_EMIT m_owner.changed();
+            m_owner.testerDesk().forgetTesters(group.id);
+            if (m_selectedGroupID == group.id)
+                m_selectedGroupID = groups.isEmpty() ? std::nullopt : std::optional(groups.first().id);
+            m_owner.setGroups(std::move(groups));
         }
         // The app it was deleted for keeps no change for it, whether shown or not.
         dropGroupFromDraft(appID, group.id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "testflight/TFRecords.h"
+#include "testflight/TestFlightAPI.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -16,13 +17,15 @@ struct TFGroupSettings;
 
 // The groups page's side of the TestFlight controller: the groups as the draft will leave them,
 // the chosen group, the settings edits the draft keeps, and creating and deleting a group, which
-// act at once. The controller owns one; the groups it works on are the controller's.
+// act at once. It holds the page's choice; the groups and the draft it works on are the
+// controller's, which owns one.
 class TFGroupDesk {
     // Its texts stay in the controller's catalogue context.
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
-    explicit TFGroupDesk(TestFlightController &owner) : m_owner(owner) {}
+    TFGroupDesk(TestFlightController &owner, TestFlightAPI api);
 
+    const std::optional<QString> &selectedGroupID() const { return m_selectedGroupID; }
     std::optional<TFGroup> selectedGroup() const;
     // The group with the draft's settings and build changes on it.
     TFGroup effectiveGroup(const TFGroup &group) const;
@@ -36,10 +39,18 @@ public:
     QCoro::Task<bool> createGroup(QString name, bool isInternal);
     QCoro::Task<void> deleteGroup(TFGroup group);
 
+    // For the controller; neither announces the change, the controller does.
+    // Another app or key: the choice goes.
+    void reset() { m_selectedGroupID.reset(); }
+    // After the groups were read: the chosen group stays while it is listed, else the first.
+    void keepSelection();
+
 private:
     void storeGroupSettings(const TFGroupSettings &wanted, const TFGroup &loaded);
     void editGroupSettings(const TFGroup &group, const std::function<void(TFGroupSettings &)> &change);
     void dropGroupFromDraft(const QString &appID, const QString &groupID);
 
     TestFlightController &m_owner;
+    TestFlightAPI m_api;
+    std::optional<QString> m_selectedGroupID;
 };

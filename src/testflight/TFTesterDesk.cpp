@@ -36,36 +36,44 @@ QString trimCSVField(const QString &field) {
 
 } // namespace
 
+TFTesterDesk::TFTesterDesk(TestFlightController &owner, TestFlightAPI api) : m_owner(owner), m_api(std::move(api)) {}
+
+void TFTesterDesk::reset() {
+    m_testers.clear();
+    m_users.reset();
+    m_usersError.clear();
+}
+
 QString TFTesterDesk::TesterRow::id() const {
     if (const auto *tester = std::get_if<std::pair<TFTester, bool>>(&value)) return tester->first.id;
     return QStringLiteral("add|") + std::get<TFTesterAddDraft>(value).email.toLower();
 }
 
 std::optional<QList<TFTesterDesk::TesterRow>> TFTesterDesk::testerRows(const QString &groupID) const {
-    const auto loaded = m_owner.m_testers.constFind(groupID);
-    if (loaded == m_owner.m_testers.constEnd()) return std::nullopt;
+    const auto loaded = m_testers.constFind(groupID);
+    if (loaded == m_testers.constEnd()) return std::nullopt;
     QList<TFTesterAddDraft> adds;
-    for (const TFTesterAddDraft &e : m_owner.m_draft.testerAdds)
+    for (const TFTesterAddDraft &e : m_owner.draft().testerAdds)
         if (e.groupID == groupID) adds << e;
-    TestFlightController::sortTesterAddsByEmail(adds);
+    TFTesterAddDraft::sortByEmail(adds);
     QList<TesterRow> rows;
     for (const TFTesterAddDraft &e : adds)
         rows << TesterRow{e};
     for (const TFTester &t : *loaded)
-        rows << TesterRow{std::pair(t, m_owner.m_draft.testerRemovals.contains(groupID + QLatin1Char('|') + t.id))};
+        rows << TesterRow{std::pair(t, m_owner.draft().testerRemovals.contains(groupID + QLatin1Char('|') + t.id))};
     return rows;
 }
 
 QCoro::Task<void> TFTesterDesk::loadTestersIfNeeded(QString groupID) {
-    if (m_owner.m_testers.contains(groupID)) co_return;
+    if (m_testers.contains(groupID)) co_return;
     co_await loadTesters(groupID);
 }
 
 QCoro::Task<void> TFTesterDesk::loadTesters(QString groupID) {
-    if (!m_owner.m_credentials) co_return;
-    const AppleConnectCredentials key = *m_owner.m_credentials;
+    if (!m_owner.credentials()) co_return;
+    const AppleConnectCredentials key = *m_owner.credentials();
     const ResultGuard guard = m_owner.forConfiguration();
-    ++m_owner.m_loadingTesters;
+    ++m_loadingTesters;
     Q_EMIT m_owner.changed();
     std::optional<QList<TFTester>> read;
     QString failure;
@@ -74,7 +82,7 @@ QCoro::Task<void> TFTesterDesk::loadTesters(QString groupID) {
         read.reset();
         failure.clear();
         try {
-            read = co_await m_owner.m_api.fetchTesters(groupID, key);
+            read = co_await m_api.fetchTesters(groupID, key);
         } catch (const std::exception &error) {
             failure = AppleConnectClient::userMessage(error);
         }
@@ -82,21 +90,21 @@ QCoro::Task<void> TFTesterDesk::loadTesters(QString groupID) {
         again = guard.stillCurrent() && !unchanged.stillCurrent();
     }
     if (!guard.ownerAlive()) co_return;
-    m_owner.m_loadingTesters = std::max(0, m_owner.m_loadingTesters - 1);
+    m_loadingTesters = std::max(0, m_loadingTesters - 1);
     if (guard.stillCurrent()) {
         if (read)
-            m_owner.m_testers.insert(groupID, *read);
+            m_testers.insert(groupID, *read);
         else
-            m_owner.m_errorText = failure;
+            m_owner.setErrorText(failure);
     }
     Q_EMIT m_owner.changed();
 }
 
 QCoro::Task<void> TFTesterDesk::resendInvitation(TFTester tester) {
-    if (!m_owner.m_appID) co_return;
-    const QString appID = *m_owner.m_appID;
+    if (!m_owner.appID()) co_return;
+    const QString appID = *m_owner.appID();
     TestFlightController::ActionBody body = [this, appID, tester](AppleConnectCredentials key) -> QCoro::Task<void> {
-        co_await m_owner.m_api.resendInvitation(appID, tester.id, key);
+        co_await m_api.resendInvitation(appID, tester.id, key);
     };
     // A closure handed over inside the co_await expression is destroyed twice by g++ 12.
     co_await m_owner.runAction(tr("초대 다시 보내는 중…"), tr("%1 에 초대를 다시 보냈습니다").arg(tester.email),
@@ -118,20 +126,20 @@ void TFTesterDesk::removePendingAdd(const TFTesterAddDraft &add) {
 }
 
 QCoro::Task<void> TFTesterDesk::loadUsers() {
-    if (m_owner.m_users || !m_owner.m_credentials) co_return;
+    if (m_users || !m_owner.credentials()) co_return;
     const ResultGuard guard = m_owner.forConfiguration();
     std::optional<QList<TFUser>> read;
     QString failure;
     try {
-        read = co_await m_owner.m_api.fetchUsers(*m_owner.m_credentials);
+        read = co_await m_api.fetchUsers(*m_owner.credentials());
     } catch (const std::exception &error) {
         failure = AppleConnectClient::userMessage(error);
     }
     if (!guard.stillCurrent()) co_return;
     // A failed read is not repeated for this app: the picker offers nobody and addresses can be
     // typed by hand.
-    m_owner.m_users = read.value_or(QList<TFUser>());
-    m_owner.m_usersError =
+    m_users = read.value_or(QList<TFUser>());
+    m_usersError =
         read ? QString()
              : tr("App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — "
                   "이메일을 직접 입력해도 됩니다.") +
@@ -140,11 +148,11 @@ QCoro::Task<void> TFTesterDesk::loadUsers() {
 }
 
 QList<TFUser> TFTesterDesk::pickableUsers(const QString &groupID) const {
-    QSet<QString> taken = lowerEmails(m_owner.m_testers.value(groupID));
-    for (const TFTesterAddDraft &e : m_owner.m_draft.testerAdds)
+    QSet<QString> taken = lowerEmails(m_testers.value(groupID));
+    for (const TFTesterAddDraft &e : m_owner.draft().testerAdds)
         if (e.groupID == groupID) taken.insert(e.email.toLower());
     QList<TFUser> users;
-    for (const TFUser &u : m_owner.m_users.value_or(QList<TFUser>()))
+    for (const TFUser &u : m_users.value_or(QList<TFUser>()))
         if (!taken.contains(u.username.toLower())) users << u;
     return users;
 }
@@ -175,8 +183,8 @@ bool TFTesterDesk::addExternalTester(const QString &email, const QString &firstN
         m_owner.setErrorText(tr("이메일 주소를 확인하세요."));
         return false;
     }
-    const auto loaded = m_owner.m_testers.constFind(group.id);
-    if (loaded != m_owner.m_testers.constEnd() && lowerEmails(*loaded).contains(address.toLower())) {
+    const auto loaded = m_testers.constFind(group.id);
+    if (loaded != m_testers.constEnd() && lowerEmails(*loaded).contains(address.toLower())) {
         //: %1 is the address with its particle: "kim@example.com 은".
         m_owner.setErrorText(
             tr("%1 이미 이 그룹에 있습니다.").arg(TextRules::withParticle(address, TextRules::Particle::topic)));
@@ -228,7 +236,7 @@ void TFTesterDesk::importTestersCSV(const QList<CSVEntry> &entries, const TFGrou
         m_owner.setErrorText(tr("CSV 에서 이메일을 찾지 못했습니다."));
         return;
     }
-    const QSet<QString> taken = lowerEmails(m_owner.m_testers.value(group.id));
+    const QSet<QString> taken = lowerEmails(m_testers.value(group.id));
     QList<TFTesterAddDraft> adds;
     QSet<QString> staged;
     for (const CSVEntry &e : entries)

@@ -2,8 +2,10 @@
 
 #include "testflight/TFDraft.h"
 #include "testflight/TFRecords.h"
+#include "testflight/TestFlightAPI.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -17,13 +19,21 @@ class TestFlightController;
 
 // The testers of the groups page: each group's testers as read and as the draft will leave
 // them, the account's users to pick from, the invitations and removals the draft keeps, the
-// addresses typed or read from a CSV file, and a second invitation, which acts at once. The
-// controller owns one; the testers and users it works on are the controller's.
+// addresses typed or read from a CSV file, and a second invitation, which acts at once. It holds
+// the testers read per group and the users read once per app; the groups and the draft are the
+// controller's, which owns one.
 class TFTesterDesk {
     // Its texts stay in the controller's catalogue context.
     Q_DECLARE_TR_FUNCTIONS(TestFlightController)
 public:
-    explicit TFTesterDesk(TestFlightController &owner) : m_owner(owner) {}
+    TFTesterDesk(TestFlightController &owner, TestFlightAPI api);
+
+    // Each group's testers as last read; a group not read yet has none.
+    const QHash<QString, QList<TFTester>> &testers() const { return m_testers; }
+    // None until read; empty, with usersError, when they could not be.
+    const std::optional<QList<TFUser>> &users() const { return m_users; }
+    const QString &usersError() const { return m_usersError; }
+    bool isLoadingTesters() const { return m_loadingTesters > 0; }
 
     struct TesterRow {
         std::variant<std::pair<TFTester, bool>, TFTesterAddDraft> value; // a loaded tester and whether it is to go
@@ -54,9 +64,25 @@ public:
     static std::optional<CSVEntry> parseTesterCSVLine(const QString &line);
     void importTestersCSV(const QList<CSVEntry> &entries, const TFGroup &group);
 
+    // For the controller and the other parts; none of these announces the change, their caller
+    // does. Another app or key: what was read for the previous one goes.
+    void reset();
+    // A group's testers as App Store Connect lists them now (none yet for a group just made).
+    void adoptTesters(const QString &groupID, QList<TFTester> testers) {
+        m_testers.insert(groupID, std::move(testers));
+    }
+    // A group that is gone.
+    void forgetTesters(const QString &groupID) { m_testers.remove(groupID); }
+
 private:
     void stagePendingAdd(const QString &email, const QString &firstName, const QString &lastName, const TFGroup &group);
     void stagePendingAdds(const QList<TFTesterAddDraft> &adds);
 
     TestFlightController &m_owner;
+    TestFlightAPI m_api;
+    QHash<QString, QList<TFTester>> m_testers;
+    std::optional<QList<TFUser>> m_users;
+    QString m_usersError;
+    // The reads of testers under way, of any app: a read that ends after a switch is still counted off.
+    int m_loadingTesters = 0;
 };

@@ -13,9 +13,6 @@
 #include "platform/Outcome.h"
 #include "store/StoreConnectAPI.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 #include <QCoro/QCoroSignal>
 
 #include <algorithm>
@@ -38,6 +35,16 @@ QString messageOf(const std::exception_ptr &error) {
     }
 }
 
+// Changes the entry of that id; false when the list has none.
+template <typename T> bool patchEntry(QList<T> &list, const QString &id, const std::function<void(T &)> &change) {
+    for (T &entry : list)
+        if (entry.id == id) {
+            change(entry);
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 TestFlightController::TestFlightController(Defaults &defaults, QObject *parent)
@@ -52,19 +59,15 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
       m_passwords(environment.passwords ? environment.passwords
                                         : std::make_shared<SystemKeychainVaultBackend>(passwordService)),
       m_busy(environment.busy ? environment.busy : std::make_shared<BusyGate>()),
-      m_buildDesk(std::make_unique<TFBuildDesk>(*this)), m_changes(std::make_unique<TFChanges>(*this)),
-      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this)), m_groupDesk(std::make_unique<TFGroupDesk>(*this)),
-      m_testerDesk(std::make_unique<TFTesterDesk>(*this)) {
+      m_buildDesk(std::make_unique<TFBuildDesk>(*this, m_api)), m_changes(std::make_unique<TFChanges>(*this, m_api)),
+      m_feedbackDesk(std::make_unique<TFFeedbackDesk>(*this, defaults, m_api)),
+      m_groupDesk(std::make_unique<TFGroupDesk>(*this, m_api)),
+      m_testerDesk(std::make_unique<TFTesterDesk>(*this, m_api)) {
     connect(&m_draftSave, &DelayTimer::timeout, this, &TestFlightController::saveDraft);
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
     // write.
     connect(m_drafts.get(), &TFDraftStore::writeFailed, this, [this] {
         setErrorText(tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
-    });
-    connect(&m_defaults, &Defaults::unsavedChanged, this, [this] {
-        if (m_appID && m_defaults.isUnsaved(seenKey(*m_appID)))
-            setErrorText(
-                tr("읽은 피드백 표시를 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 바뀔 때 다시 저장합니다."));
     });
 }
 
@@ -102,24 +105,6 @@ void TestFlightController::setPage(Page page) {
     Q_EMIT changed();
 }
 
-void TestFlightController::setHideExpired(bool hide) {
-    if (m_hideExpired == hide) return;
-    m_hideExpired = hide;
-    Q_EMIT changed();
-}
-
-void TestFlightController::setFeedbackFilter(const TFFeedbackFilter &filter) {
-    if (m_feedbackFilter == filter) return;
-    m_feedbackFilter = filter;
-    Q_EMIT changed();
-}
-
-void TestFlightController::setWhatsNewLocale(const QString &locale) {
-    if (m_whatsNewLocale == locale) return;
-    m_whatsNewLocale = locale;
-    Q_EMIT changed();
-}
-
 void TestFlightController::setErrorText(const QString &text) {
     if (m_errorText == text) return;
     m_errorText = text;
@@ -130,10 +115,6 @@ void TestFlightController::setToastMessage(const QString &text) {
     if (m_toastMessage == text) return;
     m_toastMessage = text;
     Q_EMIT changed();
-}
-
-QString TestFlightController::seenKey(const QString &appID) const {
-    return QStringLiteral("Dovenrik.testflight.seenFeedback.") + appID;
 }
 
 void TestFlightController::configure(const std::optional<QString> &appID,
@@ -153,38 +134,15 @@ void TestFlightController::configure(const std::optional<QString> &appID,
     m_credentials = credentials;
     m_builds.clear();
     m_groups.clear();
-    m_feedback.clear();
-    m_metrics.clear();
-    m_testers.clear();
-    m_crashLogs.clear();
-    m_unreadableCrashLogs.clear();
-    m_reviewDetail.reset();
-    m_users.reset();
-    m_usersError.clear();
-    m_selectedBuildID.reset();
-    m_selectedGroupID.reset();
-    m_selectedFeedbackID.reset();
-    m_feedbackFilter = {};
     m_errorText.clear();
     m_loaded = false;
     m_passwordUnrestored = false;
     m_storedPasswords.reset();
-    m_seenFeedback.clear();
-    m_seenUnreadable = false;
-    if (appID) {
-        // Entry by entry: one mark that does not read leaves the others seen.
-        const QJsonValue seen = m_defaults.value(seenKey(*appID));
-        m_seenUnreadable = !seen.isArray() && !seen.isUndefined();
-        for (const QJsonValue &id : seen.toArray()) {
-            if (id.isString())
-                m_seenFeedback.insert(id.toString());
-            else
-                m_seenUnreadable = true;
-        }
-        m_draft = readStoredDraft(*appID);
-    } else {
-        m_draft = {};
-    }
+    m_buildDesk->reset();
+    m_groupDesk->reset();
+    m_feedbackDesk->reset(appID);
+    m_testerDesk->reset();
+    m_draft = appID ? readStoredDraft(*appID) : TFDraft();
     Q_EMIT changed();
     if (wasLoading) Q_EMIT loadEnded();
 }
@@ -250,9 +208,10 @@ void TestFlightController::saveDraft() {
     m_drafts->save(*m_appID, TFStoredDraft::of(m_draft));
 }
 
-void TestFlightController::changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change) {
+void TestFlightController::changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change,
+                                         Save save) {
     if (m_appID == appID) {
-        editDraft(change);
+        editDraft(change, save);
         return;
     }
     std::optional<TFStoredDraft> stored = m_drafts->draft(appID);
@@ -268,11 +227,14 @@ void TestFlightController::changeDraftOf(const QString &appID, const std::functi
     m_drafts->save(appID, *stored);
 }
 
-void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change) {
+void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change, Save save) {
     change(m_draft);
     if (!m_draft.reviewDetail) m_passwordUnrestored = false;
     Q_EMIT changed();
-    saveDraft();
+    if (save == Save::soon)
+        saveDraftSoon();
+    else
+        saveDraft();
 }
 
 void TestFlightController::discardDraft() {
@@ -290,25 +252,12 @@ std::optional<TFBuild> TestFlightController::build(const std::optional<QString> 
     return std::nullopt;
 }
 
-bool TestFlightController::isCancellation(const std::exception_ptr &error) {
-    return StoreConnect::isCancellation(error);
-}
-
 QCoro::Task<void> TestFlightController::load() {
     if (!m_appID || !m_credentials) co_return;
     const QString appID = *m_appID;
     const AppleConnectCredentials key = *m_credentials;
     const ResultGuard guard = forConfiguration();
-    // A journal no apply of this run keeps is one a quit or a kill cut short: its history line is
-    // written now, with the steps that had sent something. What it sent is no longer in the
-    // draft, or is read as done when App Store Connect answers that it has it.
-    if (m_draft.applying && m_applyingApp != appID) {
-        const QStringList landed = m_draft.applying->landed;
-        record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"),
-               landed.isEmpty() ? tr("끝나기 전에 멈춘 적용") : landed.join(QStringLiteral(" · ")));
-        m_draft.applying.reset();
-        saveDraft();
-    }
+    m_changes->closeStaleJournal(appID);
     m_isLoading = true;
     m_errorText.clear();
     Q_EMIT changed();
@@ -333,7 +282,7 @@ QCoro::Task<void> TestFlightController::load() {
         // An action went out meanwhile: these lists may predate it, so they are read again.
     }
     const std::exception_ptr error = readBuilds->error ? readBuilds->error : readGroups->error;
-    if (error && isCancellation(error)) {
+    if (error && StoreConnect::isCancellation(error)) {
         m_isLoading = false;
         Q_EMIT changed();
         co_return;
@@ -343,25 +292,13 @@ QCoro::Task<void> TestFlightController::load() {
     if (error) m_errorText = messageOf(error);
     QList<TFFeedback> merged = readShots->value.value_or(QList<TFFeedback>());
     merged << readCrashes->value.value_or(QList<TFFeedback>());
-    if (!m_defaults.contains(seenKey(appID))) {
-        // Feedback there when the app is first opened never counts as new.
-        for (const TFFeedback &item : merged)
-            m_seenFeedback.insert(item.id);
-        m_feedbackDesk->saveSeenFeedback();
-    }
-    m_feedback = merged;
+    m_feedbackDesk->adoptFeedback(appID, std::move(merged));
     m_loaded = true;
-    const auto hasBuild = [&](const QString &id) {
-        return std::any_of(m_builds.begin(), m_builds.end(), [&](const TFBuild &b) { return b.id == id; });
-    };
-    if (!m_selectedBuildID || !hasBuild(*m_selectedBuildID)) {
-        const QList<TFBuild> visible = m_buildDesk->visibleBuilds();
-        m_selectedBuildID = visible.isEmpty() ? std::nullopt : std::optional(visible.first().id);
-    }
-    if (!m_selectedGroupID || !loadedGroup(*m_selectedGroupID))
-        m_selectedGroupID = m_groups.isEmpty() ? std::nullopt : std::optional(m_groups.first().id);
+    m_buildDesk->keepSelection();
+    m_groupDesk->keepSelection();
     Q_EMIT changed();
-    if (m_selectedBuildID) co_await loadMetrics(*m_selectedBuildID);
+    if (const std::optional<QString> selected = m_buildDesk->selectedBuildID())
+        co_await m_buildDesk->loadMetrics(*selected);
     if (guard.stillCurrent()) {
         m_isLoading = false;
         Q_EMIT changed();
@@ -381,15 +318,6 @@ QCoro::Task<void> TestFlightController::loadIfNeeded() {
     if (!guard.stillCurrent()) co_return;
     m_loadRunning = false;
     Q_EMIT loadEnded();
-}
-
-QCoro::Task<void> TestFlightController::loadMetrics(QString buildID) {
-    if (!m_credentials || m_metrics.contains(buildID)) co_return;
-    const ResultGuard guard = forConfiguration();
-    const Attempt<TFBuildMetrics> read = co_await attempt(m_api.fetchMetrics(buildID, *m_credentials));
-    if (!guard.stillCurrent() || !read.value) co_return;
-    m_metrics.insert(buildID, *read.value);
-    Q_EMIT changed();
 }
 
 QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QString> done, ActionBody body) {
@@ -428,63 +356,26 @@ void TestFlightController::record(const QString &appID, const QString &action, c
     if (onRecord) onRecord(appID, action, title, subject, count);
 }
 
-const TFGroup *TestFlightController::loadedGroup(const QString &groupID) const {
+const TFGroup *TestFlightController::group(const QString &groupID) const {
     for (const TFGroup &g : m_groups)
         if (g.id == groupID) return &g;
     return nullptr;
 }
 
+void TestFlightController::setGroups(QList<TFGroup> groups) {
+    m_groups = std::move(groups);
+    Q_EMIT changed();
+}
+
+void TestFlightController::patchGroup(const QString &groupID, const std::function<void(TFGroup &)> &change) {
+    if (patchEntry(m_groups, groupID, change)) Q_EMIT changed();
+}
+
+void TestFlightController::setBuilds(QList<TFBuild> builds) {
+    m_builds = std::move(builds);
+    Q_EMIT changed();
+}
+
 void TestFlightController::patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change) {
-    for (TFBuild &b : m_builds) {
-        if (b.id != buildID) continue;
-        change(b);
-        Q_EMIT changed();
-        return;
-    }
-}
-
-QStringList TestFlightController::testerDraftGroupIDs(const QMap<QString, TFTesterAddDraft> &entries) {
-    QStringList ids;
-    for (const TFTesterAddDraft &e : entries)
-        ids << e.groupID;
-    return ids;
-}
-
-QStringList TestFlightController::testerDraftGroupIDs(const QMap<QString, TFTesterRemovalDraft> &entries) {
-    QStringList ids;
-    for (const TFTesterRemovalDraft &e : entries)
-        ids << e.groupID;
-    return ids;
-}
-
-QStringList TestFlightController::keysSortedByValue(const QMap<QString, QString> &map) {
-    QStringList keys = map.keys();
-    std::stable_sort(keys.begin(), keys.end(),
-                     [&](const QString &a, const QString &b) { return TFText::plainLess(map.value(a), map.value(b)); });
-    return keys;
-}
-
-void TestFlightController::sortTesterAddsByEmail(QList<TFTesterAddDraft> &adds) {
-    TFText::sortByPlainKey(adds, [](const TFTesterAddDraft &e) { return e.email; });
-}
-
-void TestFlightController::sortWhatsNewEntriesByKey(QList<std::pair<QString, TFWhatsNewDraft>> &entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto &a, const auto &b) { return TFText::plainLess(a.first, b.first); });
-}
-
-void TestFlightController::sortTesterAddEntriesByKey(QList<std::pair<QString, TFTesterAddDraft>> &entries) {
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto &a, const auto &b) { return TFText::plainLess(a.first, b.first); });
-}
-
-QList<TFWhatsNewDraft> TestFlightController::whatsNewDrafts(const std::function<bool(const TFWhatsNewDraft &)> &test) const {
-    QList<TFWhatsNewDraft> found;
-    for (const TFWhatsNewDraft &e : m_draft.whatsNew)
-        if (test(e)) found << e;
-    return found;
-}
-
-bool TestFlightController::groupContainsBuild(const TFGroup &group, const QString &buildID) {
-    return group.buildIDs.contains(buildID);
+    if (patchEntry(m_builds, buildID, change)) Q_EMIT changed();
 }

@@ -1,24 +1,21 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectCredentials.h"
-#include "platform/ResultGuard.h"
 #include "platform/BusyGate.h"
 #include "platform/DelayTimer.h"
+#include "platform/ResultGuard.h"
 #include "testflight/TFDraft.h"
 #include "testflight/TFDraftStore.h"
 #include "testflight/TFRecords.h"
 #include "testflight/TestFlightAPI.h"
+#include "testflight/TestFlightEnvironment.h"
 
-#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,23 +29,13 @@ class TFFeedbackDesk;
 class TFGroupDesk;
 class TFTesterDesk;
 
-// Where the TestFlight controller's requests go, where the demo-account passwords of a stored
-// draft are kept and whose one-action-at-a-time rule it follows. Left empty: App Store Connect,
-// the system keyring and a gate of its own.
-struct TestFlightEnvironment {
-    std::optional<TestFlightAPI> api;
-    std::shared_ptr<KeyVaultBackend> passwords;
-    // The App Store editor's gate, so a TestFlight action and an App Store write never overlap.
-    std::shared_ptr<BusyGate> busy;
-    // Where the drafts are kept; empty: "TestFlightDrafts" beside the settings (Defaults::dataFolder).
-    QString draftFolder;
-};
-
 // The TestFlight pages' model for the app and key chosen in the App Store editor: what was read
-// of the app, the selections of the three pages, the user's pending edits (a draft stored per
-// app, shown as a plan and applied together) and the actions that act at once, one at a time.
-// Lives on the GUI thread; every change of its state is announced by changed(). What each page
-// and the apply do with that state is in the parts it owns (buildDesk() … changes()).
+// of the app that every page shows (its builds and groups), the user's pending edits (a draft
+// stored per app, shown as a plan and applied together) and the actions that act at once, one
+// at a time. What each page shows and does, and the apply, are in the parts it owns
+// (buildDesk() … changes()), each with the state of its own; the parts use what they share
+// through the interface below. Lives on the GUI thread; every change of its state or of a
+// part's is announced by changed().
 class TestFlightController : public QObject {
     Q_OBJECT
 public:
@@ -63,96 +50,87 @@ public:
     Page page() const { return m_page; }
     void setPage(Page page);
 
-    // Switches to another app or key; the state of the previous one is dropped and the new app's
-    // seen list and draft are read. The same app and key id change nothing.
+    // Switches to another app or key; the state of the previous one is dropped (each part drops
+    // its own) and the new app's seen list and draft are read. The same app and key id change
+    // nothing.
     void configure(const std::optional<QString> &appID, const std::optional<AppleConnectCredentials> &credentials);
     const std::optional<QString> &appID() const { return m_appID; }
     const std::optional<AppleConnectCredentials> &credentials() const { return m_credentials; }
+    // The app and key now configured: a result for it applies while neither was switched.
+    ResultGuard forConfiguration() const { return ResultGuard::current(this, m_configuration); }
 
     // Called after an action changed something on App Store Connect, for the editor's history:
     // the app it was done for (which may no longer be the one configured), action id, title,
     // subject and an optional count.
     std::function<void(const QString &, const QString &, const QString &, const QString &, std::optional<int>)>
         onRecord;
+    void record(const QString &appID, const QString &action, const QString &title, const QString &subject,
+                std::optional<int> count = {});
 
     const QList<TFBuild> &builds() const { return m_builds; }
     const QList<TFGroup> &groups() const { return m_groups; }
-    const QList<TFFeedback> &feedback() const { return m_feedback; }
-    const QHash<QString, TFBuildMetrics> &metrics() const { return m_metrics; }
-    const QHash<QString, QList<TFTester>> &testers() const { return m_testers; }
-    const QHash<QString, QString> &crashLogs() const { return m_crashLogs; }
-    // Crash items whose last log read failed, so the detail can say so instead of waiting for good;
-    // selecting the item again reads again.
-    const QSet<QString> &unreadableCrashLogs() const { return m_unreadableCrashLogs; }
-    const std::optional<TFReviewDetail> &reviewDetail() const { return m_reviewDetail; }
-    const std::optional<QList<TFUser>> &users() const { return m_users; }
-    const QString &usersError() const { return m_usersError; }
-    const std::optional<QString> &selectedBuildID() const { return m_selectedBuildID; }
-    const std::optional<QString> &selectedGroupID() const { return m_selectedGroupID; }
-    const std::optional<QString> &selectedFeedbackID() const { return m_selectedFeedbackID; }
-    bool hideExpired() const { return m_hideExpired; }
-    void setHideExpired(bool hide);
-    const TFFeedbackFilter &feedbackFilter() const { return m_feedbackFilter; }
-    void setFeedbackFilter(const TFFeedbackFilter &filter);
-    const QString &whatsNewLocale() const { return m_whatsNewLocale; }
-    void setWhatsNewLocale(const QString &locale);
+    // The build of that id as last read; none for none.
+    std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
+    // The group of that id as last read; null when there is none.
+    const TFGroup *group(const QString &groupID) const;
+    // What App Store Connect holds now, as an action or an apply learnt it; each announces the change.
+    void setBuilds(QList<TFBuild> builds);
+    void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
+    void setGroups(QList<TFGroup> groups);
+    void patchGroup(const QString &groupID, const std::function<void(TFGroup &)> &change);
+
     bool isLoading() const { return m_isLoading; }
     bool loaded() const { return m_loaded; }
-    bool isLoadingTesters() const { return m_loadingTesters > 0; }
     const QString &errorText() const { return m_errorText; }
     void setErrorText(const QString &text);
-    // Empty while no action runs.
-    const QString &busyAction() const { return m_busy->busyAction(); }
     const QString &toastMessage() const { return m_toastMessage; }
     void setToastMessage(const QString &text);
-    const QSet<QString> &seenFeedback() const { return m_seenFeedback; }
 
     // Loading. None of these throws.
     QCoro::Task<void> load();
     // One load per configuration; a second caller waits for the load under way.
     QCoro::Task<void> loadIfNeeded();
-    QCoro::Task<void> loadMetrics(QString buildID);
+    // Taken as a read of something an action may change starts: stale once an action started,
+    // sent a change or ended while the read ran.
+    ResultGuard beforeActions() const { return ResultGuard::current(this, m_actions); }
 
     // Runs one action that acts at once: refused (false, nothing shown) without a key or while
     // another runs; its failure becomes errorText, its success the toast.
     using ActionBody = std::function<QCoro::Task<void>(AppleConnectCredentials)>;
     QCoro::Task<bool> runAction(QString busy, std::optional<QString> done, ActionBody body);
+    // Empty while no action runs.
+    const QString &busyAction() const { return m_busy->busyAction(); }
+    // An action under way sent a change (an apply, one per entry): the reads under way go stale.
+    void noteActionStep() { m_actions.invalidate(); }
 
     const TFDraft &draft() const { return m_draft; }
-    void editDraft(const std::function<void(TFDraft &)> &change);
+    // When an edit is written: at once, or within a moment together with the edits made until
+    // then (for apply, which changes the draft after every request).
+    enum class Save { now, soon };
+    void editDraft(const std::function<void(TFDraft &)> &change, Save save = Save::now);
+    // Changes the draft of appID, the live one while that app is configured, else the stored one
+    // (change must leave the review detail alone: the stored one keeps its password markers).
+    void changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change, Save save = Save::now);
     void saveDraft();
-    // Saves the draft within a moment, together with the changes made until then: for apply,
-    // which changes it after every request.
-    void saveDraftSoon();
     // Blocks until the drafts saved so far are written; false when some could not be. For tests
     // and quitting.
     bool flushDrafts() { return m_drafts->flush(); }
     const QString &draftFolder() const { return m_drafts->folder(); }
     void discardDraft();
     void clearReviewDetailDraft();
+    // The demo-account password typed into the review draft could not be read back from the
+    // keyring: the apply waits until the user has seen the detail and chosen its password.
+    bool passwordUnrestored() const { return m_passwordUnrestored; }
+    void passwordChosen() { m_passwordUnrestored = false; }
 
-    // The build of that id as last read; none for none.
-    std::optional<TFBuild> build(const std::optional<QString> &buildID) const;
-
-    // List helpers the plan, apply and the pages share.
-    static QStringList testerDraftGroupIDs(const QMap<QString, TFTesterAddDraft> &entries);
-    static QStringList testerDraftGroupIDs(const QMap<QString, TFTesterRemovalDraft> &entries);
-    static QStringList keysSortedByValue(const QMap<QString, QString> &map);
-    static void sortTesterAddsByEmail(QList<TFTesterAddDraft> &adds);
-    static void sortWhatsNewEntriesByKey(QList<std::pair<QString, TFWhatsNewDraft>> &entries);
-    static void sortTesterAddEntriesByKey(QList<std::pair<QString, TFTesterAddDraft>> &entries);
-    QList<TFWhatsNewDraft> whatsNewDrafts(const std::function<bool(const TFWhatsNewDraft &)> &test) const;
-    static bool groupContainsBuild(const TFGroup &group, const QString &buildID);
-    // A cancelled task or request: its results are dropped without a message.
-    static bool isCancellation(const std::exception_ptr &error);
-
-    // The parts, one per page and one for the pending changes. Each works on the state above.
+    // The parts, one per page and one for the pending changes.
+    // The builds by version, the chosen one, its edits and actions, the beta review detail.
     TFBuildDesk &buildDesk() const { return *m_buildDesk; }
     // The groups as the draft leaves them, the chosen one, their settings.
     TFGroupDesk &groupDesk() const { return *m_groupDesk; }
     // The groups' testers and the account's users, and the invitations and removals pending.
     TFTesterDesk &testerDesk() const { return *m_testerDesk; }
-    // The filtered feedback, the chosen item, the seen marks.
+    // The feedback, filtered, the chosen item, its crash log, the seen marks.
     TFFeedbackDesk &feedbackDesk() const { return *m_feedbackDesk; }
     // The plan of pending changes, what keeps them back, and the apply that sends them.
     TFChanges &changes() const { return *m_changes; }
@@ -163,27 +141,9 @@ Q_SIGNALS:
     void loadEnded();
 
 private:
-    friend class TFBuildDesk;
-    friend class TFChanges;
-    friend class TFFeedbackDesk;
-    friend class TFGroupDesk;
-    friend class TFTesterDesk;
-
-    QString seenKey(const QString &appID) const;
     TFDraft readStoredDraft(const QString &appID);
     void storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review);
-    // Changes the draft of appID, the live one while that app is configured, else the stored one
-    // (change must leave the review detail alone: the stored one keeps its password markers).
-    void changeDraftOf(const QString &appID, const std::function<void(TFDraft &)> &change);
-    // The app and key now configured: a result for it applies while neither was switched.
-    ResultGuard forConfiguration() const { return ResultGuard::current(this, m_configuration); }
-    // Taken as a read of something an action may change starts: stale once an action started,
-    // sent a change or ended while the read ran.
-    ResultGuard beforeActions() const { return ResultGuard::current(this, m_actions); }
-    const TFGroup *loadedGroup(const QString &groupID) const;
-    void patchBuild(const QString &buildID, const std::function<void(TFBuild &)> &change);
-    void record(const QString &appID, const QString &action, const QString &title, const QString &subject,
-                std::optional<int> count = {});
+    void saveDraftSoon();
 
     Defaults &m_defaults;
     std::shared_ptr<TFDraftStore> m_drafts;
@@ -193,33 +153,14 @@ private:
     Page m_page = Page::builds;
     QList<TFBuild> m_builds;
     QList<TFGroup> m_groups;
-    QList<TFFeedback> m_feedback;
-    QHash<QString, TFBuildMetrics> m_metrics;
-    QHash<QString, QList<TFTester>> m_testers;
-    QHash<QString, QString> m_crashLogs;
-    QSet<QString> m_unreadableCrashLogs;
-    std::optional<TFReviewDetail> m_reviewDetail;
-    std::optional<QList<TFUser>> m_users;
-    QString m_usersError;
-    std::optional<QString> m_selectedBuildID;
-    std::optional<QString> m_selectedGroupID;
-    std::optional<QString> m_selectedFeedbackID;
-    bool m_hideExpired = true;
-    TFFeedbackFilter m_feedbackFilter;
-    QString m_whatsNewLocale;
     TFDraft m_draft;
     bool m_isLoading = false;
     bool m_loaded = false;
-    int m_loadingTesters = 0;
     QString m_errorText;
     // Shared with the running action (and maybe the App Store editor), so a hold that ends after
     // the controller is gone releases a gate that still exists.
     std::shared_ptr<BusyGate> m_busy;
     QString m_toastMessage;
-    QSet<QString> m_seenFeedback;
-    // The stored marks held entries that do not read as ids: their raw form is kept aside before
-    // the marks are written again.
-    bool m_seenUnreadable = false;
     std::optional<QString> m_appID;
     std::optional<AppleConnectCredentials> m_credentials;
     // Every switch of app or key makes what is in flight stale.
@@ -229,8 +170,6 @@ private:
     // on screen what it changed, so they read again.
     Generation m_actions;
     bool m_loadRunning = false;
-    // The app an apply of this run writes to: the journal in its draft is that apply's own.
-    std::optional<QString> m_applyingApp;
     // The review draft's passwords as last written to the keyring, so typing elsewhere does not
     // write the keyring again; and whether the typed password could not be read back.
     std::optional<std::pair<QString, QString>> m_storedPasswords;

@@ -5,6 +5,7 @@
 #include "ui/VeskFont.h"
 
 #include <QAbstractScrollArea>
+#include <QCache>
 #include <QFontMetricsF>
 #include <QEvent>
 #include <QLabel>
@@ -128,24 +129,58 @@ QMarginsF shadowExtent(double radius, QPointF offset) {
                      radius + std::max(0.0, offset.x()) + 1, radius + std::max(0.0, offset.y()) + 1);
 }
 
+namespace {
+
+// The grown outlines of one shape's shadow, outermost first. Uniting a stroke with its shape is
+// most of a shadow's cost, and a card's shadow is drawn again with the same shape at every paint
+// of it: the outlines of the shapes painted last are kept, per painting thread.
+QList<QPainterPath> shadowLayers(const QPainterPath &shape, double radius, QPointF offset) {
+    QByteArray key;
+    key.reserve(int(sizeof(double)) * (3 * shape.elementCount() + 3));
+    const auto add = [&key](double value) { key.append(reinterpret_cast<const char *>(&value), sizeof value); };
+    add(radius);
+    add(offset.x());
+    add(offset.y());
+    add(shape.fillRule());
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element element = shape.elementAt(i);
+        add(element.type);
+        add(element.x);
+        add(element.y);
+    }
+    thread_local QCache<QByteArray, QList<QPainterPath>> kept(256);
+    if (const QList<QPainterPath> *found = kept.object(key))
+        return *found;
+    const int layers = std::max(3, int(std::ceil(radius / 1.5)));
+    const QPainterPath moved = shape.translated(offset);
+    QPainterPathStroker stroker;
+    stroker.setJoinStyle(Qt::RoundJoin);
+    auto *outlines = new QList<QPainterPath>;
+    for (int i = layers; i >= 1; --i) {
+        stroker.setWidth(radius * i / layers * 2);
+        outlines->append(stroker.createStroke(moved).united(moved));
+    }
+    const QList<QPainterPath> made = *outlines;
+    kept.insert(key, outlines);
+    return made;
+}
+
+} // namespace
+
 void shadow(QPainter &painter, const QPainterPath &shape, const QColor &color, double radius, QPointF offset) {
     if (radius <= 0 || color.alpha() == 0)
         return;
     painter.save();
     painter.setPen(Qt::NoPen);
     // Layers of growing outline approximate a Gaussian blur; their alphas add up to the colour's.
-    const int layers = std::max(3, int(std::ceil(radius / 1.5)));
-    const QPainterPath moved = shape.translated(offset);
-    QPainterPathStroker stroker;
-    stroker.setJoinStyle(Qt::RoundJoin);
+    const QList<QPainterPath> outlines = shadowLayers(shape, radius, offset);
+    const int layers = int(outlines.size());
     for (int i = layers; i >= 1; --i) {
-        const double spread = radius * i / layers;
         QColor layer = color;
         const double weight = (1.0 - double(i - 1) / layers);
         layer.setAlphaF(color.alphaF() * weight * weight * 2.2 / layers);
-        stroker.setWidth(spread * 2);
         painter.setBrush(layer);
-        painter.drawPath(stroker.createStroke(moved).united(moved));
+        painter.drawPath(outlines.at(layers - i));
     }
     painter.restore();
 }

@@ -6,6 +6,7 @@
 #include "platform/Defaults.h"
 #include "platform/IsoDate.h"
 #include "platform/WorkQueue.h"
+#include "support/HeldGates.h"
 #include "support/inspection/BundletoolStandIn.h"
 #include "support/inspection/TestZipWriter.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,6 +74,8 @@ struct FakeLoads {
                     hold->release(1000);
         }
         WorkQueue::shared().pool()->waitForDone();
+        // The loads that start tools run on the workers for waits.
+        WorkQueue::waiting().pool()->waitForDone();
     }
 
     Controller::Loads loads() {
@@ -317,14 +321,14 @@ TEST(AndroidToolsController, CleansTheGradleCaches) {
     EXPECT_TRUE(QFileInfo::exists(caches));
 
     // The real Trash, once the test has seen the clean-up running.
-    auto gate = std::make_shared<QSemaphore>();
+    HeldGates gate(1);
     tools.setTrasher([gate](const QStringList &paths) {
-        gate->acquire();
+        gate.pass(0);
         return AndroidToolchain::trashItems(paths);
     });
     tools.cleanGradleCaches(QString(), false);
     EXPECT_TRUE(tools.isWorking());
-    gate->release();
+    gate.open(0);
     ASSERT_TRUE(waitFor([&] { return !tools.isWorking() && idle(tools); }));
     tools.setTrasher(&AndroidToolchain::trashItems);
     EXPECT_EQ(logTexts(tools).last(), QString::fromUtf8("✅ Gradle 캐시를 휴지통으로 옮겼습니다: ") + caches);
@@ -340,9 +344,9 @@ TEST(AndroidToolsController, CleansTheGradleCaches) {
     EXPECT_EQ(logTexts(tools).last(), QString::fromUtf8("⚠️ 정리할 Gradle 캐시가 없습니다: ") + caches + QStringLiteral(", ") + daemon);
     EXPECT_FALSE(settings.defaults.contains(QStringLiteral("Dovenrik.cleanup.lastCleanupDate")));
 
-    QSemaphore held;
-    tools.setTrasher([&](const QStringList &) {
-        held.acquire();
+    HeldGates held(1);
+    tools.setTrasher([held](const QStringList &) {
+        held.pass(0);
         return AndroidToolchain::TrashResult{};
     });
     tools.cleanGradleCaches(QString(), false);
@@ -350,7 +354,7 @@ TEST(AndroidToolsController, CleansTheGradleCaches) {
     tools.cleanGradleCaches(QString(), false);
     tools.cleanGradleCaches(QString(), true);
     EXPECT_EQ(tools.log().size(), lines) << "ignored while another action runs, without a line";
-    held.release();
+    held.open(0);
     ASSERT_TRUE(waitFor([&] { return !tools.isWorking(); }));
 }
 
@@ -586,6 +590,8 @@ TEST(AndroidToolsController, ChecksStoresAndClearsTheCustomJar) {
         QSemaphore firstGate;
     };
     auto probes = std::make_shared<Probes>();
+    // A test that stops early lets the held check go all the same.
+    const auto unblock = qScopeGuard([probes] { probes->firstGate.release(1000); });
     std::mutex &probedLock = probes->lock;
     QStringList &probed = probes->calls;
     tools.setBundletoolProber([probes](const QString &custom, const QString &jdk) {
@@ -721,9 +727,9 @@ TEST(AndroidToolsController, AnActionEndingAfterAProjectSwitchRefreshesTheProjec
         fake.buildFolders.insert(second, {second + QStringLiteral("/app/build")});
         Controller tools(settings.defaults);
         tools.setLoads(fake.loads());
-        auto held = std::make_shared<QSemaphore>();
+        HeldGates held(1);
         tools.setTrasher([held](const QStringList &) {
-            held->acquire();
+            held.pass(0);
             return AndroidToolchain::TrashResult{};
         });
         tools.ensureToolchain(first, QStringLiteral("app"));
@@ -733,7 +739,7 @@ TEST(AndroidToolsController, AnActionEndingAfterAProjectSwitchRefreshesTheProjec
         ASSERT_TRUE(tools.isWorking());
         tools.ensureToolchain(second, QStringLiteral("app"));
         ASSERT_TRUE(waitFor([&] { return idle(tools); }));
-        held->release();
+        held.open(0);
         ASSERT_TRUE(waitFor([&] { return !tools.isWorking() && idle(tools); }));
 
         EXPECT_EQ(tools.projectCleanRoot(), second);

@@ -9,6 +9,7 @@
 #include "dependencies/DependencyTestText.h"
 #include "dependencymodel/DependencyReport.h"
 #include "support/ManualTimers.h"
+#include "support/HeldGates.h"
 #include "support/TestSupport.h"
 #include "support/inspection/TestZipWriter.h"
 #include "support/web/FakeWebServer.h"
@@ -93,12 +94,12 @@ TEST(DependencyControllerState, StartsEmptyAndSharesSmallRules) {
 
 TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
     Fixture fixture;
-    QSemaphore firstMayEnd;
-    std::atomic<int> scans{0};
-    fixture.services.scanIOS = [&](const QString &path, bool, QStringList *refusals) {
-        ++scans;
+    auto scans = std::make_shared<std::atomic<int>>(0);
+    HeldGates firstMayEnd(1);
+    fixture.services.scanIOS = [scans, firstMayEnd](const QString &path, bool, QStringList *refusals) {
+        ++*scans;
         if (path.endsWith(qs("Old.xcodeproj")))
-            firstMayEnd.acquire();
+            firstMayEnd.pass(0);
         refusals->append(QFileInfo(path).completeBaseName() + qs(": refused"));
         return QList<ProjectDependency>{pod(QFileInfo(path).completeBaseName())};
     };
@@ -107,8 +108,8 @@ TEST(DependencyControllerScan, OnlyTheNewestIOSScanIsApplied) {
     controller->scans().scanIOS(qs("/p/New.xcworkspace"), true);
     EXPECT_TRUE(controller->ios().isLoading);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->ios().isLoading; }));
-    firstMayEnd.release();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return scans == 2; }));
+    firstMayEnd.open(0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return *scans == 2; }));
     TestSupport::waitUntil([] { return false; }, 100);
     ASSERT_EQ(controller->ios().dependencies.size(), 1);
     EXPECT_EQ(controller->ios().dependencies.first().name, qs("New"));
@@ -546,10 +547,10 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
     };
     // The update ends only once the user has moved on; an update that ended at once would rightly
     // rescan the module it started on.
-    auto movedOn = std::make_shared<QSemaphore>();
+    HeldGates movedOn(1);
     fixture.services.updateGradle = [movedOn](const ProjectDependency &, const LatestVersionInfo &,
                                              const LibraryTarget &) -> DependencyUpdateReport {
-        movedOn->acquire();
+        movedOn.pass(0);
         throw DependencyUpdateError::siteChanged(qs("com.x:lib:1.0.0"));
     };
     auto controller = fixture.make();
@@ -564,7 +565,7 @@ TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotR
     controller->updates().startUpdate(dependency, target, AppPlatform::android);
     // The user moves to another module while the update runs.
     controller->scans().scanAndroid(qs("/p"), qs("lib"));
-    movedOn->release();
+    movedOn.open(0);
     ASSERT_TRUE(TestSupport::waitUntil(
         [&] { return !controller->updates().updatingKey() && !controller->android().isLoading; }));
     EXPECT_EQ(controller->updates().updateLog(), qs("업데이트 실패: 선언 위치가 바뀌어 수정하지 못했습니다 (com.x:lib:1.0.0)"));

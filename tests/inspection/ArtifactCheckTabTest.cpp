@@ -11,6 +11,7 @@
 #include "history/BuildRecord.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "support/HeldGates.h"
 #include "support/ManualTimers.h"
 #include "support/TestSupport.h"
 #include "support/kit/KitSettingsFixture.h"
@@ -24,7 +25,6 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QScrollArea>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -47,11 +47,12 @@ ArtifactInspection made(const QString &path) {
 TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
     auto timers = std::make_shared<ManualTimers>();
     // Each inspection waits for its own release, so the test decides which one ends first.
-    QSemaphore first, second;
+    HeldGates gates(2);
+    enum { first, second };
     Controller controller(
-        [&](const QString &path) {
-            return [&, path] {
-                (path.contains(QStringLiteral("first")) ? first : second).acquire();
+        [gates](const QString &path) {
+            return [gates, path] {
+                gates.pass(path.contains(QStringLiteral("first")) ? first : second);
                 if (path.contains(QStringLiteral("broken")))
                     throw InspectError::artifactMissing(path);
                 return made(path);
@@ -73,16 +74,15 @@ TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
     EXPECT_EQ(controller.generation(AppPlatform::android), 3);
     EXPECT_TRUE(controller.isRunning(AppPlatform::android));
     EXPECT_EQ(controller.state(AppPlatform::ios).kind, State::Kind::idle);
-    second.release();
+    gates.open(second);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.state(AppPlatform::android).kind == State::Kind::finished; }));
-    first.release();
+    gates.open(first);
     // The older request ends last; its result is dropped.
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(controller.state(AppPlatform::android).path(), QStringLiteral("/x/second.aab"));
 
     controller.inspect(QStringLiteral("/x/broken-second.apk"), AppPlatform::android);
-    second.release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
     EXPECT_EQ(controller.state(AppPlatform::android),
               State::failed(QStringLiteral("/x/broken-second.apk"), QStringLiteral("산출물 파일이 없습니다: /x/broken-second.apk")));
@@ -96,11 +96,11 @@ TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
 // A file the tab refuses replaces what it showed, and the inspection still running for the
 // earlier file, ending after the refusal, does not bring that file back.
 TEST(ArtifactCheckTab, ARefusedDropStaysOverTheInspectionItInterrupted) {
-    QSemaphore release;
+    HeldGates release(1);
     Controller controller(
-        [&](const QString &path) {
-            return [&, path] {
-                release.acquire();
+        [release](const QString &path) {
+            return [release, path] {
+                release.pass(0);
                 return made(path);
             };
         },
@@ -111,27 +111,26 @@ TEST(ArtifactCheckTab, ARefusedDropStaysOverTheInspectionItInterrupted) {
     const State refusal =
         State::failed(QStringLiteral("/x/notes.txt"), QStringLiteral("Android 산출물 검사는 .apk · .aab 파일만 받습니다: notes.txt"));
     EXPECT_EQ(controller.state(AppPlatform::android), refusal);
-    release.release();
+    release.open(0);
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(controller.state(AppPlatform::android), refusal);
 
     // A later inspection is shown as ever.
     controller.inspect(QStringLiteral("/x/second.apk"), AppPlatform::android);
-    release.release();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
     EXPECT_EQ(controller.state(AppPlatform::android).path(), QStringLiteral("/x/second.apk"));
 }
 
 TEST(ArtifactCheckTab, CopyToastAndDownloadSize) {
     auto timers = std::make_shared<ManualTimers>();
-    QSemaphore estimate;
+    HeldGates estimate(1);
     int estimates = 0;
     Controller controller([](const QString &path) { return [path] { return made(path); }; },
                           [&](const QString &) {
                               ++estimates;
-                              return [&] {
-                                  estimate.acquire();
+                              return [estimate] {
+                                  estimate.pass(0);
                                   return AndroidArtifactDetails::DownloadSize{100, 200};
                               };
                           },
@@ -162,7 +161,7 @@ TEST(ArtifactCheckTab, CopyToastAndDownloadSize) {
     // A new Android inspection orphans the estimate.
     controller.inspect(QStringLiteral("/x/other.aab"), AppPlatform::android);
     EXPECT_EQ(controller.downloadSizeState().kind, Controller::DownloadSizeState::Kind::idle);
-    estimate.release();
+    estimate.open(0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
@@ -170,7 +169,7 @@ TEST(ArtifactCheckTab, CopyToastAndDownloadSize) {
     EXPECT_EQ(estimates, 1);
 
     controller.estimateDownloadSize();
-    estimate.release();
+    estimate.open(0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.downloadSizeState().kind == Controller::DownloadSizeState::Kind::idle; }));
     EXPECT_EQ(controller.state(AppPlatform::android).inspection->android->downloadSize,
               (AndroidArtifactDetails::DownloadSize{100, 200}));

@@ -1,9 +1,9 @@
 // The iOS form around a build: the job it assembles, the profiles it remembers, the notices and
 // warnings of its header, the upload key's status and the version reset.
 #include "ios/ExportProfileMemory.h"
+#include "support/HeldGates.h"
 #include "support/ios/IPAFormSupport.h"
 
-#include <QSemaphore>
 
 #include <array>
 
@@ -179,13 +179,12 @@ TEST_F(IPAFormJobTest, TheKeyStatusSaysCheckingUntilTheTeamsKeyIsKnown) {
     // Each team's check waits at its own gate until the test opens it: a check that is already
     // done when the form asks for it lands at once.
     const QString other = QStringLiteral("OTHER12345");
-    auto gates = std::make_shared<std::array<QSemaphore, 2>>();
+    HeldGates gates(2);
     auto s = services();
     s.connectKeyLookup = [key, gates, other] {
         return IPAFormController::ConnectKeyLookup{
             [key, gates, other](const QString &teamID) -> std::optional<AppleConnectCredentials> {
-                (*gates)[teamID == other ? 1 : 0].acquire();
-                (*gates)[teamID == other ? 1 : 0].release();
+                gates.pass(teamID == other ? 1 : 0);
                 return teamID == key.teamID ? std::optional(key) : std::nullopt;
             },
             [] { return AppleConnectCredentials(); }};
@@ -195,7 +194,7 @@ TEST_F(IPAFormJobTest, TheKeyStatusSaysCheckingUntilTheTeamsKeyIsKnown) {
     const IPAFormController::ConnectKeyStatus checking{QStringLiteral("API 키 확인 중…"), false, true};
     EXPECT_EQ(form.connectKeyStatus(), checking);
 
-    (*gates)[0].release();
+    gates.open(0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form.connectKeyStatus().isChecking; }));
     EXPECT_EQ(form.connectKeyStatus(),
               (IPAFormController::ConnectKeyStatus{IPAConnectKey::connectKeyDescription(key), true, false}));
@@ -203,7 +202,7 @@ TEST_F(IPAFormJobTest, TheKeyStatusSaysCheckingUntilTheTeamsKeyIsKnown) {
     // Another team: its own key is not known until its check has run, and then there is none.
     form.setTeamID(other);
     EXPECT_EQ(form.connectKeyStatus(), checking);
-    (*gates)[1].release();
+    gates.open(1);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form.connectKeyStatus().isChecking; }));
     EXPECT_EQ(form.connectKeyStatus(),
               (IPAFormController::ConnectKeyStatus{QStringLiteral("등록된 키가 없습니다"), false, false}));

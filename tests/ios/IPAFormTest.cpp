@@ -1,5 +1,6 @@
 #include "git/GitService.h"
 #include "ios/ExportProfileMemory.h"
+#include "support/HeldGates.h"
 #include "support/ios/IPAFormSupport.h"
 
 #include <QCoreApplication>
@@ -260,13 +261,16 @@ TEST_F(IPAFormTest, UntilItStartsAFormHoldsOnlyItsStoredChoices) {
 }
 
 TEST_F(IPAFormTest, SigningLoadsReleasedInReverseOrderLeaveTheNewest) {
-    QSemaphore gates[3];
     std::atomic<int> started{0};
     std::atomic<int> finished{0};
+    // Three loads held at once need three workers, whatever the machine has.
+    WorkQueue loads(QStringLiteral("held signing loads"), 3);
+    HeldGates gates(3);
     auto s = services();
-    s.signingAssetsLoader = [&] {
+    s.tools = &loads;
+    s.signingAssetsLoader = [&started, &finished, gates, this] {
         const int index = started++;
-        gates[index].acquire();
+        gates.pass(index);
         IPAFormController::SigningAssets assets;
         assets.profiles << profile(QStringLiteral("load %1").arg(index), bundle, ProfileCertKind::enterprise);
         ++finished;
@@ -281,12 +285,12 @@ TEST_F(IPAFormTest, SigningLoadsReleasedInReverseOrderLeaveTheNewest) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 3; }));
     EXPECT_EQ(form.signing().signingLoadGeneration(), 3u);
 
-    gates[2].release();
+    gates.open(2);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !form.signing().isLoadingProfiles(); }));
     ASSERT_EQ(form.signing().allProvisioningProfiles().size(), 1);
     EXPECT_EQ(form.signing().allProvisioningProfiles().first().name, "load 2");
-    gates[1].release();
-    gates[0].release();
+    gates.open(1);
+    gates.open(0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return finished == 3; }));
     settle();
     EXPECT_EQ(form.signing().allProvisioningProfiles().first().name, "load 2");
@@ -296,15 +300,18 @@ TEST_F(IPAFormTest, SigningLoadsReleasedInReverseOrderLeaveTheNewest) {
 TEST_F(IPAFormTest, SchemeSettingsReleasedInReverseOrderLeaveTheNewestAndItsBusyFlag) {
     profiles << profile("App Enterprise", bundle, ProfileCertKind::enterprise);
     auto form = readyForm();
-    QSemaphore gates[2];
     std::atomic<int> started{0};
     std::atomic<int> finished{0};
+    // Two reads held at once, on workers of the test's own.
+    WorkQueue reads(QStringLiteral("held scheme reads"), 3);
+    HeldGates gates(2);
     // The form's services are fixed at creation: a second form over the same settings gets the
     // gated reader and restores the project the first one stored.
     auto s = services();
-    s.readSchemeSettings = [&](const IPAFormController::SchemeSettingsRequest &) {
+    s.tools = &reads;
+    s.readSchemeSettings = [&started, &finished, gates, this](const IPAFormController::SchemeSettingsRequest &) {
         const int index = started++;
-        gates[index].acquire();
+        gates.pass(index);
         IPAFormController::SchemeSettings result;
         result.settings.bundleIdentifier = QStringLiteral("com.acme.read%1").arg(index);
         result.settings.configurations = listing.configurations;
@@ -318,10 +325,10 @@ TEST_F(IPAFormTest, SchemeSettingsReleasedInReverseOrderLeaveTheNewestAndItsBusy
     second.resolveSchemeSettings(true);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return started == 2; }));
 
-    gates[1].release();
+    gates.open(1);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !second.state().isResolvingBundleID; }));
     EXPECT_EQ(second.state().bundleIdentifier, "com.acme.read1");
-    gates[0].release();
+    gates.open(0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return finished == 2; }));
     settle();
     EXPECT_EQ(second.state().bundleIdentifier, "com.acme.read1");
@@ -329,14 +336,15 @@ TEST_F(IPAFormTest, SchemeSettingsReleasedInReverseOrderLeaveTheNewestAndItsBusy
 }
 
 TEST_F(IPAFormTest, AProjectLoadOvertakenByANewerOneIsDropped) {
-    QSemaphore slow;
-    std::atomic<bool> slowDone{false};
+    // The held read runs on a shared worker, and may end after the test when a wait fails.
+    auto slowDone = std::make_shared<std::atomic<bool>>(false);
+    HeldGates slow(1);
     auto s = services();
     auto resolve = s.resolveProject;
-    s.resolveProject = [&, resolve](const QString &path) {
+    s.resolveProject = [slowDone, slow, resolve](const QString &path) {
         if (path.contains("Slow")) {
-            slow.acquire();
-            slowDone = true;
+            slow.pass(0);
+            *slowDone = true;
         }
         return resolve(path);
     };
@@ -345,8 +353,8 @@ TEST_F(IPAFormTest, AProjectLoadOvertakenByANewerOneIsDropped) {
     form.openProject(folder.filePath("Fast.xcodeproj"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return idle(form) && !form.state().selectedConfiguration.isEmpty(); }));
     EXPECT_TRUE(form.state().projectFilePath.endsWith("Fast.xcodeproj"));
-    slow.release();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return slowDone.load(); }));
+    slow.open(0);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return slowDone->load(); }));
     settle();
     EXPECT_TRUE(form.state().projectFilePath.endsWith("Fast.xcodeproj"));
     EXPECT_EQ(form.loadProjectGeneration(), 2u);

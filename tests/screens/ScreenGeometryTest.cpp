@@ -1082,6 +1082,8 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
         ASSERT_TRUE(language->installed());
     }
     const Screen screen = screens().at(GetParam());
+    // What is checked is each screen once its parts have come in.
+    const ScreenRig::FastAnimations fast;
     QStringList failures;
     for (bool dark : {false, true}) {
         ScreenWorld world;

@@ -4,6 +4,8 @@
 #include "ui/DeferredContent.h"
 
 #include <QAbstractAnimation>
+#include <QBasicTimer>
+#include <QTimerEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -30,6 +32,38 @@ public:
 } // namespace
 
 namespace ScreenRig {
+
+struct FastAnimations::Driver : QAnimationDriver {
+    Driver() { install(); }
+    ~Driver() override { uninstall(); }
+    Driver(const Driver &) = delete;
+    Driver &operator=(const Driver &) = delete;
+
+    qint64 elapsed() const override { return frames * 1000; }
+
+protected:
+    void start() override {
+        QAnimationDriver::start();
+        frame.start(16, this);
+    }
+    void stop() override {
+        frame.stop();
+        QAnimationDriver::stop();
+    }
+    void timerEvent(QTimerEvent *event) override {
+        if (event->timerId() != frame.timerId())
+            return QAnimationDriver::timerEvent(event);
+        ++frames;
+        advance();
+    }
+
+private:
+    QBasicTimer frame;
+    qint64 frames = 0;
+};
+
+FastAnimations::FastAnimations() : m_driver(std::make_unique<Driver>()) {}
+FastAnimations::~FastAnimations() = default;
 
 QString appearanceName(bool dark) {
     return dark ? QStringLiteral("dark") : QStringLiteral("light");

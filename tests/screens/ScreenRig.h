@@ -38,6 +38,22 @@ bool deferredContentLoaded(const Shown &shown);
 // window's backing store, as the screen shows it, with the window rendered anew.
 QStringList stalePaint(QWidget &area, const QString &name);
 
+// Runs every animation on a clock of its own that moves a second at each frame: a fade or a
+// slide that starts while it is installed ends at its first frame, so a screen reaches the state
+// a user sees once its parts have come in without the test waiting out their durations (or
+// painting every frame of them). Looping animations still turn at the usual frame rate.
+class FastAnimations {
+public:
+    FastAnimations();
+    ~FastAnimations();
+    FastAnimations(const FastAnimations &) = delete;
+    FastAnimations &operator=(const FastAnimations &) = delete;
+
+private:
+    struct Driver;
+    std::unique_ptr<Driver> m_driver;
+};
+
 // The display language the rows run in (tests/support/DisplayLanguage.h).
 using TestSupport::DisplayLanguage;
 using TestSupport::languageFromEnvironment;

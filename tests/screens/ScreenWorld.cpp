@@ -151,7 +151,9 @@ void ScreenWorld::seedHistory() {
 std::unique_ptr<MainWindow> mainWindow(ScreenWorld &world) {
     auto window = std::make_unique<MainWindow>(*world.context);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->rootView()->navigation().setTimings({40, 10});
+    // A tab's page comes once the events before it have run, not after a pause the test would
+    // wait out at every open.
+    window->rootView()->navigation().setTimings({0, 0});
     window->resize(mainWindowSize);
     window->show();
     return window;

@@ -23,6 +23,7 @@
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
 #include "support/credentials/TestKeys.h"
+#include "testflight/TestFlightController.h"
 #include "testflight/views/StoreTestFlightSection.h"
 #include "ui/VeskToast.h"
 

@@ -47,7 +47,7 @@ Shown buildDetail() {
 Shown complianceBuild() {
     auto world = std::make_shared<TestFlightWorld>();
     world->fake.builds[0].internalState = QStringLiteral("MISSING_EXPORT_COMPLIANCE");
-    return section(world, QStringLiteral("B3"), [](TestFlightController &c) { c.setHideExpired(false); });
+    return section(world, QStringLiteral("B3"), [](TestFlightController &c) { c.buildDesk().setHideExpired(false); });
 }
 
 Shown reviewDetailSheet() {
@@ -77,10 +77,10 @@ Shown reviewDetailSheetFromTheDraftOnly() {
     first.configure(QStringLiteral("A1"), world.credentials);
     SyncWait::run(first.loadIfNeeded());
     SyncWait::run(first.buildDesk().loadReviewDetail());
-    if (first.reviewDetail()) {
-        TFReviewDetail edited = *first.reviewDetail();
+    if (first.buildDesk().reviewDetail()) {
+        TFReviewDetail edited = *first.buildDesk().reviewDetail();
         edited.notes = QStringLiteral("데모 계정으로 로그인한 뒤 설정 › 동기화를 눌러 주세요.");
-        first.buildDesk().updateReviewDetail(*first.reviewDetail(), edited);
+        first.buildDesk().updateReviewDetail(*first.buildDesk().reviewDetail(), edited);
     }
     TestFlightEnvironment env;
     env.api = TestFlightAPI::live(world.connectionTo(world.fake.baseURL()));

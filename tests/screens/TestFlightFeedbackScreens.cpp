@@ -34,10 +34,10 @@ ScreenRig::Shown open(Shown kind) {
     shown.settled = [controller, window, kind, chosen] {
         if (!controller->loaded() || controller->isLoading()) return false;
         if (kind == Shown::empty) return true;
-        if (controller->selectedFeedbackID() != chosen) controller->feedbackDesk().selectFeedback(chosen);
+        if (controller->feedbackDesk().selectedFeedbackID() != chosen) controller->feedbackDesk().selectFeedback(chosen);
         auto *detail = window->findChild<TFFeedbackDetail *>();
         if (!detail) return false;
-        if (kind == Shown::crash) return controller->crashLogs().contains(chosen);
+        if (kind == Shown::crash) return controller->feedbackDesk().crashLogs().contains(chosen);
         for (const TFFeedbackPicture *picture : detail->pictures())
             if (picture->state() == TFFeedbackPicture::State::loading) return false;
         return true;

@@ -39,7 +39,7 @@ Shown section(const std::shared_ptr<TestFlightWorld> &world, const QString &grou
     view->resize(1280, 800);
     view->show();
     shown.settled = [c, groupID] {
-        return c->loaded() && !c->isLoading() && c->testers().contains(groupID) && c->users().has_value();
+        return c->loaded() && !c->isLoading() && c->testerDesk().testers().contains(groupID) && c->testerDesk().users().has_value();
     };
     shown.windows.push_back(std::move(view));
     return shown;
@@ -59,7 +59,7 @@ Shown externalGroup() {
         c.groupDesk().renameGroup(group, QStringLiteral("친구와 가족"));
         c.groupDesk().setPublicLinkLimit(true, 300, group);
         c.testerDesk().addExternalTester(QStringLiteral("sora.choi@example.com"), QStringLiteral("Sora"), QStringLiteral("Choi"), group);
-        c.testerDesk().setTesterRemoval(c.testers().value(QStringLiteral("G-ext")).value(0), group, true);
+        c.testerDesk().setTesterRemoval(c.testerDesk().testers().value(QStringLiteral("G-ext")).value(0), group, true);
         // The external page never asks for the account's users: settle without them.
         SyncWait::run(c.testerDesk().loadUsers());
     });

@@ -71,7 +71,7 @@ TEST(TFBuildsPage, ListsVisibleBuildsByVersionAndSelects) {
     EXPECT_EQ(list.headings(), (QStringList{QStringLiteral("2.1"), QStringLiteral("2.0"), QStringLiteral("버전 모름")}));
     EXPECT_EQ(list.row(QStringLiteral("B1")), nullptr);
     list.hideExpiredBox()->click();
-    EXPECT_FALSE(rig.c.hideExpired());
+    EXPECT_FALSE(rig.c.buildDesk().hideExpired());
     EXPECT_EQ(list.countLabel()->text(), QStringLiteral("빌드 4"));
     ASSERT_NE(list.row(QStringLiteral("B1")), nullptr);
     // Expired: no days left are named; B2 is in the external group.
@@ -79,21 +79,21 @@ TEST(TFBuildsPage, ListsVisibleBuildsByVersionAndSelects) {
     EXPECT_TRUE(list.rowTexts(QStringLiteral("B2")).last().startsWith(QStringLiteral("그룹 1")));
 
     // The first visible build is selected on load; a click selects another, a second keeps it.
-    EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B3"));
+    EXPECT_EQ(rig.c.buildDesk().selectedBuildID(), QStringLiteral("B3"));
     EXPECT_TRUE(list.row(QStringLiteral("B3"))->selected);
     const auto click = [&](const QString &id) {
         QTest::mouseClick(list.rowList()->viewport(), Qt::LeftButton, {}, list.rowRect(id).center());
     };
     click(QStringLiteral("B2"));
-    EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B2"));
+    EXPECT_EQ(rig.c.buildDesk().selectedBuildID(), QStringLiteral("B2"));
     click(QStringLiteral("B2"));
-    EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B2"));
+    EXPECT_EQ(rig.c.buildDesk().selectedBuildID(), QStringLiteral("B2"));
     EXPECT_TRUE(list.row(QStringLiteral("B2"))->selected);
     EXPECT_FALSE(list.row(QStringLiteral("B3"))->selected);
     // The arrow keys choose the build moved to; a heading between is passed over.
     list.rowList()->setFocus();
     QTest::keyClick(list.rowList(), Qt::Key_Up);
-    EXPECT_EQ(rig.c.selectedBuildID(), QStringLiteral("B3"));
+    EXPECT_EQ(rig.c.buildDesk().selectedBuildID(), QStringLiteral("B3"));
 
     // A pending change marks the row.
     EXPECT_FALSE(list.row(QStringLiteral("B3"))->pending);
@@ -240,7 +240,7 @@ TEST(TFBuildDetail, GroupsCardDraftsAdditionsAndRemovals) {
 TEST(TFBuildDetail, ExpiredBuildOffersNoActions) {
     BuildsPageRig rig;
     rig.load();
-    rig.c.setHideExpired(false);
+    rig.c.buildDesk().setHideExpired(false);
     rig.c.buildDesk().selectBuild(QStringLiteral("B1"));
     TFBuildDetail &detail = *rig.show().detail();
     EXPECT_EQ(detail.expireButton(), nullptr);
@@ -261,7 +261,7 @@ TEST(TFBuildDetail, ConfirmedActionsActOnAppStoreConnect) {
     rig.world.fake.builds[0].internalState = QStringLiteral("MISSING_EXPORT_COMPLIANCE");
     rig.load();
     TFBuildDetail &detail = *rig.show().detail();
-    ASSERT_EQ(rig.c.selectedBuildID(), QStringLiteral("B3"));
+    ASSERT_EQ(rig.c.buildDesk().selectedBuildID(), QStringLiteral("B3"));
 
     // The compliance answer waits for its confirmation; cancelling sends nothing.
     ASSERT_NE(detail.complianceButton(), nullptr);
@@ -315,11 +315,11 @@ TEST(TFBuildsPage, LongWordsAtTheLargestTextSizeReadWhole) {
     // Waiting for its export compliance answer: the longest state there is.
     rig.world.fake.builds[0].internalState = QStringLiteral("MISSING_EXPORT_COMPLIANCE");
     rig.load();
-    rig.c.setHideExpired(false);
+    rig.c.buildDesk().setHideExpired(false);
     TFBuildsPage &page = rig.show();
     page.resize(1280, 800);
     settleLayouts();
-    ASSERT_EQ(rig.c.selectedBuildID(), QStringLiteral("B3"));
+    ASSERT_EQ(rig.c.buildDesk().selectedBuildID(), QStringLiteral("B3"));
 
     auto *steps = page.findChild<TFSteps *>();
     ASSERT_NE(steps, nullptr);

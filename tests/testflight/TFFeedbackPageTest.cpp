@@ -158,7 +158,7 @@ TEST(TFFeedbackPage, ListsTheFilteredFeedbackNewestFirstWithItsLines) {
     EXPECT_TRUE(chips[0]->isSelected());
     chips[2]->click();
     chips[2]->click();
-    EXPECT_EQ(c.feedbackFilter().kind, TFFeedback::Kind::crash);
+    EXPECT_EQ(c.feedbackDesk().feedbackFilter().kind, TFFeedback::Kind::crash);
     EXPECT_TRUE(chips[2]->isSelected());
     EXPECT_FALSE(chips[0]->isSelected());
     EXPECT_EQ(rowIDs(page), (QStringList{"FC1", "FC2", "FC3", "FC4"}));
@@ -168,18 +168,18 @@ TEST(TFFeedbackPage, ListsTheFilteredFeedbackNewestFirstWithItsLines) {
     QComboBox &picker = *page.buildPicker();
     EXPECT_EQ(pickerTitles(picker), (QStringList{"모든 빌드", "2.1 (30)", "2.0 (20)"}));
     pick(picker, QStringLiteral("2.0 (20)"));
-    EXPECT_EQ(c.feedbackFilter().buildID, QStringLiteral("B2"));
+    EXPECT_EQ(c.feedbackDesk().feedbackFilter().buildID, QStringLiteral("B2"));
     EXPECT_EQ(rowIDs(page), (QStringList{"FC2", "FC3"}));
     chips[0]->click();
-    EXPECT_EQ(c.feedbackFilter().buildID, QStringLiteral("B2"));
+    EXPECT_EQ(c.feedbackDesk().feedbackFilter().buildID, QStringLiteral("B2"));
     EXPECT_EQ(rowIDs(page), (QStringList{"FS1", "FC2", "FC3"})); // nothing without a build
     pick(picker, QStringLiteral("모든 빌드"));
-    EXPECT_EQ(c.feedbackFilter().buildID, std::nullopt);
+    EXPECT_EQ(c.feedbackDesk().feedbackFilter().buildID, std::nullopt);
     EXPECT_EQ(rowIDs(page).size(), 7);
     EXPECT_EQ(page.emptyText(), QString());
 
     // A filter that hides everything says so.
-    c.setFeedbackFilter({TFFeedback::Kind::screenshot, QStringLiteral("B1")});
+    c.feedbackDesk().setFeedbackFilter({TFFeedback::Kind::screenshot, QStringLiteral("B1")});
     EXPECT_EQ(page.titleLabel()->text(), QStringLiteral("피드백 0"));
     EXPECT_EQ(page.emptyText(), QStringLiteral("조건에 맞는 피드백이 없습니다."));
     EXPECT_EQ(picker.currentIndex(), -1); // a build not offered is named by none of the choices
@@ -196,14 +196,14 @@ TEST(TFFeedbackPage, SelectingAndMarkingAllClearTheNewMarksEvenOfHiddenItems) {
     EXPECT_EQ(page.markAllButton()->text(), QStringLiteral("모두 읽음"));
 
     clickRow(page, QStringLiteral("FS2-LONG-ID"));
-    EXPECT_EQ(c.selectedFeedbackID(), QStringLiteral("FS2-LONG-ID"));
+    EXPECT_EQ(c.feedbackDesk().selectedFeedbackID(), QStringLiteral("FS2-LONG-ID"));
     const std::optional<TFFeedbackRowModel> selected = rowOf(page, QStringLiteral("FS2-LONG-ID"));
     EXPECT_TRUE(selected->selected);
     EXPECT_FALSE(selected->unseen);
     EXPECT_TRUE(rig.defaults.stringList(seenKey).contains(QStringLiteral("FS2-LONG-ID")));
 
     // Only seen screenshots shown: no dot, yet the button stays for the unseen crashes behind the filter.
-    c.setFeedbackFilter({TFFeedback::Kind::screenshot, std::nullopt});
+    c.feedbackDesk().setFeedbackFilter({TFFeedback::Kind::screenshot, std::nullopt});
     c.feedbackDesk().selectFeedback(QStringLiteral("FS3"));
     for (const TFFeedbackRowModel &row : page.rows())
         EXPECT_FALSE(row.unseen) << row.id.toStdString();
@@ -284,7 +284,7 @@ TEST(TFFeedbackDetail, ShowsTheCurrentItemsFactsOrAsksForOne) {
 
     // A crash with an empty log, one whose log cannot be read (its build not loaded either).
     c.feedbackDesk().selectFeedback(QStringLiteral("FC3"));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.crashLogs().contains(QStringLiteral("FC3")); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.feedbackDesk().crashLogs().contains(QStringLiteral("FC3")); }));
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("(로그가 비어 있습니다)")));
     EXPECT_FALSE(detail.crashLogSaveButton()->isEnabled());
     c.feedbackDesk().selectFeedback(QStringLiteral("FC4"));
@@ -297,14 +297,14 @@ TEST(TFFeedbackDetail, ShowsTheCurrentItemsFactsOrAsksForOne) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const VeskLoadingIndicator *indicator : detail.findChildren<VeskLoadingIndicator *>())
         EXPECT_FALSE(indicator->isVisibleTo(&detail));
-    EXPECT_FALSE(c.crashLogs().contains(QStringLiteral("FC4")));
+    EXPECT_FALSE(c.feedbackDesk().crashLogs().contains(QStringLiteral("FC4")));
     rig.fake.crashLogs.insert(QStringLiteral("FC4"), QStringLiteral("Exception Type: EXC_BAD_ACCESS"));
     c.feedbackDesk().selectFeedback(QStringLiteral("FC3"));
     c.feedbackDesk().selectFeedback(QStringLiteral("FC4"));
     EXPECT_FALSE(detail.shownTexts().contains(unreadable));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.crashLogs().contains(QStringLiteral("FC4")); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.feedbackDesk().crashLogs().contains(QStringLiteral("FC4")); }));
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("Exception Type: EXC_BAD_ACCESS")));
-    EXPECT_TRUE(c.unreadableCrashLogs().isEmpty());
+    EXPECT_TRUE(c.feedbackDesk().unreadableCrashLogs().isEmpty());
 
     // The selected item deleted elsewhere: back to the request.
     rig.fake.screenshotFeedback.clear();
@@ -326,6 +326,9 @@ TEST(TFFeedbackDetail, PicturesComeWithoutTheTokenAndAFailedOneSaysWhy) {
     EXPECT_EQ(detail.pictures()[0]->heightFor(320), 150); // fitted to the column
     EXPECT_EQ(detail.pictures()[1]->state(), TFFeedbackPicture::State::failed); // the expired link
     EXPECT_EQ(rig.fake.problems(), QStringList());
+    // The picture that came last may still wait for the layout to give it its fitted height.
+    const TFFeedbackPicture &first = *detail.pictures()[0];
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return first.height() == first.heightFor(first.width()); }));
     TestSupport::keepScreenshot(detail, QStringLiteral("testflight-feedback-pictures"));
 
     // Redrawn after a reload with the same links, a picture already here is not fetched again;

@@ -63,7 +63,7 @@ struct GroupsWorld : TestFlightWorld {
         ADD_FAILURE() << "no group " << id.toStdString();
         return {};
     }
-    bool testersRead(const QString &groupID) const { return controller->testers().contains(groupID); }
+    bool testersRead(const QString &groupID) const { return controller->testerDesk().testers().contains(groupID); }
 };
 
 QStringList groupTexts(const QWidget *root) {
@@ -124,7 +124,7 @@ TEST(TFGroupsPage, ListsTheGroupsMarksDraftsAndFollowsTheSelection) {
     // Another group: a fresh detail, and its count once its testers arrive.
     const QPointer<TFGroupDetail> first = page.detail();
     clickGroup(page, QStringLiteral("G-ext"));
-    EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-ext"));
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), QStringLiteral("G-ext"));
     EXPECT_EQ(page.detail()->group().id, QStringLiteral("G-ext"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.testersRead(QStringLiteral("G-ext")); }));
     EXPECT_NE(page.detail(), first.data());
@@ -373,7 +373,7 @@ TEST(TFGroupDetail, DeletingAsksFirstAndActsAtOnce) {
     confirm->otherButtons().first()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return c.busyAction().isEmpty() && c.groups().size() == 1; }));
     EXPECT_EQ(w.fake.group(QStringLiteral("G-ext")), nullptr);
-    EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-int"));
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), QStringLiteral("G-int"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page.detail() && page.detail()->group().id == QStringLiteral("G-int"); }));
 }
 
@@ -437,7 +437,7 @@ TEST(TFInternalTesterPicker, UnreadableUsersFallBackToTheEmailFields) {
     picker.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return picker.state() == TFInternalTesterPicker::State::failed; }));
     ASSERT_NE(picker.fallbackFields(), nullptr);
-    EXPECT_TRUE(c.usersError().startsWith(QStringLiteral("App Store Connect 사용자 목록을 읽지 못했습니다.")));
+    EXPECT_TRUE(c.testerDesk().usersError().startsWith(QStringLiteral("App Store Connect 사용자 목록을 읽지 못했습니다.")));
     // A later card keeps the failure without asking again.
     TFInternalTesterPicker again(c, w.group(QStringLiteral("G-int")));
     again.show();
@@ -532,7 +532,7 @@ TEST(TFGroupTesters, EachRowShowsItsMarkWhileOthersStayMarked) {
     SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
     SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-int")));
     const auto testerOf = [&](const QString &group, const QString &id) {
-        for (const TFTester &t : c.testers().value(group))
+        for (const TFTester &t : c.testerDesk().testers().value(group))
             if (t.id == id) return t;
         ADD_FAILURE() << "no tester " << id.toStdString();
         return TFTester();
@@ -741,7 +741,7 @@ TEST(TFNewGroupSheet, CreatesAtOnceAndStaysOpenWhenRefused) {
     ASSERT_EQ(c.groups().size(), 3);
     EXPECT_EQ(c.groups().last().name, QStringLiteral("Designers"));
     EXPECT_TRUE(c.groups().last().isInternalGroup);
-    EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), c.groups().last().id);
     EXPECT_EQ(c.toastMessage(), QStringLiteral("「Designers」 그룹을 만들었습니다"));
     EXPECT_EQ(groupRowIDs(page).last(), c.groups().last().id);
     EXPECT_TRUE(page.rowTexts(page.rows().last().id).contains(QStringLiteral("0명")));

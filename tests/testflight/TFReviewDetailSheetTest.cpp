@@ -34,7 +34,7 @@ TEST(TFReviewDetailSheet, DoneOnlyForARealChangeAndItDraftsOnlyThatPart) {
     SheetRig rig;
     rig.load();
     SyncWait::run(rig.c.buildDesk().loadReviewDetail());
-    ASSERT_TRUE(rig.c.reviewDetail().has_value());
+    ASSERT_TRUE(rig.c.buildDesk().reviewDetail().has_value());
     const int reads = rig.reviewReads();
     auto *sheet = new TFReviewDetailSheet(rig.c);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
@@ -86,9 +86,9 @@ TEST(TFReviewDetailSheet, NothingReadMeansNothingToComplete) {
     SyncWait::run(rig.c.buildDesk().loadReviewDetail());
     // A draft from before, then a read that fails: the drafted record shows, but without the
     // record App Store Connect holds "완료" stays off.
-    TFReviewDetail edited = *rig.c.reviewDetail();
+    TFReviewDetail edited = *rig.c.buildDesk().reviewDetail();
     edited.notes = QStringLiteral("drafted");
-    rig.c.buildDesk().updateReviewDetail(*rig.c.reviewDetail(), edited);
+    rig.c.buildDesk().updateReviewDetail(*rig.c.buildDesk().reviewDetail(), edited);
     TestFlightController later(rig.world.defaults, [&] {
         TestFlightEnvironment env;
         env.api = TestFlightAPI::live(rig.world.connectionTo(rig.world.fake.baseURL()));
@@ -101,7 +101,7 @@ TEST(TFReviewDetailSheet, NothingReadMeansNothingToComplete) {
     sheet.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !sheet.isLoading(); }));
     ASSERT_EQ(sheet.body(), TFReviewDetailSheet::Body::form);
-    EXPECT_FALSE(later.reviewDetail().has_value());
+    EXPECT_FALSE(later.buildDesk().reviewDetail().has_value());
     EXPECT_FALSE(later.errorText().isEmpty());
     EXPECT_EQ(sheet.notesEditor()->toPlainText(), QStringLiteral("drafted"));
     // The sheet says why, and the form waits instead of taking edits that go nowhere.

@@ -33,7 +33,7 @@ void typeWhatsNew(QPlainTextEdit *editor, const QString &text) {
 TEST(TFWhatsNewCard, ChipsFollowTheSharedLocaleAndMarkPendingAndEmptyTexts) {
     CardRig rig;
     // The store's locales first, then the build's own; "ja" is not offered, so the first is edited.
-    rig.c.setWhatsNewLocale(QStringLiteral("ja"));
+    rig.c.buildDesk().setWhatsNewLocale(QStringLiteral("ja"));
     TFWhatsNewCard card(rig.c, rig.build(QStringLiteral("B2")), {QStringLiteral("de-DE")});
     EXPECT_EQ(card.locales(), (QStringList{QStringLiteral("de-DE"), QStringLiteral("en-US"), QStringLiteral("ko")}));
     EXPECT_EQ(card.selectedLocale(), QStringLiteral("de-DE"));
@@ -41,11 +41,11 @@ TEST(TFWhatsNewCard, ChipsFollowTheSharedLocaleAndMarkPendingAndEmptyTexts) {
     EXPECT_EQ(card.chip(QStringLiteral("de-DE"))->mark(), TFLocaleChip::Mark::empty);
     EXPECT_EQ(card.chip(QStringLiteral("de-DE"))->toolTip(), QStringLiteral("비어 있음"));
     EXPECT_EQ(card.chip(QStringLiteral("ko"))->toolTip(), QStringLiteral("새 기능을 확인하세요"));
-    EXPECT_EQ(rig.c.whatsNewLocale(), QStringLiteral("ja"));
+    EXPECT_EQ(rig.c.buildDesk().whatsNewLocale(), QStringLiteral("ja"));
     EXPECT_EQ(card.editor()->accessibleName(), QStringLiteral("테스트할 내용 (de-DE)"));
 
     card.chip(QStringLiteral("ko"))->click();
-    EXPECT_EQ(rig.c.whatsNewLocale(), QStringLiteral("ko"));
+    EXPECT_EQ(rig.c.buildDesk().whatsNewLocale(), QStringLiteral("ko"));
     EXPECT_EQ(card.editor()->toPlainText(), QStringLiteral("새 기능을 확인하세요"));
     EXPECT_FALSE(card.revertButton()->isVisibleTo(&card));
 
@@ -131,5 +131,5 @@ TEST(TFWhatsNewCard, ImportAndAutoNotify) {
     EXPECT_FALSE(expired.importButton()->isEnabled());
     EXPECT_FALSE(expired.autoNotifyBox()->isEnabled());
     expired.chip(QStringLiteral("en-US"))->click(); // chips still switch
-    EXPECT_EQ(rig.c.whatsNewLocale(), QStringLiteral("en-US"));
+    EXPECT_EQ(rig.c.buildDesk().whatsNewLocale(), QStringLiteral("en-US"));
 }

@@ -73,8 +73,8 @@ TEST(TestFlightApply, EveryChangeGoesOutInOrderAndLeavesTheDraft) {
     EXPECT_EQ(rig.fake.reviewDetailPatches, (QList<QJsonObject>{{{"notes", "new notes"}}}));
     EXPECT_EQ(TestFlightRig::groupOf(c, QStringLiteral("G-ext")).name, QStringLiteral("Beta"));
     EXPECT_EQ(TestFlightRig::buildOf(c, QStringLiteral("B3")).whatsNewText(QStringLiteral("de")), QStringLiteral("Neu"));
-    EXPECT_EQ(c.testers().value(QStringLiteral("G-ext")).size(), 2);
-    EXPECT_EQ(c.reviewDetail()->notes, QStringLiteral("new notes"));
+    EXPECT_EQ(c.testerDesk().testers().value(QStringLiteral("G-ext")).size(), 2);
+    EXPECT_EQ(c.buildDesk().reviewDetail()->notes, QStringLiteral("new notes"));
 }
 
 TEST(TestFlightApply, AFailureMidwayKeepsWhatWasNotApplied) {
@@ -107,7 +107,7 @@ TEST(TestFlightApply, AFailureMidwayKeepsWhatWasNotApplied) {
     EXPECT_TRUE(c.errorText().contains(QStringLiteral("This tester cannot be invited."))) << c.errorText().toStdString();
     EXPECT_EQ(c.toastMessage(), QString());
     EXPECT_TRUE(rig.records.isEmpty());
-    EXPECT_EQ(c.testers().value(QStringLiteral("G-ext")).size(), 1); // reread: T1 gone, a@ added
+    EXPECT_EQ(c.testerDesk().testers().value(QStringLiteral("G-ext")).size(), 1); // reread: T1 gone, a@ added
     EXPECT_EQ(TestFlightRig::groupOf(c, QStringLiteral("G-ext")).name, QStringLiteral("Beta"));
 
     // The next apply sends only what is left.
@@ -224,9 +224,9 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
         {"a review detail read and the apply of its notes", QStringLiteral("/v1/apps/A1/betaAppReviewDetail"),
          [](TestFlightController &c) {
              SyncWait::run(c.buildDesk().loadReviewDetail());
-             TFReviewDetail to = *c.reviewDetail();
+             TFReviewDetail to = *c.buildDesk().reviewDetail();
              to.notes = QStringLiteral("new notes");
-             c.buildDesk().updateReviewDetail(*c.reviewDetail(), to);
+             c.buildDesk().updateReviewDetail(*c.buildDesk().reviewDetail(), to);
          },
          [](TestFlightController &c) { return c.buildDesk().loadReviewDetail(); }, applied,
          [](const TestFlightController &c) {
@@ -240,10 +240,10 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
          [](TestFlightController &c) { return c.testerDesk().loadTesters(QStringLiteral("G-ext")); }, applied,
          [](const TestFlightController &c) {
              QStringList emails;
-             for (const TFTester &t : c.testers().value(QStringLiteral("G-ext")))
+             for (const TFTester &t : c.testerDesk().testers().value(QStringLiteral("G-ext")))
                  emails << t.email;
              EXPECT_TRUE(emails.contains(QStringLiteral("a@example.com"))) << emails.join(u',').toStdString();
-             EXPECT_FALSE(c.isLoadingTesters());
+             EXPECT_FALSE(c.testerDesk().isLoadingTesters());
          }},
         {"a reload and a switch to another app", QStringLiteral("/v1/builds"), [](TestFlightController &) {},
          [](TestFlightController &c) { return c.load(); },
@@ -295,9 +295,9 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
     const auto b2 = [](TestFlightController &c) { return TestFlightRig::buildOf(c, QStringLiteral("B2")); };
     const auto friends = [](TestFlightController &c) { return TestFlightRig::groupOf(c, QStringLiteral("G-ext")); };
     const auto withNotes = [](TestFlightController &c, const QString &notes) {
-        TFReviewDetail to = *c.reviewDetail();
+        TFReviewDetail to = *c.buildDesk().reviewDetail();
         to.notes = notes;
-        c.buildDesk().updateReviewDetail(*c.reviewDetail(), to);
+        c.buildDesk().updateReviewDetail(*c.buildDesk().reviewDetail(), to);
     };
     struct Row {
         const char *name;
@@ -338,7 +338,7 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
         {"the review notes set back while they are sent", QStringLiteral("PATCH /v1/betaAppReviewDetails/RD1"),
          [&](TestFlightController &c, TFBuild, TFGroup) { withNotes(c, QStringLiteral("new notes")); },
          // The notes as App Store Connect had them, which is what the page read.
-         [&](TestFlightController &c, TFBuild, TFGroup) { withNotes(c, c.reviewDetail()->notes); },
+         [&](TestFlightController &c, TFBuild, TFGroup) { withNotes(c, c.buildDesk().reviewDetail()->notes); },
          notes, QStringLiteral("new notes")},
     };
     for (const Row &row : rows) {

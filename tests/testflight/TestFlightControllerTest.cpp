@@ -31,11 +31,11 @@ TEST(TestFlightController, LoadReadsTheAppAndSeedsTheSeenList) {
     EXPECT_EQ(c.builds()[2].status(), TFBuildStatus::expired);
     EXPECT_EQ(c.buildDesk().visibleBuilds().size(), 2);
     EXPECT_EQ(c.groups().first().id, QStringLiteral("G-int")); // internal groups first
-    EXPECT_EQ(c.selectedBuildID(), QStringLiteral("B3"));
-    EXPECT_EQ(c.selectedGroupID(), QStringLiteral("G-int"));
-    EXPECT_EQ(c.metrics().value(QStringLiteral("B3")).installCount, 4);
-    ASSERT_EQ(c.feedback().size(), 2);
-    EXPECT_EQ(c.feedback()[0].testerFullName, QStringLiteral("Mina Kim"));
+    EXPECT_EQ(c.buildDesk().selectedBuildID(), QStringLiteral("B3"));
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), QStringLiteral("G-int"));
+    EXPECT_EQ(c.buildDesk().metrics().value(QStringLiteral("B3")).installCount, 4);
+    ASSERT_EQ(c.feedbackDesk().feedback().size(), 2);
+    EXPECT_EQ(c.feedbackDesk().feedback()[0].testerFullName, QStringLiteral("Mina Kim"));
     EXPECT_EQ(c.feedbackDesk().unseenFeedbackCount(), 0);
     EXPECT_EQ(rig.defaults.stringList(QStringLiteral("Dovenrik.testflight.seenFeedback.A1")), (QStringList{"FC1", "FS1"}));
 
@@ -103,9 +103,9 @@ TEST(TestFlightController, FeedbackReadWithoutTestersWhenTheyAreRefused) {
     TestFlightRig rig;
     rig.fake.refuseFeedbackInclude = true;
     TestFlightController &c = rig.loaded();
-    ASSERT_EQ(c.feedback().size(), 2);
-    EXPECT_EQ(c.feedback()[0].testerFullName, QString());
-    EXPECT_EQ(c.feedback()[1].email, QStringLiteral("crash@example.com"));
+    ASSERT_EQ(c.feedbackDesk().feedback().size(), 2);
+    EXPECT_EQ(c.feedbackDesk().feedback()[0].testerFullName, QString());
+    EXPECT_EQ(c.feedbackDesk().feedback()[1].email, QStringLiteral("crash@example.com"));
     EXPECT_EQ(rig.fake.problems(), QStringList());
 }
 
@@ -152,7 +152,7 @@ TEST(TestFlightController, ActionsEndingAfterASwitchLandOnTheirOwnApp) {
         {"delete group",
          [](TestFlightController &c) { return c.groupDesk().deleteGroup(TestFlightRig::groupOf(c, QStringLiteral("G-ext"))); },
          "groupDeleted"},
-        {"delete feedback", [](TestFlightController &c) { return c.feedbackDesk().deleteFeedback(c.feedback().first()); }, nullptr},
+        {"delete feedback", [](TestFlightController &c) { return c.feedbackDesk().deleteFeedback(c.feedbackDesk().feedback().first()); }, nullptr},
         {"resend invitation", [](TestFlightController &c) { return c.testerDesk().resendInvitation(TestFlightRig::mina()); },
          nullptr},
     };
@@ -166,7 +166,7 @@ TEST(TestFlightController, ActionsEndingAfterASwitchLandOnTheirOwnApp) {
         EXPECT_EQ(c.appID(), QStringLiteral("A2"));
         EXPECT_TRUE(c.builds().isEmpty());
         EXPECT_TRUE(c.groups().isEmpty());
-        EXPECT_TRUE(c.feedback().isEmpty());
+        EXPECT_TRUE(c.feedbackDesk().feedback().isEmpty());
         EXPECT_EQ(c.toastMessage(), QString());
         EXPECT_EQ(c.errorText(), QString());
         EXPECT_EQ(c.busyAction(), QString());
@@ -208,7 +208,7 @@ TEST(TestFlightController, GroupCreationAndDeletion) {
     EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral(" \n"), false)));
     EXPECT_TRUE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("  Alpha\t"), false)));
     EXPECT_EQ(c.groups().last().name, QStringLiteral("Alpha"));
-    EXPECT_EQ(c.selectedGroupID(), c.groups().last().id);
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), c.groups().last().id);
     EXPECT_EQ(c.testerDesk().testerRows(c.groups().last().id), QList<TFTesterDesk::TesterRow>());
     EXPECT_EQ(c.toastMessage(), QStringLiteral("「Alpha」 그룹을 만들었습니다"));
 
@@ -242,7 +242,7 @@ TEST(TestFlightController, GroupCreationStopsWhenTheAppChanges) {
     rig.fake.afterWrite = [&](const QString &) { c.configure(QStringLiteral("A2"), rig.credentials); };
     EXPECT_FALSE(SyncWait::run(c.groupDesk().createGroup(QStringLiteral("Gamma"), false)));
     EXPECT_TRUE(c.groups().isEmpty()); // the other app's list is not touched
-    EXPECT_EQ(c.selectedGroupID(), std::nullopt);
+    EXPECT_EQ(c.groupDesk().selectedGroupID(), std::nullopt);
     // The group was made in A1, so A1's history says so.
     ASSERT_EQ(rig.records.size(), 1);
     EXPECT_EQ(std::get<0>(rig.records.first()), QStringLiteral("groupCreated"));
@@ -261,7 +261,7 @@ TEST(TestFlightController, DemoPasswordLivesInTheKeyringAndIsSentOnlyWhenChanged
     {
         TestFlightController &c = rig.loaded();
         SyncWait::run(c.buildDesk().loadReviewDetail());
-        const TFReviewDetail from = *c.reviewDetail();
+        const TFReviewDetail from = *c.buildDesk().reviewDetail();
         TFReviewDetail to = from;
         to.demoAccountPassword = QStringLiteral("new-secret");
         to.notes = QStringLiteral("n");
@@ -316,7 +316,7 @@ TEST(TestFlightController, FeedbackScreenshotsComeWithoutTheTokenAndOnlyAsImages
     rig.fake.images.insert(QStringLiteral("/page.png"), FakeWebServer::Reply{200, "<html>sign in</html>", "text/html", {}, false});
     rig.fake.images.insert(QStringLiteral("/gone.png"), FakeWebServer::Reply{404, png, "image/png", {}, false});
 
-    const TFFeedback shot = c.feedback().first();
+    const TFFeedback shot = c.feedbackDesk().feedback().first();
     ASSERT_EQ(shot.screenshots.size(), 1);
     EXPECT_EQ(SyncWait::run(c.feedbackDesk().screenshotForSaving(shot.screenshots.first())), png);
     const std::optional<QByteArray> converted =
@@ -337,14 +337,14 @@ TEST(TestFlightController, CrashLogsAndFeedbackDeletion) {
     TestFlightRig rig;
     TestFlightController &c = rig.loaded();
     c.feedbackDesk().selectFeedback(QStringLiteral("FC1"));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return c.crashLogs().contains(QStringLiteral("FC1")); }));
-    EXPECT_EQ(c.crashLogs().value(QStringLiteral("FC1")), QStringLiteral("Exception Type: EXC_CRASH"));
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return c.feedbackDesk().crashLogs().contains(QStringLiteral("FC1")); }));
+    EXPECT_EQ(c.feedbackDesk().crashLogs().value(QStringLiteral("FC1")), QStringLiteral("Exception Type: EXC_CRASH"));
     c.feedbackDesk().selectFeedback(QStringLiteral("FS1"));
     c.feedbackDesk().selectFeedback(QStringLiteral("FC1"));
     EXPECT_EQ(rig.fake.api().requestsTo(QStringLiteral("/v1/betaFeedbackCrashSubmissions/FC1/crashLog")).size(), 1);
     SyncWait::run(c.feedbackDesk().deleteFeedback(*c.feedbackDesk().selectedFeedback()));
-    EXPECT_EQ(c.selectedFeedbackID(), std::nullopt);
-    EXPECT_EQ(c.feedback().size(), 1);
+    EXPECT_EQ(c.feedbackDesk().selectedFeedbackID(), std::nullopt);
+    EXPECT_EQ(c.feedbackDesk().feedback().size(), 1);
     EXPECT_TRUE(rig.fake.crashFeedback.isEmpty());
 }
 
@@ -382,9 +382,9 @@ TEST(TestFlightController, TestersFromFormCsvAndUsers) {
     // The users the file named are waiting already.
     EXPECT_TRUE(c.testerDesk().pickableUsers(QStringLiteral("G-ext")).isEmpty());
     const TFGroup team = TestFlightRig::groupOf(c, QStringLiteral("G-int"));
-    c.testerDesk().addInternalTesters({c.users()->first()}, team);
+    c.testerDesk().addInternalTesters({c.testerDesk().users()->first()}, team);
     EXPECT_EQ(c.testerDesk().pickableUsers(QStringLiteral("G-int")).size(), 1);
-    EXPECT_TRUE(c.draft().testerAdds.contains(QStringLiteral("G-int|") + c.users()->first().username.toLower()));
+    EXPECT_TRUE(c.draft().testerAdds.contains(QStringLiteral("G-int|") + c.testerDesk().users()->first().username.toLower()));
 }
 
 TEST(TestFlightController, PlausibleEmails) {

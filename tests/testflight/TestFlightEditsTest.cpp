@@ -16,14 +16,14 @@ TEST(TestFlightEdits, ConfigureKeepsTheSameAppAndKeyAndResetsOnAnother) {
     relabelled.label = QStringLiteral("다른 이름");
     c.configure(QStringLiteral("A1"), relabelled); // only the key id counts
     EXPECT_TRUE(c.loaded());
-    EXPECT_EQ(c.selectedBuildID(), QStringLiteral("B2"));
+    EXPECT_EQ(c.buildDesk().selectedBuildID(), QStringLiteral("B2"));
 
     AppleConnectCredentials other = rig.credentials;
     other.keyID = QStringLiteral("OTHERKEY01");
     c.configure(QStringLiteral("A1"), other);
     EXPECT_FALSE(c.loaded());
     EXPECT_TRUE(c.builds().isEmpty());
-    EXPECT_EQ(c.selectedBuildID(), std::nullopt);
+    EXPECT_EQ(c.buildDesk().selectedBuildID(), std::nullopt);
     EXPECT_EQ(c.draft().changeCount(), 1); // the app's stored draft comes back
 
     c.configure(std::nullopt, std::nullopt);
@@ -102,7 +102,7 @@ TEST(TestFlightEdits, BuildListAndPerBuildEdits) {
     for (const auto &row : c.buildDesk().buildListRows())
         rows << row.version + QLatin1Char(':') + QString::number(row.builds.size());
     EXPECT_EQ(rows, (QStringList{"2.1:1", "2.0:1"})); // the expired 2.0 (10) is hidden
-    c.setHideExpired(false);
+    c.buildDesk().setHideExpired(false);
     EXPECT_EQ(c.buildDesk().buildListRows().value(1).builds.size(), 2);
 
     // Copying the previous build's texts into the newest one.
@@ -166,7 +166,7 @@ TEST(TestFlightEdits, MetricsAreReadOncePerBuild) {
     TestFlightController &c = rig.loaded();
     const QString path = QStringLiteral("/v1/builds/B3/metrics/betaBuildUsages");
     EXPECT_EQ(rig.fake.api().requestsTo(path).size(), 1);
-    SyncWait::run(c.loadMetrics(QStringLiteral("B3")));
+    SyncWait::run(c.buildDesk().loadMetrics(QStringLiteral("B3")));
     EXPECT_EQ(rig.fake.api().requestsTo(path).size(), 1);
-    EXPECT_EQ(c.metrics().value(QStringLiteral("B3")).crashCount, 1);
+    EXPECT_EQ(c.buildDesk().metrics().value(QStringLiteral("B3")).crashCount, 1);
 }

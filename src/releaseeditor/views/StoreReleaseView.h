@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testflight/TestFlightController.h"
+#include "testflight/TestFlightEnvironment.h"
 
 #include "platform/Timers.h"
 #include "releaseeditor/views/StoreSectionBar.h"

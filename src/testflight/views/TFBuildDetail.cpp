@@ -162,8 +162,8 @@ QString TFBuildDetail::shownState(const TFBuild &build) const {
     QStringList parts{build.id, build.displayTitle(), QString::number(int(build.status())), buildDatesText(build),
                       m_controller.busyAction().isEmpty() ? QStringLiteral("idle") : QStringLiteral("busy"),
                       m_controller.buildDesk().canSubmitForBetaReview(build) ? QStringLiteral("submit") : QString()};
-    const auto metrics = m_controller.metrics().constFind(build.id);
-    if (metrics != m_controller.metrics().cend())
+    const auto metrics = m_controller.buildDesk().metrics().constFind(build.id);
+    if (metrics != m_controller.buildDesk().metrics().cend())
         parts << QStringLiteral("%1/%2/%3/%4/%5")
                      .arg(metrics->installCount)
                      .arg(metrics->sessionCount)
@@ -172,7 +172,7 @@ QString TFBuildDetail::shownState(const TFBuild &build) const {
                      .arg(metrics->inviteCount);
     for (const TFGroup &group : m_controller.groupDesk().effectiveGroups())
         parts << group.id + QLatin1Char('|') + group.name + QLatin1Char('|') + QString::number(group.isInternalGroup)
-                     + QLatin1Char('|') + QString::number(TestFlightController::groupContainsBuild(group, build.id))
+                     + QLatin1Char('|') + QString::number(group.buildIDs.contains(build.id))
                      + QLatin1Char('|') + QString::number(m_controller.buildDesk().hasPendingGroupBuild(group, build));
     return parts.join(QChar(0x1f));
 }
@@ -317,9 +317,9 @@ QWidget *TFBuildDetail::makeHeader(const TFBuild &build) {
     column->addLayout(titleRow);
     column->addWidget(new TFSteps(build.status()));
 
-    const auto metrics = m_controller.metrics().constFind(build.id);
+    const auto metrics = m_controller.buildDesk().metrics().constFind(build.id);
     const std::optional<TFBuildMetrics> usage =
-        metrics == m_controller.metrics().cend() ? std::nullopt : std::optional<TFBuildMetrics>(*metrics);
+        metrics == m_controller.buildDesk().metrics().cend() ? std::nullopt : std::optional<TFBuildMetrics>(*metrics);
     column->addWidget(new TFCountTiles(TFCountTile::usageFigures(usage)));
     return card;
 }
@@ -345,7 +345,7 @@ QWidget *TFBuildDetail::makeGroupsCard(const TFBuild &build) {
     QList<TFGroup> in;
     QList<TFGroup> out;
     for (const TFGroup &group : m_controller.groupDesk().effectiveGroups())
-        (TestFlightController::groupContainsBuild(group, build.id) ? in : out) << group;
+        (group.buildIDs.contains(build.id) ? in : out) << group;
 
     m_groupMenu = new QToolButton;
     m_groupMenu->setText(tr("그룹에 추가"));
@@ -419,7 +419,7 @@ QWidget *TFBuildDetail::makeReviewCard(const TFBuild &build) {
 
     bool inExternalGroup = false;
     for (const TFGroup &group : m_controller.groupDesk().effectiveGroups())
-        if (!group.isInternalGroup && TestFlightController::groupContainsBuild(group, build.id)) inExternalGroup = true;
+        if (!group.isInternalGroup && group.buildIDs.contains(build.id)) inExternalGroup = true;
     auto *text = new VeskLabel(reviewText(build, inExternalGroup), 12, QFont::Normal, VeskColor::inkSecondary);
     text->setWrap(true);
     card->contentLayout()->setSpacing(12);

@@ -270,7 +270,7 @@ QList<TFBuildListRow> TFBuildListRow::rows(const TestFlightController &controlle
             row.build.reviewSubmission = build.reviewSubmission;
             row.pending = controller.buildDesk().hasPendingBuildChanges(build.id);
             row.groupCount = groupCounts.value(build.id);
-            row.selected = controller.selectedBuildID() == build.id;
+            row.selected = controller.buildDesk().selectedBuildID() == build.id;
             rows << row;
         }
     }
@@ -322,7 +322,7 @@ TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QW
         box->setFont(VeskFont::scaled(12));
         VeskStyle::setTextColor(box, VeskPalette::inkSecondary());
     });
-    connect(m_hideExpired, &QCheckBox::clicked, this, [this](bool on) { m_controller.setHideExpired(on); });
+    connect(m_hideExpired, &QCheckBox::clicked, this, [this](bool on) { m_controller.buildDesk().setHideExpired(on); });
     headerRow->addWidget(m_hideExpired);
     column->addWidget(header);
     column->addWidget(new BuildListDivider(Qt::Horizontal));
@@ -380,9 +380,10 @@ bool TFBuildList::MadeFrom::isSameAs(const MadeFrom &other) const {
 
 TFBuildList::MadeFrom TFBuildList::currentInputs() const {
     const TFDraft &draft = m_controller.draft();
-    MadeFrom inputs{m_controller.builds(),   m_controller.groups(), draft.autoNotify, draft.groupBuilds,
-                    draft.groupSettings,     {},                    m_controller.selectedBuildID(),
-                    m_controller.hideExpired()};
+    const TFBuildDesk &desk = m_controller.buildDesk();
+    MadeFrom inputs{m_controller.builds(),  m_controller.groups(), draft.autoNotify,
+                    draft.groupBuilds,      draft.groupSettings,   {},
+                    desk.selectedBuildID(), desk.hideExpired()};
     for (const TFWhatsNewDraft &entry : draft.whatsNew)
         inputs.reworded.insert(entry.buildID);
     return inputs;
@@ -399,9 +400,10 @@ void TFBuildList::refresh() {
     const QList<TFBuild> visible = m_controller.buildDesk().visibleBuilds();
     // A count, unlike a row's "빌드 %1" that names the build: a numerus form for the other languages.
     m_count->setText(tr("빌드 %n", nullptr, int(visible.size())));
-    m_hideExpired->setChecked(m_controller.hideExpired());
+    m_hideExpired->setChecked(m_controller.buildDesk().hideExpired());
     m_model->setRows(TFBuildListRow::rows(m_controller));
-    const int selected = m_controller.selectedBuildID() ? m_model->rowOf(*m_controller.selectedBuildID()) : -1;
+    const std::optional<QString> &chosen = m_controller.buildDesk().selectedBuildID();
+    const int selected = chosen ? m_model->rowOf(*chosen) : -1;
     m_rows->setCurrentRow(selected < 0 ? QModelIndex() : m_model->index(selected));
     // The upload times are worded when painted: the rows in sight say them as of now.
     m_rows->viewport()->update();

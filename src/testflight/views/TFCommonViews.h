@@ -1,7 +1,5 @@
 #pragma once
 
-#include "testflight/TestFlightController.h"
-
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QString>
@@ -12,6 +10,7 @@
 
 class QHBoxLayout;
 class QVBoxLayout;
+class TestFlightController;
 class VeskSymbolButton;
 
 // The small pieces every TestFlight page uses.

@@ -213,9 +213,9 @@ TFFeedbackDetail::Shown TFFeedbackDetail::current() const {
     Shown shown;
     shown.item = m_controller.feedbackDesk().selectedFeedback();
     if (!shown.item) return shown;
-    const auto log = m_controller.crashLogs().constFind(shown.item->id);
-    if (log != m_controller.crashLogs().constEnd()) shown.crashLog = *log;
-    else shown.crashLogUnreadable = m_controller.unreadableCrashLogs().contains(shown.item->id);
+    const auto log = m_controller.feedbackDesk().crashLogs().constFind(shown.item->id);
+    if (log != m_controller.feedbackDesk().crashLogs().constEnd()) shown.crashLog = *log;
+    else shown.crashLogUnreadable = m_controller.feedbackDesk().unreadableCrashLogs().contains(shown.item->id);
     if (const std::optional<TFBuild> build = m_controller.build(shown.item->buildID)) shown.buildTitle = build->displayTitle();
     return shown;
 }
@@ -428,7 +428,7 @@ QCoro::Task<void> TFFeedbackDetail::saveScreenshot(TFFeedback::Image image, int 
 }
 
 void TFFeedbackDetail::saveCrashLog(const TFFeedback &item) {
-    const QString log = m_controller.crashLogs().value(item.id);
+    const QString log = m_controller.feedbackDesk().crashLogs().value(item.id);
     saveDataWithPanel(log.toUtf8(), crashLogFileName(item), tr("충돌 로그 (*.crash)"));
 }
 

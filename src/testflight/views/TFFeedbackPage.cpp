@@ -255,18 +255,19 @@ QString TFFeedbackRowModel::age(const QDateTime &now) const {
 }
 
 QList<TFFeedbackRowModel> TFFeedbackRowModel::rows(const TestFlightController &controller) {
-    const std::optional<QString> &current = controller.selectedFeedbackID();
+    const TFFeedbackDesk &desk = controller.feedbackDesk();
+    const std::optional<QString> &current = desk.selectedFeedbackID();
     QHash<QString, QString> buildTitles;
     for (const TFBuild &build : controller.builds())
         if (!buildTitles.contains(build.id)) buildTitles.insert(build.id, build.displayTitle());
     QList<TFFeedbackRowModel> rows;
-    for (const TFFeedback &item : TFFeedback::filtered(controller.feedback(), std::nullopt, std::nullopt)) {
+    for (const TFFeedback &item : TFFeedback::filtered(desk.feedback(), std::nullopt, std::nullopt)) {
         TFFeedbackRowModel row;
         row.id = item.id;
         row.kind = item.kind;
         row.buildID = item.buildID;
         row.title = ::title(item.kind) + QStringLiteral(" · ") + item.testerName();
-        row.unseen = !controller.seenFeedback().contains(item.id);
+        row.unseen = !desk.seenFeedback().contains(item.id);
         row.createdDate = item.createdDate;
         row.comment = item.comment;
         QStringList parts;
@@ -319,9 +320,9 @@ QWidget *TFFeedbackPage::buildColumn() {
     for (const std::optional<TFFeedback::Kind> &kind : tfFeedbackChipKinds) {
         auto *chip = new TFFeedbackChip(kind ? ::title(*kind) : tr("전체"));
         connect(chip, &QAbstractButton::clicked, this, [this, kind] {
-            TFFeedbackFilter filter = m_controller.feedbackFilter();
+            TFFeedbackFilter filter = m_controller.feedbackDesk().feedbackFilter();
             filter.kind = kind;
-            m_controller.setFeedbackFilter(filter);
+            m_controller.feedbackDesk().setFeedbackFilter(filter);
         });
         m_chips << chip;
         chips->addWidget(chip);
@@ -334,10 +335,10 @@ QWidget *TFFeedbackPage::buildColumn() {
     m_buildPicker->setAccessibleName(tr("빌드"));
     VeskStyle::follow(m_buildPicker, [box = m_buildPicker] { box->setFont(VeskFont::scaled(12)); });
     connect(m_buildPicker, &QComboBox::activated, this, [this](int index) {
-        TFFeedbackFilter filter = m_controller.feedbackFilter();
+        TFFeedbackFilter filter = m_controller.feedbackDesk().feedbackFilter();
         const QString id = m_buildPicker->itemData(index).toString();
         filter.buildID = index <= 0 || id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-        m_controller.setFeedbackFilter(filter);
+        m_controller.feedbackDesk().setFeedbackFilter(filter);
     });
     header->addWidget(new TFFeedbackFilters(chipsBox, m_buildPicker));
     column->addLayout(header);
@@ -408,13 +409,13 @@ void TFFeedbackPage::refresh() {
 }
 
 void TFFeedbackPage::refreshHeader() {
-    const Made inputs{m_controller.feedback(), {}, {}, {}, m_controller.feedbackFilter()};
+    const Made inputs{m_controller.feedbackDesk().feedback(), {}, {}, {}, m_controller.feedbackDesk().feedbackFilter()};
     if (!m_countMade || !m_countMade->sameAs(inputs)) {
         m_countMade = inputs;
         m_filteredCount = m_controller.feedbackDesk().filteredFeedback().size();
     }
     m_title->setText(tr("피드백 %1").arg(m_filteredCount));
-    const TFFeedbackFilter &filter = m_controller.feedbackFilter();
+    const TFFeedbackFilter &filter = m_controller.feedbackDesk().feedbackFilter();
     for (int i = 0; i < m_chips.size(); ++i)
         m_chips.at(i)->setSelected(filter.kind == tfFeedbackChipKinds.at(i));
     const bool offerMarkAll = m_controller.feedbackDesk().unseenFeedbackCount() >= 1;
@@ -442,15 +443,15 @@ void TFFeedbackPage::refreshPicker() {
         for (const auto &[id, title] : builds)
             m_buildPicker->addItem(title, id);
     }
-    const std::optional<QString> &chosen = m_controller.feedbackFilter().buildID;
+    const std::optional<QString> &chosen = m_controller.feedbackDesk().feedbackFilter().buildID;
     // A chosen build that is no longer offered still filters; the picker then names none.
     const int index = chosen ? m_buildPicker->findData(*chosen) : 0;
     m_buildPicker->setCurrentIndex(index);
 }
 
 void TFFeedbackPage::refreshList() {
-    const Made inputs{m_controller.feedback(), m_controller.builds(), m_controller.seenFeedback(),
-                      m_controller.selectedFeedbackID(), {}};
+    const TFFeedbackDesk &desk = m_controller.feedbackDesk();
+    const Made inputs{desk.feedback(), m_controller.builds(), desk.seenFeedback(), desk.selectedFeedbackID(), {}};
     if (!m_rowsMade || !m_rowsMade->sameAs(inputs)) {
         Made otherMarks = inputs;
         otherMarks.selected = m_rowsMade ? m_rowsMade->selected : std::nullopt;
@@ -469,7 +470,7 @@ void TFFeedbackPage::refreshList() {
         }
         m_rowsMade = inputs;
     }
-    const TFFeedbackFilter &filter = m_controller.feedbackFilter();
+    const TFFeedbackFilter &filter = m_controller.feedbackDesk().feedbackFilter();
     if (m_filterShown != filter) {
         m_filterShown = filter;
         m_filter->setTest([this, filter](int row) {
@@ -477,14 +478,14 @@ void TFFeedbackPage::refreshList() {
             return (!filter.kind || item.kind == *filter.kind) && (!filter.buildID || item.buildID == filter.buildID);
         });
     }
-    const std::optional<QString> &selected = m_controller.selectedFeedbackID();
+    const std::optional<QString> &selected = m_controller.feedbackDesk().selectedFeedbackID();
     const int at = selected ? m_model->rowOf(*selected) : -1;
     m_rows->setCurrentRow(at < 0 ? QModelIndex() : m_filter->mapFromSource(m_model->index(at)));
     // The ages are worded when painted: the rows in sight say them as of now.
     m_rows->viewport()->update();
     if (m_filter->rowCount() == 0) {
-        m_empty->setText(m_controller.feedback().isEmpty() ? tr("아직 받은 피드백이 없습니다.")
-                                                            : tr("조건에 맞는 피드백이 없습니다."));
+        m_empty->setText(m_controller.feedbackDesk().feedback().isEmpty() ? tr("아직 받은 피드백이 없습니다.")
+                                                                          : tr("조건에 맞는 피드백이 없습니다."));
         m_listStack->setCurrentIndex(1);
     } else {
         m_listStack->setCurrentIndex(0);

@@ -430,9 +430,9 @@ void TFGroupTesters::refilter() {
 }
 
 void TFGroupTesters::refreshRows() {
-    const auto loaded = m_controller.testers().constFind(m_group.id);
+    const auto loaded = m_controller.testerDesk().testers().constFind(m_group.id);
     const TFDraft &draft = m_controller.draft();
-    const bool isLoaded = loaded != m_controller.testers().constEnd();
+    const bool isLoaded = loaded != m_controller.testerDesk().testers().constEnd();
     // Most changes of the controller touch neither the testers nor the draft's tester lists.
     const bool sameRows = m_made && m_madeFromAdds.isSharedWith(draft.testerAdds) &&
                           isLoaded == m_madeFromTesters.has_value() &&
@@ -457,7 +457,7 @@ void TFGroupTesters::refreshRows() {
     QList<TFTesterAddDraft> adds;
     for (const TFTesterAddDraft &add : draft.testerAdds)
         if (add.groupID == m_group.id) adds << add;
-    TestFlightController::sortTesterAddsByEmail(adds);
+    TFTesterAddDraft::sortByEmail(adds);
     QSet<QString> removing;
     for (const TFTesterRemovalDraft &removal : draft.testerRemovals)
         if (removal.groupID == m_group.id) removing.insert(removal.testerID);
@@ -465,9 +465,9 @@ void TFGroupTesters::refreshRows() {
 }
 
 void TFGroupTesters::refresh() {
-    m_reload->setEnabled(!m_controller.isLoadingTesters());
-    const auto loaded = m_controller.testers().constFind(m_group.id);
-    const bool isLoaded = loaded != m_controller.testers().constEnd();
+    m_reload->setEnabled(!m_controller.testerDesk().isLoadingTesters());
+    const auto loaded = m_controller.testerDesk().testers().constFind(m_group.id);
+    const bool isLoaded = loaded != m_controller.testerDesk().testers().constEnd();
     if (m_title) m_title->setText(tr("테스터 %1").arg(isLoaded ? loaded->size() : 0));
     refreshRows();
     const Content content = !isLoaded                  ? Content::loading

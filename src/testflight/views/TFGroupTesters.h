@@ -5,7 +5,6 @@
 #include "kit/VeskPalette.h"
 #include "platform/ResultGuard.h"
 #include "testflight/TFTesterDesk.h"
-#include "testflight/TestFlightController.h"
 #include "testflight/views/TFCommonViews.h"
 
 #include <QHash>
@@ -17,6 +16,7 @@ class QMenu;
 class QModelIndex;
 class QStackedWidget;
 class RowFilterProxy;
+class TestFlightController;
 class VeskLabel;
 class VeskRowList;
 class VeskSymbolButton;

@@ -268,7 +268,7 @@ void TFGroupsPage::refresh() {
     refreshList();
     refreshDetail();
     // The chosen group's testers are read once; the controller skips a group it has already read.
-    const std::optional<QString> &selected = m_controller.selectedGroupID();
+    const std::optional<QString> &selected = m_controller.groupDesk().selectedGroupID();
     if (m_shown && selected != m_testersAskedFor) {
         m_testersAskedFor = selected;
         if (selected) m_controller.testerDesk().loadTestersIfNeeded(*selected);
@@ -283,13 +283,14 @@ void TFGroupsPage::refreshList() {
         row.name = group.name;
         row.internal = group.isInternalGroup;
         row.pending = m_controller.groupDesk().hasPendingGroupChanges(group.id);
-        const auto testers = m_controller.testers().constFind(group.id);
-        if (testers != m_controller.testers().constEnd()) row.testerCount = testers->size();
-        row.selected = m_controller.selectedGroupID() == group.id;
+        const auto testers = m_controller.testerDesk().testers().constFind(group.id);
+        if (testers != m_controller.testerDesk().testers().constEnd()) row.testerCount = testers->size();
+        row.selected = m_controller.groupDesk().selectedGroupID() == group.id;
         rows << row;
     }
     m_model->setRows(std::move(rows));
-    const int selected = m_controller.selectedGroupID() ? m_model->rowOf(*m_controller.selectedGroupID()) : -1;
+    const std::optional<QString> &chosen = m_controller.groupDesk().selectedGroupID();
+    const int selected = chosen ? m_model->rowOf(*chosen) : -1;
     m_rows->setCurrentRow(selected < 0 ? QModelIndex() : m_model->index(selected));
 }
 

@@ -92,8 +92,8 @@ void TFInternalTesterPicker::showEvent(QShowEvent *event) {
 
 void TFInternalTesterPicker::refresh() {
     State state = State::list;
-    if (!m_controller.users()) state = State::loading;
-    else if (!m_controller.usersError().isEmpty()) state = State::failed;
+    if (!m_controller.testerDesk().users()) state = State::loading;
+    else if (!m_controller.testerDesk().usersError().isEmpty()) state = State::failed;
     else if (m_controller.testerDesk().pickableUsers(m_group.id).isEmpty()) state = State::nobody;
     if (!m_built || state != m_state) rebuildBody(state);
     if (m_state == State::list) refreshRows();
@@ -128,7 +128,7 @@ void TFInternalTesterPicker::rebuildBody(State state) {
         break;
     }
     case State::failed:
-        column->addWidget(new VeskNotice(m_controller.usersError(), VeskTone::warn));
+        column->addWidget(new VeskNotice(m_controller.testerDesk().usersError(), VeskTone::warn));
         m_fields = new TFExternalTesterFields(m_controller, m_group);
         column->addWidget(m_fields);
         break;

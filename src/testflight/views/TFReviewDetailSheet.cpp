@@ -109,7 +109,7 @@ TFReviewDetailSheet::TFReviewDetailSheet(TestFlightController &controller, QWidg
 
 QCoro::Task<void> TFReviewDetailSheet::load(TFReviewDetailSheet *sheet, ResultGuard guard, TestFlightController *controller) {
     // The record already read is used as it is; the sheet only reads when nothing was.
-    if (!controller->reviewDetail()) co_await controller->buildDesk().loadReviewDetail();
+    if (!controller->buildDesk().reviewDetail()) co_await controller->buildDesk().loadReviewDetail();
     if (!guard.stillCurrent()) co_return;
     sheet->m_editing = controller->buildDesk().effectiveReviewDetail();
     sheet->m_loading = false;
@@ -124,7 +124,7 @@ void TFReviewDetailSheet::showBody() {
         pageColumn->setContentsMargins(0, 0, 0, 0);
         pageColumn->setSpacing(14);
         QWidget *form = makeForm();
-        if (!m_controller.reviewDetail()) {
+        if (!m_controller.buildDesk().reviewDetail()) {
             // The draft's record shows, but a change is made against the record App Store
             // Connect holds, which did not read: say so instead of an edit that goes nowhere.
             // Above the form in the same scroll, so the sheet keeps its size where the screen
@@ -239,12 +239,13 @@ void TFReviewDetailSheet::edited() {
     // Only a record that was read can be the base of a change: a draft left from before a failed
     // read is shown, but "완료" waits until App Store Connect's own record is here.
     const std::optional<TFReviewDetail> current = m_controller.buildDesk().effectiveReviewDetail();
-    m_done->setEnabled(!m_loading && m_editing && m_controller.reviewDetail() && m_editing != current);
+    m_done->setEnabled(!m_loading && m_editing && m_controller.buildDesk().reviewDetail() && m_editing != current);
 }
 
 void TFReviewDetailSheet::save() {
     if (!m_done->isEnabled()) return;
-    if (m_editing && m_controller.reviewDetail()) m_controller.buildDesk().updateReviewDetail(*m_controller.reviewDetail(), *m_editing);
+    TFBuildDesk &desk = m_controller.buildDesk();
+    if (m_editing && desk.reviewDetail()) desk.updateReviewDetail(*desk.reviewDetail(), *m_editing);
     accept();
 }
 

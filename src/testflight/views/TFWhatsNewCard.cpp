@@ -179,7 +179,7 @@ QStringList TFWhatsNewCard::locales() const {
 
 QString TFWhatsNewCard::selectedLocale() const {
     const QStringList list = locales();
-    if (list.contains(m_controller.whatsNewLocale())) return m_controller.whatsNewLocale();
+    if (list.contains(m_controller.buildDesk().whatsNewLocale())) return m_controller.buildDesk().whatsNewLocale();
     return list.isEmpty() ? QStringLiteral("en-US") : list.first();
 }
 
@@ -245,7 +245,8 @@ void TFWhatsNewCard::refreshChips() {
         chip->setToolTip(marks.at(i) == TFLocaleChip::Mark::pending ? tr("적용하지 않은 변경")
                          : text.isEmpty()                           ? tr("비어 있음")
                                                                     : text.toHtmlEscaped());
-        connect(chip, &QAbstractButton::clicked, this, [this, locale] { m_controller.setWhatsNewLocale(locale); });
+        connect(chip, &QAbstractButton::clicked, this,
+                [this, locale] { m_controller.buildDesk().setWhatsNewLocale(locale); });
         m_chipRow->insertWidget(i, chip);
         m_chips.insert(locale, chip);
     }
