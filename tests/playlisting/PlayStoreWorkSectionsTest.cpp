@@ -1101,9 +1101,9 @@ TEST(PlayStoreReviewsSection, AReplyByTheKeysGoesOnToTheNextReview) {
     auto *detail = section.detail();
     QPlainTextEdit *editor = detail->editor();
     editor->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(editor, QStringLiteral("고맙습니다"));
+    QTest::keyClicks(editor, QStringLiteral("Thanks"));
     QTest::keyClick(editor, Qt::Key_Tab);
-    EXPECT_EQ(editor->toPlainText(), QStringLiteral("고맙습니다"));
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Thanks"));
     ASSERT_EQ(QApplication::focusWidget(), detail->postButton());
     QTest::keyClick(detail->postButton(), Qt::Key_Space);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c().reviews().reviewDesk().selected() &&

@@ -499,8 +499,12 @@ void AppleAPIKeyManagerView::rebuildList() {
     }
     if (keysOnRow || m_focusRowOnRebuild) {
         m_focusRowOnRebuild = false;
-        if (const auto key = focusedKey(); key && m_rowWidgets.contains(key->keyID))
-            m_rowWidgets.value(key->keyID)->setFocus(Qt::OtherFocusReason);
+        if (const auto key = focusedKey(); key && m_rowWidgets.contains(key->keyID)) {
+            // A row just added shows only once its layout gets round to it; a hidden row takes no focus.
+            QWidget *row = m_rowWidgets.value(key->keyID);
+            row->show();
+            row->setFocus(Qt::OtherFocusReason);
+        }
     }
     setStatus(m_statusText);
 }
