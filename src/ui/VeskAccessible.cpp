@@ -19,6 +19,12 @@
 
 namespace {
 
+// A tooltip as it shows: tooltips come escaped for rich text.
+QString plainTip(const QWidget *widget) {
+    const QString tip = widget->toolTip();
+    return Qt::mightBeRichText(tip) || tip.contains(QLatin1Char('&')) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
+
 // One item of a bar as a screen reader sees it: an element without a widget of its own.
 class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
@@ -108,6 +114,13 @@ public:
 
     VeskItemBar *bar() const { return static_cast<VeskItemBar *>(widget()); }
 
+    // A bar whose tooltip says what it chooses is named by it.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return plainTip(widget());
+        return QAccessibleWidget::text(t);
+    }
+
     int childCount() const override { return bar()->itemCount() + QAccessibleWidget::childCount(); }
     QAccessibleInterface *child(int index) const override {
         const int items = bar()->itemCount();
@@ -166,12 +179,6 @@ QString shownTexts(const QWidget *widget) {
             texts << text.trimmed();
     }
     return texts.join(QStringLiteral(", "));
-}
-
-// A tooltip as it shows: tooltips come escaped for rich text.
-QString plainTip(const QWidget *widget) {
-    const QString tip = widget->toolTip();
-    return Qt::mightBeRichText(tip) || tip.contains(QLatin1Char('&')) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
 class PressableAccessible : public QAccessibleWidget {

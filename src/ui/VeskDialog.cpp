@@ -205,19 +205,19 @@ void VeskDialog::showEvent(QShowEvent *event) {
 // ---- AppearanceMenu
 
 AppearanceMenu::AppearanceMenu(QWidget *parent) : QWidget(parent) {
+    // Tab reaches it and Space or Return opens it, as a click does; a button before anything asks
+    // a screen reader what it is.
+    VeskPressable::apply(this, QCoreApplication::translate("AppearanceMenu", "테마"), [this] {
+        rebuild();
+        m_menu->popup(mapToGlobal(QPoint(0, height() + 2)));
+    }, QAccessible::ButtonMenu);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_glyph = new VeskToolbarGlyph(glyphSymbol(), true, this);
     layout->addWidget(m_glyph);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QCoreApplication::translate("AppearanceMenu", "테마"));
     setToolTip(accessibleName());
     m_menu = new QMenu(this);
-    // Tab reaches it and Space or Return opens it, as a click does.
-    VeskPressable::apply(this, accessibleName(), [this] {
-        rebuild();
-        m_menu->popup(mapToGlobal(QPoint(0, height() + 2)));
-    }, QAccessible::ButtonMenu);
     rebuild();
     connect(&VeskSettings::instance(), &VeskSettings::settingChanged, this, [this](const QString &key) {
         if (key == VeskSettings::appearanceModeKey || key == VeskSettings::colorThemeKey)

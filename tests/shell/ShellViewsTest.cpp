@@ -435,6 +435,11 @@ TEST(MainWindowShell, TheKeysChangeThePlatformAndReachEveryBar) {
     }
     EXPECT_EQ(tabNames, (QStringList{QStringLiteral("빌드"), QStringLiteral("프로파일"), QStringLiteral("스토어 배포"),
                                      QStringLiteral("API 키")}));
+    // The theme menu is a button that opens a menu.
+    auto *theme = w->findChild<AppearanceMenu *>();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->text(QAccessible::Name), QStringLiteral("테마"));
     QAccessibleInterface *switcherItems = QAccessible::queryAccessibleInterface(switcher);
     ASSERT_GE(switcherItems->childCount(), 2);
     EXPECT_EQ(switcherItems->child(0)->text(QAccessible::Name), QStringLiteral("iOS"));
