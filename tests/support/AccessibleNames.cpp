@@ -112,7 +112,10 @@ QStringList problems(QWidget *window) {
         const bool focusable = state.focusable && !state.disabled && !(widget && widget->focusProxy()) &&
                                !(widget && !(widget->focusPolicy() & Qt::TabFocus));
         const QString name = iface->text(QAccessible::Name).trimmed();
-        if ((isControl(role) || (focusable && !holdsRows(role))) && name.isEmpty())
+        // A row of tabs hands the focus on to its tabs, which are named and read as the keys reach
+        // them, as a list's rows are.
+        const bool handsFocusOn = role == QAccessible::PageTabList && iface->childCount() > 0;
+        if ((isControl(role) || (focusable && !holdsRows(role) && !handsFocusOn)) && name.isEmpty())
             found << whereOf(iface) + QStringLiteral(" has no name") +
                          (iface->text(QAccessible::Description).isEmpty()
                               ? QString()
@@ -142,16 +145,24 @@ QStringList notReachedByTab(QWidget *window, const QList<QWidget *> &targets) {
     for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         ++steps;
     QWidget *start = nullptr;
+    QString stuck;
     for (int i = 0; i <= steps && !left.isEmpty(); ++i) {
         QWidget *focus = QApplication::focusWidget();
         if (!focus || focus->window() != window) {
             // Nothing has the focus yet: the first Tab puts it on the window's first control.
             window->setFocus(Qt::OtherFocusReason);
         }
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before ? before : window, Qt::Key_Tab);
         focus = QApplication::focusWidget();
         if (!focus)
             break;
+        if (focus == before) {
+            // Taken by the widget itself (a tab typed into an editor): the keys go no further.
+            stuck = QStringLiteral(" (Tab stays on %1#%2)")
+                        .arg(QString::fromLatin1(focus->metaObject()->className()), focus->objectName());
+            break;
+        }
         if (focus == start)
             break;
         if (!start)
@@ -161,6 +172,8 @@ QStringList notReachedByTab(QWidget *window, const QList<QWidget *> &targets) {
     QStringList missed;
     for (QWidget *target : left)
         missed << QString::fromLatin1(target->metaObject()->className());
+    if (!missed.isEmpty() && !stuck.isEmpty())
+        missed.last() += stuck;
     return missed;
 }
 

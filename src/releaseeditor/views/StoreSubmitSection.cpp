@@ -32,6 +32,8 @@ VeskSurface *card(const QString &title, const QString &symbol, QWidget *trailing
 // A plain-text editor in the kit's field chrome; listing texts are never read as markup.
 QPlainTextEdit *plainEditor(double points, int minimumHeight) {
     auto *edit = new QPlainTextEdit;
+    // Tab moves on to the next control rather than typing a tab into the notes.
+    edit->setTabChangesFocus(true);
     edit->setFrameShape(QFrame::NoFrame);
     edit->setFont(VeskFont::scaled(points));
     edit->setMinimumHeight(minimumHeight);
