@@ -16191,9 +16191,12 @@ start building an IPA / APK.</translation>
         <source>플랫폼</source>
         <translation>Platform</translation>
     </message>
-    <message>
-        <source>읽지 않은 소식 %1개</source>
-        <translation>%1 unread news items</translation>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n unread news item</numerusform>
+            <numerusform>%n unread news items</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -16187,9 +16187,12 @@ al generar un IPA / APK.</translation>
         <source>플랫폼</source>
         <translation>Plataforma</translation>
     </message>
-    <message>
-        <source>읽지 않은 소식 %1개</source>
-        <translation>%1 novedades sin leer</translation>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n novedad sin leer</numerusform>
+            <numerusform>%n novedades sin leer</numerusform>
+        </translation>
     </message>
 </context>
 <context>

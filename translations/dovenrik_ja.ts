@@ -16064,9 +16064,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>플랫폼</source>
         <translation>プラットフォーム</translation>
     </message>
-    <message>
-        <source>읽지 않은 소식 %1개</source>
-        <translation>未読のニュース %1 件</translation>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>未読のニュース %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -16064,9 +16064,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>플랫폼</source>
         <translation>平台</translation>
     </message>
-    <message>
-        <source>읽지 않은 소식 %1개</source>
-        <translation>%1 条未读资讯</translation>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n 条未读资讯</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -16064,9 +16064,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>플랫폼</source>
         <translation>平台</translation>
     </message>
-    <message>
-        <source>읽지 않은 소식 %1개</source>
-        <translation>%1 則未讀消息</translation>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n 則未讀消息</numerusform>
+        </translation>
     </message>
 </context>
 <context>

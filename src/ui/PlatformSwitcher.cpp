@@ -72,7 +72,7 @@ bool PlatformSwitcher::showsNewsBadge() const {
 }
 
 QString PlatformSwitcher::newsBadgeName() const {
-    return m_newsSwitch ? tr("읽지 않은 소식 %1개").arg(m_newsSwitch->unread) : QString();
+    return m_newsSwitch ? tr("읽지 않은 소식 %n개", nullptr, m_newsSwitch->unread) : QString();
 }
 
 QString PlatformSwitcher::itemName(int index) const {

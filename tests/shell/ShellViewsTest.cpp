@@ -310,6 +310,8 @@ TEST(PlatformSwitcher, OnlyTheLastQuickTapSwitches) {
     switcher.setNewsSwitch(NewsSwitch{false, 12, [&] { ++newsToggles; }});
     EXPECT_EQ(switcher.items().size(), 3);
     EXPECT_TRUE(switcher.showsNewsBadge());
+    // A screen reader reads the badge with the item it stands on.
+    EXPECT_EQ(switcher.itemName(2), QStringLiteral("소식, 읽지 않은 소식 12개"));
     EXPECT_EQ(switcher.toolTipFor(AppPlatform::ios), QStringLiteral("현재 iOS 화면"));
     EXPECT_EQ(switcher.toolTipFor(AppPlatform::android), QStringLiteral("Android 화면으로 전환"));
 
