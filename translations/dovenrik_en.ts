@@ -7654,6 +7654,13 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
 </context>
 <context>
+    <name>FeedbackRichTextEditor</name>
+    <message>
+        <source>본문</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
@@ -7669,6 +7676,13 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>찾아보기…</source>
         <translation>Browse…</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingTabBar</name>
+    <message>
+        <source>탭</source>
+        <translation>Tabs</translation>
     </message>
 </context>
 <context>
@@ -15170,6 +15184,10 @@ start building an IPA / APK.</translation>
         <source>경로 복사</source>
         <translation>Copy path</translation>
     </message>
+    <message>
+        <source>소식</source>
+        <translation>News</translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -16151,6 +16169,17 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 화면으로 전환</source>
         <translation>Switch to %1</translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation>Platform</translation>
+    </message>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n unread news item</numerusform>
+            <numerusform>%n unread news items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23909,6 +23938,14 @@ Downloading, creating and deleting profiles is recorded here.</translation>
         <source>판매 중</source>
         <translation>On sale</translation>
     </message>
+    <message>
+        <source>%1 진행 중</source>
+        <translation>%1, in progress</translation>
+    </message>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1, done</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseController</name>
@@ -24951,6 +24988,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
 </context>
 <context>
+    <name>StoreSectionItems</name>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>New reviews %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
@@ -25006,6 +25050,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>이 순서에 스크린샷 없음</source>
         <translation>No screenshot at this position</translation>
+    </message>
+    <message>
+        <source>이전 언어</source>
+        <translation>Previous language</translation>
+    </message>
+    <message>
+        <source>다음 언어</source>
+        <translation>Next language</translation>
     </message>
 </context>
 <context>
@@ -26109,6 +26161,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>조건에 맞는 피드백이 없습니다.</source>
         <translation>No feedback matches.</translation>
     </message>
+    <message>
+        <source>새 피드백</source>
+        <translation>New feedback</translation>
+    </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
@@ -27083,6 +27139,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
 </context>
 <context>
+    <name>VeskSubMenuBar</name>
+    <message>
+        <source>하위 메뉴</source>
+        <translation>Submenu</translation>
+    </message>
+</context>
+<context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
@@ -27141,6 +27204,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
         <translation>You&apos;re not connected to the internet. Check your network connection.</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>%1 unread in history</translation>
     </message>
 </context>
 <context>

@@ -7650,6 +7650,13 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
 </context>
 <context>
+    <name>FeedbackRichTextEditor</name>
+    <message>
+        <source>본문</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
@@ -7665,6 +7672,13 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>찾아보기…</source>
         <translation>Explorar…</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingTabBar</name>
+    <message>
+        <source>탭</source>
+        <translation>Pestañas</translation>
     </message>
 </context>
 <context>
@@ -15166,6 +15180,10 @@ al generar un IPA / APK.</translation>
         <source>경로 복사</source>
         <translation>Copiar ruta</translation>
     </message>
+    <message>
+        <source>소식</source>
+        <translation>Novedades</translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -16147,6 +16165,17 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 화면으로 전환</source>
         <translation>Cambiar a %1</translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n novedad sin leer</numerusform>
+            <numerusform>%n novedades sin leer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23901,6 +23930,14 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>판매 중</source>
         <translation>A la venta</translation>
     </message>
+    <message>
+        <source>%1 진행 중</source>
+        <translation>%1, en curso</translation>
+    </message>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1, completado</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseController</name>
@@ -24943,6 +24980,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
 </context>
 <context>
+    <name>StoreSectionItems</name>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>Reseñas nuevas %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
@@ -24998,6 +25042,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>이 순서에 스크린샷 없음</source>
         <translation>No hay captura en esta posición</translation>
+    </message>
+    <message>
+        <source>이전 언어</source>
+        <translation>Idioma anterior</translation>
+    </message>
+    <message>
+        <source>다음 언어</source>
+        <translation>Idioma siguiente</translation>
     </message>
 </context>
 <context>
@@ -26101,6 +26153,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>조건에 맞는 피드백이 없습니다.</source>
         <translation>Ningún comentario coincide.</translation>
     </message>
+    <message>
+        <source>새 피드백</source>
+        <translation>Comentarios nuevos</translation>
+    </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
@@ -27075,6 +27131,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
 </context>
 <context>
+    <name>VeskSubMenuBar</name>
+    <message>
+        <source>하위 메뉴</source>
+        <translation>Submenú</translation>
+    </message>
+</context>
+<context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
@@ -27133,6 +27196,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
         <translation>No hay conexión a Internet. Comprueba la conexión de red.</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>%1 sin leer en el historial</translation>
     </message>
 </context>
 <context>

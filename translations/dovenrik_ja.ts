@@ -7583,6 +7583,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>FeedbackRichTextEditor</name>
+    <message>
+        <source>본문</source>
+        <translation>本文</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
@@ -7598,6 +7605,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>찾아보기…</source>
         <translation>参照…</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingTabBar</name>
+    <message>
+        <source>탭</source>
+        <translation>タブ</translation>
     </message>
 </context>
 <context>
@@ -15045,6 +15059,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>경로 복사</source>
         <translation>パスをコピー</translation>
     </message>
+    <message>
+        <source>소식</source>
+        <translation>ニュース</translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -16024,6 +16042,16 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 화면으로 전환</source>
         <translation>%1の画面に切り替え</translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation>プラットフォーム</translation>
+    </message>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>未読のニュース %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23711,6 +23739,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>판매 중</source>
         <translation>配信中</translation>
     </message>
+    <message>
+        <source>%1 진행 중</source>
+        <translation>%1（進行中）</translation>
+    </message>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1（完了）</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseController</name>
@@ -24745,6 +24781,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>StoreSectionItems</name>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>新しいレビュー %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
@@ -24800,6 +24843,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>이 순서에 스크린샷 없음</source>
         <translation>この位置にスクリーンショットなし</translation>
+    </message>
+    <message>
+        <source>이전 언어</source>
+        <translation>前の言語</translation>
+    </message>
+    <message>
+        <source>다음 언어</source>
+        <translation>次の言語</translation>
     </message>
 </context>
 <context>
@@ -25886,6 +25937,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>조건에 맞는 피드백이 없습니다.</source>
         <translation>条件に一致するフィードバックはありません。</translation>
     </message>
+    <message>
+        <source>새 피드백</source>
+        <translation>新しいフィードバック</translation>
+    </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
@@ -26857,6 +26912,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>VeskSubMenuBar</name>
+    <message>
+        <source>하위 메뉴</source>
+        <translation>サブメニュー</translation>
+    </message>
+</context>
+<context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
@@ -26915,6 +26977,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
         <translation>インターネットに接続されていません。ネットワーク接続を確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>履歴に未読 %1 件</translation>
     </message>
 </context>
 <context>

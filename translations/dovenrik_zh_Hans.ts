@@ -7583,6 +7583,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>FeedbackRichTextEditor</name>
+    <message>
+        <source>본문</source>
+        <translation>正文</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
@@ -7598,6 +7605,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>찾아보기…</source>
         <translation>浏览…</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingTabBar</name>
+    <message>
+        <source>탭</source>
+        <translation>标签页</translation>
     </message>
 </context>
 <context>
@@ -15045,6 +15059,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>경로 복사</source>
         <translation>复制路径</translation>
     </message>
+    <message>
+        <source>소식</source>
+        <translation>资讯</translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -16024,6 +16042,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 화면으로 전환</source>
         <translation>切换到 %1 屏幕</translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation>平台</translation>
+    </message>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n 条未读资讯</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23711,6 +23739,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>판매 중</source>
         <translation>已上架</translation>
     </message>
+    <message>
+        <source>%1 진행 중</source>
+        <translation>%1（进行中）</translation>
+    </message>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1（已完成）</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseController</name>
@@ -24745,6 +24781,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>StoreSectionItems</name>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>新评论 %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
@@ -24800,6 +24843,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>이 순서에 스크린샷 없음</source>
         <translation>此位置没有屏幕截图</translation>
+    </message>
+    <message>
+        <source>이전 언어</source>
+        <translation>上一种语言</translation>
+    </message>
+    <message>
+        <source>다음 언어</source>
+        <translation>下一种语言</translation>
     </message>
 </context>
 <context>
@@ -25886,6 +25937,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>조건에 맞는 피드백이 없습니다.</source>
         <translation>没有符合条件的反馈。</translation>
     </message>
+    <message>
+        <source>새 피드백</source>
+        <translation>新反馈</translation>
+    </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
@@ -26857,6 +26912,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>VeskSubMenuBar</name>
+    <message>
+        <source>하위 메뉴</source>
+        <translation>子菜单</translation>
+    </message>
+</context>
+<context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
@@ -26915,6 +26977,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
         <translation>未连接到互联网。请检查网络连接。</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>历史中有 %1 条未读</translation>
     </message>
 </context>
 <context>

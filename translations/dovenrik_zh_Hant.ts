@@ -7583,6 +7583,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>FeedbackRichTextEditor</name>
+    <message>
+        <source>본문</source>
+        <translation>內文</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
@@ -7598,6 +7605,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>찾아보기…</source>
         <translation>瀏覽…</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingTabBar</name>
+    <message>
+        <source>탭</source>
+        <translation>分頁</translation>
     </message>
 </context>
 <context>
@@ -15045,6 +15059,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>경로 복사</source>
         <translation>拷貝路徑</translation>
     </message>
+    <message>
+        <source>소식</source>
+        <translation>消息</translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -16024,6 +16042,16 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 화면으로 전환</source>
         <translation>切換到 %1 畫面</translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation>平台</translation>
+    </message>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n 則未讀消息</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -23711,6 +23739,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>판매 중</source>
         <translation>可供發佈</translation>
     </message>
+    <message>
+        <source>%1 진행 중</source>
+        <translation>%1（進行中）</translation>
+    </message>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1（完成）</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseController</name>
@@ -24745,6 +24781,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>StoreSectionItems</name>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>新評論 %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
@@ -24800,6 +24843,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>이 순서에 스크린샷 없음</source>
         <translation>此順序沒有螢幕截圖</translation>
+    </message>
+    <message>
+        <source>이전 언어</source>
+        <translation>上一個語言</translation>
+    </message>
+    <message>
+        <source>다음 언어</source>
+        <translation>下一個語言</translation>
     </message>
 </context>
 <context>
@@ -25886,6 +25937,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>조건에 맞는 피드백이 없습니다.</source>
         <translation>沒有符合條件的意見回饋。</translation>
     </message>
+    <message>
+        <source>새 피드백</source>
+        <translation>新意見回饋</translation>
+    </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
@@ -26857,6 +26912,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>VeskSubMenuBar</name>
+    <message>
+        <source>하위 메뉴</source>
+        <translation>子選單</translation>
+    </message>
+</context>
+<context>
     <name>VeskSubMenuStyle</name>
     <message>
         <source>탭 바 안에 펼치기</source>
@@ -26915,6 +26977,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
         <translation>未連上網際網路。請確認網路連線。</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>歷史記錄中有 %1 則未讀</translation>
     </message>
 </context>
 <context>

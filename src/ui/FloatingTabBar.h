@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/VeskItemBar.h"
 #include "ui/VeskSelection.h"
 
 #include <QKeySequence>
@@ -25,8 +26,9 @@ struct FloatingTabItem {
 // accent capsule with its title; the first nine tabs answer Ctrl+1 … Ctrl+9 (⌘ on macOS). A click
 // moves the highlight at once and reports the tab 0.32 s later, only if no other tab was clicked
 // meanwhile. An inline accessory (a sub-menu bar) can follow the selected tab between separators.
-// The bar draws its own shadow inside shadowMargins(); the tab row places it.
-class FloatingTabBar : public QWidget {
+// The bar draws its own shadow inside shadowMargins(); the tab row places it. The keyboard and a
+// screen reader reach each tab (VeskItemBar), named by its title.
+class FloatingTabBar : public VeskItemBar {
     Q_OBJECT
 public:
     FloatingTabBar(const QList<FloatingTabItem> &items, int selected, QWidget *inlineAccessory = nullptr,
@@ -48,6 +50,16 @@ public:
     QRectF titleRect(int index) const;
     QRectF badgeRect(int index) const;
     QMarginsF shadowMargins() const;
+
+    int itemCount() const override { return int(m_items.size()); }
+    QString itemName(int index) const override { return index >= 0 && index < m_items.size() ? m_items[index].title : QString(); }
+    QString itemDescription(int index) const override { return toolTipFor(index); }
+    QRectF itemBounds(int index) const override { return buttonRect(index); }
+    bool isItemChosen(int index) const override { return index >= 0 && index < m_items.size() && isSelectedItem(index); }
+    void pressItem(int index) override {
+        if (index >= 0 && index < m_items.size())
+            click(m_items[index].tab);
+    }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -360,6 +360,18 @@ QRect ReviewList::shownRect(int row) {
     return m_view->laidOutRect(m_proxy.index(row, 0));
 }
 
+void ReviewList::chooseNext() {
+    const int count = m_proxy.rowCount();
+    if (count == 0)
+        return;
+    const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1;
+    const int next = row + 1 < count ? row + 1 : std::max(0, row - 1);
+    const QModelIndex index = m_proxy.index(next, 0);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_view->setFocus(Qt::OtherFocusReason);
+    m_choose(index.data(ReviewRows::contentRole).value<ReviewCardContent>().id);
+}
+
 bool ReviewList::showsNone() const {
     return m_pages->currentIndex() == 0;
 }

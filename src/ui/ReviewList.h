@@ -173,6 +173,9 @@ public:
     QRect shownRect(int row);
     ReviewListView *view() const { return m_view; }
     bool showsNone() const;
+    // Chooses the review shown after the chosen one (the one before it at the end) and puts the
+    // keys on the list: where the work goes on once a review is done.
+    void chooseNext();
 
 private:
     void showRows();

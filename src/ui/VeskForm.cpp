@@ -9,18 +9,52 @@
 #include "ui/VeskSymbol.h"
 #include "ui/VeskTextSelection.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 // ---- FormRow
+
+namespace {
+bool isInput(const QWidget *widget) {
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+           qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
+           qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+} // namespace
+
+void nameFieldByLabel(QWidget *content, const QString &label) {
+    if (!content)
+        return;
+    QWidget *field = isInput(content) ? content : nullptr;
+    if (!field) {
+        const QList<QWidget *> inside = content->findChildren<QWidget *>();
+        for (QWidget *each : inside) {
+            // A picker's or a number box's own line edit is the picker's.
+            const bool inner = qobject_cast<QLineEdit *>(each) && (qobject_cast<QComboBox *>(each->parentWidget()) ||
+                                                                   qobject_cast<QAbstractSpinBox *>(each->parentWidget()));
+            if (!isInput(each) || inner)
+                continue;
+            if (field)
+                return; // more than one: the screen names them
+            field = each;
+        }
+    }
+    if (field && field->accessibleName().isEmpty())
+        field->setAccessibleName(label);
+}
 
 FormRow::FormRow(const QString &label, QWidget *content, bool showsDivider, bool isRequired, Qt::Alignment alignment,
                  double labelTopInset, QWidget *parent)
@@ -38,6 +72,7 @@ FormRow::FormRow(const QString &label, QWidget *content, bool showsDivider, bool
         m_label->setContentsMargins(0, int(std::round(labelTopInset)), 0, 0);
     row->addWidget(m_label, 0, Qt::AlignLeft | (top ? Qt::AlignTop : Qt::AlignVCenter));
     if (content) {
+        nameFieldByLabel(content, label);
         content->setParent(this);
         const bool fixedWidth = content->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed ||
                                 content->maximumWidth() < QWIDGETSIZE_MAX;

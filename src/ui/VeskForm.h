@@ -37,6 +37,11 @@ private:
     double m_radius = 0;
 };
 
+// A label names the field it stands before, as a label's buddy would: content itself, or the one
+// field inside it (a field in its frame, a picker in its chrome), for a screen reader. A field
+// named already keeps its name; content with several fields is left to the screen.
+void nameFieldByLabel(QWidget *content, const QString &label);
+
 // A labelled form row: a label column of 128 points × the text scale (bold red when required)
 // and the content, with a hairline under it unless it closes its group.
 class FormRow : public QWidget {

@@ -575,3 +575,31 @@ TEST_F(AppleKeyScreens, BothKeyGuidesAndTheirStepsOpenFromTheKeyboard) {
         EXPECT_FALSE(guide.isExpanded()) << c.title.toStdString();
     }
 }
+
+// Without a mouse: 「새 키 추가」 puts the keys in the form's first field, past the toolbar and
+// the guide; a save puts them on the saved key's row, which Tab reaches as it does every key.
+TEST_F(AppleKeyScreens, TheKeysGoToTheFormsFirstFieldAndThenToTheSavedKey) {
+    AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"), {}, QStringLiteral("TEAM000001"))}, defaults);
+    AppleAPIKeyManagerView view(services());
+    view.resize(1100, 760);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.startAdd();
+    QWidget *first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), QStringLiteral("label"));
+    EXPECT_EQ(first->accessibleName(), QStringLiteral("이름"));
+
+    view.setDraftField(QStringLiteral("issuerID"), QStringLiteral("issuer-1"));
+    picked = keyFile(QStringLiteral("FGHIJ67890"));
+    view.chooseKeyFile();
+    view.setTeamSelection(QStringLiteral("TEAM000001"));
+    view.saveEditor();
+    ASSERT_FALSE(view.editor());
+    QWidget *saved = view.rowFor(QStringLiteral("FGHIJ67890"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), saved);
+    EXPECT_TRUE(saved->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(view.rowFor(QStringLiteral("ABCDE12345"))->focusPolicy() & Qt::TabFocus);
+}

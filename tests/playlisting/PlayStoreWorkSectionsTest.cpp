@@ -1137,3 +1137,31 @@ TEST(PlayStoreWorkSections, AFieldBeingTypedInKeepsFocusAndKeysWhenAWriteOrReadL
         w.view.reset();
     }
 }
+
+// A reply by the keys alone: Tab leaves the draft for 「답변 게시」, which follows it, without
+// typing a tab into it; once posted the keys go on to the next review in the list.
+TEST(PlayStoreReviewsSection, AReplyByTheKeysGoesOnToTheNextReview) {
+    ControllerRig rig;
+    rig.load();
+    seedReviews(rig);
+    PlayStoreReviewsSection section(rig.c().parts());
+    section.resize(1280, 800);
+    section.show();
+    section.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&section));
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
+    auto *detail = section.detail();
+    QPlainTextEdit *editor = detail->editor();
+    editor->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(editor, QStringLiteral("Thanks"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Thanks"));
+    ASSERT_EQ(QApplication::focusWidget(), detail->postButton());
+    QTest::keyClick(detail->postButton(), Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c().reviews().reviewDesk().selected() &&
+                                                     rig.c().reviews().reviewDesk().selected()->reviewId != QStringLiteral("r1"); },
+                                       20000));
+    EXPECT_EQ(rig.c().reviews().reviewDesk().selected()->reviewId, QStringLiteral("r2"));
+    EXPECT_TRUE(section.list()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == section.list()->view());
+}

@@ -60,7 +60,8 @@ private:
 
 bool sameItems(const QList<VeskSubMenuBar::Item> &a, const QList<VeskSubMenuBar::Item> &b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
-        return x.title == y.title && x.systemImage == y.systemImage && x.showsDot == y.showsDot && x.badge == y.badge;
+        return x.title == y.title && x.systemImage == y.systemImage && x.showsDot == y.showsDot && x.badge == y.badge &&
+               x.badgeName == y.badgeName;
     });
 }
 
@@ -228,9 +229,12 @@ void Workspace::refresh() {
         m_tabMenuBar->setSelection(isPlay ? PlayStoreSectionBar::selection(m_context.playStoreRelease().parts())
                                           : m_navigation.subMenuSelection(sel));
     QList<VeskSubMenuBar::Item> groupItems;
-    for (RootTab tab : m_group)
+    for (RootTab tab : m_group) {
+        const bool dot = tab == RootTab::history && unread > 0;
         groupItems << VeskSubMenuBar::Item{RootTabs::pageTitle(tab, ProfileSection::library),
-                                           RootTabs::groupSymbol(tab, m_platform), tab == RootTab::history && unread > 0};
+                                           RootTabs::groupSymbol(tab, m_platform), dot, 0,
+                                           dot ? tr("읽지 않은 기록 %1개").arg(unread) : QString()};
+    }
     m_groupBar->setItems(groupItems);
     if (inGroup)
         m_groupBar->setSelection(int(m_group.indexOf(sel)));

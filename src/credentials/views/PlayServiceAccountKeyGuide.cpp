@@ -124,6 +124,7 @@ PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optio
     packageRow->addWidget(new VeskLabel(tr("패키지 이름"), 12, QFont::DemiBold, VeskColor::ink, body()));
     m_packageField = new QLineEdit(body());
     m_packageField->setPlaceholderText(QStringLiteral("com.example.app"));
+    m_packageField->setAccessibleName(tr("패키지 이름"));
     auto *packageChrome = new VeskFieldChrome(m_packageField, false, body());
     packageChrome->setMaximumWidth(280);
     packageRow->addWidget(packageChrome);

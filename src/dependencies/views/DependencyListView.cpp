@@ -154,6 +154,8 @@ void DependencyListView::build() {
     auto *filterRow = WidgetBox::rowLayout(10, filter, {sidePadding, 0, sidePadding, 12});
     m_search = new QLineEdit(filter);
     m_search->setPlaceholderText(tr("이름 · 좌표 · 버전 검색"));
+    // A search field has no label: what it searches for names it.
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setFixedWidth(280);
     m_search->setClearButtonEnabled(true);
     filterRow->addWidget(m_search);

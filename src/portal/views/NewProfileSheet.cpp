@@ -85,6 +85,8 @@ QLineEdit *plainField(const QString &placeholder, const char *name, QWidget *par
     field->setObjectName(QString::fromLatin1(name));
     field->setFrame(false);
     field->setPlaceholderText(placeholder);
+    // What it asks for is all the field says of itself.
+    field->setAccessibleName(placeholder);
     return field;
 }
 

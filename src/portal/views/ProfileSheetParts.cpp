@@ -113,6 +113,7 @@ QWidget *labelled(const QString &caption, QWidget *content, QWidget *parent) {
     layout->addWidget(title);
     content->setParent(box);
     layout->addWidget(content);
+    nameFieldByLabel(content, caption);
     return box;
 }
 

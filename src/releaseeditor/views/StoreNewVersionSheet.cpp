@@ -36,6 +36,7 @@ StoreNewVersionSheet::StoreNewVersionSheet(const StoreReleaseParts &parts, QWidg
     group->addWidget(new VeskLabel(tr("버전"), 11.5, QFont::Normal, VeskColor::inkTertiary));
     m_field = new QLineEdit;
     m_field->setFont(VeskFont::scaled(14, QFont::Normal, true));
+    m_field->setAccessibleName(tr("버전"));
     group->addWidget(new VeskFieldChrome(m_field));
     m_error = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::bad);
     m_error->setWrap(true);

@@ -37,7 +37,7 @@ QList<VeskSubMenuBar::Item> StoreSectionBar::items(const StoreReleaseParts &part
     mark(S::text, draft && !draft->edits.isEmpty());
     mark(S::screenshots, draft && draft->shotEdits.has_value());
     mark(S::submit, draft && draft->editedNotes.has_value());
-    list[int(S::reviews)].badge = std::max(0, parts.reviews.reviewDesk().unseenCount());
+    markNewReviews(list[int(S::reviews)], parts.reviews.reviewDesk().unseenCount());
     return list;
 }
 

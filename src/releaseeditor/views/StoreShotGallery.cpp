@@ -198,7 +198,8 @@ StoreShotGallery::StoreShotGallery(StoreImagesPage &page, StoreScreenshotsSource
         auto *shortcut = new QShortcut(QKeySequence(key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, step = step] { step < 0 ? showPrevious() : showNext(); });
     }
-    setFocusPolicy(Qt::StrongFocus);
+    // A click gives it the arrow keys; Tab stops on its preview, where the arrows answer too.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 QString StoreShotGallery::counterText() const {

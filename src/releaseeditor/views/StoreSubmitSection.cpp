@@ -36,6 +36,8 @@ VeskSurface *card(const QString &title, const QString &symbol, QWidget *trailing
 // A plain-text editor in the kit's field chrome; listing texts are never read as markup.
 QPlainTextEdit *plainEditor(double points, int minimumHeight) {
     auto *edit = new QPlainTextEdit;
+    // Tab moves on to the next control rather than typing a tab into the notes.
+    edit->setTabChangesFocus(true);
     edit->setFrameShape(QFrame::NoFrame);
     edit->setFont(VeskFont::scaled(points));
     edit->setMinimumHeight(minimumHeight);
@@ -109,10 +111,12 @@ QWidget *StoreSubmitSection::buildLeft() {
     VeskSurface *notes = card(tr("심사 노트"), QStringLiteral("text.bubble"), m_counter);
     m_notesPages = new QStackedWidget;
     m_notes = plainEditor(12.5, 220);
+    m_notes->setAccessibleName(tr("심사 노트"));
     m_notesChrome = new VeskFieldChrome(m_notes);
     m_notesPages->addWidget(m_notesChrome);
     m_notesLocked = plainEditor(12.5, 220);
     m_notesLocked->setReadOnly(true);
+    m_notesLocked->setAccessibleName(tr("심사 노트"));
     m_notesPages->addWidget(new VeskFieldChrome(m_notesLocked));
     notes->addContent(m_notesPages);
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] {
@@ -174,6 +178,7 @@ QWidget *StoreSubmitSection::buildRight() {
     VeskSurface *rejection = card(tr("거부 메시지 기록"), QStringLiteral("exclamationmark.bubble"));
     rejection->addContent(smallNote(tr("거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.")));
     m_rejection = plainEditor(12, 90);
+    m_rejection->setAccessibleName(tr("거부 메시지 기록"));
     rejection->addContent(new VeskFieldChrome(m_rejection));
     // The two buttons side by side where they fit, else one under the other.
     auto *actions = new FlowLayout(8, std::nullopt, FlowLayout::WidthReport::used);

@@ -8,6 +8,7 @@
 #include "store/StoreReleaseParts.h"
 #include "store/StoreReleaseStatus.h"
 #include "ui/BusyWait.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -31,6 +32,9 @@ Metrics metrics(bool compact) {
 StoreProgressBar::StoreProgressBar(const StoreVersionState &state, bool compact, QWidget *parent)
     : QWidget(parent), m_steps(steps(state)), m_compact(compact) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The steps are read as one element, in order, each with how far it is.
+    VeskAccessible::setRole(this, QAccessible::StaticText);
+    nameSteps();
     VeskStyle::follow(this, [this] { updateGeometry(); });
 }
 
@@ -38,7 +42,15 @@ void StoreProgressBar::setState(const StoreVersionState &state) {
     const QList<Step> next = steps(state);
     if (next == m_steps) return;
     m_steps = next;
+    nameSteps();
     update();
+}
+
+void StoreProgressBar::nameSteps() {
+    QStringList parts;
+    for (const Step &step : std::as_const(m_steps))
+        parts << (step.current ? tr("%1 진행 중").arg(step.title) : step.done ? tr("%1 완료").arg(step.title) : step.title);
+    setAccessibleName(parts.join(QStringLiteral(", ")));
 }
 
 QList<StoreProgressBar::Step> StoreProgressBar::steps(const StoreVersionState &state) {

@@ -41,6 +41,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void nameSteps();
+
     QList<Step> m_steps;
     bool m_compact;
 };

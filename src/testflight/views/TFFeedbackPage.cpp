@@ -358,7 +358,14 @@ QWidget *TFFeedbackPage::buildColumn() {
 
     m_listStack = new QStackedWidget;
     m_model = new TFFeedbackListModel(this);
-    m_model->spokenText = [](const TFFeedbackRowModel &row) { return row.title; };
+    // Read as the row is drawn: the title, the new mark, the age, the comment and the build line.
+    m_model->spokenText = [](const TFFeedbackRowModel &row) {
+        QStringList parts{row.title};
+        if (row.unseen) parts << tr("새 피드백");
+        parts << row.age(QDateTime::currentDateTime()) << row.comment << row.detail;
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(", "));
+    };
     m_filter = new RowFilterProxy(this);
     m_filter->setSourceModel(m_model);
     m_rows = new VeskRowList;
