@@ -1,5 +1,7 @@
 #include "android/BuildVariables.h"
 
+#include "base/TextRules.h"
+
 #include "android/GradleRegex.h"
 #include "android/GradleText.h"
 
@@ -269,9 +271,9 @@ std::optional<GradleDeclarationSite> findVariableDeclaration(const QString &name
 
 PropertyVersion propertyVersion(const JavaProperties::Entry &entry) {
     const QString &value = entry.value;
-    qsizetype begin = 0, end = value.size();
-    while (end > begin && (value[end - 1] == QLatin1Char(' ') || value[end - 1] == QLatin1Char('\t')))
-        --end;
+    const QStringView blanksCut = TextRules::trimmed(QStringView(value), TextRules::TrimSet::spacesAndTabs);
+    qsizetype begin = blanksCut.isEmpty() ? 0 : blanksCut.data() - value.constData();
+    qsizetype end = begin + blanksCut.size();
     const auto isQuote = [](QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); };
     while (begin < end && isQuote(value[begin]))
         ++begin;

@@ -1,5 +1,7 @@
 #include "credentials/RS256.h"
 
+#include "base/TextRules.h"
+
 #include "platform/TextLines.h"
 
 #include <QCoreApplication>
@@ -34,12 +36,7 @@ QByteArray armourText(const QString &pem) {
     QStringList lines;
     // Empty lines stay: a traditional encrypted key separates its headers from its body with one.
     for (const QString &line : TextLines::split(text, {TextLines::Ends::anyBreak, true, true})) {
-        qsizetype start = 0, end = line.size();
-        while (start < end && (line.at(start) == QLatin1Char(' ') || line.at(start) == QLatin1Char('\t')))
-            ++start;
-        while (end > start && (line.at(end - 1) == QLatin1Char(' ') || line.at(end - 1) == QLatin1Char('\t')))
-            --end;
-        lines << line.mid(start, end - start);
+        lines << TextRules::trimmed(line, TextRules::TrimSet::spacesAndTabs);
     }
     return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
 }

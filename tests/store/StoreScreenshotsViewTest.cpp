@@ -744,7 +744,10 @@ TEST(StoreScreenshotsView, typingInTheLanguageMenuMovesToTheLanguage) {
     StoreListingWorld world([](FakeListingAPI &fake) {
         fake.localizations.clear();
         fake.infoLocalizations.clear();
-        for (const QString &code : StoreTextSection::appStoreLocales().mid(0, 39) << QStringLiteral("x-40")) {
+        // Made before the loop: a range over "list.mid() << item" would run over a destroyed list.
+        QStringList codes = StoreTextSection::appStoreLocales().mid(0, 39);
+        codes << QStringLiteral("x-40");
+        for (const QString &code : std::as_const(codes)) {
             fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code,
                                                                QJsonObject{{QStringLiteral("locale"), code}}};
             fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, QString()};
