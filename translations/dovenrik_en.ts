@@ -22029,15 +22029,42 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation>What was being sent to the store will be sent only in part:</translation>
+        <translation type="vanished">What was being sent to the store will be sent only in part:</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation>The next apply sends only what&apos;s left. Quit anyway?</translation>
+        <translation type="vanished">The next apply sends only what&apos;s left. Quit anyway?</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
         <translation>Sending to the store</translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 보내던 것은 일부만 보내집니다:</source>
+        <translation>What was being sent to App Store Connect will be sent only in part:</translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다.</source>
+        <translation>The next apply sends only what&apos;s left.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:</source>
+        <translation>What was being sent to Google Play arrives whole or not at all:</translation>
+    </message>
+    <message numerus="yes">
+        <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
+        <translation>
+            <numerusform>The %n unsaved Google Play change is lost when you quit.</numerusform>
+            <numerusform>The %n unsaved Google Play changes are lost when you quit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>그래도 종료할까요?</source>
+        <translation>Quit anyway?</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 Google Play 변경이 있습니다</source>
+        <translation>There are unsaved Google Play changes</translation>
     </message>
 </context>
 <context>
@@ -26831,6 +26858,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
         <translation>Imported the text of %1. Apply to take effect.</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>May have been sent: %1</translation>
+    </message>
+    <message>
+        <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
+        <translation>The invitation had already gone before it was taken off: %1. Remove them from the testers list.</translation>
     </message>
 </context>
 <context>

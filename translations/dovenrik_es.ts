@@ -22025,15 +22025,42 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation>Lo que se estaba enviando a la tienda solo se enviará en parte:</translation>
+        <translation type="vanished">Lo que se estaba enviando a la tienda solo se enviará en parte:</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation>La próxima vez que apliques se enviará solo lo que falte. ¿Salir de todos modos?</translation>
+        <translation type="vanished">La próxima vez que apliques se enviará solo lo que falte. ¿Salir de todos modos?</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
         <translation>Enviando a la tienda</translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 보내던 것은 일부만 보내집니다:</source>
+        <translation>Lo que se estaba enviando a App Store Connect solo se enviará en parte:</translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다.</source>
+        <translation>La próxima vez que apliques se enviará solo lo que falte.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:</source>
+        <translation>Lo que se estaba enviando a Google Play llega completo o no llega:</translation>
+    </message>
+    <message numerus="yes">
+        <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
+        <translation>
+            <numerusform>El %n cambio sin guardar de Google Play se pierde al salir.</numerusform>
+            <numerusform>Los %n cambios sin guardar de Google Play se pierden al salir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>그래도 종료할까요?</source>
+        <translation>¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 Google Play 변경이 있습니다</source>
+        <translation>Hay cambios sin guardar de Google Play</translation>
     </message>
 </context>
 <context>
@@ -26823,6 +26850,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
         <translation>Texto de %1 importado. Aplícalo para que surta efecto.</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>Puede que se haya enviado: %1</translation>
+    </message>
+    <message>
+        <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
+        <translation>La invitación ya se había enviado antes de quitarla: %1. Quítalos de la lista de testers.</translation>
     </message>
 </context>
 <context>

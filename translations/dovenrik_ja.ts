@@ -21848,15 +21848,41 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation>ストアに送信中の内容は一部のみ送信されます:</translation>
+        <translation type="vanished">ストアに送信中の内容は一部のみ送信されます:</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation>次回の適用時に残りのみ送信します。それでも終了しますか?</translation>
+        <translation type="vanished">次回の適用時に残りのみ送信します。それでも終了しますか?</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
         <translation>ストアに送信しています</translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 보내던 것은 일부만 보내집니다:</source>
+        <translation>App Store Connect に送信中の内容は一部のみ送信されます:</translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다.</source>
+        <translation>次回の適用時に残りのみ送信します。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:</source>
+        <translation>Google Play に送信中の内容は、すべて届くか何も届かないかのどちらかです:</translation>
+    </message>
+    <message numerus="yes">
+        <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
+        <translation>
+            <numerusform>保存していない Google Play の変更 %n 件は、終了すると失われます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>그래도 종료할까요?</source>
+        <translation>それでも終了しますか?</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 Google Play 변경이 있습니다</source>
+        <translation>保存していない Google Play の変更があります</translation>
     </message>
 </context>
 <context>
@@ -26604,6 +26630,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
         <translation>%1 の内容を取り込みました。適用すると反映されます。</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>送信済みの可能性があるもの: %1</translation>
+    </message>
+    <message>
+        <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
+        <translation>取り消す前に招待はすでに送信されていました: %1。テスターの一覧から外してください。</translation>
     </message>
 </context>
 <context>

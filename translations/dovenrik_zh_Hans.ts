@@ -21848,15 +21848,41 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation>正在发送到商店的内容只会发送一部分：</translation>
+        <translation type="vanished">正在发送到商店的内容只会发送一部分：</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation>下次应用时只发送剩余部分。仍要退出吗？</translation>
+        <translation type="vanished">下次应用时只发送剩余部分。仍要退出吗？</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
         <translation>正在发送到商店</translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 보내던 것은 일부만 보내집니다:</source>
+        <translation>正在发送到 App Store Connect 的内容只会发送一部分：</translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다.</source>
+        <translation>下次应用时只发送剩余部分。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:</source>
+        <translation>正在发送到 Google Play 的内容要么全部送达，要么完全不送达：</translation>
+    </message>
+    <message numerus="yes">
+        <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
+        <translation>
+            <numerusform>未保存的 %n 项 Google Play 更改会在退出时丢失。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>그래도 종료할까요?</source>
+        <translation>仍要退出吗？</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 Google Play 변경이 있습니다</source>
+        <translation>有未保存的 Google Play 更改</translation>
     </message>
 </context>
 <context>
@@ -26604,6 +26630,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
         <translation>已导入 %1 的内容。需要应用才会生效。</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>可能已发送：%1</translation>
+    </message>
+    <message>
+        <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
+        <translation>撤下之前邀请已经发出：%1。请在测试员列表中移除。</translation>
     </message>
 </context>
 <context>

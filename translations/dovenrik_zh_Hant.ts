@@ -21848,15 +21848,41 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation>正在傳送到商店的內容只會傳送一部分：</translation>
+        <translation type="vanished">正在傳送到商店的內容只會傳送一部分：</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation>下次套用時只會傳送剩下的部分。仍要結束嗎？</translation>
+        <translation type="vanished">下次套用時只會傳送剩下的部分。仍要結束嗎？</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
         <translation>正在傳送到商店</translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 보내던 것은 일부만 보내집니다:</source>
+        <translation>正在傳送到 App Store Connect 的內容只會傳送一部分：</translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다.</source>
+        <translation>下次套用時只會傳送剩下的部分。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:</source>
+        <translation>正在傳送到 Google Play 的內容要麼全部送達，要麼完全不會送達：</translation>
+    </message>
+    <message numerus="yes">
+        <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
+        <translation>
+            <numerusform>未儲存的 %n 項 Google Play 變更會在結束時遺失。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>그래도 종료할까요?</source>
+        <translation>仍要結束嗎？</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 Google Play 변경이 있습니다</source>
+        <translation>有未儲存的 Google Play 變更</translation>
     </message>
 </context>
 <context>
@@ -26604,6 +26630,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
         <translation>已匯入 %1 的內容。必須套用才會生效。</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>可能已傳送：%1</translation>
+    </message>
+    <message>
+        <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
+        <translation>撤下之前邀請已經寄出：%1。請在測試人員清單中移除。</translation>
     </message>
 </context>
 <context>

@@ -103,10 +103,14 @@ QList<TFWhatsNewDraft> TFDraft::whatsNewOf(const QString &buildID) const {
     return found;
 }
 
+QString TFDraft::entryMark(const char *kind, const QString &key) {
+    // The mark of one entry: its kind and its key, in the drafts' one key form.
+    return StoreEditing::draftKey(QLatin1String(kind), key);
+}
+
 namespace {
 
-// The mark of one entry: its kind and its key, in the drafts' one key form.
-QString markOf(const char *kind, const QString &key) { return StoreEditing::draftKey(QLatin1String(kind), key); }
+QString markOf(const char *kind, const QString &key) { return TFDraft::entryMark(kind, key); }
 
 // Each landed entry of one kind, by the after-write rule: onto(entry, landed) carries an entry
 // onto what App Store Connect holds since the landed one went out; inLine(entry, landed) tells
@@ -182,7 +186,7 @@ TFDraft TFDraft::afterWrite(const TFDraft &sent, const TFDraft &landed, TFDraft 
             return entry;
         },
         [](const TFGroupSettingsDraft &entry, const TFGroupSettingsDraft &) { return entry.changedFields().isEmpty(); });
-    landEntries(now.testerAdds, now.marks, sent.testerAdds, sent.marks, landed.testerAdds, "",
+    landEntries(now.testerAdds, now.marks, sent.testerAdds, sent.marks, landed.testerAdds, "testerAdd",
                 noValueBefore<TFTesterAddDraft>, unchanged<TFTesterAddDraft>, neverInLine<TFTesterAddDraft>);
     landEntries(now.testerRemovals, now.marks, sent.testerRemovals, sent.marks, landed.testerRemovals, "",
                 noValueBefore<TFTesterRemovalDraft>, unchanged<TFTesterRemovalDraft>,
@@ -256,6 +260,11 @@ void TFDraft::setGroupBuild(const TFGroup &group, const TFBuild &build, bool add
 void TFDraft::dropGroupBuild(const QString &key) {
     marks.set(markOf("groupBuild", key));
     groupBuilds.remove(key);
+}
+
+void TFDraft::dropTesterAdd(const QString &key) {
+    marks.set(markOf("testerAdd", key));
+    testerAdds.remove(key);
 }
 
 void TFDraft::setGroupSettings(const TFGroupSettingsDraft &entry) {
@@ -416,10 +425,7 @@ QJsonObject TFDraft::toJson() const {
     if (reviewDetail)
         json.insert(QStringLiteral("reviewDetail"), QJsonObject{{QStringLiteral("from"), reviewDetail->from.toJson()},
                                                                 {QStringLiteral("to"), reviewDetail->to.toJson()}});
-    if (applying)
-        json.insert(QStringLiteral("applying"),
-                    QJsonObject{{QStringLiteral("started"), IsoDate::toJson(IsoDate::fromDateTime(applying->started))},
-                                {QStringLiteral("landed"), QJsonArray::fromStringList(applying->landed)}});
+    if (applying) json.insert(QStringLiteral("applying"), applying->toJson());
     return json;
 }
 
@@ -469,16 +475,6 @@ std::optional<TFDraft> TFDraft::fromJson(const QJsonObject &json) {
         if (!from || !to) return std::nullopt;
         draft.reviewDetail = TFReviewDetailDraft{*from, *to};
     }
-    // A journal that cannot be read costs only the history line of the apply it kept.
-    if (const QJsonValue applying = json.value(QLatin1String("applying")); applying.isObject()) {
-        const std::optional<IsoDate::Micros> started = IsoDate::fromJson(applying.toObject().value(QLatin1String("started")));
-        const QJsonValue landed = applying.toObject().value(QLatin1String("landed"));
-        if (started && landed.isArray()) {
-            TFApplyJournal journal{IsoDate::toDateTime(*started), {}};
-            for (const QJsonValue &step : landed.toArray())
-                if (step.isString()) journal.landed << step.toString();
-            draft.applying = journal;
-        }
-    }
+    draft.applying = StoreEditing::ApplyJournal::fromJson(json.value(QLatin1String("applying")));
     return draft;
 }

@@ -26,6 +26,7 @@
 #include "store/StoreReleaseShots.h"
 #include "store/StoreReleaseStatus.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "app/views/LanguageMenu.h"
 #include "app/views/MainWindow.h"
@@ -795,14 +796,42 @@ TEST(QuitGuard, AsksWhileAStoreWriteRunsNamingIt) {
         EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
         EXPECT_EQ(named, (QStringList{"App Store Connect · TestFlight 변경 적용 중…",
                                       "Google Play · 저장하고 검토에 보내는 중…"}));
+        // What each store keeps of it: an App Store apply sends the rest next time, a Google Play
+        // edit goes whole or not at all.
         EXPECT_EQ(QuitGuard::stoppingText(QuitGuard::whatWouldStop(*f.context)),
-                  QStringLiteral("스토어에 보내던 것은 일부만 보내집니다:\nApp Store Connect · TestFlight 변경 적용 중…\n"
-                                 "Google Play · 저장하고 검토에 보내는 중…\n다음에 적용할 때 남은 것만 보냅니다. 그래도 "
-                                 "종료할까요?"));
+                  QStringLiteral("App Store Connect 에 보내던 것은 일부만 보내집니다:\nApp Store Connect · TestFlight 변경 "
+                                 "적용 중…\n다음에 적용할 때 남은 것만 보냅니다.\nGoogle Play 에 보내던 것은 모두 가거나 "
+                                 "하나도 가지 않습니다:\nGoogle Play · 저장하고 검토에 보내는 중…\n그래도 종료할까요?"));
     }
     named.clear();
     EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
     EXPECT_TRUE(named.isEmpty());
+}
+
+// The Google Play draft lives in memory only: a quit with edits in it asks first, saving or not,
+// and says that they are lost, not that they will be sent.
+TEST(QuitGuard, AsksWhileGooglePlayEditsAreUnsavedSayingTheyAreLost) {
+    ShellFixture f;
+    int asked = 0;
+    const auto decline = [&](const QuitGuard::Stopping &) { ++asked; return false; };
+    PlayStoreSnapshot snapshot;
+    snapshot.packageName = QStringLiteral("com.example.demo");
+    snapshot.listings = {PlayStoreListing{QStringLiteral("ko-KR"), {{PlayStoreField::title, QStringLiteral("데모")}}}};
+    PlayStoreDraft draft = PlayStoreDraft::fromSnapshot(snapshot, QDateTime::currentDateTimeUtc());
+    f.context->playStoreRelease().drafts().setDraft(draft);
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline)) << "a draft without edits";
+    draft.setText(QStringLiteral("새 제목"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    f.context->playStoreRelease().drafts().setDraft(draft);
+    EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(QuitGuard::stoppingText(QuitGuard::whatWouldStop(*f.context)),
+              QStringLiteral("저장하지 않은 Google Play 변경 1개는 종료하면 사라집니다.\n그래도 종료할까요?"));
+    {
+        const BusyGate::Hold save = f.context->playStoreRelease().status().busyGate()->begin(QStringLiteral("저장하고 검토에 보내는 중…"));
+        EXPECT_EQ(QuitGuard::stoppingText(QuitGuard::whatWouldStop(*f.context)),
+                  QStringLiteral("Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:\nGoogle Play · 저장하고 검토에 "
+                                 "보내는 중…\n저장하지 않은 Google Play 변경 1개는 종료하면 사라집니다.\n그래도 종료할까요?"));
+    }
 }
 
 // The question on quitting says what runs now, not what ran when it opened, and closes by itself
