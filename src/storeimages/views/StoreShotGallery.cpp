@@ -26,6 +26,13 @@
 
 namespace {
 
+// The room of the large picture is filled by what it holds: the picture fitted inside it, and
+// the hint over it where there is one.
+void coverWithChildren(QWidget &room) {
+    for (QWidget *child : room.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->setGeometry(room.rect());
+}
+
 // The large picture that opens something: the picture fitted into the room, with the "전체 화면"
 // hint in its corner.
 class StoreGalleryPreview : public QAbstractButton {
@@ -45,11 +52,7 @@ public:
     QSize minimumSizeHint() const override { return {120, 120}; }
 
 protected:
-    // The picture and the hint over it cover the whole button.
-    void resizeEvent(QResizeEvent *) override {
-        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            child->setGeometry(rect());
-    }
+    void resizeEvent(QResizeEvent *) override { coverWithChildren(*this); }
     void paintEvent(QPaintEvent *) override {}
 };
 
@@ -104,10 +107,7 @@ public:
     QSize minimumSizeHint() const override { return {80, 80}; }
 
 protected:
-    void resizeEvent(QResizeEvent *) override {
-        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            child->setGeometry(rect());
-    }
+    void resizeEvent(QResizeEvent *) override { coverWithChildren(*this); }
 };
 
 } // namespace
