@@ -17130,7 +17130,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation>%1 / %2</translation>
+        <translation type="vanished">%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>

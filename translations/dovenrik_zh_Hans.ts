@@ -17130,7 +17130,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation>%1 / %2</translation>
+        <translation type="vanished">%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>

@@ -17130,7 +17130,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation>%1 / %2</translation>
+        <translation type="vanished">%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>

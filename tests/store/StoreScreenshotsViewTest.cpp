@@ -4,7 +4,7 @@
 #include "storeimages/StorePreviewImages.h"
 #include "platform/OffThreadTask.h"
 #include "storeimages/views/StoreShotDropArea.h"
-#include "releaseeditor/views/StoreShotGallery.h"
+#include "storeimages/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotReorder.h"

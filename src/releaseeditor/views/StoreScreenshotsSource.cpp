@@ -2,7 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "platform/PlatformWords.h"
-#include "releaseeditor/views/StoreShotGallery.h"
+#include "releaseeditor/views/StoreShotOtherLanguages.h"
 #include "store/StoreReleaseDrafts.h"
 #include "store/StoreReleaseListing.h"
 #include "store/StoreReleaseStatus.h"
@@ -20,6 +20,7 @@
 #include "ui/VeskSelection.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -351,12 +352,48 @@ void StoreScreenshotsSource::addHeading(QHBoxLayout *heading, QWidget *parent) {
     heading->addLayout(column, 1);
 }
 
-QWidget *StoreScreenshotsSource::makeGallery(QWidget *parent) {
-    m_gallery = new StoreShotGallery(*page(), *this, parent);
-    return m_gallery;
+namespace {
+// The gallery's words for the App Store, under the gallery's own context.
+struct GalleryWords {
+    Q_DECLARE_TR_FUNCTIONS(StoreShotGallery)
+};
+} // namespace
+
+StoreShotGallery::Hooks StoreScreenshotsSource::galleryHooks() {
+    StoreShotGallery::Hooks hooks;
+    hooks.details = [this](int index) {
+        const StoreShotEntry shown = page()->entries().at(index);
+        QList<StoreShotGallery::Detail> rows;
+        rows.append({GalleryWords::tr("언어"), LanguageChoice::displayName(locale()), std::nullopt});
+        rows.append({GalleryWords::tr("크기"), StoreDisplayType::lookup(displayType()).title, std::nullopt});
+        if (shown.state == StoreShotEntry::State::staged)
+            rows.append({GalleryWords::tr("상태"), GalleryWords::tr("추가 예정 (적용할 때 올림)"), VeskTone::warn});
+        else if (shown.state == StoreShotEntry::State::applied)
+            rows.append({GalleryWords::tr("상태"), GalleryWords::tr("적용 완료"),
+                         shown.unavailable ? VeskTone::bad : VeskTone::ok});
+        else
+            rows.append({GalleryWords::tr("상태"),
+                         shown.unavailable ? GalleryWords::tr("처리 실패") : GalleryWords::tr("처리 완료"),
+                         shown.unavailable ? VeskTone::bad : VeskTone::ok});
+        if (shown.state == StoreShotEntry::State::staged && shown.fitNote)
+            rows.append({GalleryWords::tr("맞춤"), *shown.fitNote, std::nullopt});
+        return rows;
+    };
+    hooks.open = [this] { openCompare(); };
+    hooks.openHelp = GalleryWords::tr("전체 화면에서 언어별로 보기");
+    hooks.wraps = true;
+    hooks.rowSpacing = 6;
+    hooks.makeFoot = [this](QWidget *parent) {
+        m_others = new StoreShotOtherLanguages(*this, m_images, parent);
+        return m_others;
+    };
+    hooks.showFoot = [this](int index) { m_others->show(index); };
+    return hooks;
 }
 
-void StoreScreenshotsSource::refreshGallery() { m_gallery->refresh(); }
+StoreShotGallery *StoreScreenshotsSource::gallery() const {
+    return page() ? page()->gallery() : nullptr;
+}
 
 void StoreScreenshotsSource::refreshOwn() {
     const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();

@@ -13,6 +13,7 @@ class QComboBox;
 class StoreImagesPage;
 class StorePreviewImages;
 class StoreShotGallery;
+class StoreShotOtherLanguages;
 class VeskCapsuleTabs;
 class VeskLabel;
 
@@ -70,10 +71,11 @@ public:
     void revert(const StoreImagesTarget &target) override;
     void importFrom(const QString &sourceLanguage, const StoreImagesTarget &target, bool replace) override;
     bool reorder(const QStringList &order, const StoreImagesTarget &target) override;
-    // The platform and size choices, and the gallery with the other languages' shots.
+    // The platform and size choices; the gallery wraps, a click on its picture opens the
+    // comparison of all languages, and its panel ends in the other languages' shots at the same
+    // position.
     void addHeading(QHBoxLayout *line, QWidget *parent) override;
-    QWidget *makeGallery(QWidget *parent) override;
-    void refreshGallery() override;
+    StoreShotGallery::Hooks galleryHooks() override;
     void refreshOwn() override;
 
     // ---- The comparison of all languages -----------------------------------------------------
@@ -94,7 +96,7 @@ public:
     static StoreShotEntry entryFor(const StoreShotRow &row, const QMap<QString, QString> &fitNotes);
 
     // ---- Parts, for tests --------------------------------------------------------------------
-    StoreShotGallery *gallery() const { return m_gallery; }
+    StoreShotGallery *gallery() const;
     QComboBox *displayTypePicker() const { return m_typePicker; }
     VeskCapsuleTabs *platformTabs() const { return m_platformTabs; }
 
@@ -107,7 +109,7 @@ private:
     QStringList m_shownPlatforms;
     QComboBox *m_typePicker = nullptr;
     VeskLabel *m_sizeText = nullptr;
-    StoreShotGallery *m_gallery = nullptr;
+    StoreShotOtherLanguages *m_others = nullptr;
     QPointer<StoreShotCompareWindow> m_compare;
     QString m_compareType;
 };
