@@ -23,6 +23,7 @@ QString knownFields(const QString &format) {
     }
     return kept;
 }
+
 // A long date format without its weekday field and the separator that joins it to the rest:
 // "dddd, MMMM d, yyyy" becomes "MMMM d, yyyy", "yyyy년 M월 d일 dddd" becomes "yyyy년 M월 d일".
 QString withoutWeekday(const QString &format) {

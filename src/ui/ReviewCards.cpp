@@ -221,7 +221,8 @@ ReviewRatingSummary::ReviewRatingSummary(const QString &caption, QWidget *parent
 }
 
 void ReviewRatingSummary::setSummary(double average, int count, const QMap<int, int> &byStars, const QString &countLine) {
-    // One decimal, written as the display language writes numbers; the stars round halves away from zero.
+    // One decimal, written as the display language writes numbers; the stars round halves away
+    // from zero.
     m_average->setText(DateText::decimal(average, 1));
     m_stars->setRating(int(std::round(average)));
     m_countLine->setText(countLine);
