@@ -16996,7 +16996,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation>Workspace organizations created after 2024-05-03 may block key creation with the `iam.disableServiceAccountKeyCreation` policy — ask the organization admin to lift the policy first.</translation>
+        <translation type="vanished">Workspace organizations created after 2024-05-03 may block key creation with the `iam.disableServiceAccountKeyCreation` policy — ask the organization admin to lift the policy first.</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
@@ -17068,7 +17068,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation>Personal accounts created after 2023-11-13 must run a closed test with 12 or more testers for 14 days in a row before publishing to production.</translation>
+        <translation type="vanished">Personal accounts created after 2023-11-13 must run a closed test with 12 or more testers for 14 days in a row before publishing to production.</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
@@ -17089,6 +17089,21 @@ start building an IPA / APK.</translation>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>The package name must match the applicationId in “App build” (e.g. %1). Choose the .json file downloaded there.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%1 of %n step verified</numerusform>
+            <numerusform>%1 of %n steps verified</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
+        <translation>Workspace organizations created after %1 may block key creation with the `iam.disableServiceAccountKeyCreation` policy — ask the organization admin to lift the policy first.</translation>
+    </message>
+    <message>
+        <source>%1 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
+        <translation>Personal accounts created after %1 must run a closed test with 12 or more testers for 14 days in a row before publishing to production.</translation>
     </message>
 </context>
 <context>
@@ -22577,7 +22592,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>The Android artifact check warns below this. From 2026-08-31, new apps · updates need 36 (lower for Wear OS · TV · Automotive · XR). It rises at the end of August every year.</translation>
+        <translation type="vanished">The Android artifact check warns below this. From 2026-08-31, new apps · updates need 36 (lower for Wear OS · TV · Automotive · XR). It rises at the end of August every year.</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
@@ -22642,6 +22657,10 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다: %1</source>
         <translation>Couldn&apos;t save the settings to disk: %1</translation>
+    </message>
+    <message>
+        <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
+        <translation>The Android artifact check warns below this. From %1, new apps and updates need 36 (lower for Wear OS, TV, Automotive and XR). It rises at the end of August every year.</translation>
     </message>
 </context>
 <context>

@@ -16992,7 +16992,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation>Las organizaciones de Workspace creadas después del 2024-05-03 pueden bloquear la creación de claves con la política `iam.disableServiceAccountKeyCreation` — pide antes al administrador de la organización que la desactive.</translation>
+        <translation type="vanished">Las organizaciones de Workspace creadas después del 2024-05-03 pueden bloquear la creación de claves con la política `iam.disableServiceAccountKeyCreation` — pide antes al administrador de la organización que la desactive.</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
@@ -17064,7 +17064,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation>Las cuentas personales creadas después del 2023-11-13 deben hacer una prueba cerrada con 12 testers o más durante 14 días seguidos antes de publicar en producción.</translation>
+        <translation type="vanished">Las cuentas personales creadas después del 2023-11-13 deben hacer una prueba cerrada con 12 testers o más durante 14 días seguidos antes de publicar en producción.</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
@@ -17085,6 +17085,21 @@ al generar un IPA / APK.</translation>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., %1). Después, elige el archivo .json que descargues ahí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%1 de %n paso comprobado</numerusform>
+            <numerusform>%1 de %n pasos comprobados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
+        <translation>Las organizaciones de Workspace creadas después del %1 pueden bloquear la creación de claves con la política `iam.disableServiceAccountKeyCreation` — pide antes al administrador de la organización que la desactive.</translation>
+    </message>
+    <message>
+        <source>%1 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
+        <translation>Las cuentas personales creadas después del %1 deben hacer una prueba cerrada con 12 testers o más durante 14 días seguidos antes de publicar en producción.</translation>
     </message>
 </context>
 <context>
@@ -22569,7 +22584,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>La comprobación de artefactos Android avisa por debajo de este valor. Desde el 2026-08-31, las apps nuevas · actualizaciones necesitan 36 (menos para Wear OS · TV · Automotive · XR). Sube cada año a finales de agosto.</translation>
+        <translation type="vanished">La comprobación de artefactos Android avisa por debajo de este valor. Desde el 2026-08-31, las apps nuevas · actualizaciones necesitan 36 (menos para Wear OS · TV · Automotive · XR). Sube cada año a finales de agosto.</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
@@ -22634,6 +22649,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다: %1</source>
         <translation>No se han podido guardar los ajustes en el disco: %1</translation>
+    </message>
+    <message>
+        <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
+        <translation>La comprobación de artefactos Android avisa por debajo de este valor. Desde el %1, las apps nuevas y las actualizaciones necesitan 36 (menos para Wear OS, TV, Automotive y XR). Sube cada año a finales de agosto.</translation>
     </message>
 </context>
 <context>

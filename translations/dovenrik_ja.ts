@@ -16866,7 +16866,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation>2024-05-03以降に作成されたWorkspace組織では、`iam.disableServiceAccountKeyCreation` ポリシーによりキーの作成がブロックされていることがあります — 組織の管理者にポリシーの解除を依頼する必要があります。</translation>
+        <translation type="vanished">2024-05-03以降に作成されたWorkspace組織では、`iam.disableServiceAccountKeyCreation` ポリシーによりキーの作成がブロックされていることがあります — 組織の管理者にポリシーの解除を依頼する必要があります。</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
@@ -16938,7 +16938,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation>2023-11-13以降に作成した個人アカウントでは、製品版にリリースする前に、クローズド テストを12人以上に14日間連続で公開する必要があります。</translation>
+        <translation type="vanished">2023-11-13以降に作成した個人アカウントでは、製品版にリリースする前に、クローズド テストを12人以上に14日間連続で公開する必要があります。</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
@@ -16959,6 +16959,20 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>パッケージ名は「アプリのビルド」のapplicationIdと同じである必要があります (例: %1)。その下でダウンロードした.jsonファイルを選択してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%n段階中%1段階を確認済み</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
+        <translation>%1以降に作成されたWorkspace組織では、`iam.disableServiceAccountKeyCreation` ポリシーによりキーの作成がブロックされていることがあります — 組織の管理者にポリシーの解除を依頼する必要があります。</translation>
+    </message>
+    <message>
+        <source>%1 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
+        <translation>%1以降に作成した個人アカウントでは、製品版にリリースする前に、クローズド テストを12人以上に14日間連続で公開する必要があります。</translation>
     </message>
 </context>
 <context>
@@ -22389,7 +22403,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>Androidの成果物チェックで、これより低い場合に警告します。2026-08-31から、新しいアプリ・アップデートは36 (Wear OS・TV・Automotive・XRはより低い値)。毎年8月末に引き上げられます。</translation>
+        <translation type="vanished">Androidの成果物チェックで、これより低い場合に警告します。2026-08-31から、新しいアプリ・アップデートは36 (Wear OS・TV・Automotive・XRはより低い値)。毎年8月末に引き上げられます。</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
@@ -22454,6 +22468,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>설정을 디스크에 저장하지 못했습니다: %1</source>
         <translation>設定をディスクに保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
+        <translation>Androidの成果物チェックで、これより低い場合に警告します。%1から、新しいアプリ・アップデートは36 (Wear OS・TV・Automotive・XRはより低い値)。毎年8月末に引き上げられます。</translation>
     </message>
 </context>
 <context>

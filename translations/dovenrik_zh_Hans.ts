@@ -16866,7 +16866,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation>2024-05-03 之后创建的 Workspace 组织可能会因 `iam.disableServiceAccountKeyCreation` 政策而禁止创建密钥 — 需要先请组织管理员解除该政策。</translation>
+        <translation type="vanished">2024-05-03 之后创建的 Workspace 组织可能会因 `iam.disableServiceAccountKeyCreation` 政策而禁止创建密钥 — 需要先请组织管理员解除该政策。</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
@@ -16938,7 +16938,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation>2023-11-13 之后创建的个人账号，在发布到正式版之前，必须进行至少 12 名测试人员连续 14 天参与的封闭式测试。</translation>
+        <translation type="vanished">2023-11-13 之后创建的个人账号，在发布到正式版之前，必须进行至少 12 名测试人员连续 14 天参与的封闭式测试。</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
@@ -16959,6 +16959,20 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>软件包名称必须与“应用构建”的 applicationId 相同（例如：%1）。选择在其下方下载的 .json 文件即可。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%n 个步骤中已确认 %1 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
+        <translation>%1之后创建的 Workspace 组织可能会因 `iam.disableServiceAccountKeyCreation` 政策而禁止创建密钥 — 需要先请组织管理员解除该政策。</translation>
+    </message>
+    <message>
+        <source>%1 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
+        <translation>%1之后创建的个人账号，在发布到正式版之前，必须进行至少 12 名测试人员连续 14 天参与的封闭式测试。</translation>
     </message>
 </context>
 <context>
@@ -22389,7 +22403,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>Android 产物检查中低于此值时会发出警告。自 2026-08-31 起，新应用 · 更新需要 36（Wear OS · TV · Automotive · XR 更低）。每年 8 月底提高。</translation>
+        <translation type="vanished">Android 产物检查中低于此值时会发出警告。自 2026-08-31 起，新应用 · 更新需要 36（Wear OS · TV · Automotive · XR 更低）。每年 8 月底提高。</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
@@ -22454,6 +22468,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다: %1</source>
         <translation>无法将设置保存到磁盘：%1</translation>
+    </message>
+    <message>
+        <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
+        <translation>Android 产物检查中低于此值时会发出警告。自%1起，新应用和更新需要 36（Wear OS、TV、Automotive 和 XR 更低）。每年 8 月底提高。</translation>
     </message>
 </context>
 <context>

@@ -16866,7 +16866,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation>2024-05-03 之後建立的 Workspace 機構，可能因 `iam.disableServiceAccountKeyCreation` 政策而無法建立金鑰 — 必須先請機構管理員解除該政策。</translation>
+        <translation type="vanished">2024-05-03 之後建立的 Workspace 機構，可能因 `iam.disableServiceAccountKeyCreation` 政策而無法建立金鑰 — 必須先請機構管理員解除該政策。</translation>
     </message>
     <message>
         <source>서비스 계정 열기</source>
@@ -16938,7 +16938,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation>2023-11-13 之後建立的個人帳戶，在發布到正式版之前，必須先讓 12 位以上的測試人員連續 14 天參與封閉測試。</translation>
+        <translation type="vanished">2023-11-13 之後建立的個人帳戶，在發布到正式版之前，必須先讓 12 位以上的測試人員連續 14 天參與封閉測試。</translation>
     </message>
     <message>
         <source>Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다.</source>
@@ -16959,6 +16959,20 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如：%1）。選擇在那裡下載的 .json 檔案即可。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%n 個步驟中已確認 %1 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
+        <translation>%1之後建立的 Workspace 機構，可能因 `iam.disableServiceAccountKeyCreation` 政策而無法建立金鑰 — 必須先請機構管理員解除該政策。</translation>
+    </message>
+    <message>
+        <source>%1 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
+        <translation>%1之後建立的個人帳戶，在發布到正式版之前，必須先讓 12 位以上的測試人員連續 14 天參與封閉測試。</translation>
     </message>
 </context>
 <context>
@@ -22389,7 +22403,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>Android 產出檢查中低於此值時會發出警告。從 2026-08-31 起，新應用程式 · 更新需為 36（Wear OS · TV · Automotive · XR 較低）。每年 8 月底調高。</translation>
+        <translation type="vanished">Android 產出檢查中低於此值時會發出警告。從 2026-08-31 起，新應用程式 · 更新需為 36（Wear OS · TV · Automotive · XR 較低）。每年 8 月底調高。</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
@@ -22454,6 +22468,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>설정을 디스크에 저장하지 못했습니다: %1</source>
         <translation>無法將設定儲存至磁碟：%1</translation>
+    </message>
+    <message>
+        <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
+        <translation>Android 產出檢查中低於此值時會發出警告。從%1起，新應用程式和更新需為 36（Wear OS、TV、Automotive 和 XR 較低）。每年 8 月底調高。</translation>
     </message>
 </context>
 <context>

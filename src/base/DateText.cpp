@@ -23,6 +23,28 @@ QString knownFields(const QString &format) {
     }
     return kept;
 }
+
+// A long date format without its weekday field and the separator that joins it to the rest:
+// "dddd, MMMM d, yyyy" becomes "MMMM d, yyyy", "yyyy년 M월 d일 dddd" becomes "yyyy년 M월 d일".
+QString withoutWeekday(const QString &format) {
+    QString kept;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'') quoted = !quoted;
+        if (!quoted && c == u'd' && format.mid(i, 4) == QLatin1String("dddd")) {
+            i += 3;
+            continue;
+        }
+        kept += c;
+    }
+    // What joined the weekday is left at either end: ", " before the month, " " after the day.
+    qsizetype start = 0, end = kept.size();
+    const auto joiner = [](QChar c) { return c == u' ' || c == u',' || c == u'\u3001' || c == u'\uFF0C'; };
+    while (start < end && joiner(kept.at(start))) ++start;
+    while (end > start && joiner(kept.at(end - 1))) --end;
+    return kept.mid(start, end - start);
+}
 } // namespace
 
 QString day(const QDateTime &instant) {
@@ -57,5 +79,12 @@ QString abbreviatedDateTime(const QDateTime &instant) {
     return locale.toString(local.date(), dateFormat) + QLatin1Char(' ') +
            locale.toString(local.time(), knownFields(locale.timeFormat(QLocale::ShortFormat)));
 }
+
+QString dayInText(const QDate &date) {
+    const QLocale locale = displayLocale();
+    return locale.toString(date, withoutWeekday(locale.dateFormat(QLocale::LongFormat)));
+}
+
+QString decimal(double value, int fractionDigits) { return displayLocale().toString(value, 'f', fractionDigits); }
 
 } // namespace DateText

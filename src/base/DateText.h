@@ -4,8 +4,9 @@
 #include <QLocale>
 #include <QString>
 
-// Dates as the program writes them for people, always in the machine's current time zone and
-// the Gregorian calendar.
+// Dates and numbers as the program writes them for people: dates always in the machine's current
+// time zone and the Gregorian calendar. Everything shown beside the program's texts is written
+// here in the display language's forms, so a screen never mixes "3.0" with "123,5 kB".
 namespace DateText {
 
 // "2026-01-02": the day of an expiry, a validity end, a backup folder or a dated folder. Western
@@ -32,5 +33,12 @@ QString shortDateTime(const QDateTime &instant);
 // The short date with the whole year, then the short time ("2026. 12. 17. 오후 2:05"): a moment
 // shown on its own, where a two-digit year would leave the century to guess.
 QString abbreviatedDateTime(const QDateTime &instant);
+// A day inside a sentence, in the display locale's long form without the weekday ("2026년 8월
+// 31일", "August 31, 2026", "31 de agosto de 2026"): a numeric date reads as code in prose.
+QString dayInText(const QDate &date);
+
+// A number with exactly fractionDigits digits after the display locale's decimal sign ("3.0",
+// "3,0"), grouped as the locale groups.
+QString decimal(double value, int fractionDigits);
 
 } // namespace DateText

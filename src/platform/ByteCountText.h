@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/DateText.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -10,8 +12,9 @@ namespace ByteCountText {
 
 // A file size in decimal units with one fraction digit ("1.2 MB"), the number written by the
 // locale; below a kilobyte the count of bytes in the display language's words ("999 바이트",
-// "1 byte"). File sizes, transfer progress, cache sizes and install pages all read the same.
-QString file(qint64 bytes, const QLocale &locale = QLocale());
+// "1 byte"). File sizes, transfer progress, cache sizes and install pages all read the same;
+// without a locale the number is written as every other number shown beside the program's texts.
+QString file(qint64 bytes, const QLocale &locale = DateText::displayLocale());
 
 // A memory or page alignment: whole kilobytes of 1,024 bytes followed by "KB" when the count is
 // a non-zero multiple of 1,024, otherwise the bytes followed by "B" ("16KB", "1500B"). These are

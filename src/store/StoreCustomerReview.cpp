@@ -235,14 +235,15 @@ QStringList reviewMetaParts(const StoreCustomerReview &review, const QString &da
         if (!part.isEmpty()) parts << part;
     return parts;
 }
+
+// The list row and the detail pane write a review's day the same way.
+QString reviewDay(const StoreCustomerReview &review) {
+    return review.createdDate ? DateText::shortDate(review.createdDate->toLocalTime().date()) : QString();
+}
 } // namespace
 
-QStringList reviewMetaItems(const StoreCustomerReview &review) {
-    return reviewMetaParts(review, review.createdDate ? DateText::day(*review.createdDate) : QString());
-}
+QStringList reviewMetaItems(const StoreCustomerReview &review) { return reviewMetaParts(review, reviewDay(review)); }
 
 QString reviewMetaLine(const StoreCustomerReview &review) {
-    const QString date =
-        review.createdDate ? DateText::shortDate(review.createdDate->toLocalTime().date()) : QString();
-    return reviewMetaParts(review, date).join(QStringLiteral(" · "));
+    return reviewMetaParts(review, reviewDay(review)).join(QStringLiteral(" · "));
 }

@@ -99,7 +99,7 @@ struct StoreReviewSummary {
 };
 StoreReviewSummary reviewSummary(const QList<StoreCustomerReview> &reviews);
 
-// The non-empty ones of nickname, territory name and numeric date: the chips of the detail pane.
+// The non-empty ones of nickname, territory name and short date: the chips of the detail pane.
 QStringList reviewMetaItems(const StoreCustomerReview &review);
 // Nickname, territory name and short date joined by " · ": the last line of a list row.
 QString reviewMetaLine(const StoreCustomerReview &review);

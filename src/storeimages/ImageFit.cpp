@@ -1,5 +1,6 @@
 #include "storeimages/ImageFit.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "platform/AtomicFile.h"
 #include "platform/BoundedImageReader.h"
@@ -432,7 +433,7 @@ QString formatRatio(double value) {
         digits = 0;
     else if (std::abs(rounded * 10.0 - std::round(rounded * 10.0)) < 1e-9)
         digits = 1;
-    return QChar(0x00D7) + QLocale().toString(rounded, 'f', digits);
+    return QChar(0x00D7) + DateText::decimal(rounded, digits);
 }
 
 } // namespace ImageFit

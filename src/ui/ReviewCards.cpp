@@ -1,5 +1,6 @@
 #include "ui/ReviewCards.h"
 
+#include "base/DateText.h"
 #include "ui/FlowLayout.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
@@ -220,8 +221,9 @@ ReviewRatingSummary::ReviewRatingSummary(const QString &caption, QWidget *parent
 }
 
 void ReviewRatingSummary::setSummary(double average, int count, const QMap<int, int> &byStars, const QString &countLine) {
-    // One decimal with a point whatever the language; the stars round halves away from zero.
-    m_average->setText(QString::number(average, 'f', 1));
+    // One decimal, written as the display language writes numbers; the stars round halves away
+    // from zero.
+    m_average->setText(DateText::decimal(average, 1));
     m_stars->setRating(int(std::round(average)));
     m_countLine->setText(countLine);
     for (int i = 0; i < 5; ++i) {

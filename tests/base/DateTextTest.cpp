@@ -96,3 +96,32 @@ TEST(DateText, ShortFormsFollowTheDisplayLanguageNotTheProcessLocale) {
     DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
     QLocale::setDefault(previous);
 }
+
+// Days inside sentences and decimals in each display language's own form: a numeric ISO day in
+// prose or a point where the language writes a comma reads as untranslated.
+TEST(DateText, DaysInSentencesAndDecimalsInEachDisplayLanguage) {
+    const struct {
+        QLocale display;
+        const char *day;
+        const char *oneDigit;
+        const char *twoDigits;
+    } cases[] = {
+        {QLocale(QLocale::Korean, QLocale::SouthKorea), "2026년 8월 31일", "3.0", "1.28"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "August 31, 2026", "3.0", "1.28"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), "31 de agosto de 2026", "3,0", "1,28"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "2026年8月31日", "3.0", "1.28"},
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China), "2026年8月31日", "3.0", "1.28"},
+        {QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan), "2026年8月31日", "3.0", "1.28"},
+    };
+    const QLocale previous;
+    QLocale::setDefault(QLocale::c());
+    for (const auto &c : cases) {
+        DateText::setDisplayLocale(c.display);
+        const std::string name = c.display.name().toStdString();
+        EXPECT_EQ(DateText::dayInText(QDate(2026, 8, 31)), QString::fromUtf8(c.day)) << name;
+        EXPECT_EQ(DateText::decimal(3.0, 1), QString::fromUtf8(c.oneDigit)) << name;
+        EXPECT_EQ(DateText::decimal(1.2849, 2), QString::fromUtf8(c.twoDigits)) << name;
+    }
+    DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+    QLocale::setDefault(previous);
+}

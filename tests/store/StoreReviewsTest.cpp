@@ -1,10 +1,15 @@
 #include "base/DateText.h"
+#include "platform/ByteCountText.h"
 #include "platform/SyncWait.h"
 #include "store/StoreConnectAPI.h"
 #include "store/StoreCustomerReview.h"
 #include "support/appstoreconnect/ConnectKeySet.h"
 #include "support/appstoreconnect/FakeListingAPI.h"
+#include "support/DisplayLanguage.h"
+#include "support/ScopedTimeZone.h"
 #include "support/credentials/TestKeys.h"
+#include "ui/ReviewCards.h"
+#include "ui/VeskLabel.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -200,4 +205,30 @@ TEST(StoreReviews, summaryAndTerritoryNames) {
     DateText::setDisplayLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(StoreCustomerReview::territoryName(QStringLiteral("USA")), QStringLiteral("United States"));
     DateText::setDisplayLocale(QLocale(QLocale::Korean, QLocale::SouthKorea));
+}
+
+// The reviews page writes its average, a review's day in the list and in the detail, and the sizes
+// elsewhere in one form per display language: not "3.0" beside "123,5 kB", nor "8/11/26" in the
+// list and "2026-11-08" in the detail.
+TEST(StoreReviews, numbersAndDaysReadOneWayInEachDisplayLanguage) {
+    const ScopedTimeZone utc("UTC");
+    StoreCustomerReview review = reviewOf(QStringLiteral("a"), 3, "2026-11-08T09:00:00Z");
+    review.reviewerNickname = QStringLiteral("nick");
+    const struct {
+        const char *language;
+        const char *average, *day, *size;
+    } languages[] = {
+        {"ko", "3.0", "26. 11. 8.", "123.5 kB"},   {"en", "3.0", "11/8/26", "123.5 kB"},
+        {"es", "3,0", "8/11/26", "123,5 kB"},      {"ja", "3.0", "2026/11/08", "123.5 KB"},
+        {"zh-Hans", "3.0", "2026/11/8", "123.5 kB"}, {"zh-Hant", "3.0", "2026/11/8", "123.5 kB"},
+    };
+    for (const auto &c : languages) {
+        const TestSupport::DisplayLanguage shown(QString::fromLatin1(c.language));
+        ReviewRatingSummary summary(QStringLiteral("caption"));
+        summary.setSummary(3.0, 2, {{4, 1}, {2, 1}}, QStringLiteral("2"));
+        EXPECT_EQ(summary.average()->text().toStdString(), c.average) << c.language;
+        EXPECT_EQ(reviewMetaLine(review).toStdString(), std::string("nick · ") + c.day) << c.language;
+        EXPECT_EQ(reviewMetaItems(review).join(u'|').toStdString(), std::string("nick|") + c.day) << c.language;
+        EXPECT_EQ(ByteCountText::file(123'500).toStdString(), c.size) << c.language;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppUpdater.h"
 #include "app/views/ShellStyle.h"
+#include "base/DateText.h"
 #include "inspection/InspectionSettings.h"
 #include "platform/PlatformWords.h"
 #include "kit/VeskSettings.h"
@@ -146,8 +147,9 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     auto *inspectionRow = new QHBoxLayout(inspection);
     inspectionRow->addWidget(
         rowLabel(QString(),
-                 tr("Android 산출물 검사에서 이보다 낮으면 경고합니다. 2026-08-31 부터 새 앱 · 업데이트는 36 (Wear OS · TV · "
-                    "Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다."),
+                 tr("Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · "
+                    "Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.")
+                     .arg(DateText::dayInText(QDate(2026, 8, 31))),
                  inspection, &m_playTitle),
         1);
     m_playMinimum = new QSpinBox(inspection);

@@ -1,5 +1,6 @@
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 
+#include "base/DateText.h"
 #include "credentials/views/KeySetupCheckViews.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -65,8 +66,9 @@ const QList<PlayServiceAccountKeyGuide::Step> &PlayServiceAccountKeyGuide::steps
              tr("「서비스 계정」 에서 하나 만들고(설명: Dovenrik Play), 그 계정을 열면 「키」 탭에서 「키 추가 › JSON」 을 "
                 "누릅니다. ") +
                  QStringLiteral("\u26A0\uFE0F ") +
-                 tr("2024-05-03 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 "
-                    "막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다."),
+                 tr("%1 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 "
+                    "막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.")
+                     .arg(DateText::dayInText(QDate(2024, 5, 3))),
              QUrl(QStringLiteral("https://console.cloud.google.com/iam-admin/serviceaccounts")), tr("서비스 계정 열기")},
             {4, tr("Play Console 에 초대하고 권한 주기"),
              tr("Play Console › 사용자 및 권한 › 새 사용자 초대 → 서비스 계정 이메일 + 앱 권한"),
@@ -96,7 +98,8 @@ void PlayServiceAccountKeyGuide::addClosing(QVBoxLayout *column, QWidget *owner)
         QString text;
         VeskTone tone;
     } notes[] = {
-        {tr("2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다."),
+        {tr("%1 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.")
+             .arg(DateText::dayInText(QDate(2023, 11, 13))),
          VeskTone::warn},
         {tr("Play Console 과 Cloud 프로젝트를 서로 연결하는 단계는 이제 필요 없습니다. 위 순서만 따라가면 됩니다."),
          VeskTone::neutral},

@@ -95,7 +95,7 @@ ReviewDetail<PlayStoreReviewKind>::Look playDetailLook(const PlayStoreReleasePar
                 QFont::Normal, VeskColor::inkTertiary));
     };
     look.replyState = [](const PlayStoreReviewReply &reply) {
-        return std::make_pair(reply.lastModified ? DateText::minute(*reply.lastModified, QLocale()) : QString(),
+        return std::make_pair(reply.lastModified ? DateText::shortDateTime(*reply.lastModified) : QString(),
                               VeskColor::inkTertiary);
     };
     look.countText = &PlayStoreClient::visibleLength;

@@ -37,7 +37,7 @@ ReviewDetail<StoreReviewKind>::Look storeDetailLook(const StoreReleaseParts &par
     };
     look.replyState = [](const StoreReviewResponse &response) {
         QString status = response.isPublished() ? StoreDetailTexts::tr("게시됨") : StoreDetailTexts::tr("Apple 검토 중");
-        if (response.lastModifiedDate) status += QStringLiteral("  ") + DateText::minute(*response.lastModifiedDate);
+        if (response.lastModifiedDate) status += QStringLiteral("  ") + DateText::shortDateTime(*response.lastModifiedDate);
         return std::make_pair(status, response.isPublished() ? VeskColor::ok : VeskColor::orange);
     };
     look.countText = [](const QString &text) { return TextRules::graphemeCount(text); };
