@@ -13715,7 +13715,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation>※ The values injected by the project&apos;s build.gradle setting the version itself (-Pandroid.injected.version.*) weren&apos;t applied · file names · sidecars follow the form values</translation>
+        <translation>※ The injected values (-Pandroid.injected.version.*) weren&apos;t applied because the project&apos;s build.gradle sets the version itself; file names and sidecars follow the form values</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
@@ -14559,7 +14559,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.</source>
-        <translation>The key body is in %1. It keeps working even if you delete or move the original file.</translation>
+        <translation>The key body is in the %1. It keeps working even if you delete or move the original file.</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
@@ -14580,7 +14580,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation>Couldn&apos;t put the key in %1, so it wasn&apos;t added. Check that %2 can be written, then add it again.</translation>
+        <translation>Couldn&apos;t put the key in the %1, so it wasn&apos;t added. Check that %2 can be written, then add it again.</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
@@ -14638,7 +14638,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation>Looks for AuthKey_*.p8 and service account JSON files **one level** inside the chosen folder. Added keys go into %1; the original files stay as they are.</translation>
+        <translation>Looks for AuthKey_*.p8 and service account JSON files **one level** inside the chosen folder. Added keys go into the %1; the original files stay as they are.</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
@@ -14723,7 +14723,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키 파일을 고르면 %1에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation>A key file you choose is put into %1. After that it keeps working even if you delete or move the original file.</translation>
+        <translation>A key file you choose is put into the %1. After that it keeps working even if you delete or move the original file.</translation>
     </message>
     <message>
         <source>프로젝트 ID</source>
@@ -14739,7 +14739,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키 본문을 %1에 넣어 둡니다</source>
-        <translation>Keeps the key body in %1</translation>
+        <translation>Keeps the key body in the %1</translation>
     </message>
     <message>
         <source>원본 파일 열기</source>
@@ -14751,7 +14751,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키를 등록했습니다. %1에 넣어 두었습니다.</source>
-        <translation>Key added. It was put into %1.</translation>
+        <translation>Key added. It was put into the %1.</translation>
     </message>
     <message>
         <source>이미 같은 키가 등록돼 있습니다.</source>
@@ -14795,7 +14795,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation>Deleted from the vault, but the key body couldn&apos;t be deleted from %1. Check access to %2, then delete it in %3 yourself.</translation>
+        <translation>Deleted from the vault, but the key body couldn&apos;t be deleted from the %1. Check access to %2, then delete it in %3 yourself.</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
@@ -15418,7 +15418,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.</source>
-        <translation>To sign with this profile, the certificate&apos;s private key must be in %1 of the Mac that signs.</translation>
+        <translation>To sign with this profile, the certificate&apos;s private key must be in the %1 of the Mac that signs.</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다.</source>
@@ -16279,7 +16279,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
         <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
-        <translation>Only certificates marked “Key on this Mac” can sign on this Mac (their private key is in %1).</translation>
+        <translation>Only certificates marked “Key on this Mac” can sign on this Mac (their private key is in the %1).</translation>
     </message>
     <message>
         <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
@@ -19706,7 +19706,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
-        <translation>The key file is like a password. Don&apos;t share it or commit it to a repository — this app keeps the key contents only in %1.</translation>
+        <translation>The key file is like a password. Don&apos;t share it or commit it to a repository — this app keeps the key contents only in the %1.</translation>
     </message>
     <message>
         <source>시작하기 전</source>
@@ -22463,7 +22463,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 넣어 두며 원본 파일은 그대로 둡니다)</source>
-        <translation>Choose the service account JSON key downloaded from the Google Cloud console (it&apos;s put into %1; the original file stays as it is)</translation>
+        <translation>Choose the service account JSON key downloaded from the Google Cloud console (it&apos;s put into the %1; the original file stays as it is)</translation>
     </message>
     <message>
         <source>등록된 키</source>
@@ -23923,7 +23923,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation>In review</translation>
+        <translation>In Review</translation>
     </message>
     <message>
         <source>승인</source>

@@ -3127,7 +3127,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>El ID de la clave de API de App Store Connect está vacío. Revisa la clave de API en pestaña Perfiles › Descargar perfiles.</translation>
+        <translation>El ID de la clave de API de App Store Connect está vacío. Revisa la clave de API en la pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
@@ -3179,7 +3179,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>El Issuer ID de App Store Connect está vacío. Revisa la clave de API en pestaña Perfiles › Descargar perfiles.</translation>
+        <translation>El Issuer ID de App Store Connect está vacío. Revisa la clave de API en la pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
@@ -5192,7 +5192,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation>Error</translation>
+        <translation>Fallidas</translation>
     </message>
     <message>
         <source>취소</source>
@@ -7335,11 +7335,11 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 관리</source>
-        <translation>Se gestiona en pestaña Perfiles › Descargar perfiles</translation>
+        <translation>Se gestiona en la pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation>Se añade · gestiona en pestaña Perfiles › Descargar perfiles</translation>
+        <translation>Se añade · gestiona en la pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
@@ -8365,7 +8365,7 @@ También se eliminan las carpetas app_versión que queden vacías.</translation>
 ⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.</source>
         <translation>
 
-⚠️ Si eliminas Archives, desaparecen los archives y dSYM del Organizer.</translation>
+⚠️ Si eliminas Archives, desaparecen los archivos .xcarchive y dSYM del Organizer.</translation>
     </message>
     <message>
         <source>선택한 Xcode 폴더를 휴지통으로 옮길까요?</source>
@@ -8387,7 +8387,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>선택한 아카이브를 휴지통으로 옮길까요?</source>
-        <translation>¿Mover los archives seleccionados a la Papelera?</translation>
+        <translation>¿Mover los archivos .xcarchive seleccionados a la Papelera?</translation>
     </message>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
@@ -8649,12 +8649,12 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
 ⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.</source>
         <translation>
 
-⚠️ Si eliminas Archives, desaparecen los archives y dSYM que contiene.</translation>
+⚠️ Si eliminas Archives, desaparecen los archivos .xcarchive y dSYM que contiene.</translation>
     </message>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="vanished">%1 elementos · %2. También desaparecen los dSYM de los archives.
+        <translation type="vanished">%1 elementos · %2. También desaparecen los dSYM de los archivos .xcarchive.
 </translation>
     </message>
     <message>
@@ -8695,7 +8695,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <translation>
             <numerusform>%n elemento · %1. También desaparecen los dSYM del archive.
 </numerusform>
-            <numerusform>%n elementos · %1. También desaparecen los dSYM de los archives.
+            <numerusform>%n elementos · %1. También desaparecen los dSYM de los archivos .xcarchive.
 </numerusform>
         </translation>
     </message>
@@ -9035,7 +9035,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
-        <translation>El Organizer muestra los archives de esta carpeta — Window › Organizer › Archives de Xcode</translation>
+        <translation>El Organizer muestra los archivos .xcarchive de esta carpeta — Window › Organizer › Archives de Xcode</translation>
     </message>
     <message>
         <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
@@ -9075,7 +9075,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene los archives del Organizer: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
+        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene los archivos .xcarchive del Organizer: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9342,7 +9342,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.</source>
-        <translation>Añade una clave de API de App Store Connect en pestaña Perfiles › Descargar perfiles.</translation>
+        <translation>Añade una clave de API de App Store Connect en la pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>.xcworkspace / .xcodeproj 를 찾지 못했습니다.</source>
@@ -9417,7 +9417,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation>La clave de API seleccionada %1 es del equipo %2, así que no puede subir la app del equipo %3. Añade una clave del equipo %4 en pestaña Perfiles › Descargar perfiles.</translation>
+        <translation>La clave de API seleccionada %1 es del equipo %2, así que no puede subir la app del equipo %3. Añade una clave del equipo %4 en la pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
@@ -13675,7 +13675,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation>❌ No hay clave de API de App Store · añade una clave de equipo en pestaña Perfiles › Descargar perfiles</translation>
+        <translation>❌ No hay clave de API de App Store · añade una clave de equipo en la pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
@@ -14410,7 +14410,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation>No se ha encontrado ninguna app con este paquete en Play Console. Comprueba que creaste la app y subiste tú mismo el primer AAB, y que el nombre de paquete es correcto.</translation>
+        <translation>No se ha encontrado ninguna app con este paquete en Play Console. Comprueba que has creado la app y has subido tú mismo el primer AAB, y que el nombre de paquete es correcto.</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>

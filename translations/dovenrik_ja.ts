@@ -1997,7 +1997,7 @@
     <message numerus="yes">
         <source>지원 언어 %n개</source>
         <translation>
-            <numerusform>対応言語%n個</numerusform>
+            <numerusform>%n言語に対応</numerusform>
         </translation>
     </message>
     <message>
@@ -13206,7 +13206,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message numerus="yes">
         <source>언어 %n개</source>
         <translation>
-            <numerusform>言語%n個</numerusform>
+            <numerusform>%n言語</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -25937,7 +25937,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>받은 빌드</source>
-        <translation>受信したビルド</translation>
+        <translation>配信されたビルド</translation>
     </message>
     <message>
         <source>없음</source>
