@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>변형 %1</source>
-        <translation>Variant %1</translation>
+        <translation type="vanished">Variant %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
@@ -1282,6 +1282,13 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
             <numerusform>Loaded %n tracks from Play · choose one by kind from ⌄ at the right of the field.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>변형 %n개</source>
+        <translation>
+            <numerusform>%n variant</numerusform>
+            <numerusform>%n variants</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -1303,11 +1310,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation>.mapping.txt (if any)</translation>
+        <translation type="vanished">.mapping.txt (if any)</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation>.native-debug-symbols.zip (if any)</translation>
+        <translation type="vanished">.native-debug-symbols.zip (if any)</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
@@ -1319,7 +1326,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
-        <translation> Each variant also gets a %1 of the same name.</translation>
+        <translation> Each variant also gets %1 files with the same name.</translation>
     </message>
     <message>
         <source> 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.</source>
@@ -1512,6 +1519,10 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
             <numerusform>%n variant · _&lt;variant&gt; is added to the end of the file name.</numerusform>
             <numerusform>%n variants · _&lt;variant&gt; is added to the end of each file name.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(있을 때)</source>
+        <translation>(if any)</translation>
     </message>
 </context>
 <context>
@@ -4064,7 +4075,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation>Drop a %1 file here</translation>
+        <translation type="vanished">Drop a %1 file here</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
@@ -4072,15 +4083,15 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation>Choose a %1 file built by App build to check (successful builds in the history)</translation>
+        <translation type="vanished">Choose a %1 file built by App build to check (successful builds in the history)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation>Choose a %1 file to check (%2)</translation>
+        <translation type="vanished">Choose a %1 file to check (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation>Choose a %1 file to check</translation>
+        <translation type="vanished">Choose a %1 file to check</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
@@ -4089,6 +4100,38 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
         <translation>Copies the check tools&apos; raw output (%1)</translation>
+    </message>
+    <message>
+        <source>IPA 파일을 여기에 끌어다 놓으세요</source>
+        <translation>Drop an IPA file here</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 IPA 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>Choose an IPA file built by App build to check (successful builds in the history)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 고릅니다 (%1)</source>
+        <translation>Choose an IPA file to check (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 선택하세요</source>
+        <translation>Choose an IPA file to check</translation>
+    </message>
+    <message>
+        <source>APK · AAB 파일을 여기에 끌어다 놓으세요</source>
+        <translation>Drop an APK or AAB file here</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 APK · AAB 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>Choose an APK or AAB file built by App build to check (successful builds in the history)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 고릅니다 (%1)</source>
+        <translation>Choose an APK or AAB file to check (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 선택하세요</source>
+        <translation>Choose an APK or AAB file to check</translation>
     </message>
 </context>
 <context>
@@ -4940,8 +4983,8 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
         <source>D-%n</source>
         <comment>days left until the profile expires</comment>
         <translation>
-            <numerusform>D-%n</numerusform>
-            <numerusform>D-%n</numerusform>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5516,6 +5559,14 @@ They appear here when builds finish.</translation>
     <message>
         <source>만료됨</source>
         <translation>Expired</translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until it expires, on a small badge</comment>
+        <translation>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7145,7 +7196,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>%1 프로파일은 %2 Export 에 쓸 수 없습니다.</source>
-        <translation>A %1 profile can&apos;t be used for a %2 export.</translation>
+        <translation>Profiles of type %1 can&apos;t be used to export for %2.</translation>
     </message>
     <message>
         <source>만료된 프로파일입니다 (%1). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -8175,7 +8226,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 프로파일을 다시 고르세요.</source>
-        <translation>A profile that doesn&apos;t fit a %1 export is selected: %2. Choose the profile again in the signing panel.</translation>
+        <translation>The selected profile doesn&apos;t fit an export for %1: %2. Choose the profile again in the signing panel.</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 만들지 못했습니다</source>
@@ -9446,7 +9497,7 @@ Folders holding an output folder are left out: </translation>
     <message>
         <source>%1 %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일은&quot;.</extracomment>
-        <translation>%1 is a %2 profile, so it can&apos;t be used for a %3 export. Choose a matching profile.</translation>
+        <translation>%1 is of type %2, so it can&apos;t be used to export for %3. Choose a matching profile.</translation>
     </message>
     <message>
         <source>서명 인증서 %1 만료되었습니다 (%2). 다른 인증서를 선택하세요.</source>
@@ -15568,7 +15619,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation>D-%1</translation>
+        <translation type="vanished">D-%1</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -15643,6 +15694,14 @@ start building an IPA / APK.</translation>
         <translation>
             <numerusform>%n item</numerusform>
             <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the deadline</comment>
+        <translation>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
         </translation>
     </message>
 </context>
@@ -17185,7 +17244,7 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Imported from Google Play · %n language · images %1</numerusform>
             <numerusform>Imported from Google Play · %n languages · images %1</numerusform>
         </translation>
@@ -17224,6 +17283,10 @@ start building an IPA / APK.</translation>
             <numerusform>%n image</numerusform>
             <numerusform>%n images</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴 · %1 · %2</source>
+        <translation>Imported from Google Play · %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -22218,7 +22281,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation>Only the signing (export) is redone; the archive stays as it is. Choose a %1 profile for each app · extension.</translation>
+        <translation>Only the signing (export) is redone; the archive stays as it is. Choose a profile of type %1 for each app and extension.</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
@@ -24952,7 +25015,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
-        <translation>This app only has a %1 version. For other OSes, add the platform in App Store Connect, then create a new version.</translation>
+        <translation>This app only has a version for %1. For other OSes, add the platform in App Store Connect, then create a new version.</translation>
     </message>
     <message>
         <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>

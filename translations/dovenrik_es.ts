@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>변형 %1</source>
-        <translation>Variante %1</translation>
+        <translation type="vanished">Variante %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
@@ -1282,6 +1282,13 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
             <numerusform>Se han cargado %n canales de Play · elige por tipo en ⌄, a la derecha del campo.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>변형 %n개</source>
+        <translation>
+            <numerusform>%n variante</numerusform>
+            <numerusform>%n variantes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -1303,11 +1310,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation>.mapping.txt (si existe)</translation>
+        <translation type="vanished">.mapping.txt (si existe)</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation>.native-debug-symbols.zip (si existe)</translation>
+        <translation type="vanished">.native-debug-symbols.zip (si existe)</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
@@ -1512,6 +1519,10 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
             <numerusform>%n variante · el nombre de archivo termina en _&lt;variante&gt;.</numerusform>
             <numerusform>%n variantes · los nombres de archivo terminan en _&lt;variante&gt;.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(있을 때)</source>
+        <translation>(si existe)</translation>
     </message>
 </context>
 <context>
@@ -4064,7 +4075,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation>Arrastra aquí un archivo %1</translation>
+        <translation type="vanished">Arrastra aquí un archivo %1</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
@@ -4072,15 +4083,15 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation>Comprueba un archivo %1 creado en Compilación de apps (compilaciones correctas del historial)</translation>
+        <translation type="vanished">Comprueba un archivo %1 creado en Compilación de apps (compilaciones correctas del historial)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation>Elige el archivo %1 que comprobar (%2)</translation>
+        <translation type="vanished">Elige el archivo %1 que comprobar (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation>Selecciona el archivo %1 que quieres comprobar</translation>
+        <translation type="vanished">Selecciona el archivo %1 que quieres comprobar</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
@@ -4089,6 +4100,38 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
         <translation>Copia la salida original de la herramienta de comprobación (%1)</translation>
+    </message>
+    <message>
+        <source>IPA 파일을 여기에 끌어다 놓으세요</source>
+        <translation>Arrastra aquí un archivo IPA</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 IPA 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>Comprueba un archivo IPA creado en Compilación de apps (compilaciones correctas del historial)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 고릅니다 (%1)</source>
+        <translation>Elige el archivo IPA que comprobar (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 선택하세요</source>
+        <translation>Elige un archivo IPA para comprobar</translation>
+    </message>
+    <message>
+        <source>APK · AAB 파일을 여기에 끌어다 놓으세요</source>
+        <translation>Arrastra aquí un archivo APK o AAB</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 APK · AAB 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>Comprueba un archivo APK o AAB creado en Compilación de apps (compilaciones correctas del historial)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 고릅니다 (%1)</source>
+        <translation>Elige el archivo APK o AAB que comprobar (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 선택하세요</source>
+        <translation>Elige un archivo APK o AAB para comprobar</translation>
     </message>
 </context>
 <context>
@@ -5516,6 +5559,14 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>만료됨</source>
         <translation>Caducado</translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until it expires, on a small badge</comment>
+        <translation>
+            <numerusform>Queda %n día</numerusform>
+            <numerusform>Quedan %n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15564,7 +15615,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation>Faltan %1 d</translation>
+        <translation type="vanished">Faltan %1 d</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -15639,6 +15690,14 @@ al generar un IPA / APK.</translation>
         <translation>
             <numerusform>%n elemento</numerusform>
             <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the deadline</comment>
+        <translation>
+            <numerusform>Queda %n día</numerusform>
+            <numerusform>Quedan %n días</numerusform>
         </translation>
     </message>
 </context>
@@ -17181,7 +17240,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Importado de Google Play · %n idioma · imágenes: %1</numerusform>
             <numerusform>Importado de Google Play · %n idiomas · imágenes: %1</numerusform>
         </translation>
@@ -17220,6 +17279,10 @@ al generar un IPA / APK.</translation>
             <numerusform>%n imagen</numerusform>
             <numerusform>%n imágenes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴 · %1 · %2</source>
+        <translation>Importado de Google Play · %1 · %2</translation>
     </message>
 </context>
 <context>

@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>변형 %1</source>
-        <translation>變化版本 %1</translation>
+        <translation type="vanished">變化版本 %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
@@ -1269,6 +1269,12 @@
             <numerusform>已從 Play 載入 %n 個測試群組 · 可在欄位右側的 ⌄ 依類型選擇。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>변형 %n개</source>
+        <translation>
+            <numerusform>%n 個變化版本</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -1290,11 +1296,11 @@
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation>.mapping.txt（若有）</translation>
+        <translation type="vanished">.mapping.txt（若有）</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation>.native-debug-symbols.zip（若有）</translation>
+        <translation type="vanished">.native-debug-symbols.zip（若有）</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
@@ -1497,6 +1503,10 @@
         <translation>
             <numerusform>%n 個變化版本 · 檔案名稱結尾會加上 _&lt;變化版本&gt;。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(있을 때)</source>
+        <translation>（若有）</translation>
     </message>
 </context>
 <context>
@@ -4032,7 +4042,7 @@
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation>請將 %1 檔案拖放到這裡</translation>
+        <translation type="vanished">請將 %1 檔案拖放到這裡</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
@@ -4040,15 +4050,15 @@
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation>選擇以 App 建置產生的 %1 檔案進行檢查（歷史記錄中成功的建置）</translation>
+        <translation type="vanished">選擇以 App 建置產生的 %1 檔案進行檢查（歷史記錄中成功的建置）</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation>選擇要檢查的 %1 檔案（%2）</translation>
+        <translation type="vanished">選擇要檢查的 %1 檔案（%2）</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation>請選擇要檢查的 %1 檔案</translation>
+        <translation type="vanished">請選擇要檢查的 %1 檔案</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
@@ -4057,6 +4067,38 @@
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
         <translation>拷貝檢查工具的原始輸出（%1）</translation>
+    </message>
+    <message>
+        <source>IPA 파일을 여기에 끌어다 놓으세요</source>
+        <translation>請將 IPA 檔案拖放到這裡</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 IPA 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>選擇以 App 建置產生的 IPA 檔案進行檢查（歷史記錄中成功的建置）</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 고릅니다 (%1)</source>
+        <translation>選擇要檢查的 IPA 檔案（%1）</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 선택하세요</source>
+        <translation>請選擇要檢查的 IPA 檔案</translation>
+    </message>
+    <message>
+        <source>APK · AAB 파일을 여기에 끌어다 놓으세요</source>
+        <translation>請將 APK 或 AAB 檔案拖放到這裡</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 APK · AAB 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>選擇以 App 建置產生的 APK 或 AAB 檔案進行檢查（歷史記錄中成功的建置）</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 고릅니다 (%1)</source>
+        <translation>選擇要檢查的 APK 或 AAB 檔案（%1）</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 선택하세요</source>
+        <translation>請選擇要檢查的 APK 或 AAB 檔案</translation>
     </message>
 </context>
 <context>
@@ -5467,6 +5509,13 @@
     <message>
         <source>만료됨</source>
         <translation>已過期</translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until it expires, on a small badge</comment>
+        <translation>
+            <numerusform>剩 %n 天</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15442,7 +15491,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation>剩 %1 天</translation>
+        <translation type="vanished">剩 %1 天</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -15516,6 +15565,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%n건</source>
         <translation>
             <numerusform>%n 則</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the deadline</comment>
+        <translation>
+            <numerusform>還剩 %n 天</numerusform>
         </translation>
     </message>
 </context>
@@ -17055,7 +17111,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>從 Google Play 匯入 · %n 種語言 · %1 張圖片</numerusform>
         </translation>
     </message>
@@ -17088,6 +17144,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>
             <numerusform>%n 張圖片</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴 · %1 · %2</source>
+        <translation>從 Google Play 匯入 · %1 · %2</translation>
     </message>
 </context>
 <context>
