@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>변형 %1</source>
-        <translation>Variant %1</translation>
+        <translation type="vanished">Variant %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
@@ -1282,6 +1282,13 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
             <numerusform>Loaded %n tracks from Play · choose one by kind from ⌄ at the right of the field.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>변형 %n개</source>
+        <translation>
+            <numerusform>%n variant</numerusform>
+            <numerusform>%n variants</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -1303,11 +1310,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation>.mapping.txt (if any)</translation>
+        <translation type="vanished">.mapping.txt (if any)</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation>.native-debug-symbols.zip (if any)</translation>
+        <translation type="vanished">.native-debug-symbols.zip (if any)</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
@@ -1319,7 +1326,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
-        <translation> Each variant also gets a %1 of the same name.</translation>
+        <translation> Each variant also gets %1 files with the same name.</translation>
     </message>
     <message>
         <source> 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.</source>
@@ -1512,6 +1519,10 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
             <numerusform>%n variant · _&lt;variant&gt; is added to the end of the file name.</numerusform>
             <numerusform>%n variants · _&lt;variant&gt; is added to the end of each file name.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(있을 때)</source>
+        <translation>(if any)</translation>
     </message>
 </context>
 <context>
@@ -4053,7 +4064,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation>Drop a %1 file here</translation>
+        <translation type="vanished">Drop a %1 file here</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
@@ -4061,15 +4072,15 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation>Choose a %1 file built by App build to check (successful builds in the history)</translation>
+        <translation type="vanished">Choose a %1 file built by App build to check (successful builds in the history)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation>Choose a %1 file to check (%2)</translation>
+        <translation type="vanished">Choose a %1 file to check (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation>Choose a %1 file to check</translation>
+        <translation type="vanished">Choose a %1 file to check</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
@@ -4078,6 +4089,38 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
         <translation>Copies the check tools&apos; raw output (%1)</translation>
+    </message>
+    <message>
+        <source>IPA 파일을 여기에 끌어다 놓으세요</source>
+        <translation>Drop an IPA file here</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 IPA 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>Choose an IPA file built by App build to check (successful builds in the history)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 고릅니다 (%1)</source>
+        <translation>Choose an IPA file to check (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 선택하세요</source>
+        <translation>Choose an IPA file to check</translation>
+    </message>
+    <message>
+        <source>APK · AAB 파일을 여기에 끌어다 놓으세요</source>
+        <translation>Drop an APK or AAB file here</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 APK · AAB 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>Choose an APK or AAB file built by App build to check (successful builds in the history)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 고릅니다 (%1)</source>
+        <translation>Choose an APK or AAB file to check (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 선택하세요</source>
+        <translation>Choose an APK or AAB file to check</translation>
     </message>
 </context>
 <context>
@@ -4929,8 +4972,8 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
         <source>D-%n</source>
         <comment>days left until the profile expires</comment>
         <translation>
-            <numerusform>D-%n</numerusform>
-            <numerusform>D-%n</numerusform>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5505,6 +5548,14 @@ They appear here when builds finish.</translation>
     <message>
         <source>만료됨</source>
         <translation>Expired</translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until it expires, on a small badge</comment>
+        <translation>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7138,7 +7189,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>%1 프로파일은 %2 Export 에 쓸 수 없습니다.</source>
-        <translation>A %1 profile can&apos;t be used for a %2 export.</translation>
+        <translation>Profiles of type %1 can&apos;t be used to export for %2.</translation>
     </message>
     <message>
         <source>만료된 프로파일입니다 (%1). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -8182,7 +8233,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 프로파일을 다시 고르세요.</source>
-        <translation>A profile that doesn&apos;t fit a %1 export is selected: %2. Choose the profile again in the signing panel.</translation>
+        <translation>The selected profile doesn&apos;t fit an export for %1: %2. Choose the profile again in the signing panel.</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 만들지 못했습니다</source>
@@ -9453,7 +9504,7 @@ Folders holding an output folder are left out: </translation>
     <message>
         <source>%1 %2 프로파일이라 %3 Export 에 쓸 수 없습니다. 맞는 프로파일을 선택하세요.</source>
         <extracomment>%1 is the profile&apos;s name with its particle: &quot;App Store 프로파일은&quot;.</extracomment>
-        <translation>%1 is a %2 profile, so it can&apos;t be used for a %3 export. Choose a matching profile.</translation>
+        <translation>%1 is of type %2, so it can&apos;t be used to export for %3. Choose a matching profile.</translation>
     </message>
     <message>
         <source>서명 인증서 %1 만료되었습니다 (%2). 다른 인증서를 선택하세요.</source>
@@ -13722,7 +13773,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation>※ The values injected by the project&apos;s build.gradle setting the version itself (-Pandroid.injected.version.*) weren&apos;t applied · file names · sidecars follow the form values</translation>
+        <translation>※ The injected values (-Pandroid.injected.version.*) weren&apos;t applied because the project&apos;s build.gradle sets the version itself; file names and sidecars follow the form values</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
@@ -14560,7 +14611,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.</source>
-        <translation>The key body is in %1. It keeps working even if you delete or move the original file.</translation>
+        <translation>The key body is in the %1. It keeps working even if you delete or move the original file.</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
@@ -14581,7 +14632,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation>Couldn&apos;t put the key in %1, so it wasn&apos;t added. Check that %2 can be written, then add it again.</translation>
+        <translation>Couldn&apos;t put the key in the %1, so it wasn&apos;t added. Check that %2 can be written, then add it again.</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
@@ -14639,7 +14690,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation>Looks for AuthKey_*.p8 and service account JSON files **one level** inside the chosen folder. Added keys go into %1; the original files stay as they are.</translation>
+        <translation>Looks for AuthKey_*.p8 and service account JSON files **one level** inside the chosen folder. Added keys go into the %1; the original files stay as they are.</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
@@ -14724,7 +14775,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키 파일을 고르면 %1에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation>A key file you choose is put into %1. After that it keeps working even if you delete or move the original file.</translation>
+        <translation>A key file you choose is put into the %1. After that it keeps working even if you delete or move the original file.</translation>
     </message>
     <message>
         <source>프로젝트 ID</source>
@@ -14740,7 +14791,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키 본문을 %1에 넣어 둡니다</source>
-        <translation>Keeps the key body in %1</translation>
+        <translation>Keeps the key body in the %1</translation>
     </message>
     <message>
         <source>원본 파일 열기</source>
@@ -14752,7 +14803,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키를 등록했습니다. %1에 넣어 두었습니다.</source>
-        <translation>Key added. It was put into %1.</translation>
+        <translation>Key added. It was put into the %1.</translation>
     </message>
     <message>
         <source>이미 같은 키가 등록돼 있습니다.</source>
@@ -14796,7 +14847,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation>Deleted from the vault, but the key body couldn&apos;t be deleted from %1. Check access to %2, then delete it in %3 yourself.</translation>
+        <translation>Deleted from the vault, but the key body couldn&apos;t be deleted from the %1. Check access to %2, then delete it in %3 yourself.</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
@@ -15423,7 +15474,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.</source>
-        <translation>To sign with this profile, the certificate&apos;s private key must be in %1 of the Mac that signs.</translation>
+        <translation>To sign with this profile, the certificate&apos;s private key must be in the %1 of the Mac that signs.</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다.</source>
@@ -15569,7 +15620,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation>D-%1</translation>
+        <translation type="vanished">D-%1</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -15644,6 +15695,14 @@ start building an IPA / APK.</translation>
         <translation>
             <numerusform>%n item</numerusform>
             <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the deadline</comment>
+        <translation>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
         </translation>
     </message>
 </context>
@@ -16291,7 +16350,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
         <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
-        <translation>Only certificates marked “Key on this Mac” can sign on this Mac (their private key is in %1).</translation>
+        <translation>Only certificates marked “Key on this Mac” can sign on this Mac (their private key is in the %1).</translation>
     </message>
     <message>
         <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
@@ -17201,7 +17260,7 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Imported from Google Play · %n language · images %1</numerusform>
             <numerusform>Imported from Google Play · %n languages · images %1</numerusform>
         </translation>
@@ -17240,6 +17299,10 @@ start building an IPA / APK.</translation>
             <numerusform>%n image</numerusform>
             <numerusform>%n images</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴 · %1 · %2</source>
+        <translation>Imported from Google Play · %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -19722,7 +19785,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
-        <translation>The key file is like a password. Don&apos;t share it or commit it to a repository — this app keeps the key contents only in %1.</translation>
+        <translation>The key file is like a password. Don&apos;t share it or commit it to a repository — this app keeps the key contents only in the %1.</translation>
     </message>
     <message>
         <source>시작하기 전</source>
@@ -22265,7 +22328,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation>Only the signing (export) is redone; the archive stays as it is. Choose a %1 profile for each app · extension.</translation>
+        <translation>Only the signing (export) is redone; the archive stays as it is. Choose a profile of type %1 for each app and extension.</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
@@ -22510,7 +22573,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 넣어 두며 원본 파일은 그대로 둡니다)</source>
-        <translation>Choose the service account JSON key downloaded from the Google Cloud console (it&apos;s put into %1; the original file stays as it is)</translation>
+        <translation>Choose the service account JSON key downloaded from the Google Cloud console (it&apos;s put into the %1; the original file stays as it is)</translation>
     </message>
     <message>
         <source>등록된 키</source>
@@ -23974,7 +24037,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>심사 중</source>
-        <translation>In review</translation>
+        <translation>In Review</translation>
     </message>
     <message>
         <source>승인</source>
@@ -25011,7 +25074,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.</source>
-        <translation>This app only has a %1 version. For other OSes, add the platform in App Store Connect, then create a new version.</translation>
+        <translation>This app only has a version for %1. For other OSes, add the platform in App Store Connect, then create a new version.</translation>
     </message>
     <message>
         <source>고르면 그 OS 의 최신 버전으로 바뀝니다</source>

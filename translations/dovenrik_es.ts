@@ -998,7 +998,7 @@
     </message>
     <message>
         <source>변형 %1</source>
-        <translation>Variante %1</translation>
+        <translation type="vanished">Variante %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
@@ -1282,6 +1282,13 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
             <numerusform>Se han cargado %n canales de Play · elige por tipo en ⌄, a la derecha del campo.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>변형 %n개</source>
+        <translation>
+            <numerusform>%n variante</numerusform>
+            <numerusform>%n variantes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -1303,11 +1310,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation>.mapping.txt (si existe)</translation>
+        <translation type="vanished">.mapping.txt (si existe)</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation>.native-debug-symbols.zip (si existe)</translation>
+        <translation type="vanished">.native-debug-symbols.zip (si existe)</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
@@ -1512,6 +1519,10 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
             <numerusform>%n variante · el nombre de archivo termina en _&lt;variante&gt;.</numerusform>
             <numerusform>%n variantes · los nombres de archivo terminan en _&lt;variante&gt;.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(있을 때)</source>
+        <translation>(si existe)</translation>
     </message>
 </context>
 <context>
@@ -3127,7 +3138,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>El ID de la clave de API de App Store Connect está vacío. Revisa la clave de API en pestaña Perfiles › Descargar perfiles.</translation>
+        <translation>El ID de la clave de API de App Store Connect está vacío. Revisa la clave de API en la pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
@@ -3179,7 +3190,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>El Issuer ID de App Store Connect está vacío. Revisa la clave de API en pestaña Perfiles › Descargar perfiles.</translation>
+        <translation>El Issuer ID de App Store Connect está vacío. Revisa la clave de API en la pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
@@ -4053,7 +4064,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation>Arrastra aquí un archivo %1</translation>
+        <translation type="vanished">Arrastra aquí un archivo %1</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
@@ -4061,15 +4072,15 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation>Comprueba un archivo %1 creado en Compilación de apps (compilaciones correctas del historial)</translation>
+        <translation type="vanished">Comprueba un archivo %1 creado en Compilación de apps (compilaciones correctas del historial)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation>Elige el archivo %1 que comprobar (%2)</translation>
+        <translation type="vanished">Elige el archivo %1 que comprobar (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation>Selecciona el archivo %1 que quieres comprobar</translation>
+        <translation type="vanished">Selecciona el archivo %1 que quieres comprobar</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
@@ -4078,6 +4089,38 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
         <translation>Copia la salida original de la herramienta de comprobación (%1)</translation>
+    </message>
+    <message>
+        <source>IPA 파일을 여기에 끌어다 놓으세요</source>
+        <translation>Arrastra aquí un archivo IPA</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 IPA 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>Comprueba un archivo IPA creado en Compilación de apps (compilaciones correctas del historial)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 고릅니다 (%1)</source>
+        <translation>Elige el archivo IPA que comprobar (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 선택하세요</source>
+        <translation>Elige un archivo IPA para comprobar</translation>
+    </message>
+    <message>
+        <source>APK · AAB 파일을 여기에 끌어다 놓으세요</source>
+        <translation>Arrastra aquí un archivo APK o AAB</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 APK · AAB 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>Comprueba un archivo APK o AAB creado en Compilación de apps (compilaciones correctas del historial)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 고릅니다 (%1)</source>
+        <translation>Elige el archivo APK o AAB que comprobar (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 선택하세요</source>
+        <translation>Elige un archivo APK o AAB para comprobar</translation>
     </message>
 </context>
 <context>
@@ -5165,7 +5208,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation>Error</translation>
+        <translation>Fallidas</translation>
     </message>
     <message>
         <source>취소</source>
@@ -5505,6 +5548,14 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>만료됨</source>
         <translation>Caducado</translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until it expires, on a small badge</comment>
+        <translation>
+            <numerusform>Queda %n día</numerusform>
+            <numerusform>Quedan %n días</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7328,11 +7379,11 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 관리</source>
-        <translation>Se gestiona en pestaña Perfiles › Descargar perfiles</translation>
+        <translation>Se gestiona en la pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation>Se añade · gestiona en pestaña Perfiles › Descargar perfiles</translation>
+        <translation>Se añade · gestiona en la pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
@@ -8372,7 +8423,7 @@ También se eliminan las carpetas app_versión que queden vacías.</translation>
 ⚠️ Archives 를 지우면 Organizer 의 아카이브와 dSYM 이 사라집니다.</source>
         <translation>
 
-⚠️ Si eliminas Archives, desaparecen los archives y dSYM del Organizer.</translation>
+⚠️ Si eliminas Archives, desaparecen los archivos .xcarchive y dSYM del Organizer.</translation>
     </message>
     <message>
         <source>선택한 Xcode 폴더를 휴지통으로 옮길까요?</source>
@@ -8394,7 +8445,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>선택한 아카이브를 휴지통으로 옮길까요?</source>
-        <translation>¿Mover los archives seleccionados a la Papelera?</translation>
+        <translation>¿Mover los archivos .xcarchive seleccionados a la Papelera?</translation>
     </message>
     <message>
         <source>%1개 · %2. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
@@ -8656,12 +8707,12 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
 ⚠️ Archives 를 지우면 그 안의 아카이브와 dSYM 이 사라집니다.</source>
         <translation>
 
-⚠️ Si eliminas Archives, desaparecen los archives y dSYM que contiene.</translation>
+⚠️ Si eliminas Archives, desaparecen los archivos .xcarchive y dSYM que contiene.</translation>
     </message>
     <message>
         <source>%1개 · %2. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
-        <translation type="vanished">%1 elementos · %2. También desaparecen los dSYM de los archives.
+        <translation type="vanished">%1 elementos · %2. También desaparecen los dSYM de los archivos .xcarchive.
 </translation>
     </message>
     <message>
@@ -8702,7 +8753,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <translation>
             <numerusform>%n elemento · %1. También desaparecen los dSYM del archive.
 </numerusform>
-            <numerusform>%n elementos · %1. También desaparecen los dSYM de los archives.
+            <numerusform>%n elementos · %1. También desaparecen los dSYM de los archivos .xcarchive.
 </numerusform>
         </translation>
     </message>
@@ -9042,7 +9093,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
-        <translation>El Organizer muestra los archives de esta carpeta — Window › Organizer › Archives de Xcode</translation>
+        <translation>El Organizer muestra los archivos .xcarchive de esta carpeta — Window › Organizer › Archives de Xcode</translation>
     </message>
     <message>
         <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
@@ -9082,7 +9133,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene los archives del Organizer: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
+        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene los archivos .xcarchive del Organizer: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9349,7 +9400,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.</source>
-        <translation>Añade una clave de API de App Store Connect en pestaña Perfiles › Descargar perfiles.</translation>
+        <translation>Añade una clave de API de App Store Connect en la pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>.xcworkspace / .xcodeproj 를 찾지 못했습니다.</source>
@@ -9424,7 +9475,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation>La clave de API seleccionada %1 es del equipo %2, así que no puede subir la app del equipo %3. Añade una clave del equipo %4 en pestaña Perfiles › Descargar perfiles.</translation>
+        <translation>La clave de API seleccionada %1 es del equipo %2, así que no puede subir la app del equipo %3. Añade una clave del equipo %4 en la pestaña Perfiles › Descargar perfiles.</translation>
     </message>
     <message>
         <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
@@ -13682,7 +13733,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation>❌ No hay clave de API de App Store · añade una clave de equipo en pestaña Perfiles › Descargar perfiles</translation>
+        <translation>❌ No hay clave de API de App Store · añade una clave de equipo en la pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
@@ -14411,7 +14462,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation>No se ha encontrado ninguna app con este paquete en Play Console. Comprueba que creaste la app y subiste tú mismo el primer AAB, y que el nombre de paquete es correcto.</translation>
+        <translation>No se ha encontrado ninguna app con este paquete en Play Console. Comprueba que has creado la app y has subido tú mismo el primer AAB, y que el nombre de paquete es correcto.</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>
@@ -15565,7 +15616,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation>Faltan %1 d</translation>
+        <translation type="vanished">Faltan %1 d</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -15640,6 +15691,14 @@ al generar un IPA / APK.</translation>
         <translation>
             <numerusform>%n elemento</numerusform>
             <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the deadline</comment>
+        <translation>
+            <numerusform>Queda %n día</numerusform>
+            <numerusform>Quedan %n días</numerusform>
         </translation>
     </message>
 </context>
@@ -17197,7 +17256,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Importado de Google Play · %n idioma · imágenes: %1</numerusform>
             <numerusform>Importado de Google Play · %n idiomas · imágenes: %1</numerusform>
         </translation>
@@ -17236,6 +17295,10 @@ al generar un IPA / APK.</translation>
             <numerusform>%n imagen</numerusform>
             <numerusform>%n imágenes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴 · %1 · %2</source>
+        <translation>Importado de Google Play · %1 · %2</translation>
     </message>
 </context>
 <context>

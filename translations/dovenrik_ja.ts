@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>변형 %1</source>
-        <translation>バリアント %1</translation>
+        <translation type="vanished">バリアント %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
@@ -1269,6 +1269,12 @@
             <numerusform>Playからトラックを%n個読み込みました · 欄の右側の⌄から種類で選択します。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>변형 %n개</source>
+        <translation>
+            <numerusform>%nバリアント</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -1290,11 +1296,11 @@
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation>.mapping.txt (ある場合)</translation>
+        <translation type="vanished">.mapping.txt (ある場合)</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation>.native-debug-symbols.zip (ある場合)</translation>
+        <translation type="vanished">.native-debug-symbols.zip (ある場合)</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
@@ -1497,6 +1503,10 @@
         <translation>
             <numerusform>バリアント%n個 · ファイル名の末尾に_&lt;バリアント&gt;が付きます。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(있을 때)</source>
+        <translation>(ある場合)</translation>
     </message>
 </context>
 <context>
@@ -1997,7 +2007,7 @@
     <message numerus="yes">
         <source>지원 언어 %n개</source>
         <translation>
-            <numerusform>対応言語%n個</numerusform>
+            <numerusform>%n言語に対応</numerusform>
         </translation>
     </message>
     <message>
@@ -4022,7 +4032,7 @@
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation>%1ファイルをここにドロップしてください</translation>
+        <translation type="vanished">%1ファイルをここにドロップしてください</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
@@ -4030,15 +4040,15 @@
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation>アプリのビルドで作成した%1ファイルを選択してチェックします (履歴に残っている成功したビルド)</translation>
+        <translation type="vanished">アプリのビルドで作成した%1ファイルを選択してチェックします (履歴に残っている成功したビルド)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation>チェックする%1ファイルを選択します (%2)</translation>
+        <translation type="vanished">チェックする%1ファイルを選択します (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation>チェックする%1ファイルを選択してください</translation>
+        <translation type="vanished">チェックする%1ファイルを選択してください</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
@@ -4047,6 +4057,38 @@
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
         <translation>チェックツールの出力原文 (%1) をコピーします</translation>
+    </message>
+    <message>
+        <source>IPA 파일을 여기에 끌어다 놓으세요</source>
+        <translation>IPAファイルをここにドロップしてください</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 IPA 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>アプリのビルドで作成したIPAファイルを選択してチェックします (履歴に残っている成功したビルド)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 고릅니다 (%1)</source>
+        <translation>チェックするIPAファイルを選択します (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 선택하세요</source>
+        <translation>チェックするIPAファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>APK · AAB 파일을 여기에 끌어다 놓으세요</source>
+        <translation>APKまたはAABファイルをここにドロップしてください</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 APK · AAB 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>アプリのビルドで作成したAPKまたはAABファイルを選択してチェックします (履歴に残っている成功したビルド)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 고릅니다 (%1)</source>
+        <translation>チェックするAPKまたはAABファイルを選択します (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 선택하세요</source>
+        <translation>チェックするAPKまたはAABファイルを選択してください</translation>
     </message>
 </context>
 <context>
@@ -5457,6 +5499,13 @@
     <message>
         <source>만료됨</source>
         <translation>期限切れ</translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until it expires, on a small badge</comment>
+        <translation>
+            <numerusform>残り%n日</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -13214,7 +13263,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message numerus="yes">
         <source>언어 %n개</source>
         <translation>
-            <numerusform>言語%n個</numerusform>
+            <numerusform>%n言語</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -15443,7 +15492,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>D-%1</source>
-        <translation>あと%1日</translation>
+        <translation type="vanished">あと%1日</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -15517,6 +15566,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%n건</source>
         <translation>
             <numerusform>%n件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the deadline</comment>
+        <translation>
+            <numerusform>締切まで%n日</numerusform>
         </translation>
     </message>
 </context>
@@ -17070,7 +17126,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Google Playから取り込み · %n言語 · 画像%1枚</numerusform>
         </translation>
     </message>
@@ -17103,6 +17159,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>
             <numerusform>画像%n枚</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴 · %1 · %2</source>
+        <translation>Google Playから取り込み · %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -26013,7 +26073,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>받은 빌드</source>
-        <translation>受信したビルド</translation>
+        <translation>配信されたビルド</translation>
     </message>
     <message>
         <source>없음</source>

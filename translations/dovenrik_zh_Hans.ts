@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>변형 %1</source>
-        <translation>变体 %1</translation>
+        <translation type="vanished">变体 %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
@@ -1269,6 +1269,12 @@
             <numerusform>已从 Play 加载 %n 个轨道 · 可在字段右侧的 ⌄ 中按类型选择。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>변형 %n개</source>
+        <translation>
+            <numerusform>%n 个变体</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -1290,11 +1296,11 @@
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation>.mapping.txt（如有）</translation>
+        <translation type="vanished">.mapping.txt（如有）</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation>.native-debug-symbols.zip（如有）</translation>
+        <translation type="vanished">.native-debug-symbols.zip（如有）</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
@@ -1497,6 +1503,10 @@
         <translation>
             <numerusform>%n 个变体 · 文件名末尾会加上 _&lt;变体&gt;。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(있을 때)</source>
+        <translation>（如有）</translation>
     </message>
 </context>
 <context>
@@ -4022,7 +4032,7 @@
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation>请将 %1 文件拖放到这里</translation>
+        <translation type="vanished">请将 %1 文件拖放到这里</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
@@ -4030,15 +4040,15 @@
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation>选择通过应用构建生成的 %1 文件进行检查（历史中成功的构建）</translation>
+        <translation type="vanished">选择通过应用构建生成的 %1 文件进行检查（历史中成功的构建）</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation>选择要检查的 %1 文件 (%2)</translation>
+        <translation type="vanished">选择要检查的 %1 文件 (%2)</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation>请选择要检查的 %1 文件</translation>
+        <translation type="vanished">请选择要检查的 %1 文件</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
@@ -4047,6 +4057,38 @@
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
         <translation>复制检查工具的原始输出 (%1)</translation>
+    </message>
+    <message>
+        <source>IPA 파일을 여기에 끌어다 놓으세요</source>
+        <translation>请将 IPA 文件拖放到这里</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 IPA 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>选择通过应用构建生成的 IPA 文件进行检查（历史中成功的构建）</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 고릅니다 (%1)</source>
+        <translation>选择要检查的 IPA 文件 (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 선택하세요</source>
+        <translation>请选择要检查的 IPA 文件</translation>
+    </message>
+    <message>
+        <source>APK · AAB 파일을 여기에 끌어다 놓으세요</source>
+        <translation>请将 APK 或 AAB 文件拖放到这里</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 APK · AAB 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>选择通过应用构建生成的 APK 或 AAB 文件进行检查（历史中成功的构建）</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 고릅니다 (%1)</source>
+        <translation>选择要检查的 APK 或 AAB 文件 (%1)</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 선택하세요</source>
+        <translation>请选择要检查的 APK 或 AAB 文件</translation>
     </message>
 </context>
 <context>
@@ -5457,6 +5499,13 @@
     <message>
         <source>만료됨</source>
         <translation>已过期</translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until it expires, on a small badge</comment>
+        <translation>
+            <numerusform>剩 %n 天</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15443,7 +15492,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>D-%1</source>
-        <translation>剩 %1 天</translation>
+        <translation type="vanished">剩 %1 天</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -15517,6 +15566,13 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%n건</source>
         <translation>
             <numerusform>%n 条</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the deadline</comment>
+        <translation>
+            <numerusform>还剩 %n 天</numerusform>
         </translation>
     </message>
 </context>
@@ -17070,7 +17126,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>从 Google Play 导入 · %n 种语言 · %1 张图片</numerusform>
         </translation>
     </message>
@@ -17103,6 +17159,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>
             <numerusform>%n 张图片</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴 · %1 · %2</source>
+        <translation>从 Google Play 导入 · %1 · %2</translation>
     </message>
 </context>
 <context>

@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>변형 %1</source>
-        <translation>變化版本 %1</translation>
+        <translation type="vanished">變化版本 %1</translation>
     </message>
     <message>
         <source>저장 폴더 없음</source>
@@ -1269,6 +1269,12 @@
             <numerusform>已從 Play 載入 %n 個測試群組 · 可在欄位右側的 ⌄ 依類型選擇。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>변형 %n개</source>
+        <translation>
+            <numerusform>%n 個變化版本</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -1290,11 +1296,11 @@
     </message>
     <message>
         <source>.mapping.txt (있을 때)</source>
-        <translation>.mapping.txt（若有）</translation>
+        <translation type="vanished">.mapping.txt（若有）</translation>
     </message>
     <message>
         <source>.native-debug-symbols.zip (있을 때)</source>
-        <translation>.native-debug-symbols.zip（若有）</translation>
+        <translation type="vanished">.native-debug-symbols.zip（若有）</translation>
     </message>
     <message>
         <source>변형 %1개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
@@ -1497,6 +1503,10 @@
         <translation>
             <numerusform>%n 個變化版本 · 檔案名稱結尾會加上 _&lt;變化版本&gt;。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>(있을 때)</source>
+        <translation>（若有）</translation>
     </message>
 </context>
 <context>
@@ -4022,7 +4032,7 @@
     </message>
     <message>
         <source>%1 파일을 여기에 끌어다 놓으세요</source>
-        <translation>請將 %1 檔案拖放到這裡</translation>
+        <translation type="vanished">請將 %1 檔案拖放到這裡</translation>
     </message>
     <message>
         <source>파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.</source>
@@ -4030,15 +4040,15 @@
     </message>
     <message>
         <source>앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
-        <translation>選擇以 App 建置產生的 %1 檔案進行檢查（歷史記錄中成功的建置）</translation>
+        <translation type="vanished">選擇以 App 建置產生的 %1 檔案進行檢查（歷史記錄中成功的建置）</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 고릅니다 (%2)</source>
-        <translation>選擇要檢查的 %1 檔案（%2）</translation>
+        <translation type="vanished">選擇要檢查的 %1 檔案（%2）</translation>
     </message>
     <message>
         <source>검사할 %1 파일을 선택하세요</source>
-        <translation>請選擇要檢查的 %1 檔案</translation>
+        <translation type="vanished">請選擇要檢查的 %1 檔案</translation>
     </message>
     <message>
         <source>남아 있는 %1 산출물이 없습니다</source>
@@ -4047,6 +4057,38 @@
     <message>
         <source>검사 도구 원문 (%1) 을 복사합니다</source>
         <translation>拷貝檢查工具的原始輸出（%1）</translation>
+    </message>
+    <message>
+        <source>IPA 파일을 여기에 끌어다 놓으세요</source>
+        <translation>請將 IPA 檔案拖放到這裡</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 IPA 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>選擇以 App 建置產生的 IPA 檔案進行檢查（歷史記錄中成功的建置）</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 고릅니다 (%1)</source>
+        <translation>選擇要檢查的 IPA 檔案（%1）</translation>
+    </message>
+    <message>
+        <source>검사할 IPA 파일을 선택하세요</source>
+        <translation>請選擇要檢查的 IPA 檔案</translation>
+    </message>
+    <message>
+        <source>APK · AAB 파일을 여기에 끌어다 놓으세요</source>
+        <translation>請將 APK 或 AAB 檔案拖放到這裡</translation>
+    </message>
+    <message>
+        <source>앱 빌드로 만든 APK · AAB 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)</source>
+        <translation>選擇以 App 建置產生的 APK 或 AAB 檔案進行檢查（歷史記錄中成功的建置）</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 고릅니다 (%1)</source>
+        <translation>選擇要檢查的 APK 或 AAB 檔案（%1）</translation>
+    </message>
+    <message>
+        <source>검사할 APK · AAB 파일을 선택하세요</source>
+        <translation>請選擇要檢查的 APK 或 AAB 檔案</translation>
     </message>
 </context>
 <context>
@@ -5457,6 +5499,13 @@
     <message>
         <source>만료됨</source>
         <translation>已過期</translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until it expires, on a small badge</comment>
+        <translation>
+            <numerusform>剩 %n 天</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -11007,7 +11056,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>HealthKit entitlement 도 함께 있어야 합니다.</source>
-        <translation>還必須有 HealthKit entitlement。</translation>
+        <translation>還必須有 HealthKit 權利。</translation>
     </message>
     <message>
         <source>건강 데이터 쓰기</source>
@@ -11023,7 +11072,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple 이 승인한 연구 앱에만 SensorKit entitlement 가 주어집니다.</source>
-        <translation>只有 Apple 核准的研究 App 才會獲得 SensorKit entitlement。</translation>
+        <translation>只有 Apple 核准的研究 App 才會獲得 SensorKit 權利。</translation>
     </message>
     <message>
         <source>위치 (사용 중)</source>
@@ -11187,7 +11236,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>NFC 태그 읽기 entitlement 도 함께 있어야 합니다.</source>
-        <translation>還必須有 NFC 標籤讀取 entitlement。</translation>
+        <translation>還必須有 NFC 標籤讀取權利。</translation>
     </message>
     <message>
         <source>HomeKit 으로 집의 액세서리 데이터에 접근할 때 필요한 문구입니다.</source>
@@ -11339,7 +11388,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation>與用於販售數位商品的 App 內購買（StoreKit）是不同的功能。App 內購買不需要 entitlement。</translation>
+        <translation>與用於販售數位商品的 App 內購買（StoreKit）是不同的功能。App 內購買不需要權利。</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
@@ -11951,7 +12000,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation>包含團隊 · App ID · 憑證 · entitlements，若為 Development · Ad Hoc，還包含裝置清單。</translation>
+        <translation>包含團隊 · App ID · 憑證 · 權利，若為 Development · Ad Hoc，還包含裝置清單。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
@@ -12039,7 +12088,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>디버거(Xcode)가 앱 프로세스에 붙을 수 있게 허용하는 entitlement 입니다.</source>
-        <translation>允許偵錯器（Xcode）附加到 App 程序的 entitlement。</translation>
+        <translation>允許偵錯器（Xcode）附加到 App 程序的權利。</translation>
     </message>
     <message>
         <source>Development 프로파일로 서명하면 자동으로 true 가 됩니다.</source>
@@ -15443,7 +15492,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation>剩 %1 天</translation>
+        <translation type="vanished">剩 %1 天</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -15517,6 +15566,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%n건</source>
         <translation>
             <numerusform>%n 則</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>D-%n</source>
+        <comment>days left until the deadline</comment>
+        <translation>
+            <numerusform>還剩 %n 天</numerusform>
         </translation>
     </message>
 </context>
@@ -17070,7 +17126,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>從 Google Play 匯入 · %n 種語言 · %1 張圖片</numerusform>
         </translation>
     </message>
@@ -17103,6 +17159,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>
             <numerusform>%n 張圖片</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Google Play 에서 가져옴 · %1 · %2</source>
+        <translation>從 Google Play 匯入 · %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -17779,7 +17839,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 앱에 아직 올라간 번들이 아닙니다. 먼저 AAB 를 올리세요.</source>
-        <translation>此套件尚未上傳至這個應用程式。請先上傳 AAB。</translation>
+        <translation>此套件組合尚未上傳至這個應用程式。請先上傳 AAB。</translation>
     </message>
     <message>
         <source>단계적 출시 비율은 0보다 크고 1보다 작아야 합니다.</source>
@@ -18645,7 +18705,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름은 첫 번들을 올릴 때 정해지고 다시 바꿀 수 없습니다.</source>
-        <translation>套件名稱會在上傳第一個套件時決定，之後無法變更。</translation>
+        <translation>套件名稱會在上傳第一個套件組合時決定，之後無法變更。</translation>
     </message>
     <message>
         <source>만든 앱은 지울 수 없고 보관만 할 수 있습니다.</source>
@@ -18661,7 +18721,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 는 앱을 자기 앱 서명 키로 서명해 사용자에게 보냅니다. 개발자는 업로드 키로 서명한 번들을 올립니다.</source>
-        <translation>Google Play 會以自己的應用程式簽署金鑰簽署應用程式後傳送給使用者。開發人員則上傳以上傳金鑰簽署的套件。</translation>
+        <translation>Google Play 會以自己的應用程式簽署金鑰簽署應用程式後傳送給使用者。開發人員則上傳以上傳金鑰簽署的套件組合。</translation>
     </message>
     <message>
         <source>업로드 키</source>
@@ -18669,7 +18729,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>개발자가 번들에 서명할 때 쓰는 키입니다. 잃어버리면 Play Console 에서 바꿀 수 있습니다.</source>
-        <translation>開發人員簽署套件時使用的金鑰。遺失時可在 Play 管理中心更換。</translation>
+        <translation>開發人員簽署套件組合時使用的金鑰。遺失時可在 Play 管理中心更換。</translation>
     </message>
     <message>
         <source>앱 서명 키</source>
@@ -18733,7 +18793,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>첫 앱 번들 올리기</source>
-        <translation>上傳第一個應用程式套件</translation>
+        <translation>上傳第一個應用程式套件組合</translation>
     </message>
     <message>
         <source>첫 AAB 를 내부 테스트 트랙에 올리면 패키지 이름이 정해지고, 그 뒤로 API 가 앱을 찾을 수 있습니다.</source>
@@ -18753,7 +18813,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱을 구별하는 이름입니다. 첫 번들로 정해지고 바꿀 수 없습니다.</source>
-        <translation>辨識應用程式的名稱。由第一個套件決定，無法變更。</translation>
+        <translation>辨識應用程式的名稱。由第一個套件組合決定，無法變更。</translation>
     </message>
     <message>
         <source>versionCode</source>
@@ -18789,7 +18849,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>첫 번들은 Play Console 에서 직접 올려야 할 수 있습니다.</source>
-        <translation>第一個套件可能必須在 Play 管理中心自行上傳。</translation>
+        <translation>第一個套件組合可能必須在 Play 管理中心自行上傳。</translation>
     </message>
     <message>
         <source>같은 versionCode 는 다시 올릴 수 없습니다.</source>
@@ -18797,7 +18857,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>디버그 서명 번들은 받지 않습니다.</source>
-        <translation>不接受以偵錯簽署的套件。</translation>
+        <translation>不接受以偵錯簽署的套件組合。</translation>
     </message>
     <message>
         <source>targetSdk 가 낮으면 올리기가 거부됩니다.</source>
@@ -18805,7 +18865,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>번들은 150MB 를 넘을 수 없습니다 (자산 팩 제외).</source>
-        <translation>套件不能超過 150MB（資產包除外）。</translation>
+        <translation>套件組合不能超過 150MB（資產包除外）。</translation>
     </message>
     <message>
         <source>내부 테스트는 검토 없이 바로 배포됩니다.</source>
@@ -18845,7 +18905,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>첫 앱 번들을 올리기 전에는 API 가 앱을 찾지 못해 읽기가 실패합니다.</source>
-        <translation>上傳第一個應用程式套件之前，API 找不到應用程式，讀取會失敗。</translation>
+        <translation>上傳第一個應用程式套件組合之前，API 找不到應用程式，讀取會失敗。</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
@@ -19453,7 +19513,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>올릴 번들</source>
-        <translation>要上傳的套件</translation>
+        <translation>要上傳的套件組合</translation>
     </message>
     <message>
         <source>내부 테스트는 몇 분 안에 배포됩니다.</source>
@@ -19607,7 +19667,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 번들 %1개가 올라가 있습니다.</source>
-        <translation>已上傳 %1 個應用程式套件。</translation>
+        <translation>已上傳 %1 個應用程式套件組合。</translation>
     </message>
     <message>
         <source>이 앱이 Google Play 에서 앱 정보를 읽었습니다 — 연결이 됐습니다.</source>
@@ -19937,7 +19997,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들이 없습니다.</source>
-        <translation>此應用程式沒有已上傳的套件。</translation>
+        <translation>此應用程式沒有已上傳的套件組合。</translation>
     </message>
     <message>
         <source>상태</source>
@@ -20080,7 +20140,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 앱에 올라간 번들</source>
-        <translation>已上傳至此應用程式的套件</translation>
+        <translation>已上傳至此應用程式的套件組合</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>

@@ -219,7 +219,7 @@ public:
                                               const QString &applicationId) const;
     QStringList previewBaseNames() const;
     QList<QPair<QString, QStringList>> outputFolderGroups() const;
-    QStringList outputFileLines() const;
+    QList<OutputPreviewItem> outputFileLines() const;
 
     // ---- git branch switch ------------------------------------------------------------------
 

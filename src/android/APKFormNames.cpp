@@ -205,19 +205,21 @@ QList<QPair<QString, QStringList>> APKFormController::outputFolderGroups() const
     return groups;
 }
 
-QStringList APKFormController::outputFileLines() const {
+QList<OutputPreviewItem> APKFormController::outputFileLines() const {
     const QString extension = m_state.product == APKBuildProduct::aab ? QStringLiteral("aab") : QStringLiteral("apk");
     const QStringList names = previewBaseNames();
     if (names.size() != 1)
-        return APKFormNames::nameList(names, extension, 3);
+        return OutputPreviewGroup::always(APKFormNames::nameList(names, extension, 3));
     const QString &name = names.first();
-    QStringList lines{name + QLatin1Char('.') + extension};
+    QList<OutputPreviewItem> lines{{name + QLatin1Char('.') + extension, QString()}};
     if (m_state.keepDebugArtifacts) {
-        lines << name + apkNamesText(".mapping.txt (있을 때)");
-        lines << name + apkNamesText(".native-debug-symbols.zip (있을 때)");
+        // Gradle writes these only for a minified build or one with native code.
+        const QString whenPresent = apkNamesText("(있을 때)");
+        lines.append({name + QStringLiteral(".mapping.txt"), whenPresent});
+        lines.append({name + QStringLiteral(".native-debug-symbols.zip"), whenPresent});
     }
     if (m_state.inspectAfterBuild)
-        lines << name + QStringLiteral(".inspection.json");
+        lines.append({name + QStringLiteral(".inspection.json"), QString()});
     return lines;
 }
 
@@ -227,7 +229,7 @@ QList<OutputPreviewGroup> APKFormController::outputPreviewGroups() const {
     if (groups.size() > 1) {
         QList<OutputPreviewGroup> preview;
         for (const auto &group : groups)
-            preview << OutputPreviewGroup{group.first, APKFormNames::nameList(group.second, extension, 3)};
+            preview << OutputPreviewGroup{group.first, OutputPreviewGroup::always(APKFormNames::nameList(group.second, extension, 3))};
         return preview;
     }
     return {OutputPreviewGroup{APKFormState::outputSubfolderName(resolvedMetadata()), outputFileLines()}};

@@ -41,8 +41,10 @@ std::optional<QString> CodeSignIdentity::expiryText(const std::optional<QDateTim
         return std::nullopt;
     if (*expiry < now)
         return QCoreApplication::translate("CodeSignIdentity", "만료됨");
-    if (isExpiringSoon(expiry, now))
-        return QStringLiteral("D-") + QString::number(daysUntilExpiry(*expiry, now));
+    if (isExpiringSoon(expiry, now)) {
+        const int days = daysUntilExpiry(*expiry, now);
+        return QCoreApplication::translate("CodeSignIdentity", "D-%n", "days left until it expires, on a small badge", days);
+    }
     return std::nullopt;
 }
 

@@ -277,7 +277,7 @@ QStringList IPAFormController::outputPreviewFiles() const {
 }
 
 QList<OutputPreviewGroup> IPAFormController::outputPreviewGroups() const {
-    return {OutputPreviewGroup{releaseFolderName(), outputPreviewFiles()}};
+    return {OutputPreviewGroup{releaseFolderName(), OutputPreviewGroup::always(outputPreviewFiles())}};
 }
 
 std::optional<QString> IPAFormController::outputNote() const {

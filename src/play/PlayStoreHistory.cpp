@@ -52,7 +52,9 @@ QString PlayStoreHistoryEntry::displayTitle() const {
         const auto languages = TextRules::strictInteger(fact("languages"));
         const auto shots = TextRules::strictInteger(fact("shots"));
         if (languages && shots)
-            return PlayStoreHistoryTexts::tr("Google Play 에서 가져옴 · %n개 언어 · 이미지 %1장", nullptr, int(*languages)).arg(*shots);
+            return PlayStoreHistoryTexts::tr("Google Play 에서 가져옴 · %1 · %2")
+                .arg(PlayStoreHistoryTexts::tr("언어 %n개", nullptr, int(*languages)),
+                     PlayStoreHistoryTexts::tr("이미지 %n장", nullptr, int(*shots)));
         return title;
     }
     case Kind::applied: {

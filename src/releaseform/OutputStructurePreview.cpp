@@ -3,7 +3,6 @@
 namespace OutputStructurePreview {
 
 QList<StructureLine> lines(const QString &root, const QList<OutputPreviewGroup> &groups) {
-    static const QString whenPresent = QStringLiteral(" (있을 때)");
     QList<StructureLine> result;
     auto add = [&result](const QString &prefix, const QString &name, const QString &note) {
         const int id = static_cast<int>(result.size());
@@ -14,14 +13,10 @@ QList<StructureLine> lines(const QString &root, const QList<OutputPreviewGroup> 
         const bool lastGroup = i == groups.size() - 1;
         add(lastGroup ? QStringLiteral("└─ ") : QStringLiteral("├─ "), groups[i].title + QLatin1Char('/'), QString());
         const QString indent = lastGroup ? QStringLiteral("   ") : QStringLiteral("│  ");
-        const QStringList &items = groups[i].items;
+        const QList<OutputPreviewItem> &items = groups[i].items;
         for (qsizetype j = 0; j < items.size(); ++j) {
             const QString branch = j == items.size() - 1 ? QStringLiteral("└─ ") : QStringLiteral("├─ ");
-            const QString &item = items[j];
-            if (item.endsWith(whenPresent))
-                add(indent + branch, item.chopped(whenPresent.size()), whenPresent.trimmed());
-            else
-                add(indent + branch, item, QString());
+            add(indent + branch, items[j].name, items[j].note);
         }
     }
     return result;

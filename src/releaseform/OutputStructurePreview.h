@@ -4,12 +4,26 @@
 #include <QString>
 #include <QStringList>
 
-// One folder of the output preview: its name and the files one build writes into it. An item
-// ending in " (있을 때)" is written only when present.
+// One file of the output preview and, for a file written only sometimes, the note that says when
+// ("있을 때"), drawn beside the name in its own words; empty for a file every build writes.
+struct OutputPreviewItem {
+    QString name;
+    QString note;
+    friend bool operator==(const OutputPreviewItem &, const OutputPreviewItem &) = default;
+};
+
+// One folder of the output preview: its name and the files one build writes into it.
 struct OutputPreviewGroup {
     QString title;
-    QStringList items;
+    QList<OutputPreviewItem> items;
     friend bool operator==(const OutputPreviewGroup &, const OutputPreviewGroup &) = default;
+    // Files every build writes, without notes.
+    static QList<OutputPreviewItem> always(const QStringList &names) {
+        QList<OutputPreviewItem> items;
+        for (const QString &name : names)
+            items.append({name, QString()});
+        return items;
+    }
 };
 
 // The tree of folders and files the output panel draws under the output folder.

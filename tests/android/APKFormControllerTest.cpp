@@ -603,9 +603,13 @@ TEST_F(APKFormTest, TheSDKNoticeNamesWhereTheSDKCameFrom) {
 TEST_F(APKFormTest, PreviewNamesFollowTheVariantsAndTheSwitches) {
     auto form = readyForm(flavoredModule());
     EXPECT_EQ(form->previewBaseNames(), QStringList{"MyApp_1.2_7"});
+    // The note is a text of its own beside the name, so each language words it.
+    const QString whenPresent = qs("(있을 때)");
     EXPECT_EQ(form->outputFileLines(),
-              (QStringList{"MyApp_1.2_7.apk", qs("MyApp_1.2_7.mapping.txt (있을 때)"),
-                           qs("MyApp_1.2_7.native-debug-symbols.zip (있을 때)"), "MyApp_1.2_7.inspection.json"}));
+              (QList<OutputPreviewItem>{{"MyApp_1.2_7.apk", {}},
+                                        {"MyApp_1.2_7.mapping.txt", whenPresent},
+                                        {"MyApp_1.2_7.native-debug-symbols.zip", whenPresent},
+                                        {"MyApp_1.2_7.inspection.json", {}}}));
     EXPECT_EQ(form->outputNote(), std::nullopt);
 
     form->toggleFlavor(QStringLiteral("paid"), QStringLiteral("tier"), false);
@@ -615,8 +619,8 @@ TEST_F(APKFormTest, PreviewNamesFollowTheVariantsAndTheSwitches) {
     const QList<OutputPreviewGroup> groups = form->outputPreviewGroups();
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].title, "Acme_1.2");
-    EXPECT_EQ(groups[0].items, (QStringList{"MyApp_1.2_7_freeDevRelease.apk", "MyApp_1.2_7_freeDevDebug.apk",
-                                            "MyApp_1.2_7_freeProdRelease.apk", qs("… 외 5개")}));
+    EXPECT_EQ(groups[0].items, OutputPreviewGroup::always({"MyApp_1.2_7_freeDevRelease.apk", "MyApp_1.2_7_freeDevDebug.apk",
+                                                          "MyApp_1.2_7_freeProdRelease.apk", qs("… 외 5개")}));
     EXPECT_EQ(form->outputNote(),
               qs("변형 8개 · 파일 이름 끝에 _<변형> 이 붙습니다. 변형마다 같은 이름의 .inspection.json · .mapping.txt · "
                  ".native-debug-symbols.zip(있을 때) 도 함께 생깁니다."));

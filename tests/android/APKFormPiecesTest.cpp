@@ -506,7 +506,7 @@ TEST(FormSections, SidebarMarksTheSectionOfTheFirstProblem) {
     play.isBlockedOnlyByPlaySettings = true;
     play.validationMessage = QStringLiteral("Play 트랙을 고르세요.");
     groups = APKFormSections::sidebarGroups(play, h.tools);
-    EXPECT_EQ(groups[0].items[0].detail, QStringLiteral(":app · 변형 2 · 1.2.0"));
+    EXPECT_EQ(groups[0].items[0].detail, QStringLiteral(":app · 변형 2개 · 1.2.0"));
     EXPECT_EQ(groups[0].items[0].tone, FindingTone::ok);
     EXPECT_EQ(groups[0].items[3].tone, FindingTone::warn);
     EXPECT_EQ(groups[0].items[3].detail, play.validationMessage);

@@ -314,3 +314,23 @@ TEST(Catalogues, CountsInSpanishSentencesUseThePluralForms) {
     EXPECT_TRUE(faults.isEmpty()) << "these show a count as %1; give them tr(source, nullptr, n) with %n, or say why not:\n"
                                   << faults.join(u'\n').toStdString();
 }
+
+// Texts glued from pieces read as the language they were written in: "D-10" is the Korean way
+// to count days down, and an English article before a placeholder ("Drop a %1 file" with "IPA")
+// cannot know the sound of what fills it. Neither stands in a translation.
+TEST(Catalogues, NoCountdownNotationOrArticleBeforeAPlaceholder) {
+    static const QRegularExpression countdown(QStringLiteral("(?<![A-Za-z])D-(?:%L?[0-9n]|[0-9])"));
+    static const QRegularExpression article(QStringLiteral("\\b[Aa]n? %L?[1-9]"));
+    for (const QString &name : catalogueNames()) {
+        QStringList faults;
+        for (const CatalogueMessage &m : catalogueMessages(translations.filePath(name))) {
+            if (!m.active()) continue;
+            for (const QString &text : m.texts()) {
+                if (countdown.match(text).hasMatch()) faults << describe(m) + QStringLiteral(" → ") + text;
+                if (name == QLatin1String("dovenrik_en.ts") && article.match(text).hasMatch())
+                    faults << describe(m) + QStringLiteral(" → ") + text;
+            }
+        }
+        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n" << faults.join(u'\n').toStdString();
+    }
+}

@@ -86,7 +86,7 @@ TEST(PlayStoreHistory, DisplayTextsAreRebuiltFromTheFacts) {
         QString detail;
     } cases[] = {
         {"imported", K::imported, {{"languages", "3"}, {"shots", "0"}, {"tracks", "2"}},
-         QStringLiteral("Google Play 에서 가져옴 · 3개 언어 · 이미지 0장"), QStringLiteral("언어 3개 · 트랙 2개")},
+         QStringLiteral("Google Play 에서 가져옴 · 언어 3개 · 이미지 0장"), QStringLiteral("언어 3개 · 트랙 2개")},
         {"imported, odd numbers", K::imported, {{"languages", "3.0"}, {"shots", " 1"}}, QStringLiteral("stored title"),
          QStringLiteral("stored detail")},
         {"applied", K::applied, {{"commit", "saveAndReview"}, {"texts", "2"}, {"images", "0"}, {"notSentForReview", "1"}},

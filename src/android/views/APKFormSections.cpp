@@ -161,7 +161,7 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
         if (facts.projectFolderPath.isEmpty()) return APKFormSectionsTexts::tr("프로젝트를 선택하세요");
         parts << (facts.selectedModule.isEmpty() ? APKFormSectionsTexts::tr("모듈 없음")
                                                  : QStringLiteral(":") + facts.selectedModule);
-        parts << APKFormSectionsTexts::tr("변형 %1").arg(facts.variantCount);
+        parts << APKFormSectionsTexts::tr("변형 %n개", nullptr, facts.variantCount);
         if (!facts.versionName.isEmpty())
             parts << facts.versionName;
         break;

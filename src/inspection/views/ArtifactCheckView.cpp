@@ -65,6 +65,15 @@ QString ArtifactCheckView::extensionsText(AppPlatform platform) {
     return upper.join(QStringLiteral(" \u00b7 "));
 }
 
+ArtifactCheckView::AskingTexts ArtifactCheckView::askingTexts(AppPlatform platform) {
+    if (platform == AppPlatform::ios)
+        return {tr("IPA 파일을 여기에 끌어다 놓으세요"), tr("앱 빌드로 만든 IPA 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)"),
+                tr("검사할 IPA 파일을 고릅니다 (%1)"), tr("검사할 IPA 파일을 선택하세요")};
+    return {tr("APK · AAB 파일을 여기에 끌어다 놓으세요"),
+            tr("앱 빌드로 만든 APK · AAB 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)"),
+            tr("검사할 APK · AAB 파일을 고릅니다 (%1)"), tr("검사할 APK · AAB 파일을 선택하세요")};
+}
+
 ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, RecentBuilds recentBuilds, AppPlatform platform,
                                      Defaults &defaults, QWidget *parent)
     : QWidget(parent), m_controller(controller), m_recentBuilds(std::move(recentBuilds)), m_platform(platform),
@@ -102,7 +111,7 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
     zone->addWidget(symbol);
     auto *texts = new QWidget;
     auto *textsLayout = vbox(texts, 3);
-    textsLayout->addWidget(text(tr("%1 파일을 여기에 끌어다 놓으세요").arg(extensionsText(platform)), 14, QFont::DemiBold, VeskColor::ink, true));
+    textsLayout->addWidget(text(askingTexts(platform).drop, 14, QFont::DemiBold, VeskColor::ink, true));
     textsLayout->addWidget(text(tr("파일은 읽기만 합니다. 검사 결과 파일(%1)을 옆에 쓰지 않습니다.").arg(QStringLiteral("inspection.json")),
                                 11.5, QFont::Normal, VeskColor::inkTertiary, true));
     zone->addWidget(texts, 1);
@@ -110,7 +119,7 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
 
     auto *recent = new VeskOutlineButton(tr("만든 파일 열기"), false, 34);
     recent->setSymbol(QStringLiteral("clock.arrow.circlepath"));
-    recent->setToolTip(tr("앱 빌드로 만든 %1 파일을 골라 검사합니다 (히스토리에 남은 성공한 빌드)").arg(extensionsText(platform)));
+    recent->setToolTip(askingTexts(platform).recentTip);
     m_recentMenu = new QMenu(recent);
     connect(m_recentMenu, &QMenu::aboutToShow, this, &ArtifactCheckView::fillRecentMenu);
     connect(recent, &QAbstractButton::clicked, this, [this, recent] {
@@ -120,7 +129,7 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
 
     auto *picker = new VeskFilledButton(tr("파일 선택…"), 34);
     picker->setSymbol(QStringLiteral("folder"));
-    picker->setToolTip(tr("검사할 %1 파일을 고릅니다 (%2)").arg(extensionsText(platform), PlatformWords::shortcut(QKeySequence::Open)));
+    picker->setToolTip(askingTexts(platform).pickerTip.arg(PlatformWords::shortcut(QKeySequence::Open)));
     connect(picker, &QAbstractButton::clicked, this, &ArtifactCheckView::chooseFile);
     auto *shortcut = new QShortcut(QKeySequence::Open, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -153,7 +162,7 @@ void ArtifactCheckView::chooseFile() {
     QStringList patterns;
     for (const QString &extension : ArtifactCheckController::extensions(m_platform))
         patterns << QStringLiteral("*.") + extension;
-    const QString title = tr("검사할 %1 파일을 선택하세요").arg(extensionsText(m_platform));
+    const QString title = askingTexts(m_platform).pickTitle;
     auto *dialog = new QFileDialog(this, title);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilter(extensionsText(m_platform) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));

@@ -33,6 +33,13 @@ public:
 
     // "IPA" or "APK · AAB".
     static QString extensionsText(AppPlatform platform);
+    // The sentences that ask for a file, one whole sentence per platform: a language that puts an
+    // article or a conjunction before the file kind ("an IPA", "an APK or AAB") cannot take it
+    // from a placeholder. pickerTip keeps a %1 for the shortcut.
+    struct AskingTexts {
+        QString drop, recentTip, pickerTip, pickTitle;
+    };
+    static AskingTexts askingTexts(AppPlatform platform);
 
     QScrollArea *scrollArea() const { return m_scroll; }
     FileDropZone *dropZone() const { return m_dropZone; }

@@ -155,7 +155,7 @@ QString NewsView::deadlineText(qint64 days) {
         return tr("기한 지남");
     if (days == 0)
         return tr("오늘 마감");
-    return tr("D-%1").arg(days);
+    return tr("D-%n", "days left until the deadline", int(days));
 }
 
 void NewsView::updateCheckAvailabilityChanged() {
