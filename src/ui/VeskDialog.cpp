@@ -187,8 +187,13 @@ void VeskDialog::paintEvent(QPaintEvent *) {
 }
 
 void VeskDialog::fitToWidth() {
-    // A fixed width, and the height its wrapped texts need at that width.
-    const int width = VeskTextScale::scaledHeight(400);
+    // A fixed width, wider only where the row of buttons needs it (three choices in a language
+    // with longer words), and the height its wrapped texts need at that width.
+    const QMargins margins = layout()->contentsMargins();
+    QLayoutItem *buttons = layout()->itemAt(layout()->count() - 1);
+    if (buttons) buttons->invalidate(); // their widths at the text size just chosen
+    const int buttonsWidth = buttons ? buttons->sizeHint().width() + margins.left() + margins.right() : 0;
+    const int width = std::max(VeskTextScale::scaledHeight(400), buttonsWidth);
     setFixedWidth(width);
     layout()->invalidate();
     layout()->activate();

@@ -45,6 +45,7 @@
 #include "feedback/FeedbackMail.h"
 #include "feedback/FeedbackMailOpening.h"
 #include "feedback/views/FeedbackMailView.h"
+#include "history/HistoryDeletion.h"
 #include "history/BuildHistoryStore.h"
 #include "history/HistoryTestUtil.h"
 #include "history/views/BuildHistoryView.h"
@@ -1055,14 +1056,21 @@ QList<Screen> screens() {
              shown.windows.back()->show();
              return shown;
          }},
-        {QStringLiteral("dialog"), [](ScreenWorld &) {
+        // The history's delete confirmation for a build whose archive is still there: three
+        // choices, in the program's own words.
+        {QStringLiteral("dialog"), [](ScreenWorld &world) {
              Shown shown;
-             auto dialog = std::make_unique<VeskDialog>(
-                 QStringLiteral("이 기록을 지울까요?"),
-                 QStringLiteral("목록에서만 지웁니다. 산출물과 로그 파일은 그대로 남습니다."), std::nullopt,
-                 QList<VeskDialogAction>{{QStringLiteral("취소"), VeskDialogAction::Role::cancel, {}},
-                                         {QStringLiteral("기록 삭제"), VeskDialogAction::Role::destructive, {}},
-                                         {QStringLiteral("아카이브도 삭제"), VeskDialogAction::Role::normal, {}}});
+             const PendingDelete pending{QUuid::createUuid(), false,
+                                         world.dir.filePath(QStringLiteral("Archives/Mosaic 2.1.xcarchive"))};
+             QList<VeskDialogAction> actions;
+             for (const PendingDelete::Action &action : pending.actions())
+                 actions.append({action.title,
+                                 action.role == PendingDelete::Role::cancel        ? VeskDialogAction::Role::cancel
+                                 : action.role == PendingDelete::Role::destructive ? VeskDialogAction::Role::destructive
+                                                                                   : VeskDialogAction::Role::normal,
+                                 {}});
+             auto dialog = std::make_unique<VeskDialog>(PendingDelete::title(pending), PendingDelete::message(pending),
+                                                        std::nullopt, actions);
              dialog->show();
              shown.windows.push_back(std::move(dialog));
              return shown;
@@ -1163,24 +1171,15 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
 
 // Shown in another display language, a screen holds no Korean text but the user's own data: the
 // names, typed texts and tool output the fixtures give it. Every text the windows paint and every
-// text of their visible widgets, items and menus is read (tests/support/ShownTexts); the fixtures'
-// Korean literals are taken out of it first, as are the language menu's names, each written in
-// its own language ("한국어"), and the feedback mail's fixed subject head ("[Dovenrik][이슈]").
+// text of their visible widgets, items and menus is read (tests/support/ShownTexts); what the
+// fixtures write of their own is taken out of it first (ScreenRig::koreanFixtures), a text of the
+// program they happen to write is not.
 // Runs only with DOVENRIK_TEST_LANGUAGE set, once per offered language (tests/CMakeLists.txt).
 TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
     const auto language = languageFromEnvironment();
     if (!language) GTEST_SKIP() << "DOVENRIK_TEST_LANGUAGE names no display language";
     ASSERT_TRUE(language->installed());
-    static const QStringList fixtures = [] {
-        QStringList kept = ShownTexts::fixtureKorean(
-            {QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/screens"), QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/support")});
-        for (AppLanguage each : AppLanguages::allCases())
-            if (each != AppLanguage::system) kept << AppLanguages::displayName(each);
-        // The feedback mail's subject head stays Korean in every language: the mailbox it goes
-        // to sorts the mails by its tag.
-        for (FeedbackMail::Kind kind : FeedbackMail::allKinds()) kept << FeedbackMail::subjectPrefix(kind);
-        return kept;
-    }();
+    const ScreenRig::KoreanFixtures &kept = ScreenRig::koreanFixtures();
     const Screen screen = screens().at(GetParam());
     ScreenWorld world;
     Shown shown = screen.open(world);
@@ -1191,30 +1190,12 @@ TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
         QCoreApplication::processEvents();
     }
     QStringList korean;
-    for (const auto &window : shown.windows) {
-        const QList<ShownTexts::Text> texts = ShownTexts::of(window.get());
-        // A run the drawing shows of a widget's own text (a word of a wrapped line) is judged
-        // with that whole text; what only the drawing shows (a delegate's) is judged by itself.
-        const auto partOfAWidgetText = [&texts](const ShownTexts::Text &run) {
-            if (run.where != QLatin1String("painted")) return false;
-            return std::any_of(texts.begin(), texts.end(), [&run](const ShownTexts::Text &t) {
-                return t.where != QLatin1String("painted") && t.text.contains(run.text.trimmed());
-            });
-        };
-        for (qsizetype i = 0; i < texts.size(); ++i) {
-            const ShownTexts::Text &text = texts.at(i);
-            if (partOfAWidgetText(text)) continue;
-            // A wrapped line of a fixture's text the drawing showed apart, after the line it follows.
-            if (text.where == QLatin1String("painted") && i > 0 && texts.at(i - 1).where == text.where &&
-                ShownTexts::wrapsOnFromFixture(texts.at(i - 1).text, text.text, fixtures))
-                continue;
-            const QString left = ShownTexts::withoutFixtures(text.text, fixtures);
-            if (ShownTexts::hasHangul(left)) korean << text.where + QStringLiteral(": ") + text.text;
-        }
-    }
+    for (const auto &window : shown.windows) korean << ShownTexts::koreanLeft(window.get(), kept.fixtures, kept.programWords);
     korean.removeDuplicates();
     EXPECT_TRUE(korean.isEmpty()) << screen.name.toStdString() << ": " << korean.size() << " Korean texts:\n"
-                                  << korean.join(u'\n').toStdString();
+                                  << korean.join(u'\n').toStdString()
+                                  << "\n(fixture literals that are the program's own texts, not taken out: "
+                                  << kept.programWordsWritten.join(QStringLiteral(", ")).toStdString() << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenGeometry, ::testing::Range(0, int(screens().size())),

@@ -2,6 +2,7 @@
 
 #include "support/DisplayLanguage.h"
 
+#include <QSet>
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -53,6 +54,18 @@ private:
     struct Driver;
     std::unique_ptr<Driver> m_driver;
 };
+
+// What the check for Korean on a screen shown in another language takes out of what it reads:
+// the fixtures' Korean literals (tests/screens, tests/support), the language menu's names, each
+// written in its own language ("한국어"), and the feedback mail's fixed subject head
+// ("[Dovenrik][이슈]"). A literal that is a text of the program is no fixture's data: it is
+// named in programWordsWritten and left to be found wherever the program shows it in Korean.
+struct KoreanFixtures {
+    QStringList fixtures;
+    QSet<QString> programWords;
+    QStringList programWordsWritten;
+};
+const KoreanFixtures &koreanFixtures();
 
 // The display language the rows run in (tests/support/DisplayLanguage.h).
 using TestSupport::DisplayLanguage;

@@ -2,14 +2,20 @@
 // see, and takes out only the fixtures' own data: a walk that read too little would pass every
 // screen, one that took out too much would too.
 
+#include "screens/ScreenRig.h"
+#include "support/DisplayLanguage.h"
 #include "support/ShownTexts.h"
+#include "ui/VeskDialog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -150,4 +156,50 @@ TEST(ShownTexts, KnowsAFixtureTextWrappedOrElidedInTheDrawing) {
     for (const auto &c : elided)
         EXPECT_EQ(ShownTexts::hasHangul(ShownTexts::withoutFixtures(QString::fromUtf8(c.shown), fixtures)), c.korean)
             << c.shown;
+}
+
+// A catalogue that leaves one of the program's words in Korean fails the check wherever a screen
+// shows it, though a fixture writes the same word ("취소" here, for this very test): the check on
+// a dialog whose cancel button the program names, in English as shipped and in a copy of the
+// English catalogue with "취소" put back.
+TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
+    QFile shipped(QStringLiteral(DOVENRIK_SOURCE_DIR "/translations/dovenrik_en.ts"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QString catalogue = QString::fromUtf8(shipped.readAll());
+    const QString cancel = QStringLiteral("취소");
+    const QString entry = QStringLiteral("<name>VeskDialog</name>\n    <message>\n        <source>%1</source>\n"
+                                         "        <translation>%2</translation>");
+    ASSERT_TRUE(catalogue.contains(entry.arg(cancel, QStringLiteral("Cancel"))));
+    QTemporaryDir dir;
+    QFile copy(dir.filePath(QStringLiteral("dovenrik_en.ts")));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(QString(catalogue).replace(entry.arg(cancel, QStringLiteral("Cancel")), entry.arg(cancel, cancel)).toUtf8());
+    copy.close();
+    QProcess lrelease;
+    lrelease.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease"),
+                   {QStringLiteral("-silent"), copy.fileName(), QStringLiteral("-qm"), dir.filePath(QStringLiteral("doctored.qm"))});
+    ASSERT_TRUE(lrelease.waitForFinished(120000) && lrelease.exitCode() == 0) << lrelease.readAllStandardError().toStdString();
+
+    const ScreenRig::KoreanFixtures &kept = ScreenRig::koreanFixtures();
+    for (bool putBack : {false, true}) {
+        TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        QTranslator doctored;
+        if (putBack) {
+            ASSERT_TRUE(doctored.load(dir.filePath(QStringLiteral("doctored.qm"))));
+            QCoreApplication::installTranslator(&doctored);
+        }
+        VeskDialog dialog(QStringLiteral("Delete Mosaic 2.1?"), std::nullopt, std::nullopt,
+                          {{QStringLiteral("Delete"), VeskDialogAction::Role::destructive, {}}});
+        dialog.show();
+        const QStringList korean = ShownTexts::koreanLeft(&dialog, kept.fixtures, kept.programWords);
+        if (putBack) {
+            EXPECT_TRUE(std::any_of(korean.begin(), korean.end(), [&cancel](const QString &t) { return t.endsWith(cancel); }))
+                << korean.join(u'\n').toStdString();
+            EXPECT_TRUE(kept.programWordsWritten.contains(cancel));
+        } else {
+            EXPECT_TRUE(korean.isEmpty()) << korean.join(u'\n').toStdString();
+        }
+        QCoreApplication::removeTranslator(&doctored);
+    }
 }

@@ -1,5 +1,6 @@
 #include "screens/TestFlightFeedbackScreens.h"
 
+#include "support/TestSupport.h"
 #include "support/testflight/TestFlightFeedbackSamples.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFFeedbackDesk.h"
@@ -44,11 +45,17 @@ ScreenRig::Shown open(Shown kind) {
     };
     shown.windows.push_back(std::move(section));
     if (kind == Shown::confirmation) {
-        auto dialog = std::make_unique<VeskDialog>(
-            QStringLiteral("이 피드백을 지울까요?"), QStringLiteral("App Store Connect 에서도 사라집니다."), std::nullopt,
-            QList<VeskDialogAction>{{QStringLiteral("피드백 삭제"), VeskDialogAction::Role::destructive, {}}});
-        dialog->show();
-        shown.windows.push_back(std::move(dialog));
+        // The confirmation the detail's delete button opens, once the item it deletes is shown;
+        // held here as a window of its own, as the check reads every window apart.
+        if (!TestSupport::waitUntil(shown.settled, 30000)) qWarning() << "the feedback to delete never came";
+        auto *detail = window->findChild<TFFeedbackDetail *>();
+        if (detail && detail->deleteButton()) detail->deleteButton()->click();
+        if (VeskDialog *dialog = detail ? detail->confirmation() : nullptr) {
+            dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+            dialog->setParent(nullptr, dialog->windowFlags());
+            dialog->show();
+            shown.windows.push_back(std::unique_ptr<QWidget>(dialog));
+        }
     }
     return shown;
 }

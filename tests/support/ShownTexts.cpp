@@ -26,6 +26,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QWidget>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -242,26 +243,52 @@ QStringList fixtureFiles(const QStringList &folders) {
 
 } // namespace
 
-QStringList fixtureKorean(const QStringList &folders) {
+QSet<QString> catalogueSources(const QString &path) {
+    QSet<QString> sources;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return sources;
+    QXmlStreamReader reader(&file);
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (reader.isStartElement() && reader.name() == QLatin1String("source")) sources.insert(reader.readElementText());
+        else if (!reader.isStartElement()) reader.readNext();
+    }
+    return sources;
+}
+
+QStringList fixtureKorean(const QStringList &folders, const QSet<QString> &programWords, QStringList *programWordsWritten) {
     QStringList texts;
     for (const QString &path : fixtureFiles(folders)) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) continue;
-        for (const QString &string : joinedLiterals(QString::fromUtf8(file.readAll())))
+        for (const QString &string : joinedLiterals(QString::fromUtf8(file.readAll()))) {
+            // A fixture that writes a text of the program (a button's "취소") writes no data of its
+            // own: taken out, it would hide that text wherever the program shows it untranslated.
+            QString whole = QString(string).replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\\""), QLatin1String("\""));
+            if (programWords.contains(whole)) {
+                if (programWordsWritten && hasHangul(whole)) *programWordsWritten << whole;
+                continue;
+            }
             for (QString line : QString(string).replace(QLatin1String("\\n"), QLatin1String("\n")).split(u'\n')) {
                 line.replace(QLatin1String("\\\""), QLatin1String("\""));
                 const QString text = line.trimmed();
                 if (!hasHangul(text)) continue;
+                if (programWords.contains(text)) {
+                    if (programWordsWritten) *programWordsWritten << text;
+                    continue;
+                }
                 texts << text;
                 // What fills in a placeholder may be drawn apart from the rest ("…기기 %2"
                 // elided): each Korean piece between placeholders is a fixture text too.
                 static const QRegularExpression placeholder(QStringLiteral("%L?\\d+|%n"));
                 if (placeholder.match(text).hasMatch())
                     for (const QString &piece : text.split(placeholder, Qt::SkipEmptyParts))
-                        if (hasHangul(piece) && piece.trimmed().size() >= 2) texts << piece.trimmed();
+                        if (hasHangul(piece) && piece.trimmed().size() >= 2 && !programWords.contains(piece.trimmed()))
+                            texts << piece.trimmed();
             }
+        }
     }
     texts.removeDuplicates();
+    if (programWordsWritten) programWordsWritten->removeDuplicates();
     // Longest first, so a name inside a longer text leaves that text whole to be taken out.
     std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     return texts;
@@ -283,23 +310,24 @@ const QRegularExpression &patternOf(const QString &fixture) {
             from = m.capturedEnd();
         }
         pattern += QRegularExpression::escape(fixture.mid(from));
+        // Only where the fixture's text stands whole: a name is never the end of a longer Korean
+        // word ("설정" is no fixture's data inside "설정 열기" either, which a blank parts).
+        static const QString hangul = QStringLiteral("[\\x{1100}-\\x{11FF}\\x{3130}-\\x{318F}\\x{A960}-\\x{A97F}"
+                                                     "\\x{AC00}-\\x{D7A3}\\x{D7B0}-\\x{D7FF}]");
+        pattern = QStringLiteral("(?<!") + hangul + QLatin1Char(')') + pattern + QStringLiteral("(?!") + hangul + QLatin1Char(')');
         it = patterns.insert(fixture, QRegularExpression(pattern));
     }
     return *it;
 }
 
-bool hasPlaceholder(const QString &fixture) {
-    static const QRegularExpression placeholder(QStringLiteral("%L?\\d|%n"));
-    return placeholder.match(fixture).hasMatch();
-}
-
 } // namespace
 
-QString withoutFixtures(QString text, const QStringList &fixtures) {
-    // A fixture's text drawn over several lines, or cut short: each piece of some length is one.
+QString withoutFixtures(QString text, const QStringList &fixtures, const QSet<QString> &programWords) {
+    // A fixture's text drawn over several lines, or cut short: each piece of some length is one,
+    // unless the program says it itself.
     QString piece = text.trimmed();
     piece.remove(QChar(0x2026));
-    if (piece.size() >= 6)
+    if (piece.size() >= 6 && !programWords.contains(text.trimmed()))
         for (const QString &fixture : fixtures)
             if (fixture.contains(piece)) return QString();
     // Elided in the middle ("새-스…png"): the fixture's start and end, around the ellipsis.
@@ -311,10 +339,7 @@ QString withoutFixtures(QString text, const QStringList &fixtures) {
                 if (fixture.size() > start.size() + end.size() && fixture.startsWith(start) && fixture.endsWith(end))
                     return QString();
     }
-    for (const QString &fixture : fixtures) {
-        if (hasPlaceholder(fixture)) text.remove(patternOf(fixture));
-        else text.remove(fixture);
-    }
+    for (const QString &fixture : fixtures) text.remove(patternOf(fixture));
     return text;
 }
 
@@ -327,6 +352,29 @@ bool wrapsOnFromFixture(const QString &before, const QString &run, const QString
     return std::any_of(fixtures.begin(), fixtures.end(), [&joined](const QString &fixture) {
         return fixture.contains(joined.first()) || fixture.contains(joined.last());
     });
+}
+
+QStringList koreanLeft(QWidget *window, const QStringList &fixtures, const QSet<QString> &programWords) {
+    QStringList korean;
+    const QList<Text> texts = of(window);
+    // A run the drawing shows of a widget's own text (a word of a wrapped line) is judged with
+    // that whole text; what only the drawing shows (a delegate's) is judged by itself.
+    const auto partOfAWidgetText = [&texts](const Text &run) {
+        if (run.where != QLatin1String("painted")) return false;
+        return std::any_of(texts.begin(), texts.end(), [&run](const Text &t) {
+            return t.where != QLatin1String("painted") && t.text.contains(run.text.trimmed());
+        });
+    };
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const Text &text = texts.at(i);
+        if (partOfAWidgetText(text)) continue;
+        // A wrapped line of a fixture's text the drawing showed apart, after the line it follows.
+        if (text.where == QLatin1String("painted") && i > 0 && texts.at(i - 1).where == text.where &&
+            !programWords.contains(text.text.trimmed()) && wrapsOnFromFixture(texts.at(i - 1).text, text.text, fixtures))
+            continue;
+        if (hasHangul(withoutFixtures(text.text, fixtures, programWords))) korean << text.where + QStringLiteral(": ") + text.text;
+    }
+    return korean;
 }
 
 } // namespace ShownTexts

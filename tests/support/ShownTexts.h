@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QList>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,15 +37,27 @@ QList<Run> paintedRuns(QWidget *widget);
 // Whether text holds a Hangul syllable or letter.
 bool hasHangul(const QString &text);
 
-// The Korean texts the test fixtures under folders write as string literals (what a screen shows
-// of the user's own data: names, typed text, tool output), each line of them on its own.
-QStringList fixtureKorean(const QStringList &folders);
+// The texts the program translates: the sources of the catalogue at path (every catalogue holds
+// the same ones).
+QSet<QString> catalogueSources(const QString &path);
 
-// text with every fixture text in it taken out.
-QString withoutFixtures(QString text, const QStringList &fixtures);
+// The Korean texts the test fixtures under folders write as string literals (what a screen shows
+// of the user's own data: names, typed text, tool output), each line of them on its own. A
+// literal that is one of programWords is the program's own text, not data: it is left out, and
+// named in programWordsWritten when that is given.
+QStringList fixtureKorean(const QStringList &folders, const QSet<QString> &programWords = {},
+                          QStringList *programWordsWritten = nullptr);
+
+// text with every fixture text that stands whole in it (not inside a longer Korean word) taken
+// out. A text that is one of programWords is never taken as a piece of a fixture's text.
+QString withoutFixtures(QString text, const QStringList &fixtures, const QSet<QString> &programWords = {});
 
 // Whether run, drawn right after before, is the line that follows before in a fixture text the
 // drawing wrapped (a short last line, "좋습니다.", is judged with the line it ends).
 bool wrapsOnFromFixture(const QString &before, const QString &run, const QStringList &fixtures);
+
+// The texts window shows with Korean in them once the fixtures' texts are taken out, each as
+// "where: text".
+QStringList koreanLeft(QWidget *window, const QStringList &fixtures, const QSet<QString> &programWords);
 
 } // namespace ShownTexts

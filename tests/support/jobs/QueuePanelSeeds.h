@@ -4,6 +4,8 @@
 // record becomes a finished job) and then moved to the state a test needs, so no build runs.
 
 #include "history/BuildHistoryStore.h"
+#include "ios/IPABuildError.h"
+#include "jobs/BuildProgress.h"
 #include "jobs/IPAJobQueue.h"
 #include "platform/QRCodeRenderer.h"
 #include "platform/SyncWait.h"
@@ -107,8 +109,13 @@ inline Seeded addPanelJobs(IPAJobQueue &queue, const QString &folder) {
         j.phase = IPABuildPhase::failed;
         j.startedAt = minutesAgo(6);
         j.finishedAt = minutesAgo(4);
-        j.errorMessage = QStringLiteral("xcodebuild -exportArchive 실패 (exit 70). 프로비저닝 프로파일이 맞지 않습니다.");
-        j.progressLines = {QStringLiteral("· Archive 완료"), QStringLiteral("❌ Export 실패")};
+        // What the build writes when its export fails: the program's own error and the lines it
+        // makes of xcodebuild's output.
+        j.errorMessage = IPABuildError::xcodebuildFailed(QStringLiteral("-exportArchive"), 70).message();
+        j.progressLines.clear();
+        for (const char *line : {"$ xcodebuild -exportArchive -archivePath Mosaic.xcarchive", "** EXPORT FAILED **"})
+            if (auto progress = BuildProgress::parseXcodebuildProgress(QString::fromLatin1(line), false))
+                j.progressLines << *progress;
         j.archivePath = QDir(folder).filePath(QStringLiteral("Archives/Mosaic.xcarchive"));
         j.logText = QStringLiteral("error: exportArchive\n");
         QDir().mkpath(j.archivePath);
