@@ -17151,7 +17151,7 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%1 of %n step verified</numerusform>
             <numerusform>%1 of %n steps verified</numerusform>
         </translation>

@@ -17147,7 +17147,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%1 de %n paso comprobado</numerusform>
             <numerusform>%1 de %n pasos comprobados</numerusform>
         </translation>

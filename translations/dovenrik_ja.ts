@@ -17018,7 +17018,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n段階中%1段階を確認済み</numerusform>
         </translation>
     </message>

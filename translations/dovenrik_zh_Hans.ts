@@ -17018,7 +17018,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n 个步骤中已确认 %1 个</numerusform>
         </translation>
     </message>

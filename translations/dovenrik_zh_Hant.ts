@@ -17018,7 +17018,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n 個步驟中已確認 %1 個</numerusform>
         </translation>
     </message>
