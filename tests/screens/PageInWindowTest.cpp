@@ -1,20 +1,30 @@
 #include "screens/PortalScreens.h"
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
+#include "screens/StorePageScreens.h"
 
 #include "app/views/AppPages.h"
 #include "app/views/ShellStyle.h"
 #include "app/views/Workspace.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
+#include "releaseeditor/views/StoreFieldEditor.h"
+#include "store/StoreListing.h"
 #include "support/TestSupport.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskSelection.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +96,101 @@ QStringList bottomBarFindings(QWidget &window, const QString &label) {
     return findings;
 }
 
+
+// A field the user types into or picks from.
+bool isField(const QWidget *widget) {
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly() && !qobject_cast<const QComboBox *>(line->parentWidget());
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
+        return !plain->isReadOnly();
+    if (const auto *rich = qobject_cast<const QTextEdit *>(widget))
+        return !rich->isReadOnly();
+    return qobject_cast<const QComboBox *>(widget) != nullptr;
+}
+
+// Whether the bar draws more than a faint shadow at point or a pixel beside it.
+bool drawnNear(const QImage &drawn, QPoint point) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint near = point + QPoint(dx, dy);
+            if (drawn.rect().contains(near) && drawn.pixelColor(near).alpha() >= 48)
+                return true;
+        }
+    return false;
+}
+
+// Where the floating bar lets the page show through (nothing drawn, or only its faint shadow),
+// a click on a field there reaches the field, not the bar.
+QStringList seeThroughHits(QWidget &window, const QString &label) {
+    ShellPage *page = shownPage(window);
+    Workspace *workspace = nullptr;
+    for (Workspace *candidate : window.findChildren<Workspace *>())
+        if (candidate->isVisible())
+            workspace = candidate;
+    if (!page || !workspace)
+        return {label + QStringLiteral(": no page or tab bar shows")};
+    QWidget *bar = workspace->tabBar()->parentWidget();
+    QImage drawn(bar->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    bar->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+    QStringList findings;
+    for (QWidget *field : page->findChildren<QWidget *>()) {
+        if (!isField(field) || !field->isVisible() || field->window() != &window)
+            continue;
+        const QRect area(field->mapTo(&window, QPoint(0, 0)), field->size());
+        bool found = false;
+        for (int y = area.top(); y <= area.bottom() && !found; y += 2)
+            for (int x = area.left(); x <= area.right() && !found; x += 2) {
+                QWidget *hit = window.childAt(QPoint(x, y));
+                if (!hit || (hit != bar && !bar->isAncestorOf(hit)))
+                    continue;
+                // On the bar's drawn edge (within a pixel of it, its soft outline) the click may go either way.
+                const QPoint inBar = bar->mapFrom(&window, QPoint(x, y));
+                if (drawnNear(drawn, inBar))
+                    continue;
+                found = true;
+                findings << QStringLiteral("%1: a click on %2 at (%3, %4), where the page shows through the bar, reaches the bar")
+                                .arg(label, QString::fromLatin1(field->metaObject()->className()))
+                                .arg(x)
+                                .arg(y);
+            }
+    }
+    return findings;
+}
+
+// Every field of the shown page takes a click: scrolled as far toward the top as its areas go,
+// the point at its centre belongs to the field, not to the floating bar lying over the page.
+QStringList unreachableFields(QWidget &window, const QString &label) {
+    ShellPage *page = shownPage(window);
+    if (!page)
+        return {label + QStringLiteral(": no page shows")};
+    QStringList findings;
+    QList<QPointer<QWidget>> fields;
+    for (QWidget *field : page->findChildren<QWidget *>())
+        if (isField(field) && field->isVisible() && field->window() == &window)
+            fields << field;
+    for (const QPointer<QWidget> &field : std::as_const(fields)) {
+        if (!field)
+            continue;
+        for (QWidget *up = field->parentWidget(); up && up != page; up = up->parentWidget()) {
+            auto *scroll = qobject_cast<QScrollArea *>(up);
+            if (!scroll || !scroll->widget())
+                continue;
+            QScrollBar *bar = scroll->verticalScrollBar();
+            bar->setValue(field->mapTo(scroll->widget(), QPoint(0, 0)).y() - 8);
+        }
+        const QPoint centre = field->mapTo(&window, field->rect().center());
+        QWidget *hit = window.childAt(centre);
+        if (hit != field && !field->isAncestorOf(hit))
+            findings << QStringLiteral("%1: a click at the centre of %2 \"%3\" (%4, %5) reaches %6")
+                            .arg(label, QString::fromLatin1(field->metaObject()->className()), field->accessibleName())
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(hit ? QString::fromLatin1(hit->metaObject()->className()) : QStringLiteral("nothing"));
+    }
+    return findings;
+}
+
 } // namespace
 
 TEST_P(PageInWindow, HoldsAtTheDefaultAndTheSmallestWindowSize) {
@@ -153,6 +258,69 @@ TEST(PageInWindowBottomBar, ContentBuiltLaterEndsClearOfTheMeasuredBar) {
 
 INSTANTIATE_TEST_SUITE_P(PageTable, PageInWindow, ::testing::Range(0, int(AppPages::table().size())),
                          [](const ::testing::TestParamInfo<int> &info) { return rowName(info.param).toStdString(); });
+
+// The floating bar leaves room for what lies under it: at the default and the smallest window,
+// at 100 % and the largest text size, every field of the page can be scrolled out from under the
+// bar and takes a click there.
+class PageFieldsInWindow : public ::testing::TestWithParam<int> {};
+
+TEST_P(PageFieldsInWindow, EveryFieldScrollsClearOfTheBar) {
+    const PageEntry &row = AppPages::table().at(GetParam());
+    const QString name = rowName(GetParam());
+    QStringList failures;
+    ScreenWorld world;
+    for (double scale : {1.0, VeskTextScale::steps.back()}) {
+        world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+        Shown shown = workspace(world, row.platform, row.tab);
+        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << name.toStdString();
+        QWidget *window = shown.windows.front().get();
+        const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize());
+        for (const QSize size : {mainWindowSize, smallest}) {
+            window->resize(size);
+            const QString label = QStringLiteral("%1 %2 %3×%4")
+                                      .arg(name, VeskTextScale::percentText(scale))
+                                      .arg(window->width())
+                                      .arg(window->height());
+            EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 30000)) << label.toStdString();
+            QCoreApplication::processEvents();
+            failures << seeThroughHits(*window, label);
+            failures << unreachableFields(*window, label);
+        }
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " findings:\n" << failures.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(PageTable, PageFieldsInWindow, ::testing::Range(0, int(AppPages::table().size())),
+                         [](const ::testing::TestParamInfo<int> &info) { return rowName(info.param).toStdString(); });
+
+// The App Store's texts in the smallest window, at 100 % and the largest text size: every field,
+// "마케팅 URL" at the end of the column included, scrolls out from under the bar and takes a click.
+TEST(PageFieldsInWindowStore, TheListingTextsScrollClearOfTheBarInTheSmallestWindow) {
+    QStringList failures;
+    for (double scale : {1.0, VeskTextScale::steps.back()}) {
+        ScreenWorld world;
+        world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+        Shown shown = openStorePageScreen(world.defaults, world.dir.path(), StorePageScreen::Kind::text);
+        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
+        QWidget *window = shown.windows.front().get();
+        window->resize(window->minimumSizeHint().expandedTo(window->minimumSize()));
+        const QString label = QStringLiteral("store text %1 %2×%3")
+                                  .arg(VeskTextScale::percentText(scale))
+                                  .arg(window->width())
+                                  .arg(window->height());
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 30000)) << label.toStdString();
+        QCoreApplication::processEvents();
+        const QList<StoreFieldEditor *> editors = window->findChildren<StoreFieldEditor *>();
+        const bool marketing = std::any_of(editors.begin(), editors.end(), [](const StoreFieldEditor *editor) {
+            return editor->field() == StoreField::marketingUrl && editor->lineEdit() && editor->lineEdit()->isVisible() &&
+                   !editor->lineEdit()->isReadOnly();
+        });
+        EXPECT_TRUE(marketing) << label.toStdString() << ": no editable marketing URL field shows";
+        failures << seeThroughHits(*window, label);
+        failures << unreachableFields(*window, label);
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " findings:\n" << failures.join(u'\n').toStdString();
+}
 
 // The profiles tab's history pane: its card runs down to the page's lower edge and its list
 // scrolls under the bar, with the bar's height as room after its last day.
