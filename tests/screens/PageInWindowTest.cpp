@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
 
 #include <QAbstractItemView>
@@ -309,11 +310,20 @@ TEST(PageFieldsInWindowStore, TheListingTextsScrollClearOfTheBarInTheSmallestWin
                                   .arg(window->width())
                                   .arg(window->height());
         EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 30000)) << label.toStdString();
+        // On a busy machine the listing's load lasts long enough to dim the page for a moment.
+        EXPECT_TRUE(TestSupport::waitUntil(
+            [&] {
+                const QList<VeskLoadingOverlay *> overlays = window->findChildren<VeskLoadingOverlay *>();
+                return std::none_of(overlays.begin(), overlays.end(),
+                                    [](const VeskLoadingOverlay *overlay) { return overlay->isVisible(); });
+            },
+            30000))
+            << label.toStdString();
         QCoreApplication::processEvents();
         const QList<StoreFieldEditor *> editors = window->findChildren<StoreFieldEditor *>();
         const bool marketing = std::any_of(editors.begin(), editors.end(), [](const StoreFieldEditor *editor) {
-            return editor->field() == StoreField::marketingUrl && editor->lineEdit() && editor->lineEdit()->isVisible() &&
-                   !editor->lineEdit()->isReadOnly();
+            const QLineEdit *line = editor->lineEdit();
+            return editor->field() == StoreField::marketingUrl && line && line->isVisible() && !line->isReadOnly();
         });
         EXPECT_TRUE(marketing) << label.toStdString() << ": no editable marketing URL field shows";
         failures << seeThroughHits(*window, label);

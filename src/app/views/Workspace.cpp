@@ -110,6 +110,11 @@ protected:
 
 private:
     void updateMask() {
+        // Drawing a hidden bar would first lay out and resize its hidden ancestors, this one
+        // included: its mask waits for the show.
+        if (!isVisible() || m_masking)
+            return;
+        m_masking = true;
         QRegion bars;
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (!child->isVisibleTo(this) || child->testAttribute(Qt::WA_TransparentForMouseEvents))
@@ -131,9 +136,11 @@ private:
         else
             setMask(bars);
         m_shadows->update();
+        m_masking = false;
     }
 
     BarShadows *m_shadows;
+    bool m_masking = false;
 };
 
 bool sameItems(const QList<VeskSubMenuBar::Item> &a, const QList<VeskSubMenuBar::Item> &b) {
