@@ -237,10 +237,13 @@ void BM_Dovenrik(benchmark::State &state) {
     const QByteArray other = qgetenv("DOVENRIK_BENCH_PROGRAM");
     launch(state, other.isEmpty() ? DOVENRIK_PROGRAM : other.constData(), Content::timed);
 }
-void BM_BareQtWindow(benchmark::State &state) { launch(state, DOVENRIK_BARE_WINDOW); }
+// The bare window's one label is its content.
+void BM_BareQtWindow(benchmark::State &state) { launch(state, DOVENRIK_BARE_WINDOW, Content::timed); }
 // The bare window loading the program's shared libraries as well: the part of the start-up that
 // loading them takes, before any of the program's own code runs.
-void BM_BareQtWindowWithTheProgramsLibraries(benchmark::State &state) { launch(state, DOVENRIK_BARE_WINDOW_LINKED); }
+void BM_BareQtWindowWithTheProgramsLibraries(benchmark::State &state) {
+    launch(state, DOVENRIK_BARE_WINDOW_LINKED, Content::timed);
+}
 
 } // namespace
 

@@ -16,10 +16,12 @@ packages=(
     qcoro-qt6-dev qtkeychain-qt6-dev libsecret-1-0
     # format and crypto libraries
     libplist-dev libplist-utils libqrencode-dev librlottie-dev libssl-dev zlib1g-dev
+    # Gradle's version catalogs (TOML)
+    libtomlplusplus-dev
     # the locale data behind the Korean language names of a listing preview
     libicu-dev
-    # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev zbar-tools imagemagick
+    # tests and benchmarks (the key tests have openssl write the keys they read)
+    libgtest-dev libgmock-dev libbenchmark-dev zbar-tools imagemagick openssl
     # the start-up benchmark watches windows appear on its own X server
     libxcb1-dev
     # a real browser that opens the generated install pages

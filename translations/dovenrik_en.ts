@@ -3333,10 +3333,6 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <translation>How to make an API key (.p8) · where the values are</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>Click a step to expand its details and a button that goes there.</translation>
-    </message>
-    <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
         <translation>Use a team key (Team Keys), not an individual key (Individual Keys). Individual keys can&apos;t upload to the App Store (altool).</translation>
     </message>
@@ -3359,13 +3355,6 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
         <translation>%1 → Sign in with an Account Holder or Admin account</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%1 of %n step verified</numerusform>
-            <numerusform>%1 of %n steps verified</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -5167,22 +5156,6 @@ They appear here when builds finish.</translation>
         <translation type="vanished"> track</translation>
     </message>
     <message>
-        <source>초안</source>
-        <translation>Draft</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Completed</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>Staged rollout</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>Halted</translation>
-    </message>
-    <message>
         <source>전체</source>
         <translation>All</translation>
     </message>
@@ -5217,10 +5190,6 @@ They appear here when builds finish.</translation>
     <message>
         <source>%1 빌드 기록</source>
         <translation>%1 build history</translation>
-    </message>
-    <message>
-        <source>%1 트랙</source>
-        <translation>%1 track</translation>
     </message>
     <message numerus="yes">
         <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
@@ -5420,6 +5389,26 @@ They appear here when builds finish.</translation>
             <numerusform>%n build in total</numerusform>
             <numerusform>%n builds in total</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>%1 track</translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation>Draft</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation>Staged rollout</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>Halted</translation>
     </message>
 </context>
 <context>
@@ -6242,6 +6231,10 @@ They appear here when builds finish.</translation>
             <numerusform>%1 · %n place</numerusform>
             <numerusform>%1 · %n places</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다</source>
+        <translation>The changed catalog didn&apos;t read back, so it wasn&apos;t written</translation>
     </message>
 </context>
 <context>
@@ -7661,6 +7654,13 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
 </context>
 <context>
+    <name>FeedbackRichTextEditor</name>
+    <message>
+        <source>본문</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
@@ -7676,6 +7676,13 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>찾아보기…</source>
         <translation>Browse…</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingTabBar</name>
+    <message>
+        <source>탭</source>
+        <translation>Tabs</translation>
     </message>
 </context>
 <context>
@@ -13800,26 +13807,6 @@ Folders holding an output folder are left out: </translation>
         <translation>No finished jobs</translation>
     </message>
     <message>
-        <source>%1 트랙</source>
-        <translation>%1 track</translation>
-    </message>
-    <message>
-        <source>초안</source>
-        <translation>Draft</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Completed</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>Staged rollout</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>Halted</translation>
-    </message>
-    <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
         <translation>Uploads the IPA to App Store Connect (altool · team API key)</translation>
     </message>
@@ -14348,6 +14335,20 @@ start building an IPA / APK.</translation>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
         <translation>Required key %1 is missing</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGuide</name>
+    <message>
+        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
+        <translation>Click a step to expand its details and a button that goes there.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%1 of %n step verified</numerusform>
+            <numerusform>%1 of %n steps verified</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15183,6 +15184,10 @@ start building an IPA / APK.</translation>
         <source>경로 복사</source>
         <translation>Copy path</translation>
     </message>
+    <message>
+        <source>소식</source>
+        <translation>News</translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -15455,10 +15460,6 @@ start building an IPA / APK.</translation>
     <message>
         <source>고쳐서 다시</source>
         <translation>Fix and retry</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Done</translation>
     </message>
     <message>
         <source>취소</source>
@@ -16168,6 +16169,17 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 화면으로 전환</source>
         <translation>Switch to %1</translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation>Platform</translation>
+    </message>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n unread news item</numerusform>
+            <numerusform>%n unread news items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17055,10 +17067,6 @@ start building an IPA / APK.</translation>
         <translation>Package name</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>Click a step to expand its details and a button that goes there.</translation>
-    </message>
-    <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
         <translation>Personal accounts created after 2023-11-13 must run a closed test with 12 or more testers for 14 days in a row before publishing to production.</translation>
     </message>
@@ -17081,13 +17089,6 @@ start building an IPA / APK.</translation>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>The package name must match the applicationId in “App build” (e.g. %1). Choose the .json file downloaded there.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%1 of %n step verified</numerusform>
-            <numerusform>%1 of %n steps verified</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -17265,7 +17266,7 @@ start building an IPA / APK.</translation>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation>%1 / %2</translation>
+        <translation type="vanished">%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>
@@ -20598,6 +20599,10 @@ Click Load to get the list from Apple.</translation>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="vanished">Key %1</translation>
     </message>
+    <message>
+        <source>완료</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -21659,10 +21664,6 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
         <translation>Don&apos;t close the window</translation>
     </message>
     <message>
-        <source>완료</source>
-        <translation>Done</translation>
-    </message>
-    <message>
         <source>다시 시도</source>
         <translation>Try again</translation>
     </message>
@@ -22028,15 +22029,42 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation>What was being sent to the store will be sent only in part:</translation>
+        <translation type="vanished">What was being sent to the store will be sent only in part:</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation>The next apply sends only what&apos;s left. Quit anyway?</translation>
+        <translation type="vanished">The next apply sends only what&apos;s left. Quit anyway?</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
         <translation>Sending to the store</translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 보내던 것은 일부만 보내집니다:</source>
+        <translation>What was being sent to App Store Connect will be sent only in part:</translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다.</source>
+        <translation>The next apply sends only what&apos;s left.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:</source>
+        <translation>What was being sent to Google Play arrives whole or not at all:</translation>
+    </message>
+    <message numerus="yes">
+        <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
+        <translation>
+            <numerusform>The %n unsaved Google Play change is lost when you quit.</numerusform>
+            <numerusform>The %n unsaved Google Play changes are lost when you quit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>그래도 종료할까요?</source>
+        <translation>Quit anyway?</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 Google Play 변경이 있습니다</source>
+        <translation>There are unsaved Google Play changes</translation>
     </message>
 </context>
 <context>
@@ -22064,6 +22092,10 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>알 수 없는 Security 오류</source>
         <translation>Unknown Security error</translation>
+    </message>
+    <message>
+        <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>The private key is locked with a passphrase. Use the private_key of the service account JSON key file exactly as Google issued it.</translation>
     </message>
 </context>
 <context>
@@ -23933,6 +23965,14 @@ Downloading, creating and deleting profiles is recorded here.</translation>
         <source>판매 중</source>
         <translation>On sale</translation>
     </message>
+    <message>
+        <source>%1 진행 중</source>
+        <translation>%1, in progress</translation>
+    </message>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1, done</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseController</name>
@@ -24975,6 +25015,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
 </context>
 <context>
+    <name>StoreSectionItems</name>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>New reviews %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
@@ -25030,6 +25077,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>이 순서에 스크린샷 없음</source>
         <translation>No screenshot at this position</translation>
+    </message>
+    <message>
+        <source>이전 언어</source>
+        <translation>Previous language</translation>
+    </message>
+    <message>
+        <source>다음 언어</source>
+        <translation>Next language</translation>
     </message>
 </context>
 <context>
@@ -26133,6 +26188,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>조건에 맞는 피드백이 없습니다.</source>
         <translation>No feedback matches.</translation>
     </message>
+    <message>
+        <source>새 피드백</source>
+        <translation>New feedback</translation>
+    </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
@@ -26800,6 +26859,14 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
         <translation>Imported the text of %1. Apply to take effect.</translation>
     </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>May have been sent: %1</translation>
+    </message>
+    <message>
+        <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
+        <translation>The invitation had already gone before it was taken off: %1. Remove them from the testers list.</translation>
+    </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
@@ -27045,6 +27112,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
 </context>
 <context>
+    <name>VersionCatalog</name>
+    <message>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml is not valid TOML (line %1, column %2: %3). Gradle can&apos;t read this file either.</translation>
+    </message>
+</context>
+<context>
     <name>VersionSources</name>
     <message>
         <source>저장소의 응답이 너무 느려 중단했습니다.</source>
@@ -27097,6 +27171,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>불러오는 중…</source>
         <translation>Loading…</translation>
+    </message>
+</context>
+<context>
+    <name>VeskSubMenuBar</name>
+    <message>
+        <source>하위 메뉴</source>
+        <translation>Submenu</translation>
     </message>
 </context>
 <context>
@@ -27158,6 +27239,13 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
         <translation>You&apos;re not connected to the internet. Check your network connection.</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>%1 unread in history</translation>
     </message>
 </context>
 <context>

@@ -3333,10 +3333,6 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <translation>Cómo crear una clave de API (.p8) · dónde están los valores</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>Haz clic en un paso para ver los detalles y un botón que lleva allí.</translation>
-    </message>
-    <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
         <translation>Usa una clave de equipo (Team Keys), no una clave individual (Individual Keys). Con una clave individual no se puede subir a App Store (altool).</translation>
     </message>
@@ -3359,13 +3355,6 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
         <translation>%1 → inicia sesión con una cuenta Account Holder o Admin</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%1 de %n paso comprobado</numerusform>
-            <numerusform>%1 de %n pasos comprobados</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -5167,22 +5156,6 @@ Aparecerán aquí cuando terminen.</translation>
         <translation type="vanished"> (canal)</translation>
     </message>
     <message>
-        <source>초안</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Completado</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>Lanzamiento por fases</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
         <source>전체</source>
         <translation>Todas</translation>
     </message>
@@ -5217,10 +5190,6 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>%1 빌드 기록</source>
         <translation>Historial de compilaciones de %1</translation>
-    </message>
-    <message>
-        <source>%1 트랙</source>
-        <translation>Canal %1</translation>
     </message>
     <message numerus="yes">
         <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
@@ -5420,6 +5389,26 @@ Aparecerán aquí cuando terminen.</translation>
             <numerusform>Total: %n</numerusform>
             <numerusform>Total: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation>Lanzamiento por fases</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>Detenido</translation>
     </message>
 </context>
 <context>
@@ -6242,6 +6231,10 @@ Aparecerán aquí cuando terminen.</translation>
             <numerusform>%1 · %n sitio</numerusform>
             <numerusform>%1 · %n sitios</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다</source>
+        <translation>El catálogo modificado no se ha podido volver a leer, así que no se ha escrito</translation>
     </message>
 </context>
 <context>
@@ -7657,6 +7650,13 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
 </context>
 <context>
+    <name>FeedbackRichTextEditor</name>
+    <message>
+        <source>본문</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
@@ -7672,6 +7672,13 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>찾아보기…</source>
         <translation>Explorar…</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingTabBar</name>
+    <message>
+        <source>탭</source>
+        <translation>Pestañas</translation>
     </message>
 </context>
 <context>
@@ -13796,26 +13803,6 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <translation>No hay trabajos terminados</translation>
     </message>
     <message>
-        <source>%1 트랙</source>
-        <translation>Canal %1</translation>
-    </message>
-    <message>
-        <source>초안</source>
-        <translation>Borrador</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Completado</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>Lanzamiento por fases</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>Detenido</translation>
-    </message>
-    <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
         <translation>Sube el IPA a App Store Connect (altool · clave de API de equipo)</translation>
     </message>
@@ -14344,6 +14331,20 @@ al generar un IPA / APK.</translation>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
         <translation>Falta la clave obligatoria %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGuide</name>
+    <message>
+        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
+        <translation>Haz clic en un paso para ver los detalles y un botón que lleva allí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%1 de %n paso comprobado</numerusform>
+            <numerusform>%1 de %n pasos comprobados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15179,6 +15180,10 @@ al generar un IPA / APK.</translation>
         <source>경로 복사</source>
         <translation>Copiar ruta</translation>
     </message>
+    <message>
+        <source>소식</source>
+        <translation>Novedades</translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -15451,10 +15456,6 @@ al generar un IPA / APK.</translation>
     <message>
         <source>고쳐서 다시</source>
         <translation>Corregir y reintentar</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>Listo</translation>
     </message>
     <message>
         <source>취소</source>
@@ -16164,6 +16165,17 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 화면으로 전환</source>
         <translation>Cambiar a %1</translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation>Plataforma</translation>
+    </message>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n novedad sin leer</numerusform>
+            <numerusform>%n novedades sin leer</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -17051,10 +17063,6 @@ al generar un IPA / APK.</translation>
         <translation>Nombre de paquete</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>Haz clic en un paso para ver los detalles y un botón que lleva allí.</translation>
-    </message>
-    <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
         <translation>Las cuentas personales creadas después del 2023-11-13 deben hacer una prueba cerrada con 12 testers o más durante 14 días seguidos antes de publicar en producción.</translation>
     </message>
@@ -17077,13 +17085,6 @@ al generar un IPA / APK.</translation>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., %1). Después, elige el archivo .json que descargues ahí.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%1 de %n paso comprobado</numerusform>
-            <numerusform>%1 de %n pasos comprobados</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -17261,7 +17262,7 @@ al generar un IPA / APK.</translation>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation>%1 / %2</translation>
+        <translation type="vanished">%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>
@@ -20594,6 +20595,10 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="vanished">Clave %1</translation>
     </message>
+    <message>
+        <source>완료</source>
+        <translation>Listo</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -21655,10 +21660,6 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
         <translation>No cierres la ventana</translation>
     </message>
     <message>
-        <source>완료</source>
-        <translation>Listo</translation>
-    </message>
-    <message>
         <source>다시 시도</source>
         <translation>Reintentar</translation>
     </message>
@@ -22024,15 +22025,42 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation>Lo que se estaba enviando a la tienda solo se enviará en parte:</translation>
+        <translation type="vanished">Lo que se estaba enviando a la tienda solo se enviará en parte:</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation>La próxima vez que apliques se enviará solo lo que falte. ¿Salir de todos modos?</translation>
+        <translation type="vanished">La próxima vez que apliques se enviará solo lo que falte. ¿Salir de todos modos?</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
         <translation>Enviando a la tienda</translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 보내던 것은 일부만 보내집니다:</source>
+        <translation>Lo que se estaba enviando a App Store Connect solo se enviará en parte:</translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다.</source>
+        <translation>La próxima vez que apliques se enviará solo lo que falte.</translation>
+    </message>
+    <message>
+        <source>Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:</source>
+        <translation>Lo que se estaba enviando a Google Play llega completo o no llega:</translation>
+    </message>
+    <message numerus="yes">
+        <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
+        <translation>
+            <numerusform>El %n cambio sin guardar de Google Play se pierde al salir.</numerusform>
+            <numerusform>Los %n cambios sin guardar de Google Play se pierden al salir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>그래도 종료할까요?</source>
+        <translation>¿Salir de todos modos?</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 Google Play 변경이 있습니다</source>
+        <translation>Hay cambios sin guardar de Google Play</translation>
     </message>
 </context>
 <context>
@@ -22060,6 +22088,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>알 수 없는 Security 오류</source>
         <translation>Error de Security desconocido</translation>
+    </message>
+    <message>
+        <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>La clave privada está protegida con una frase de contraseña. Usa el private_key del archivo de clave JSON de la cuenta de servicio tal como lo emitió Google.</translation>
     </message>
 </context>
 <context>
@@ -23925,6 +23957,14 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>판매 중</source>
         <translation>A la venta</translation>
     </message>
+    <message>
+        <source>%1 진행 중</source>
+        <translation>%1, en curso</translation>
+    </message>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1, completado</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseController</name>
@@ -24967,6 +25007,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
 </context>
 <context>
+    <name>StoreSectionItems</name>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>Reseñas nuevas %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
@@ -25022,6 +25069,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>이 순서에 스크린샷 없음</source>
         <translation>No hay captura en esta posición</translation>
+    </message>
+    <message>
+        <source>이전 언어</source>
+        <translation>Idioma anterior</translation>
+    </message>
+    <message>
+        <source>다음 언어</source>
+        <translation>Idioma siguiente</translation>
     </message>
 </context>
 <context>
@@ -26125,6 +26180,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>조건에 맞는 피드백이 없습니다.</source>
         <translation>Ningún comentario coincide.</translation>
     </message>
+    <message>
+        <source>새 피드백</source>
+        <translation>Comentarios nuevos</translation>
+    </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
@@ -26792,6 +26851,14 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
         <translation>Texto de %1 importado. Aplícalo para que surta efecto.</translation>
     </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>Puede que se haya enviado: %1</translation>
+    </message>
+    <message>
+        <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
+        <translation>La invitación ya se había enviado antes de quitarla: %1. Quítalos de la lista de testers.</translation>
+    </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
@@ -27037,6 +27104,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
 </context>
 <context>
+    <name>VersionCatalog</name>
+    <message>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml no es TOML válido (línea %1, columna %2: %3). Gradle tampoco puede leer este archivo.</translation>
+    </message>
+</context>
+<context>
     <name>VersionSources</name>
     <message>
         <source>저장소의 응답이 너무 느려 중단했습니다.</source>
@@ -27089,6 +27163,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>불러오는 중…</source>
         <translation>Cargando…</translation>
+    </message>
+</context>
+<context>
+    <name>VeskSubMenuBar</name>
+    <message>
+        <source>하위 메뉴</source>
+        <translation>Submenú</translation>
     </message>
 </context>
 <context>
@@ -27150,6 +27231,13 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
         <translation>No hay conexión a Internet. Comprueba la conexión de red.</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>%1 sin leer en el historial</translation>
     </message>
 </context>
 <context>

@@ -3304,10 +3304,6 @@
         <translation>APIキー (.p8) の作成方法・値の場所</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>ステップをクリックすると、詳しい説明と直接移動するボタンが表示されます。</translation>
-    </message>
-    <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
         <translation>個人キー (Individual Keys) ではなく、チームキー (Team Keys) を使用してください。個人キーではApp Storeへのアップロード (altool) ができません。</translation>
     </message>
@@ -3330,12 +3326,6 @@
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
         <translation>%1 → Account HolderまたはAdminのアカウントでログイン</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%n段階中%1段階を確認済み</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -5124,22 +5114,6 @@
         <translation type="vanished"> トラック</translation>
     </message>
     <message>
-        <source>초안</source>
-        <translation>下書き</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>段階的公開</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>停止</translation>
-    </message>
-    <message>
         <source>전체</source>
         <translation>すべて</translation>
     </message>
@@ -5173,10 +5147,6 @@
     <message>
         <source>%1 빌드 기록</source>
         <translation>%1のビルド記録</translation>
-    </message>
-    <message>
-        <source>%1 트랙</source>
-        <translation>%1トラック</translation>
     </message>
     <message numerus="yes">
         <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
@@ -5374,6 +5344,26 @@
         <translation>
             <numerusform>合計%n件</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>%1トラック</translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation>下書き</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation>段階的公開</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
@@ -6188,6 +6178,10 @@
         <translation>
             <numerusform>%1 · %nか所</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다</source>
+        <translation>変更したカタログを読み直せなかったため、書き込みませんでした</translation>
     </message>
 </context>
 <context>
@@ -7589,6 +7583,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>FeedbackRichTextEditor</name>
+    <message>
+        <source>본문</source>
+        <translation>本文</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
@@ -7604,6 +7605,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>찾아보기…</source>
         <translation>参照…</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingTabBar</name>
+    <message>
+        <source>탭</source>
+        <translation>タブ</translation>
     </message>
 </context>
 <context>
@@ -13684,26 +13692,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>終了したジョブはありません</translation>
     </message>
     <message>
-        <source>%1 트랙</source>
-        <translation>%1トラック</translation>
-    </message>
-    <message>
-        <source>초안</source>
-        <translation>下書き</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>段階的公開</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>停止</translation>
-    </message>
-    <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
         <translation>App Store ConnectにIPAをアップロードします (altool・チームAPIキー)</translation>
     </message>
@@ -14230,6 +14218,19 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
         <translation>必須キー%1がありません</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGuide</name>
+    <message>
+        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
+        <translation>ステップをクリックすると、詳しい説明と直接移動するボタンが表示されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%n段階中%1段階を確認済み</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15058,6 +15059,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>경로 복사</source>
         <translation>パスをコピー</translation>
     </message>
+    <message>
+        <source>소식</source>
+        <translation>ニュース</translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -15330,10 +15335,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>고쳐서 다시</source>
         <translation>修正して再試行</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完了</translation>
     </message>
     <message>
         <source>취소</source>
@@ -16041,6 +16042,16 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 화면으로 전환</source>
         <translation>%1の画面に切り替え</translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation>プラットフォーム</translation>
+    </message>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>未読のニュース %n 件</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -16926,10 +16937,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>パッケージ名</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>ステップをクリックすると、詳しい説明と直接移動するボタンが表示されます。</translation>
-    </message>
-    <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
         <translation>2023-11-13以降に作成した個人アカウントでは、製品版にリリースする前に、クローズド テストを12人以上に14日間連続で公開する必要があります。</translation>
     </message>
@@ -16952,12 +16959,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>パッケージ名は「アプリのビルド」のapplicationIdと同じである必要があります (例: %1)。その下でダウンロードした.jsonファイルを選択してください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%n段階中%1段階を確認済み</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -17129,7 +17130,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation>%1 / %2</translation>
+        <translation type="vanished">%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>
@@ -20435,6 +20436,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="vanished">%1あり</translation>
     </message>
+    <message>
+        <source>완료</source>
+        <translation>完了</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -21478,10 +21483,6 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>ウインドウを閉じないでください</translation>
     </message>
     <message>
-        <source>완료</source>
-        <translation>完了</translation>
-    </message>
-    <message>
         <source>다시 시도</source>
         <translation>再試行</translation>
     </message>
@@ -21847,15 +21848,41 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation>ストアに送信中の内容は一部のみ送信されます:</translation>
+        <translation type="vanished">ストアに送信中の内容は一部のみ送信されます:</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation>次回の適用時に残りのみ送信します。それでも終了しますか?</translation>
+        <translation type="vanished">次回の適用時に残りのみ送信します。それでも終了しますか?</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
         <translation>ストアに送信しています</translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 보내던 것은 일부만 보내집니다:</source>
+        <translation>App Store Connect に送信中の内容は一部のみ送信されます:</translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다.</source>
+        <translation>次回の適用時に残りのみ送信します。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:</source>
+        <translation>Google Play に送信中の内容は、すべて届くか何も届かないかのどちらかです:</translation>
+    </message>
+    <message numerus="yes">
+        <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
+        <translation>
+            <numerusform>保存していない Google Play の変更 %n 件は、終了すると失われます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>그래도 종료할까요?</source>
+        <translation>それでも終了しますか?</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 Google Play 변경이 있습니다</source>
+        <translation>保存していない Google Play の変更があります</translation>
     </message>
 </context>
 <context>
@@ -21883,6 +21910,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>알 수 없는 Security 오류</source>
         <translation>不明なSecurityエラー</translation>
+    </message>
+    <message>
+        <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>秘密鍵がパスフレーズでロックされています。Googleが発行したサービスアカウントのJSONキーファイルのprivate_keyをそのまま使ってください。</translation>
     </message>
 </context>
 <context>
@@ -23734,6 +23765,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>판매 중</source>
         <translation>配信中</translation>
     </message>
+    <message>
+        <source>%1 진행 중</source>
+        <translation>%1（進行中）</translation>
+    </message>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1（完了）</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseController</name>
@@ -24768,6 +24807,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>StoreSectionItems</name>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>新しいレビュー %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
@@ -24823,6 +24869,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>이 순서에 스크린샷 없음</source>
         <translation>この位置にスクリーンショットなし</translation>
+    </message>
+    <message>
+        <source>이전 언어</source>
+        <translation>前の言語</translation>
+    </message>
+    <message>
+        <source>다음 언어</source>
+        <translation>次の言語</translation>
     </message>
 </context>
 <context>
@@ -25909,6 +25963,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>조건에 맞는 피드백이 없습니다.</source>
         <translation>条件に一致するフィードバックはありません。</translation>
     </message>
+    <message>
+        <source>새 피드백</source>
+        <translation>新しいフィードバック</translation>
+    </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
@@ -26573,6 +26631,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
         <translation>%1 の内容を取り込みました。適用すると反映されます。</translation>
     </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>送信済みの可能性があるもの: %1</translation>
+    </message>
+    <message>
+        <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
+        <translation>取り消す前に招待はすでに送信されていました: %1。テスターの一覧から外してください。</translation>
+    </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
@@ -26818,6 +26884,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>VersionCatalog</name>
+    <message>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml は正しいTOMLではありません（%1行 %2列: %3）。Gradleもこのファイルを読み込めません。</translation>
+    </message>
+</context>
+<context>
     <name>VersionSources</name>
     <message>
         <source>저장소의 응답이 너무 느려 중단했습니다.</source>
@@ -26870,6 +26943,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>불러오는 중…</source>
         <translation>読み込んでいます…</translation>
+    </message>
+</context>
+<context>
+    <name>VeskSubMenuBar</name>
+    <message>
+        <source>하위 메뉴</source>
+        <translation>サブメニュー</translation>
     </message>
 </context>
 <context>
@@ -26931,6 +27011,13 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
         <translation>インターネットに接続されていません。ネットワーク接続を確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>履歴に未読 %1 件</translation>
     </message>
 </context>
 <context>

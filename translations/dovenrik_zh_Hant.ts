@@ -3304,10 +3304,6 @@
         <translation>API 金鑰（.p8）的建立方法 · 各項值的位置</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>按一下步驟，即可展開詳細說明和前往按鈕。</translation>
-    </message>
-    <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
         <translation>請使用團隊金鑰（Team Keys），而非個人金鑰（Individual Keys）。個人金鑰無法上傳至 App Store（altool）。</translation>
     </message>
@@ -3330,12 +3326,6 @@
     <message>
         <source>%1 → Account Holder 또는 Admin 계정으로 로그인</source>
         <translation>%1 → 以 Account Holder 或 Admin 帳號登入</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%n 個步驟中已確認 %1 個</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -5124,22 +5114,6 @@
         <translation type="vanished"> 測試群組</translation>
     </message>
     <message>
-        <source>초안</source>
-        <translation>草稿</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>分階段發布</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>暫停</translation>
-    </message>
-    <message>
         <source>전체</source>
         <translation>全部</translation>
     </message>
@@ -5173,10 +5147,6 @@
     <message>
         <source>%1 빌드 기록</source>
         <translation>%1 建置記錄</translation>
-    </message>
-    <message>
-        <source>%1 트랙</source>
-        <translation>%1 測試群組</translation>
     </message>
     <message numerus="yes">
         <source>표에 보이는 %n건을 Markdown 표로 복사합니다</source>
@@ -5374,6 +5344,26 @@
         <translation>
             <numerusform>共 %n 筆</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 트랙</source>
+        <translation>%1 測試群組</translation>
+    </message>
+    <message>
+        <source>초안</source>
+        <translation>草稿</translation>
+    </message>
+    <message>
+        <source>완료</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>단계적 출시</source>
+        <translation>分階段發布</translation>
+    </message>
+    <message>
+        <source>중단</source>
+        <translation>暫停</translation>
     </message>
 </context>
 <context>
@@ -6188,6 +6178,10 @@
         <translation>
             <numerusform>%1 · %n 處</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다</source>
+        <translation>修改後的目錄無法重新讀取，因此未寫入</translation>
     </message>
 </context>
 <context>
@@ -7589,6 +7583,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>FeedbackRichTextEditor</name>
+    <message>
+        <source>본문</source>
+        <translation>內文</translation>
+    </message>
+</context>
+<context>
     <name>FeedbackTextView</name>
     <message>
         <source>이미지는 최대 5장까지 넣을 수 있습니다.</source>
@@ -7604,6 +7605,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>찾아보기…</source>
         <translation>瀏覽…</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingTabBar</name>
+    <message>
+        <source>탭</source>
+        <translation>分頁</translation>
     </message>
 </context>
 <context>
@@ -13684,26 +13692,6 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>沒有已完成的工作</translation>
     </message>
     <message>
-        <source>%1 트랙</source>
-        <translation>%1 測試群組</translation>
-    </message>
-    <message>
-        <source>초안</source>
-        <translation>草稿</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完成</translation>
-    </message>
-    <message>
-        <source>단계적 출시</source>
-        <translation>分階段發布</translation>
-    </message>
-    <message>
-        <source>중단</source>
-        <translation>暫停</translation>
-    </message>
-    <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
         <translation>將 IPA 上傳至 App Store Connect（altool · 團隊 API 金鑰）</translation>
     </message>
@@ -14230,6 +14218,19 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>필수 키 %1 없습니다</source>
         <extracomment>%1 is the key in quotes with its particle: &quot;&quot;name&quot; 이&quot;.</extracomment>
         <translation>缺少必要的鍵 %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeyGuide</name>
+    <message>
+        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
+        <translation>按一下步驟，即可展開詳細說明和前往按鈕。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n단계 중 %1단계 확인됨</source>
+        <translation>
+            <numerusform>%n 個步驟中已確認 %1 個</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -15058,6 +15059,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>경로 복사</source>
         <translation>拷貝路徑</translation>
     </message>
+    <message>
+        <source>소식</source>
+        <translation>消息</translation>
+    </message>
 </context>
 <context>
     <name>MetaCell</name>
@@ -15330,10 +15335,6 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>고쳐서 다시</source>
         <translation>修改後重試</translation>
-    </message>
-    <message>
-        <source>완료</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>취소</source>
@@ -16041,6 +16042,16 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 화면으로 전환</source>
         <translation>切換到 %1 畫面</translation>
+    </message>
+    <message>
+        <source>플랫폼</source>
+        <translation>平台</translation>
+    </message>
+    <message numerus="yes">
+        <source>읽지 않은 소식 %n개</source>
+        <translation>
+            <numerusform>%n 則未讀消息</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -16926,10 +16937,6 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>套件名稱</translation>
     </message>
     <message>
-        <source>단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다.</source>
-        <translation>按一下步驟，即可展開詳細說明和前往按鈕。</translation>
-    </message>
-    <message>
         <source>2023-11-13 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
         <translation>2023-11-13 之後建立的個人帳戶，在發布到正式版之前，必須先讓 12 位以上的測試人員連續 14 天參與封閉測試。</translation>
     </message>
@@ -16952,12 +16959,6 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
         <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如：%1）。選擇在那裡下載的 .json 檔案即可。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n단계 중 %1단계 확인됨</source>
-        <translation>
-            <numerusform>%n 個步驟中已確認 %1 個</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -17129,7 +17130,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>PlayStoreImageGallery</name>
     <message>
         <source>%1 / %2</source>
-        <translation>%1 / %2</translation>
+        <translation type="vanished">%1 / %2</translation>
     </message>
     <message>
         <source>언어</source>
@@ -20435,6 +20436,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation type="vanished">已%1</translation>
     </message>
+    <message>
+        <source>완료</source>
+        <translation>完成</translation>
+    </message>
 </context>
 <context>
     <name>ProcessRunner</name>
@@ -21478,10 +21483,6 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>請勿關閉視窗</translation>
     </message>
     <message>
-        <source>완료</source>
-        <translation>完成</translation>
-    </message>
-    <message>
         <source>다시 시도</source>
         <translation>再試一次</translation>
     </message>
@@ -21847,15 +21848,41 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
-        <translation>正在傳送到商店的內容只會傳送一部分：</translation>
+        <translation type="vanished">正在傳送到商店的內容只會傳送一部分：</translation>
     </message>
     <message>
         <source>다음에 적용할 때 남은 것만 보냅니다. 그래도 종료할까요?</source>
-        <translation>下次套用時只會傳送剩下的部分。仍要結束嗎？</translation>
+        <translation type="vanished">下次套用時只會傳送剩下的部分。仍要結束嗎？</translation>
     </message>
     <message>
         <source>스토어에 보내는 중입니다</source>
         <translation>正在傳送到商店</translation>
+    </message>
+    <message>
+        <source>App Store Connect 에 보내던 것은 일부만 보내집니다:</source>
+        <translation>正在傳送到 App Store Connect 的內容只會傳送一部分：</translation>
+    </message>
+    <message>
+        <source>다음에 적용할 때 남은 것만 보냅니다.</source>
+        <translation>下次套用時只會傳送剩下的部分。</translation>
+    </message>
+    <message>
+        <source>Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:</source>
+        <translation>正在傳送到 Google Play 的內容要麼全部送達，要麼完全不會送達：</translation>
+    </message>
+    <message numerus="yes">
+        <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
+        <translation>
+            <numerusform>未儲存的 %n 項 Google Play 變更會在結束時遺失。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>그래도 종료할까요?</source>
+        <translation>仍要結束嗎？</translation>
+    </message>
+    <message>
+        <source>저장하지 않은 Google Play 변경이 있습니다</source>
+        <translation>有未儲存的 Google Play 變更</translation>
     </message>
 </context>
 <context>
@@ -21883,6 +21910,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>알 수 없는 Security 오류</source>
         <translation>不明的 Security 錯誤</translation>
+    </message>
+    <message>
+        <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>私密金鑰已用密碼短語鎖定。請直接使用 Google 核發的服務帳戶 JSON 金鑰檔案中的 private_key。</translation>
     </message>
 </context>
 <context>
@@ -23734,6 +23765,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>판매 중</source>
         <translation>可供發佈</translation>
     </message>
+    <message>
+        <source>%1 진행 중</source>
+        <translation>%1（進行中）</translation>
+    </message>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1（完成）</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleaseController</name>
@@ -24768,6 +24807,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>StoreSectionItems</name>
+    <message>
+        <source>새 리뷰 %1</source>
+        <translation>新評論 %1</translation>
+    </message>
+</context>
+<context>
     <name>StoreShotCaption</name>
     <message>
         <source>맞춤</source>
@@ -24823,6 +24869,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>이 순서에 스크린샷 없음</source>
         <translation>此順序沒有螢幕截圖</translation>
+    </message>
+    <message>
+        <source>이전 언어</source>
+        <translation>上一個語言</translation>
+    </message>
+    <message>
+        <source>다음 언어</source>
+        <translation>下一個語言</translation>
     </message>
 </context>
 <context>
@@ -25909,6 +25963,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>조건에 맞는 피드백이 없습니다.</source>
         <translation>沒有符合條件的意見回饋。</translation>
     </message>
+    <message>
+        <source>새 피드백</source>
+        <translation>新意見回饋</translation>
+    </message>
 </context>
 <context>
     <name>TFFeedbackPicture</name>
@@ -26573,6 +26631,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>
         <translation>已匯入 %1 的內容。必須套用才會生效。</translation>
     </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>可能已傳送：%1</translation>
+    </message>
+    <message>
+        <source>빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.</source>
+        <translation>撤下之前邀請已經寄出：%1。請在測試人員清單中移除。</translation>
+    </message>
 </context>
 <context>
     <name>TestFlightTexts</name>
@@ -26818,6 +26884,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>VersionCatalog</name>
+    <message>
+        <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
+        <translation>gradle/libs.versions.toml 不是有效的 TOML（第 %1 行第 %2 欄：%3）。Gradle 也無法讀取此檔案。</translation>
+    </message>
+</context>
+<context>
     <name>VersionSources</name>
     <message>
         <source>저장소의 응답이 너무 느려 중단했습니다.</source>
@@ -26870,6 +26943,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>불러오는 중…</source>
         <translation>正在載入…</translation>
+    </message>
+</context>
+<context>
+    <name>VeskSubMenuBar</name>
+    <message>
+        <source>하위 메뉴</source>
+        <translation>子選單</translation>
     </message>
 </context>
 <context>
@@ -26931,6 +27011,13 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.</source>
         <translation>未連上網際網路。請確認網路連線。</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>歷史記錄中有 %1 則未讀</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 // The Android library tab on a module whose Gradle tree resolves 1,922 libraries (and a tenth of
 // them): a Gradle wrapper on this machine prints the recorded tree. Opening the tab (which scans
 // the project), showing the Gradle result, selecting a library, a change elsewhere (as a toast
-// makes) and a keystroke in the search, each until the page is quiet.
+// makes) and a keystroke in the search, each until the page is quiet. One more library the
+// project declares has a name of 60,000 combining marks.
+#include "HostileText.h"
 #include "ScreenBench.h"
 
 #include "dependencies/DependencyController.h"
@@ -27,16 +29,16 @@ QByteArray report(int direct) {
                       "Project ':app'\n"
                       "------------------------------------------------------------\n\n"
                       "releaseRuntimeClasspath - Resolved configuration for runtime for variant: release\n";
+    // The hostile library comes last in the tree.
     for (int i = 0; i < direct; ++i) {
-        const bool last = i + 1 == direct;
-        text += (last ? "\\--- " : "+--- ") +
-                QStringLiteral("com.sprout.direct%1:garden-%1:1.%2.0\n").arg(i).arg(i % 7).toUtf8();
-        const QByteArray indent = last ? "     " : "|    ";
+        text += QStringLiteral("+--- com.sprout.direct%1:garden-%1:1.%2.0\n").arg(i).arg(i % 7).toUtf8();
+        const QByteArray indent = "|    ";
         for (int j = 0; j < 9; ++j)
             text += indent + "+--- " + QStringLiteral("com.sprout.lib%1:leaf-%1-%2:2.%2.0\n").arg(i).arg(j).toUtf8();
         text += indent + "+--- com.squareup.okio:okio:3.2.0" + (i == 0 ? "\n" : " (*)\n");
         text += indent + "\\--- org.jetbrains.kotlin:kotlin-stdlib:1.6.20 -> 1.9.0\n";
     }
+    text += "\\--- com.acme:lib" + HostileText::marks().toUtf8() + ":1.0\n";
     text += "\n(*) - Indicates repeated occurrences of a transitive dependency subtree.\n";
     return text;
 }
@@ -51,6 +53,7 @@ void library(int direct) {
     for (int i = 0; i < direct; ++i)
         build +=
             QStringLiteral("    implementation 'com.sprout.direct%1:garden-%1:1.%2.0'\n").arg(i).arg(i % 7).toUtf8();
+    build += "    implementation 'com.acme:lib" + HostileText::marks().toUtf8() + ":1.0'\n";
     build += "}\n";
     TestSupport::writeFile(root + QStringLiteral("/app/build.gradle"), build);
     TestSupport::writeFile(root + QStringLiteral("/report.txt"), report(direct));
@@ -79,7 +82,7 @@ void library(int direct) {
         return controller && !controller->android().isLoading && !controller->android().dependencies.isEmpty();
     };
 
-    const int size = direct * 10 + 2;
+    const int size = direct * 10 + 3;
     const QString screen = QStringLiteral("Dependency library");
     // The tab scans the project when it comes up, from a controller that has seen nothing yet.
     ScreenBench::measure(screen, QStringLiteral("open"), size,

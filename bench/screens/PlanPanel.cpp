@@ -1,18 +1,20 @@
-// The App Store editor's plan panel with every language's description rewritten (about 4,000
-// characters each side, the new text unrelated to the old), at 40 languages and at 4: opening the
-// panel (until every comparison shows its marks), a change to one other text, a toast of the
-// store going away and one of TestFlight coming; the word comparison of one such pair alone, and
-// one folded row of it sized at a layout's widths. Run by hand:
+// The App Store editor's plan panel with every language's description revised (one paragraph of
+// about 4,000 characters, a sentence in its middle and its last word said anew), at 40 languages
+// and at 4: opening the panel (until every comparison shows its marks), a change to one other
+// text, a toast of the store going away and one of TestFlight coming; the word comparison of two
+// unrelated such texts alone, and one folded row of them sized at a layout's widths. Run by hand:
 //   QT_QPA_PLATFORM=offscreen bench/bench_screen_PlanPanel
 
 #include "ScreenBench.h"
 
 #include "releaseeditor/views/StoreReleasePlan.h"
+#include "releaseeditor/views/StoreTextSection.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseStatus.h"
+#include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeediting/views/StorePlanPanel.h"
 #include "storeediting/views/StorePlanRows.h"
-#include "releaseeditor/views/StoreTextSection.h"
 #include "storeediting/views/StoreWordDiff.h"
-#include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
 #include "support/store/StoreListingWorld.h"
 
@@ -24,22 +26,37 @@
 
 namespace {
 
-// Just under 4,000 characters (the description's limit) of sentences; seed picks which words, so two seeds share few.
+// Just under 4,000 characters (the description's limit) of sentences in one paragraph, as store
+// descriptions are written: the words of one script, Korean for an even seed and Latin for an odd
+// one, as a language's description mostly is; seed picks which words, so two seeds share few.
 QString description(int seed) {
-    static const QStringList words =
-        QStringLiteral("사진 앨범 정리 편집 공유 동기화 백업 필터 색감 보정 날짜 장소 얼굴 검색 위젯 알림 photo album "
-                       "edit share sync "
-                       "backup filter colour tone date place face search widget quick fast clean simple private secure")
-            .split(QLatin1Char(' '));
+    static const QStringList korean = QStringLiteral("사진 앨범 정리 편집 공유 동기화 백업 필터 색감 보정 날짜 장소 얼굴 "
+                                                     "검색 위젯 알림 빠른 깔끔한 간단한 안전한")
+                                          .split(QLatin1Char(' '));
+    static const QStringList latin = QStringLiteral("photo album edit share sync backup filter colour tone date place "
+                                                    "face search widget quick fast clean simple private secure")
+                                         .split(QLatin1Char(' '));
+    const QStringList &words = seed % 2 == 0 ? korean : latin;
     QString text;
     quint32 state = quint32(seed) * 2654435761u + 1;
     int line = 0;
     while (text.size() < 3900) {
         state = state * 1664525u + 1013904223u;
         text += words[int(state >> 8) % words.size()];
-        text += ++line % 14 == 0 ? QStringLiteral(".\n") : QStringLiteral(" ");
+        text += ++line % 14 == 0 ? QStringLiteral(". ") : QStringLiteral(" ");
     }
-    return text;
+    return text.trimmed();
+}
+
+// The same description as a user revises one: a sentence near the middle said anew and the last
+// word changed, the rest as it was.
+QString revised(int seed) {
+    QStringList words = description(seed).split(QLatin1Char(' '));
+    const QStringList other = description(seed + 100).split(QLatin1Char(' '));
+    for (qsizetype i = words.size() / 2; i < words.size() / 2 + 14 && i < other.size(); ++i)
+        words[i] = other[i];
+    words.last() = seed % 2 == 0 ? QStringLiteral("새로워요.") : QStringLiteral("renewed.");
+    return words.join(QLatin1Char(' '));
 }
 
 // The App Store's own languages, then made-up ones past its 39.
@@ -63,7 +80,7 @@ void panel(int languages) {
     });
     world.load();
     for (int i = 0; i < languages; ++i)
-        world.controller->setText(description(100 + i), planLocale(i), StoreField::description);
+        world.controller->drafts().setText(revised(i), planLocale(i), StoreField::description);
     StorePreviewImages images;
     std::unique_ptr<StorePlanPanel> shown;
     const QString screen = QStringLiteral("App Store plan panel");
@@ -78,17 +95,18 @@ void panel(int languages) {
     ScreenBench::open<StorePlanPanel>(
         screen, languages, shown,
         [&] {
-            std::unique_ptr<StorePlanPanel> panel(StoreReleasePlan::makePanel(*world.controller, *world.testFlight, images));
+            std::unique_ptr<StorePlanPanel> panel(
+                StoreReleasePlan::makePanel(world.controller->parts(), *world.testFlight, images));
             panel->resize(640, 900);
             panel->show();
             return panel;
         },
         FreezeProbe::Until(marked));
     ScreenBench::measure(screen, QStringLiteral("another text changes"), languages, [&](int round) {
-        world.controller->setText(QStringLiteral("새 키워드 %1").arg(round), planLocale(0), StoreField::keywords);
+        world.controller->drafts().setText(QStringLiteral("새 키워드 %1").arg(round), planLocale(0), StoreField::keywords);
     });
     ScreenBench::measure(screen, QStringLiteral("a toast clears"), languages,
-                         [&](int) { world.controller->clearToast(); });
+                         [&](int) { world.controller->status().clearToast(); });
     ScreenBench::measure(screen, QStringLiteral("a TestFlight toast"), languages, [&](int round) {
         world.testFlight->setToastMessage(QStringLiteral("저장했습니다 %1").arg(round));
     });
@@ -96,8 +114,8 @@ void panel(int languages) {
 
 // The comparison alone, outside any screen: its time on this thread.
 void comparison() {
-    const QString before = description(1);
-    const QString after = description(2);
+    const QString before = description(2);
+    const QString after = description(4);
     QElapsedTimer clock;
     clock.start();
     const StoreWordDiff::Comparison result = StoreWordDiff::compare(before, after);
@@ -108,8 +126,8 @@ void comparison() {
 // One folded row of such a pair, shown and sized at the widths a layout asks for while a panel
 // opens: only the four lines of each side that show are laid out, however long the texts are.
 void foldedRow() {
-    const QString before = description(1);
-    const QString after = description(2);
+    const QString before = description(2);
+    const QString after = description(4);
     const StoreWordDiff::Comparison compared = StoreWordDiff::compare(before, after);
     QElapsedTimer clock;
     clock.start();

@@ -2,6 +2,7 @@
 // served by the App Store Connect fake on this machine, and a library of 2,000 installed
 // profiles (and a tenth of each). Each action until the page is quiet; "portal" or "library" on
 // the command line runs one alone.
+#include "HostileText.h"
 #include "ScreenBench.h"
 
 #include "platform/Defaults.h"
@@ -26,7 +27,8 @@ namespace {
 
 QList<IPAProvisioningProfile> installed(int count) {
     QList<IPAProvisioningProfile> profiles;
-    const QDateTime now = QDateTime::currentDateTime();
+    // As a profile's file gives its dates: instants in UTC.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     for (int i = 0; i < count; ++i) {
         IPAProvisioningProfile p;
         p.uuid = QStringLiteral("6f1c2b4a-0d3e-4f5a-9b8c-%1").arg(i, 12, 10, QLatin1Char('0'));
@@ -42,6 +44,8 @@ QList<IPAProvisioningProfile> installed(int count) {
         p.deviceCount = i % 3 ? 12 : 0;
         p.platforms = {QStringLiteral("iOS")};
         p.getTaskAllow = i % 7 == 0;
+        // One profile's name, as a file from outside may carry it, ends in 60,000 combining marks.
+        if (i == 1) p.name += HostileText::marks();
         profiles << p;
     }
     return profiles;

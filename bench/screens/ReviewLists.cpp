@@ -1,9 +1,11 @@
 // Both stores' reviews pages with generated reviews at an account's real size (5,000 per store)
 // and at a tenth: opening the page, a key typed into the search field, choosing a review, a
-// toast going away and a key typed into a reply, each until the page is quiet. Run by hand
+// toast going away and a key typed into a reply, each until the page is quiet. One review of
+// each store ends in 60,000 combining marks. Run by hand
 // ("appstore" or "play" runs one store alone; --runs=N rounds a row):
 //   build/test/bench/bench_screen_ReviewLists
 
+#include "HostileText.h"
 #include "ScreenBench.h"
 
 #include "play/PlayStoreReviews.h"
@@ -54,6 +56,8 @@ QList<StoreCustomerReview> storeReviews(int count) {
         review.rating = 1 + i % 5;
         review.title = i % 7 == 0 ? QString() : QStringLiteral("리뷰 제목 %1").arg(i);
         review.body = reviewText(i);
+        // One review a store hands over ends in 60,000 combining marks.
+        if (i == 1) review.body += HostileText::marks();
         review.reviewerNickname = QStringLiteral("user%1").arg(i % 997);
         review.createdDate = newest.addSecs(-qint64(i) * 1800);
         review.territory = territories[i % territories.size()];
@@ -74,6 +78,7 @@ QList<PlayStoreReview> playReviews(int count) {
         review.reviewId = QStringLiteral("g%1").arg(i);
         review.authorName = i % 11 == 0 ? QString() : QStringLiteral("작성자 %1").arg(i % 997);
         review.text = reviewText(i);
+        if (i == 1) review.text += HostileText::marks();
         review.starRating = 1 + i % 5;
         review.reviewerLanguage = languages[i % languages.size()];
         review.device = QStringLiteral("a52q");
@@ -98,18 +103,19 @@ void appStore(int count) {
     const QString screen = QStringLiteral("App Store reviews");
     std::unique_ptr<StoreReviewsSection> section;
     ScreenBench::open<StoreReviewsSection>(screen, count, section, [&] {
-        auto shown = std::make_unique<StoreReviewsSection>(*world.controller);
+        auto shown = std::make_unique<StoreReviewsSection>(world.controller->parts());
         shown->resize(1280, 860);
         shown->show();
         return shown;
     });
     ScreenBench::keystroke(screen, count, searchField(*section), QStringLiteral("keystroke in search"));
     ScreenBench::measure(screen, QStringLiteral("select a review"), count, [&](int round) {
-        world.controller->reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + round));
+        world.controller->reviews().reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + round));
     });
-    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count, [&](int) { world.controller->clearToast(); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), count,
+                         [&](int) { world.controller->status().clearToast(); });
     // A review without an answer shows its reply box.
-    world.controller->reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + 1));
+    world.controller->reviews().reviewDesk().select(QStringLiteral("R%1").arg(count / 2 + 1));
     FreezeProbe::settle();
     ScreenBench::keystroke(screen, count, section->detail()->editor(), QStringLiteral("keystroke in the reply"));
 }

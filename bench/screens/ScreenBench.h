@@ -10,6 +10,7 @@
 // stand side by side at both sizes, marked where the full size misses the goal: work over 50 ms,
 // a keystroke over one 16 ms frame, or work over a frame that is more than twice the tenth's.
 #include "FreezeProbe.h"
+#include "support/TestFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -32,8 +34,12 @@ using namespace std::chrono_literals;
 
 // Offscreen unless a display is asked for, one locale and the program's names, as the tests run.
 // A window that fills its screen is measured on a screen of a desktop's size, not on the
-// offscreen one's 800 × 600.
+// offscreen one's 800 × 600. Text is measured in the fonts the set-up installs, where Noto Sans
+// is the system's font (its text shapes dearer than DejaVu's), unless DOVENRIK_TEST_FONTS names
+// another of the tests' sets.
 inline void prepare(QSize screen = {}) {
+    if (qEnvironmentVariableIsEmpty("DOVENRIK_TEST_FONTS")) qputenv("DOVENRIK_TEST_FONTS", "noto");
+    TestFonts::choose();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         QByteArray platform = "offscreen";
         if (screen.isValid()) {
@@ -92,8 +98,9 @@ inline void header() {
     if (printed) return;
     printed = true;
     std::printf("%d cores, load %.1f at the start; %d rounds a row, the median of each figure (peak: the worst "
-                "round's work)\n",
-                int(std::thread::hardware_concurrency()), load(), runCount());
+                "round's work); fonts: %s\n",
+                int(std::thread::hardware_concurrency()), load(), runCount(),
+                qgetenv("DOVENRIK_TEST_FONTS").constData());
     std::printf("work: the longest stretch of the GUI thread's own CPU time; freeze: the longest by the clock, the "
                 "machine's waits included, with its cpu; quiet: until the last work the action caused (ms)\n");
     std::printf("%-26s %-28s %6s %7s %7s %7s %7s %8s %8s %5s\n", "screen", "action", "size", "work", "peak", "freeze",
@@ -225,6 +232,11 @@ inline int finish() {
 // quiet, so carets do not blink. What the first text drawn in a process costs once (the font
 // database, the shaper) is paid here, not by the first row.
 inline void started() {
+    // Figures measured in fonts nobody chose say nothing: without the set the run stops here.
+    if (const QStringList problems = TestFonts::problems(); !problems.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problems.join(u'\n')));
+        std::exit(1);
+    }
     QApplication::setApplicationName(QStringLiteral("Dovenrik"));
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     {

@@ -8,17 +8,19 @@
 
 #include "ScreenBench.h"
 
+#include "platform/OffThreadTask.h"
 #include "playlisting/PlayStoreControllerRig.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
 #include "releaseeditor/views/StoreTextSection.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseStatus.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "support/store/StoreListingWorld.h"
 
-#include "platform/OffThreadTask.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -109,14 +111,15 @@ void appStore(int languages) {
     std::unique_ptr<StoreImagesPage> section;
     ScreenBench::open<StoreImagesPage>(screen, size, section, [&] {
         images = phonePictures();
-        std::unique_ptr<StoreImagesPage> shown(StoreScreenshotsSource::makePage(*world.controller, *images));
+        std::unique_ptr<StoreImagesPage> shown(StoreScreenshotsSource::makePage(world.controller->parts(), *images));
         shown->resize(1280, 860);
         shown->show();
         return shown;
     });
     ScreenBench::measure(screen, QStringLiteral("a language chip"), size,
                          [&](int round) { nextChip(section->localeChips(), round); });
-    ScreenBench::measure(screen, QStringLiteral("a toast clears"), size, [&](int) { world.controller->clearToast(); });
+    ScreenBench::measure(screen, QStringLiteral("a toast clears"), size,
+                         [&](int) { world.controller->status().clearToast(); });
     pageRows(screen, size, section.get());
 }
 

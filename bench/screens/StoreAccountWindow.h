@@ -1,8 +1,8 @@
 #pragma once
 
 // The App Store page of an account at a given size, shown as the screen benchmarks open it: two
-// apps, each with a number of reviews and of listing languages whose descriptions run some 3,300
-// characters, the text page shown by field in a 1280 × 860 page. The one listing fake answers for
+// apps, each with a number of reviews (texts of a few words to several lines, from thirty
+// territories) and of listing languages whose descriptions run some 3,300 characters, the text page shown by field in a 1280 × 860 page. The one listing fake answers for
 // whichever app is chosen: both apps have the same listing.
 #include "ScreenBench.h"
 
@@ -31,6 +31,28 @@ inline QString longText(const QString &code, int lines) {
     for (int i = 1; i <= lines; ++i)
         text += QStringLiteral("%1: 설명의 %2번째 줄입니다. The description goes on with line %2.\n").arg(code).arg(i);
     return text;
+}
+
+// The fake's reviews as users write them: texts from a few words to several lines, from thirty
+// territories.
+inline void reviewsAsWritten(FakeListingAPI &fake) {
+    static const QStringList territories =
+        QStringLiteral("KOR USA JPN GBR DEU FRA CAN AUS BRA MEX ESP ITA NLD SWE NOR DNK FIN POL "
+                       "TUR IND IDN THA VNM TWN HKG SGP MYS PHL NZL CHE")
+            .split(QLatin1Char(' '));
+    static const QStringList pieces{QStringLiteral("사진 정리가 정말 편해졌어요."),
+                                    QStringLiteral("Great app, use it every day."),
+                                    QStringLiteral("업데이트 후 자꾸 꺼집니다. 고쳐 주세요."),
+                                    QStringLiteral("Sync is fast and the screens are clean."),
+                                    QStringLiteral("위젯이 있으면 좋겠어요"),
+                                    QStringLiteral("Login fails since the last release.")};
+    for (qsizetype i = 0; i < fake.reviews.size(); ++i) {
+        QString text;
+        for (qsizetype n = 0; n <= i % 9; ++n)
+            text += pieces[(i + n) % pieces.size()] + QLatin1Char(' ');
+        fake.reviews[i].body = text.trimmed();
+        fake.reviews[i].territory = territories[i % territories.size()];
+    }
 }
 
 inline QJsonObject appResource(const QString &id, const QString &name) {
@@ -66,21 +88,22 @@ struct Shown {
                                                                              code + QStringLiteral(" 부제")};
               }
               fake.addReviews(reviews);
+              reviewsAsWritten(fake);
               fake.api().lists.insert(QStringLiteral("/v1/apps"), apps);
               fake.api().lists.insert(QStringLiteral("/v1/apps/A2/appStoreVersions"), QJsonArray{fake.version});
           }) {
         world.load();
         StoreReleaseController &c = *world.controller;
         // The page shows the section the controller holds, not the one the section bar reports.
-        c.setSection(StoreReleaseController::Section::text);
-        c.setTextMode(StoreReleaseController::TextMode::byField);
-        c.setSelectedField(StoreField::description);
+        c.navigation().setSection(StoreReleaseNavigation::Section::text);
+        c.navigation().setTextMode(StoreReleaseNavigation::TextMode::byField);
+        c.navigation().setSelectedField(StoreField::description);
         context.title = QStringLiteral("스토어 배포");
         context.switchPlatform = [](AppPlatform) {};
         StoreReleaseView::Ports ports;
         ports.openKeyManager = [] {};
         StoreSectionBar::Port bar;
-        bar.chosen = [] { return int(StoreReleaseController::Section::text); };
+        bar.chosen = [] { return int(StoreReleaseNavigation::Section::text); };
         bar.show = [](int) {};
         bar.observe = [](QObject *, std::function<void()>) {};
         ports.sections = bar;
@@ -90,8 +113,9 @@ struct Shown {
         view->show();
         // Two apps: the page offers them to choose from, and the first is chosen.
         world.fake.app = apps[0].toObject();
-        c.selectApp(QStringLiteral("A1"));
-        TestSupport::waitUntil([&] { return settled(QStringLiteral("A1")) && !c.reviewDesk().isLoading(); }, 60000);
+        c.listing().selectApp(QStringLiteral("A1"));
+        TestSupport::waitUntil([&] { return settled(QStringLiteral("A1")) && !c.reviews().reviewDesk().isLoading(); },
+                               60000);
         FreezeProbe::settle();
     }
 
@@ -99,7 +123,7 @@ struct Shown {
     // The app is chosen and its listing is in.
     bool settled(const QString &app) {
         StoreReleaseController &c = controller();
-        return c.selectedAppID() == app && c.hasSnapshot() && c.snapshot()->app.id == app && !c.isLoading();
+        return c.listing().selectedAppID() == app && c.listing().hasSnapshot() && c.listing().snapshot()->app.id == app && !c.listing().isLoading();
     }
 };
 

@@ -1,7 +1,8 @@
 // A change of the text size and of the appearance with the App Store page loaded: two apps of
 // 5,000 reviews and 40 languages whose descriptions run some 3,300 characters (and a tenth of
 // both), the reviews page opened once and the text page shown by field in front of it. Each
-// change until the page is quiet; the change back is not measured. Run by hand:
+// change until the page is quiet: the text size there and back, the appearance there (the change
+// back is not measured). Run by hand:
 //   build/bench/bench/bench_screen_StyleChange
 #include "StoreAccountWindow.h"
 
@@ -17,10 +18,11 @@ void styleChange(int reviews, int languages) {
     StoreAccountWindow::Shown shown(reviews, languages);
     StoreReleaseController &c = shown.controller();
     // The reviews page stays built behind the text page once it has been shown.
-    c.setSection(StoreReleaseController::Section::reviews);
-    TestSupport::waitUntil([&] { return !c.reviewDesk().isLoading() && !c.reviewDesk().reviews().isEmpty(); }, 60000);
+    c.navigation().setSection(StoreReleaseNavigation::Section::reviews);
+    TestSupport::waitUntil(
+        [&] { return !c.reviews().reviewDesk().isLoading() && !c.reviews().reviewDesk().reviews().isEmpty(); }, 60000);
     FreezeProbe::settle();
-    c.setSection(StoreReleaseController::Section::text);
+    c.navigation().setSection(StoreReleaseNavigation::Section::text);
     FreezeProbe::settle();
     // Read down to the last language once, as a user does: every box holds its text from then on.
     for (QScrollArea *page : shown.view->findChildren<QScrollArea *>()) {
@@ -42,6 +44,10 @@ void styleChange(int reviews, int languages) {
                          ScreenBench::Action([&](int) {
                              settings.setNumber(VeskSettings::textScaleKey, 1.5);
                          }).after([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.0); }));
+    ScreenBench::measure(screen, QStringLiteral("text size 150 → 100 %"), reviews,
+                         ScreenBench::Action([&](int) {
+                             settings.setNumber(VeskSettings::textScaleKey, 1.0);
+                         }).before([&](int) { settings.setNumber(VeskSettings::textScaleKey, 1.5); }));
     ScreenBench::measure(screen, QStringLiteral("light → dark"), reviews,
                          ScreenBench::Action([&](int) {
                              settings.setString(VeskSettings::appearanceModeKey, QStringLiteral("dark"));

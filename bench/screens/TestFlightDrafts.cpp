@@ -111,13 +111,13 @@ void planWithRemovals(int testers) {
     ScreenBench::open<StorePlanPanel>(
         screen, testers, panel,
         [&] {
-            std::unique_ptr<StorePlanPanel> made(StoreReleasePlan::makePanel(*w->store, c, images));
+            std::unique_ptr<StorePlanPanel> made(StoreReleasePlan::makePanel(w->store->parts(), c, images));
             made->resize(640, 900);
             made->show();
             return made;
         },
         FreezeProbe::Until([&] { return panel && panel->isSettled(); }), QStringLiteral("open, testers marked"));
-    panel.reset(StoreReleasePlan::makePanel(*w->store, c, images));
+    panel.reset(StoreReleasePlan::makePanel(w->store->parts(), c, images));
     panel->resize(640, 900);
     panel->show();
     FreezeProbe::settle();

@@ -1,5 +1,5 @@
-// The TestFlight pages with an account's real sizes: a group of 10,000 testers, 1,000 builds and
-// 1,000 feedback items (and a tenth of each), served by the TestFlight fake on this machine. Each
+// The TestFlight pages with an account's real sizes: a group of 10,000 testers, 900 builds
+// uploaded over 225 days and 1,000 feedback items (and a tenth of each), served by the TestFlight fake on this machine. Each
 // action until the page is quiet.
 #include "ScreenBench.h"
 
@@ -197,7 +197,7 @@ int main(int argc, char **argv) {
             for (const int size : {100, 1000})
                 feedback(size);
         if (FreezeProbe::runs("builds"))
-            for (const int size : {100, 1000})
+            for (const int size : {90, 900})
                 builds(size);
     });
 }

@@ -56,21 +56,22 @@ void appStore(int languages) {
     });
     world.load();
     // App Store Connect offers 39 languages: the full size is all of them.
-    languages = int(world.controller->snapshot()->localizations.size());
-    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
-    world.controller->setSelectedField(StoreField::description);
+    languages = int(world.controller->listing().snapshot()->localizations.size());
+    world.controller->navigation().setTextMode(StoreReleaseNavigation::TextMode::byField);
+    world.controller->navigation().setSelectedField(StoreField::description);
     const QString screen = QStringLiteral("App Store text by field");
     std::unique_ptr<StoreTextSection> section;
     ScreenBench::open<StoreTextSection>(screen, languages, section, [&] {
-        auto shown = std::make_unique<StoreTextSection>(*world.controller);
+        auto shown = std::make_unique<StoreTextSection>(world.controller->parts());
         shown->resize(1280, 860);
         shown->show();
         return shown;
     });
     ScreenBench::keystroke(screen, languages, firstEditor<StoreFieldEditor>(*section));
     const QList<StoreField> fields{StoreField::whatsNew, StoreField::keywords, StoreField::description};
-    ScreenBench::measure(screen, QStringLiteral("select a field"), languages,
-                         [&](int round) { world.controller->setSelectedField(fields[round % fields.size()]); });
+    ScreenBench::measure(screen, QStringLiteral("select a field"), languages, [&](int round) {
+        world.controller->navigation().setSelectedField(fields[round % fields.size()]);
+    });
 }
 
 void googlePlay(int languages) {

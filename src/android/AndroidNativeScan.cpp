@@ -8,6 +8,7 @@
 #include "inspection/NativeLibraryAlignment.h"
 #include "platform/ZipArchive.h"
 #include "platform/ByteCountText.h"
+#include "platform/JavaProperties.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>
@@ -278,15 +279,10 @@ QStringList listInstalledNDKs(const QString &sdkPath) {
                                               QDir::NoSort))
         if (!name.isEmpty() && name.front().isDigit())
             installed << name;
-    if (const auto properties = GradleText::readUtf8(sdk.filePath(QStringLiteral("ndk-bundle/source.properties")))) {
-        for (const QString &line : properties->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            if (!line.startsWith(QLatin1String("Pkg.Revision")))
-                continue;
-            const QStringList pieces = line.split(QLatin1Char('='), Qt::SkipEmptyParts);
-            installed << TextRules::trimmed(pieces.last(), TrimSet::spacesAndTabs) + QStringLiteral(" (ndk-bundle)");
-            break;
-        }
-    }
+    if (const auto properties = GradleText::readUtf8(sdk.filePath(QStringLiteral("ndk-bundle/source.properties"))))
+        if (const auto entries = JavaProperties::read(*properties))
+            if (const JavaProperties::Entry *revision = JavaProperties::last(*entries, QStringLiteral("Pkg.Revision")))
+                installed << TextRules::trimmed(revision->value, TrimSet::spacesAndTabs) + QStringLiteral(" (ndk-bundle)");
     sortVersionsDescending(installed);
     return installed;
 }

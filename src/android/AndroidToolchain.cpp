@@ -3,6 +3,7 @@
 #include "android/GradleRegex.h"
 #include "base/DovenrikError.h"
 #include "platform/AppPaths.h"
+#include "platform/JavaProperties.h"
 #include "platform/ProjectFile.h"
 #include "platform/OutsideFile.h"
 #include "platform/TextLines.h"
@@ -39,17 +40,13 @@ std::optional<QString> localPropertiesSDKDir(const QString &projectFolder) {
     const QString text = decoder.decode(file.bytes);
     if (decoder.hasError())
         return std::nullopt;
-    // Horizontal blanks only around "=": a bare "sdk.dir=" must not take the next line's text.
-    // Every kind of line end ends the value, a lone CR too, as in the project's other readers.
-    static const QRegularExpression pattern = GradleRegex::compile(QStringLiteral(R"((?m)^\h*sdk\.dir\h*=\h*(.+?)\s*$)"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch() || match.capturedStart(1) < 0)
+    // Read as the Android Gradle plugin reads it (Java's properties rules: the last sdk.dir wins,
+    // ":" and blanks separate too, escapes such as "C\\:" resolve).
+    const std::optional<QList<JavaProperties::Entry>> entries = JavaProperties::read(text);
+    const JavaProperties::Entry *entry = entries ? JavaProperties::last(*entries, QStringLiteral("sdk.dir")) : nullptr;
+    if (!entry)
         return QString();
-    QString value = match.captured(1);
-    value.replace(QStringLiteral("\\:"), QStringLiteral(":"));
-    value.replace(QStringLiteral("\\="), QStringLiteral("="));
-    value.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-    return TextRules::trimmed(value, TextRules::TrimSet::whitespace);
+    return TextRules::trimmed(entry->value, TextRules::TrimSet::whitespace);
 }
 
 QStringList entryNames(const QString &folder) {
@@ -129,18 +126,6 @@ namespace {
 
 bool isLineBreak(QChar c) { return TextLines::isBreak(c.unicode()); }
 
-// A properties line whose key is exactly sdk.dir: the key ends at "=", ":" or a blank, so
-// "sdk.directory=…" is another key and stays as it is.
-bool isSDKDirLine(const QString &line) {
-    const QString trimmed = TextRules::trimmed(line, TextRules::TrimSet::whitespace);
-    if (!trimmed.startsWith(QLatin1String("sdk.dir")))
-        return false;
-    if (trimmed.size() == 7)
-        return true;
-    const QChar next = trimmed.at(7);
-    return next == u'=' || next == u':' || next == u' ' || next == u'\t' || next.category() == QChar::Separator_Space;
-}
-
 } // namespace
 
 void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdkPath) {
@@ -155,6 +140,7 @@ void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdk
     const QString entry = QStringLiteral("sdk.dir=") + escaped;
 
     QStringList lines;
+    bool replaced = false;
     if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) {
         const OutsideFile::Result file = OutsideFile::read(path, largestLocalProperties);
         if (file.status != OutsideFile::Status::ok)
@@ -166,13 +152,18 @@ void writeLocalPropertiesSDKDir(const QString &projectFolder, const QString &sdk
             throw DovenrikError(QCoreApplication::translate(
                 "AndroidToolchain", "local.properties 가 UTF-8 텍스트가 아니라 바꾸지 않았습니다: %1")
                                     .arg(path));
+        // The entry Gradle reads is the last sdk.dir, continuation lines included; it is replaced
+        // where it stands.
+        QString edited = text;
+        if (const std::optional<QList<JavaProperties::Entry>> entries = JavaProperties::read(text))
+            if (const JavaProperties::Entry *existing = JavaProperties::last(*entries, QStringLiteral("sdk.dir"))) {
+                edited.replace(existing->start, existing->end - existing->start, entry);
+                replaced = true;
+            }
         // CR LF is one break: a file written on Windows must not gain an empty line at every write.
-        lines = TextLines::split(text, {TextLines::Ends::anyBreak, true, true});
+        lines = TextLines::split(edited, {TextLines::Ends::lfCr, true, true});
     }
-    const auto existing = std::find_if(lines.begin(), lines.end(), isSDKDirLine);
-    if (existing != lines.end()) {
-        *existing = entry;
-    } else {
+    if (!replaced) {
         if (lines.isEmpty())
             lines << QCoreApplication::translate("AndroidToolchain",
                                                  "## Dovenrik 가 생성한 파일입니다. 버전 관리에 넣지 마세요.");

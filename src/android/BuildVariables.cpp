@@ -1,5 +1,7 @@
 #include "android/BuildVariables.h"
 
+#include "base/TextRules.h"
+
 #include "android/GradleRegex.h"
 #include "android/GradleText.h"
 
@@ -201,24 +203,15 @@ std::optional<GradleDeclarationSite> findVariableDeclaration(GradleProjectFiles 
     if (const std::optional<QString> alias = catalogVersionAlias(name)) {
         if (!root)
             return std::nullopt;
-        const QString catalogPath = QDir(*root).filePath(QStringLiteral("gradle/libs.versions.toml"));
-        const std::optional<QString> text = files.text(catalogPath);
-        if (!text)
-            return std::nullopt;
-        const std::optional<TextRange> range = tomlSectionRange(*text, QStringLiteral("versions"));
-        if (!range)
-            return std::nullopt;
-        const QString body = text->mid(range->start, range->length);
+        const VersionCatalog &catalog = readVersionCatalog(files, *root);
         const QStringList candidates = GradleText::uniqued({QString(*alias).replace(QLatin1Char('.'), QLatin1Char('-')),
                                                             QString(*alias).replace(QLatin1Char('.'), QLatin1Char('_')),
                                                             *alias});
+        // Only a version written as a string is one the rewrite can change in place.
         for (const QString &candidate : candidates) {
-            const QRegularExpression key = GradleRegex::cached(
-                QStringLiteral(R"re((?m)^([ \t]*"?)re") + QRegularExpression::escape(candidate) +
-                QStringLiteral(R"re("?[ \t]*=[ \t]*(["']))([^"'\r\n]+)(["']))re"));
-            const QRegularExpressionMatch m = key.match(body);
-            if (m.hasMatch())
-                return GradleDeclarationSite{GradleDeclarationSite::CatalogVersion{catalogPath, candidate, m.captured(3)}};
+            const QString current = catalog.versions.value(candidate);
+            if (catalog.versionSpots.contains(candidate) && !current.isEmpty())
+                return GradleDeclarationSite{GradleDeclarationSite::CatalogVersion{catalog.path, candidate, current}};
         }
         return std::nullopt;
     }
@@ -259,17 +252,13 @@ std::optional<GradleDeclarationSite> findVariableDeclaration(GradleProjectFiles 
     }
     if (root) {
         const QString propertiesPath = QDir(*root).filePath(QStringLiteral("gradle.properties"));
-        if (const std::optional<QString> text = files.text(propertiesPath)) {
-            for (const QString &candidate : candidates) {
-                const QRegularExpression property =
-                    GradleRegex::cached(QStringLiteral(R"re((?m)^([ \t]*)re") + QRegularExpression::escape(candidate) +
-                                        QStringLiteral(R"re([ \t]*[=:][ \t]*)([^\r\n]*?)[ \t]*$)re"));
-                const QRegularExpressionMatch m = property.match(*text);
-                if (m.hasMatch())
-                    return GradleDeclarationSite{
-                        GradleDeclarationSite::Property{propertiesPath, candidate, GradleText::trimQuotes(m.captured(2))}};
-            }
-        }
+        const std::optional<QString> text = files.text(propertiesPath);
+        const std::optional<QList<JavaProperties::Entry>> entries = text ? JavaProperties::read(*text) : std::nullopt;
+        // The value Gradle takes is the last one written for the name.
+        for (const QString &candidate : entries ? candidates : QStringList())
+            if (const JavaProperties::Entry *entry = JavaProperties::last(*entries, candidate))
+                return GradleDeclarationSite{GradleDeclarationSite::Property{
+                    propertiesPath, candidate, propertyVersion(*entry).text}};
     }
     return std::nullopt;
 }
@@ -278,6 +267,22 @@ std::optional<GradleDeclarationSite> findVariableDeclaration(const QString &name
                                                              const std::optional<QString> &root) {
     GradleProjectFiles files;
     return findVariableDeclaration(files, name, moduleFolder, root);
+}
+
+PropertyVersion propertyVersion(const JavaProperties::Entry &entry) {
+    const QString &value = entry.value;
+    const QStringView blanksCut = TextRules::trimmed(QStringView(value), TextRules::TrimSet::spacesAndTabs);
+    qsizetype begin = blanksCut.isEmpty() ? 0 : blanksCut.data() - value.constData();
+    qsizetype end = begin + blanksCut.size();
+    const auto isQuote = [](QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); };
+    while (begin < end && isQuote(value[begin]))
+        ++begin;
+    while (end > begin && isQuote(value[end - 1]))
+        --end;
+    PropertyVersion version{value.mid(begin, end - begin), std::nullopt};
+    if (entry.verbatim)
+        version.range = TextRange{entry.valueStart + begin, end - begin};
+    return version;
 }
 
 bool isSharedVersionReference(const QString &name, const VersionCatalog &catalog) {

@@ -3,6 +3,7 @@
 #include "android/GradleVariables.h"
 #include "android/VersionCatalog.h"
 #include "dependencymodel/GradleDeclarationSite.h"
+#include "platform/JavaProperties.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,15 @@ std::optional<GradleDeclarationSite> findVariableDeclaration(GradleProjectFiles 
                                                              const QString &moduleFolder,
                                                              const std::optional<QString> &root);
 bool isSharedVersionReference(const QString &name, const VersionCatalog &catalog);
+
+// The version a properties entry holds, as the scan shows it and the rewrite finds it again: the
+// value without the blanks and quote characters around it, and where those characters are written
+// (none for a value written with escapes or over several lines).
+struct PropertyVersion {
+    QString text;
+    std::optional<TextRange> range;
+};
+PropertyVersion propertyVersion(const JavaProperties::Entry &entry);
 QStringList uniqueNonEmpty(const QStringList &list);
 
 } // namespace AndroidDependencyInspector

@@ -10,10 +10,7 @@
 
 namespace GradleText {
 
-namespace {
-// Real build scripts, catalogs and properties files are a few hundred kilobytes at most.
-constexpr qint64 largestTextFile = 16 * 1024 * 1024;
-} // namespace
+OutsideFile::Result readBytes(const QString &path) { return OutsideFile::read(path, largestTextFile); }
 
 std::optional<QString> readUtf8(const QString &path) {
     OutsideFile::TextResult file = OutsideFile::readUtf8(path, largestTextFile);

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "platform/OutsideFile.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Text utilities shared by the Gradle project readers.
 namespace GradleText {
+
+// Real build scripts, catalogs and properties files are a few hundred kilobytes at most.
+inline constexpr qint64 largestTextFile = 16 * 1024 * 1024;
+
+// A project file's bytes, capped as the text readers cap them.
+OutsideFile::Result readBytes(const QString &path);
 
 // A file read whole as UTF-8 (a leading byte-order mark dropped). Missing, unreadable, no regular
 // file (a FIFO or a device is never waited on), larger than any build script could be, or not
@@ -59,8 +68,18 @@ public:
     QString joined(const QString &folder, const QStringList &names);
     // A file listing made once per inspection under a key of the caller's choice.
     QStringList listing(const QString &key, const std::function<QStringList()> &make);
+    // A value read from the files once per inspection (the version catalog), under a key of the
+    // caller's choice that names its type too.
+    template <typename T, typename Make>
+    const T &made(const QString &key, Make make) {
+        auto it = m_made.constFind(key);
+        if (it == m_made.cend())
+            it = m_made.insert(key, std::make_shared<const T>(make()));
+        return *std::static_pointer_cast<const T>(it.value());
+    }
 
 private:
     QHash<QString, std::optional<QString>> m_texts;
     QHash<QString, QStringList> m_listings;
+    QHash<QString, std::shared_ptr<const void>> m_made;
 };

@@ -4,6 +4,7 @@
 #include "android/GradleText.h"
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
+#include "platform/JavaProperties.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +78,10 @@ std::optional<QString> wrapperGradleVersion(GradleProjectFiles &files, const QSt
     static const QRegularExpression pattern = GradleRegex::compile(QStringLiteral(R"re(gradle-([0-9]+(?:\.[0-9]+)*)-)re"));
     const std::optional<QString> text =
         files.text(QDir(root).filePath(QStringLiteral("gradle/wrapper/gradle-wrapper.properties")));
-    return text ? GradleRegex::firstGroup(pattern, *text) : std::nullopt;
+    // The distribution the wrapper downloads, as the wrapper reads its properties ("https\://…").
+    const std::optional<QList<JavaProperties::Entry>> entries = text ? JavaProperties::read(*text) : std::nullopt;
+    const JavaProperties::Entry *url = entries ? JavaProperties::last(*entries, QStringLiteral("distributionUrl")) : nullptr;
+    return url ? GradleRegex::firstGroup(pattern, url->value) : std::nullopt;
 }
 
 JVMHint jvmHint(GradleProjectFiles &files, const QString &root, const QString &moduleText, const QString &rootText,

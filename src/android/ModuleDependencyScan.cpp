@@ -40,7 +40,8 @@ QList<ProjectDependency> uniqueDependencies(const QList<ProjectDependency> &depe
     return result;
 }
 
-QList<ProjectDependency> scanModule(GradleProjectFiles &files, const QString &root, const QString &module) {
+QList<ProjectDependency> scanModule(GradleProjectFiles &files, const QString &root, const QString &module,
+                                    QStringList *notes) {
     const QString moduleFolder = GradleText::moduleFolder(root, module);
     const QStringList buildNames{QStringLiteral("build.gradle"), QStringLiteral("build.gradle.kts")};
     const QList<GradleScript> moduleScripts = readScripts(files, buildNames, moduleFolder);
@@ -48,7 +49,9 @@ QList<ProjectDependency> scanModule(GradleProjectFiles &files, const QString &ro
     const QList<GradleScript> settingsScripts =
         readScripts(files, {QStringLiteral("settings.gradle"), QStringLiteral("settings.gradle.kts")}, root);
     const GradleVariables variables = AndroidProjectInspector::moduleVariables(files, module, root);
-    const VersionCatalog catalog = readVersionCatalog(files, root);
+    const VersionCatalog &catalog = readVersionCatalog(files, root);
+    if (catalog.fault && notes)
+        notes->append(catalogFaultText(*catalog.fault));
 
     QList<ProjectDependency> found;
     for (const GradleScript &script : moduleScripts)
@@ -93,9 +96,9 @@ QList<ProjectDependency> scanModule(GradleProjectFiles &files, const QString &ro
     return uniqueDependencies(found);
 }
 
-QList<ProjectDependency> scanModule(const QString &root, const QString &module) {
+QList<ProjectDependency> scanModule(const QString &root, const QString &module, QStringList *notes) {
     GradleProjectFiles files;
-    return scanModule(files, root, module);
+    return scanModule(files, root, module, notes);
 }
 
 } // namespace AndroidDependencyInspector

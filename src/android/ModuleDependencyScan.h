@@ -16,9 +16,12 @@ class GradleProjectFiles;
 // Every dependency one Android module declares or carries, read from text files only.
 namespace AndroidDependencyInspector {
 
-// module: the Gradle path as discovery lists it, with or without a leading ":". Never fails.
-QList<ProjectDependency> scanModule(const QString &root, const QString &module);
-QList<ProjectDependency> scanModule(GradleProjectFiles &files, const QString &root, const QString &module);
+// module: the Gradle path as discovery lists it, with or without a leading ":". Never fails: what
+// kept a project file from being read (a version catalog that is not TOML) goes to notes, one
+// sentence each.
+QList<ProjectDependency> scanModule(const QString &root, const QString &module, QStringList *notes = nullptr);
+QList<ProjectDependency> scanModule(GradleProjectFiles &files, const QString &root, const QString &module,
+                                    QStringList *notes = nullptr);
 
 // The named files of a folder that read as UTF-8, in the given order.
 QList<GradleScript> readScripts(GradleProjectFiles &files, const QStringList &names, const QString &folder);

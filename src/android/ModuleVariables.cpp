@@ -4,6 +4,7 @@
 #include "android/GradleRegex.h"
 #include "android/GradleText.h"
 #include "base/TextRules.h"
+#include "platform/JavaProperties.h"
 
 #include <QDir>
 
@@ -20,18 +21,6 @@ QString unquoted(const QString &value) {
             || (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
         return value.mid(1, value.size() - 2);
     return value;
-}
-
-// "key = value" of a properties or catalog line: split at the first "=", both sides trimmed of
-// spaces and tabs, the value unquoted; nullopt without "=" or with an empty key.
-std::optional<std::pair<QString, QString>> keyAndValue(const QString &line) {
-    const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return std::nullopt;
-    const QString key = TextRules::trimmed(line.left(equals), TrimSet::spacesAndTabs);
-    if (key.isEmpty())
-        return std::nullopt;
-    return std::pair{key, unquoted(TextRules::trimmed(line.mid(equals + 1), TrimSet::spacesAndTabs))};
 }
 
 bool isReservedName(const QString &name) {
@@ -83,34 +72,23 @@ GradleVariables propertiesVariables(GradleProjectFiles &files, const QString &ro
         const std::optional<QString> text = files.text(dir.filePath(QString::fromLatin1(name)));
         if (!text)
             continue;
-        for (const QString &rawLine : GradleText::splitLines(*text)) {
-            const QString line = TextRules::trimmed(rawLine, TrimSet::spacesAndTabs);
-            if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1String("//")))
-                continue;
-            if (const auto entry = keyAndValue(line))
-                table.set(entry->first, entry->second);
-        }
+        const std::optional<QList<JavaProperties::Entry>> entries = JavaProperties::read(*text);
+        if (!entries)
+            continue;
+        // Gradle keeps what follows the separator whole; as a version a value is taken without
+        // the blanks around it or the quotes a hand may have put around it.
+        for (const JavaProperties::Entry &entry : *entries)
+            if (!entry.key.isEmpty())
+                table.set(entry.key, unquoted(TextRules::trimmed(entry.value, TrimSet::spacesAndTabs)));
     }
     return table;
 }
 
-void catalogVersionVariables(GradleProjectFiles &files, const QString &catalogFile, GradleVariables &table) {
-    const std::optional<QString> text = files.text(catalogFile);
-    if (!text)
-        return;
-    bool inVersions = false;
-    for (const QString &rawLine : GradleText::splitLines(*text)) {
-        const QString line = TextRules::trimmed(rawLine, TrimSet::spacesAndTabs);
-        if (line.startsWith(QLatin1Char('['))) {
-            inVersions = line == QLatin1String("[versions]");
-            continue;
-        }
-        if (!inVersions || line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (const auto entry = keyAndValue(line)) {
-            table.set(entry->first, entry->second);
-            table.set(GradleText::camelCaseKey(entry->first), entry->second);
-        }
+void catalogVersionVariables(const AndroidDependencyInspector::VersionCatalog &catalog, GradleVariables &table) {
+    for (const QString &key : catalog.versionOrder) {
+        const QString value = catalog.versions.value(key);
+        table.set(key, value);
+        table.set(GradleText::camelCaseKey(key), value);
     }
 }
 
@@ -138,7 +116,7 @@ GradleVariables moduleVariables(GradleProjectFiles &files, const QString &module
         const bool buildScript = i < 4;
         assignmentVariables(buildScript ? topLevelText(stripComments(*text)) : *text, table);
     }
-    catalogVersionVariables(files, rootDir.filePath(QStringLiteral("gradle/libs.versions.toml")), table);
+    catalogVersionVariables(AndroidDependencyInspector::readVersionCatalog(files, root), table);
     return table;
 }
 

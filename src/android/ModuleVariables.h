@@ -1,6 +1,7 @@
 #pragma once
 
 #include "android/GradleVariables.h"
+#include "android/VersionCatalog.h"
 
 #include <QString>
 
@@ -19,7 +20,8 @@ GradleVariables propertiesVariables(GradleProjectFiles &files, const QString &ro
 void extVariables(const QString &text, GradleVariables &table);
 // Top-level "name = value" assignments of one text (quoted values, then digit runs).
 void assignmentVariables(const QString &text, GradleVariables &table);
-// The [versions] entries of a version catalog, each also under its camel-case key.
-void catalogVersionVariables(GradleProjectFiles &files, const QString &catalogFile, GradleVariables &table);
+// The [versions] entries of a version catalog, in the file's order, each also under its
+// camel-case key.
+void catalogVersionVariables(const AndroidDependencyInspector::VersionCatalog &catalog, GradleVariables &table);
 
 } // namespace AndroidProjectInspector

@@ -30,6 +30,7 @@
 #include "provisioning/ProfileLibraryController.h"
 #include "store/StoreReleaseController.h"
 #include "store/StoreReleaseEnvironment.h"
+#include "store/StoreReleaseStatus.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -254,7 +255,8 @@ int AppContext::queuedJobs() const { return m_jobQueue->queuedJobs(); }
 
 QStringList AppContext::storeWrites() const {
     QStringList writes;
-    if (m_storeRelease->isBusy()) writes << QStringLiteral("App Store Connect · ") + m_storeRelease->busyAction();
+    if (m_storeRelease->status().isBusy())
+        writes << QStringLiteral("App Store Connect · ") + m_storeRelease->status().busyAction();
     if (const PlayStoreReleaseStatus &play = m_playStoreRelease->status(); play.isBusy())
         writes << QStringLiteral("Google Play · ") + play.busyAction();
     return writes;

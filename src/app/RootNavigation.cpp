@@ -8,6 +8,8 @@
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseNavigation.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
 #include "platform/GuiThread.h"
 
 RootNavigation::RootNavigation(AppContext &context, QObject *parent) : QObject(parent), m_context(context) {
@@ -16,8 +18,9 @@ RootNavigation::RootNavigation(AppContext &context, QObject *parent) : QObject(p
         if (m_selectedTab == RootTab::history && m_currentPlatform)
             m_context.markHistoryRead(*m_currentPlatform);
     });
-    connect(&context.storeRelease(), &StoreReleaseController::sectionChanged, this, &RootNavigation::changed);
-    connect(&context.storeRelease(), &StoreReleaseController::snapshotChanged, this, &RootNavigation::changed);
+    connect(&context.storeRelease().navigation(), &StoreReleaseNavigation::sectionChanged, this,
+            &RootNavigation::changed);
+    connect(&context.storeRelease().listing(), &StoreReleaseListing::snapshotChanged, this, &RootNavigation::changed);
     connect(&context.playStoreRelease().navigation(), &PlayStoreReleaseNavigation::sectionChanged, this,
             &RootNavigation::changed);
     connect(&context.playStoreRelease().listing(), &PlayStoreReleaseListing::snapshotChanged, this,
@@ -230,7 +233,7 @@ QString RootNavigation::windowTitle(AppPlatform platform) const {
 
 bool RootNavigation::storeBarAvailable(AppPlatform platform) const {
     if (platform == AppPlatform::ios)
-        return m_context.storeRelease().hasSnapshot();
+        return m_context.storeRelease().listing().hasSnapshot();
     return m_context.playStoreRelease().listing().hasSnapshot()
            || m_context.playStoreRelease().navigation().section() == PlayStoreReleaseNavigation::Section::setup;
 }
@@ -243,6 +246,7 @@ QString RootNavigation::screenName() const {
     return AppPlatforms::rawValue(*m_currentPlatform) + QLatin1Char('/') + RootTabs::caseName(m_selectedTab)
            + QLatin1Char('/') + RootTabs::caseName(m_shownTab) + QLatin1Char('/')
            + ProfileSections::rawValue(selectedProfileSection()) + QStringLiteral("/store-")
-           + StoreReleaseController::sectionName(m_context.storeRelease().section()) + QStringLiteral("/play-")
+           + StoreReleaseNavigation::sectionName(m_context.storeRelease().navigation().section())
+           + QStringLiteral("/play-")
            + PlayStoreReleaseNavigation::sectionName(m_context.playStoreRelease().navigation().section());
 }

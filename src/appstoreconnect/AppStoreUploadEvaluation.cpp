@@ -62,17 +62,6 @@ const QRegularExpression &http401() {
     return re;
 }
 
-// TextRules::trimmed(line, TrimSet::spacesAndTabs) as a view into the line: no copy per line.
-QStringView trimmedAltoolLine(QStringView line) {
-    qsizetype begin = 0;
-    qsizetype end = line.size();
-    while (begin < end && (line[begin] == u' ' || line[begin] == u'\t'))
-        ++begin;
-    while (end > begin && (line[end - 1] == u' ' || line[end - 1] == u'\t'))
-        --end;
-    return line.sliced(begin, end - begin);
-}
-
 // An altool log is mostly progress lines; the reading below walks it once as views and looks
 // closely only at lines that carry one of the phrases it reacts to.
 template <typename Visit> void forEachNonEmptyLine(QStringView text, Visit &&visit) {
@@ -81,7 +70,7 @@ template <typename Visit> void forEachNonEmptyLine(QStringView text, Visit &&vis
         qsizetype end = text.indexOf(u'\n', from);
         if (end < 0)
             end = text.size();
-        const QStringView line = trimmedAltoolLine(text.sliced(from, end - from));
+        const QStringView line = TextRules::trimmed(text.sliced(from, end - from), TextRules::TrimSet::spacesAndTabs);
         if (!line.isEmpty())
             visit(line);
         from = end + 1;
@@ -93,7 +82,8 @@ void takeTailBackwards(QStringView text, QList<QStringView> &lines, qsizetype co
     qsizetype end = text.size();
     while (lines.size() < count) {
         const qsizetype newline = end == 0 ? -1 : text.lastIndexOf(u'\n', end - 1);
-        const QStringView line = trimmedAltoolLine(text.sliced(newline + 1, end - newline - 1));
+        const QStringView line = TextRules::trimmed(text.sliced(newline + 1, end - newline - 1),
+                                                     TextRules::TrimSet::spacesAndTabs);
         if (!line.isEmpty())
             lines << line;
         if (newline < 0)

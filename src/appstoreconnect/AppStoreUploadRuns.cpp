@@ -224,9 +224,10 @@ QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, b
     if (!ProcessRunner::isExecutableFile(tools.xcrunPath))
         co_return failedResult(Method::altool, missingToolText(tools.xcrunPath, QStringLiteral("xcrun")), false);
 
-    // The key file is written off the GUI thread.
+    // The key file is written off the GUI thread, from a keyring read that can wait for an
+    // unlock prompt.
     const KeyBodySource vault = tools.keyBodies;
-    auto preparing = runOffThread([credentials, vault] { return prepareKeyFolder(credentials, vault); });
+    auto preparing = runOffThread(WorkQueue::waiting(), [credentials, vault] { return prepareKeyFolder(credentials, vault); });
     const Outcome<QString> keyFolder = co_await preparing;
     if (!keyFolder)
         co_return failedResult(Method::altool, keyFolder.errorText(), false);

@@ -9,6 +9,7 @@
 #include "platform/JsonReader.h"
 #include "platform/PlatformWords.h"
 #include "platform/WebRequest.h"
+#include "platform/WebToken.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -23,10 +24,6 @@ namespace {
 struct AppleConnectClientTexts {
     Q_DECLARE_TR_FUNCTIONS(AppleConnectClient)
 };
-
-QString base64URL(const QByteArray &bytes) {
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
 
 QString httpDescription(int status, const QString &message) {
     QString text = message.isEmpty() ? AppleConnectClientTexts::tr("Apple API 오류 (%1)").arg(status)
@@ -137,9 +134,8 @@ QString signJWT(const QString &issuerID, const QString &keyID, const QString &ke
                                                         {QStringLiteral("exp"), iat + tokenLifetimeSeconds},
                                                         {QStringLiteral("aud"), QStringLiteral("appstoreconnect-v1")}})
                                   .toJson(QJsonDocument::Compact);
-    const QString signingInput = base64URL(header) + QLatin1Char('.') + base64URL(claims);
-    const QByteArray signature = EcdsaP256::sign(signingInput.toUtf8(), normalizePEM(keyText).toUtf8());
-    return signingInput + QLatin1Char('.') + base64URL(signature);
+    const QByteArray pem = normalizePEM(keyText).toUtf8();
+    return WebToken::assemble(header, claims, [&pem](const QByteArray &input) { return EcdsaP256::sign(input, pem); });
 }
 
 QString makeToken(const AppleConnectCredentials &credentials, KeyVaultBackend &backend, const Defaults &defaults,

@@ -62,7 +62,7 @@ QCoro::Task<KeySetupCheck::Report> checkApple(KeySetupCheck::AppleKey key, QDate
                                                                  KeyVaultBackend &b, const QDateTime &at) {
         return AppleConnectClient::makeToken(c, e, b, at);
     };
-    auto signing = runOffThread([credentials, entry, backend = context.backend, madeAt, makeToken] {
+    auto signing = runOffThread(WorkQueue::waiting(), [credentials, entry, backend = context.backend, madeAt, makeToken] {
         return makeToken(credentials, entry, *backend, madeAt);
     });
     const Outcome<QString> made = co_await signing;

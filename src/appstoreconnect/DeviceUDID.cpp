@@ -12,15 +12,7 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("DeviceUDID", text); }
 
-QString trimBlanksAndTabs(const QString &text) {
-    qsizetype begin = 0, end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
+QString trimBlanksAndTabs(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
 
 bool isLineBreak(QChar c) {
     const char16_t u = c.unicode();

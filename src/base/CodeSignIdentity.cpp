@@ -31,6 +31,11 @@ bool CodeSignIdentity::isExpiringSoon(const std::optional<QDateTime> &expiry, co
     return daysUntilExpiry(*expiry, now) < 31;
 }
 
+// Fewer than 31 days from now's local day to the expiry's is an expiry before the 31st local day
+// after now's has begun.
+CodeSignIdentity::SoonWindow::SoonWindow(const QDateTime &now)
+    : m_now(now.toUTC()), m_end(now.toLocalTime().date().addDays(31).startOfDay().toUTC()) {}
+
 std::optional<QString> CodeSignIdentity::expiryText(const std::optional<QDateTime> &expiry, const QDateTime &now) {
     if (!expiry)
         return std::nullopt;

@@ -24,6 +24,23 @@ struct CodeSignIdentity {
     static int daysUntilExpiry(const QDateTime &expiry, const QDateTime &now);
     // Not expired yet and fewer than 31 days left.
     static bool isExpiringSoon(const std::optional<QDateTime> &expiry, const QDateTime &now);
+    // The same test for many dates against one now: the two moments that bound it (now, and the
+    // start of the local day 31 days after now's) are made once, in UTC, so each date is
+    // compared with two instants rather than moved into local time, which reads the system's
+    // time zone at every date.
+    class SoonWindow {
+    public:
+        explicit SoonWindow(const QDateTime &now);
+        bool contains(const std::optional<QDateTime> &expiry) const {
+            return expiry && !(*expiry < m_now) && *expiry < m_end;
+        }
+        // now, in UTC.
+        const QDateTime &now() const { return m_now; }
+
+    private:
+        QDateTime m_now;
+        QDateTime m_end;
+    };
     // "만료됨", "D-n" while expiring soon, else none.
     static std::optional<QString> expiryText(const std::optional<QDateTime> &expiry, const QDateTime &now);
     // "yyyy-MM-dd" in the Gregorian calendar with POSIX digits.

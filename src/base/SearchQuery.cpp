@@ -1,5 +1,7 @@
 #include "base/SearchQuery.h"
 
+#include "base/TextRules.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -65,8 +67,23 @@ bool isAscii(QStringView text) {
 
 } // namespace
 
+QString SearchQuery::bounded(QStringView text) {
+    if (const QStringView start = text.left(readLimit); isAscii(start))
+        return start.toString();
+    // Marks cut from a run leave room for what follows it, as far as the scan reaches.
+    QString out = TextRules::marksCut(text.left(scanLimit), markRunLimit);
+    out.truncate(readLimit);
+    // A cut between the halves of a pair drops the lone half.
+    if (!out.isEmpty() && out.back().isHighSurrogate())
+        out.chop(1);
+    return out;
+}
+
 QString SearchQuery::folded(QStringView text) {
-    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    const QString read = bounded(text);
+    if (isAscii(read))
+        return read.toLower();
+    const QString composed = read.normalized(QString::NormalizationForm_C);
     QString out;
     out.reserve(composed.size());
     for (qsizetype i = 0; i < composed.size(); ++i) {
@@ -88,7 +105,7 @@ bool SearchQuery::foundIn(QStringView field) const {
         return true;
     // An ASCII field folds to its lower case, which the case-insensitive compare reads in place:
     // a keystroke over thousands of rows copies none of them.
-    if (isAscii(field))
-        return field.contains(m_folded, Qt::CaseInsensitive);
+    if (const QStringView read = field.left(readLimit); isAscii(read))
+        return read.contains(m_folded, Qt::CaseInsensitive);
     return folded(field).contains(m_folded);
 }

@@ -8,6 +8,13 @@
 // "İstanbul" (a lower-cased query turns "İ" into two code points a case-insensitive compare never
 // meets), "ß" and "ss" find "STRASSE" and "Straße" alike, and a Korean name stored decomposed, as
 // macOS writes file names, finds the name as typed.
+//
+// Fields come from outside (a cloned project's library names, a store's reviews), so what is
+// folded is bounded first: only a field's first readLimit code units are searched, and of a run
+// of combining marks only the first markRunLimit, which is more than any written language stacks
+// on one letter (composing a long run of marks costs the square of its length); no more than
+// scanLimit code units are looked at for those. A search then costs in proportion to the text it
+// reads, however the field was made.
 class SearchQuery {
 public:
     SearchQuery() = default;
@@ -22,8 +29,14 @@ public:
     // The same for a field kept folded already (a list that folds each row once).
     bool foundInFolded(QStringView foldedField) const { return foldedField.contains(m_folded); }
 
-    // The form both sides are compared in.
+    // The form both sides are compared in, of the bounded text.
     static QString folded(QStringView text);
+    // The part of text that is folded: each run of marks cut to markRunLimit, then the first
+    // readLimit code units of that (a pair never cut in two).
+    static QString bounded(QStringView text);
+    static constexpr qsizetype readLimit = 8192;
+    static constexpr qsizetype scanLimit = 16 * readLimit;
+    static constexpr int markRunLimit = 30;
 
     friend bool operator==(const SearchQuery &, const SearchQuery &) = default;
 

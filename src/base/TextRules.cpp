@@ -210,25 +210,31 @@ QString withParticle(const QString &noun, Particle particle) {
     return hangulLast ? noun + QString::fromUtf16(form) : noun + QLatin1Char(' ') + QString::fromUtf16(form);
 }
 
+QStringView trimmed(QStringView text, TrimSet set) {
+    // Read by whole code points from both ends: a pair of surrogates is one character, a lone
+    // one is in no set.
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end) {
+        const QChar c = text[begin];
+        const bool pair = c.isHighSurrogate() && begin + 1 < end && text[begin + 1].isLowSurrogate();
+        if (!inSet(pair ? QChar::surrogateToUcs4(c, text[begin + 1]) : c.unicode(), set))
+            break;
+        begin += pair ? 2 : 1;
+    }
+    while (end > begin) {
+        const QChar c = text[end - 1];
+        const bool pair = c.isLowSurrogate() && end - 1 > begin && text[end - 2].isHighSurrogate();
+        if (!inSet(pair ? QChar::surrogateToUcs4(text[end - 2], c) : c.unicode(), set))
+            break;
+        end -= pair ? 2 : 1;
+    }
+    return text.sliced(begin, end - begin);
+}
+
 QString trimmed(const QString &text, TrimSet set) {
-    // Most texts have nothing to trim: two looks spare the conversion. A surrogate at either end
-    // takes the long way, which reads whole code points.
-    if (text.isEmpty())
-        return text;
-    const QChar first = text.front();
-    const QChar last = text.back();
-    if (!first.isSurrogate() && !last.isSurrogate() && !inSet(first.unicode(), set) && !inSet(last.unicode(), set))
-        return text;
-    const std::u32string wide = text.toStdU32String();
-    size_t begin = 0;
-    size_t end = wide.size();
-    while (begin < end && inSet(wide[begin], set))
-        ++begin;
-    while (end > begin && inSet(wide[end - 1], set))
-        --end;
-    if (begin == 0 && end == wide.size())
-        return text;
-    return QString::fromStdU32String(wide.substr(begin, end - begin));
+    const QStringView kept = trimmed(QStringView(text), set);
+    return kept.size() == text.size() ? text : kept.toString();
 }
 
 int graphemeCount(const QString &text) {
@@ -299,7 +305,45 @@ bool isDirectionControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c 
 
 } // namespace
 
+namespace {
+
+// Whether a code point puts a non-starter at its place once decomposed: a combining mark itself,
+// or one of the three Tibetan vowel signs that are starters but decompose into marks alone.
+bool isMark(char32_t codePoint) {
+    return QChar::combiningClass(codePoint) != 0 || codePoint == 0x0F73 || codePoint == 0x0F75 || codePoint == 0x0F81;
+}
+
+} // namespace
+
+QString marksCut(QStringView text, int maxRun) {
+    QString out;
+    int marks = 0;
+    qsizetype kept = 0; // what of text is in out, or still to be copied whole
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype at = i;
+        char32_t codePoint = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        marks = isMark(codePoint) ? marks + 1 : 0;
+        if (marks <= maxRun)
+            continue;
+        // Everything before this mark stays; the mark itself is left out.
+        out += text.mid(kept, at - kept);
+        kept = i + 1;
+    }
+    if (kept == 0)
+        return text.toString();
+    out += text.mid(kept);
+    return out;
+}
+
 QString shownName(const QString &name) {
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() >= 0x300; })) {
+        if (const QString cut = marksCut(name); cut.size() != name.size())
+            return shownName(cut);
+    }
     bool changed = false;
     bool rightToLeft = false;
     QString shown;

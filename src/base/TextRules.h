@@ -16,6 +16,8 @@ enum class TrimSet {
 
 // QString::trimmed() also strips control characters and matches none of these sets exactly.
 QString trimmed(const QString &text, TrimSet set = TrimSet::whitespaceAndNewlines);
+// The same as a view into text: nothing is copied (a reader of many lines trims each in place).
+QStringView trimmed(QStringView text, TrimSet set = TrimSet::whitespaceAndNewlines);
 
 // User-perceived characters (grapheme clusters), as store limits count them.
 int graphemeCount(const QString &text);
@@ -26,11 +28,17 @@ QString graphemePrefix(const QString &text, int maxCount);
 // numeric string comparison without locale does ("android-9" < "android-35"): -1, 0 or 1.
 int numericCompare(const QString &a, const QString &b);
 
+// The text with each run of combining marks cut to its first maxRun. No script stacks more than a
+// few on one letter, while a run of thousands, which text from outside can hold, costs the square
+// of its length to compose or to shape: text from outside is cut so before that work.
+QString marksCut(QStringView text, int maxRun = 30);
+
 // A name from outside (a profile, a file, an app, a tester) as it is drawn: control characters
 // written out as escapes (a line feed as "\n", BEL as "\x07"), explicit direction controls
 // removed (an override inside "invoice\u202Egpj.exe" makes it read "invoiceexe.jpg"), and a name
 // holding right-to-left letters isolated (U+2068 … U+2069) so that it cannot reorder the text
-// around it. Other names come back as they are. For display only: never for paths or ids.
+// around it; a run of combining marks is cut as marksCut cuts it. Other names come back as they
+// are. For display only: never for paths or ids.
 QString shownName(const QString &name);
 
 // Whether strictInteger takes a leading "+" or "-": a date's or a version's parts are digits only.

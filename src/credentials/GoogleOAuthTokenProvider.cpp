@@ -4,6 +4,7 @@
 #include "platform/JsonReader.h"
 #include "platform/PlatformWords.h"
 #include "platform/WebRequest.h"
+#include "platform/WebToken.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -111,8 +112,7 @@ QByteArray GoogleOAuthTokenProvider::makeClaims(const GoogleServiceAccount &acco
 
 QString GoogleOAuthTokenProvider::makeAssertion(const QByteArray &header, const QByteArray &claims,
                                                 const RS256::PrivateKey &key) {
-    const QString signingInput = RS256::base64URL(header) + QLatin1Char('.') + RS256::base64URL(claims);
-    return signingInput + QLatin1Char('.') + RS256::base64URL(RS256::sign(signingInput.toUtf8(), key));
+    return WebToken::assemble(header, claims, [&key](const QByteArray &input) { return RS256::sign(input, key); });
 }
 
 QByteArray GoogleOAuthTokenProvider::formBody(const QString &jwt) {

@@ -5,6 +5,7 @@
 #include "platform/AppPaths.h"
 #include "platform/OutsideFile.h"
 #include "platform/PrivateFile.h"
+#include "platform/SafePath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,11 +98,7 @@ QString materialize(const KeyVaultEntry &entry, KeyVaultBackend &backend, const 
 }
 
 void removeTemporaryFiles(const QString &path) {
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
-        QDir(path).removeRecursively();
-    else
-        QFile::remove(path);
+    SafePath::removeTree(path);
 }
 
 QString fileName(const KeyVaultEntry &entry) {

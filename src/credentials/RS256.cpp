@@ -1,12 +1,16 @@
 #include "credentials/RS256.h"
 
+#include "base/TextRules.h"
+
 #include "platform/TextLines.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
+#include <openssl/bio.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/x509.h>
+#include <openssl/pem.h>
 
 namespace RS256 {
 namespace {
@@ -15,16 +19,39 @@ struct RS256Texts {
     Q_DECLARE_TR_FUNCTIONS(RS256)
 };
 
-// 1.2.840.113549.1.1.1 rsaEncryption, as DER (tag, length, value).
-const QByteArray rsaEncryptionOID = QByteArray::fromHex("06092A864886F70D010101");
+using Bio = std::unique_ptr<BIO, decltype(&BIO_free)>;
 
-int bitLength(quint8 byte) {
-    int bits = 0;
-    while (byte) {
-        ++bits;
-        byte >>= 1;
+// The passphrase callback: a key that asks for one is noted and refused. Without a callback of
+// its own OpenSSL would prompt on the terminal.
+int refusePassphrase(char *, int, int, void *asked) {
+    *static_cast<bool *>(asked) = true;
+    return -1;
+}
+
+// Line breaks escaped as "\n" restored, and spaces and tabs around each line dropped: a key pasted
+// from the JSON file or indented in a text field still reads.
+QByteArray armourText(const QString &pem) {
+    QString text = pem;
+    text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    QStringList lines;
+    // Empty lines stay: a traditional encrypted key separates its headers from its body with one.
+    for (const QString &line : TextLines::split(text, {TextLines::Ends::anyBreak, true, true})) {
+        lines << TextRules::trimmed(line, TextRules::TrimSet::spacesAndTabs);
     }
-    return bits;
+    return lines.join(QLatin1Char('\n')).toUtf8() + '\n';
+}
+
+// Whether the text holds PEM armour with something in it, as OpenSSL's PEM reader finds it.
+bool hasArmour(const QByteArray &text) {
+    Bio bio(BIO_new_mem_buf(text.constData(), static_cast<int>(text.size())), &BIO_free);
+    char *name = nullptr, *header = nullptr;
+    unsigned char *data = nullptr;
+    long length = 0;
+    const bool read = bio && PEM_read_bio(bio.get(), &name, &header, &data, &length) == 1;
+    OPENSSL_free(name);
+    OPENSSL_free(header);
+    OPENSSL_clear_free(data, length > 0 ? static_cast<size_t>(length) : 0);
+    return read && length > 0;
 }
 
 } // namespace
@@ -45,117 +72,32 @@ KeyError KeyError::notRSA() {
     return {
         Kind::notRSA, {}, RS256Texts::tr("RSA 키가 아닙니다. Google 서비스 계정 키는 rsaEncryption 키여야 합니다.")};
 }
-
-DERCursor::Element DERCursor::readElement() {
-    const qsizetype remaining = bytes.size() - position;
-    if (remaining < 2)
-        throw KeyError::malformedDER(QStringLiteral("eof"));
-    const auto at = [this](qsizetype i) { return static_cast<quint8>(bytes.at(i)); };
-    const quint8 tag = at(position);
-    const quint8 first = at(position + 1);
-    qsizetype headerLength = 2;
-    quint64 length = first;
-    if (first >= 0x80) {
-        const int count = first & 0x7F;
-        // The indefinite form (0x80) and lengths beyond four bytes are not DER for a key.
-        if (count < 1 || count > 4 || remaining - 2 < count)
-            throw KeyError::malformedDER(QStringLiteral("length"));
-        length = 0;
-        for (int i = 0; i < count; ++i)
-            length = (length << 8) | at(position + 2 + i);
-        headerLength += count;
-    }
-    if (length > static_cast<quint64>(remaining - headerLength))
-        throw KeyError::malformedDER(QStringLiteral("truncated"));
-    Element element{tag, bytes.mid(position + headerLength, static_cast<qsizetype>(length))};
-    position += headerLength + static_cast<qsizetype>(length);
-    return element;
-}
-
-QByteArray derFromPEM(const QString &pem) {
-    QString text = pem;
-    // A key pasted with its line breaks escaped still reads.
-    text.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    QString joined;
-    for (const QString &line : TextLines::split(text)) {
-        qsizetype start = 0, end = line.size();
-        while (start < end && (line.at(start) == QLatin1Char(' ') || line.at(start) == QLatin1Char('\t')))
-            ++start;
-        while (end > start && (line.at(end - 1) == QLatin1Char(' ') || line.at(end - 1) == QLatin1Char('\t')))
-            --end;
-        const QString trimmed = line.mid(start, end - start);
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("-----")))
-            continue;
-        joined += trimmed;
-    }
-    if (joined.isEmpty())
-        throw KeyError::invalidPEM();
-    // Characters outside the Base64 alphabet are skipped, as the armour's decoders do.
-    const QByteArray der = QByteArray::fromBase64(joined.toLatin1());
-    if (der.isEmpty())
-        throw KeyError::invalidPEM();
-    return der;
-}
-
-QByteArray pkcs1FromPKCS8(const QByteArray &der) {
-    DERCursor outer(der);
-    const DERCursor::Element sequence = outer.readElement();
-    if (sequence.tag != 0x30)
-        throw KeyError::malformedDER(QStringLiteral("outer SEQUENCE"));
-    DERCursor inner(sequence.content);
-    if (inner.readElement().tag != 0x02)
-        throw KeyError::malformedDER(QStringLiteral("version INTEGER"));
-    const DERCursor::Element next = inner.readElement();
-    if (next.tag == 0x02)
-        return der; // already PKCS#1: version, then the modulus
-    if (next.tag != 0x30)
-        throw KeyError::malformedDER(QStringLiteral("AlgorithmIdentifier"));
-    if (!next.content.startsWith(rsaEncryptionOID))
-        throw KeyError::notRSA();
-    const DERCursor::Element key = inner.readElement();
-    if (key.tag != 0x04)
-        throw KeyError::malformedDER(QStringLiteral("privateKey OCTET STRING"));
-    return key.content;
-}
-
-std::optional<int> modulusBitCount(const QByteArray &pkcs1) {
-    try {
-        DERCursor outer(pkcs1);
-        const DERCursor::Element sequence = outer.readElement();
-        if (sequence.tag != 0x30)
-            return std::nullopt;
-        DERCursor inner(sequence.content);
-        if (inner.readElement().tag != 0x02)
-            return std::nullopt;
-        const DERCursor::Element modulus = inner.readElement();
-        if (modulus.tag != 0x02)
-            return std::nullopt;
-        qsizetype start = 0;
-        while (start < modulus.content.size() && modulus.content.at(start) == '\0')
-            ++start;
-        if (start == modulus.content.size())
-            return std::nullopt;
-        const qsizetype k = modulus.content.size() - start;
-        return static_cast<int>(8 * (k - 1)) + bitLength(static_cast<quint8>(modulus.content.at(start)));
-    } catch (const KeyError &) {
-        return std::nullopt;
-    }
+KeyError KeyError::encrypted() {
+    return {Kind::encrypted, {},
+            RS256Texts::tr("개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 "
+                           "그대로 쓰세요.")};
 }
 
 PrivateKey makePrivateKey(const QString &pem) {
-    const QByteArray pkcs1 = pkcs1FromPKCS8(derFromPEM(pem));
+    QByteArray text = armourText(pem);
+    // The copy of the secret is not left behind in freed memory.
+    const auto wipe = qScopeGuard([&text] { text.fill('\0'); });
     ERR_clear_error();
-    const unsigned char *cursor = reinterpret_cast<const unsigned char *>(pkcs1.constData());
-    EVP_PKEY *key = d2i_PrivateKey(EVP_PKEY_RSA, nullptr, &cursor, static_cast<long>(pkcs1.size()));
-    if (!key)
-        throw KeyError::securityFailure(securityErrorText());
-    // The size the reader counted must be the key's: a key the library reads differently from
-    // our own reader is not used.
-    if (const auto bits = modulusBitCount(pkcs1); bits && *bits != EVP_PKEY_get_bits(key)) {
-        EVP_PKEY_free(key);
-        throw KeyError::securityFailure(securityErrorText());
+    bool askedForPassphrase = false;
+    Bio bio(BIO_new_mem_buf(text.constData(), static_cast<int>(text.size())), &BIO_free);
+    EVP_PKEY *key = bio ? PEM_read_bio_PrivateKey(bio.get(), nullptr, &refusePassphrase, &askedForPassphrase) : nullptr;
+    if (!key) {
+        if (askedForPassphrase)
+            throw KeyError::encrypted();
+        const QString reason = securityErrorText();
+        if (!hasArmour(text))
+            throw KeyError::invalidPEM();
+        throw KeyError::malformedDER(reason);
     }
-    return PrivateKey(key, &EVP_PKEY_free);
+    PrivateKey owned(key, &EVP_PKEY_free);
+    if (EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA)
+        throw KeyError::notRSA();
+    return owned;
 }
 
 QByteArray sign(const QByteArray &message, const PrivateKey &key) {
@@ -176,12 +118,10 @@ QByteArray sign(const QByteArray &message, const PrivateKey &key) {
     return signature;
 }
 
-QString base64URL(const QByteArray &bytes) {
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-}
-
 QString securityErrorText() {
-    const unsigned long code = ERR_get_error();
+    // The last error is the library's summary of what failed ("unsupported", "nested asn1 error").
+    const unsigned long code = ERR_peek_last_error();
+    ERR_clear_error();
     if (code == 0) return RS256Texts::tr("알 수 없는 Security 오류");
     char text[256] = {};
     ERR_error_string_n(code, text, sizeof text);

@@ -6,22 +6,23 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 typedef struct evp_pkey_st EVP_PKEY;
 
-// The RSA toolkit of Google service-account tokens: PEM to DER, a DER reader that knows exactly
-// the shapes of an RSA private key (PKCS#8 around PKCS#1), and RSASSA-PKCS1-v1_5 SHA-256
-// signatures. No general ASN.1 parser: the reader's error texts name the shape that failed.
+// The RSA key of Google service-account tokens, read by OpenSSL's own PEM and key decoders
+// (PKCS#8 "PRIVATE KEY" and the traditional "RSA PRIVATE KEY"), and RSASSA-PKCS1-v1_5 SHA-256
+// signatures with it.
 namespace RS256 {
 
 class KeyError : public DovenrikError {
 public:
-    enum class Kind { malformedDER, securityFailure, invalidPEM, notRSA };
+    enum class Kind { malformedDER, securityFailure, invalidPEM, notRSA, encrypted };
+    // The armour holds bytes that are no private key the library can read; detail is its reason.
     static KeyError malformedDER(const QString &detail);
     static KeyError securityFailure(const QString &detail);
     static KeyError invalidPEM();
     static KeyError notRSA();
+    static KeyError encrypted();
     Kind kind() const { return m_kind; }
     const QString &detail() const { return m_detail; }
 
@@ -32,27 +33,12 @@ private:
     QString m_detail;
 };
 
-// Reads one DER element at a time; every length is checked against what remains.
-struct DERCursor {
-    struct Element {
-        quint8 tag = 0;
-        QByteArray content;
-    };
-    QByteArray bytes;
-    qsizetype position = 0;
-
-    explicit DERCursor(QByteArray data) : bytes(std::move(data)) {}
-    Element readElement();
-};
-
 using PrivateKey = std::shared_ptr<EVP_PKEY>;
 
-QByteArray derFromPEM(const QString &pem);
-QByteArray pkcs1FromPKCS8(const QByteArray &der);
-std::optional<int> modulusBitCount(const QByteArray &pkcs1);
+// The RSA private key of a PEM text; line breaks written as "\n" (as a key pasted out of the JSON
+// file has them) read as line breaks. A key locked with a passphrase is refused, never asked for.
 PrivateKey makePrivateKey(const QString &pem);
 QByteArray sign(const QByteArray &message, const PrivateKey &key);
-QString base64URL(const QByteArray &bytes);
 // The crypto library's latest error text, or a fixed text when it has none.
 QString securityErrorText();
 

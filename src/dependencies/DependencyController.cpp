@@ -4,6 +4,7 @@
 #include "android/ModuleDependencyScan.h"
 #include "android/AndroidNativeScan.h"
 #include "base/SearchQuery.h"
+#include "base/TextRules.h"
 #include "dependencies/DependencyGradleTree.h"
 #include "dependencies/DependencyLookups.h"
 #include "dependencies/DependencyReadme.h"
@@ -38,8 +39,8 @@ DependencyController::Services DependencyController::Services::standard(const Ho
     services.scanIOS = [](const QString &path, bool isWorkspace, QStringList *refusals) {
         return IOSDependencyInspector::scan(path, isWorkspace, refusals);
     };
-    services.scanAndroid = [](const QString &root, const QString &module) {
-        return AndroidDependencyInspector::scanModule(root, module);
+    services.scanAndroid = [](const QString &root, const QString &module, QStringList *refusals) {
+        return AndroidDependencyInspector::scanModule(root, module, refusals);
     };
     services.timers = Timers::system();
     services.gradleExecutable = [host](const QString &root) { return APKArchiveExporter::gradleExecutable(root, host); };
@@ -147,14 +148,7 @@ QList<ProjectDependency> DependencyController::visibleDependencies(AppPlatform p
 
 QList<qsizetype> DependencyController::visibleIndexes(AppPlatform platform) const {
     const QList<ProjectDependency> &source = listedDependencies(platform);
-    qsizetype start = 0;
-    qsizetype end = m_searchText.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(m_searchText.at(start)))
-        ++start;
-    while (end > start && blank(m_searchText.at(end - 1)))
-        --end;
-    const SearchQuery query(QStringView(m_searchText).mid(start, end - start));
+    const SearchQuery query(TextRules::trimmed(QStringView(m_searchText), TextRules::TrimSet::spacesAndTabs));
     const std::optional<QString> kindTitle =
         m_kindFilter ? std::optional<QString>(ProjectDependency::title(*m_kindFilter)) : std::nullopt;
     static const SearchTexts none;

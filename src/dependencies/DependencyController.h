@@ -34,8 +34,8 @@ struct DependencyPlatformState {
     bool isLoading = false;
     QString projectLabel;
     QString errorText;
-    // The project files the last scan refused to read (a FIFO, a device, far too large), each
-    // named in a sentence of its own.
+    // The project files the last scan refused to read (a FIFO, a device, far too large, a version
+    // catalog that is not TOML), each named in a sentence of its own.
     QStringList refusedFiles;
     // Android only: the last successful Gradle dependencies run.
     QList<ProjectDependency> resolvedEntries;
@@ -82,7 +82,8 @@ public:
     struct Services {
         std::function<QList<ProjectDependency>(const QString &projectPath, bool isWorkspace, QStringList *refusals)>
             scanIOS;
-        std::function<QList<ProjectDependency>(const QString &root, const QString &module)> scanAndroid;
+        std::function<QList<ProjectDependency>(const QString &root, const QString &module, QStringList *refusals)>
+            scanAndroid;
         DependencyLookupSettings lookup;
         std::shared_ptr<Timers> timers;
         // The Gradle module cache the native scan looks in; Gradle's own when empty.

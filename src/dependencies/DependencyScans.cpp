@@ -107,14 +107,21 @@ void DependencyScans::scanAndroid(const QString &projectPath, const QString &giv
     android.isLoading = true;
     android.errorText.clear();
     Q_EMIT m_owner.changed();
+    struct Scanned {
+        DependencyListIndex index;
+        QStringList refusals;
+    };
     runOffThread([scan = m_owner.m_services.scanAndroid, projectPath, module] {
-        return DependencyListIndex::of(scan(projectPath, module));
-    }).then(&m_owner, [this, guard, projectPath, module](const Outcome<DependencyListIndex> &outcome) {
+        Scanned scanned;
+        scanned.index = DependencyListIndex::of(scan(projectPath, module, &scanned.refusals));
+        return scanned;
+    }).then(&m_owner, [this, guard, projectPath, module](const Outcome<Scanned> &outcome) {
             if (!guard.stillCurrent())
                 return;
             DependencyPlatformState &android = m_owner.m_android;
-            android.dependencies = outcome ? outcome->source : QList<ProjectDependency>();
-            if (outcome) m_owner.m_declaredIndexes[AppPlatform::android] = *outcome;
+            android.dependencies = outcome ? outcome->index.source : QList<ProjectDependency>();
+            if (outcome) m_owner.m_declaredIndexes[AppPlatform::android] = outcome->index;
+            android.refusedFiles = outcome ? outcome->refusals : QStringList();
             android.projectLabel = QFileInfo(projectPath).fileName() + QStringLiteral(" · :") + module;
             android.isLoading = false;
             m_owner.gradleTree().declarationsRead(projectPath, module);

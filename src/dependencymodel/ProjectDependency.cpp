@@ -3,6 +3,7 @@
 #include "platform/UrlCredentials.h"
 
 #include "base/SemanticVersion.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -100,14 +101,7 @@ QString candidateAddress(const ProjectDependency &dependency) {
 
 bool parses(const std::optional<QString> &text) { return text && SemanticVersion::parse(*text).has_value(); }
 
-QString trimmedSpacesAndTabs(const QString &text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (begin < end && blank(text.at(begin))) ++begin;
-    while (end > begin && blank(text.at(end - 1))) --end;
-    return text.mid(begin, end - begin);
-}
+QString trimmedSpacesAndTabs(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
 
 } // namespace
 

@@ -50,6 +50,28 @@ QString markdownCell(QString text) {
 
 } // namespace
 
+QString uploadSummaryText(const QString &summary, bool googlePlay) {
+    if (!googlePlay)
+        return summary;
+    const QString separator = QStringLiteral(" · ");
+    QStringList parts = summary.split(separator);
+    if (parts.size() != 3 || !parts[0].startsWith(QLatin1String("Play ")) ||
+        !parts[1].startsWith(QLatin1String("versionCode ")))
+        return summary;
+    const QString track = TextRules::trimmed(parts[0].mid(5), TextRules::TrimSet::spacesAndTabs);
+    parts[0] = track.isEmpty() ? QStringLiteral("Play")
+                               : QCoreApplication::translate("BuildRecord", "%1 트랙").arg(track);
+    static const QHash<QString, const char *> statuses = {
+        {QStringLiteral("draft"), QT_TRANSLATE_NOOP("BuildRecord", "초안")},
+        {QStringLiteral("completed"), QT_TRANSLATE_NOOP("BuildRecord", "완료")},
+        {QStringLiteral("inProgress"), QT_TRANSLATE_NOOP("BuildRecord", "단계적 출시")},
+        {QStringLiteral("halted"), QT_TRANSLATE_NOOP("BuildRecord", "중단")},
+    };
+    if (const auto status = statuses.constFind(parts[2]); status != statuses.constEnd())
+        parts[2] = QCoreApplication::translate("BuildRecord", *status);
+    return parts.join(separator);
+}
+
 QString BuildRecord::markdownTable(const QList<BuildRecord> &records, const QString &title,
                                    const QHash<QUuid, qint64> &sizeDeltas) {
     QStringList lines;

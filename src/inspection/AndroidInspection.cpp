@@ -332,8 +332,8 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
                        + QStringLiteral("\nversionName=") + values.at(2);
             const QString manifest = Bundletool::run(*bundletoolJar, javaHome, base, workDir);
             raw << TextRules::trimmed(manifest);
-            const ManifestFacts facts = manifestFacts(manifest);
             tree = AndroidArtifactAnalyzer::parseManifestXML(manifest);
+            const ManifestFacts facts = tree ? manifestFacts(*tree) : ManifestFacts{};
             if (!inspection.packageName)
                 inspection.packageName = facts.packageName;
             if (!inspection.versionCode)

@@ -438,50 +438,30 @@ ArtifactInspector::UnzipListing ArtifactInspector::parseUnzipListing(const QStri
     return listing;
 }
 
-QStringList ArtifactInspector::xmlAttributeValues(const QString &attribute, const QString &xml, const QStringList &elements) {
-    QStringList values;
-    const QString needle = attribute + QStringLiteral("=\"");
-    auto isBreak = [](QChar c) { return c.isSpace(); };
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype open = xml.indexOf(QLatin1Char('<'), from);
-        if (open < 0)
-            return values;
-        qsizetype end = open + 1;
-        while (end < xml.size() && !isBreak(xml.at(end)) && xml.at(end) != QLatin1Char('>') && xml.at(end) != QLatin1Char('/'))
-            ++end;
-        const QString name = xml.mid(open + 1, end - open - 1);
-        const qsizetype close = xml.indexOf(QLatin1Char('>'), end);
-        if (!elements.contains(name) || close < 0) {
-            from = open + 1;
-            continue;
-        }
-        const QString tag = xml.mid(end, close - end);
-        qsizetype search = 0;
-        while (true) {
-            const qsizetype at = tag.indexOf(needle, search);
-            if (at < 0)
-                break;
-            search = at + 1;
-            if (at == 0 || !isBreak(tag.at(at - 1)))
-                continue;
-            const qsizetype valueStart = at + needle.size();
-            const qsizetype quote = tag.indexOf(QLatin1Char('"'), valueStart);
-            if (quote < 0)
-                continue;
-            values << tag.mid(valueStart, quote - valueStart);
-            break;
-        }
-        from = close + 1;
+ArtifactInspector::ManifestFacts ArtifactInspector::manifestFacts(const AndroidArtifactAnalyzer::ManifestNode &root) {
+    // Every element in document order, as the manifest lists them.
+    QList<const AndroidArtifactAnalyzer::ManifestNode *> elements;
+    QList<const AndroidArtifactAnalyzer::ManifestNode *> pending{&root};
+    while (!pending.isEmpty()) {
+        const AndroidArtifactAnalyzer::ManifestNode *node = pending.takeLast();
+        elements << node;
+        for (auto child = node->children.crbegin(); child != node->children.crend(); ++child)
+            pending << &*child;
     }
-}
-
-ArtifactInspector::ManifestFacts ArtifactInspector::manifestFacts(const QString &xml) {
-    auto first = [&](const char *attribute, const char *element) -> std::optional<QString> {
-        const QStringList values = xmlAttributeValues(QString::fromLatin1(attribute), xml, {QString::fromLatin1(element)});
-        if (values.isEmpty())
+    const auto values = [&elements](const char *attribute, std::initializer_list<const char *> names) {
+        QStringList found;
+        for (const AndroidArtifactAnalyzer::ManifestNode *node : elements)
+            if (std::any_of(names.begin(), names.end(), [node](const char *name) { return node->name == QLatin1String(name); }))
+                if (const auto value = node->attributes.constFind(QString::fromLatin1(attribute));
+                    value != node->attributes.cend())
+                    found << value.value();
+        return found;
+    };
+    const auto first = [&values](const char *attribute, const char *element) -> std::optional<QString> {
+        const QStringList found = values(attribute, {element});
+        if (found.isEmpty())
             return std::nullopt;
-        return values.first();
+        return found.first();
     };
     ManifestFacts facts;
     facts.packageName = first("package", "manifest");
@@ -490,8 +470,7 @@ ArtifactInspector::ManifestFacts ArtifactInspector::manifestFacts(const QString 
     facts.minSdk = first("android:minSdkVersion", "uses-sdk");
     facts.targetSdk = first("android:targetSdkVersion", "uses-sdk");
     facts.debuggable = first("android:debuggable", "application") == QStringLiteral("true");
-    facts.permissions = xmlAttributeValues(QStringLiteral("android:name"), xml,
-                                           {QStringLiteral("uses-permission"), QStringLiteral("uses-permission-sdk-23")});
+    facts.permissions = values("android:name", {"uses-permission", "uses-permission-sdk-23"});
     facts.label = first("android:label", "application");
     return facts;
 }

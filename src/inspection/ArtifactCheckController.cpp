@@ -106,7 +106,9 @@ void ArtifactCheckController::inspect(const QString &path, AppPlatform platform)
         setState(platform, State::failed(path, tr("산출물 검사 도구를 쓸 수 없습니다")));
         return;
     }
-    runOffThread(m_runner(path)).then(this, [this, guard, platform, path](const Outcome<ArtifactInspection> &outcome) {
+    // An inspection waits on its tools (aapt2, apksigner, bundletool) for seconds: never on a
+    // shared worker that lists and saves wait for.
+    runOffThread(WorkQueue::waiting(), m_runner(path)).then(this, [this, guard, platform, path](const Outcome<ArtifactInspection> &outcome) {
         if (!guard.stillCurrent())
             return;
         setState(platform, outcome ? State::finished(*outcome) : State::failed(path, outcome.errorText()));
@@ -157,7 +159,7 @@ void ArtifactCheckController::estimateDownloadSize() {
         setDownloadSizeState({DownloadSizeState::Kind::failed, tr("다운로드 크기를 계산할 수 없습니다")});
         return;
     }
-    runOffThread(m_sizeEstimator(current.inspection->artifactPath))
+    runOffThread(WorkQueue::waiting(), m_sizeEstimator(current.inspection->artifactPath))
         .then(this, [this, guard](const Outcome<AndroidArtifactDetails::DownloadSize> &size) {
             if (!guard.stillCurrent())
                 return;

@@ -6,6 +6,7 @@
 #include "inspection/Bundletool.h"
 #include "platform/CancellationToken.h"
 #include "platform/ProcessRunner.h"
+#include "platform/SafePath.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -179,11 +180,7 @@ QString ArtifactInspector::javaHome(const QString &preferred) {
 }
 
 void ArtifactInspector::removeQuietly(const QString &path) {
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
-        QDir(path).removeRecursively();
-    else
-        QFile::remove(path);
+    SafePath::removeTree(path);
 }
 
 // ---- text utilities --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "base/ProfileCertKind.h"
 #include "base/TextRules.h"
 #include "inspection/ArtifactInspection.h"
+#include "inspection/ManifestTree.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -252,7 +253,6 @@ public:
         QStringList abis;
     };
     static UnzipListing parseUnzipListing(const QString &text);
-    static QStringList xmlAttributeValues(const QString &attribute, const QString &xml, const QStringList &elements);
     struct ManifestFacts {
         std::optional<QString> packageName;
         std::optional<QString> versionCode;
@@ -263,7 +263,8 @@ public:
         QStringList permissions;
         std::optional<QString> label;
     };
-    static ManifestFacts manifestFacts(const QString &xml);
+    // The facts of the manifest bundletool prints, from its XML tree (parseManifestXML).
+    static ManifestFacts manifestFacts(const AndroidArtifactAnalyzer::ManifestNode &root);
     struct ManifestFallback {
         QString badging;
         bool withoutResources = false;

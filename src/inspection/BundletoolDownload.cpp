@@ -113,7 +113,7 @@ QCoro::Task<QString> download(QUrl url, QString folder, QString jdkHome, Progres
     const QString part = staged->path();
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
-    auto trying = runOffThread([part, jdkHome] { return runVersion(part, jdkHome); });
+    auto trying = runOffThread(WorkQueue::waiting(), [part, jdkHome] { return runVersion(part, jdkHome); });
     const Outcome<QString> trial = co_await trying;
     if (!trial)
         throw BundletoolError(BundletoolError::Kind::verificationFailed, cut(trial.errorText()));

@@ -4,6 +4,7 @@
 #include "inspection/ArchiveComposition.h"
 #include "platform/AppPaths.h"
 #include "platform/ProcessRunner.h"
+#include "platform/SafePath.h"
 #include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ AndroidArtifactDetails::DownloadSize estimateDownloadSize(const QString &aabPath
             QCoreApplication::translate("DownloadSizeEstimate", "임시 폴더를 만들지 못했습니다: %1").arg(QDir::tempPath()));
     struct Cleanup {
         QString folder;
-        ~Cleanup() { QDir(folder).removeRecursively(); }
+        ~Cleanup() { SafePath::removeTree(folder); }
     } cleanup{folder};
 
     if (!QFileInfo::exists(bundletoolJar))

@@ -3,6 +3,7 @@
 #include "inspection/StoreListing.h"
 
 #include "base/TextRules.h"
+#include "platform/FolderSize.h"
 #include "platform/OutsideFile.h"
 #include "platform/PropertyList.h"
 
@@ -125,13 +126,7 @@ QStringList StoreListing::infoPlistLocales(const QString &bundle, const QVariant
 std::optional<qint64> StoreListing::bundleFileBytes(const QString &bundle) {
     const QFileInfo root(bundle);
     if (!root.isDir() || root.isSymLink() || !root.isReadable()) return std::nullopt;
-    qint64 total = 0;
-    QDirIterator items = walk(bundle);
-    while (items.hasNext()) {
-        const QFileInfo item(items.next());
-        if (!item.isSymLink() && item.isFile()) total += item.size();
-    }
-    return total;
+    return FolderSize::regularFileBytes(bundle);
 }
 
 QStringList StoreListing::capabilityList(const QVariant &value) {

@@ -247,7 +247,7 @@ void IPAJobQueue::appendLog(const QUuid &jobID, const QString &text, bool instal
     // Changed in place: a copy of the list would share the job's log, and appending to it would
     // then copy the whole log for every batch of output.
     const bool cut = BuildProgress::applyLogChunk(m_jobs[i], text, installOutput);
-    Q_EMIT jobsChanged();
+    Q_EMIT logAppended(jobID);
     if (cut) m_context->runs[jobID].logCut = true;
 }
 

@@ -132,6 +132,8 @@ public:
 
     // Delays, shortened by tests. They run on the engine's timers (JobEngineServices::timers).
     int persistDebounceMs = 600;
+    // The longest a change waits for its save while further changes keep the debounce going.
+    int persistMaxDelayMs = 3000;
     int historyLogDelayMs = 400;
     // How much of a job's log waits in memory for its history file before it is written there
     // (and appended to from then on), and the most that file keeps; lowered by tests.
@@ -141,7 +143,12 @@ public:
     int logCopiedResetMs = 1600;
 
 signals:
+    // The list or a job in it changed, but for its log.
     void jobsChanged();
+    // A batch of output reached the job's log (and the progress lines and install output read
+    // from it): only what shows those listens, so a tool printing a flood of lines wakes neither
+    // the list, the status icon nor the queue file.
+    void logAppended(const QUuid &jobID);
     void selectedJobIDChanged();
     void isQueuePresentedChanged();
     // Emitted after every debounced queue.json write; for tests and diagnostics.

@@ -4,10 +4,10 @@
 #include "jobs/JobHistoryWriter.h"
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
+#include "platform/FolderSize.h"
 #include "platform/OffThreadTask.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 JobArtifactFacts::JobArtifactFacts(JobQueueContext &context, JobHistoryWriter &history)
@@ -20,22 +20,11 @@ QMap<QString, qint64> JobArtifactFacts::measureSizes(const QStringList &paths, c
         const QFileInfo info(path);
         if (!info.exists()) continue;
         if (info.isDir())
-            sizes.insert(path, known.contains(path) ? known.value(path) : directorySize(path));
+            sizes.insert(path, known.contains(path) ? known.value(path) : FolderSize::regularFileBytes(path));
         else
             sizes.insert(path, info.size());
     }
     return sizes;
-}
-
-qint64 JobArtifactFacts::directorySize(const QString &folder) {
-    qint64 total = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.isFile() && !info.isSymLink()) total += info.size();
-    }
-    return total;
 }
 
 void JobArtifactFacts::measureArtifactSizes(const QUuid &jobID) {

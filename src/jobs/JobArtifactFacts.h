@@ -25,7 +25,6 @@ public:
     // The size of each path that exists: a file's own, a folder's files together (known ones
     // are not walked again). A dangling link counts as nothing there.
     static QMap<QString, qint64> measureSizes(const QStringList &paths, const QMap<QString, qint64> &known);
-    static qint64 directorySize(const QString &folder);
 
     void measureArtifactSizes(const QUuid &jobID);
     void refreshInstallAvailability(const QUuid &jobID);

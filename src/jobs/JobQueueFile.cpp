@@ -86,14 +86,23 @@ QList<JobQueueFile::PersistedJob> JobQueueFile::read(const QString &path) {
 
 void JobQueueFile::startSaving() {
     m_lastPersisted = persistedJobs(m_context.queue.jobs());
-    connect(&m_context.queue, &IPAJobQueue::jobsChanged, this, [this] {
-        if (m_debounce) m_debounce->cancel();
-        m_debounce = m_context.timers->after(std::chrono::milliseconds(m_context.queue.persistDebounceMs), this,
+    connect(&m_context.queue, &IPAJobQueue::jobsChanged, this, &JobQueueFile::changed);
+}
+
+// A debounce alone would never end while the queue changes more often than it lasts (a running
+// build's phase and messages): the deadline set by the first change waiting ends it.
+void JobQueueFile::changed() {
+    if (m_debounce) m_debounce->cancel();
+    m_debounce = m_context.timers->after(std::chrono::milliseconds(m_context.queue.persistDebounceMs), this,
+                                         [this] { save(); });
+    if (!m_deadline || !m_deadline->isPending())
+        m_deadline = m_context.timers->after(std::chrono::milliseconds(m_context.queue.persistMaxDelayMs), this,
                                              [this] { save(); });
-    });
 }
 
 void JobQueueFile::save() {
+    if (m_debounce) m_debounce->cancel();
+    if (m_deadline) m_deadline->cancel();
     if (!m_history.history()) return;
     const QList<PersistedJob> list = persistedJobs(m_context.queue.jobs());
     if (list == m_lastPersisted) return;
@@ -126,6 +135,7 @@ void JobQueueFile::flush() {
     // A change made just before quitting would otherwise miss its debounced save.
     if (m_debounce && m_debounce->isPending()) {
         m_debounce->cancel();
+        if (m_deadline) m_deadline->cancel();
         const QList<PersistedJob> list = persistedJobs(m_context.queue.jobs());
         if (m_history.history() && list != m_lastPersisted) {
             m_lastPersisted = list;

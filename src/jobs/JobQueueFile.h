@@ -19,7 +19,8 @@ class JobQueueContext;
 // queue.json beside the history: the finished jobs the list shows, so that a restart brings
 // them back. Only what the history record does not hold is saved; the rest comes back from the
 // record. Once saving has started, every change of the list is written after a debounce, on a
-// thread of its own so the writes reach the disk in order.
+// thread of its own so the writes reach the disk in order; while changes keep coming, the first
+// one waiting is written no later than the queue's longest delay after it.
 class JobQueueFile : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +54,7 @@ signals:
     void persisted();
 
 private:
+    void changed();
     void save();
     void write(const QList<PersistedJob> &list, bool wait);
 
@@ -60,6 +62,8 @@ private:
     const JobHistoryWriter &m_history;
     QList<PersistedJob> m_lastPersisted;
     std::shared_ptr<Timers::Call> m_debounce;
+    // Runs from the first change not yet saved, and is not moved by the ones after it.
+    std::shared_ptr<Timers::Call> m_deadline;
     // queue.json writes reach the disk in order; the last one ends before the file object goes.
     WorkQueue m_writes{QStringLiteral("jobs.queueFile")};
 };

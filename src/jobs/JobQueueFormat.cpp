@@ -1,6 +1,8 @@
 #include "jobs/JobQueueFormat.h"
 
+#include "base/TextRules.h"
 #include "history/BuildRecord.h"
+#include "history/HistoryTexts.h"
 #include "inspection/AndroidDetailsPresentation.h"
 #include "platform/ByteCountText.h"
 
@@ -18,15 +20,7 @@ QString tr(const char *text) { return QCoreApplication::translate("JobQueueForma
 QString trimmed(const QString &text) { return text.trimmed(); }
 
 // Blanks and tabs only: a status line keeps its line breaks.
-QString trimBlanks(const QString &text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
-        ++from;
-    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
-        --to;
-    return text.mid(from, to - from);
-}
+QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
 
 bool inspectAfterBuild(const IPAJob &job) {
     if (const IPAJobSpec *s = job.spec.ipa())
@@ -117,26 +111,6 @@ QString clearFinishedLabel(const QList<IPAJob> &jobs) {
     return busy ? tr("설치 · 업로드 중인 작업은 지우지 않습니다") : tr("끝난 작업이 없습니다");
 }
 
-QString playRolloutText(const QString &summary, JobUploadTarget target) {
-    if (target == JobUploadTarget::appStore)
-        return summary;
-    QStringList parts = summary.split(QStringLiteral(" · "));
-    if (parts.size() != 3 || !parts[0].startsWith(QLatin1String("Play ")) ||
-        !parts[1].startsWith(QLatin1String("versionCode ")))
-        return summary;
-    const QString track = trimBlanks(parts[0].mid(5));
-    parts[0] = track.isEmpty() ? QStringLiteral("Play") : tr("%1 트랙").arg(track);
-    static const QMap<QString, const char *> statuses{
-        {QStringLiteral("draft"), QT_TRANSLATE_NOOP("JobQueueFormat", "초안")},
-        {QStringLiteral("completed"), QT_TRANSLATE_NOOP("JobQueueFormat", "완료")},
-        {QStringLiteral("inProgress"), QT_TRANSLATE_NOOP("JobQueueFormat", "단계적 출시")},
-        {QStringLiteral("halted"), QT_TRANSLATE_NOOP("JobQueueFormat", "중단")},
-    };
-    if (const auto it = statuses.find(parts[2]); it != statuses.end())
-        parts[2] = tr(*it);
-    return parts.join(QStringLiteral(" · "));
-}
-
 QString uploadTargetText(const IPAJob &job, bool isPlay) {
     if (!isPlay)
         return tr("App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)");
@@ -162,7 +136,7 @@ std::optional<UploadRow> uploadRow(const IPAJob &job) {
     if (job.isUploading)
         row.summary = tr("업로드 중…");
     else if (!summary.isEmpty())
-        row.summary = playRolloutText(summary, *target);
+        row.summary = uploadSummaryText(summary, *target == JobUploadTarget::play);
     else
         row.summary = tr("업로드 안 함");
     if (job.canStartUpload())

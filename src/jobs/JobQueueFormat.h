@@ -15,7 +15,7 @@
 
 // The texts, symbols and small rows of the job-queue panel, worked out from a job and what lies
 // around it. Pure functions: they keep nothing and never fail, so the panel can call them at
-// every redraw. The build history borrows playRolloutText, the re-sign sheet stripStatusPrefix.
+// every redraw. The re-sign sheet borrows stripStatusPrefix.
 namespace JobQueueFormat {
 
 struct InspectionDisplay {
@@ -57,7 +57,6 @@ std::optional<QString> timeRangeText(std::optional<IsoDate::Micros> start, std::
                                      IPAJobStatus status, const QTimeZone &zone = QTimeZone::systemTimeZone());
 bool hasClearableJobs(const QList<IPAJob> &jobs);
 QString clearFinishedLabel(const QList<IPAJob> &jobs);
-QString playRolloutText(const QString &summary, JobUploadTarget target);
 QString uploadTargetText(const IPAJob &job, bool isPlay);
 std::optional<UploadRow> uploadRow(const IPAJob &job);
 // The kind label and the symbol name of a file, by its name's ending.

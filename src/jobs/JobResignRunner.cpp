@@ -9,6 +9,7 @@
 #include "jobs/JobQueueContext.h"
 #include "platform/AppPaths.h"
 #include "platform/OffThreadTask.h"
+#include "platform/SafePath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ QCoro::Task<JobResignRunner::Outcome> exportAgain(std::shared_ptr<IOSBuildPipeli
         }
     }
     // The folder held the export's signing files; nothing in it is kept.
-    QDir(request.workDir).removeRecursively();
+    SafePath::removeTree(request.workDir);
     co_return outcome;
 }
 

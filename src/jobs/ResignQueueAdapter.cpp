@@ -4,6 +4,8 @@
 
 ResignQueueAdapter::ResignQueueAdapter(IPAJobQueue &queue, QObject *parent) : ResignQueue(parent), m_queue(&queue) {
     connect(&queue, &IPAJobQueue::jobsChanged, this, &ResignQueue::jobsChanged);
+    // The re-sign sheet shows the job's progress lines, which its log brings.
+    connect(&queue, &IPAJobQueue::logAppended, this, &ResignQueue::jobsChanged);
 }
 
 std::optional<ResignJob> ResignQueueAdapter::job(const QUuid &id) const {

@@ -1,5 +1,6 @@
 #include "news/NewsFeed.h"
 
+#include "base/DateText.h"
 #include "base/TextRules.h"
 #include "platform/JsonReader.h"
 
@@ -360,4 +361,4 @@ int NewsFeed::compareVersions(const QString &a, const QString &b) {
     return 0;
 }
 
-QStringList NewsFeed::systemPreferredLanguages() { return QLocale::system().uiLanguages(); }
+QStringList NewsFeed::displayLanguages() { return DateText::displayLocale().uiLanguages(); }

@@ -101,8 +101,9 @@ public:
     // The key that best serves the ordered languages among keys, confirmed by languageMatches;
     // nothing when none does.
     static std::optional<QString> bestLanguageKey(const QStringList &keys, const QStringList &preferredLanguages);
-    // The operating system's ordered list of the user's languages ("ko-KR", "en-US"…).
-    static QStringList systemPreferredLanguages();
+    // The languages of the program's own texts, most specific first ("ja-JP", "ja"): an item is
+    // read in the language the rest of the window is in, whatever the operating system's is.
+    static QStringList displayLanguages();
 
 private:
     QList<NewsItem> m_items;

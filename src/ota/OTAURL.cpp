@@ -3,8 +3,8 @@
 #include "base/TextRules.h"
 
 #include <QStringList>
+#include <QUrl>
 
-#include <array>
 #include <limits>
 
 namespace OTAURL {
@@ -13,36 +13,19 @@ namespace {
 
 QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
 
-bool isAlphaNumeric(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
-
-using ByteTable = std::array<bool, 128>;
-
-ByteTable tableOf(const char *extra) {
-    ByteTable table{};
-    for (int c = 0; c < 128; ++c)
-        table[c] = isAlphaNumeric(static_cast<char>(c));
-    for (const char *p = extra; *p; ++p)
-        table[static_cast<unsigned char>(*p)] = true;
-    return table;
-}
-
-const ByteTable &table(CharacterSet set) {
-    // Built once on first use and shared; the helpers run on any thread.
-    static const ByteTable urlAllowed = tableOf("-._~:/?#[]@!$&'()*+,;=%");
-    static const ByteTable pathSegment = tableOf("!$&'()*+,-.:=@_~");
-    static const ByteTable urlPath = tableOf("!$&'()*+,-./:;=@_~");
-    static const ByteTable unreserved = tableOf("-._~");
+// What each set keeps beyond the letters, digits and "-._~" that percent-encoding always keeps.
+QByteArray keptPunctuation(CharacterSet set) {
     switch (set) {
     case CharacterSet::urlAllowed:
-        return urlAllowed;
+        return ":/?#[]@!$&'()*+,;=%";
     case CharacterSet::pathSegmentAllowed:
-        return pathSegment;
+        return "!$&'()*+,:=@";
     case CharacterSet::urlPathAllowed:
-        return urlPath;
+        return "!$&'()*+,/:;=@";
     case CharacterSet::unreserved:
         break;
     }
-    return unreserved;
+    return {};
 }
 
 bool hasUnpairedSurrogate(const QString &text) {
@@ -105,22 +88,16 @@ QChar digit(qint64 d) { return QLatin1Char(d < 26 ? char('a' + d) : char('0' + d
 QString percentEncoded(const QString &text, CharacterSet set) {
     if (hasUnpairedSurrogate(text))
         return text;
-    const ByteTable &keep = table(set);
-    static const char hex[] = "0123456789ABCDEF";
-    QString out;
-    const QByteArray bytes = text.toUtf8();
-    out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 128 && keep[byte]) {
-            out += QLatin1Char(ch);
-        } else {
-            out += QLatin1Char('%');
-            out += QLatin1Char(hex[byte >> 4]);
-            out += QLatin1Char(hex[byte & 0xF]);
-        }
-    }
-    return out;
+    const QByteArray kept = keptPunctuation(set);
+    const auto encoded = [&kept](const QString &piece) { return QString::fromLatin1(QUrl::toPercentEncoding(piece, kept)); };
+    // Qt always encodes "%"; a set that keeps it (so that escapes already in the address survive)
+    // encodes the pieces between the "%" signs.
+    if (!kept.contains('%'))
+        return encoded(text);
+    QStringList pieces = text.split(QLatin1Char('%'));
+    for (QString &piece : pieces)
+        piece = encoded(piece);
+    return pieces.join(QLatin1Char('%'));
 }
 
 std::optional<QString> host(const QString &text) {

@@ -2,11 +2,50 @@
 
 #include "base/DateText.h"
 
+#include <QHash>
+#include <QMutex>
+
 #include <unicode/uloc.h>
 
 namespace LocaleNames {
 
+namespace {
+// The names asked for are few (the store's forty languages, the regions reviews come from), and
+// asked again for every row that shows one: each is looked up in ICU once, by any thread.
+template <typename Look>
+std::optional<QString> kept(char kind, const QString &code, const QString &displayLocale, Look look) {
+    // A code longer than any locale tag names nothing worth keeping.
+    if (code.size() > 64) return look();
+    static QMutex lock;
+    static QHash<QString, std::optional<QString>> names;
+    const QString key = QChar::fromLatin1(kind) + displayLocale + QChar(0x1f) + code;
+    {
+        const QMutexLocker locked(&lock);
+        if (const auto found = names.constFind(key); found != names.constEnd()) return *found;
+    }
+    std::optional<QString> name = look();
+    const QMutexLocker locked(&lock);
+    // Codes from outside are bounded in number only by what a store sends.
+    if (names.size() >= 4096) names.clear();
+    names.insert(key, name);
+    return name;
+}
+
+std::optional<QString> lookUpDisplayName(const QString &tag, const QString &displayLocale);
+std::optional<QString> lookUpRegionName(const QString &code, const QString &displayLocale);
+} // namespace
+
 std::optional<QString> displayName(const QString &tag, const QString &displayLocale) {
+    return kept('l', tag, displayLocale, [&] { return lookUpDisplayName(tag, displayLocale); });
+}
+
+std::optional<QString> regionName(const QString &code, const QString &displayLocale) {
+    return kept('r', code, displayLocale, [&] { return lookUpRegionName(code, displayLocale); });
+}
+
+namespace {
+
+std::optional<QString> lookUpDisplayName(const QString &tag, const QString &displayLocale) {
     const QByteArray identifier = QString(tag).replace(QLatin1Char('_'), QLatin1Char('-')).toUtf8();
     if (identifier.isEmpty()) return std::nullopt;
     // ICU reads BCP 47 tags only through its own conversion; a tag it cannot read is no locale.
@@ -38,7 +77,7 @@ std::optional<QString> displayName(const QString &tag, const QString &displayLoc
     return QString::fromUtf16(reinterpret_cast<const char16_t *>(name), length);
 }
 
-std::optional<QString> regionName(const QString &code, const QString &displayLocale) {
+std::optional<QString> lookUpRegionName(const QString &code, const QString &displayLocale) {
     if (code.size() != 2 || !code.at(0).isLetter() || !code.at(1).isLetter() || code.at(0).unicode() > 127 ||
         code.at(1).unicode() > 127)
         return std::nullopt;
@@ -56,6 +95,7 @@ std::optional<QString> regionName(const QString &code, const QString &displayLoc
     if (text.compare(code, Qt::CaseInsensitive) == 0) return std::nullopt;
     return text;
 }
+} // namespace
 
 std::optional<QString> displayName(const QString &tag) {
     return displayName(tag, DateText::displayLocale().name());

@@ -60,19 +60,26 @@ QString canonicalOrNearest(const QString &path) {
     return {};
 }
 
-bool removeTree(int parentFd, const QByteArray &name) {
+// The first failure's errno goes to *error (when it is still 0).
+bool removeTreeAt(int parentFd, const QByteArray &name, int *error) {
+    const auto failed = [error] {
+        if (*error == 0)
+            *error = errno;
+        return false;
+    };
     struct stat st {};
     if (::fstatat(parentFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT;
+        return errno == ENOENT || failed();
     if (!S_ISDIR(st.st_mode))
-        return ::unlinkat(parentFd, name.constData(), 0) == 0 || errno == ENOENT;
+        return ::unlinkat(parentFd, name.constData(), 0) == 0 || errno == ENOENT || failed();
     // O_NOFOLLOW with O_DIRECTORY: the folder is opened as itself, never through a link that
     // replaced it after the stat above.
     const int fd = ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return failed();
     DIR *dir = ::fdopendir(fd);
     if (!dir) {
+        failed();
         ::close(fd);
         return false;
     }
@@ -85,10 +92,10 @@ bool removeTree(int parentFd, const QByteArray &name) {
         entries.append(child);
     }
     for (const QByteArray &child : entries)
-        ok = removeTree(fd, child) && ok;
+        ok = removeTreeAt(fd, child, error) && ok;
     ::closedir(dir);
     if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-        ok = false;
+        ok = failed();
     return ok;
 }
 
@@ -123,8 +130,26 @@ bool removeInside(const QString &path, const QString &folder) {
     const int parentFd = ::open(QFile::encodeName(canonicalParent).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parentFd < 0)
         return false;
-    const bool ok = removeTree(parentFd, QFile::encodeName(name));
+    int error = 0;
+    const bool ok = removeTreeAt(parentFd, QFile::encodeName(name), &error);
     ::close(parentFd);
+    return ok;
+}
+
+bool removeTree(const QString &path, int *error) {
+    int failure = 0;
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    const int parentFd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool ok = false;
+    if (parentFd < 0) {
+        failure = errno;
+        ok = failure == ENOENT;
+    } else {
+        ok = removeTreeAt(parentFd, QFile::encodeName(info.fileName()), &failure);
+        ::close(parentFd);
+    }
+    if (error)
+        *error = ok ? 0 : (failure ? failure : EIO);
     return ok;
 }
 

@@ -23,4 +23,10 @@ bool isStrictlyInside(const QString &path, const QString &folder);
 // gone afterwards.
 bool removeInside(const QString &path, const QString &folder);
 
+// Removes path (a file, a link or a folder tree) wherever it is, the one recursive removal of the
+// program: links are removed as links and never followed, so nothing outside path is touched.
+// True when path is gone afterwards (also when it was never there); otherwise *error holds the
+// first failure's errno.
+bool removeTree(const QString &path, int *error = nullptr);
+
 } // namespace SafePath

@@ -1,6 +1,7 @@
 #include "platform/Trash.h"
 
 #include "base/TextRules.h"
+#include "platform/SafePath.h"
 #include "platform/SystemErrorText.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,11 +141,6 @@ QString reserveName(const QString &trash, const QString &base, const QByteArray 
     return {};
 }
 
-int removeEntry(const char *path, const struct stat *, int flag, struct FTW *) {
-    const int rc = flag == FTW_DP ? ::rmdir(path) : ::unlink(path);
-    return rc == 0 ? 0 : errno;
-}
-
 } // namespace
 
 QString homeTrashFolder() {
@@ -223,9 +218,9 @@ void removeNow(const QString &path) {
         return;
     }
     // Depth first, links as links, never leaving the tree through one.
-    const int error = ::nftw(bytes(path).constData(), removeEntry, 32, FTW_DEPTH | FTW_PHYS);
-    if (error != 0)
-        throw TrashError(TrashError::Kind::notDeleted, path, error > 0 ? error : errno);
+    int error = 0;
+    if (!SafePath::removeTree(path, &error))
+        throw TrashError(TrashError::Kind::notDeleted, path, error);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/WebRequest.h"
 
+#include "base/TextRules.h"
 #include "platform/SystemErrorText.h"
 #include "platform/TimerWait.h"
 
@@ -369,14 +370,7 @@ bool RetryPolicy::asksAgain(const QByteArray &method, int status) const {
 }
 
 std::optional<QDateTime> parseHTTPDate(const QString &text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    QString trimmed = text.mid(start, end - start);
+    QString trimmed = TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs);
     // The zone is always "GMT" in this format; the parser is told the zone instead of reading it.
     if (!trimmed.endsWith(QLatin1String(" GMT")))
         return std::nullopt;

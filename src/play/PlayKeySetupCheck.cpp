@@ -132,8 +132,8 @@ QCoro::Task<KeySetupCheck::Report> checkPlay(QString packageName, KeySetupCheck:
                             "패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.")));
 
     // The loader may read the key from the keyring, which can wait for an unlock prompt: it runs
-    // off the GUI thread.
-    auto loading = runOffThread([loader] { return loader(); });
+    // off the GUI thread, and never on a shared worker.
+    auto loading = runOffThread(WorkQueue::waiting(), [loader] { return loader(); });
     const Outcome<GoogleServiceAccount> loaded = co_await loading;
     if (!loaded) {
         steps.insert(3, State::failed(PlayKeySetupCheckTexts::tr(

@@ -53,7 +53,7 @@ PlayStoreDraft PlayStoreDraft::fromSnapshot(const PlayStoreSnapshot &snapshot, c
 }
 
 QString PlayStoreDraft::imageEditKey(const QString &language, PlayStoreImageType type) {
-    return StoreEditing::imageSlotKey(language, playStoreImageTypeKey(type));
+    return StoreEditing::draftKey(language, playStoreImageTypeKey(type));
 }
 
 std::optional<QString> PlayStoreDraft::value(const QString &language, PlayStoreField field) const {
@@ -140,7 +140,7 @@ PlayStoreDraft::rebasedImageEdits(const std::optional<QMap<QString, PlayStoreIma
         return std::nullopt;
     QMap<QString, PlayStoreImageEdit> kept;
     for (auto it = edits->begin(); it != edits->end(); ++it) {
-        const auto parts = StoreEditing::splitImageSlotKey(it.key());
+        const auto parts = StoreEditing::splitDraftKey(it.key());
         const std::optional<PlayStoreImageType> type =
             parts ? playStoreImageTypeFromKey(parts->second) : std::optional<PlayStoreImageType>();
         if (!parts || !type || !snapshot.listing(parts->first))

@@ -77,7 +77,8 @@ QString PlayStoreReviewFilter::searchQuery() const {
 }
 
 QString PlayStoreReviewFilter::searchKey(const PlayStoreReview &review) {
-    return SearchQuery::folded(review.text + QLatin1Char('\n') + review.authorName);
+    // Each part folded on its own: a long text leaves the author searchable.
+    return SearchQuery::folded(review.text) + QLatin1Char('\n') + SearchQuery::folded(review.authorName);
 }
 
 bool PlayStoreReviewFilter::passes(const PlayStoreReview &review) const {

@@ -113,7 +113,7 @@ QList<ImageChange> imageChanges(const PlayStoreDraft &draft, const PlayStoreSnap
         return changes;
     // QMap walks its keys in ascending plain string order.
     for (auto it = draft.imageEdits->begin(); it != draft.imageEdits->end(); ++it) {
-        const auto parts = StoreEditing::splitImageSlotKey(it.key());
+        const auto parts = StoreEditing::splitDraftKey(it.key());
         if (!parts || !snapshot.listing(parts->first))
             continue;
         const std::optional<PlayStoreImageType> type = playStoreImageTypeFromKey(parts->second);

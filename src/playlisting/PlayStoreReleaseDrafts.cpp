@@ -7,6 +7,8 @@
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/PlayStoreReleaseTexts.h"
 
+#include <algorithm>
+
 PlayStoreReleaseDrafts::PlayStoreReleaseDrafts(PlayStoreReleaseNavigation &navigation, PlayStoreReleaseStatus &status,
                                                PlayStoreReleaseListing &listing, PlayStoreReleaseHistory &history,
                                                QObject *parent)
@@ -39,11 +41,18 @@ void PlayStoreReleaseDrafts::carry(
         for (const PlayStoreImageMap &byType : std::as_const(snapshot.images))
             for (const QList<PlayStoreImage> &images : byType)
                 shots += int(images.size());
-        m_history.recordHistory(
-            PlayStoreHistoryEntry::Kind::imported, PlayStoreReleaseTexts::tr("Google Play 에서 가져옴"), QString(),
-            QMap<QString, QString>{{QStringLiteral("languages"), QString::number(snapshot.listings.size())},
-                                   {QStringLiteral("tracks"), QString::number(snapshot.tracks.size())},
-                                   {QStringLiteral("shots"), QString::number(shots)}});
+        const QMap<QString, QString> facts{{QStringLiteral("languages"), QString::number(snapshot.listings.size())},
+                                           {QStringLiteral("tracks"), QString::number(snapshot.tracks.size())},
+                                           {QStringLiteral("shots"), QString::number(shots)}};
+        // The draft lives in memory only, so every start imports again: that is told when it is
+        // news, the first time or when Google Play holds other than the import told last.
+        const QList<PlayStoreHistoryEntry> told = m_history.packageHistory();
+        const auto last = std::find_if(told.begin(), told.end(), [](const PlayStoreHistoryEntry &entry) {
+            return entry.kind == PlayStoreHistoryEntry::Kind::imported;
+        });
+        if (last == told.end() || last->info != facts)
+            m_history.recordHistory(PlayStoreHistoryEntry::Kind::imported,
+                                    PlayStoreReleaseTexts::tr("Google Play 에서 가져옴"), QString(), facts);
     } else {
         // A save's landing comes before the rebase: a rebase takes the store's text as the base of
         // a field without an edit, and the field the user set back while it was sent has none.

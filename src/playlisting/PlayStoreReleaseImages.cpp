@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "platform/AppPaths.h"
+#include "playlisting/PlayImageFitRule.h"
 #include "playlisting/PlayStoreReleaseDrafts.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
@@ -137,7 +138,7 @@ QCoro::Task<void> PlayStoreReleaseImages::addImageFiles(QStringList paths, QStri
         co_return;
     }
     const PlayStoreFitDestination destination{m_listing.trimmedPackageName(), language, type, replacing, std::nullopt};
-    QCoro::Task<void> staging = m_staging->start(paths, ImageFitRule::forPlayImageType(type), destination);
+    QCoro::Task<void> staging = m_staging->start(paths, playImageFitRule(type), destination);
     co_await std::move(staging);
 }
 
@@ -222,7 +223,7 @@ QCoro::Task<void> PlayStoreReleaseImages::reupload(PlayStoreImageItem item, QStr
     // Named, not built inside the co_await: g++ 12 miscompiles braced temporaries there.
     const QStringList files{chosenPath};
     const PlayStoreFitDestination slot{m_listing.trimmedPackageName(), language, type, false, item.remoteID};
-    QCoro::Task<void> staging = m_staging->start(files, ImageFitRule::forPlayImageType(type), slot);
+    QCoro::Task<void> staging = m_staging->start(files, playImageFitRule(type), slot);
     co_await std::move(staging);
 }
 

@@ -232,7 +232,8 @@ void ProfileLibraryController::reloadIdentities() {
     const ResultGuard guard(this, m_identityGeneration);
     m_isLoadingIdentities = true;
     emit changed();
-    runOffThread([load = m_backend.loadIdentities] { return load ? load() : QList<CodeSignIdentity>(); })
+    // The identities come from a child process (security find-identity).
+    runOffThread(WorkQueue::waiting(), [load = m_backend.loadIdentities] { return load ? load() : QList<CodeSignIdentity>(); })
         .then(this, [this, guard](const Outcome<QList<CodeSignIdentity>> &read) {
             // A newer read clears the loading state itself when it is done.
             if (!guard.stillCurrent())

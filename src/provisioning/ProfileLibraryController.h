@@ -88,7 +88,9 @@ public:
     ~ProfileLibraryController() override;
 
     ProvisioningActivityLog &activity() const { return *m_activity; }
-    QDateTime now() const { return m_env.now(); }
+    // In UTC, as the profiles' dates are: a local time reads the system's time zone at every
+    // comparison with one.
+    QDateTime now() const { return m_env.now().toUTC(); }
 
     // ---- published state -----------------------------------------------------------------------
     const QList<IPAProvisioningProfile> &profiles() const { return m_profiles; }

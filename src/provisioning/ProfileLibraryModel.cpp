@@ -165,9 +165,9 @@ int ProfilePackageGroup::count(ProfileCertKind kind) const {
 }
 
 bool ProfilePackageGroup::hasExpiringSoon(const QDateTime &now) const {
-    return std::any_of(profiles.cbegin(), profiles.cend(), [&](const IPAProvisioningProfile &p) {
-        return CodeSignIdentity::isExpiringSoon(p.expirationDate, now);
-    });
+    const CodeSignIdentity::SoonWindow soon(now);
+    return std::any_of(profiles.cbegin(), profiles.cend(),
+                       [&](const IPAProvisioningProfile &p) { return soon.contains(p.expirationDate); });
 }
 
 bool ProfilePackageGroup::hasEnterprise() const {
@@ -233,7 +233,7 @@ qint64 minuteOf(const QDateTime &now) {
 
 namespace {
 
-bool passesWithin(ProfileFilter filter, const IPAProvisioningProfile &profile, const QDateTime &now,
+bool passesWithin(ProfileFilter filter, const IPAProvisioningProfile &profile, const CodeSignIdentity::SoonWindow &soon,
                   const NewWindow &newWindow, const QSet<QString> &duplicateKeys) {
     switch (filter) {
     case ProfileFilter::all:
@@ -241,11 +241,11 @@ bool passesWithin(ProfileFilter filter, const IPAProvisioningProfile &profile, c
     case ProfileFilter::new_:
         return newWindow.contains(profile);
     case ProfileFilter::valid:
-        return !isExpired(profile, now);
+        return !isExpired(profile, soon.now());
     case ProfileFilter::expiringSoon:
-        return CodeSignIdentity::isExpiringSoon(profile.expirationDate, now);
+        return soon.contains(profile.expirationDate);
     case ProfileFilter::expired:
-        return isExpired(profile, now);
+        return isExpired(profile, soon.now());
     case ProfileFilter::duplicate:
         break;
     }
@@ -253,26 +253,28 @@ bool passesWithin(ProfileFilter filter, const IPAProvisioningProfile &profile, c
 }
 
 bool matchesFiltersWithin(const IPAProvisioningProfile &profile, const QString &teamID,
-                          std::optional<ProfileCertKind> kind, ProfileFilter filter, const QDateTime &now,
-                          const NewWindow &newWindow, const QSet<QString> &duplicateKeys) {
+                          std::optional<ProfileCertKind> kind, ProfileFilter filter,
+                          const CodeSignIdentity::SoonWindow &soon, const NewWindow &newWindow,
+                          const QSet<QString> &duplicateKeys) {
     // The tabs show trimmed ids, but a tab's id picks exactly the profiles that carry it.
     if (!teamID.isEmpty() && profile.teamID != teamID)
         return false;
     if (kind && profile.certKind() != *kind)
         return false;
-    return passesWithin(filter, profile, now, newWindow, duplicateKeys);
+    return passesWithin(filter, profile, soon, newWindow, duplicateKeys);
 }
 
 } // namespace
 
 bool passes(ProfileFilter filter, const IPAProvisioningProfile &profile, const QDateTime &now,
             const QSet<QString> &duplicateKeys) {
-    return passesWithin(filter, profile, now, NewWindow(now), duplicateKeys);
+    return passesWithin(filter, profile, CodeSignIdentity::SoonWindow(now), NewWindow(now), duplicateKeys);
 }
 
 bool matchesFilters(const IPAProvisioningProfile &profile, const QString &teamID, std::optional<ProfileCertKind> kind,
                     ProfileFilter filter, const QDateTime &now, const QSet<QString> &duplicateKeys) {
-    return matchesFiltersWithin(profile, teamID, kind, filter, now, NewWindow(now), duplicateKeys);
+    return matchesFiltersWithin(profile, teamID, kind, filter, CodeSignIdentity::SoonWindow(now), NewWindow(now),
+                                duplicateKeys);
 }
 
 namespace {
@@ -351,22 +353,25 @@ int countWhere(const QList<IPAProvisioningProfile> &profiles, Test test) {
 }
 } // namespace
 
+// Each count compares the profiles' dates with now in UTC: a now in local time would read the
+// system's time zone at every comparison.
 int validCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
-    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return !isExpired(p, now); });
+    const QDateTime utc = now.toUTC();
+    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return !isExpired(p, utc); });
 }
 
 int expiredCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
-    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return isExpired(p, now); });
+    const QDateTime utc = now.toUTC();
+    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return isExpired(p, utc); });
 }
 
 int expiringSoonCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
-    return countWhere(profiles, [&](const IPAProvisioningProfile &p) {
-        return CodeSignIdentity::isExpiringSoon(p.expirationDate, now);
-    });
+    const CodeSignIdentity::SoonWindow soon(now);
+    return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return soon.contains(p.expirationDate); });
 }
 
 int newCount(const QList<IPAProvisioningProfile> &profiles, const QDateTime &now) {
-    const NewWindow window(now);
+    const NewWindow window(now.toUTC());
     return countWhere(profiles, [&](const IPAProvisioningProfile &p) { return window.contains(p); });
 }
 
@@ -384,9 +389,10 @@ ListCache computeList(const QList<IPAProvisioningProfile> &profiles, const QHash
         // The duplicate keys need a map over every profile of every team: only made when asked for.
         const QSet<QString> duplicates =
             choices.filter == ProfileFilter::duplicate ? duplicateKeys(profiles) : QSet<QString>();
-        const NewWindow newWindow(now);
+        const NewWindow newWindow(now.toUTC());
+        const CodeSignIdentity::SoonWindow soon(now);
         for (const IPAProvisioningProfile &p : profiles)
-            if (matchesFiltersWithin(p, choices.teamID, kind, choices.filter, now, newWindow, duplicates))
+            if (matchesFiltersWithin(p, choices.teamID, kind, choices.filter, soon, newWindow, duplicates))
                 cache.filtered << p;
     }
     const ProfileQuery query(choices.searchText);

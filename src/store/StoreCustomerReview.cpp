@@ -172,7 +172,9 @@ QString StoreReviewFilter::searchQuery() const {
 }
 
 QString StoreReviewFilter::searchKey(const StoreCustomerReview &review) {
-    return SearchQuery::folded(review.title + QLatin1Char('\n') + review.body + QLatin1Char('\n') + review.reviewerNickname);
+    // Each part folded on its own: a long body leaves the nickname searchable.
+    return SearchQuery::folded(review.title) + QLatin1Char('\n') + SearchQuery::folded(review.body) + QLatin1Char('\n') +
+           SearchQuery::folded(review.reviewerNickname);
 }
 
 bool StoreReviewFilter::passes(const StoreCustomerReview &review) const {

@@ -1,5 +1,6 @@
 #include "store/StoreListing.h"
 
+#include "storeediting/DraftEdits.h"
 #include "storeediting/PlanRules.h"
 
 #include "base/TextRules.h"
@@ -254,14 +255,13 @@ std::optional<StoreShotEdit> StoreShotEdit::fromJson(const QJsonObject &json) {
     return edit;
 }
 
+// The draft's one key form: the shot edits stored on disk are kept under it.
 QString storeShotKey(const QString &locale, const QString &displayType) {
-    return locale + QLatin1Char('|') + displayType;
+    return StoreEditing::draftKey(locale, displayType);
 }
 
 std::optional<std::pair<QString, QString>> splitStoreShotKey(const QString &key) {
-    const qsizetype bar = key.indexOf(QLatin1Char('|'));
-    if (bar <= 0 || bar == key.size() - 1) return std::nullopt;
-    return std::make_pair(key.left(bar), key.mid(bar + 1));
+    return StoreEditing::splitDraftKey(key);
 }
 
 const StoreLocale *StoreSnapshot::localization(const QString &locale) const {

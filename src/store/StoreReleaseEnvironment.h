@@ -2,7 +2,6 @@
 
 #include "platform/Timers.h"
 #include "store/StoreConnectAPI.h"
-#include "store/StoreReleaseController.h"
 
 #include <QDateTime>
 #include <QString>
@@ -11,9 +10,9 @@
 #include <memory>
 
 // What the App Store editor reaches outside itself; anything left empty is the program's own.
-// Apart from the controller, so the pages that only read the controller are spared the App Store
+// Apart from the controller, so the pages that only read the editor are spared the App Store
 // Connect client.
-struct StoreReleaseController::Environment {
+struct StoreReleaseEnvironment {
     StoreConnectAPI api;                                                   // StoreConnectAPI::live()
     std::function<QDateTime()> now;                                        // the system clock
     QString stagingFolder;                                                 // "StoreStaging" of the app folder

@@ -45,23 +45,25 @@ private:
     quint64 m_count = 0;
 };
 
-// The mark of a language the user added or removed, apart from the marks of image slots.
-inline QString languageMark(const QString &language) { return QStringLiteral("language:") + language; }
-
-template <typename Field> using FieldTexts = QMap<Field, QString>;
-template <typename Field> using LanguageTexts = QMap<QString, FieldTexts<Field>>;
-
-// The image-edit key of one language and image kind: "ko-KR|phoneScreenshots".
-inline QString imageSlotKey(const QString &language, const QString &kind) {
-    return language + QLatin1Char('|') + kind;
-}
-// The language and kind of a key, when it splits at its first "|" into two non-empty parts.
-inline std::optional<std::pair<QString, QString>> splitImageSlotKey(const QString &key) {
+// The one form of a draft's keys: two parts joined by "|". An image edit is kept under its
+// language and image kind ("ko-KR|phoneScreenshots") in the drafts stored on disk, so the form
+// never changes; the marks of the other entries (a language added, a TestFlight entry) are built
+// the same way in memory.
+inline QString draftKey(const QString &first, const QString &second) { return first + QLatin1Char('|') + second; }
+// The two parts of a key, when it splits at its first "|" into two non-empty parts.
+inline std::optional<std::pair<QString, QString>> splitDraftKey(const QString &key) {
     const qsizetype bar = key.indexOf(QLatin1Char('|'));
     if (bar <= 0 || bar == key.size() - 1)
         return std::nullopt;
     return std::make_pair(key.left(bar), key.mid(bar + 1));
 }
+
+// The mark of a language the user added or removed, apart from the marks of image slots (no
+// language is called "language").
+inline QString languageMark(const QString &language) { return draftKey(QStringLiteral("language"), language); }
+
+template <typename Field> using FieldTexts = QMap<Field, QString>;
+template <typename Field> using LanguageTexts = QMap<QString, FieldTexts<Field>>;
 
 // Records the text as the field's edit when equal() says it differs from the base text (the
 // empty text when there is none); otherwise drops the edit, and the language's entry once empty.

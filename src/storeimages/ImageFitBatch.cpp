@@ -1,5 +1,6 @@
 #include "storeimages/ImageFitBatch.h"
 
+#include "platform/SafePath.h"
 #include "storeimages/ImageFit.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ void removeFolderQuietly(const QString &folder) {
     QFileInfo info(folder);
     // Our own folder, never a link someone put in its place.
     if (info.isSymLink() || !info.isDir()) return;
-    QDir(folder).removeRecursively();
+    SafePath::removeTree(folder);
 }
 
 class StagingFailed : public DovenrikError {

@@ -8,8 +8,6 @@
 
 #include <optional>
 
-enum class PlayStoreImageType;
-
 // A picture size in pixels. Its text (1290×2796) is how every store-image message writes a size.
 struct PixelSize {
     qint64 width = 0;
@@ -98,7 +96,6 @@ struct ImageFitRule {
         bool rotates = false;   // iPhone and iPad types may be used turned to landscape
     };
     static ImageFitRule forDisplayType(const DisplayType &type);
-    static ImageFitRule forPlayImageType(PlayStoreImageType type);
 
     friend bool operator==(const ImageFitRule &, const ImageFitRule &) = default;
 };

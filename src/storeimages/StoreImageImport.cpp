@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/BoundedImageReader.h"
 #include "platform/OffThreadTask.h"
+#include "platform/SafePath.h"
 #include "platform/WebRequest.h"
 #include "storeimages/ImageFit.h"
 
@@ -232,7 +233,7 @@ QCoro::Task<Result> fetch(QList<Source> sources, Progress progress, std::shared_
         failure = std::current_exception();
     }
     if (failure) {
-        QDir(folder).removeRecursively();
+        SafePath::removeTree(folder);
         std::rethrow_exception(failure);
     }
     if (progress) progress(total, total);
@@ -260,7 +261,7 @@ QCoro::Task<Brought> bringOver(QList<Source> sources, Progress progress, ResultG
         brought.kind = Brought::Kind::abandoned;
     }
     // The staged copies are made (or refused); the downloads' folder goes either way.
-    if (!brought.result.directory.isEmpty()) QDir(brought.result.directory).removeRecursively();
+    if (!brought.result.directory.isEmpty()) SafePath::removeTree(brought.result.directory);
     co_return brought;
 }
 

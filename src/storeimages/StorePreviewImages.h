@@ -45,8 +45,10 @@ public:
     static constexpr qint64 maximumDownloadBytes = 64LL * 1024 * 1024;
     static constexpr qint64 cacheBytes = 512LL * 1024 * 1024;
 
-    // Files and the web: what every thumbnail loads through.
-    static QCoro::Task<std::optional<QImage>> fetchFromSource(QUrl url, int side);
+    // Files and the web: what every thumbnail loads through. Pictures with the same bytes (one
+    // screenshot staged for several languages is a copy at an address of its own for each) are
+    // decoded once per size and share their pixels.
+    static Fetch fromSource();
 
 signals:
     // A picture arrived (its image is in the cache before this is sent), even when its ratio is

@@ -202,7 +202,7 @@ void TFChanges::discardPlanItems(const QString &planKey) {
             draft.testerRemovals.remove(parts[1] + QLatin1Char('|') + parts[2]);
         } else if (kind == QLatin1String("add") && parts.size() >= 3) {
             // The address is the rest of the key: a "|" is allowed in its local part.
-            draft.testerAdds.remove(parts[1] + QLatin1Char('|') + planKey.section(QLatin1Char('|'), 2).toLower());
+            draft.dropTesterAdd(parts[1] + QLatin1Char('|') + planKey.section(QLatin1Char('|'), 2).toLower());
         } else if (kind == QLatin1String("review") && parts.size() == 2) {
             if (!draft.reviewDetail) return;
             TFReviewDetailDraft review = *draft.reviewDetail;

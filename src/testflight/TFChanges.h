@@ -37,15 +37,23 @@ public:
     QCoro::Task<void> apply();
     // The same, telling whether every change went through.
     QCoro::Task<bool> applyChanges();
-    // Before appID's lists are read: a journal in its draft that no apply of this run keeps is one
-    // a quit or a kill cut short. Its history line is written now, with the steps that had sent
-    // something, and it leaves the draft. What it sent is no longer in the draft, or is read as
-    // done when App Store Connect answers that it has it.
-    void closeStaleJournal(const QString &appID);
+    // Once appID's lists were read (listsRead: its builds and groups both): a journal in its draft
+    // that no apply of this run keeps is one a quit or a kill cut short. The requests it left
+    // under way that the lists show landed leave the draft; its history line is written now, with
+    // the steps that landed and those that may have; and the journal leaves the draft. What the
+    // lists cannot tell stays, and is read as done when App Store Connect answers that it has it.
+    void settleStaleJournal(const QString &appID, bool listsRead);
 
 private:
     // landed collects the entries of snapshot that reached App Store Connect.
-    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID, TFDraft &landed);
+    // takenOff: the invitations that went while the user took them off.
+    QCoro::Task<void> applySteps(TFDraft snapshot, AppleConnectCredentials credentials, QString appID, TFDraft &landed,
+                                 QList<TFTesterAddDraft> &takenOff);
+    void takeOutAgain(const QString &appID, const QList<TFTesterAddDraft> &adds);
+    // Whether the lists shown hold what the draft's entry of a journal's key asks for; none when
+    // they cannot tell.
+    std::optional<bool> holdsNow(const QString &mark) const;
+    static QString stepName(const QString &mark);
     // An apply stopped by a switch of app or key: recorded for its app, and the user told which
     // steps ran and which did not.
     void reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed);

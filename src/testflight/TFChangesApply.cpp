@@ -10,6 +10,7 @@
 #include "store/StoreConnectAPI.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -39,13 +40,87 @@ template <typename Entry> QList<std::pair<QString, Entry>> entriesByKey(const QM
 
 TFChanges::TFChanges(TestFlightController &owner, TestFlightAPI api) : m_owner(owner), m_api(std::move(api)) {}
 
-void TFChanges::closeStaleJournal(const QString &appID) {
+std::optional<bool> TFChanges::holdsNow(const QString &mark) const {
     const TFDraft &draft = m_owner.draft();
-    if (!draft.applying || m_applyingApp == appID) return;
-    const QStringList landed = draft.applying->landed;
+    const QString kind = mark.section(QLatin1Char('|'), 0, 0);
+    const QString key = mark.section(QLatin1Char('|'), 1);
+    const auto build = [&](const QString &id) { return m_owner.build(id); };
+    const auto group = [&](const QString &id) -> std::optional<TFGroup> {
+        for (const TFGroup &g : m_owner.groups())
+            if (g.id == id) return g;
+        return std::nullopt;
+    };
+    if (kind == QLatin1String("whatsNew") && draft.whatsNew.contains(key)) {
+        const TFWhatsNewDraft entry = draft.whatsNew.value(key);
+        const std::optional<TFBuild> held = build(entry.buildID);
+        if (held) return held->whatsNewText(entry.locale) == entry.to;
+    } else if (kind == QLatin1String("autoNotify") && draft.autoNotify.contains(key)) {
+        const TFAutoNotifyDraft entry = draft.autoNotify.value(key);
+        if (const std::optional<TFBuild> held = build(entry.buildID)) return held->autoNotifyEnabled == entry.to;
+    } else if (kind == QLatin1String("groupBuild") && draft.groupBuilds.contains(key)) {
+        const TFGroupBuildDraft entry = draft.groupBuilds.value(key);
+        if (const std::optional<TFGroup> held = group(entry.groupID))
+            return held->buildIDs.contains(entry.buildID) == entry.add;
+    } else if (kind == QLatin1String("groupSettings") && draft.groupSettings.contains(key)) {
+        const TFGroupSettingsDraft entry = draft.groupSettings.value(key);
+        if (const std::optional<TFGroup> held = group(entry.groupID)) {
+            // Only the settings the entry changes: another one changed elsewhere is not its own.
+            TFGroupSettingsDraft onStore = entry;
+            onStore.from = TFGroupSettings::of(*held);
+            const QList<TFGroupSettingsDraft::Field> differing = onStore.changedFields();
+            const QList<TFGroupSettingsDraft::Field> changed = entry.changedFields();
+            return std::none_of(changed.begin(), changed.end(),
+                                [&](TFGroupSettingsDraft::Field f) { return differing.contains(f); });
+        }
+    }
+    return std::nullopt;
+}
+
+QString TFChanges::stepName(const QString &mark) {
+    const QString kind = mark.section(QLatin1Char('|'), 0, 0);
+    if (kind == QLatin1String("groupSettings")) return tr("그룹 설정");
+    if (kind == QLatin1String("groupBuild")) return tr("빌드 배포");
+    if (kind == QLatin1String("testerRemoval")) return tr("테스터 빼기");
+    if (kind == QLatin1String("testerAdd")) return tr("테스터 초대");
+    if (kind == QLatin1String("autoNotify")) return tr("자동 알림");
+    if (kind == QLatin1String("whatsNew")) return tr("테스트할 내용");
+    return tr("베타 앱 심사 정보");
+}
+
+void TFChanges::settleStaleJournal(const QString &appID, bool listsRead) {
+    const TFDraft &draft = m_owner.draft();
+    if (!draft.applying || m_applyingApp == appID || m_owner.appID() != appID) return;
+    StoreEditing::ApplyJournal journal = *draft.applying;
+    // The requests a quit or a kill left without their answers: what the lists just read hold
+    // tells those that landed, which leave the draft as the apply would have taken them out.
+    QStringList landedMarks;
+    QStringList unsure;
+    for (const QString &mark : journal.underWay) {
+        const std::optional<bool> held = listsRead ? holdsNow(mark) : std::nullopt;
+        if (held == true) {
+            landedMarks << mark;
+            journal.noteLanded(stepName(mark));
+        } else if (!held && !unsure.contains(stepName(mark)) && !journal.landed.contains(stepName(mark))) {
+            unsure << stepName(mark);
+        }
+    }
+    QStringList detail;
+    if (!journal.landed.isEmpty()) detail << journal.landed.join(QStringLiteral(" · "));
+    // What the lists cannot tell is named as what may have landed, never as nothing sent.
+    if (!unsure.isEmpty()) detail << tr("보냈을 수 있는 것: %1").arg(unsure.join(QStringLiteral(" · ")));
     m_owner.record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"),
-                   landed.isEmpty() ? tr("끝나기 전에 멈춘 적용") : landed.join(QStringLiteral(" · ")));
-    m_owner.changeDraftOf(appID, [](TFDraft &stale) { stale.applying.reset(); });
+                   detail.isEmpty() ? tr("끝나기 전에 멈춘 적용") : detail.join(QStringLiteral(" · ")));
+    m_owner.changeDraftOf(appID, [&](TFDraft &stale) {
+        stale.applying.reset();
+        for (const QString &mark : landedMarks) {
+            const QString kind = mark.section(QLatin1Char('|'), 0, 0);
+            const QString key = mark.section(QLatin1Char('|'), 1);
+            if (kind == QLatin1String("whatsNew")) stale.whatsNew.remove(key);
+            else if (kind == QLatin1String("autoNotify")) stale.autoNotify.remove(key);
+            else if (kind == QLatin1String("groupBuild")) stale.groupBuilds.remove(key);
+            else if (kind == QLatin1String("groupSettings")) stale.groupSettings.remove(key);
+        }
+    });
 }
 
 QCoro::Task<void> TFChanges::apply() {
@@ -62,14 +137,15 @@ QCoro::Task<bool> TFChanges::applyChanges() {
     // tells an apply a quit or a kill cut short.
     m_applyingApp = appID;
     m_owner.changeDraftOf(appID, [](TFDraft &draft) {
-        draft.applying = TFApplyJournal{QDateTime::currentDateTimeUtc(), {}};
+        draft.applying = StoreEditing::ApplyJournal{QDateTime::currentDateTimeUtc(), {}, {}};
     });
     bool switched = false;
     TFDraft landed;
-    TestFlightController::ActionBody body = [this, snapshot, appID, &switched,
-                                             &landed](AppleConnectCredentials key) -> QCoro::Task<void> {
+    QList<TFTesterAddDraft> takenOff;
+    TestFlightController::ActionBody body = [this, snapshot, appID, &switched, &landed,
+                                             &takenOff](AppleConnectCredentials key) -> QCoro::Task<void> {
         try {
-            co_await applySteps(snapshot, key, appID, landed);
+            co_await applySteps(snapshot, key, appID, landed, takenOff);
         } catch (const SwitchedDuringApply &) {
             switched = true;
         }
@@ -88,9 +164,33 @@ QCoro::Task<bool> TFChanges::applyChanges() {
     for (const QString &id : groupIDsOf(snapshot.testerAdds) + groupIDsOf(snapshot.testerRemovals))
         touched.insert(id);
     co_await refreshAfterApply(appID, touched);
-    if (!owner.ownerAlive() || cutShort) co_return false;
+    if (!owner.ownerAlive()) co_return false;
+    takeOutAgain(appID, takenOff);
+    if (cutShort) co_return false;
     if (applied) m_owner.record(appID, QStringLiteral("applied"), tr("TestFlight 변경 적용"), QString(), count);
     co_return applied;
+}
+
+void TFChanges::takeOutAgain(const QString &appID, const QList<TFTesterAddDraft> &adds) {
+    // A pending tester taken off while the invitation went: App Store Connect holds the tester
+    // now, so taking them off is a removal, planned once the group's testers were read again.
+    QStringList gone;
+    for (const TFTesterAddDraft &add : adds) {
+        const QList<TFTester> members =
+            m_owner.appID() == appID ? m_owner.testerDesk().testers().value(add.groupID) : QList<TFTester>();
+        const auto member = std::find_if(members.begin(), members.end(), [&](const TFTester &tester) {
+            return tester.email.compare(add.email, Qt::CaseInsensitive) == 0;
+        });
+        if (member == members.end()) {
+            gone << add.email;
+            continue;
+        }
+        const TFTesterRemovalDraft removal{add.groupID, add.groupName, member->id, member->displayName(), member->email};
+        m_owner.editDraft([&](TFDraft &draft) { draft.testerRemovals.insert(removal.key(), removal); });
+    }
+    if (!gone.isEmpty())
+        m_owner.setErrorText(tr("빼기 전에 초대가 이미 보내졌습니다: %1. 테스터 목록에서 빼세요.")
+                                 .arg(gone.join(QStringLiteral(", "))));
 }
 
 void TFChanges::reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed) {
@@ -127,7 +227,8 @@ void TFChanges::reportCutShort(const QString &appID, const TFDraft &sent, const 
             .arg(left.join(QStringLiteral(" · ")))));
 }
 
-QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID, TFDraft &landed) {
+QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID, TFDraft &landed,
+                                        QList<TFTesterAddDraft> &takenOff) {
     const ResultGuard guard = m_owner.forConfiguration();
     // After each request its entry is carried into the draft of the app the apply began for, by
     // the after-write rule: what the user changed meanwhile stays pending, and a failure or a
@@ -135,24 +236,32 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
     // the entries sent until then, so an apply costs what it sends; another app's stored one at
     // once.
     // holdsNow: what App Store Connect holds since the request, taken into the builds and groups
-    // shown, which an edit made later in the apply is measured against. step: the step's name in
-    // the apply's journal.
-    const auto sent = [&](auto member, const QString &step, const QString &entryKey, const auto &entry,
-                          const std::function<void()> &holdsNow) {
+    // shown, which an edit made later in the apply is measured against. kind: the entry's kind in
+    // its mark, which names the request in the apply's journal, before it goes (going) and once
+    // its answer was read (sent); step: the step's name in the journal and the history.
+    const auto going = [&](const char *kind, const QString &entryKey) {
+        const QString mark = TFDraft::entryMark(kind, entryKey);
+        m_owner.changeDraftOf(appID, [&](TFDraft &draft) {
+            if (draft.applying) draft.applying->sending(mark);
+        });
+    };
+    const auto sent = [&](auto member, const char *kind, const QString &step, const QString &entryKey,
+                          const auto &entry, const std::function<void()> &holdsNow) {
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
         m_owner.noteActionStep();
         TFDraft one;
         (one.*member).insert(entryKey, entry);
         (landed.*member).insert(entryKey, entry);
-        const auto journal = [&](TFDraft &draft) {
-            if (draft.applying && !draft.applying->landed.contains(step)) draft.applying->landed << step;
-        };
+        const QString mark = TFDraft::entryMark(kind, entryKey);
         if (guard.stillCurrent()) holdsNow();
         m_owner.changeDraftOf(
             appID,
             [&](TFDraft &draft) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, TFTesterAddDraft>)
+                    if (!draft.testerAdds.contains(entryKey) && draft.marks.setSince(snapshot.marks, mark))
+                        takenOff << entry;
                 draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
-                journal(draft);
+                if (draft.applying) draft.applying->answered(mark, step);
             },
             TestFlightController::Save::soon);
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
@@ -163,9 +272,10 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
     };
     const std::function<void()> nothingShown = [] {};
     for (auto it = snapshot.groupSettings.cbegin(); it != snapshot.groupSettings.cend(); ++it) {
+        going("groupSettings", it.key());
         co_await m_api.updateGroup(it->groupID, it->patchAttributes(), key);
         const TFGroupSettingsDraft entry = it.value();
-        sent(&TFDraft::groupSettings, tr("그룹 설정"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
+        sent(&TFDraft::groupSettings, "groupSettings", tr("그룹 설정"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
             for (TFGroupSettingsDraft::Field field : entry.changedFields()) {
                 switch (field) {
                 case TFGroupSettingsDraft::Field::name:
@@ -186,20 +296,23 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         }));
     }
     for (auto it = snapshot.groupBuilds.cbegin(); it != snapshot.groupBuilds.cend(); ++it) {
+        going("groupBuild", it.key());
         co_await m_api.setGroupBuild(it->groupID, it->buildID, it->add, key);
         const TFGroupBuildDraft entry = it.value();
-        sent(&TFDraft::groupBuilds, tr("빌드 배포"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
+        sent(&TFDraft::groupBuilds, "groupBuild", tr("빌드 배포"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
             group.buildIDs.removeAll(entry.buildID);
             if (entry.add) group.buildIDs.prepend(entry.buildID);
         }));
     }
     for (auto it = snapshot.testerRemovals.cbegin(); it != snapshot.testerRemovals.cend(); ++it) {
         const QStringList one(it->testerID);
+        going("testerRemoval", it.key());
         co_await m_api.removeTesters(it->groupID, one, key);
-        sent(&TFDraft::testerRemovals, tr("테스터 빼기"), it.key(), it.value(), nothingShown);
+        sent(&TFDraft::testerRemovals, "testerRemoval", tr("테스터 빼기"), it.key(), it.value(), nothingShown);
     }
     for (const auto &entry : entriesByKey(snapshot.testerAdds)) {
         std::exception_ptr refused;
+        going("testerAdd", entry.first);
         try {
             co_await m_api.addTester(entry.second.groupID, entry.second.email, entry.second.firstName,
                                      entry.second.lastName, key);
@@ -218,23 +331,25 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
             });
             if (!inGroup) std::rethrow_exception(refused);
         }
-        sent(&TFDraft::testerAdds, tr("테스터 초대"), entry.first, entry.second, nothingShown);
+        sent(&TFDraft::testerAdds, "testerAdd", tr("테스터 초대"), entry.first, entry.second, nothingShown);
     }
     for (auto it = snapshot.autoNotify.cbegin(); it != snapshot.autoNotify.cend(); ++it) {
+        going("autoNotify", it.key());
         co_await m_api.setAutoNotify(it->detailID, it->to, key);
         const TFAutoNotifyDraft entry = it.value();
-        sent(&TFDraft::autoNotify, tr("자동 알림"), it.key(), entry, [this, entry] {
+        sent(&TFDraft::autoNotify, "autoNotify", tr("자동 알림"), it.key(), entry, [this, entry] {
             m_owner.patchBuild(entry.buildID, [&](TFBuild &build) { build.autoNotifyEnabled = entry.to; });
         });
     }
     for (const auto &entry : entriesByKey(snapshot.whatsNew)) {
         const TFWhatsNewDraft &text = entry.second;
+        going("whatsNew", entry.first);
         const TFBuildLocalization saved =
             co_await m_api.saveLocalization(text.buildID, text.localizationID, text.locale, text.to, key);
         // The localization the request created is the one the text lives in from now on.
         TFWhatsNewDraft wrote = text;
         if (!wrote.localizationID && !saved.id.isEmpty()) wrote.localizationID = saved.id;
-        sent(&TFDraft::whatsNew, tr("테스트할 내용"), entry.first, wrote, [this, wrote] {
+        sent(&TFDraft::whatsNew, "whatsNew", tr("테스트할 내용"), entry.first, wrote, [this, wrote] {
             m_owner.patchBuild(wrote.buildID, [&](TFBuild &build) {
                 const auto held = std::find_if(build.localizations.begin(), build.localizations.end(),
                                                [&](const TFBuildLocalization &l) { return l.locale == wrote.locale; });
@@ -249,6 +364,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         const TFReviewDetailDraft review = *snapshot.reviewDetail;
         // Only what the user changed is sent: a password left as read (or one the keyring could
         // not give back) never replaces the one App Store Connect holds.
+        going("review", QString());
         co_await m_api.updateReviewDetail(review.to.id, review.patchAttributes(), key);
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
         m_owner.noteActionStep();
@@ -261,8 +377,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
             one.reviewDetail = review;
             m_owner.editDraft([&](TFDraft &draft) {
                 draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
-                if (draft.applying && !draft.applying->landed.contains(tr("베타 앱 심사 정보")))
-                    draft.applying->landed << tr("베타 앱 심사 정보");
+                if (draft.applying) draft.applying->answered(TFDraft::entryMark("review", QString()), tr("베타 앱 심사 정보"));
             });
         }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();

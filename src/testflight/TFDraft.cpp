@@ -1,5 +1,6 @@
 #include "testflight/TFDraft.h"
 
+#include "platform/IsoDate.h"
 #include "storeediting/AfterWrite.h"
 
 #include <QJsonArray>
@@ -102,10 +103,14 @@ QList<TFWhatsNewDraft> TFDraft::whatsNewOf(const QString &buildID) const {
     return found;
 }
 
+QString TFDraft::entryMark(const char *kind, const QString &key) {
+    // The mark of one entry: its kind and its key, in the drafts' one key form.
+    return StoreEditing::draftKey(QLatin1String(kind), key);
+}
+
 namespace {
 
-// The mark of one entry: its kind, "|", its key.
-QString markOf(const char *kind, const QString &key) { return QLatin1String(kind) + QLatin1Char('|') + key; }
+QString markOf(const char *kind, const QString &key) { return TFDraft::entryMark(kind, key); }
 
 // Each landed entry of one kind, by the after-write rule: onto(entry, landed) carries an entry
 // onto what App Store Connect holds since the landed one went out; inLine(entry, landed) tells
@@ -181,7 +186,7 @@ TFDraft TFDraft::afterWrite(const TFDraft &sent, const TFDraft &landed, TFDraft 
             return entry;
         },
         [](const TFGroupSettingsDraft &entry, const TFGroupSettingsDraft &) { return entry.changedFields().isEmpty(); });
-    landEntries(now.testerAdds, now.marks, sent.testerAdds, sent.marks, landed.testerAdds, "",
+    landEntries(now.testerAdds, now.marks, sent.testerAdds, sent.marks, landed.testerAdds, "testerAdd",
                 noValueBefore<TFTesterAddDraft>, unchanged<TFTesterAddDraft>, neverInLine<TFTesterAddDraft>);
     landEntries(now.testerRemovals, now.marks, sent.testerRemovals, sent.marks, landed.testerRemovals, "",
                 noValueBefore<TFTesterRemovalDraft>, unchanged<TFTesterRemovalDraft>,
@@ -255,6 +260,11 @@ void TFDraft::setGroupBuild(const TFGroup &group, const TFBuild &build, bool add
 void TFDraft::dropGroupBuild(const QString &key) {
     marks.set(markOf("groupBuild", key));
     groupBuilds.remove(key);
+}
+
+void TFDraft::dropTesterAdd(const QString &key) {
+    marks.set(markOf("testerAdd", key));
+    testerAdds.remove(key);
 }
 
 void TFDraft::setGroupSettings(const TFGroupSettingsDraft &entry) {
@@ -415,10 +425,7 @@ QJsonObject TFDraft::toJson() const {
     if (reviewDetail)
         json.insert(QStringLiteral("reviewDetail"), QJsonObject{{QStringLiteral("from"), reviewDetail->from.toJson()},
                                                                 {QStringLiteral("to"), reviewDetail->to.toJson()}});
-    if (applying)
-        json.insert(QStringLiteral("applying"),
-                    QJsonObject{{QStringLiteral("started"), applying->started.toUTC().toString(Qt::ISODateWithMs)},
-                                {QStringLiteral("landed"), QJsonArray::fromStringList(applying->landed)}});
+    if (applying) json.insert(QStringLiteral("applying"), applying->toJson());
     return json;
 }
 
@@ -468,17 +475,6 @@ std::optional<TFDraft> TFDraft::fromJson(const QJsonObject &json) {
         if (!from || !to) return std::nullopt;
         draft.reviewDetail = TFReviewDetailDraft{*from, *to};
     }
-    // A journal that cannot be read costs only the history line of the apply it kept.
-    if (const QJsonValue applying = json.value(QLatin1String("applying")); applying.isObject()) {
-        const QDateTime started =
-            QDateTime::fromString(applying.toObject().value(QLatin1String("started")).toString(), Qt::ISODateWithMs);
-        const QJsonValue landed = applying.toObject().value(QLatin1String("landed"));
-        if (started.isValid() && landed.isArray()) {
-            TFApplyJournal journal{started, {}};
-            for (const QJsonValue &step : landed.toArray())
-                if (step.isString()) journal.landed << step.toString();
-            draft.applying = journal;
-        }
-    }
+    draft.applying = StoreEditing::ApplyJournal::fromJson(json.value(QLatin1String("applying")));
     return draft;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storeediting/ApplyJournal.h"
 #include "storeediting/DraftEdits.h"
 #include "testflight/TFRecords.h"
 
@@ -100,14 +101,6 @@ struct TFReviewDetailDraft {
     QJsonObject patchAttributes() const;
 };
 
-// An apply under way, kept in the stored draft from its start to its end: a draft read with one
-// belongs to an apply that a quit or a kill cut short. landed: the steps that sent something.
-struct TFApplyJournal {
-    QDateTime started;
-    QStringList landed;
-    friend bool operator==(const TFApplyJournal &, const TFApplyJournal &) = default;
-};
-
 struct TFDraft {
     QMap<QString, TFWhatsNewDraft> whatsNew;
     QMap<QString, TFAutoNotifyDraft> autoNotify;
@@ -118,11 +111,17 @@ struct TFDraft {
     std::optional<TFReviewDetailDraft> reviewDetail;
     // The entries the user set, for the after-write rule; not stored.
     StoreEditing::EditMarks marks;
-    std::optional<TFApplyJournal> applying;
+    // An apply under way, kept in the stored draft from its start to its end: a draft read with
+    // one belongs to an apply that a quit or a kill cut short. Its keys under way are the entries'
+    // marks (markOf), its landed lines the steps' names.
+    std::optional<StoreEditing::ApplyJournal> applying;
     friend bool operator==(const TFDraft &, const TFDraft &) = default;
 
     // Zero when there is nothing to apply.
     int changeCount() const;
+    // The mark of one entry, which is also its key in an apply's journal: its kind ("whatsNew",
+    // "autoNotify", "groupBuild", "groupSettings", "testerAdd", "testerRemoval"), "|", its key.
+    static QString entryMark(const char *kind, const QString &key);
     // The what-to-test texts of one build, in key order.
     QList<TFWhatsNewDraft> whatsNewOf(const QString &buildID) const;
 
@@ -135,6 +134,9 @@ struct TFDraft {
     void dropAutoNotify(const QString &buildID);
     void setGroupBuild(const TFGroup &group, const TFBuild &build, bool add, bool isMember);
     void dropGroupBuild(const QString &key);
+    // A pending invitation taken off; one taken off while an apply sends it is an edit: the
+    // tester the apply invited is to be taken out again.
+    void dropTesterAdd(const QString &key);
     // Stored while a setting differs from the loaded one (from), else dropped.
     void setGroupSettings(const TFGroupSettingsDraft &entry);
     // The same for the beta review detail: stored while a part differs.

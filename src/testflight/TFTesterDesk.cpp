@@ -122,7 +122,7 @@ void TFTesterDesk::setTesterRemoval(const TFTester &tester, const TFGroup &group
 }
 
 void TFTesterDesk::removePendingAdd(const TFTesterAddDraft &add) {
-    m_owner.editDraft([&](TFDraft &draft) { draft.testerAdds.remove(add.key()); });
+    m_owner.editDraft([&](TFDraft &draft) { draft.dropTesterAdd(add.key()); });
 }
 
 QCoro::Task<void> TFTesterDesk::loadUsers() {

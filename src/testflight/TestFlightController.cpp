@@ -257,7 +257,6 @@ QCoro::Task<void> TestFlightController::load() {
     const QString appID = *m_appID;
     const AppleConnectCredentials key = *m_credentials;
     const ResultGuard guard = forConfiguration();
-    m_changes->closeStaleJournal(appID);
     m_isLoading = true;
     m_errorText.clear();
     Q_EMIT changed();
@@ -290,6 +289,7 @@ QCoro::Task<void> TestFlightController::load() {
     if (readBuilds->value) m_builds = *readBuilds->value;
     if (readGroups->value) m_groups = *readGroups->value;
     if (error) m_errorText = messageOf(error);
+    m_changes->settleStaleJournal(appID, readBuilds->value && readGroups->value);
     QList<TFFeedback> merged = readShots->value.value_or(QList<TFFeedback>());
     merged << readCrashes->value.value_or(QList<TFFeedback>());
     m_feedbackDesk->adoptFeedback(appID, std::move(merged));

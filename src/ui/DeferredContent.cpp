@@ -120,6 +120,7 @@ void DeferredContent::run() {
             return;
         m_content->show();
         fadeIn(m_content, std::chrono::milliseconds(0), fadeMs);
+        emit contentShown();
     });
 }
 

@@ -30,6 +30,10 @@ public:
     static constexpr int delayMs = 16;
     static constexpr int fadeMs = 180;
 
+signals:
+    // The content came on screen (built, or shown again after the gap).
+    void contentShown();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -36,7 +36,8 @@ constexpr double wideShadowRadius = 18;
 
 FloatingTabBar::FloatingTabBar(const QList<FloatingTabItem> &items, int selected, QWidget *inlineAccessory,
                                QWidget *parent)
-    : QWidget(parent), m_items(items), m_selected(selected), m_capsule(this) {
+    : VeskItemBar(parent), m_items(items), m_selected(selected), m_capsule(this) {
+    setAccessibleName(tr("탭"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -199,11 +200,11 @@ void FloatingTabBar::placeItems(bool animated) {
             animation->start();
         }
     }
-    update();
+    itemsChanged();
 }
 
 void FloatingTabBar::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
+    VeskItemBar::resizeEvent(event);
     // Its size hint does not follow its size: asking the layout around again here only had it
     // lay the bar out once more at the size it has.
     placeItems(false);
@@ -283,6 +284,10 @@ void FloatingTabBar::paintEvent(QPaintEvent *) {
             painter.drawText(badge, Qt::AlignCenter, *item.badge);
         }
     }
+    const int focused = focusedItem();
+    if (focused >= 0)
+        paintFocusRing(painter, isSelectedItem(focused) && !showsAccessory(focused) ? VeskPalette::onAccent()
+                                                                                   : VeskPalette::accent());
 }
 
 QRectF FloatingTabBar::iconRect(const Layout &layout, int index) const {
@@ -345,7 +350,7 @@ void FloatingTabBar::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void FloatingTabBar::leaveEvent(QEvent *event) {
-    QWidget::leaveEvent(event);
+    VeskItemBar::leaveEvent(event);
     m_hovered = -1;
     update();
 }
@@ -360,7 +365,7 @@ bool FloatingTabBar::event(QEvent *event) {
             QToolTip::hideText();
         return true;
     }
-    return QWidget::event(event);
+    return VeskItemBar::event(event);
 }
 
 void FloatingTabBar::click(int tab) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/VeskItemBar.h"
 #include "ui/VeskSelection.h"
 
 #include <QKeySequence>
@@ -26,8 +27,8 @@ struct FloatingTabItem {
 // moves the highlight at once and reports the tab 0.32 s later, only if no other tab was clicked
 // meanwhile. An inline accessory (a sub-menu bar) can follow the selected tab between separators.
 // The bar draws its shadow inside shadowMargins() (or leaves it to a layer beneath); the tab row
-// places it.
-class FloatingTabBar : public QWidget, public VeskFloatingBody {
+// places it. The keyboard and a screen reader reach each tab (VeskItemBar), named by its title.
+class FloatingTabBar : public VeskItemBar, public VeskFloatingBody {
     Q_OBJECT
 public:
     FloatingTabBar(const QList<FloatingTabItem> &items, int selected, QWidget *inlineAccessory = nullptr,
@@ -50,6 +51,16 @@ public:
     QRectF badgeRect(int index) const;
     QMarginsF shadowMargins() const;
     void paintShadow(QPainter &painter) const override;
+
+    int itemCount() const override { return int(m_items.size()); }
+    QString itemName(int index) const override { return index >= 0 && index < m_items.size() ? m_items[index].title : QString(); }
+    QString itemDescription(int index) const override { return toolTipFor(index); }
+    QRectF itemBounds(int index) const override { return buttonRect(index); }
+    bool isItemChosen(int index) const override { return index >= 0 && index < m_items.size() && isSelectedItem(index); }
+    void pressItem(int index) override {
+        if (index >= 0 && index < m_items.size())
+            click(m_items[index].tab);
+    }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -24,8 +24,9 @@ double switcherIconBox() { return VeskSymbol::sideFor(14); }
 } // namespace
 
 PlatformSwitcher::PlatformSwitcher(AppPlatform platform, std::function<void(AppPlatform)> onSelect, QWidget *parent)
-    : QWidget(parent), m_platform(platform), m_onSelect(std::move(onSelect)) {
+    : VeskItemBar(parent), m_platform(platform), m_onSelect(std::move(onSelect)) {
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(tr("플랫폼"));
     setAttribute(Qt::WA_Hover);
     VeskStyle::follow(this, [] {});
 }
@@ -36,7 +37,7 @@ void PlatformSwitcher::setNewsSwitch(std::optional<NewsSwitch> newsSwitch) {
     if (currentItem() != before)
         m_hasPending = false;
     updateGeometry();
-    update();
+    itemsChanged();
 }
 
 QList<PlatformSwitcher::Item> PlatformSwitcher::items() const {
@@ -70,6 +71,31 @@ bool PlatformSwitcher::showsNewsBadge() const {
     return m_newsSwitch && m_newsSwitch->unread > 0 && shownItem().has_value();
 }
 
+QString PlatformSwitcher::newsBadgeName() const {
+    return m_newsSwitch ? tr("읽지 않은 소식 %n개", nullptr, m_newsSwitch->unread) : QString();
+}
+
+QString PlatformSwitcher::itemName(int index) const {
+    const QList<Item> list = items();
+    if (index < 0 || index >= list.size())
+        return {};
+    // The badge is part of the item, as it is drawn.
+    if (!list[index] && showsNewsBadge())
+        return titleFor(list[index]) + QStringLiteral(", ") + newsBadgeName();
+    return titleFor(list[index]);
+}
+
+QRectF PlatformSwitcher::itemBounds(int index) const {
+    const QList<Geometry> geometry = layoutItems();
+    return index >= 0 && index < geometry.size() ? geometry[index].rect : QRectF();
+}
+
+void PlatformSwitcher::pressItem(int index) {
+    const QList<Item> list = items();
+    if (index >= 0 && index < list.size())
+        select(list[index]);
+}
+
 void PlatformSwitcher::select(const Item &item) {
     if (item == shownItem())
         return;
@@ -77,7 +103,7 @@ void PlatformSwitcher::select(const Item &item) {
     m_pendingItem = item;
     m_hasRequested = true;
     m_requestedItem = item;
-    update();
+    itemsChanged();
     // The delay's context is this switcher: nothing runs once it is gone.
     DelayTimer::singleShot(std::chrono::milliseconds(commitDelayMs), this, [this, item] {
         if (!m_hasRequested || m_requestedItem != item)
@@ -158,6 +184,9 @@ void PlatformSwitcher::paintEvent(QPaintEvent *) {
             p.drawText(badge, Qt::AlignCenter, n);
         }
     }
+    const int focused = focusedItem();
+    if (focused >= 0)
+        paintFocusRing(p, isItemChosen(focused) ? VeskPalette::onAccent() : VeskPalette::accent());
 }
 
 void PlatformSwitcher::mousePressEvent(QMouseEvent *event) {
@@ -181,5 +210,5 @@ bool PlatformSwitcher::event(QEvent *event) {
         QToolTip::hideText();
         return true;
     }
-    return QWidget::event(event);
+    return VeskItemBar::event(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppPlatform.h"
+#include "ui/VeskItemBar.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,8 +20,8 @@ struct NewsSwitch {
 
 // The capsule in every workspace toolbar that switches between the iOS and Android workspaces
 // and, when offered, the news page. A tap shows the item selected at once and switches 0.19 s
-// later, only for the last item tapped.
-class PlatformSwitcher : public QWidget {
+// later, only for the last item tapped. The keyboard reaches it as a tab row (VeskItemBar).
+class PlatformSwitcher : public VeskItemBar {
     Q_OBJECT
 public:
     // An item: a platform, or the news page (nullopt).
@@ -37,12 +38,21 @@ public:
     bool hasPendingItem() const { return m_hasPending; }
     QString toolTipFor(const Item &item) const;
     bool showsNewsBadge() const;
+    // What a screen reader says for the news badge.
+    QString newsBadgeName() const;
+
+    int itemCount() const override { return int(items().size()); }
+    QString itemName(int index) const override;
+    QString itemDescription(int index) const override { return toolTipFor(items().value(index)); }
+    QRectF itemBounds(int index) const override;
+    bool isItemChosen(int index) const override { return items().value(index) == shownItem(); }
+    void pressItem(int index) override;
 
     void select(const Item &item);
     // A toolbar put up anew starts without a pending tap, as a freshly built switcher does.
     void clearPending() {
         m_hasPending = false;
-        update();
+        itemsChanged();
     }
 
     static constexpr int commitDelayMs = 190;

@@ -73,6 +73,8 @@ ProjectPathButton::ProjectPathButton(const QString &path, const QString &placeho
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     m_area = new VeskClickField([this] { emit activated(); }, this);
+    // The button beside it does the same and takes the keyboard: one stop of Tab, not two.
+    m_area->setFocusPolicy(Qt::NoFocus);
     // The field's cap holds as much of a path at any text size as it does at the default one.
     VeskStyle::followTextSize(m_area, [area = m_area] { area->setMaximumWidth(VeskTextScale::scaledHeight(420)); });
     m_area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -130,6 +132,7 @@ void ProjectPathButton::refresh() {
         m_folder->show();
     }
     m_area->setToolTip((m_path.isEmpty() ? m_placeholder : m_path).toHtmlEscaped());
+    m_area->setAccessibleName(m_path.isEmpty() ? m_placeholder : m_path);
 }
 
 // ---- ProjectGitBar

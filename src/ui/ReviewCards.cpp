@@ -440,6 +440,8 @@ ReviewListToolbar::ReviewListToolbar(const Look &look, QWidget *parent) : QWidge
     tools->addWidget(m_reload);
     m_search = new QLineEdit;
     m_search->setPlaceholderText(look.searchPlaceholder);
+    // A search field has no label: what it searches for names it.
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setFixedWidth(180);
     if (look.clearButton) m_search->setClearButtonEnabled(true);
     tools->addWidget(m_search);

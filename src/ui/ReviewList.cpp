@@ -53,8 +53,9 @@ HeaderLine headerLine(const ReviewCardContent &content, const QRect &inner) {
     const QSize stars = StoreStars::sizeFor(starSize);
     const int titleHeight = int(VeskLabel::lineHeight(titleFont()));
     const QSize tag = content.tag ? VeskTag::sizeFor(content.tag->first) : QSize();
-    line.height =
-        std::max({stars.height(), titleHeight, content.isNew ? dotSize.height() : 0, content.tag ? tag.height() : 0});
+    // The new dot counts whether it shows or not: a card's height does not follow its mark, which
+    // changes with every card read while the list keeps what it measured.
+    line.height = std::max({stars.height(), titleHeight, dotSize.height(), content.tag ? tag.height() : 0});
     const auto centred = [&](int x, QSize size) {
         return QRect(x, inner.top() + (line.height - size.height()) / 2, size.width(), size.height());
     };
@@ -161,21 +162,23 @@ int ReviewCardDelegate::bodyLineCount(const QString &body, const QFont &font, in
     return int(VeskLabel::shownLines(body, font, textWidth, true, bodyMaxLines, Qt::ElideRight).size());
 }
 
-int ReviewCardDelegate::headerHeight(const ReviewCardContent &content) const {
-    // One of a few: the header's height follows only the new dot and the tag's text.
-    const QString key = QString(QLatin1Char(content.isNew ? '1' : '0')) + (content.tag ? content.tag->first : QString());
+int ReviewCardDelegate::headerHeight(const ReviewCardShape &shape) const {
+    // One of a few: the header's height follows only the tag's text.
+    const QString &key = shape.tag;
     if (const auto known = m_headerHeights.constFind(key); known != m_headerHeights.constEnd()) return *known;
-    const int height = headerLine(content, QRect(0, 0, 1000, 1)).height;
+    ReviewCardContent header;
+    if (!shape.tag.isEmpty()) header.tag = std::pair(shape.tag, VeskColor::ok);
+    const int height = headerLine(header, QRect(0, 0, 1000, 1)).height;
     m_headerHeights.insert(key, height);
     return height;
 }
 
-int ReviewCardDelegate::cardHeight(const ReviewCardContent &content, int width) const {
+int ReviewCardDelegate::cardHeight(const ReviewCardShape &shape, int width) const {
     if (!m_lineHeights)
         m_lineHeights = std::pair(int(VeskLabel::lineHeight(bodyFont())), int(VeskLabel::lineHeight(metaFont())));
     const int textWidth = std::max(1, width - 2 * paddingX);
-    const int body = bodyLines(content.body, textWidth) * m_lineHeights->first;
-    return paddingY + headerHeight(content) + lineGap + body + lineGap + m_lineHeights->second + paddingY;
+    const int body = bodyLines(shape.body, textWidth) * m_lineHeights->first;
+    return paddingY + headerHeight(shape) + lineGap + body + lineGap + m_lineHeights->second + paddingY;
 }
 
 namespace {
@@ -188,8 +191,10 @@ const ReviewCardContent *cardAt(const QModelIndex &index) {
 
 QSize ReviewCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
     const int width = std::max(1, m_view->viewport()->width() - 2 * m_view->spacing());
-    const ReviewCardContent *content = cardAt(index);
-    return {width, content ? cardHeight(*content, width) : 0};
+    // Measured from what the review says, not from its card made whole.
+    const auto [rows, row] = KeyedRows::sourceRow<ReviewRows>(index);
+    if (!rows || row < 0 || row >= rows->rowCount()) return {width, 0};
+    return {width, cardHeight(rows->shape(row), width)};
 }
 
 void ReviewCardDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
@@ -353,6 +358,18 @@ bool ReviewList::isShownSelected(int row) const {
 
 QRect ReviewList::shownRect(int row) {
     return m_view->laidOutRect(m_proxy.index(row, 0));
+}
+
+void ReviewList::chooseNext() {
+    const int count = m_proxy.rowCount();
+    if (count == 0)
+        return;
+    const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : -1;
+    const int next = row + 1 < count ? row + 1 : std::max(0, row - 1);
+    const QModelIndex index = m_proxy.index(next, 0);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_view->setFocus(Qt::OtherFocusReason);
+    m_choose(index.data(ReviewRows::contentRole).value<ReviewCardContent>().id);
 }
 
 bool ReviewList::showsNone() const {

@@ -37,6 +37,14 @@ struct ReviewCardContent {
     friend bool operator==(const ReviewCardContent &, const ReviewCardContent &) = default;
 };
 
+// What a card's height follows: its text and the tag's text (empty for none). The list measures
+// its thousands of cards from these, read off the reviews, not from cards made whole for it (a
+// region's name and a date in local time each).
+struct ReviewCardShape {
+    QString body;
+    QString tag;
+};
+
 // The rows of a review list as its widget, view and delegate read them: a card per row and which
 // review is chosen. The rows themselves are the keyed list below, one for each store's reviews.
 class ReviewRows : public QAbstractListModel {
@@ -46,6 +54,8 @@ public:
     using QAbstractListModel::QAbstractListModel;
     // The card of a row, made when first asked for.
     virtual const ReviewCardContent &content(int row) const = 0;
+    // What the card of a row is measured by, without making the card.
+    virtual ReviewCardShape shape(int row) const = 0;
     // -1 for an id no row has.
     virtual int rowOfID(const QString &id) const = 0;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -68,16 +78,26 @@ class ReviewListModel final : public LazyKeyedListModel<Review, ReviewCardConten
     using Lazy = LazyKeyedListModel<Review, ReviewCardContent, QString, ReviewRows>;
 
 public:
-    using Lazy::Lazy;
+    // shapeOf: what a review's card is measured by, read off the review.
+    ReviewListModel(typename Lazy::KeyOf keyOf, typename Lazy::Make make, std::function<ReviewCardShape(const Review &)> shapeOf)
+        : Lazy(std::move(keyOf), std::move(make)), m_shapeOf(std::move(shapeOf)) {}
     const ReviewCardContent &content(int row) const override { return this->at(row); }
+    ReviewCardShape shape(int row) const override {
+        if (!this->isMade(row)) return m_shapeOf(this->sourceAt(row));
+        const ReviewCardContent &made = this->at(row);
+        return {made.body, made.tag ? made.tag->first : QString()};
+    }
     int rowOfID(const QString &id) const override { return this->rowOf(id); }
     QVariant data(const QModelIndex &index, int role) const override { return ReviewRows::data(index, role); }
+
+private:
+    std::function<ReviewCardShape(const Review &)> m_shapeOf;
 };
 
 // Paints a review's card as the page lays it out: a rounded card, accent-tinted when chosen, with
 // its header line, up to two lines of the text and the meta line. Row heights follow the text
-// size and the list's width, and cost a row one measure of its text's first line; the lines a
-// text takes are kept until either changes.
+// size and the list's width, and cost a row one measure of its text's first line, from the
+// row's shape; the lines a text takes are kept until either changes.
 class ReviewCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -85,7 +105,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The card's height at a card width.
-    int cardHeight(const ReviewCardContent &content, int width) const;
+    int cardHeight(const ReviewCardShape &shape, int width) const;
     // Heights measured at another text size or width are wrong now.
     void forgetHeights() const;
 
@@ -99,7 +119,7 @@ public:
 
 private:
     int bodyLines(const QString &body, int textWidth) const;
-    int headerHeight(const ReviewCardContent &content) const;
+    int headerHeight(const ReviewCardShape &shape) const;
 
     QListView *m_view;
     mutable QHash<QString, int> m_lines;
@@ -153,6 +173,9 @@ public:
     QRect shownRect(int row);
     ReviewListView *view() const { return m_view; }
     bool showsNone() const;
+    // Chooses the review shown after the chosen one (the one before it at the end) and puts the
+    // keys on the list: where the work goes on once a review is done.
+    void chooseNext();
 
 private:
     void showRows();
@@ -180,11 +203,15 @@ public:
     };
     ReviewListState(ReviewList &list, std::function<QString(const Review &)> idOf,
                     std::function<bool(const Review &)> isNew,
-                    std::function<ReviewCardContent(const Review &, bool isNew)> contentOf)
+                    std::function<ReviewCardContent(const Review &, bool isNew)> contentOf,
+                    std::function<ReviewCardShape(const Review &)> shapeOf)
         : m_list(list), m_idOf(idOf), m_isNew(std::move(isNew)),
-          m_rows(idOf, [this, contentOf = std::move(contentOf)](const Review &review) {
-              return contentOf(review, bool(m_isNew(review)));
-          }) {
+          m_rows(
+              idOf,
+              [this, contentOf = std::move(contentOf)](const Review &review) {
+                  return contentOf(review, bool(m_isNew(review)));
+              },
+              std::move(shapeOf)) {
         list.setRows(&m_rows);
         list.setRule(
             [this](int row) {

@@ -7,6 +7,7 @@
 #include "ui/VeskStyle.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -191,10 +192,40 @@ void ShellPage::setTabEnvironment(bool active, const QString &windowTitle, int b
             m_switcher->clearPending();
         m_everShownActive = true;
         ++m_activations;
+        m_wantsFocus = true;
         emit activated();
+        QMetaObject::invokeMethod(this, &ShellPage::takeFocusWhenShown, Qt::QueuedConnection);
     }
+    if (!active)
+        m_wantsFocus = false;
     if (active && (titleChanged || !wasActive))
         emit chromeChanged();
+}
+
+QWidget *ShellPage::firstFocusable() const {
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+void ShellPage::takeFocusWhenShown() {
+    if (!m_wantsFocus || !m_active || !isVisible())
+        return;
+    for (DeferredContent *content : findChildren<DeferredContent *>()) {
+        if (content->isVisible() && !content->isLoaded()) {
+            connect(content, &DeferredContent::contentShown, this, &ShellPage::takeFocusWhenShown,
+                    Qt::SingleShotConnection);
+            return;
+        }
+    }
+    m_wantsFocus = false;
+    // The keys are already in the page: they stay where the user put them.
+    if (QWidget *focus = QApplication::focusWidget(); focus && isAncestorOf(focus) && focus->isVisible())
+        return;
+    if (QWidget *first = firstFocusable())
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 void ShellPage::scrollUnderBottomBar(QAbstractScrollArea *area) {
@@ -260,8 +291,11 @@ void ShellPage::showEvent(QShowEvent *event) {
     if (m_active && !m_everShownActive) {
         m_everShownActive = true;
         ++m_activations;
+        m_wantsFocus = true;
         emit activated();
     }
+    if (m_wantsFocus)
+        QMetaObject::invokeMethod(this, &ShellPage::takeFocusWhenShown, Qt::QueuedConnection);
 }
 
 QWidget *ShellPage::toolbarContent() {

@@ -44,6 +44,9 @@ public:
     // joins the page it first shows in.
     static void scrollUnderPageBottomBar(QAbstractScrollArea *area);
     int activationCount() const { return m_activations; }
+    // The control the keys start on when the page comes on screen after a page switch: the first
+    // in the Tab order. None while nothing in the page takes focus.
+    QWidget *firstFocusable() const;
 
     // The items this page puts into the window toolbar while it is active; owned by the page.
     QWidget *toolbarContent();
@@ -67,6 +70,9 @@ protected:
 
 private:
     void applyBottomBarInset();
+    // A page switch puts the focus in the page, so its own shortcuts answer at once; content the
+    // page builds a moment later is waited for.
+    void takeFocusWhenShown();
 
     QString m_title;
     AppPlatform m_platform;
@@ -74,6 +80,7 @@ private:
     std::function<void(QWidget *)> m_addDisplayMenus;
     bool m_active = true;
     bool m_everShownActive = false;
+    bool m_wantsFocus = false;
     QString m_windowTitle;
     int m_bottomInset = 0;
     QList<QPointer<QAbstractScrollArea>> m_underBottomBar;

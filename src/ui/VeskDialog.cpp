@@ -8,6 +8,7 @@
 #include "platform/Defaults.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskPressable.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
 #include "ui/VeskStyle.h"
@@ -204,12 +205,17 @@ void VeskDialog::showEvent(QShowEvent *event) {
 // ---- AppearanceMenu
 
 AppearanceMenu::AppearanceMenu(QWidget *parent) : QWidget(parent) {
+    // Tab reaches it and Space or Return opens it, as a click does; a button before anything asks
+    // a screen reader what it is.
+    VeskPressable::apply(this, QCoreApplication::translate("AppearanceMenu", "테마"), [this] {
+        rebuild();
+        m_menu->popup(mapToGlobal(QPoint(0, height() + 2)));
+    }, QAccessible::ButtonMenu);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_glyph = new VeskToolbarGlyph(glyphSymbol(), true, this);
     layout->addWidget(m_glyph);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QCoreApplication::translate("AppearanceMenu", "테마"));
     setToolTip(accessibleName());
     m_menu = new QMenu(this);
     rebuild();

@@ -9,6 +9,8 @@
 VeskFitScroll::VeskFitScroll(QWidget *content, int cap, Shrink shrink, QWidget *parent)
     : QScrollArea(parent), m_cap(cap), m_shrink(shrink) {
     setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: the keys go to the controls inside, and it scrolls to the one in focus.
+    setFocusPolicy(Qt::ClickFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, shrink == Shrink::never ? QSizePolicy::Fixed : QSizePolicy::Preferred);
@@ -49,6 +51,8 @@ bool VeskFitScroll::eventFilter(QObject *watched, QEvent *event) {
 }
 
 VeskColumnScroll::VeskColumnScroll(int least, QWidget *parent) : QScrollArea(parent), m_least(least) {
+    // No Tab stop of its own: the keys go to the controls inside, and it scrolls to the one in focus.
+    setFocusPolicy(Qt::ClickFocus);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

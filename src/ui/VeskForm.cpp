@@ -9,18 +9,52 @@
 #include "ui/VeskSymbol.h"
 #include "ui/VeskTextSelection.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 // ---- FormRow
+
+namespace {
+bool isInput(const QWidget *widget) {
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QComboBox *>(widget) ||
+           qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QTextEdit *>(widget) ||
+           qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+} // namespace
+
+void nameFieldByLabel(QWidget *content, const QString &label) {
+    if (!content)
+        return;
+    QWidget *field = isInput(content) ? content : nullptr;
+    if (!field) {
+        const QList<QWidget *> inside = content->findChildren<QWidget *>();
+        for (QWidget *each : inside) {
+            // A picker's or a number box's own line edit is the picker's.
+            const bool inner = qobject_cast<QLineEdit *>(each) && (qobject_cast<QComboBox *>(each->parentWidget()) ||
+                                                                   qobject_cast<QAbstractSpinBox *>(each->parentWidget()));
+            if (!isInput(each) || inner)
+                continue;
+            if (field)
+                return; // more than one: the screen names them
+            field = each;
+        }
+    }
+    if (field && field->accessibleName().isEmpty())
+        field->setAccessibleName(label);
+}
 
 FormRow::FormRow(const QString &label, QWidget *content, bool showsDivider, bool isRequired, Qt::Alignment alignment,
                  double labelTopInset, QWidget *parent)
@@ -38,6 +72,7 @@ FormRow::FormRow(const QString &label, QWidget *content, bool showsDivider, bool
         m_label->setContentsMargins(0, int(std::round(labelTopInset)), 0, 0);
     row->addWidget(m_label, 0, Qt::AlignLeft | (top ? Qt::AlignTop : Qt::AlignVCenter));
     if (content) {
+        nameFieldByLabel(content, label);
         content->setParent(this);
         const bool fixedWidth = content->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed ||
                                 content->maximumWidth() < QWIDGETSIZE_MAX;
@@ -115,29 +150,45 @@ void PickerChrome::paintEvent(QPaintEvent *) {
 
 // ---- FileInputField
 
-VeskClickField::VeskClickField(std::function<void()> onClick, QWidget *parent)
-    : QWidget(parent), m_onClick(std::move(onClick)) {
-    setCursor(Qt::PointingHandCursor);
-}
-
-// A click is a press and a release both on the field, as on a button: a release alone (the end
+// A click is a press and a release both on the area, as on any button: a release alone (the end
 // of a click that closed a menu opened beside it, or began on a widget remade under the pointer)
-// opens nothing.
-void VeskClickField::mousePressEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton) m_pressed = true;
+// opens nothing. What it holds lays itself out as in any widget: the button's own size policy
+// and palette roles would change how its rows stand and grow.
+VeskClickField::VeskClickField(std::function<void()> onClick, QWidget *parent, Look look)
+    : QAbstractButton(parent), m_look(look) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QAbstractButton::clicked, this, [action = std::move(onClick)] {
+        if (action) action();
+    });
+    VeskStyle::follow(this);
 }
 
-void VeskClickField::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() != Qt::LeftButton) return;
-    const bool clicked = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (clicked) m_onClick();
+void VeskClickField::setFill(VeskTint fill, double radius) {
+    m_fill = fill;
+    m_radius = radius;
+    update();
 }
 
 void VeskClickField::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    VeskStyle::fillAndStroke(painter, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8),
-                             VeskPalette::canvas(), VeskPalette::hairlineStrong());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = m_look == Look::field ? 8 : m_radius;
+    if (m_look == Look::field) {
+        VeskStyle::fillAndStroke(painter, VeskStyle::rounded(body, radius), VeskPalette::canvas(),
+                                 VeskPalette::hairlineStrong());
+    } else if (m_fill && m_radius <= 0) {
+        painter.fillRect(rect(), m_fill->resolve());
+    } else if (m_fill) {
+        painter.fillPath(VeskStyle::rounded(body, m_radius), m_fill->resolve());
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(VeskPalette::resolve(VeskColor::accent, 0.5), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(VeskStyle::rounded(body.adjusted(1, 1, -1, -1), std::max(2.0, radius - 1)));
+    }
 }
 
 FileInputField::FileInputField(const QString &text, bool isPlaceholder, QWidget *parent)
@@ -146,6 +197,9 @@ FileInputField::FileInputField(const QString &text, bool isPlaceholder, QWidget 
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     m_field = new VeskClickField([this] { emit activated(); }, this);
+    // The button beside it does the same and takes the keyboard: one stop of Tab, not two.
+    m_field->setFocusPolicy(Qt::NoFocus);
+    m_field->setAccessibleName(text);
     auto *fieldLayout = new QHBoxLayout(m_field);
     fieldLayout->setContentsMargins(10, 7, 10, 7);
     m_text = new VeskLabel(text, 12.5, QFont::Normal, isPlaceholder ? VeskColor::inkTertiary : VeskColor::ink, m_field);
@@ -168,6 +222,7 @@ void FileInputField::setText(const QString &text, bool isPlaceholder) {
     m_placeholder = isPlaceholder;
     m_text->setText(text);
     m_field->setToolTip(text.toHtmlEscaped());
+    m_field->setAccessibleName(text);
     m_text->setColor(isPlaceholder ? VeskColor::inkTertiary : VeskColor::ink);
 }
 

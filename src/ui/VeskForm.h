@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
@@ -14,21 +15,32 @@ class QLabel;
 class VeskLabel;
 class VeskSelectableText;
 
-// A field-shaped area that acts as one button: rounded canvas with a strong hairline, pointing
-// hand, and onClick on a left click pressed and released inside it.
-class VeskClickField : public QWidget {
+// An area that acts as one button, whatever it holds: onClick on a left click pressed and
+// released inside it, or on Space while Tab has brought the focus to it; a screen reader reads it
+// as a button by its accessible name, which its owner sets (setAccessibleName). Drawn as a field
+// (rounded canvas with a strong hairline), or bare, over a tint of the owner's or none; a ring
+// shows where the focus is.
+class VeskClickField : public QAbstractButton {
+    Q_OBJECT
 public:
-    VeskClickField(std::function<void()> onClick, QWidget *parent = nullptr);
+    enum class Look { field, bare };
+    VeskClickField(std::function<void()> onClick, QWidget *parent = nullptr, Look look = Look::field);
+    // A bare area's tint behind what it holds, with corners of radius (square at 0).
+    void setFill(VeskTint fill, double radius = 0);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::function<void()> m_onClick;
-    bool m_pressed = false;
+    Look m_look;
+    std::optional<VeskTint> m_fill;
+    double m_radius = 0;
 };
+
+// A label names the field it stands before, as a label's buddy would: content itself, or the one
+// field inside it (a field in its frame, a picker in its chrome), for a screen reader. A field
+// named already keeps its name; content with several fields is left to the screen.
+void nameFieldByLabel(QWidget *content, const QString &label);
 
 // A labelled form row: a label column of 128 points × the text scale (bold red when required)
 // and the content, with a hairline under it unless it closes its group.

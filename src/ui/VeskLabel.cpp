@@ -1,5 +1,7 @@
 #include "ui/VeskLabel.h"
 
+#include "ui/TextCut.h"
+
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
 
@@ -112,12 +114,27 @@ struct Wrapped {
     bool cut = false;
 };
 
-// wholeWords: never inside a word; a word longer than the line is cut at its end instead.
-Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines, bool wholeWords = false) {
+// What the last line shows of the rest of a text from where it starts: as much as fits, with
+// "…" when it does not all fit. Only what one line can hold at the narrowest glyph is shaped,
+// unless that all fits while more follows.
+QString elidedRest(const QString &rest, const QFontMetricsF &metrics, double width, double narrowest) {
+    const qsizetype held = TextCut::cutAfter(rest, TextCut::heldBy(rest, width, 1, narrowest));
+    if (held < rest.size()) {
+        const QString start = rest.left(held);
+        const QString shown = metrics.elidedText(start, Qt::ElideRight, width);
+        if (shown != start) return shown;
+    }
+    return metrics.elidedText(rest, Qt::ElideRight, width);
+}
+
+// The lines of text's first length characters; none when they run out before maxLines lines
+// while more of the text follows (the cut held too little).
+std::optional<Wrapped> wrapCut(const QString &text, qsizetype length, const QFont &font, double width, int maxLines,
+                               bool wholeWords, double narrowest) {
     Wrapped result;
     const QFontMetricsF metrics(font);
     // A text layout breaks only at the Unicode line separator; a '\n' in a text is meant as one.
-    QString broken = text;
+    QString broken = text.left(length);
     broken.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(broken, font);
     QTextOption option;
@@ -130,12 +147,14 @@ Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines,
             break;
         line.setLineWidth(width);
         if (maxLines > 0 && result.lines.size() == maxLines - 1) {
+            // The last line takes the rest of the whole text, not of the cut.
             QString rest = text.mid(line.textStart());
             rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            const QString shown = metrics.elidedText(rest, Qt::ElideRight, width);
+            const QString shown = elidedRest(rest, metrics, width, narrowest);
             result.cut = shown != rest;
             result.lines.append({shown, metrics.horizontalAdvance(shown)});
-            break;
+            layout.endLayout();
+            return result;
         }
         QString piece = text.mid(line.textStart(), line.textLength());
         while (piece.endsWith(QLatin1Char('\n')) || piece.endsWith(QLatin1Char(' ')))
@@ -149,7 +168,23 @@ Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines,
         result.lines.append({piece, line.naturalTextWidth()});
     }
     layout.endLayout();
+    if (length < text.size()) return std::nullopt;
     return result;
+}
+
+// wholeWords: never inside a word; a word longer than the line is cut at its end instead. With
+// maxLines, only what the lines can hold is laid out: a text layout shapes a whole paragraph at
+// its first line, and a description of 4,000 characters shows four lines of it.
+Wrapped wrap(const QString &text, const QFont &font, double width, int maxLines, bool wholeWords = false) {
+    if (maxLines <= 0) return *wrapCut(text, text.size(), font, width, maxLines, wholeWords, 0);
+    const double narrowest = TextCut::narrowestAdvance(text, QFontMetricsF(font));
+    qsizetype length = TextCut::heldBy(text, width, maxLines, narrowest);
+    for (;;) {
+        length = TextCut::cutAfter(text, length);
+        if (std::optional<Wrapped> wrapped = wrapCut(text, length, font, width, maxLines, wholeWords, narrowest))
+            return *wrapped;
+        length = std::max(2 * length, length + 64);
+    }
 }
 } // namespace
 

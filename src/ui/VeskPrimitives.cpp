@@ -2,6 +2,7 @@
 
 #include "kit/VeskKindColor.h"
 #include "kit/VeskTextScale.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
@@ -209,6 +210,7 @@ VeskButtonBase::VeskButtonBase(const QString &text, double height, double paddin
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
+    VeskAccessible::install();
     VeskStyle::follow(this);
 }
 
@@ -359,9 +361,10 @@ void VeskFilledButton::paintEvent(QPaintEvent *) {
                              isEnabled() ? QColor(Qt::transparent) : VeskPalette::hairline());
     paintLabel(painter, body, isEnabled() ? VeskPalette::onAccent() : VeskPalette::inkTertiary());
     if (hasFocus()) {
-        painter.setPen(QPen(VeskPalette::resolve(VeskColor::accent, 0.5), 2));
+        // A ring in the label's colour inside the accent fill: an accent ring on it would not show.
+        painter.setPen(QPen(isEnabled() ? VeskPalette::onAccent() : VeskPalette::accent(), 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(VeskStyle::rounded(body.adjusted(1, 1, -1, -1), 9));
+        painter.drawPath(VeskStyle::rounded(body.adjusted(2.5, 2.5, -2.5, -2.5), 7.5));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Defaults.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskMotion.h"
+#include "ui/VeskPressable.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
 #include "platform/DelayTimer.h"
@@ -75,7 +76,7 @@ constexpr double capsuleSpacing = 4;
 } // namespace
 
 VeskCapsuleTabs::VeskCapsuleTabs(const QStringList &titles, int selection, QWidget *parent)
-    : QWidget(parent), m_titles(titles), m_selection(selection), m_capsule(this) {
+    : VeskItemBar(parent), m_titles(titles), m_selection(selection), m_capsule(this) {
     // As wide as its titles where there is room, narrower where there is not.
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
@@ -86,6 +87,7 @@ void VeskCapsuleTabs::setTitles(const QStringList &titles) {
     m_titles = titles;
     updateGeometry();
     m_capsule.moveTo(itemRect(displayedSelection()), false);
+    itemsChanged();
 }
 
 void VeskCapsuleTabs::setSelection(int index) {
@@ -95,11 +97,12 @@ void VeskCapsuleTabs::setSelection(int index) {
     // A change from outside (or our own commit) moves the capsule to the new value.
     m_pending = index;
     m_capsule.moveTo(itemRect(index));
+    itemsChanged();
 }
 
 void VeskCapsuleTabs::setDisabled(bool disabled) {
     m_disabled = disabled;
-    update();
+    itemsChanged();
 }
 
 QList<double> VeskCapsuleTabs::wholeWidths() const {
@@ -170,7 +173,7 @@ bool VeskCapsuleTabs::event(QEvent *event) {
             return true;
         }
     }
-    return QWidget::event(event);
+    return VeskItemBar::event(event);
 }
 
 QRectF VeskCapsuleTabs::itemRect(int index) const {
@@ -189,7 +192,7 @@ QSize VeskCapsuleTabs::sizeHint() const {
 }
 
 void VeskCapsuleTabs::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
+    VeskItemBar::resizeEvent(event);
     m_capsule.moveTo(itemRect(displayedSelection()), false);
 }
 
@@ -211,6 +214,9 @@ void VeskCapsuleTabs::paintEvent(QPaintEvent *) {
         painter.setPen(chosen ? VeskPalette::onAccent() : VeskPalette::inkSecondary());
         painter.drawText(rects[i], Qt::AlignCenter | Qt::TextSingleLine, shownTitle(i, rects[i]));
     }
+    const int focused = focusedItem();
+    if (focused >= 0)
+        paintFocusRing(painter, isItemChosen(focused) ? VeskPalette::onAccent() : VeskPalette::accent());
 }
 
 void VeskCapsuleTabs::mousePressEvent(QMouseEvent *event) {
@@ -273,7 +279,8 @@ QSizeF subMenuBadgeSize(int count) {
 } // namespace
 
 VeskSubMenuBar::VeskSubMenuBar(const QList<Item> &items, int selection, bool isInline, QWidget *parent)
-    : QWidget(parent), m_items(items), m_selection(selection), m_inline(isInline), m_pill(this) {
+    : VeskItemBar(parent), m_items(items), m_selection(selection), m_inline(isInline), m_pill(this) {
+    setAccessibleName(QCoreApplication::translate("VeskSubMenuBar", "하위 메뉴"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -286,6 +293,7 @@ void VeskSubMenuBar::setItems(const QList<Item> &items) {
     rebuildShortcuts();
     updateGeometry();
     m_pill.moveTo(itemRect(m_selection), false);
+    itemsChanged();
 }
 
 void VeskSubMenuBar::setSelection(int index) {
@@ -295,7 +303,7 @@ void VeskSubMenuBar::setSelection(int index) {
     // The chosen item always shows its title: in a narrow bar the items move, and its least
     // width changes.
     updateGeometry();
-    update();
+    itemsChanged();
     m_pill.moveTo(itemRect(index));
 }
 
@@ -324,6 +332,18 @@ QString VeskSubMenuBar::helpText(int index) const {
         return m_items[index].title;
     // "(⌥1)" on the Mac, "(Alt+1)" on Linux.
     return m_items[index].title + QStringLiteral(" (") + PlatformWords::shortcut(shortcutFor(index)) + QLatin1Char(')');
+}
+
+QString VeskSubMenuBar::itemName(int index) const {
+    if (index < 0 || index >= m_items.size())
+        return {};
+    const Item &item = m_items[index];
+    // The count and the dot are part of the item, as they are drawn.
+    if (item.badge > 0)
+        return item.title + QStringLiteral(", ") + (item.badgeName.isEmpty() ? QString::number(item.badge) : item.badgeName);
+    if (item.showsDot && !item.badgeName.isEmpty())
+        return item.title + QStringLiteral(", ") + item.badgeName;
+    return item.title;
 }
 
 QRectF VeskSubMenuBar::contentRect() const {
@@ -405,7 +425,7 @@ QSize VeskSubMenuBar::sizeFor(const QList<bool> &titled) const {
 }
 
 void VeskSubMenuBar::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
+    VeskItemBar::resizeEvent(event);
     m_pill.moveTo(itemRect(m_selection), false);
 }
 
@@ -480,6 +500,10 @@ void VeskSubMenuBar::paintEvent(QPaintEvent *) {
             painter.drawText(badge, Qt::AlignCenter, QString::number(item.badge));
         }
     }
+    // The ring stands out from the pill on the chosen item and from the bar on the others.
+    const int focused = focusedItem();
+    if (focused >= 0)
+        paintFocusRing(painter, (focused == m_selection) == m_inline ? VeskPalette::onAccent() : VeskPalette::accent());
 }
 
 void VeskSubMenuBar::mousePressEvent(QMouseEvent *event) {
@@ -506,7 +530,7 @@ bool VeskSubMenuBar::event(QEvent *event) {
         event->ignore();
         return true;
     }
-    return QWidget::event(event);
+    return VeskItemBar::event(event);
 }
 
 void VeskSubMenuBar::choose(int index) {
@@ -570,6 +594,11 @@ VeskSubMenuStyleMenu::VeskSubMenuStyleMenu(QWidget *parent) : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
     setToolTip(QCoreApplication::translate("VeskSubMenuStyleMenu", "하위 메뉴 모양 바꾸기"));
     m_menu = new QMenu(this);
+    // Tab reaches it and Space or Return opens it, as a click does.
+    VeskPressable::apply(this, toolTip(), [this] {
+        rebuild();
+        m_menu->popup(mapToGlobal(QPoint(11, 11 + 32 + 2)));
+    }, QAccessible::ButtonMenu);
     rebuild();
     connect(&VeskSettings::instance(), &VeskSettings::settingChanged, this, [this](const QString &key) {
         if (key == VeskSettings::subMenuStyleKey)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/VeskPalette.h"
+#include "ui/VeskItemBar.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -36,8 +37,9 @@ private:
 
 // A segmented control of text items in a capsule. A click moves the accent capsule at once;
 // the selection is committed 0.19 s later, and only for the last of several quick clicks.
-// setSelection() (a change from elsewhere) moves the capsule without a commit.
-class VeskCapsuleTabs : public QWidget {
+// setSelection() (a change from elsewhere) moves the capsule without a commit. The keyboard and a
+// screen reader reach each item (VeskItemBar).
+class VeskCapsuleTabs : public VeskItemBar {
     Q_OBJECT
 public:
     explicit VeskCapsuleTabs(const QStringList &titles, int selection = 0, QWidget *parent = nullptr);
@@ -56,6 +58,16 @@ public:
     // (the whole title in the tooltip), down to a few letters each.
     QSize minimumSizeHint() const override;
     QRectF itemRect(int index) const;
+
+    int itemCount() const override { return int(m_titles.size()); }
+    QString itemName(int index) const override { return m_titles.value(index); }
+    QRectF itemBounds(int index) const override { return itemRect(index); }
+    bool isItemChosen(int index) const override { return index == displayedSelection(); }
+    bool isItemEnabled(int) const override { return isEnabled() && !m_disabled; }
+    void pressItem(int index) override {
+        if (!m_disabled)
+            click(index);
+    }
 
 signals:
     // The committed choice, written back as a two-way binding would.
@@ -101,8 +113,8 @@ private:
 
 // The row of icon-and-title items that switches between the pages of a tab. Inline it sits
 // inside the tab bar; stacked it floats on its own accent capsule. The first nine items have
-// the shortcuts Alt+1 … Alt+9.
-class VeskSubMenuBar : public QWidget, public VeskFloatingBody {
+// the shortcuts Alt+1 … Alt+9. The keyboard and a screen reader reach each item (VeskItemBar).
+class VeskSubMenuBar : public VeskItemBar, public VeskFloatingBody {
     Q_OBJECT
 public:
     struct Item {
@@ -111,6 +123,8 @@ public:
         bool showsDot = false;
         // A count after the title (new reviews); none at 0. Shown in full, however large.
         int badge = 0;
+        // What a screen reader says for the badge or the dot ("새 리뷰 3"); the count alone when empty.
+        QString badgeName = QString();
     };
 
     VeskSubMenuBar(const QList<Item> &items, int selection, bool isInline, QWidget *parent = nullptr);
@@ -129,6 +143,13 @@ public:
     QString helpText(int index) const;
     // Stacked only: inline, the tab bar around it casts the shadow.
     void paintShadow(QPainter &painter) const override;
+
+    int itemCount() const override { return int(m_items.size()); }
+    QString itemName(int index) const override;
+    QString itemDescription(int index) const override { return helpText(index); }
+    QRectF itemBounds(int index) const override { return itemRect(index); }
+    bool isItemChosen(int index) const override { return index == m_selection; }
+    void pressItem(int index) override { choose(index); }
 
     QSize sizeHint() const override;
     // Narrower than its titles need, the bar shows items by their symbols alone, from the last

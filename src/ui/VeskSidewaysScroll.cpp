@@ -5,6 +5,8 @@
 #include <QWheelEvent>
 
 VeskSidewaysScroll::VeskSidewaysScroll(QWidget *content, QWidget *parent) : QScrollArea(parent) {
+    // No Tab stop of its own: the keys go to the controls inside, and it scrolls to the one in focus.
+    setFocusPolicy(Qt::ClickFocus);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

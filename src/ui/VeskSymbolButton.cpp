@@ -1,6 +1,7 @@
 #include "ui/VeskSymbolButton.h"
 
 #include "kit/VeskTextScale.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
 
@@ -12,6 +13,7 @@ VeskSymbolButton::VeskSymbolButton(QString symbol, double points, QFont::Weight 
     : QAbstractButton(parent), m_symbol(std::move(symbol)), m_points(points), m_weight(weight), m_color(color) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    VeskAccessible::install();
     VeskStyle::follow(this);
 }
 

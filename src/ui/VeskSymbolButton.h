@@ -8,7 +8,8 @@
 #include <functional>
 
 // A symbol on its own as a plain, borderless button (a row's "folder" button, a small refresh);
-// slightly faded while pressed, faded when disabled.
+// slightly faded while pressed, faded when disabled. A screen reader names it by its tooltip
+// unless it is given a name of its own (VeskAccessible).
 class VeskSymbolButton : public QAbstractButton {
     Q_OBJECT
 public:

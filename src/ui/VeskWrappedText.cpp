@@ -24,6 +24,8 @@ VeskWrappedText::VeskWrappedText(const QString &text, double points, bool monosp
     setAttribute(Qt::WA_TranslucentBackground);
     document()->setDocumentMargin(0);
     setPlainText(text);
+    // Read as a label is: by what it shows, unless the screen names it by its row.
+    setAccessibleName(text);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -36,10 +36,14 @@ const ProjectDependency *find(const QList<ProjectDependency> &list, const QStrin
 
 } // namespace
 
-TEST(VersionCatalog, ReadsTheTablesLineByLine) {
+// Shapes real catalogs use (a header with a comment, blanks inside the brackets, a library as a
+// sub-table, version = { ref = … }, rich versions, the plugin short form, escapes), read as
+// Gradle reads them.
+TEST(VersionCatalog, ReadsWhatGradleReads) {
     const QString text = qs(R"([metadata]
 ignored = "1"
-[versions]
+
+[versions] # pinned by the release team
 kotlin = "1.9.22"  # comment
 single = '1.9.22'
 bom = ""
@@ -47,9 +51,15 @@ rich = { strictly = "1.9.22" }
 "quoted-key" = "1.0"
 core = "1.12.0"
 agp = "8.2.0"
-[versions] # c
 hidden = "9"
-[libraries]
+moshi = "1.15.1"
+coil = "2.6.0"
+okhttp = { require = "4.12.0" }
+room = { strictly = "[2.6, 2.7[", prefer = "2.6.1" }
+versionCode = 420
+compose.bom = "2024.02.00"
+
+[ libraries ]
 string-full = "androidx.core:core-ktx:1.12.0:sources"
 string-short = 'androidx.core:core-ktx'
 single = "single"
@@ -58,47 +68,79 @@ table-missing = { module = "g:a", version.ref = "nothing" }
 table-parts = { group = "androidx.core", name = "core-ktx", version = "1.12.0" }
 only-name = { name = "core-ktx" }
 rich-version = { module = "g:r", version = { strictly = "[1.0, 2.0[", prefer = "1.5" } }
+moshi-kotlin = { module = "com.squareup.moshi:moshi-kotlin", version = { ref = "moshi" } }
+okhttp = { module = "com.squareup.okhttp3:okhttp", version.ref = "okhttp" }
+escaped = "com.example:lib:2.0\u002E1"
+
+[libraries.coil]
+module = "io.coil-kt:coil-compose"
+version = "2.6.0"
+
+[libraries.coil-svg]
+group = "io.coil-kt"
+name = "coil-svg"
+version.ref = "coil"
+
 [plugins]
 android-application = { id = "com.android.application", version.ref = "agp" }
 string-plugin = "com.android.application:8.2.0"
+kotlin-android = { id = "org.jetbrains.kotlin.android", version = { ref = "kotlin" } }
+
 [bundles]
 ui = ["a", "b"]
-[versions]
-kotlin = "2.0.0"
 )");
     const VersionCatalog catalog = parseVersionCatalog(text, qs("/p/gradle/libs.versions.toml"));
-    EXPECT_EQ(catalog.versions.value(qs("kotlin")), qs("2.0.0")); // a later [versions] continues the table
-    EXPECT_EQ(catalog.versions.value(qs("single")), qs("1.9.22"));
-    EXPECT_EQ(catalog.versions.value(qs("bom")), QString());
-    EXPECT_TRUE(catalog.versions.contains(qs("bom")));
-    EXPECT_EQ(catalog.versions.value(qs("rich")), qs("{ strictly = \"1.9.22\" }"));
-    EXPECT_EQ(catalog.versions.value(qs("quoted-key")), qs("1.0"));
-    EXPECT_FALSE(catalog.versions.contains(qs("hidden")));
-    EXPECT_FALSE(catalog.versions.contains(qs("ignored")));
+    ASSERT_FALSE(catalog.fault) << s(catalog.fault->reason);
+    const struct {
+        const char *key, *version; // version nullptr: no entry
+    } versions[] = {
+        {"kotlin", "1.9.22"}, {"single", "1.9.22"}, {"bom", ""}, {"rich", "1.9.22"}, {"quoted-key", "1.0"},
+        {"hidden", "9"}, {"okhttp", "4.12.0"}, {"room", "2.6.1"}, {"versionCode", "420"},
+        {"compose.bom", "2024.02.00"}, {"ignored", nullptr},
+    };
+    for (const auto &v : versions) {
+        EXPECT_EQ(catalog.versions.contains(qs(v.key)), v.version != nullptr) << v.key;
+        if (v.version) {
+            EXPECT_EQ(catalog.versions.value(qs(v.key)), qs(v.version)) << v.key;
+        }
+    }
+    EXPECT_EQ(catalog.versionOrder.first(), qs("kotlin"));
+    EXPECT_EQ(catalog.versionOrder.last(), qs("compose.bom"));
     const struct {
         const char *alias;
         const char *module, *version; // module nullptr: no entry
+        const char *ref;              // nullptr: no version.ref
     } libraries[] = {
-        {"string-full", "androidx.core:core-ktx", "1.12.0"},
-        {"string-short", "androidx.core:core-ktx", ""},
-        {"single", nullptr, nullptr},
-        {"table-ref", "androidx.core:core-ktx", "1.12.0"},
-        {"table-missing", "g:a", "ref: nothing"},
-        {"table-parts", "androidx.core:core-ktx", "1.12.0"},
-        {"only-name", nullptr, nullptr},
-        {"rich-version", "g:r", "1.5"},
+        {"string-full", "androidx.core:core-ktx", "1.12.0", nullptr},
+        {"string-short", "androidx.core:core-ktx", "", nullptr},
+        {"single", nullptr, nullptr, nullptr},
+        {"table-ref", "androidx.core:core-ktx", "1.12.0", "core"},
+        {"table-missing", "g:a", "ref: nothing", "nothing"},
+        {"table-parts", "androidx.core:core-ktx", "1.12.0", nullptr},
+        {"only-name", nullptr, nullptr, nullptr},
+        {"rich-version", "g:r", "1.5", nullptr},
+        {"moshi-kotlin", "com.squareup.moshi:moshi-kotlin", "1.15.1", "moshi"},
+        {"okhttp", "com.squareup.okhttp3:okhttp", "4.12.0", "okhttp"},
+        {"escaped", "com.example:lib", "2.0.1", nullptr},
+        {"coil", "io.coil-kt:coil-compose", "2.6.0", nullptr},
+        {"coil-svg", "io.coil-kt:coil-svg", "2.6.0", "coil"},
     };
     for (const auto &l : libraries) {
-        if (!l.module) {
-            EXPECT_FALSE(catalog.libraries.contains(qs(l.alias))) << l.alias;
-            continue;
+        EXPECT_EQ(catalog.libraries.contains(qs(l.alias)), l.module != nullptr) << l.alias;
+        if (l.module) {
+            EXPECT_EQ(catalog.libraries.value(qs(l.alias)), (CatalogLibrary{qs(l.module), qs(l.version)})) << l.alias;
         }
-        EXPECT_EQ(catalog.libraries.value(qs(l.alias)), (CatalogLibrary{qs(l.module), qs(l.version)})) << l.alias;
+        EXPECT_EQ(catalog.libraryVersionRefs.contains(qs(l.alias)), l.ref != nullptr) << l.alias;
+        if (l.ref) {
+            EXPECT_EQ(catalog.libraryVersionRefs.value(qs(l.alias)), qs(l.ref)) << l.alias;
+        }
     }
-    EXPECT_EQ(catalog.libraryVersionRefs.value(qs("table-ref")), qs("core"));
     EXPECT_EQ(catalog.plugins.value(qs("android-application")),
               (CatalogPlugin{qs("com.android.application"), qs("8.2.0")}));
-    EXPECT_FALSE(catalog.plugins.contains(qs("string-plugin")));
+    EXPECT_EQ(catalog.plugins.value(qs("string-plugin")), (CatalogPlugin{qs("com.android.application"), qs("8.2.0")}));
+    EXPECT_EQ(catalog.plugins.value(qs("kotlin-android")), (CatalogPlugin{qs("org.jetbrains.kotlin.android"), qs("1.9.22")}));
+    EXPECT_EQ(catalog.pluginVersionRefs.value(qs("kotlin-android")), qs("kotlin"));
+    EXPECT_FALSE(catalog.pluginVersionRefs.contains(qs("string-plugin")));
 
     EXPECT_EQ(catalog.declarationSite(qs("android-application"), qs("agp"), qs("8.2.0")),
               (Site{Site::CatalogVersion{qs("/p/gradle/libs.versions.toml"), qs("agp"), qs("8.2.0")}}));
@@ -111,26 +153,64 @@ kotlin = "2.0.0"
     EXPECT_EQ(readVersionCatalog(ProjectFixture().root()), VersionCatalog{});
 }
 
-TEST(VersionCatalog, FindsTableBodies) {
+// Where the [versions] table stands, how its header is written and what follows it.
+TEST(VersionCatalog, FindsTheVersionsTableWhereverItStands) {
     const struct {
         const char *text;
-        const char *body; // nullptr: no table
+        QHash<QString, QString> versions;
     } cases[] = {
-        {"[libraries]\na = 1\n[versions]\nk = \"1\"\n", "\nk = \"1\"\n"},
-        {"[versions]   \r\nk = \"1\"\r\n  [plugins]\r\n", "\r\nk = \"1\"\r\n"},
-        {"[versions.extra]\nk = 1\n", nullptr},
-        {" [versions]\nk = 1", "\nk = 1"},
+        {"[libraries]\na = 1\n[versions]\nk = \"1\"\n", {{qs("k"), qs("1")}}},
+        {"[versions]   \r\nk = \"1\"\r\n  [plugins]\r\n", {{qs("k"), qs("1")}}},
+        {"[versions.extra]\nk = 1\n", {{qs("extra.k"), qs("1")}}},
+        {" [versions]\nk = 1", {{qs("k"), qs("1")}}},
+        {"[ versions ]\t# the release train\nk = '1'\n[versions.more]\nm = \"2\"\n",
+         {{qs("k"), qs("1")}, {qs("more.m"), qs("2")}}},
     };
     for (const auto &c : cases) {
-        const QString text = qs(c.text);
-        const std::optional<TextRange> range = tomlSectionRange(text, qs("versions"));
-        if (!c.body) {
-            EXPECT_FALSE(range) << c.text;
-            continue;
-        }
-        ASSERT_TRUE(range) << c.text;
-        EXPECT_EQ(s(text.mid(range->start, range->length)), c.body) << c.text;
+        const VersionCatalog catalog = parseVersionCatalog(qs(c.text), qs("c"));
+        EXPECT_FALSE(catalog.fault) << c.text;
+        EXPECT_EQ(catalog.versions, c.versions) << c.text;
     }
+}
+
+// A file Gradle refuses is refused here too, with the parser's line, column and reason, and
+// nothing of it is read.
+TEST(VersionCatalog, SaysWhereAFileIsNotToml) {
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        int line, column;
+    } cases[] = {
+        {"a table defined twice", "[versions]\nkotlin = \"1.9.0\"\n[libraries]\n[versions]\nkotlin = \"2.0.0\"\n", 4, 1},
+        {"a key written twice", "[versions]\nagp = \"8.5.0\"\nagp = \"8.6.0\"\n", 3, 7},
+        {"an inline table left open", "[libraries]\ncore = { module = \"a:b\", version = \"1\"\n", 2, 39},
+        {"bad UTF-8", "[versions]\nkotlin = \"1.9\xff\"\n", 2, 13},
+        {"a lone carriage return", "[versions]\rk = \"1\"\n", 1, 12},
+    };
+    for (const auto &c : cases) {
+        ProjectFixture project;
+        project.write(qs("gradle/libs.versions.toml"), c.bytes);
+        const VersionCatalog catalog = readVersionCatalog(project.root());
+        ASSERT_TRUE(catalog.fault) << c.name;
+        EXPECT_EQ(catalog.fault->line, c.line) << c.name;
+        EXPECT_EQ(catalog.fault->column, c.column) << c.name;
+        EXPECT_FALSE(catalog.fault->reason.isEmpty()) << c.name;
+        EXPECT_TRUE(catalog.versions.isEmpty() && catalog.libraries.isEmpty() && catalog.plugins.isEmpty()) << c.name;
+        EXPECT_EQ(catalog.path, project.path(qs("gradle/libs.versions.toml"))) << c.name;
+    }
+    const CatalogFault fault{4, 1, qs("cannot redefine existing table 'versions'")};
+    EXPECT_EQ(catalogFaultText(fault), qs("gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (4행 1열: cannot redefine "
+                                          "existing table 'versions'). Gradle 도 이 파일을 읽지 못합니다."));
+
+    // The module scan says it and still lists what the scripts name.
+    ProjectFixture project({{"gradle/libs.versions.toml", "[versions]\nagp = \"8.5.0\"\nagp = \"8.6.0\"\n"},
+                            {"app/build.gradle.kts", "dependencies {\n    implementation(libs.androidx.core.ktx)\n}\n"}});
+    QStringList notes;
+    const QList<ProjectDependency> found = scanModule(project.root(), qs("app"), &notes);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_TRUE(notes.first().startsWith(qs("gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (3행 7열: "))) << s(notes.first());
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().detail, ProjectDependency::missingCatalogEntryText());
 }
 
 TEST(BuildVariables, ValuesSubstitutionsAndNames) {
@@ -189,7 +269,7 @@ TEST(BuildVariables, FindsWhereAVersionIsDeclared) {
         {"app/build.gradle", "def shared = '0.1'\nretrofit_version = '2.9.0'\n"},
         {"buildSrc/src/main/kotlin/Dependencies.kt", "object Versions {\n    const val shared = \"0.2\"\n"
                                                      "    const val room = \"2.6.1\"\n}\n"},
-        {"gradle.properties", "okhttp : \"4.12.0\"  \r\nlifecycle=2.8.0\n"},
+        {"gradle.properties", "okhttp : \"4.12.0\"  \r\nlifecycle=2.8.0\nnavigation 2.7.0\nnavigation=2.7.7\n"},
     });
     const QString app = project.path(qs("app"));
     const QString root = project.root();
@@ -209,6 +289,8 @@ TEST(BuildVariables, FindsWhereAVersionIsDeclared) {
         {"retrofit_version", Site{Site::Property{project.path(qs("app/build.gradle")), qs("retrofit_version"), qs("2.9.0")}}},
         {"okhttp", Site{Site::Property{project.path(qs("gradle.properties")), qs("okhttp"), qs("4.12.0")}}},
         {"lifecycle", Site{Site::Property{project.path(qs("gradle.properties")), qs("lifecycle"), qs("2.8.0")}}},
+        // Read as Gradle reads the file: a blank separates too, and the last entry of a name counts.
+        {"navigation", Site{Site::Property{project.path(qs("gradle.properties")), qs("navigation"), qs("2.7.7")}}},
         {"nowhere", std::nullopt},
     };
     for (const auto &c : cases)

@@ -320,7 +320,7 @@ TEST(ModuleVariables, CollectsEverySourceInOrder) {
         {"core", "1.12.0"},
         {"compose-bom", "2024.02.00"},
         {"composeBom", "2024.02.00"},
-        {"agp", "\"8.6.0\" # pinned"},
+        {"agp", "8.6.0"}, // TOML ends the value at its quote: the comment is no part of it
         {"not-a-version", nullptr},
     };
     for (const auto &e : expected) {

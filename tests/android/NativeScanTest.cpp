@@ -415,7 +415,7 @@ TEST(NativeScanProject, ListsInstalledNdksAndTheProjectsDeclarations) {
         {"sdk/ndk/27.1.12297006/source.properties", ""},
         {"sdk/ndk/.DS_Store", ""},
         {"sdk/ndk/9.0.0/x", ""},
-        {"sdk/ndk-bundle/source.properties", "Pkg.Desc = Android NDK\nPkg.Revision = 21.4.7075529\nPkg.Revision = 1\n"},
+        {"sdk/ndk-bundle/source.properties", "Pkg.Desc = Android NDK\nPkg.Revision = 1\nPkg.Revision = 21.4.7075529\n"},
         {"sdk/platforms/android-35/x", ""},
         {"proj/settings.gradle", ""},
         {"proj/app/build.gradle", "plugins { id 'com.android.application' version '8.5.0' }\n"

@@ -36,12 +36,17 @@ TEST(SDKDiscovery, ReadsSdkDirFromLocalProperties) {
         {"sdk.dir = C\\:\\\\Android\\\\sdk\\=x\n", true, "C:\\Android\\sdk=x"},
         {"#sdk.dir=/commented\nsdk.directory=/other\n", true, ""},
         {"sdk.dir=   \nndk.dir=/n\n", true, ""},
-        {"sdk.dir=/first\nsdk.dir=/second\n", true, "/first"},
-        // Every kind of line end ends the value: CR alone (old Mac files), CR LF, NEL, U+2028.
+        // As the Android Gradle plugin reads the file (Java's rules): the last sdk.dir counts.
+        {"sdk.dir=/first\nsdk.dir=/second\n", true, "/second"},
+        // LF, CR alone (old Mac files) and CR LF end a line; NEL and U+2028 do not.
         {"sdk.dir=/opt/sdk\rndk.dir=/n\rx=1\r", true, "/opt/sdk"},
         {"ndk.dir=/n\rsdk.dir=/opt/sdk \r\nx=1", true, "/opt/sdk"},
-        {"sdk.dir=/opt/sdk\xc2\x85x=1", true, "/opt/sdk"},
-        {"sdk.dir=/opt/sdk\xe2\x80\xa8x=1", true, "/opt/sdk"},
+        {"sdk.dir=/opt/sdk\xc2\x85x=1", true, "/opt/sdk\xc2\x85x=1"},
+        {"sdk.dir=/opt/sdk\xe2\x80\xa8x=1", true, "/opt/sdk\xe2\x80\xa8x=1"},
+        {"sdk.dir /opt/sdk\n", true, "/opt/sdk"},
+        {"sdk.dir:/opt/sdk\n", true, "/opt/sdk"},
+        {"! sdk.dir=/commented\nsdk.dir=/opt/\\\n    android-sdk\n", true, "/opt/android-sdk"},
+        {"sdk.dir=\\u002Fopt\\u002Fsdk\n", true, "/opt/sdk"},
         {"sdk.dir=\rndk.dir=/n\r", true, ""},
         {"\xff\xfe not utf-8", false, ""},
     };
@@ -156,7 +161,9 @@ TEST(LocalProperties, WritesSdkDirKeepingEveryOtherLine) {
         {std::nullopt, "/opt/sdk", header + QStringLiteral("\nsdk.dir=/opt/sdk\n")},
         {"", "/opt/sdk", QStringLiteral("sdk.dir=/opt/sdk\n")},
         {"ndk.dir=/n\n\n  sdk.dir=/old\n# note\n\n\n", "/new", QStringLiteral("ndk.dir=/n\n\nsdk.dir=/new\n# note\n")},
-        {"sdk.dir=/a\nsdk.dir=/b\n", "/c", QStringLiteral("sdk.dir=/c\nsdk.dir=/b\n")},
+        // The sdk.dir Gradle reads is the last one; a value going on over lines is replaced whole.
+        {"sdk.dir=/a\nsdk.dir=/b\n", "/c", QStringLiteral("sdk.dir=/a\nsdk.dir=/c\n")},
+        {"a=1\nsdk.dir=/opt/\\\n  old\nb=2\n", "/new", QStringLiteral("a=1\nsdk.dir=/new\nb=2\n")},
         {"ndk.dir=/n", "C:\\sdk", QStringLiteral("ndk.dir=/n\nsdk.dir=C\\:\\\\sdk\n")},
         // Another key that only starts like sdk.dir is not replaced.
         {"sdk.directory=/keep\n", "/s", QStringLiteral("sdk.directory=/keep\n\nsdk.dir=/s\n")},

@@ -4,6 +4,7 @@
 #include "credentials/KeySetupChecker.h"
 #include "credentials/KeyVaultBackend.h"
 #include "credentials/views/KeySetupCheckViews.h"
+#include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
 #include "support/ScopedCatalogue.h"
@@ -13,9 +14,11 @@
 #include "support/ios/ProfileFixtures.h"
 #include "support/web/LoopbackPeers.h"
 #include "ui/VeskDialog.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -27,6 +30,7 @@
 #include <QSplitter>
 #include <QGraphicsEffect>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -536,4 +540,66 @@ TEST_F(AppleKeyScreens, TheGuideOpensTheFirstStepThatNeedsAttention) {
     render(guide, QStringLiteral("keys-guide"), {420, 900});
     guide.setCredentials(keySet(QStringLiteral("OTHER00001")));
     EXPECT_FALSE(guide.checker().report());
+}
+
+// Both stores' guides open and close from the keyboard as by a click, and so do their steps; a
+// screen reader reads each header by its title.
+TEST_F(AppleKeyScreens, BothKeyGuidesAndTheirStepsOpenFromTheKeyboard) {
+    AppleAPIKeyGuide apple(false, std::nullopt, services().probes);
+    PlayServiceAccountKeyGuide play(false, std::nullopt, KeySetupCheck::Probes{});
+    const struct {
+        KeyGuide *guide;
+        QString title;
+    } cases[] = {
+        {&apple, QCoreApplication::translate("AppleAPIKeyGuide", "API 키(.p8) 만드는 방법 · 값 위치")},
+        {&play, QCoreApplication::translate("PlayServiceAccountKeyGuide", "서비스 계정 키 만드는 방법 · 권한 위치")},
+    };
+    for (const auto &c : cases) {
+        KeyGuide &guide = *c.guide;
+        guide.resize(420, 900);
+        guide.show();
+        ASSERT_FALSE(guide.isExpanded()) << c.title.toStdString();
+        EXPECT_TRUE(guide.header()->focusPolicy() & Qt::TabFocus) << c.title.toStdString();
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(guide.header());
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+        EXPECT_EQ(spoken->text(QAccessible::Name), c.title);
+        QTest::keyClick(guide.header(), Qt::Key_Space);
+        EXPECT_TRUE(guide.isExpanded()) << c.title.toStdString();
+        KeyGuideStepRow *step = guide.stepRows().at(1);
+        EXPECT_TRUE(step->header()->focusPolicy() & Qt::TabFocus) << c.title.toStdString();
+        QTest::keyClick(step->header(), Qt::Key_Space);
+        EXPECT_EQ(guide.expandedStep(), 2) << c.title.toStdString();
+        EXPECT_TRUE(step->isOpen()) << c.title.toStdString();
+        QTest::mouseClick(guide.header(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_FALSE(guide.isExpanded()) << c.title.toStdString();
+    }
+}
+
+// Without a mouse: 「새 키 추가」 puts the keys in the form's first field, past the toolbar and
+// the guide; a save puts them on the saved key's row, which Tab reaches as it does every key.
+TEST_F(AppleKeyScreens, TheKeysGoToTheFormsFirstFieldAndThenToTheSavedKey) {
+    AppleConnectStore::saveKeySets({keySet(QStringLiteral("ABCDE12345"), {}, QStringLiteral("TEAM000001"))}, defaults);
+    AppleAPIKeyManagerView view(services());
+    view.resize(1100, 760);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.startAdd();
+    QWidget *first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), QStringLiteral("label"));
+    EXPECT_EQ(first->accessibleName(), QStringLiteral("이름"));
+
+    view.setDraftField(QStringLiteral("issuerID"), QStringLiteral("issuer-1"));
+    picked = keyFile(QStringLiteral("FGHIJ67890"));
+    view.chooseKeyFile();
+    view.setTeamSelection(QStringLiteral("TEAM000001"));
+    view.saveEditor();
+    ASSERT_FALSE(view.editor());
+    QWidget *saved = view.rowFor(QStringLiteral("FGHIJ67890"));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), saved);
+    EXPECT_TRUE(saved->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(view.rowFor(QStringLiteral("ABCDE12345"))->focusPolicy() & Qt::TabFocus);
 }

@@ -6,11 +6,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-// Pieces that the kit and the platform hold once and that keep being written again beside
-// them: a loop that empties a layout (LayoutEmptying knows which widgets may go at once and
-// which only once the click that led there is done), a list model of Qt's own (KeyedListModel
-// lays a new list over the shown one without a reset) and a test of whether a file may be run
-// (ProcessRunner::isExecutableFile).
+// Pieces that the kit, the platform and the base hold once and that keep being written again
+// beside them: a loop that empties a layout or takes widgets out of it and deletes them
+// (LayoutEmptying knows which widgets may go at once and which only once the click that led
+// there is done), a list model of Qt's own (KeyedListModel lays a new list over the shown one
+// without a reset), a test of whether a file may be run (ProcessRunner::isExecutableFile) and a
+// text trimmed of blanks and tabs by hand (TextRules::trimmed with TrimSet::spacesAndTabs).
 namespace {
 
 struct Waiting {
@@ -57,6 +58,107 @@ QStringList emptyingLoops(const QString &srcRoot) {
             for (qsizetype back = i; back >= 0 && back >= i - 1 && !inLoop; --back)
                 inLoop = loop.match(QString::fromUtf8(file.lines.at(back)).trimmed()).hasMatch();
             if (inLoop) found << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(text);
+        }
+    }
+    found.sort();
+    return found;
+}
+
+// A line with its string and character literals emptied and its trailing comment cut off, for
+// the rules that count braces.
+QString codeOf(const QByteArray &line) {
+    static const QRegularExpression literal(QStringLiteral(R"("(?:\\.|[^"\\])*"|'(?:\\.|[^'\\])*')"));
+    QString text = QString::fromUtf8(line);
+    text.replace(literal, QStringLiteral("\"\""));
+    const qsizetype comment = text.indexOf(QLatin1String("//"));
+    return comment < 0 ? text : text.left(comment);
+}
+
+// Whether the code before column `at` of line `index` lies inside a loop's body: the blocks
+// around it are walked outwards, up to the function's own, and one whose opening line (or, for a
+// brace on a line of its own or under a loop without braces, the line before it) heads a loop
+// counts.
+bool insideLoop(const QStringList &code, const QList<QByteArray> &raw, qsizetype index, qsizetype at) {
+    static const QRegularExpression loop(QStringLiteral(R"(^(?:\}\s*)?(?:for|while|do)\b|\b(?:for|while)\s*\()"));
+    int depth = 0;
+    QString text = code.at(index).left(at);
+    for (qsizetype line = index; line >= 0;) {
+        for (qsizetype k = text.size() - 1; k >= 0; --k) {
+            if (text.at(k) == u'}') {
+                ++depth;
+            } else if (text.at(k) == u'{' && depth > 0) {
+                --depth;
+            } else if (text.at(k) == u'{') {
+                const QString head = text.left(k).trimmed();
+                if (loop.match(head).hasMatch()) return true;
+                for (qsizetype before = line - 1; before >= 0; --before) {
+                    const QString previous = code.at(before).trimmed();
+                    if (previous.isEmpty()) continue;
+                    const bool open = !previous.endsWith(u';') && !previous.endsWith(u'{') && !previous.endsWith(u'}');
+                    if (open && loop.match(previous).hasMatch()) return true;
+                    break;
+                }
+                // A block opened at the left margin is the function's own: the walk ends there.
+                if (!raw.at(line).startsWith(' ') && !raw.at(line).startsWith('\t')) return false;
+            }
+        }
+        if (--line >= 0) text = code.at(line);
+    }
+    return false;
+}
+
+// Every widget taken out of a layout and deleted (at once or later) within the next lines, in a
+// loop, but in LayoutEmptying.
+QStringList removingLoops(const QString &srcRoot) {
+    static const QRegularExpression remove(QStringLiteral(R"((?:->|\.)\s*removeWidget\s*\()"));
+    static const QRegularExpression deletes(QStringLiteral(R"(deleteLater\s*\(|\bdelete\s+[\w(*])"));
+    QStringList found;
+    for (const SourceFile &file : sourceFiles(srcRoot)) {
+        if (file.relative.startsWith(QLatin1String("ui/LayoutEmptying."))) continue;
+        QStringList code;
+        for (const QByteArray &line : file.lines) code << codeOf(line);
+        for (qsizetype i = 0; i < code.size(); ++i) {
+            const QRegularExpressionMatch call = remove.match(code.at(i));
+            if (!call.hasMatch()) continue;
+            QString after = code.at(i).mid(call.capturedEnd());
+            for (qsizetype next = i + 1; next < code.size() && next <= i + 3; ++next) after += u'\n' + code.at(next);
+            if (!deletes.match(after).hasMatch() || !insideLoop(code, file.lines, i, call.capturedStart())) continue;
+            found << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(QString::fromUtf8(file.lines.at(i)).trimmed());
+        }
+    }
+    found.sort();
+    return found;
+}
+
+// Every walk back from a text's end over blanks and tabs: the comparison with both written on the
+// loop's line, or a predicate of the file that tests for exactly those two. TextRules itself and
+// trims of other sets (quotes too, every Unicode space) are not hits.
+QStringList handTrims(const QString &srcRoot) {
+    static const QString quoted = QStringLiteral(R"((?:u|QLatin1Char\s*\(\s*|QChar\s*\(\s*)?)");
+    static const QRegularExpression blankPair(QStringLiteral(R"(==\s*)") + quoted + QStringLiteral(R"(' '\s*\)?\s*\|\|[^|&]*==\s*)") +
+                                              quoted + QStringLiteral(R"('\\t'\s*\)?(?!\s*\)?\s*\|\|))"));
+    static const QRegularExpression predicate(QStringLiteral(
+        R"(\b(\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(\s*(?:const\s+)?QChar\s*&?\s*\w+\s*\)\s*(?:->\s*bool\s*)?\{\s*return\b)"));
+    static const QRegularExpression walkBack(QStringLiteral(R"(^while\s*\(\s*(\w+)\s*>\s*\w+\s*&&(.*)\b\1\s*-\s*1\b)"));
+    QStringList found;
+    for (const SourceFile &file : sourceFiles(srcRoot)) {
+        if (file.relative.startsWith(QLatin1String("base/TextRules."))) continue;
+        QStringList blanks;
+        for (const QByteArray &raw : file.lines) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (const QRegularExpressionMatch named = predicate.match(line); named.hasMatch() && blankPair.match(line).hasMatch())
+                blanks << named.captured(1);
+        }
+        for (qsizetype i = 0; i < file.lines.size(); ++i) {
+            const QString line = QString::fromUtf8(file.lines.at(i)).trimmed();
+            const QRegularExpressionMatch walk = walkBack.match(line);
+            if (isCommentedOut(line) || !walk.hasMatch()) continue;
+            const QString test = walk.captured(2);
+            const bool byPredicate = std::any_of(blanks.cbegin(), blanks.cend(), [&](const QString &name) {
+                return QRegularExpression(QStringLiteral("\\b%1\\s*\\(").arg(name)).match(test).hasMatch();
+            });
+            if (byPredicate || blankPair.match(line).hasMatch())
+                found << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(line);
         }
     }
     found.sort();
@@ -125,6 +227,107 @@ TEST(OneHelperRules, FindsEveryEmptyingLoopAndOnlyThose) {
     };
     expected.sort();
     EXPECT_EQ(emptyingLoops(src), expected);
+}
+
+TEST(OneHelperRules, WidgetsTakenOutOfALayoutGoThroughLayoutEmptying) {
+    const QStringList found = removingLoops(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    EXPECT_TRUE(found.isEmpty())
+        << "take the widgets out with LayoutEmptying::remove or removeEach (ui/LayoutEmptying.h) instead:\n"
+        << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OneHelperRules, FindsEveryLoopThatRemovesAndDeletesWidgetsAndOnlyThose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    TestSupport::writeFile(src + "/store/views/Chips.cpp",
+                           "void Chips::refresh() {\n"
+                           "    for (Chip *chip : std::as_const(m_chips)) {\n"
+                           "        m_row->removeWidget(chip);\n"
+                           "        chip->hide();\n"
+                           "        chip->deleteLater();\n"
+                           "    }\n"
+                           "    for (auto card = m_cards.begin(); card != m_cards.end();) {\n"
+                           "        if (card->card && inPlace) {\n"
+                           "            m_cardsLayout->removeWidget(card->card);\n"
+                           "            delete card->card;\n"
+                           "        }\n"
+                           "        card = m_cards.erase(card);\n"
+                           "    }\n"
+                           "    for (QWidget *w : old) { grid->removeWidget(w); w->deleteLater(); }\n"
+                           "    while (!m_rows.isEmpty())\n"
+                           "    {\n"
+                           "        QWidget *row = m_rows.takeLast();\n"
+                           "        m_list->removeWidget(row);\n"
+                           "        delete row;\n"
+                           "    }\n"
+                           "}\n"
+                           // Not loops that delete what they take out:
+                           "void Chips::replace() {\n"
+                           "    if (m_detail) {\n"
+                           "        m_stack->removeWidget(m_detail);\n"
+                           "        m_detail->deleteLater();\n"
+                           "    }\n"
+                           "    for (QWidget *w : m_cells)\n"
+                           "        m_layout->removeWidget(w);\n"
+                           "    for (QWidget *w : m_cells) {\n"
+                           "        m_line->removeWidget(w);\n"
+                           "        m_other->addWidget(w);\n"
+                           "    }\n"
+                           "    for (QWidget *w : m_cells) {\n"
+                           "        // m_line->removeWidget(w); w->deleteLater(); in a comment\n"
+                           "    }\n"
+                           "    const QString text = \"for (x) { a->removeWidget(b); delete b; }\";\n"
+                           "}\n");
+    TestSupport::writeFile(src + "/ui/LayoutEmptying.cpp", "for (QWidget *w : widgets) {\n"
+                                                           "    layout->removeWidget(w);\n"
+                                                           "    w->deleteLater();\n"
+                                                           "}\n");
+    EXPECT_EQ(removingLoops(src), QStringList({
+                                      "store/views/Chips.cpp:14: for (QWidget *w : old) { grid->removeWidget(w); w->deleteLater(); }",
+                                      "store/views/Chips.cpp:18: m_list->removeWidget(row);",
+                                      "store/views/Chips.cpp:3: m_row->removeWidget(chip);",
+                                      "store/views/Chips.cpp:9: m_cardsLayout->removeWidget(card->card);",
+                                  }));
+}
+
+TEST(OneHelperRules, BlanksAndTabsAreTrimmedThroughTextRules) {
+    const QStringList found = handTrims(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    EXPECT_TRUE(found.isEmpty())
+        << "trim with TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs) (base/TextRules.h) instead:\n"
+        << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OneHelperRules, FindsEveryTrimOfBlanksAndTabsByHandAndOnlyThose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    TestSupport::writeFile(src + "/jobs/Format.cpp",
+                           "while (from < to && (text[from] == u' ' || text[from] == u'\\t'))\n"
+                           "    ++from;\n"
+                           "while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\\t'))\n"
+                           "    --to;\n");
+    TestSupport::writeFile(src + "/devices/Lines.cpp",
+                           "bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\\t'); }\n"
+                           "while (end > begin && isBlank(text.at(end - 1))) --end;\n");
+    TestSupport::writeFile(src + "/dependencies/Graph.cpp",
+                           "const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\\t'); };\n"
+                           "while (end > start && blank(text.at(end - 1)))\n"
+                           // Not trims of blanks and tabs by hand:
+                           "while (end > start && characters.contains(text.at(end - 1)))\n"
+                           "while (k < text.size() && (text[k] == QLatin1Char(' ') || text[k] == QLatin1Char('\\t')))\n"
+                           "// while (end > start && blank(text.at(end - 1))) in a comment\n");
+    TestSupport::writeFile(src + "/testflight/Csv.cpp",
+                           "const auto strip = [](QChar c) { return c == ' ' || c == '\\t' || c == '\"'; };\n"
+                           "while (end > begin && strip(text[end - 1]))\n"
+                           "while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\\t' || text[end - 1] == u','))\n");
+    TestSupport::writeFile(src + "/base/TextRules.cpp",
+                           "while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\\t'))\n");
+    EXPECT_EQ(handTrims(src), QStringList({
+                                  "dependencies/Graph.cpp:2: while (end > start && blank(text.at(end - 1)))",
+                                  "devices/Lines.cpp:2: while (end > begin && isBlank(text.at(end - 1))) --end;",
+                                  "jobs/Format.cpp:3: while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\\t'))",
+                              }));
 }
 
 TEST(OneHelperRules, ListModelsAreTheKits) {

@@ -38,11 +38,21 @@ TEST(CodeSignIdentity, ExpiryRulesCountCalendarDaysAndCompareInstantsForThePast)
         {"half past midnight tomorrow", QDateTime(QDate(2026, 3, 21), QTime(0, 30)), QString("D-1"), true},
         {"thirty days ahead, across the clock change", now.addDays(30), QString("D-30"), true},
         {"thirty-one days ahead", now.addDays(31), std::nullopt, false},
+        {"the last second of the thirtieth day, in UTC",
+         QDateTime(QDate(2026, 4, 20), QTime(0, 0)).addSecs(-1).toUTC(), QString("D-30"), true},
+        {"the first second of the thirty-first day, in UTC", QDateTime(QDate(2026, 4, 20), QTime(0, 0)).toUTC(),
+         std::nullopt, false},
     };
+    // A window made once answers as the rule does for each date, with now in local time or UTC.
+    const CodeSignIdentity::SoonWindow local(now);
+    const CodeSignIdentity::SoonWindow utc(now.toUTC());
     for (const auto &c : cases) {
         EXPECT_EQ(CodeSignIdentity::expiryText(c.expiry, now), c.badge) << c.why;
         EXPECT_EQ(CodeSignIdentity::isExpiringSoon(c.expiry, now), c.soon) << c.why;
+        EXPECT_EQ(local.contains(c.expiry), c.soon) << c.why;
+        EXPECT_EQ(utc.contains(c.expiry), c.soon) << c.why;
     }
+    EXPECT_FALSE(local.contains(std::nullopt));
     EXPECT_FALSE(CodeSignIdentity::expiryText(std::nullopt, now));
     EXPECT_FALSE(CodeSignIdentity::isExpiringSoon(std::nullopt, now));
 }

@@ -3,6 +3,9 @@
 #include "support/credentials/TestKeys.h"
 #include "platform/SyncWait.h"
 #include "platform/WebRequest.h"
+#include "platform/WebToken.h"
+
+#include <openssl/evp.h>
 
 #include <QJsonDocument>
 
@@ -64,57 +67,103 @@ struct TokenRig {
 
 } // namespace
 
-TEST(RS256, DerReaderNamesTheShapeThatFailed) {
-    const struct {
-        const char *name;
-        QByteArray input;
-        const char *detail;
-    } cases[] = {
-        {"one byte", der("30"), "eof"},
-        {"five length bytes", der("3085000000000100"), "length"},
-        {"indefinite", der("308000"), "length"},
-        {"runs past the end", der("300502010000"), "truncated"},
-        {"not a sequence", der("020100"), "outer SEQUENCE"},
-        {"encrypted PKCS#8", der("3006300402020000"), "version INTEGER"},
-        {"odd algorithm slot", der("30060201000401ff"), "AlgorithmIdentifier"},
-        {"no octet string", der("3015020100300d06092A864886F70D0101010500020100"), "privateKey OCTET STRING"},
-        {"length past the end", der("3004020100"), "truncated"},
-    };
-    for (const auto &c : cases) {
-        const RS256::KeyError error = keyErrorOf([&] { RS256::pkcs1FromPKCS8(c.input); });
-        EXPECT_EQ(error.kind(), RS256::KeyError::Kind::malformedDER) << c.name;
-        EXPECT_EQ(error.detail(), QLatin1String(c.detail)) << c.name;
-        EXPECT_EQ(error.message(), QStringLiteral("개인 키의 DER 구조가 올바르지 않습니다 (%1).").arg(QLatin1String(c.detail)))
-            << c.name;
-    }
-    const RS256::KeyError ec = keyErrorOf([] { RS256::makePrivateKey(QString::fromLatin1(TestKeys::p256().pkcs8Pem)); });
-    EXPECT_EQ(ec.kind(), RS256::KeyError::Kind::notRSA);
-    EXPECT_EQ(keyErrorOf([] { RS256::derFromPEM(QStringLiteral("-----BEGIN PRIVATE KEY-----\n-----END-----")); }).kind(),
-              RS256::KeyError::Kind::invalidPEM);
+// A PEM armour around the given DER bytes, as a hand-edited key file would hold them.
+QString armoured(const QByteArray &der) {
+    return QStringLiteral("-----BEGIN PRIVATE KEY-----\n") + QString::fromLatin1(der.toBase64()) +
+           QStringLiteral("\n-----END PRIVATE KEY-----\n");
 }
 
-TEST(RS256, BothArmoursAndEscapedLineBreaksSign) {
-    const QString pkcs8 = QString::fromLatin1(TestKeys::rsa().pkcs8Pem);
-    const QString escaped = QString(pkcs8).replace(QLatin1String("\n"), QLatin1String("\\n"));
-    const QString pkcs1 = QString::fromLatin1(TestKeys::rsa().pkcs1Pem);
-    ASSERT_TRUE(pkcs1.startsWith(QLatin1String("-----BEGIN RSA PRIVATE KEY-----")));
-    for (const QString &pem : {pkcs8, escaped, pkcs1}) {
-        const RS256::PrivateKey key = RS256::makePrivateKey(pem);
-        const QByteArray signature = RS256::sign("message", key);
-        EXPECT_TRUE(TestKeys::verifyRs256("message", signature, TestKeys::rsa().publicPem));
+// Escaped as the private_key value of a service-account JSON file holds it.
+QString escapedLineBreaks(const QByteArray &pem) { return QString::fromLatin1(pem).replace(QLatin1String("\n"), QLatin1String("\\n")); }
+
+TEST(RS256, ReadsTheKeysOpensslWrites) {
+    const TestKeys::CommandLineKeys &keys = TestKeys::commandLine();
+    ASSERT_TRUE(keys.rsaPkcs1.startsWith("-----BEGIN RSA PRIVATE KEY-----"));
+    const struct {
+        const char *name;
+        QString pem;
+    } cases[] = {
+        {"PKCS#8", QString::fromLatin1(keys.rsaPkcs8)},
+        {"PKCS#1", QString::fromLatin1(keys.rsaPkcs1)},
+        {"PKCS#8 with escaped line breaks", escapedLineBreaks(keys.rsaPkcs8)},
+        {"PKCS#1 with escaped line breaks", escapedLineBreaks(keys.rsaPkcs1)},
+        {"PKCS#8 indented, with CR LF", QString::fromLatin1(keys.rsaPkcs8).replace(QLatin1String("\n"), QLatin1String("\r\n  "))},
+    };
+    for (const auto &c : cases) {
+        try {
+            const RS256::PrivateKey key = RS256::makePrivateKey(c.pem);
+            EXPECT_EQ(EVP_PKEY_get_bits(key.get()), 2048) << c.name;
+            EXPECT_TRUE(TestKeys::verifyRs256("message", RS256::sign("message", key), keys.rsaPublic)) << c.name;
+        } catch (const RS256::KeyError &error) {
+            ADD_FAILURE() << c.name << ": " << error.message().toStdString();
+        }
     }
-    // A 2048-bit modulus is DER-encoded with a leading zero byte: 257 bytes, 2048 bits.
-    EXPECT_EQ(RS256::modulusBitCount(RS256::pkcs1FromPKCS8(RS256::derFromPEM(pkcs8))), 2048);
-    EXPECT_EQ(RS256::modulusBitCount(der("3008020100020300000")), std::nullopt);
+}
+
+// Other keys, locked keys, broken and cut keys are refused in the program's own words, and a
+// locked key is never asked a passphrase for.
+TEST(RS256, RefusesWhatIsNoUsableRsaKey) {
+    const TestKeys::CommandLineKeys &keys = TestKeys::commandLine();
+    const QString pkcs8 = QString::fromLatin1(keys.rsaPkcs8);
+    QStringList lines = pkcs8.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString bodyCut = QStringList(lines.mid(0, lines.size() / 2) + lines.mid(lines.size() - 1)).join(QLatin1Char('\n'));
+    const QString textCut = pkcs8.left(pkcs8.size() / 2);
+    using Kind = RS256::KeyError::Kind;
+    const struct {
+        const char *name;
+        QString pem;
+        Kind kind;
+    } cases[] = {
+        {"an EC key", QString::fromLatin1(keys.ecPkcs8), Kind::notRSA},
+        {"an Ed25519 key", QString::fromLatin1(keys.ed25519Pkcs8), Kind::notRSA},
+        {"an encrypted PKCS#8 key", QString::fromLatin1(keys.encryptedPkcs8), Kind::encrypted},
+        {"an encrypted traditional key", QString::fromLatin1(keys.encryptedPkcs1), Kind::encrypted},
+        {"garbage", QStringLiteral("not a key at all"), Kind::invalidPEM},
+        {"an empty armour", QStringLiteral("-----BEGIN PRIVATE KEY-----\n-----END-----"), Kind::invalidPEM},
+        {"a key cut short", textCut, Kind::invalidPEM},
+        {"a key whose body lost lines", bodyCut, Kind::malformedDER},
+        {"a public key", QString::fromLatin1(keys.rsaPublic), Kind::malformedDER},
+        {"one byte", armoured(der("30")), Kind::malformedDER},
+        {"five length bytes", armoured(der("3085000000000100")), Kind::malformedDER},
+        {"indefinite length", armoured(der("308000")), Kind::malformedDER},
+        {"runs past the end", armoured(der("300502010000")), Kind::malformedDER},
+        {"not a sequence", armoured(der("020100")), Kind::malformedDER},
+        {"a nested sequence in the version's place", armoured(der("3006300402020000")), Kind::malformedDER},
+        {"odd algorithm slot", armoured(der("30060201000401ff")), Kind::malformedDER},
+        {"no octet string", armoured(der("3015020100300d06092A864886F70D0101010500020100")), Kind::malformedDER},
+        {"length past the end", armoured(der("3004020100")), Kind::malformedDER},
+        {"a zero modulus", armoured(der("3008020100020300000")), Kind::malformedDER},
+    };
+    const QString malformed = QStringLiteral("개인 키의 DER 구조가 올바르지 않습니다 (");
+    for (const auto &c : cases) {
+        const RS256::KeyError error = keyErrorOf([&] { RS256::makePrivateKey(c.pem); });
+        EXPECT_EQ(error.kind(), c.kind) << c.name << ": " << error.message().toStdString();
+        switch (c.kind) {
+        case Kind::notRSA:
+            EXPECT_EQ(error.message(), QStringLiteral("RSA 키가 아닙니다. Google 서비스 계정 키는 rsaEncryption 키여야 합니다."));
+            break;
+        case Kind::encrypted:
+            EXPECT_EQ(error.message(), QStringLiteral("개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 "
+                                                      "파일의 private_key 를 그대로 쓰세요."));
+            break;
+        case Kind::invalidPEM:
+            EXPECT_EQ(error.message(), QStringLiteral("개인 키 PEM을 해석하지 못했습니다. 서비스 계정 JSON 키 파일의 "
+                                                      "private_key 값을 확인하세요."));
+            break;
+        default:
+            EXPECT_TRUE(error.message().startsWith(malformed) && !error.detail().isEmpty())
+                << c.name << ": " << error.message().toStdString();
+        }
+    }
 }
 
 TEST(RS256, Base64URLHasNoPlusSlashOrPadding) {
     for (const QByteArray &input : {QByteArray("\xfb\xff"), QByteArray("\xff\xfe\xfd\xfc"), QByteArray("a")}) {
-        const QString text = RS256::base64URL(input);
+        const QString text = WebToken::base64URL(input);
         EXPECT_FALSE(text.contains(QLatin1Char('+')) || text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('=')))
             << text.toStdString();
     }
-    EXPECT_EQ(RS256::base64URL("\xfb\xff"), QStringLiteral("-_8"));
+    EXPECT_EQ(WebToken::base64URL("\xfb\xff"), QStringLiteral("-_8"));
 }
 
 TEST(GoogleServiceAccountLoad, ChecksRunInOrderAndKeepTextsAsRead) {

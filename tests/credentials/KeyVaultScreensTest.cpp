@@ -219,7 +219,7 @@ TEST_F(KeyVaultScreens, FileBackedKeyShowsItsStateAndMovesIntoTheKeyring) {
     EXPECT_EQ(view.guide()->packageField()->text(), QStringLiteral("com.demo.app"));
     view.guide()->checkBar()->button()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return view.guide()->checker().report().has_value(); }));
-    EXPECT_EQ(view.guide()->selectedStep(), 2) << "the first step with a problem opens";
+    EXPECT_EQ(view.guide()->expandedStep(), 2) << "the first step with a problem opens";
     render(view, QStringLiteral("manager-file-backed"), QSize(1100, 900));
 
     view.reload();

@@ -404,7 +404,7 @@ TEST(DependencyControllerLatest, BatchesShareKeysAndPublishTogether) {
     Fixture fixture;
     fixture.maven.publish(qs("com.a"), qs("one"), "1.5.0");
     fixture.maven.hanging.insert(qs("/maven2/com/b/two/maven-metadata.xml"));
-    fixture.services.scanAndroid = [](const QString &, const QString &) {
+    fixture.services.scanAndroid = [](const QString &, const QString &, QStringList *) {
         return QList<ProjectDependency>{gradle(qs("com.a:one"), qs("1.0.0")), gradle(qs("com.b:two"), qs("2.0.0")),
                                         gradle(qs("com.a:one"), qs("1.1.0"))};
     };
@@ -538,10 +538,85 @@ TEST(DependencyControllerUpdate, LooksUpAndUpdatesAGradleVersionThenRescans) {
     EXPECT_EQ(controller->visibleDependencies(AppPlatform::android), controller->android().dependencies);
 }
 
+// A catalog in the shapes public projects write: the screen lists the versions Gradle reads, an
+// update changes that one version and no other byte, and a catalog Gradle cannot read is told
+// with its line and the parser's reason.
+TEST(DependencyControllerUpdate, ACatalogInPublicShapesListsGradlesVersionsAndUpdatesOneVersion) {
+    Fixture fixture;
+    QTemporaryDir project;
+    const QByteArray catalog = R"toml([versions] # pinned by the release team
+kotlin = "2.0.0"
+moshi = "1.15.1"
+okhttp = { strictly = "4.12.0" }
+
+[ libraries ]
+moshi-kotlin = { module = "com.squareup.moshi:moshi-kotlin", version = { ref = "moshi" } }
+okhttp = { module = "com.squareup.okhttp3:okhttp", version.ref = "okhttp" }
+androidx-core-ktx = 'androidx.core:core-ktx:1.13.1'
+
+[libraries.coil]
+module = "io.coil-kt:coil-compose"
+version = "2.6.0"
+
+[plugins]
+kotlin-android = { id = "org.jetbrains.kotlin.android", version.ref = "kotlin" }
+)toml";
+    TestSupport::writeFile(project.path() + qs("/settings.gradle.kts"), "include(\":app\")\n");
+    TestSupport::writeFile(project.path() + qs("/gradle/libs.versions.toml"), catalog);
+    TestSupport::writeFile(project.path() + qs("/app/build.gradle.kts"), "plugins {\n    alias(libs.plugins.kotlin.android)\n}\n"
+                                                                         "dependencies {\n"
+                                                                         "    implementation(libs.moshi.kotlin)\n"
+                                                                         "    implementation(libs.okhttp)\n"
+                                                                         "    implementation(libs.androidx.core.ktx)\n"
+                                                                         "    implementation(libs.coil)\n"
+                                                                         "}\n");
+    auto controller = fixture.make();
+    const auto scanned = [&] {
+        return TestSupport::waitUntil(
+            [&] { return !controller->android().isLoading && !controller->scans().isScanningNative(); });
+    };
+    controller->scans().scanAndroid(project.path(), qs("app"));
+    ASSERT_TRUE(scanned());
+    QMap<QString, QString> versions;
+    for (const ProjectDependency &dependency : controller->android().dependencies)
+        versions.insert(dependency.name, dependency.version);
+    EXPECT_EQ(versions, (QMap<QString, QString>{{qs("moshi-kotlin"), qs("1.15.1")},
+                                                {qs("okhttp"), qs("4.12.0")},
+                                                {qs("core-ktx"), qs("1.13.1")},
+                                                {qs("coil-compose"), qs("2.6.0")},
+                                                {qs("org.jetbrains.kotlin.android"), qs("2.0.0")}}));
+    EXPECT_TRUE(controller->android().refusedFiles.isEmpty());
+
+    const QList<ProjectDependency> listed = controller->android().dependencies;
+    const auto moshi = std::find_if(listed.cbegin(), listed.cend(),
+                                    [](const ProjectDependency &d) { return d.name == qs("moshi-kotlin"); });
+    ASSERT_NE(moshi, listed.cend());
+    controller->lookups().setLatest({{qs("com.squareup.moshi:moshi-kotlin"),
+                                      {LatestVersionInfo{qs("1.15.2"), {}, qs("Maven Central"), false}, {}}}});
+    LibraryTarget target;
+    target.gradleRootPath = project.path();
+    target.module = qs("app");
+    controller->updates().startUpdate(*moshi, target, AppPlatform::android);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->updates().updatingKey(); }));
+    EXPECT_EQ(controller->updates().updateMessage(), qs("업데이트 완료: moshi-kotlin 1.15.1 → 1.15.2"));
+    QByteArray expected = catalog;
+    expected.replace("moshi = \"1.15.1\"", "moshi = \"1.15.2\"");
+    EXPECT_EQ(TestSupport::readFile(project.path() + qs("/gradle/libs.versions.toml")), expected);
+    ASSERT_TRUE(scanned());
+
+    TestSupport::writeFile(project.path() + qs("/gradle/libs.versions.toml"), catalog + "\n[versions]\nmoshi = \"1.15.2\"\n");
+    controller->scans().scanAndroid(project.path(), qs("app"));
+    ASSERT_TRUE(scanned());
+    ASSERT_EQ(controller->android().refusedFiles.size(), 1);
+    EXPECT_TRUE(controller->android().refusedFiles.first().startsWith(
+        qs("gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (18행 1열: ")))
+        << controller->android().refusedFiles.first().toStdString();
+}
+
 TEST(DependencyControllerUpdate, AFailedUpdateIsReportedAndAChangedProjectIsNotRescanned) {
     Fixture fixture;
     std::atomic<int> scans{0};
-    fixture.services.scanAndroid = [&](const QString &, const QString &) {
+    fixture.services.scanAndroid = [&](const QString &, const QString &, QStringList *) {
         ++scans;
         return QList<ProjectDependency>{gradle(qs("com.x:lib"), qs("1.0.0"))};
     };

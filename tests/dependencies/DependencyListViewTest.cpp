@@ -245,7 +245,7 @@ TEST(DependencyListView, TheNativeEntryShowsTheOverviewOnAndroidOnly) {
         Defaults defaults(dir.filePath(qs("defaults.json")));
         LibraryProjectController projects(defaults);
         DependencyController::Services services;
-        services.scanAndroid = [okhttp](const QString &, const QString &) { return QList<ProjectDependency>{okhttp}; };
+        services.scanAndroid = [okhttp](const QString &, const QString &, QStringList *) { return QList<ProjectDependency>{okhttp}; };
         DependencyController controller(services);
         QList<ProjectDependency> listed;
         std::function<void(const ProjectDependency &)> pick;
@@ -305,7 +305,7 @@ TEST(DependencyListView, AFormChangeRescansOnlyWhileTheLibraryFollowsTheForm) {
     LibraryProjectController projects(defaults);
     int scans = 0;
     DependencyController::Services services;
-    services.scanAndroid = [&scans](const QString &, const QString &) {
+    services.scanAndroid = [&scans](const QString &, const QString &, QStringList *) {
         ++scans;
         return QList<ProjectDependency>{};
     };

@@ -34,6 +34,25 @@ android-application = { id = "com.android.application", version.ref = "agp" }
 ksp = { id = "com.google.devtools.ksp", version = "2.0.0-1.0.21" }
 )toml";
 
+// The shapes public projects' catalogs use beside the plain ones above.
+const char *publicShapes = R"toml([versions] # pinned by the release team
+moshi = "1.15.1"
+room = { strictly = "[2.6, 2.7[", prefer = "2.6.1" }
+coil = "2.6.0"
+
+[ libraries ]
+moshi-kotlin = { module = "com.squareup.moshi:moshi-kotlin", version = { ref = "moshi" } }
+escaped = "com.example:lib:2.0\u002E1"
+"ünïcödé-😀" = { module = "com.example:emoji", version = "3.0" } # 한글 주석
+
+[libraries.coil]
+module = "io.coil-kt:coil-compose"
+version = "2.6.0"
+
+[plugins]
+detekt = "io.gitlab.arturbosch.detekt:1.23.6"
+)toml";
+
 const char *appScript = R"gradle(plugins {
     id("com.android.application")
     id("org.jetbrains.kotlin.android") version "2.0.0" apply false
@@ -73,6 +92,22 @@ TEST(GradleVersionRewriteTest, RewritesEachKindOfSite) {
          "guava = { module = \"com.google.guava:guava\", version = { strictly = \"33.3.1-android\" } }"},
         {"plugin alias", catalog, {Site::CatalogAlias{qs("libs.versions.toml"), qs("ksp"), qs("2.0.0-1.0.21")}},
          "2.0.21-1.0.25", "ksp = { id = \"com.google.devtools.ksp\", version = \"2.0.21-1.0.25\" }"},
+        {"[versions] under a header with a comment", publicShapes,
+         {Site::CatalogVersion{qs("libs.versions.toml"), qs("moshi"), qs("1.15.1")}}, "1.15.2", "moshi = \"1.15.2\""},
+        {"rich version under [versions]", publicShapes,
+         {Site::CatalogVersion{qs("libs.versions.toml"), qs("room"), qs("2.6.1")}}, "2.6.2",
+         "room = { strictly = \"[2.6, 2.7[\", prefer = \"2.6.2\" }"},
+        {"library as a sub-table", publicShapes, {Site::CatalogAlias{qs("libs.versions.toml"), qs("coil"), qs("2.6.0")}},
+         "2.7.0", "version = \"2.7.0\""},
+        {"escaped coordinate written again plainly", publicShapes,
+         {Site::CatalogAlias{qs("libs.versions.toml"), qs("escaped"), qs("2.0.1")}}, "2.1.0",
+         "escaped = \"com.example:lib:2.1.0\""},
+        {"a quoted alias of letters outside ASCII before the version", publicShapes,
+         {Site::CatalogAlias{qs("libs.versions.toml"), qs("ünïcödé-😀"), qs("3.0")}}, "3.1",
+         "\"ünïcödé-😀\" = { module = \"com.example:emoji\", version = \"3.1\" } # 한글 주석"},
+        {"plugin short form", publicShapes,
+         {Site::CatalogAlias{qs("libs.versions.toml"), qs("detekt"), qs("1.23.6")}}, "1.23.7",
+         "detekt = \"io.gitlab.arturbosch.detekt:1.23.7\""},
         {"plugin by id", appScript, {Site::Plugin{qs("build.gradle.kts"), qs("org.jetbrains.kotlin.android"), qs("2.0.0")}},
          "2.0.21", "    id(\"org.jetbrains.kotlin.android\") version \"2.0.21\" apply false"},
         {"script variable", appScript, {Site::Property{qs("build.gradle.kts"), qs("roomVersion"), qs("2.6.1")}}, "2.6.2",
@@ -89,6 +124,8 @@ TEST(GradleVersionRewriteTest, RewritesEachKindOfSite) {
         {"properties with colon and quotes", "# versions\nkotlin.version : \"1.9.24\"  \nother=1.9.24\n",
          {Site::Property{qs("gradle.properties"), qs("kotlin.version"), qs("1.9.24")}}, "2.0.21",
          "kotlin.version : \"2.0.21\"  "},
+        {"properties with a blank separator, read as Gradle reads it", "! pinned\nkotlin.version 1.9.24\n",
+         {Site::Property{qs("gradle.properties"), qs("kotlin.version"), qs("1.9.24")}}, "2.0.21", "kotlin.version 2.0.21"},
     };
     for (const Case &c : cases) {
         const QString before = qs(c.before);
@@ -111,7 +148,6 @@ TEST(GradleVersionRewriteTest, RewritesEachKindOfSite) {
 }
 
 TEST(GradleVersionRewriteTest, RefusesWhatItCannotFindOnce) {
-    const QString twiceInVersions = qs("[versions]\nagp = \"8.5.0\"\nagp = \"8.5.0\"\n");
     const QString twoAliases = qs("[libraries]\nx = \"a:b:1.0\"\n[plugins]\nx = { id = \"p\", version = \"1.0\" }\n");
     const QString twoSameVariables = qs("val v = \"1.0\"\nval v = \"1.0\"\n");
     struct Refusal {
@@ -123,9 +159,13 @@ TEST(GradleVersionRewriteTest, RefusesWhatItCannotFindOnce) {
         {qs(appScript), {Site::Literal{qs("a.gradle"), qs("a:b")}}, qs("a:b")},
         {qs(appScript), {Site::Literal{qs("a.gradle"), qs("gone:gone:1.0")}}, qs("gone:gone:1.0 · 0곳")},
         {qs("[libraries]\n"), {Site::CatalogVersion{qs("libs.versions.toml"), qs("agp"), qs("8.5.0")}}, qs("[versions]")},
-        {twiceInVersions, {Site::CatalogVersion{qs("libs.versions.toml"), qs("agp"), qs("8.5.0")}}, qs("[versions] agp · 2곳")},
+        {qs(catalog), {Site::CatalogVersion{qs("libs.versions.toml"), qs("agp"), qs("8.4.0")}}, qs("[versions] agp · 0곳")},
+        {qs(publicShapes), {Site::CatalogAlias{qs("libs.versions.toml"), qs("moshi-kotlin"), qs("1.15.1")}},
+         qs("moshi-kotlin · 0곳")},
         {twoAliases, {Site::CatalogAlias{qs("libs.versions.toml"), qs("x"), qs("1.0")}}, qs("x · 2곳")},
         {qs("other=1.0\n"), {Site::Property{qs("gradle.properties"), qs("other"), qs("2.0")}}, qs("other · 0곳")},
+        // A value that goes on over two lines is not one place to write.
+        {qs("other=1.\\\n0\n"), {Site::Property{qs("gradle.properties"), qs("other"), qs("1.0")}}, qs("other · 0곳")},
         {twoSameVariables, {Site::Property{qs("build.gradle.kts"), qs("v"), qs("1.0")}}, qs("v · 2곳")},
         {qs(appScript), {Site::Plugin{qs("build.gradle.kts"), qs("com.android.application"), qs("8.5.0")}},
          qs("com.android.application · 0곳")},
@@ -140,6 +180,38 @@ TEST(GradleVersionRewriteTest, RefusesWhatItCannotFindOnce) {
             EXPECT_EQ(error.message(), qs("선언 위치가 바뀌어 수정하지 못했습니다 (") + refusal.detail + qs(")"));
         }
     }
+}
+
+// A catalog Gradle cannot read (the same key twice) is not rewritten, and neither is a version
+// whose text would not read back as itself.
+TEST(GradleVersionRewriteTest, RefusesACatalogThatIsNotTomlAndAVersionThatDoesNotReadBack) {
+    const QString twiceInVersions = qs("[versions]\nagp = \"8.5.0\"\nagp = \"8.5.0\"\n");
+    const Site agp{Site::CatalogVersion{qs("libs.versions.toml"), qs("agp"), qs("8.5.0")}};
+    try {
+        rewriteGradleVersion(twiceInVersions, agp, qs("9.9.9"));
+        ADD_FAILURE() << "a key written twice was rewritten";
+    } catch (const DependencyUpdateError &error) {
+        EXPECT_EQ(error.kind(), DependencyUpdateError::Kind::failed);
+        EXPECT_TRUE(error.message().startsWith(qs("gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (3행 7열: ")))
+            << error.message().toStdString();
+    }
+    try {
+        rewriteGradleVersion(qs(catalog), agp, qs("8.6.0\" # \""));
+        ADD_FAILURE() << "a quote was written into the catalog";
+    } catch (const DependencyUpdateError &error) {
+        EXPECT_EQ(error.kind(), DependencyUpdateError::Kind::failed);
+        EXPECT_EQ(error.message(), qs("바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다"));
+    }
+}
+
+// Only the version's own characters change: comments, blanks, quotes and every other entry stay
+// byte for byte.
+TEST(GradleVersionRewriteTest, ACatalogUpdateChangesOnlyTheVersion) {
+    const QString before = qs(publicShapes);
+    const QString after =
+        rewriteGradleVersion(before, {Site::CatalogVersion{qs("libs.versions.toml"), qs("coil"), qs("2.6.0")}}, qs("2.7.0"));
+    const qsizetype at = before.indexOf(qs("coil = \"2.6.0\"")) + qsizetype(qstrlen("coil = \""));
+    EXPECT_EQ(after, QString(before).replace(at, 5, qs("2.7.0")));
 }
 
 TEST(GradleVersionRewriteTest, OnlyTheAssignmentHoldingTheCurrentVersion) {

@@ -20,11 +20,60 @@ TEST(MavenMetadataTest, ReadsReleaseLatestAndVersions) {
     const MavenMetadata read = parseMavenMetadata(qs(
         "<?xml version=\"1.0\"?><metadata><groupId>a</groupId><versioning><latest>2.0.0-beta1</latest>"
         "<release> 1.9.0 </release><versions><version>1.0.0</version><version>\n 1.2.3 \n</version>"
-        "<version>1<2</version><version>1.9.0</version></versions></versioning></metadata>"));
+        "<version>1&lt;2</version><version>1.9.0</version></versions></versioning></metadata>"));
     EXPECT_EQ(read.release, qs("1.9.0"));
     EXPECT_EQ(read.latest, qs("2.0.0-beta1"));
     EXPECT_EQ(read.versions, (QStringList{qs("1.0.0"), qs("1.2.3"), qs("1.9.0")}));
     EXPECT_EQ(parseMavenMetadata(qs("not xml")), MavenMetadata{});
+}
+
+// maven-metadata.xml as Maven Central and Google's repository write it, with what a hand or a
+// repository manager adds: comments, CDATA, character references, the artifact's own version at
+// the top. The versions are those Maven lists; a document that is not well-formed lists none.
+TEST(MavenMetadataTest, ReadsTheDocumentAsXml) {
+    const struct {
+        const char *name;
+        const char *xml;
+        MavenMetadata read;
+    } cases[] = {
+        {"Maven Central",
+         R"(<?xml version="1.0" encoding="UTF-8"?>
+<metadata modelVersion="1.1.0">
+  <groupId>com.squareup.okhttp3</groupId>
+  <artifactId>okhttp</artifactId>
+  <version>3.0.0</version>
+  <versioning>
+    <latest>5.0.0-alpha.14</latest>
+    <release>4.12.0</release>
+    <versions>
+      <!-- <version>9.9.9</version> was withdrawn -->
+      <version>4.11.0</version>
+      <version><![CDATA[4.12.0]]></version>
+      <version>&#53;.0.0-alpha.14</version>
+    </versions>
+    <lastUpdated>20240423171205</lastUpdated>
+  </versioning>
+</metadata>
+)",
+         {qs("4.12.0"), qs("5.0.0-alpha.14"), {qs("4.11.0"), qs("4.12.0"), qs("5.0.0-alpha.14")}}},
+        {"Google Maven",
+         "<?xml version='1.0' encoding='UTF-8'?>\n<metadata>\n  <groupId>androidx.core</groupId>\n"
+         "  <artifactId>core-ktx</artifactId>\n  <versioning>\n    <latest>1.16.0-alpha01</latest>\n"
+         "    <release>1.15.0</release>\n    <versions>\n      <version>1.13.1</version>\n"
+         "      <version>1.15.0</version>\n      <version>1.16.0-alpha01</version>\n    </versions>\n"
+         "    <lastUpdated>20241113215432</lastUpdated>\n  </versioning>\n</metadata>\n",
+         {qs("1.15.0"), qs("1.16.0-alpha01"), {qs("1.13.1"), qs("1.15.0"), qs("1.16.0-alpha01")}}},
+        {"a comment where the release stands",
+         "<metadata><versioning><!-- <release>9.0</release> --><versions><version>1.0</version></versions>"
+         "</versioning></metadata>",
+         {std::nullopt, std::nullopt, {qs("1.0")}}},
+        {"a download cut short",
+         "<metadata><versioning><release>2.0</release><versions><version>1.0</version><version>2.",
+         {}},
+        {"an error page", "<html><body><h1>502 Bad Gateway</h1><hr></body></html>", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(parseMavenMetadata(qs(c.xml)), c.read) << c.name;
 }
 
 TEST(MavenMetadataTest, RepositoryOrderByGroup) {

@@ -85,6 +85,25 @@ TEST(HistorySeries, AverageDurationCountsPlausibleSuccessesOfTheTarget) {
 
 // ---- Texts --------------------------------------------------------------------------------------
 
+// The job queue's upload row and the history's detail show an upload's summary the same way.
+TEST(HistoryTexts, UploadSummaryTextRewritesOnlyWellFormedPlaySummaries) {
+    const struct {
+        QString in;
+        bool googlePlay;
+        QString out;
+    } cases[] = {
+        {"Play qa · versionCode 42 · inProgress", true, "qa 트랙 · versionCode 42 · 단계적 출시"},
+        {"Play qa · versionCode 42 · halted", true, "qa 트랙 · versionCode 42 · 중단"},
+        {"Play beta · versionCode 7 · rolledBack", true, "beta 트랙 · versionCode 7 · rolledBack"},
+        {"Play  · versionCode 7 · draft", true, "Play · versionCode 7 · 초안"},
+        {"Play qa · versionCode 7 · draft · x", true, "Play qa · versionCode 7 · draft · x"},
+        {"Play qa · versionCode7 · draft", true, "Play qa · versionCode7 · draft"},
+        {"Play qa · versionCode 7 · draft", false, "Play qa · versionCode 7 · draft"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(uploadSummaryText(c.in, c.googlePlay), c.out) << c.in.toStdString();
+}
+
 TEST(HistoryTexts, DurationsDatesAndSizeChanges) {
     const struct {
         std::optional<double> seconds;

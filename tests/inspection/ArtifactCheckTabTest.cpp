@@ -11,6 +11,7 @@
 #include "history/BuildRecord.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "platform/WorkQueue.h"
 #include "support/HeldGates.h"
 #include "support/ManualTimers.h"
 #include "support/TestSupport.h"
@@ -25,7 +26,6 @@
 #include <QLayout>
 #include <QMimeData>
 #include <QScrollArea>
-#include <QThreadPool>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -78,7 +78,7 @@ TEST(ArtifactCheckTab, RefusalsGenerationsAndTheNewestResult) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.state(AppPlatform::android).kind == State::Kind::finished; }));
     gates.open(first);
     // The older request ends last; its result is dropped.
-    QThreadPool::globalInstance()->waitForDone();
+    WorkQueue::waiting().waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(controller.state(AppPlatform::android).path(), QStringLiteral("/x/second.aab"));
 
@@ -112,7 +112,7 @@ TEST(ArtifactCheckTab, ARefusedDropStaysOverTheInspectionItInterrupted) {
         State::failed(QStringLiteral("/x/notes.txt"), QStringLiteral("Android 산출물 검사는 .apk · .aab 파일만 받습니다: notes.txt"));
     EXPECT_EQ(controller.state(AppPlatform::android), refusal);
     release.open(0);
-    QThreadPool::globalInstance()->waitForDone();
+    WorkQueue::waiting().waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(controller.state(AppPlatform::android), refusal);
 
@@ -163,7 +163,7 @@ TEST(ArtifactCheckTab, CopyToastAndDownloadSize) {
     EXPECT_EQ(controller.downloadSizeState().kind, Controller::DownloadSizeState::Kind::idle);
     estimate.open(0);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
-    QThreadPool::globalInstance()->waitForDone();
+    WorkQueue::waiting().waitForDone();
     QCoreApplication::processEvents();
     EXPECT_FALSE(controller.state(AppPlatform::android).inspection->android);
     EXPECT_EQ(estimates, 1);

@@ -205,7 +205,9 @@ TEST(InspectorReaders, UnzipListingAndManifestText) {
         "  <uses-permission android:name=\"a\"/><uses-permission xandroid:name=\"no\" android:name=\"b\"/>\n"
         "  <uses-permission-sdk-23 android:name=\"c\"/>\n"
         "  <application android:debuggable=\"True\" android:label=\"@string/app\"/>\n</manifest>");
-    const AI::ManifestFacts facts2 = AI::manifestFacts(manifest);
+    const std::optional<AndroidArtifactAnalyzer::ManifestNode> tree = AndroidArtifactAnalyzer::parseManifestXML(manifest);
+    ASSERT_TRUE(tree);
+    const AI::ManifestFacts facts2 = AI::manifestFacts(*tree);
     EXPECT_EQ(facts2.packageName, QStringLiteral("com.acme"));
     EXPECT_EQ(facts2.versionCode, QStringLiteral("7"));
     EXPECT_EQ(facts2.versionName, QStringLiteral("1.0"));
@@ -214,6 +216,25 @@ TEST(InspectorReaders, UnzipListingAndManifestText) {
     EXPECT_FALSE(facts2.debuggable);
     EXPECT_EQ(facts2.permissions, (QStringList{"a", "b", "c"}));
     EXPECT_EQ(facts2.label, QStringLiteral("@string/app"));
+
+    // The manifest as bundletool prints it is XML: single quotes, character references and
+    // comments are read as XML reads them.
+    const std::optional<AndroidArtifactAnalyzer::ManifestNode> printed = AndroidArtifactAnalyzer::parseManifestXML(QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+        "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\" android:versionCode=\"42\"\n"
+        "    android:versionName=\"2.0 &quot;Spring&quot;\" package='com.acme.shop'>\n"
+        "    <uses-sdk android:minSdkVersion=\"24\" android:targetSdkVersion=\"34\"/>\n"
+        "    <!-- <uses-permission android:name=\"android.permission.CAMERA\"/> -->\n"
+        "    <uses-permission android:name=\"android.permission.INTERNET\"/>\n"
+        "    <application android:debuggable='true' android:label=\"Tom &amp; Jerry\"/>\n"
+        "</manifest>\n"));
+    ASSERT_TRUE(printed);
+    const AI::ManifestFacts facts3 = AI::manifestFacts(*printed);
+    EXPECT_EQ(facts3.packageName, QStringLiteral("com.acme.shop"));
+    EXPECT_EQ(facts3.versionName, QStringLiteral("2.0 \"Spring\""));
+    EXPECT_EQ(facts3.permissions, QStringList{QStringLiteral("android.permission.INTERNET")});
+    EXPECT_TRUE(facts3.debuggable);
+    EXPECT_EQ(facts3.label, QStringLiteral("Tom & Jerry"));
 }
 
 TEST(InspectorReaders, TextUtilities) {

@@ -62,6 +62,58 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     EXPECT_EQ(rewritten.array().first().toObject().value("recordID").toString(), BuildRecord::idText(id));
 }
 
+// A job that finished while the next one prints is saved all the same, and within the longest
+// delay of the first change waiting: the output (a batch every 400 ms) does not hold the save
+// off, nor do changes of the running job that come more often than the debounce lasts.
+TEST(IPAJobQueue, AJobFinishedWhileTheNextPrintsIsSavedWithinTheLongestDelay) {
+    const struct {
+        const char *what;
+        bool messages;
+    } cases[] = {
+        {"output alone", false},
+        {"output and a new message with each batch", true},
+    };
+    for (const auto &c : cases) {
+        QueueFixture f;
+        // The program's own delays: a batch of output comes sooner than the debounce ends.
+        f.queue->persistDebounceMs = 600;
+        f.queue->persistMaxDelayMs = 3000;
+        constexpr auto batch = std::chrono::milliseconds(400);
+        SyncWait::run(f.queue->attachHistory());
+        QSignalSpy saves(f.queue.get(), &IPAJobQueue::persisted);
+        const QUuid finished = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Finished")));
+        ASSERT_TRUE(f.waitIdle(finished)) << c.what;
+        f.holdBuilds();
+        const QUuid printing = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Printing")));
+        ASSERT_TRUE(waitFor([&] { return f.jobOf(printing).status == IPAJobStatus::running; })) << c.what;
+        const auto savedIDs = [&] {
+            QList<QUuid> ids;
+            for (const JobQueueFile::PersistedJob &job : JobQueueFile::read(f.queue->queueFilePath()))
+                ids << job.recordID;
+            return ids;
+        };
+        // Thirty seconds of output; the first save must be on disk once the longest delay is over.
+        std::optional<std::chrono::milliseconds> checkedAt;
+        for (std::chrono::milliseconds fed{0}; fed < std::chrono::seconds(30); fed += batch) {
+            f.queue->appendLog(printing, QStringLiteral("CompileSwift normal arm64 File%1.swift").arg(fed.count()), false,
+                               true);
+            if (c.messages)
+                f.queue->updateJob(printing, [&](IPAJob &job) { job.message = QStringLiteral("%1").arg(fed.count()); });
+            f.timers->advance(batch);
+            if (!checkedAt && fed + batch >= std::chrono::milliseconds(f.queue->persistMaxDelayMs)) {
+                checkedAt = fed + batch;
+                ASSERT_TRUE(waitFor([&] { return saves.count() >= 1; }))
+                    << c.what << ": nothing saved after " << checkedAt->count() << " ms";
+                EXPECT_EQ(savedIDs(), QList<QUuid>{finished}) << c.what;
+            }
+        }
+        EXPECT_EQ(f.jobOf(printing).status, IPAJobStatus::running) << c.what << ": it printed all along";
+        EXPECT_EQ(savedIDs(), QList<QUuid>{finished}) << c.what;
+        f.openBuildGate();
+        ASSERT_TRUE(f.waitIdle(printing)) << c.what;
+    }
+}
+
 TEST(IPAJobQueue, AFullDiskKeepsTheLastQueueFileThatWasSaved) {
     const std::optional<QString> disk = FullDisk::folder();
     if (!disk)

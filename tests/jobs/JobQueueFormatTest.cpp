@@ -43,24 +43,6 @@ DeviceInstaller::Device device(const QString &id, bool available, AppPlatform pl
 
 } // namespace
 
-TEST(JobQueueFormat, PlayRolloutTextRewritesOnlyWellFormedPlaySummaries) {
-    const struct {
-        QString in;
-        JobUploadTarget target;
-        QString out;
-    } cases[] = {
-        {"Play qa · versionCode 42 · inProgress", JobUploadTarget::play, "qa 트랙 · versionCode 42 · 단계적 출시"},
-        {"Play qa · versionCode 42 · halted", JobUploadTarget::play, "qa 트랙 · versionCode 42 · 중단"},
-        {"Play beta · versionCode 7 · rolledBack", JobUploadTarget::play, "beta 트랙 · versionCode 7 · rolledBack"},
-        {"Play  · versionCode 7 · draft", JobUploadTarget::play, "Play · versionCode 7 · 초안"},
-        {"Play qa · versionCode 7 · draft · x", JobUploadTarget::play, "Play qa · versionCode 7 · draft · x"},
-        {"Play qa · versionCode7 · draft", JobUploadTarget::play, "Play qa · versionCode7 · draft"},
-        {"Play qa · versionCode 7 · draft", JobUploadTarget::appStore, "Play qa · versionCode 7 · draft"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(playRolloutText(c.in, c.target), c.out) << c.in.toStdString();
-}
-
 TEST(JobQueueFormat, FileKindsAndEntries) {
     EXPECT_EQ(fileKind("/o/App.dSYMs.zip"), std::make_pair(QString("dSYM"), QString("ladybug")));
     EXPECT_EQ(fileKind("/o/app-release.mapping.txt").first, "mapping");

@@ -128,13 +128,16 @@ TEST(JobQueueView, DetailShowsTheBoxesTheJobCallsFor) {
 }
 
 // A running build's output changes only the log, which the detail does not show: the detail
-// stays standing, and is rebuilt once something it shows changes.
+// stays standing, and is rebuilt once something it shows changes. The output goes out on a
+// signal of its own, which the list, the status icon and the queue file do not hear.
 TEST(JobQueueView, DetailStandsWhileOnlyTheLogGrows) {
     QueueFixture f;
     IPAJobQueue &queue = *f.queue;
     const auto seeded = QueuePanelSeeds::addPanelJobs(queue, f.dir.path());
     JobQueueView view(queue);
     ASSERT_EQ(view.detailedJobID(), seeded.running);
+    QSignalSpy broad(&queue, &IPAJobQueue::jobsChanged);
+    QSignalSpy logged(&queue, &IPAJobQueue::logAppended);
     queue.appendLog(seeded.running, QStringLiteral("first line"), false, false);
     const QPointer<QWidget> detail = named<QWidget>(view, "jobDetail");
     ASSERT_TRUE(detail);
@@ -144,6 +147,9 @@ TEST(JobQueueView, DetailStandsWhileOnlyTheLogGrows) {
     ASSERT_TRUE(named<QWidget>(view, "jobDetail"));
     EXPECT_FALSE(detail); // replaced and gone
     EXPECT_EQ(queue.job(seeded.running)->progressLines.last(), QStringLiteral("패키지 해석 중…"));
+    EXPECT_EQ(broad.count(), 0);
+    ASSERT_EQ(logged.count(), 3);
+    EXPECT_EQ(logged.last().first().value<QUuid>(), seeded.running);
 }
 
 TEST(JobQueueView, SuccessBoxAsksWhetherTheArtifactInstalls) {

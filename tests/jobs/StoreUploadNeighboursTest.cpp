@@ -244,8 +244,9 @@ TEST(AndroidToolchain, DiscoversTheSDKInCandidateOrder) {
     QString escaped = sdk;
     escaped.replace("\\", "\\\\").replace(":", "\\:").replace("=", "\\=");
     TestSupport::writeFile(dir.filePath("project/local.properties"),
-                           ("# sdk.dir=/commented\nsdk.directory=/other\n  sdk.dir = " + escaped + "  \r\nsdk.dir=/second\n")
+                           ("# sdk.dir=/commented\nsdk.directory=/other\nsdk.dir=/first\n  sdk.dir = " + escaped + "  \r\n")
                                .toUtf8());
+    // Gradle reads the file with Java's rules: the last sdk.dir is the one it uses.
     const ScopedEnv userHome("HOME", dir.filePath("home")); // no default SDK location
     const ScopedEnv home("ANDROID_HOME", QString());
     const ScopedEnv root("ANDROID_SDK_ROOT", dir.filePath("project/local.properties")); // a file, not a folder

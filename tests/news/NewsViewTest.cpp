@@ -1,5 +1,6 @@
 #include "NewsTestSupport.h"
 
+#include "base/DateText.h"
 #include "news/NewsStore.h"
 #include "news/views/NewsView.h"
 #include "support/ScopedTimeZone.h"
@@ -245,6 +246,39 @@ TEST_F(NewsViewTest, DatesAreKoreanUnderTheCLocale) {
     EXPECT_TRUE(texts.contains(QStringLiteral("2025년 2월 27일"))) << texts.toStdString();
     for (const char *english : {"Mar", "Feb", "PM"})
         EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
+}
+
+// An item is read in the language the program shows, not in the operating system's: the
+// process here runs under another system locale than either display language tried.
+TEST_F(NewsViewTest, ItemsFollowTheProgramsLanguageNotTheSystems) {
+    QJsonObject item = notice(QStringLiteral("multi"), QStringLiteral("2025-02-26"));
+    item.insert(QStringLiteral("title"), QJsonObject{{QStringLiteral("ko"), QStringLiteral("한국어 제목")},
+                                                     {QStringLiteral("en"), QStringLiteral("English title")},
+                                                     {QStringLiteral("ja"), QStringLiteral("日本語のタイトル")}});
+    item.insert(QStringLiteral("urls"), QJsonObject{{QStringLiteral("ko"), QStringLiteral("https://example.com/ko")},
+                                                    {QStringLiteral("ja"), QStringLiteral("https://example.com/ja")}});
+    const QLocale previous = DateText::displayLocale();
+    const struct {
+        QLocale locale;
+        const char *title;
+        const char *link;
+    } cases[] = {{QLocale(QLocale::Japanese, QLocale::Japan), "日本語のタイトル", "https://example.com/ja"},
+                 {QLocale(QLocale::Korean, QLocale::SouthKorea), "한국어 제목", "https://example.com/ko"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "English title", "https://example.com/multi"}};
+    for (const auto &c : cases) {
+        DateText::setDisplayLocale(c.locale);
+        makeView();
+        activateWith(document({item}));
+        QWidget *row = view->row(QStringLiteral("multi"));
+        ASSERT_NE(row, nullptr);
+        const auto *title = row->findChild<QWidget *>(QStringLiteral("newsTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(visibleTexts(row).contains(QString::fromUtf8(c.title))) << c.locale.name().toStdString();
+        opened.clear();
+        row->findChild<VeskOutlineButton *>(QStringLiteral("newsLink"))->click();
+        EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromUtf8(c.link))}) << c.locale.name().toStdString();
+    }
+    DateText::setDisplayLocale(previous);
 }
 
 // A build made without a feed address fetches nothing and says so, instead of blaming the

@@ -72,6 +72,28 @@ TEST(SafePath, RemoveInsideNeverFollowsALinkOut) {
     EXPECT_TRUE(QFileInfo::exists(outside));
 }
 
+// The one recursive removal: a file, a link, a tree with links in it, nothing, and a folder the
+// link at its place points to is left alone.
+TEST(SafePath, RemoveTreeTakesLinksAsLinks) {
+    QTemporaryDir root;
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    TestSupport::writeFile(outside + QStringLiteral("/precious.txt"), "keep");
+    TestSupport::writeFile(root.filePath(QStringLiteral("file.txt")), "x");
+    TestSupport::writeFile(root.filePath(QStringLiteral("tree/.hidden/a/b.txt")), "x");
+    QFile::link(outside, root.filePath(QStringLiteral("tree/.hidden/a/link")));
+    QFile::link(outside + QStringLiteral("/precious.txt"), root.filePath(QStringLiteral("tree/file-link")));
+    QFile::link(outside, root.filePath(QStringLiteral("folder-link")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(root.filePath(QStringLiteral("tree/fifo"))).constData(), 0600), 0);
+    for (const char *name : {"file.txt", "tree", "folder-link", "never-there", "missing-parent/x"}) {
+        const QString path = root.filePath(QString::fromLatin1(name));
+        int error = -1;
+        EXPECT_TRUE(SafePath::removeTree(path, &error)) << name;
+        EXPECT_EQ(error, 0) << name;
+        EXPECT_FALSE(QFileInfo::exists(path) || QFileInfo(path).isSymLink()) << name;
+    }
+    EXPECT_EQ(TestSupport::readFile(outside + QStringLiteral("/precious.txt")), QByteArray("keep"));
+}
+
 TEST(AppPaths, LastPathComponentIgnoresTrailingSlashes) {
     const struct {
         QString path;

@@ -35,9 +35,15 @@ TEST(TextRules, TrimmingLooksAtEachEndAndAtWholeCodePoints) {
         {QStringLiteral("\u3000a"), QStringLiteral("a")},
         {QStringLiteral("😀 a 😀"), QStringLiteral("😀 a 😀")},
         {QStringLiteral(" 😀\t"), QStringLiteral("😀")},
+        // A lone surrogate is no blank and stays as it was, not turned into a replacement character.
+        {QString(QChar(0xD800)) + QStringLiteral("a "), QString(QChar(0xD800)) + QStringLiteral("a")},
+        {QStringLiteral(" a") + QString(QChar(0xDC00)), QStringLiteral("a") + QString(QChar(0xDC00))},
     };
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(TextRules::trimmed(c.text, TrimSet::whitespace), c.expected) << c.text.toStdString();
+        // The view form keeps the same part of the text.
+        EXPECT_EQ(TextRules::trimmed(QStringView(c.text), TrimSet::whitespace), c.expected) << c.text.toStdString();
+    }
 }
 
 TEST(TextRules, GraphemesCountAsUsersSeeThem) {
@@ -69,6 +75,20 @@ TEST(TextRules, ANameFromOutsideIsShownWithItsControlsVisibleAndItsDirectionKept
     for (const auto &c : cases)
         EXPECT_EQ(TextRules::shownName(QString::fromUtf8(c.name)), QString::fromUtf8(c.shown)) << c.name;
     EXPECT_EQ(TextRules::shownName(QString(QChar(0))), QStringLiteral("\\x00"));
+    // A run of marks longer than any script stacks is cut before it is drawn (shaping 60,000
+    // marks froze a list for seconds); accents as languages write them stay.
+    const auto run = [](int count) {
+        QString marks;
+        for (int i = 0; i < count; ++i)
+            marks += QChar(i % 2 ? 0x0323 : 0x0301);
+        return marks;
+    };
+    EXPECT_EQ(TextRules::shownName(QStringLiteral("lib") + run(60000) + QStringLiteral(":1.0")),
+              QStringLiteral("lib") + run(30) + QStringLiteral(":1.0"));
+    EXPECT_EQ(TextRules::shownName(QStringLiteral("Tie\u0302\u0301ng Vie\u0323\u0302t")),
+              QStringLiteral("Tie\u0302\u0301ng Vie\u0323\u0302t"));
+    EXPECT_EQ(TextRules::marksCut(QStringLiteral("a\u0301\u0301\u0301b\u0301\u0301"), 2),
+              QStringLiteral("a\u0301\u0301b\u0301\u0301"));
 }
 
 // Every reader of a typed or stored whole number holds it to the same form: a sign at most, ASCII

@@ -14,6 +14,24 @@ const QString ctlKo = QStringLiteral("ko-KR");
 
 } // namespace
 
+// Every start reads the listing anew; the activity says "imported" once, and again only when
+// what Google Play holds differs from what it said last.
+TEST(PlayStoreController, StartsOverAnUnchangedListingTellOneImport) {
+    ControllerRig rig;
+    for (int start = 0; start < 3; ++start) {
+        rig.make();
+        rig.load();
+        ASSERT_TRUE(rig.c().listing().snapshot());
+    }
+    EXPECT_EQ(rig.c().history().history().size(), 1);
+    rig.console.api.images[QStringLiteral("ko-KR")][QStringLiteral("phoneScreenshots")] =
+        consoleImagesOf({"a", "b", "c"}).value(QLatin1String("images")).toArray();
+    rig.make();
+    rig.load();
+    ASSERT_EQ(rig.c().history().history().size(), 2);
+    EXPECT_EQ(rig.c().history().history().first().info->value(QStringLiteral("shots")), QStringLiteral("4"));
+}
+
 TEST(PlayStoreController, FirstLoadMakesTheDraftAndOneHistoryEntryLaterLoadsRebase) {
     ControllerRig rig;
     rig.credentials = false;

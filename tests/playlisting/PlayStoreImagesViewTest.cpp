@@ -4,7 +4,7 @@
 
 #include "PlayStoreControllerRig.h"
 #include "kit/VeskTextScale.h"
-#include "playlisting/views/PlayStoreImageGallery.h"
+#include "storeimages/views/StoreShotGallery.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "storeimages/views/StoreImagesPage.h"
@@ -464,12 +464,12 @@ TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
     QTest::mouseMove(&grid, centre + QPoint(3, 0)); // within the 4 points a click may wander
     QTest::mouseRelease(&grid, Qt::LeftButton, {}, centre + QPoint(3, 0));
     EXPECT_EQ(section.mode(), StoreImagesPage::Mode::gallery);
-    PlayStoreImageGallery &gallery = *source.gallery();
+    StoreShotGallery &gallery = *source.gallery();
     EXPECT_EQ(gallery.counterText(), QStringLiteral("2 / 3"));
     EXPECT_FALSE(section.sizeTabs()->isVisibleTo(&section)) << "the size choice is the grid's";
     EXPECT_EQ(gallery.detailKeys(), QStringList({"언어", "종류", "상태"}));
     EXPECT_EQ(gallery.detailValues().at(2), QStringLiteral("Google Play 에 있음"));
-    EXPECT_TRUE(gallery.reuploadButton());
+    EXPECT_TRUE(source.reuploadButton());
 
     const struct {
         int from;
@@ -492,7 +492,7 @@ TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
     section.setSelectedIndex(3);
     EXPECT_EQ(gallery.detailValues().at(0), QStringLiteral("새 파일"));
     EXPECT_EQ(gallery.detailValues().at(2), QStringLiteral("추가 예정 (적용할 때 올림)"));
-    EXPECT_FALSE(gallery.reuploadButton());
+    EXPECT_FALSE(source.reuploadButton());
 
     // A Google Play image replaced by a file keeps its place and says so.
     source.reuploadWith(QStringLiteral("a"), shown.rig.png(QStringLiteral("again.png")));

@@ -560,6 +560,58 @@ TEST(PlayStoreTrackReleasePane, ProblemsAndTheReleaseRequest) {
     EXPECT_EQ(pane->problem(), std::nullopt);
 }
 
+class PlayStoreTrackReleaseFields : public KitSettingsTest {};
+
+// A frameless field inside the form's rounded frame is filled with the frame's colour end to
+// end, light and dark, at every pixel ratio and text size: its own panel once covered the frame
+// between its two rounded ends with the application's field colour.
+TEST_F(PlayStoreTrackReleaseFields, TheFieldsShowTheFrameColourAcross) {
+    ControllerRig rig;
+    rig.load();
+    for (const char *appearance : {"light", "dark"})
+        for (double textScale : {1.0, VeskTextScale::steps.back()}) {
+            defaults().setString(VeskSettings::appearanceModeKey, QLatin1String(appearance));
+            defaults().setNumber(VeskSettings::textScaleKey, textScale);
+            PlayStoreTracksSection section(rig.c().parts());
+            section.resize(900, 1400);
+            section.selectTrack(QStringLiteral("production"));
+            section.show();
+            PlayStoreTrackReleasePane *pane = section.releasePane();
+            ASSERT_TRUE(pane);
+            // A staged rollout, so the share's field shows too.
+            pane->statusPicker()->setCurrentIndex(pane->statusPicker()->findData(
+                PlayStoreTrackStatus::of(PlayStoreTrackStatus::Kind::inProgress).rawValue()));
+            emit pane->statusPicker()->activated(pane->statusPicker()->currentIndex());
+            QList<QLineEdit *> fields{pane->rolloutField()};
+            for (QLineEdit *edit : pane->findChildren<QLineEdit *>())
+                if (edit->accessibleName() == QStringLiteral("릴리스 이름 (선택)")) fields << edit;
+            ASSERT_EQ(fields.size(), 2);
+            TestSupport::keepScreenshot(*pane, QStringLiteral("play-track-release-%1-%2")
+                                                   .arg(QLatin1String(appearance))
+                                                   .arg(int(textScale * 100)));
+            for (QLineEdit *field : fields) {
+                field->clear();
+                field->setPlaceholderText(QString());
+                QWidget *frame = field->parentWidget();
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return field->isVisible() && field->width() > 20; }));
+                for (double ratio : {1.0, 1.5, 2.0}) {
+                    QImage picture(frame->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                    picture.setDevicePixelRatio(ratio);
+                    picture.fill(Qt::magenta);
+                    frame->render(&picture);
+                    const auto at = [&](QPoint point) { return picture.pixelColor(point * ratio).rgb(); };
+                    const int middle = field->geometry().center().y();
+                    // The frame's own fill, between its rounded corner and the field.
+                    const QRgb fill = at({field->x() / 2 + 1, middle});
+                    for (const int x : {field->x() + 4, field->geometry().center().x(), field->geometry().right() - 3})
+                        EXPECT_EQ(QColor(at({x, middle})).name(), QColor(fill).name())
+                            << appearance << " text " << textScale << " ratio " << ratio << " "
+                            << field->accessibleName().toStdString() << " at " << x;
+                }
+            }
+        }
+}
+
 TEST(PlayStoreWorkSections, NothingIrreversibleStartsWhileAnotherActionRuns) {
     ControllerRig rig;
     rig.load();
@@ -1084,4 +1136,32 @@ TEST(PlayStoreWorkSections, AFieldBeingTypedInKeepsFocusAndKeysWhenAWriteOrReadL
         if (c.check) c.check(w);
         w.view.reset();
     }
+}
+
+// A reply by the keys alone: Tab leaves the draft for 「답변 게시」, which follows it, without
+// typing a tab into it; once posted the keys go on to the next review in the list.
+TEST(PlayStoreReviewsSection, AReplyByTheKeysGoesOnToTheNextReview) {
+    ControllerRig rig;
+    rig.load();
+    seedReviews(rig);
+    PlayStoreReviewsSection section(rig.c().parts());
+    section.resize(1280, 800);
+    section.show();
+    section.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&section));
+    rig.c().reviews().reviewDesk().select(QStringLiteral("r1"));
+    auto *detail = section.detail();
+    QPlainTextEdit *editor = detail->editor();
+    editor->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(editor, QStringLiteral("Thanks"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Thanks"));
+    ASSERT_EQ(QApplication::focusWidget(), detail->postButton());
+    QTest::keyClick(detail->postButton(), Qt::Key_Space);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.c().reviews().reviewDesk().selected() &&
+                                                     rig.c().reviews().reviewDesk().selected()->reviewId != QStringLiteral("r1"); },
+                                       20000));
+    EXPECT_EQ(rig.c().reviews().reviewDesk().selected()->reviewId, QStringLiteral("r2"));
+    EXPECT_TRUE(section.list()->isAncestorOf(QApplication::focusWidget()) ||
+                QApplication::focusWidget() == section.list()->view());
 }

@@ -1,6 +1,7 @@
 #include "provisioning/ProfileLibraryController.h"
 
 #include "ProfileLibraryFakeBackend.h"
+#include "platform/WorkQueue.h"
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
@@ -80,7 +81,7 @@ TEST(ProfileLibraryState, OnlyTheNewestIdentityReadIsPublished) {
     EXPECT_EQ(lib->identities().value(0).name, QStringLiteral("New"));
     EXPECT_FALSE(lib->isLoadingIdentities());
     first->open();
-    QThreadPool::globalInstance()->waitForDone();
+    WorkQueue::waiting().waitForDone();
     QCoreApplication::processEvents(); // the stale result arrives and is dropped
     EXPECT_EQ(lib->identities().value(0).name, QStringLiteral("New"));
 }
@@ -99,6 +100,7 @@ TEST(ProfileLibraryState, WithoutTheSecurityToolNoIdentityReadIsTried) {
     lib->refresh();
     lib.waitIdle();
     QThreadPool::globalInstance()->waitForDone();
+    WorkQueue::waiting().waitForDone();
     QCoreApplication::processEvents();
     EXPECT_EQ(lib.store->identityReads.load(), 0);
     EXPECT_TRUE(lib->identities().isEmpty());

@@ -7,6 +7,7 @@
 // screen on screen in a ScreenWorld and returns the windows (and menus) to check. Set
 // DOVENRIK_SCREENSHOT_DIR to keep a picture of every combination.
 
+#include "support/AccessibleNames.h"
 #include "support/LayoutWatch.h"
 #include "support/ShownTexts.h"
 #include "support/kit/LayoutAudit.h"
@@ -89,6 +90,9 @@
 #include "screens/TestFlightGroupScreens.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "ui/DeferredContent.h"
+#include "ui/FloatingTabBar.h"
+#include "ui/PlatformSwitcher.h"
+#include "ui/VeskSelection.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskSymbol.h"
 
@@ -961,9 +965,9 @@ QList<Screen> screens() {
         {QStringLiteral("play-plan-panel"), [](ScreenWorld &) { return PlayScreens::planPanel(); }},
         // The App Store editor's text page, both modes, and its plan panel, on an edited listing.
         {QStringLiteral("store-text"),
-         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byLanguage); }},
+         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseNavigation::TextMode::byLanguage); }},
         {QStringLiteral("store-text-by-field"),
-         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byField); }},
+         [](ScreenWorld &) { return StoreScreens::editorPiece(StoreReleaseNavigation::TextMode::byField); }},
         {QStringLiteral("store-plan"), [](ScreenWorld &) { return StoreScreens::editorPiece(std::nullopt); }},
         {QStringLiteral("store-plan-testflight"), [](ScreenWorld &) { return StoreScreens::planWithTestFlight(); }},
         {QStringLiteral("image-fit-sheet"), [](ScreenWorld &world) { return imageFitSheet(world); }},
@@ -1127,8 +1131,11 @@ TEST_P(ScreenGeometry, HoldsAtEveryTextSizeInLightAndDark) {
 // Once on screen and at rest, a screen stays still: a second with nothing asked of it delivers no
 // layout request, wakes no timer of an animation nobody sees and takes no processor time. A widget
 // that resizes itself in answer to its own layout request keeps a core busy for good, though
-// nothing on screen moves.
+// nothing on screen moves. At rest it is read as a screen reader reads it: every control has a
+// name and a role that says what it is, and Tab reaches the bars that lead to the other pages.
 TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
+    // In the program's own style, which decides what takes the focus.
+    ShellStyle::installStyle();
     const Screen screen = screens().at(GetParam());
     ScreenWorld world;
     LayoutWatch watch;
@@ -1141,6 +1148,16 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
     if (!showsAWriteUnderWay(screen.name)) {
         EXPECT_LT(idle.timerEvents, LayoutWatch::restingTimerEvents) << idle.timerReceivers.toStdString();
         EXPECT_LT(idle.processorTime.count(), LayoutWatch::restingProcessorMs);
+    }
+    for (const auto &window : shown.windows) {
+        const QStringList unnamed = AccessibleNames::problems(window.get());
+        EXPECT_TRUE(unnamed.isEmpty()) << screen.name.toStdString() << ":\n" << unnamed.join(u'\n').toStdString();
+        QList<QWidget *> bars;
+        for (QWidget *bar : window->findChildren<QWidget *>())
+            if (qobject_cast<FloatingTabBar *>(bar) || qobject_cast<PlatformSwitcher *>(bar) || qobject_cast<VeskSubMenuBar *>(bar))
+                bars << bar;
+        const QStringList missed = AccessibleNames::notReachedByTab(window.get(), bars);
+        EXPECT_TRUE(missed.isEmpty()) << screen.name.toStdString() << ": Tab never reaches " << missed.join(u' ').toStdString();
     }
 }
 

@@ -13,6 +13,14 @@
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseHistory.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseShots.h"
+#include "store/StoreReleaseStatus.h"
 #include "storeimages/views/StoreShotList.h"
 #include "platform/WorkQueue.h"
 #include "storeimages/StoreImageStaging.h"
@@ -54,10 +62,11 @@ void startFit(StoreWorld &world, StoreReleaseController &controller, const QStri
     }
     const QString set = QStringLiteral("APP_IPHONE_67");
     if (applying)
-        controller.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
-                               QStringLiteral("ko"), set);
-    controller.addShotFiles(pictures, QStringLiteral("ko"), set, false);
-    if (applying) controller.apply();
+        controller.shots().setShotRows(
+            {StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+            QStringLiteral("ko"), set);
+    controller.shots().addShotFiles(pictures, QStringLiteral("ko"), set, false);
+    if (applying) controller.publishing().apply();
 }
 
 QJsonObject app(const QString &id, const QString &name) {
@@ -110,12 +119,12 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
     screen.keep = world;
     if (kind == StorePageScreen::Kind::newVersion) {
         // The sheet over the loaded listing, as the page opens it.
-        auto sheet = std::make_unique<StoreNewVersionSheet>(*controller);
+        auto sheet = std::make_unique<StoreNewVersionSheet>(controller->parts());
         StoreNewVersionSheet *shown = sheet.get();
         sheet->show();
         screen.windows.push_back(std::move(sheet));
         screen.settled = [controller, shown] {
-            if (!controller->hasSnapshot()) return false;
+            if (!controller->listing().hasSnapshot()) return false;
             shown->adjustSize();
             return true;
         };
@@ -150,21 +159,21 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
         };
     }
     screen.settled = [controller, nav, kind, shownWindow, world, folder, emptied = false]() mutable {
-        if (nav->showsLoadingIndicator(AppPlatform::ios) || controller->isLoadingApps() || controller->isLoading())
+        if (nav->showsLoadingIndicator(AppPlatform::ios) || controller->listing().isLoadingApps() || controller->listing().isLoading())
             return false;
-        if (kind == StorePageScreen::Kind::appPicker) return !controller->apps().isEmpty();
-        if (!controller->hasSnapshot()) return false;
+        if (kind == StorePageScreen::Kind::appPicker) return !controller->listing().apps().isEmpty();
+        if (!controller->listing().hasSnapshot()) return false;
         if (kind == StorePageScreen::Kind::home) return true;
         const bool fitting =
             kind == StorePageScreen::Kind::screenshotsFitting || kind == StorePageScreen::Kind::applyWaitingForFit;
         const bool screenshots = kind == StorePageScreen::Kind::screenshots ||
                                  kind == StorePageScreen::Kind::screenshotsEmptied ||
                                  kind == StorePageScreen::Kind::screenshotsFortyLanguages || fitting;
-        const auto section = kind == StorePageScreen::Kind::text         ? StoreReleaseController::Section::text
-                             : screenshots                               ? StoreReleaseController::Section::screenshots
-                             : kind == StorePageScreen::Kind::testflight ? StoreReleaseController::Section::testflight
-                                                                         : StoreReleaseController::Section::submit;
-        controller->setSection(section);
+        const auto section = kind == StorePageScreen::Kind::text         ? StoreReleaseNavigation::Section::text
+                             : screenshots                               ? StoreReleaseNavigation::Section::screenshots
+                             : kind == StorePageScreen::Kind::testflight ? StoreReleaseNavigation::Section::testflight
+                                                                         : StoreReleaseNavigation::Section::submit;
+        controller->navigation().setSection(section);
         auto *page = shownWindow->findChild<StoreReleaseView *>();
         if (!page || !page->currentSection()) return false;
         QWidget *shown = page->currentSection();
@@ -172,14 +181,14 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
             auto *shots = qobject_cast<StoreImagesPage *>(shown);
             if (!shots || !shots->isVisible()) return false;
             if (!world->hold) {
-                controller->setSelectedLocale(QStringLiteral("ko"));
+                controller->drafts().setSelectedLocale(QStringLiteral("ko"));
                 startFit(*world, *controller, folder, kind == StorePageScreen::Kind::applyWaitingForFit);
                 return false;
             }
             // Known by the state, not by the notice's words, which are those of the language shown.
-            const std::optional<ImageFitRun::Progress> fit = controller->images().fitProgress();
+            const std::optional<ImageFitRun::Progress> fit = controller->shots().staging().fitProgress();
             return fit && fit->total == 4 && !shots->noticeTexts().isEmpty() &&
-                   (kind != StorePageScreen::Kind::applyWaitingForFit || !controller->busyAction().isEmpty());
+                   (kind != StorePageScreen::Kind::applyWaitingForFit || !controller->status().busyAction().isEmpty());
         }
         if (kind == StorePageScreen::Kind::screenshotsEmptied) {
             auto *shots = qobject_cast<StoreImagesPage *>(shown);
@@ -188,22 +197,22 @@ ScreenRig::Shown openStorePageScreen(Defaults &defaults, const QString &folder, 
                 // The full set painted first, as a user sees it before choosing another language.
                 if (shots->grid()->tiles().isEmpty() || !shots->grid()->isVisible()) return false;
                 shownWindow->repaint();
-                controller->setSelectedLocale(QStringLiteral("en-US"));
+                controller->drafts().setSelectedLocale(QStringLiteral("en-US"));
                 emptied = true;
                 return false;
             }
             return shots->emptyState() && shots->emptyState()->isVisible();
         }
         switch (section) {
-        case StoreReleaseController::Section::text:
+        case StoreReleaseNavigation::Section::text:
             return qobject_cast<StoreTextSection *>(shown) != nullptr;
-        case StoreReleaseController::Section::screenshots:
+        case StoreReleaseNavigation::Section::screenshots:
             if (kind == StorePageScreen::Kind::screenshotsFortyLanguages) {
                 const auto *shots = qobject_cast<StoreImagesPage *>(shown);
                 return shots && shots->localeChips().size() == 40;
             }
             return qobject_cast<StoreImagesPage *>(shown) != nullptr;
-        case StoreReleaseController::Section::testflight: {
+        case StoreReleaseNavigation::Section::testflight: {
             // The listing fake knows no TestFlight resources: the section settles on its error.
             const TestFlightController &testFlight = page->testFlight();
             return qobject_cast<StoreTestFlightSection *>(shown) != nullptr && !testFlight.isLoading()

@@ -79,13 +79,13 @@ Shown screenshots(StoreImagesPage::Mode mode, bool compare) {
     auto world = std::make_shared<StoreShotsWorld>();
     StoreReleaseController &controller = world->load();
     QList<StoreShotItem> items;
-    for (const StoreShotRow &row : controller.shotRows(QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67")))
+    for (const StoreShotRow &row : controller.shots().shotRows(QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67")))
         items << row.item;
     items << StoreShotItem::local(world->dir.filePath(QStringLiteral("스크린샷 새 홈 화면 - 아주 긴 이름.png")),
                                   QStringLiteral("스크린샷 새 홈 화면 - 아주 긴 이름.png"));
-    controller.setShotRows(items, QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+    controller.shots().setShotRows(items, QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
     shown.keep = world;
-    std::unique_ptr<StoreImagesPage> section(StoreScreenshotsSource::makePage(controller, world->images));
+    std::unique_ptr<StoreImagesPage> section(StoreScreenshotsSource::makePage(controller.parts(), world->images));
     section->setMode(mode);
     section->setSelectedIndex(1);
     section->resize(1280, 800);
@@ -100,7 +100,7 @@ Shown screenshots(StoreImagesPage::Mode mode, bool compare) {
 
 // The text page in a mode, or the plan panel without one, over the listing fake with one
 // edit of every kind.
-Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode) {
+Shown editorPiece(std::optional<StoreReleaseNavigation::TextMode> mode) {
     Shown shown;
     auto listing = std::make_shared<StoreListingWorld>();
     listing->load();
@@ -109,12 +109,12 @@ Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode) {
     StoreReleaseController &c = *listing->controller;
     std::unique_ptr<QWidget> piece;
     if (mode) {
-        c.setTextMode(*mode);
-        c.setSelectedField(StoreField::keywords);
-        piece = std::make_unique<StoreTextSection>(c);
+        c.navigation().setTextMode(*mode);
+        c.navigation().setSelectedField(StoreField::keywords);
+        piece = std::make_unique<StoreTextSection>(c.parts());
         piece->resize(1280, 800);
     } else {
-        piece.reset(StoreReleasePlan::makePanel(c, *listing->testFlight, StorePreviewImages::shared()));
+        piece.reset(StoreReleasePlan::makePanel(c.parts(), *listing->testFlight, StorePreviewImages::shared()));
         piece->resize(600, 1000);
     }
     piece->show();
@@ -151,7 +151,7 @@ Shown planWithTestFlight() {
         }
     });
     std::unique_ptr<StorePlanPanel> panel(
-        StoreReleasePlan::makePanel(*listing->controller, *listing->testFlight, StorePreviewImages::shared()));
+        StoreReleasePlan::makePanel(listing->controller->parts(), *listing->testFlight, StorePreviewImages::shared()));
     panel->resize(600, 1000);
     panel->show();
     StorePlanPanel *shownPanel = panel.get();
@@ -166,9 +166,9 @@ Shown reviews() {
     // The controller outlives the page that draws it.
     auto reviews = std::make_shared<StoreReviewWorld>(sampleStoreReviews());
     reviews->load();
-    reviews->controller->reviewDesk().select(QStringLiteral("R2"));
+    reviews->controller->reviews().reviewDesk().select(QStringLiteral("R2"));
     shown.keep = reviews;
-    auto section = std::make_unique<StoreReviewsSection>(*reviews->controller);
+    auto section = std::make_unique<StoreReviewsSection>(reviews->controller->parts());
     section->resize(1280, 800);
     section->show();
     shown.windows.push_back(std::move(section));

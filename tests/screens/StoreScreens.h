@@ -2,6 +2,14 @@
 
 #include "screens/ScreenRig.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseHistory.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseShots.h"
+#include "store/StoreReleaseStatus.h"
 #include "storeimages/views/StoreImagesPage.h"
 
 #include <optional>
@@ -12,7 +20,7 @@ namespace StoreScreens {
 // Both listing cards of an Android and an iOS build and the privacy card, as the inspect tab stacks them.
 ScreenRig::Shown listingCards();
 ScreenRig::Shown screenshots(StoreImagesPage::Mode mode, bool compare);
-ScreenRig::Shown editorPiece(std::optional<StoreReleaseController::TextMode> mode);
+ScreenRig::Shown editorPiece(std::optional<StoreReleaseNavigation::TextMode> mode);
 ScreenRig::Shown planWithTestFlight();
 ScreenRig::Shown reviews();
 ScreenRig::Shown addLanguage();

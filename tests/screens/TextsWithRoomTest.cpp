@@ -124,7 +124,7 @@ TEST(TextsWithRoom, EveryListingTextNamesItsFieldInFull) {
             const char *name;
             std::function<ScreenRig::Shown()> open;
         } screens[] = {
-            {"App Store", [] { return StoreScreens::editorPiece(StoreReleaseController::TextMode::byLanguage); }},
+            {"App Store", [] { return StoreScreens::editorPiece(StoreReleaseNavigation::TextMode::byLanguage); }},
             {"Google Play", [&world] { return openPlayPageScreen(world.defaults, world.dir.path(), PlayPageScreen::Kind::text); }},
         };
         for (const auto &screen : screens) for (double scale : {1.2, 1.5}) {

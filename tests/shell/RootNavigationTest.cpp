@@ -4,6 +4,14 @@
 #include "inspection/ArtifactCheckController.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseHistory.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseShots.h"
+#include "store/StoreReleaseStatus.h"
 #include "support/TestSupport.h"
 
 #include <QSignalSpy>
@@ -92,7 +100,7 @@ TEST(RootNavigation, NewsPageAndScreenNames) {
     ASSERT_TRUE(f.settle(AppPlatform::ios));
     // A hidden store section still changes the name and re-arms the guard.
     const int before = names.size();
-    f.context.storeRelease().setSection(StoreReleaseController::Section::reviews);
+    f.context.storeRelease().navigation().setSection(StoreReleaseNavigation::Section::reviews);
     EXPECT_EQ(names.size(), before + 1);
     EXPECT_TRUE(f.nav.screenName().endsWith(QStringLiteral("/store-reviews/play-home")));
 }

@@ -17,7 +17,16 @@
 #include "jobs/views/QueueStatusIcon.h"
 #include "app/AppDelegate.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseHistory.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseShots.h"
+#include "store/StoreReleaseStatus.h"
 #include "playlisting/PlayStoreReleaseController.h"
+#include "playlisting/PlayStoreReleaseDrafts.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "app/views/LanguageMenu.h"
 #include "app/views/MainWindow.h"
@@ -29,16 +38,19 @@
 #include "ios/IPAFormController.h"
 #include "kit/VeskSettings.h"
 #include "platform/Defaults.h"
+#include "support/AccessibleNames.h"
 #include "support/LayoutWatch.h"
 #include "support/ManualTimers.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
+#include "ui/FloatingTabBar.h"
 #include "ui/PlatformSwitcher.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSymbol.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -307,6 +319,8 @@ TEST(PlatformSwitcher, OnlyTheLastQuickTapSwitches) {
     switcher.setNewsSwitch(NewsSwitch{false, 12, [&] { ++newsToggles; }});
     EXPECT_EQ(switcher.items().size(), 3);
     EXPECT_TRUE(switcher.showsNewsBadge());
+    // A screen reader reads the badge with the item it stands on.
+    EXPECT_EQ(switcher.itemName(2), QStringLiteral("소식, 읽지 않은 소식 12개"));
     EXPECT_EQ(switcher.toolTipFor(AppPlatform::ios), QStringLiteral("현재 iOS 화면"));
     EXPECT_EQ(switcher.toolTipFor(AppPlatform::android), QStringLiteral("Android 화면으로 전환"));
 
@@ -349,6 +363,122 @@ TEST(PlatformPickerView, HoverLeaveOnlyClearsItsOwnCardAndTheNoticeCountsJobs) {
     EXPECT_EQ(PlatformPickerView::queueNoticeText(1, 2),
               QStringLiteral("대기열에 실행 1 · 대기 2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다."));
     EXPECT_TRUE(PlatformPickerView::queueNoticeText(0, 0).isEmpty());
+}
+
+// Someone who uses no mouse gets in from the start page: the cards are buttons, the keys start on
+// the first, Tab and the arrows go to the other, Return chooses; a screen reader reads each card's
+// platform as its name and its lines as its description.
+TEST(PlatformPickerView, TheCardsAreButtonsTheKeysReachAndPress) {
+    ShellFixture f;
+    auto w = f.window();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    PlatformPickerView *picker = w->rootView()->picker();
+    const QList<QWidget *> cards = picker->cards();
+    ASSERT_EQ(cards.size(), 2);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return QApplication::focusWidget() == cards[0]; }))
+        << "the page opens with the keys on the first card";
+    const struct {
+        int card;
+        const char *name;
+        const char *line;
+    } named[] = {{0, "iOS", "Xcode 프로젝트 → IPA"}, {1, "Android", "Gradle 프로젝트 → APK / AAB"}};
+    for (const auto &c : named) {
+        QAccessibleInterface *card = QAccessible::queryAccessibleInterface(cards[c.card]);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->role(), QAccessible::Button) << c.name;
+        EXPECT_EQ(card->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_TRUE(card->text(QAccessible::Description).contains(QString::fromUtf8(c.line))) << c.name;
+    }
+    QTest::keyClick(cards[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cards[1]);
+    QTest::keyClick(cards[1], Qt::Key_Left);
+    EXPECT_EQ(QApplication::focusWidget(), cards[0]);
+    QTest::keyClick(cards[0], Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), cards[1]);
+    QTest::keyClick(cards[1], Qt::Key_Return);
+    EXPECT_EQ(w->rootView()->navigation().currentPlatform(), AppPlatform::android);
+}
+
+// Once inside, the keys change the platform (from the View menu's keys and from the switcher),
+// Tab reaches every bar, the arrows move inside a bar and Return presses; each item is an element a
+// screen reader names; a page switch puts the keys in the page, so its own shortcuts answer.
+TEST(MainWindowShell, TheKeysChangeThePlatformAndReachEveryBar) {
+    ShellFixture f;
+    auto w = f.window();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    RootView &root = *w->rootView();
+    RootNavigation &nav = root.navigation();
+
+    const QList<QAction *> platforms = w->platformActions();
+    ASSERT_EQ(platforms.size(), 3);
+    for (int i = 0; i < platforms.size(); ++i)
+        EXPECT_EQ(platforms[i]->shortcut(), MainWindow::platformShortcut(i));
+    QTest::keyClick(w.get(), Qt::Key_2, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(nav.currentPlatform(), AppPlatform::android);
+    ASSERT_TRUE(settle(*w, AppPlatform::android));
+    QTest::keyClick(w.get(), Qt::Key_1, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(nav.currentPlatform(), AppPlatform::ios);
+    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+
+    // The page switch put the keys in the page.
+    ShellPage *page = root.activePage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->isAncestorOf(QApplication::focusWidget()); }))
+        << "the keys are in the page shown";
+
+    Workspace *workspace = root.workspace(AppPlatform::ios);
+    PlatformSwitcher *switcher = page->platformSwitcher();
+    ASSERT_NE(switcher, nullptr);
+    FloatingTabBar *tabs = workspace->tabBar();
+    EXPECT_TRUE(AccessibleNames::notReachedByTab(w.get(), {switcher, tabs}).isEmpty());
+
+    // Each item of the bars is an element of its own, named by its title, the shown one chosen.
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabs);
+    ASSERT_GE(bar->childCount(), tabs->itemCount());
+    QStringList tabNames;
+    for (int i = 0; i < tabs->itemCount(); ++i) {
+        QAccessibleInterface *item = bar->child(i);
+        EXPECT_EQ(item->role(), QAccessible::PageTab);
+        tabNames << item->text(QAccessible::Name);
+        EXPECT_EQ(item->state().selected, tabs->isItemChosen(i));
+    }
+    EXPECT_EQ(tabNames, (QStringList{QStringLiteral("빌드"), QStringLiteral("프로파일"), QStringLiteral("스토어 배포"),
+                                     QStringLiteral("API 키")}));
+    // The theme menu is a button that opens a menu.
+    auto *theme = w->findChild<AppearanceMenu *>();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->text(QAccessible::Name), QStringLiteral("테마"));
+    QAccessibleInterface *switcherItems = QAccessible::queryAccessibleInterface(switcher);
+    ASSERT_GE(switcherItems->childCount(), 2);
+    EXPECT_EQ(switcherItems->child(0)->text(QAccessible::Name), QStringLiteral("iOS"));
+    EXPECT_EQ(switcherItems->child(1)->text(QAccessible::Name), QStringLiteral("Android"));
+
+    // The arrows move inside the tab bar, Return presses the tab the keys are on.
+    const RootTab before = nav.selectedTab();
+    tabs->setFocus(Qt::TabFocusReason);
+    const int chosen = tabs->focusedItem();
+    ASSERT_GE(chosen, 0);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    const int next = tabs->focusedItem();
+    EXPECT_EQ(next, (chosen + 1) % tabs->itemCount());
+    QTest::keyClick(tabs, Qt::Key_Return);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return nav.selectedTab() != before; }));
+    ASSERT_TRUE(settle(*w, AppPlatform::ios));
+    ShellPage *shown = root.activePage();
+    ASSERT_NE(shown, page);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return shown->isAncestorOf(QApplication::focusWidget()); }))
+        << "after the tab switch the keys are in its page";
+
+    // The switcher, from the keys alone: Right goes to Android, Space presses it.
+    PlatformSwitcher *shownSwitcher = shown->platformSwitcher();
+    ASSERT_NE(shownSwitcher, nullptr);
+    shownSwitcher->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(shownSwitcher, Qt::Key_Right);
+    QTest::keyClick(shownSwitcher, Qt::Key_Space);
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return nav.currentPlatform() == AppPlatform::android; }));
 }
 
 TEST(SettingsWindow, ShowsDefaultsAndWritesTypedValues) {
@@ -396,11 +526,21 @@ TEST(SettingsWindow, ClosesFromTheKeyboardAsTheMainWindowDoes) {
     ShellFixture f;
     AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, f.defaults);
     SettingsWindow settings(f.defaults, updater);
-    settings.show();
-    settings.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
-    QTest::keyClick(&settings, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_FALSE(settings.isVisible());
+    // Ctrl+W as the main window, Escape as a sheet.
+    for (const QKeyCombination key : {QKeyCombination(Qt::ControlModifier, Qt::Key_W), QKeyCombination(Qt::Key_Escape)}) {
+        settings.show();
+        settings.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
+        QTest::keyClick(&settings, key.key(), key.keyboardModifiers());
+        EXPECT_FALSE(settings.isVisible()) << QKeySequence(key).toString().toStdString();
+    }
+    // A window of its own for a screen reader, named by its title; its controls by their own rows.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&settings);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    // A picker is read by its choice on Linux; its own name is what other desktops read.
+    EXPECT_EQ(settings.textSizePicker()->accessibleName(), QStringLiteral("텍스트 크기"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(settings.newsToggle())->text(QAccessible::Name),
+              QStringLiteral("소식 자동으로 받기"));
 }
 
 // A window that refits on every layout request it gets, and asks for the next one as it refits,
@@ -656,14 +796,42 @@ TEST(QuitGuard, AsksWhileAStoreWriteRunsNamingIt) {
         EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
         EXPECT_EQ(named, (QStringList{"App Store Connect · TestFlight 변경 적용 중…",
                                       "Google Play · 저장하고 검토에 보내는 중…"}));
+        // What each store keeps of it: an App Store apply sends the rest next time, a Google Play
+        // edit goes whole or not at all.
         EXPECT_EQ(QuitGuard::stoppingText(QuitGuard::whatWouldStop(*f.context)),
-                  QStringLiteral("스토어에 보내던 것은 일부만 보내집니다:\nApp Store Connect · TestFlight 변경 적용 중…\n"
-                                 "Google Play · 저장하고 검토에 보내는 중…\n다음에 적용할 때 남은 것만 보냅니다. 그래도 "
-                                 "종료할까요?"));
+                  QStringLiteral("App Store Connect 에 보내던 것은 일부만 보내집니다:\nApp Store Connect · TestFlight 변경 "
+                                 "적용 중…\n다음에 적용할 때 남은 것만 보냅니다.\nGoogle Play 에 보내던 것은 모두 가거나 "
+                                 "하나도 가지 않습니다:\nGoogle Play · 저장하고 검토에 보내는 중…\n그래도 종료할까요?"));
     }
     named.clear();
     EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline));
     EXPECT_TRUE(named.isEmpty());
+}
+
+// The Google Play draft lives in memory only: a quit with edits in it asks first, saving or not,
+// and says that they are lost, not that they will be sent.
+TEST(QuitGuard, AsksWhileGooglePlayEditsAreUnsavedSayingTheyAreLost) {
+    ShellFixture f;
+    int asked = 0;
+    const auto decline = [&](const QuitGuard::Stopping &) { ++asked; return false; };
+    PlayStoreSnapshot snapshot;
+    snapshot.packageName = QStringLiteral("com.example.demo");
+    snapshot.listings = {PlayStoreListing{QStringLiteral("ko-KR"), {{PlayStoreField::title, QStringLiteral("데모")}}}};
+    PlayStoreDraft draft = PlayStoreDraft::fromSnapshot(snapshot, QDateTime::currentDateTimeUtc());
+    f.context->playStoreRelease().drafts().setDraft(draft);
+    EXPECT_TRUE(QuitGuard::mayQuit(*f.context, nullptr, decline)) << "a draft without edits";
+    draft.setText(QStringLiteral("새 제목"), QStringLiteral("ko-KR"), PlayStoreField::title);
+    f.context->playStoreRelease().drafts().setDraft(draft);
+    EXPECT_FALSE(QuitGuard::mayQuit(*f.context, nullptr, decline));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(QuitGuard::stoppingText(QuitGuard::whatWouldStop(*f.context)),
+              QStringLiteral("저장하지 않은 Google Play 변경 1개는 종료하면 사라집니다.\n그래도 종료할까요?"));
+    {
+        const BusyGate::Hold save = f.context->playStoreRelease().status().busyGate()->begin(QStringLiteral("저장하고 검토에 보내는 중…"));
+        EXPECT_EQ(QuitGuard::stoppingText(QuitGuard::whatWouldStop(*f.context)),
+                  QStringLiteral("Google Play 에 보내던 것은 모두 가거나 하나도 가지 않습니다:\nGoogle Play · 저장하고 검토에 "
+                                 "보내는 중…\n저장하지 않은 Google Play 변경 1개는 종료하면 사라집니다.\n그래도 종료할까요?"));
+    }
 }
 
 // The question on quitting says what runs now, not what ran when it opened, and closes by itself

@@ -3,7 +3,15 @@
 #include "appstoreconnect/AppleConnectStore.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
 #include "store/StoreReleaseEnvironment.h"
+#include "store/StoreReleaseHistory.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseShots.h"
+#include "store/StoreReleaseStatus.h"
 #include "storeediting/ReviewDesk.h"
 #include "support/ManualTimers.h"
 #include "support/TestSupport.h"
@@ -12,6 +20,7 @@
 #include "support/credentials/TestKeys.h"
 
 #include <QDir>
+#include <QImage>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -50,12 +59,14 @@ struct ReleaseRig : ConnectKeySet {
     StoreReleaseController &started() {
         StoreReleaseController &c = make();
         c.start();
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return c.hasSnapshot() && c.reviewDesk().loadedOwner().has_value(); }));
+        EXPECT_TRUE(TestSupport::waitUntil(
+            [&] { return c.listing().hasSnapshot() && c.reviews().reviewDesk().loadedOwner().has_value(); }));
         return c;
     }
     int reviewListings() { return int(fake.api().requestsTo(QStringLiteral("/v1/apps/A1/customerReviews")).size()); }
     void settle(StoreReleaseController &c) {
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return !c.isBusy() && !c.isLoading() && !c.reviewDesk().isLoading(); }));
+        EXPECT_TRUE(TestSupport::waitUntil(
+            [&] { return !c.status().isBusy() && !c.listing().isLoading() && !c.reviews().reviewDesk().isLoading(); }));
     }
     // A staged picture in a UUID folder of its own, as the image fitting leaves each of a batch;
     // its bytes are its name's, so two pictures never share a checksum.
@@ -64,6 +75,16 @@ struct ReleaseRig : ConnectKeySet {
         QDir().mkpath(folder);
         const QString path = QDir(folder).filePath(name);
         TestSupport::writeFile(path, name.toUtf8() + QByteArray(4096, 'p'));
+        return path;
+    }
+    // A PNG of the user's own, outside the staging folder.
+    QString userPicture(const QString &name, int width, int height) {
+        const QString folder = dir.filePath(QStringLiteral("pictures"));
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(name);
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        EXPECT_TRUE(image.save(path, "PNG"));
         return path;
     }
     // A staged file as the image fitting leaves it: its own UUID folder inside the staging folder.

@@ -56,15 +56,16 @@ TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoe
             };
         };
         StoreReleaseController &c = rig.started();
-        c.setText(QStringLiteral("새 키워드"), ko, StoreField::keywords);
-        c.setShotRows({StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2")),
-                       StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
-                       StoreShotItem::local(rig.stagedPicture(QStringLiteral("p2.png")), QStringLiteral("p2.png"))},
-                      ko, set);
-        QCoro::Task<void> applying = c.apply();
+        c.drafts().setText(QStringLiteral("새 키워드"), ko, StoreField::keywords);
+        c.shots().setShotRows(
+            {StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2")),
+             StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
+             StoreShotItem::local(rig.stagedPicture(QStringLiteral("p2.png")), QStringLiteral("p2.png"))},
+            ko, set);
+        QCoro::Task<void> applying = c.publishing().apply();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
-        c.setText(QStringLiteral("새 설명"), ko, StoreField::description);
-        ASSERT_TRUE(c.flushDrafts());
+        c.drafts().setText(QStringLiteral("새 설명"), ko, StoreField::description);
+        ASSERT_TRUE(c.drafts().flushDrafts());
         const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
         const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
         // The program ends with the upload's answer on its way: a quit as the program ends, a
@@ -82,16 +83,16 @@ TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoe
         rig.adjustAPI = {};
         StoreReleaseController &next = rig.started();
         QStringList rows;
-        for (const StoreShotRow &row : next.shotRows(ko, set))
+        for (const StoreShotRow &row : next.shots().shotRows(ko, set))
             rows << (row.item.localFile() ? QStringLiteral("local:") + row.item.localFile()->fileName : row.item.remoteID());
         EXPECT_EQ(rows, (QStringList{"S1", "S2", p1, "local:p2.png"}));
-        ASSERT_FALSE(next.appHistory().isEmpty());
-        EXPECT_EQ(next.appHistory().first().title, QStringLiteral("App Store Connect 에 일부 적용"));
-        EXPECT_TRUE(next.appHistory().first().detail.contains(QStringLiteral("스크린샷 ko · p1.png")))
-            << next.appHistory().first().detail.toStdString();
-        EXPECT_TRUE(next.appHistory().first().detail.contains(QStringLiteral("텍스트 1개")))
-            << next.appHistory().first().detail.toStdString();
-        const std::optional<StoreSync::Plan> plan = next.plan();
+        ASSERT_FALSE(next.history().appHistory().isEmpty());
+        EXPECT_EQ(next.history().appHistory().first().title, QStringLiteral("App Store Connect 에 일부 적용"));
+        EXPECT_TRUE(next.history().appHistory().first().detail.contains(QStringLiteral("스크린샷 ko · p1.png")))
+            << next.history().appHistory().first().detail.toStdString();
+        EXPECT_TRUE(next.history().appHistory().first().detail.contains(QStringLiteral("텍스트 1개")))
+            << next.history().appHistory().first().detail.toStdString();
+        const std::optional<StoreSync::Plan> plan = next.drafts().plan();
         ASSERT_TRUE(plan);
         int uploads = 0;
         for (const StoreSync::ShotChange &change : plan->shotChanges)
@@ -100,8 +101,8 @@ TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoe
 
         // The apply sends the rest, each picture and text once.
         rig.fake.writes.clear();
-        SyncWait::run(next.apply());
-        EXPECT_EQ(next.errorText(), QString());
+        SyncWait::run(next.publishing().apply());
+        EXPECT_EQ(next.status().errorText(), QString());
         EXPECT_EQ(rig.fake.writes.count(QStringLiteral("POST /v1/appScreenshots")), 1) << rig.fake.writes.join(u',').toStdString();
         QStringList names;
         for (const QString &id : rig.fake.sets[0].screenshots)
@@ -109,7 +110,7 @@ TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoe
         EXPECT_EQ(names, (QStringList{"one.png", "two.png", "p1.png", "p2.png"}));
         EXPECT_EQ(localizationText(rig, ko, QStringLiteral("keywords")), QStringLiteral("새 키워드"));
         EXPECT_EQ(localizationText(rig, ko, QStringLiteral("description")), QStringLiteral("새 설명"));
-        EXPECT_EQ(next.plan()->count(), 0);
+        EXPECT_EQ(next.drafts().plan()->count(), 0);
         EXPECT_EQ(rig.fake.problems(), QStringList());
         rig.settle(next);
         EXPECT_EQ(QDir(rig.staging()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());

@@ -46,45 +46,36 @@ TEST(StoreApplyMeanwhile, textsTypedWhileTheyAreSentStayForTheNextPlan) {
         HeldAnswers held;
         rig.adjustAPI = [&](StoreConnectAPI &api) { api.apply = held.hold(api.apply); };
         StoreReleaseController &c = rig.started();
-        if (test.added) c.addLocale(test.locale, std::nullopt);
-        c.setText(QStringLiteral("첫 설명"), test.locale, StoreField::description);
-        QCoro::Task<void> applying = c.apply();
+        if (test.added) c.drafts().addLocale(test.locale, std::nullopt);
+        c.drafts().setText(QStringLiteral("첫 설명"), test.locale, StoreField::description);
+        QCoro::Task<void> applying = c.publishing().apply();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
-        c.setText(QStringLiteral("첫 설명에 덧붙인 문장"), test.locale, StoreField::description);
-        c.setText(QStringLiteral("키워드 하나"), test.locale, StoreField::keywords);
+        c.drafts().setText(QStringLiteral("첫 설명에 덧붙인 문장"), test.locale, StoreField::description);
+        c.drafts().setText(QStringLiteral("키워드 하나"), test.locale, StoreField::keywords);
         held.release();
         SyncWait::run(std::move(applying));
 
         EXPECT_EQ(fakeText(rig, test.locale, QStringLiteral("description")), QStringLiteral("첫 설명"));
-        EXPECT_EQ(c.toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
-        EXPECT_EQ(c.currentDraft()->text(test.locale, StoreField::description), QStringLiteral("첫 설명에 덧붙인 문장"));
-        EXPECT_EQ(c.currentDraft()->text(test.locale, StoreField::keywords), QStringLiteral("키워드 하나"));
-        EXPECT_EQ(changeKeys(*c.plan()), (QStringList{test.locale + QStringLiteral(".description"),
-                                                      test.locale + QStringLiteral(".keywords")}));
+        EXPECT_EQ(c.status().toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
+        EXPECT_EQ(c.drafts().currentDraft()->text(test.locale, StoreField::description),
+                  QStringLiteral("첫 설명에 덧붙인 문장"));
+        EXPECT_EQ(c.drafts().currentDraft()->text(test.locale, StoreField::keywords), QStringLiteral("키워드 하나"));
+        EXPECT_EQ(changeKeys(*c.drafts().plan()), (QStringList{test.locale + QStringLiteral(".description"),
+                                                               test.locale + QStringLiteral(".keywords")}));
 
         // The next apply sends them as changes of the language, which exists now.
-        QCoro::Task<void> again = c.apply();
+        QCoro::Task<void> again = c.publishing().apply();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
         held.release();
         SyncWait::run(std::move(again));
         EXPECT_EQ(fakeText(rig, test.locale, QStringLiteral("description")), QStringLiteral("첫 설명에 덧붙인 문장"));
         EXPECT_EQ(fakeText(rig, test.locale, QStringLiteral("keywords")), QStringLiteral("키워드 하나"));
-        EXPECT_EQ(c.plan()->count(), 0);
+        EXPECT_EQ(c.drafts().plan()->count(), 0);
         EXPECT_EQ(rig.fake.problems(), QStringList());
     }
 }
 
 namespace {
-
-QString meanwhilePicture(ReleaseRig &rig, const QString &name, int width, int height) {
-    const QString folder = rig.dir.filePath(QStringLiteral("pictures"));
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(name);
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    EXPECT_TRUE(image.save(path, "PNG"));
-    return path;
-}
 
 } // namespace
 
@@ -95,28 +86,28 @@ TEST(StoreApplyMeanwhile, anApplyWaitsForThePicturesBeingFittedIntoASetItSends) 
     ReleaseRig rig;
     StoreReleaseController &c = rig.started();
     const QString set = QStringLiteral("APP_IPHONE_67");
-    c.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
-                  QStringLiteral("ko"), set);
+    c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                          QStringLiteral("ko"), set);
     QStringList pictures;
     for (int i = 0; i < 3; ++i)
-        pictures << meanwhilePicture(rig, QStringLiteral("big%1.png").arg(i), 2580, 5592);
-    QCoro::Task<void> fitting = c.addShotFiles(pictures, QStringLiteral("ko"), set, false);
-    QCoro::Task<void> applying = c.apply();
-    EXPECT_EQ(c.busyAction(), QStringLiteral("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
-    QCoro::Task<void> late = c.addShotFiles({meanwhilePicture(rig, QStringLiteral("late.png"), 1290, 2796)},
-                                            QStringLiteral("ko"), set, false);
-    EXPECT_EQ(c.errorText(), ImageFitRun::busyRefusal());
+        pictures << rig.userPicture(QStringLiteral("big%1.png").arg(i), 2580, 5592);
+    QCoro::Task<void> fitting = c.shots().addShotFiles(pictures, QStringLiteral("ko"), set, false);
+    QCoro::Task<void> applying = c.publishing().apply();
+    EXPECT_EQ(c.status().busyAction(), QStringLiteral("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
+    QCoro::Task<void> late = c.shots().addShotFiles({rig.userPicture(QStringLiteral("late.png"), 1290, 2796)},
+                                                    QStringLiteral("ko"), set, false);
+    EXPECT_EQ(c.status().errorText(), ImageFitRun::busyRefusal());
     SyncWait::run(std::move(late));
     SyncWait::run(std::move(fitting));
     SyncWait::run(std::move(applying));
 
-    EXPECT_EQ(c.busyAction(), QString());
-    EXPECT_EQ(c.toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
+    EXPECT_EQ(c.status().busyAction(), QString());
+    EXPECT_EQ(c.status().toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
     ASSERT_EQ(rig.fake.sets.size(), 1);
     ASSERT_EQ(rig.fake.sets[0].screenshots.size(), 5);
     EXPECT_EQ(rig.fake.sets[0].screenshots.mid(0, 2), (QStringList{"S2", "S1"}));
-    EXPECT_FALSE(c.currentDraft()->shotEdits);
-    EXPECT_EQ(c.plan()->count(), 0);
+    EXPECT_FALSE(c.drafts().currentDraft()->shotEdits);
+    EXPECT_EQ(c.drafts().plan()->count(), 0);
     EXPECT_EQ(QDir(rig.staging()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList())
         << "no staging folder stays behind";
     EXPECT_EQ(rig.fake.problems(), QStringList());
@@ -168,41 +159,65 @@ TEST(StoreApplyMeanwhile, whatIsPutBackOrTakenOutWhileItIsSentIsUndoneOnceAfterw
         QString toast;
     } cases[] = {
         {"a set reversed and put back while its order is sent",
-         [](StoreConnectAPI &api, HeldAnswers &held) { api.reorderScreenshots = holdingFirst(held, api.reorderScreenshots); },
+         [](StoreConnectAPI &api, HeldAnswers &held) {
+             api.reorderScreenshots = holdingFirst(held, api.reorderScreenshots);
+         },
          [&](ReleaseRig &, StoreReleaseController &c) {
-             c.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))}, ko, set);
+             c.shots().setShotRows(
+                 {StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))}, ko, set);
          },
-         [&](ReleaseRig &, StoreReleaseController &c) { c.revertShots(ko, set); },
-         {"S2", "S1"}, {"reorder"}, {"S1", "S2"}, QStringLiteral("App Store Connect 에 적용했습니다.")},
+         [&](ReleaseRig &, StoreReleaseController &c) { c.shots().revertShots(ko, set); },
+         {"S2", "S1"},
+         {"reorder"},
+         {"S1", "S2"},
+         QStringLiteral("App Store Connect 에 적용했습니다.")},
         {"the set's only new picture taken out while it uploads",
-         [](StoreConnectAPI &api, HeldAnswers &held) { api.uploadScreenshot = holdingFirst(held, api.uploadScreenshot); },
-         [&](ReleaseRig &rig, StoreReleaseController &c) {
-             c.setShotRows({StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2")),
-                            StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png"))},
-                           ko, set);
+         [](StoreConnectAPI &api, HeldAnswers &held) {
+             api.uploadScreenshot = holdingFirst(held, api.uploadScreenshot);
          },
-         [&](ReleaseRig &, StoreReleaseController &c) { c.removeShot(c.shotRows(ko, set).last().item, ko, set); },
-         {"S1", "S2", "N"}, {"delete"}, {"S1", "S2"}, QStringLiteral("App Store Connect 에 적용했습니다.")},
+         [&](ReleaseRig &rig, StoreReleaseController &c) {
+             c.shots().setShotRows(
+                 {StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2")),
+                  StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png"))},
+                 ko, set);
+         },
+         [&](ReleaseRig &, StoreReleaseController &c) {
+             c.shots().removeShot(c.shots().shotRows(ko, set).last().item, ko, set);
+         },
+         {"S1", "S2", "N"},
+         {"delete"},
+         {"S1", "S2"},
+         QStringLiteral("App Store Connect 에 적용했습니다.")},
         // The apply goes on reading the picture taken out: its file stays until the apply ends.
         {"a staged picture taken out while another of its set uploads",
-         [](StoreConnectAPI &api, HeldAnswers &held) { api.uploadScreenshot = holdingFirst(held, api.uploadScreenshot); },
-         [&](ReleaseRig &rig, StoreReleaseController &c) {
-             c.setShotRows({StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2")),
-                            StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
-                            StoreShotItem::local(rig.stagedPicture(QStringLiteral("p2.png")), QStringLiteral("p2.png"))},
-                           ko, set);
+         [](StoreConnectAPI &api, HeldAnswers &held) {
+             api.uploadScreenshot = holdingFirst(held, api.uploadScreenshot);
          },
-         [&](ReleaseRig &, StoreReleaseController &c) { c.removeShot(c.shotRows(ko, set).last().item, ko, set); },
-         {"S1", "S2", "N", "N"}, {"delete"}, {"S1", "S2", "N"}, QStringLiteral("App Store Connect 에 적용했습니다.")},
+         [&](ReleaseRig &rig, StoreReleaseController &c) {
+             c.shots().setShotRows(
+                 {StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2")),
+                  StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
+                  StoreShotItem::local(rig.stagedPicture(QStringLiteral("p2.png")), QStringLiteral("p2.png"))},
+                 ko, set);
+         },
+         [&](ReleaseRig &, StoreReleaseController &c) {
+             c.shots().removeShot(c.shots().shotRows(ko, set).last().item, ko, set);
+         },
+         {"S1", "S2", "N", "N"},
+         {"delete"},
+         {"S1", "S2", "N"},
+         QStringLiteral("App Store Connect 에 적용했습니다.")},
         {"the language being created removed",
          [](StoreConnectAPI &api, HeldAnswers &held) { api.apply = holdingFirst(held, api.apply); },
          [](ReleaseRig &, StoreReleaseController &c) {
-             c.addLocale(QStringLiteral("ja"), std::nullopt);
-             c.setText(QStringLiteral("설명"), QStringLiteral("ja"), StoreField::description);
-             c.setText(QStringLiteral("키워드"), QStringLiteral("ja"), StoreField::keywords);
+             c.drafts().addLocale(QStringLiteral("ja"), std::nullopt);
+             c.drafts().setText(QStringLiteral("설명"), QStringLiteral("ja"), StoreField::description);
+             c.drafts().setText(QStringLiteral("키워드"), QStringLiteral("ja"), StoreField::keywords);
          },
-         [](ReleaseRig &, StoreReleaseController &c) { c.cancelAddedLocale(QStringLiteral("ja")); },
-         {"S1", "S2"}, {}, {"S1", "S2"},
+         [](ReleaseRig &, StoreReleaseController &c) { c.drafts().cancelAddedLocale(QStringLiteral("ja")); },
+         {"S1", "S2"},
+         {},
+         {"S1", "S2"},
          QStringLiteral("App Store Connect 에 적용했습니다. 적용하는 동안 뺀 언어 ja 는 App Store Connect 에서도 "
                         "지웠습니다.")},
     };
@@ -227,29 +242,29 @@ TEST(StoreApplyMeanwhile, whatIsPutBackOrTakenOutWhileItIsSentIsUndoneOnceAfterw
         rig.adjustAPI = [&](StoreConnectAPI &api) { test.hold(api, held); };
         StoreReleaseController &c = rig.started();
         test.edit(rig, c);
-        QCoro::Task<void> applying = c.apply();
+        QCoro::Task<void> applying = c.publishing().apply();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
         test.meanwhile(rig, c);
         held.release();
         SyncWait::run(std::move(applying));
 
-        EXPECT_EQ(c.errorText(), QString());
-        EXPECT_EQ(c.toastMessage().toStdString(), test.toast.toStdString());
+        EXPECT_EQ(c.status().errorText(), QString());
+        EXPECT_EQ(c.status().toastMessage().toStdString(), test.toast.toStdString());
         EXPECT_EQ(named(shotsOfSet(rig, set)), test.setAfter);
         EXPECT_EQ(storeLocales(rig), (QStringList{"en-US", "ko"}));
-        ASSERT_TRUE(c.plan());
-        EXPECT_EQ(steps(*c.plan()), test.next);
+        ASSERT_TRUE(c.drafts().plan());
+        EXPECT_EQ(steps(*c.drafts().plan()), test.next);
         EXPECT_EQ(rig.fake.problems(), QStringList());
 
         // The next apply undoes it, and sends nothing of the first again.
         if (!test.next.isEmpty()) {
             const qsizetype uploads = rig.fake.screenshots.size();
-            SyncWait::run(c.apply());
+            SyncWait::run(c.publishing().apply());
             EXPECT_LE(rig.fake.screenshots.size(), uploads) << "nothing uploaded again";
         }
-        EXPECT_EQ(c.errorText(), QString());
+        EXPECT_EQ(c.status().errorText(), QString());
         EXPECT_EQ(named(shotsOfSet(rig, set)), test.setAtEnd);
-        EXPECT_EQ(c.plan()->count(), 0);
+        EXPECT_EQ(c.drafts().plan()->count(), 0);
         EXPECT_EQ(rig.fake.problems(), QStringList());
         rig.settle(c);
         EXPECT_EQ(QDir(rig.staging()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList())

@@ -4,6 +4,14 @@
 #include "store/StoreDraftStore.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseHistory.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseShots.h"
+#include "store/StoreReleaseStatus.h"
 #include "support/FullDisk.h"
 #include "support/TestSupport.h"
 #include "support/store/StoreListingWorld.h"
@@ -42,11 +50,11 @@ TEST(StoreDraftStore, aKeyTypedRewritesOnlyItsVersionsFile) {
     world.load();
     StoreReleaseController &c = *world.controller;
     const QString folder = QFileInfo(world.defaults.filePath()).dir().filePath(QStringLiteral("StoreDrafts"));
-    ASSERT_TRUE(c.flushDrafts());
+    ASSERT_TRUE(c.drafts().flushDrafts());
     QSignalSpy settings(&world.defaults, &Defaults::changed);
-    c.setText(QStringLiteral("새 부제"), QStringLiteral("ko"), StoreField::subtitle);
-    c.setText(QStringLiteral("새 부제!"), QStringLiteral("ko"), StoreField::subtitle);
-    ASSERT_TRUE(c.flushDrafts());
+    c.drafts().setText(QStringLiteral("새 부제"), QStringLiteral("ko"), StoreField::subtitle);
+    c.drafts().setText(QStringLiteral("새 부제!"), QStringLiteral("ko"), StoreField::subtitle);
+    ASSERT_TRUE(c.drafts().flushDrafts());
     EXPECT_FALSE(world.defaults.contains(draftsKey));
     for (const QList<QVariant> &change : std::as_const(settings))
         EXPECT_NE(change.first().toString(), draftsKey);

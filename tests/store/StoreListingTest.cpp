@@ -69,6 +69,8 @@ TEST(StoreListing, shotItemsCodeWithExactlyOneCase) {
     EXPECT_FALSE(StoreShotItem::fromJson(QJsonObject()));
     EXPECT_EQ(splitStoreShotKey(QStringLiteral("ko|")), std::nullopt);
     EXPECT_EQ(splitStoreShotKey(QStringLiteral("ko|APP_IPHONE_67"))->second, QStringLiteral("APP_IPHONE_67"));
+    // Drafts on disk keep their shot edits under this form: it must not change.
+    EXPECT_EQ(storeShotKey(QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67")), QStringLiteral("ko|APP_IPHONE_67"));
 }
 
 TEST(StoreListing, localizationMatchesTheCodeExactly) {

@@ -33,24 +33,26 @@ TEST(StoreOwnerSwitch, aWriteLandsOnTheVersionItStartedFor) {
     const Case cases[] = {
         {"apply of a text", [](StoreConnectAPI &api, HeldAnswers &held) { api.apply = held.hold(api.apply); },
          [](ReleaseRig &, StoreReleaseController &c) {
-             c.setText(QStringLiteral("새 키워드"), switchKo, StoreField::keywords);
+             c.drafts().setText(QStringLiteral("새 키워드"), switchKo, StoreField::keywords);
          },
-         [](StoreReleaseController &c) { return c.apply(); }, StoreHistoryEntry::Kind::applied,
+         [](StoreReleaseController &c) { return c.publishing().apply(); }, StoreHistoryEntry::Kind::applied,
          [](ReleaseRig &, StoreReleaseController &c) {
-             EXPECT_TRUE(c.drafts().value(QStringLiteral("V1")).edits.isEmpty()) << "what was sent left its own draft";
+             EXPECT_TRUE(c.drafts().drafts().value(QStringLiteral("V1")).edits.isEmpty())
+                 << "what was sent left its own draft";
          }},
         {"apply of a screenshot",
          [](StoreConnectAPI &api, HeldAnswers &held) { api.uploadScreenshot = held.hold(api.uploadScreenshot); },
          [](ReleaseRig &rig, StoreReleaseController &c) {
              const QString staged = rig.stagedFile(QStringLiteral("new.png"), QByteArray(1000, 'x'));
-             c.setShotRows({StoreShotItem::remote(QStringLiteral("S1")),
-                            StoreShotItem::local(staged, QStringLiteral("new.png")),
-                            StoreShotItem::remote(QStringLiteral("S2"))},
-                           switchKo, switchShots);
+             c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S1")),
+                                    StoreShotItem::local(staged, QStringLiteral("new.png")),
+                                    StoreShotItem::remote(QStringLiteral("S2"))},
+                                   switchKo, switchShots);
          },
-         [](StoreReleaseController &c) { return c.apply(); }, StoreHistoryEntry::Kind::applied,
+         [](StoreReleaseController &c) { return c.publishing().apply(); }, StoreHistoryEntry::Kind::applied,
          [](ReleaseRig &rig, StoreReleaseController &c) {
-             EXPECT_FALSE(c.drafts().value(QStringLiteral("V1")).shotEdits) << "the set went to App Store Connect";
+             EXPECT_FALSE(c.drafts().drafts().value(QStringLiteral("V1")).shotEdits)
+                 << "the set went to App Store Connect";
              ASSERT_EQ(rig.fake.sets[0].screenshots.size(), 3);
              EXPECT_EQ(rig.fake.sets[0].screenshots.first(), QStringLiteral("S1"))
                  << "reordered as the user ordered it";
@@ -59,19 +61,19 @@ TEST(StoreOwnerSwitch, aWriteLandsOnTheVersionItStartedFor) {
         {"build attached",
          [](StoreConnectAPI &api, HeldAnswers &held) { api.attachBuild = held.hold(api.attachBuild); },
          {},
-         [](StoreReleaseController &c) { return c.attachBuild(c.snapshot()->builds.first()); },
+         [](StoreReleaseController &c) { return c.publishing().attachBuild(c.listing().snapshot()->builds.first()); },
          StoreHistoryEntry::Kind::build,
          {}},
         {"submission",
          [](StoreConnectAPI &api, HeldAnswers &held) { api.submit = held.hold(api.submit); },
          {},
-         [](StoreReleaseController &c) { return c.submit(); },
+         [](StoreReleaseController &c) { return c.publishing().submit(); },
          StoreHistoryEntry::Kind::submitted,
          {}},
         {"release",
          [](StoreConnectAPI &api, HeldAnswers &held) { api.release = held.hold(api.release); },
          {},
-         [](StoreReleaseController &c) { return c.release(); },
+         [](StoreReleaseController &c) { return c.publishing().release(); },
          StoreHistoryEntry::Kind::released,
          {}},
     };
@@ -86,21 +88,21 @@ TEST(StoreOwnerSwitch, aWriteLandsOnTheVersionItStartedFor) {
         QCoro::Task<void> acting = test.act(c);
         ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
         // The version the user goes to cannot be read: whatever shows then is its own.
-        SyncWait::run(c.selectVersion(switchVersion));
-        const QString shownError = c.errorText();
+        SyncWait::run(c.listing().selectVersion(switchVersion));
+        const QString shownError = c.status().errorText();
         held.release();
         SyncWait::run(std::move(acting));
 
-        EXPECT_EQ(c.busyAction(), QString());
-        ASSERT_FALSE(c.history().isEmpty());
-        EXPECT_EQ(c.history().first().kind, test.recorded);
-        EXPECT_EQ(c.history().first().owner, QStringLiteral("A1"));
-        EXPECT_EQ(c.selectedVersionID(), switchVersion);
-        EXPECT_FALSE(c.hasSnapshot()) << "the version left is not read again onto the one shown";
+        EXPECT_EQ(c.status().busyAction(), QString());
+        ASSERT_FALSE(c.history().history().isEmpty());
+        EXPECT_EQ(c.history().history().first().kind, test.recorded);
+        EXPECT_EQ(c.history().history().first().owner, QStringLiteral("A1"));
+        EXPECT_EQ(c.listing().selectedVersionID(), switchVersion);
+        EXPECT_FALSE(c.listing().hasSnapshot()) << "the version left is not read again onto the one shown";
         EXPECT_EQ(int(rig.fake.api().requestsTo(QStringLiteral("/v1/appStoreVersions/V1")).size()), snapshotReads);
-        EXPECT_EQ(c.toastMessage(), QString());
-        EXPECT_EQ(c.errorText(), shownError);
-        EXPECT_FALSE(c.drafts().contains(switchVersion));
+        EXPECT_EQ(c.status().toastMessage(), QString());
+        EXPECT_EQ(c.status().errorText(), shownError);
+        EXPECT_FALSE(c.drafts().drafts().contains(switchVersion));
         EXPECT_EQ(rig.fake.problems(), QStringList());
         if (test.check) test.check(rig, c);
     }
@@ -117,19 +119,19 @@ TEST(StoreOwnerSwitch, fittedPicturesLandInTheVersionTheyWereAddedTo) {
     QImage picture(645, 1398, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(small, "PNG"));
-    SyncWait::run(c.addShotFiles({small}, switchKo, switchShots, false));
-    ASSERT_TRUE(c.images().fitRequest());
+    SyncWait::run(c.shots().addShotFiles({small}, switchKo, switchShots, false));
+    ASSERT_TRUE(c.shots().staging().fitRequest());
 
-    SyncWait::run(c.selectVersion(switchVersion));
+    SyncWait::run(c.listing().selectVersion(switchVersion));
     const ImageFitJob job{{1290, 2796},
                           ImageFitMode::fit(),
                           ImageFitBackground::of(ImageFitBackground::Kind::white),
                           false,
                           ImageFitFormat::png};
-    SyncWait::run(c.images().applyFitEdit(job, false));
+    SyncWait::run(c.shots().staging().applyFitEdit(job, false));
 
-    EXPECT_FALSE(c.images().fitBatch());
-    const StoreDraft first = c.drafts().value(QStringLiteral("V1"));
+    EXPECT_FALSE(c.shots().staging().fitBatch());
+    const StoreDraft first = c.drafts().drafts().value(QStringLiteral("V1"));
     ASSERT_TRUE(first.shotEdits);
     const QList<StoreShotItem> items = first.shotEdits->value(storeShotKey(switchKo, switchShots)).items;
     ASSERT_EQ(items.size(), 3);
@@ -137,8 +139,8 @@ TEST(StoreOwnerSwitch, fittedPicturesLandInTheVersionTheyWereAddedTo) {
     ASSERT_TRUE(items[2].localFile());
     EXPECT_EQ(items[2].localFile()->fileName, QStringLiteral("small.png"));
     EXPECT_TRUE(QFileInfo::exists(items[2].localFile()->path));
-    EXPECT_FALSE(c.drafts().contains(switchVersion));
-    EXPECT_EQ(c.toastMessage(), QString()) << "the notice belongs to the version left";
+    EXPECT_FALSE(c.drafts().drafts().contains(switchVersion));
+    EXPECT_EQ(c.status().toastMessage(), QString()) << "the notice belongs to the version left";
 }
 
 // The five-minute check comes while an upload is under way: it reads nothing then, so the apply
@@ -149,23 +151,24 @@ TEST(StoreOwnerSwitch, theReviewCheckNeverReadsTheListingDuringAWrite) {
     rig.adjustAPI = [&](StoreConnectAPI &api) { api.uploadScreenshot = held.hold(api.uploadScreenshot); };
     StoreReleaseController &c = rig.started();
     const QString staged = rig.stagedFile(QStringLiteral("new.png"), QByteArray(1000, 'x'));
-    c.setShotRows({StoreShotItem::local(staged, QStringLiteral("new.png")), StoreShotItem::remote(QStringLiteral("S1")),
-                   StoreShotItem::remote(QStringLiteral("S2"))},
-                  switchKo, switchShots);
-    QCoro::Task<void> applying = c.apply();
+    c.shots().setShotRows({StoreShotItem::local(staged, QStringLiteral("new.png")),
+                           StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2"))},
+                          switchKo, switchShots);
+    QCoro::Task<void> applying = c.publishing().apply();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
     const int snapshotReads = int(rig.fake.api().requestsTo(QStringLiteral("/v1/appStoreVersions/V1")).size());
     rig.timers->advance(std::chrono::seconds(StoreReleaseSettings::reviewCheckSeconds));
-    EXPECT_TRUE(TestSupport::waitUntil([&] { return c.isReviewCheckScheduled(); })) << "the check ran and waits again";
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return c.reviews().isCheckScheduled(); }))
+        << "the check ran and waits again";
     EXPECT_EQ(int(rig.fake.api().requestsTo(QStringLiteral("/v1/appStoreVersions/V1")).size()), snapshotReads);
     held.release();
     SyncWait::run(std::move(applying));
 
-    EXPECT_EQ(c.errorText(), QString());
-    EXPECT_EQ(c.toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
+    EXPECT_EQ(c.status().errorText(), QString());
+    EXPECT_EQ(c.status().toastMessage(), QStringLiteral("App Store Connect 에 적용했습니다."));
     ASSERT_EQ(rig.fake.sets[0].screenshots.size(), 3);
     EXPECT_EQ(rig.fake.sets[0].screenshots.mid(1), (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));
-    EXPECT_FALSE(c.currentDraft()->shotEdits);
+    EXPECT_FALSE(c.drafts().currentDraft()->shotEdits);
 }
 
 // A read that began before an upload reached App Store Connect arrives after it, while the apply
@@ -187,23 +190,23 @@ TEST(StoreOwnerSwitch, aReadOlderThanAWriteIsDropped) {
     };
     StoreReleaseController &c = rig.started();
     const QString staged = rig.stagedFile(QStringLiteral("new.png"), QByteArray(1000, 'x'));
-    c.setShotRows({StoreShotItem::local(staged, QStringLiteral("new.png")), StoreShotItem::remote(QStringLiteral("S1")),
-                   StoreShotItem::remote(QStringLiteral("S2"))},
-                  switchKo, switchShots);
+    c.shots().setShotRows({StoreShotItem::local(staged, QStringLiteral("new.png")),
+                           StoreShotItem::remote(QStringLiteral("S1")), StoreShotItem::remote(QStringLiteral("S2"))},
+                          switchKo, switchShots);
     holdReads = true;
-    QCoro::Task<void> reading = c.reload(true);
+    QCoro::Task<void> reading = c.listing().reload(true);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return heldRead.waiting() == 1; }));
     holdReads = false;
-    QCoro::Task<void> applying = c.apply();
+    QCoro::Task<void> applying = c.publishing().apply();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return heldWrite.waiting() == 1; }));
     heldWrite.release(); // the upload lands; the reorder goes out and waits
     ASSERT_TRUE(TestSupport::waitUntil([&] { return heldWrite.held() == 2 && heldWrite.waiting() == 1; }));
-    const StoreSnapshot before = *c.snapshot();
+    const StoreSnapshot before = *c.listing().snapshot();
     heldRead.release();
     SyncWait::run(std::move(reading));
 
-    EXPECT_EQ(*c.snapshot(), before) << "the older read never replaced the listing";
-    const std::optional<QMap<QString, StoreShotEdit>> edits = c.drafts().value(QStringLiteral("V1")).shotEdits;
+    EXPECT_EQ(*c.listing().snapshot(), before) << "the older read never replaced the listing";
+    const std::optional<QMap<QString, StoreShotEdit>> edits = c.drafts().drafts().value(QStringLiteral("V1")).shotEdits;
     ASSERT_TRUE(edits) << "the set's edit stays until the apply is done";
     const QList<StoreShotItem> items = edits->value(storeShotKey(switchKo, switchShots)).items;
     ASSERT_EQ(items.size(), 3) << "the new screenshot stays in the draft";
@@ -211,6 +214,6 @@ TEST(StoreOwnerSwitch, aReadOlderThanAWriteIsDropped) {
                                                   StoreShotItem::remote(QStringLiteral("S2"))}));
     heldWrite.release();
     SyncWait::run(std::move(applying));
-    EXPECT_EQ(c.errorText(), QString());
-    EXPECT_FALSE(c.currentDraft()->shotEdits);
+    EXPECT_EQ(c.status().errorText(), QString());
+    EXPECT_FALSE(c.drafts().currentDraft()->shotEdits);
 }

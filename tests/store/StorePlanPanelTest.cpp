@@ -33,7 +33,7 @@ struct PanelWorld {
 
     PanelWorld() {
         world.load();
-        panel.reset(StoreReleasePlan::makePanel(*world.controller, *world.testFlight, images));
+        panel.reset(StoreReleasePlan::makePanel(world.controller->parts(), *world.testFlight, images));
         panel->resize(640, 900);
         panel->show();
     }
@@ -67,24 +67,46 @@ TEST(StorePlanPanel, rowsAndSummaryFollowTheDraft) {
     };
     const QList<Case> cases{
         {"nothing", [](StoreListingWorld &) {}, {}, {}, true, false},
-        {"a text", [](StoreListingWorld &w) { w.controller->setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle); },
-         {QStringLiteral("en-US.subtitle")}, {QStringLiteral("문구 1")}, false, true},
-        {"the notes", [](StoreListingWorld &w) { w.controller->setNotes(QStringLiteral("new notes")); },
-         {QStringLiteral("notes")}, {QStringLiteral("심사 노트")}, false, true},
+        {"a text",
+         [](StoreListingWorld &w) {
+             w.controller->drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+         },
+         {QStringLiteral("en-US.subtitle")},
+         {QStringLiteral("문구 1")},
+         false,
+         true},
+        {"the notes",
+         [](StoreListingWorld &w) { w.controller->drafts().setNotes(QStringLiteral("new notes")); },
+         {QStringLiteral("notes")},
+         {QStringLiteral("심사 노트")},
+         false,
+         true},
         {"a new language",
-         [](StoreListingWorld &w) { w.controller->addLocale(QStringLiteral("ja"), planKo); },
-         {QStringLiteral("ja.new.subtitle"), QStringLiteral("ja.new.promotionalText"), QStringLiteral("ja.new.description"),
-          QStringLiteral("ja.new.keywords"), QStringLiteral("ja.new.supportUrl"), QStringLiteral("ja.new.marketingUrl")},
-         {QStringLiteral("새 언어 1")}, false, true},
+         [](StoreListingWorld &w) { w.controller->drafts().addLocale(QStringLiteral("ja"), planKo); },
+         {QStringLiteral("ja.new.subtitle"), QStringLiteral("ja.new.promotionalText"),
+          QStringLiteral("ja.new.description"), QStringLiteral("ja.new.keywords"), QStringLiteral("ja.new.supportUrl"),
+          QStringLiteral("ja.new.marketingUrl")},
+         {QStringLiteral("새 언어 1")},
+         false,
+         true},
         {"a deleted screenshot",
-         [](StoreListingWorld &w) { w.controller->setShotRows({StoreShotItem::remote(QStringLiteral("S2"))}, planKo, planPhone); },
-         {}, {QStringLiteral("스크린샷 지움 1")}, false, true},
+         [](StoreListingWorld &w) {
+             w.controller->shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2"))}, planKo, planPhone);
+         },
+         {},
+         {QStringLiteral("스크린샷 지움 1")},
+         false,
+         true},
         {"a reordered set",
          [](StoreListingWorld &w) {
-             w.controller->setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
-                                       planKo, planPhone);
+             w.controller->shots().setShotRows(
+                 {StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))}, planKo,
+                 planPhone);
          },
-         {}, {QStringLiteral("순서 변경 1")}, false, true},
+         {},
+         {QStringLiteral("순서 변경 1")},
+         false,
+         true},
     };
     for (const Case &c : cases) {
         PanelWorld w;
@@ -101,7 +123,7 @@ TEST(StorePlanPanel, rowsAndSummaryFollowTheDraft) {
 
 TEST(StorePlanPanel, aProblemKeepsApplyOffButNotDiscard) {
     PanelWorld w;
-    w.c().setText(QString(31, QLatin1Char('a')), planKo, StoreField::subtitle);
+    w.c().drafts().setText(QString(31, QLatin1Char('a')), planKo, StoreField::subtitle);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !w.panel->showsEmptyState(); }));
     EXPECT_FALSE(w.plan().problems().isEmpty());
     ASSERT_TRUE(w.plan().applyButton());
@@ -130,20 +152,21 @@ TEST(StorePlanPanel, languagesOfTheListingComeFirstThenNewOnesByCode) {
 
 TEST(StorePlanPanel, whileTheStoreWritesNothingCanBeAppliedRevertedOrDiscarded) {
     PanelWorld w;
-    w.c().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    w.c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(QStringLiteral("en-US.subtitle")) != nullptr; }));
-    w.c().apply(); // the write is under way until the loop runs again
-    ASSERT_FALSE(w.c().busyAction().isEmpty());
+    w.c().publishing().apply(); // the write is under way until the loop runs again
+    ASSERT_FALSE(w.c().status().busyAction().isEmpty());
     EXPECT_FALSE(w.plan().applyButton()->isEnabled());
     EXPECT_FALSE(w.plan().discardButton()->isEnabled());
     EXPECT_FALSE(w.row(QStringLiteral("en-US.subtitle"))->revertButton()->isEnabled());
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return w.c().busyAction().isEmpty() && w.panel->showsEmptyState(); }));
+    ASSERT_TRUE(
+        TestSupport::waitUntil([&] { return w.c().status().busyAction().isEmpty() && w.panel->showsEmptyState(); }));
     EXPECT_EQ(w.world.fake.problems(), QStringList());
 }
 
 TEST(StorePlanPanel, applyClosesThePopoverAndSendsTheStorePlan) {
     PanelWorld w;
-    w.c().setNotes(QStringLiteral("new notes"));
+    w.c().drafts().setNotes(QStringLiteral("new notes"));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(QStringLiteral("notes")) != nullptr; }));
     QSignalSpy closed(&w.plan(), &StoreReleasePlan::closeRequested);
     QSignalSpy finished(&w.plan(), &StoreReleasePlan::applyFinished);
@@ -151,7 +174,7 @@ TEST(StorePlanPanel, applyClosesThePopoverAndSendsTheStorePlan) {
     EXPECT_EQ(closed.size(), 1);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return finished.size() == 1; }));
     EXPECT_EQ(w.world.fake.reviewDetail->value(QLatin1String("notes")).toString(), QStringLiteral("new notes"));
-    EXPECT_FALSE(w.c().currentDraft()->editedNotes);
+    EXPECT_FALSE(w.c().drafts().currentDraft()->editedNotes);
     EXPECT_EQ(w.world.fake.problems(), QStringList());
 }
 
@@ -188,8 +211,8 @@ TEST(StorePlanPanel, aRevertTakesOneItemOutAndLongRowsUnfold) {
     QString description;
     for (int i = 1; i <= 12; ++i)
         description += QStringLiteral("line %1\n").arg(i);
-    w.c().setText(description, planKo, StoreField::description);
-    w.c().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    w.c().drafts().setText(description, planKo, StoreField::description);
+    w.c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
     const QString longRow = QStringLiteral("ko.description");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(QStringLiteral("en-US.subtitle")); }));
     ASSERT_TRUE(w.row(longRow)->toggleButton());
@@ -199,14 +222,14 @@ TEST(StorePlanPanel, aRevertTakesOneItemOutAndLongRowsUnfold) {
 
     w.row(QStringLiteral("en-US.subtitle"))->revertButton()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.rowIDs() == QStringList{longRow}; }));
-    EXPECT_FALSE(w.c().currentDraft()->edits.contains(planEnUS));
+    EXPECT_FALSE(w.c().drafts().currentDraft()->edits.contains(planEnUS));
     EXPECT_TRUE(w.row(longRow)->isExpanded()); // unfolded rows stay unfolded while the panel is shown
 }
 
 TEST(StorePlanPanel, aNewLanguageCardSaysItIsNew) {
     PanelWorld w;
-    w.c().addLocale(QStringLiteral("ja"), std::nullopt);
-    w.c().addLocale(QStringLiteral("qq-ZZ"), std::nullopt); // a code without a name for people
+    w.c().drafts().addLocale(QStringLiteral("ja"), std::nullopt);
+    w.c().drafts().addLocale(QStringLiteral("qq-ZZ"), std::nullopt); // a code without a name for people
     auto labels = [&] {
         QStringList texts;
         for (VeskLabel *label : w.panel->findChildren<VeskLabel *>())
@@ -226,8 +249,8 @@ TEST(StorePlanPanel, aChangeRebuildsOnlyTheRowsOfWhatChanged) {
     QString description;
     for (int i = 1; i <= 40; ++i)
         description += QStringLiteral("설명 %1번째 줄입니다.\n").arg(i);
-    w.c().setText(description, planKo, StoreField::description);
-    w.c().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    w.c().drafts().setText(description, planKo, StoreField::description);
+    w.c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
     const QString longRow = QStringLiteral("ko.description");
     const QString subtitle = QStringLiteral("en-US.subtitle");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(longRow) && w.row(subtitle); }));
@@ -235,14 +258,15 @@ TEST(StorePlanPanel, aChangeRebuildsOnlyTheRowsOfWhatChanged) {
     const QPointer<StorePlanComparisonRow> changed = w.row(subtitle);
 
     // Another text, the notes and a toast: the description's row stays the widget it was.
-    w.c().setText(QStringLiteral("조금 다른 부제"), planEnUS, StoreField::subtitle);
-    w.c().setNotes(QStringLiteral("new notes"));
-    w.c().clearToast();
+    w.c().drafts().setText(QStringLiteral("조금 다른 부제"), planEnUS, StoreField::subtitle);
+    w.c().drafts().setNotes(QStringLiteral("new notes"));
+    w.c().status().clearToast();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.row(QStringLiteral("notes")) && !changed; }));
     EXPECT_EQ(w.row(longRow), kept.data());
     EXPECT_TRUE(kept->isVisibleTo(w.panel.get()));
     // Where a panel built afresh puts it.
-    std::unique_ptr<StorePlanPanel> shownFresh(StoreReleasePlan::makePanel(w.c(), *w.world.testFlight, w.images));
+    std::unique_ptr<StorePlanPanel> shownFresh(
+        StoreReleasePlan::makePanel(w.c().parts(), *w.world.testFlight, w.images));
     StorePlanPanel &fresh = *shownFresh;
     fresh.resize(640, 900);
     fresh.show();
@@ -272,8 +296,8 @@ TEST(StorePlanPanel, aChangeRebuildsOnlyTheRowsOfWhatChanged) {
 
 TEST(StorePlanPanel, aToastBuildsNothingAndAChangeMakesOnlyTheCardOfWhatChanged) {
     PanelWorld w;
-    w.c().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
-    w.c().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    w.c().drafts().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
+    w.c().drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
     const QString ko = QStringLiteral("ko.subtitle");
     const QString enUS = QStringLiteral("en-US.subtitle");
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && w.row(ko) && w.row(enUS); }));
@@ -291,8 +315,8 @@ TEST(StorePlanPanel, aToastBuildsNothingAndAChangeMakesOnlyTheCardOfWhatChanged)
 
     // Toasts of either side and a draft saved as it was: the content stays whole.
     w.world.testFlight->setToastMessage(QStringLiteral("저장했습니다"));
-    w.c().clearToast();
-    w.c().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
+    w.c().status().clearToast();
+    w.c().drafts().setText(QStringLiteral("새 부제"), planKo, StoreField::subtitle);
     QCoreApplication::processEvents();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled(); }));
     EXPECT_EQ(w.panel->list(), list.data());
@@ -300,7 +324,7 @@ TEST(StorePlanPanel, aToastBuildsNothingAndAChangeMakesOnlyTheCardOfWhatChanged)
     EXPECT_EQ(cardOf(enUS), enUSCard.data());
 
     // One language's text: its card is made anew, the other's is the same widget in its place.
-    w.c().setText(QStringLiteral("조금 다른 부제"), planEnUS, StoreField::subtitle);
+    w.c().drafts().setText(QStringLiteral("조금 다른 부제"), planEnUS, StoreField::subtitle);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return w.panel->isSettled() && !enUSCard; }));
     EXPECT_EQ(cardOf(ko), koCard.data());
     ASSERT_NE(cardOf(enUS), nullptr);
@@ -336,11 +360,12 @@ TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
     });
     world.load();
     StorePreviewImages images;
-    std::unique_ptr<StorePlanPanel> shownPanel(StoreReleasePlan::makePanel(*world.controller, *world.testFlight, images));
+    std::unique_ptr<StorePlanPanel> shownPanel(
+        StoreReleasePlan::makePanel(world.controller->parts(), *world.testFlight, images));
     StorePlanPanel &panel = *shownPanel;
     panel.resize(640, 900);
     panel.show();
-    world.controller->setText(after, planKo, StoreField::description);
+    world.controller->drafts().setText(after, planKo, StoreField::description);
     const auto row = [&](const QString &id) -> StorePlanComparisonRow * {
         for (StorePlanComparisonRow *found : panel.findChildren<StorePlanComparisonRow *>())
             if (found->id() == id && found->isVisibleTo(&panel)) return found;
@@ -351,7 +376,7 @@ TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
     EXPECT_TRUE(row(id)->newBody()->plainText().startsWith(QStringLiteral("새 문장 0 입니다.")));
     // A change elsewhere keeps it marked, the same row.
     const QPointer<StorePlanComparisonRow> marked = row(id);
-    world.controller->setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
+    world.controller->drafts().setText(QStringLiteral("새 부제"), planEnUS, StoreField::subtitle);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return row(QStringLiteral("en-US.subtitle")) != nullptr; }));
     EXPECT_EQ(row(id), marked.data());
     EXPECT_GE(marked->changedPlaces(), 1);
@@ -364,7 +389,7 @@ TEST(StorePlanPanel, aLongRewrittenTextIsComparedAsideAndMarkedWhenDone) {
     ASSERT_TRUE(StoreWordDiff::isCostly(before, again));
     const int places = StoreWordDiff::changedPlaces(StoreWordDiff::compare(before, again));
     ASSERT_NE(places, StoreWordDiff::changedPlaces(StoreWordDiff::compare(before, after)));
-    world.controller->setText(again, planKo, StoreField::description);
+    world.controller->drafts().setText(again, planKo, StoreField::description);
     EXPECT_TRUE(TestSupport::waitUntil([&] {
         return row(id) && row(id)->newBody()->plainText().startsWith(QStringLiteral("old words 0 stay here. 다시 1")) &&
                row(id)->changedPlaces() == places;

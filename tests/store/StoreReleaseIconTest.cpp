@@ -43,16 +43,16 @@ struct IconRig : ReleaseRig {
 TEST(StoreReleaseIcon, theAppStoreIconOfTheBuildIsFetchedOnceAndShownAtTheNextStart) {
     IconRig rig;
     StoreReleaseController &c = rig.started();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.appIcon().has_value(); }));
-    EXPECT_EQ(c.appIcon()->pixelColor(2, 2), QColor(Qt::red));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.listing().appIcon().has_value(); }));
+    EXPECT_EQ(c.listing().appIcon()->pixelColor(2, 2), QColor(Qt::red));
     ASSERT_EQ(rig.images.requests().size(), 1);
     EXPECT_EQ(rig.images.requests()[0].url.path(), QStringLiteral("/store/128x128.png"));
-    ASSERT_TRUE(c.iconImage(QStringLiteral("B1")));
-    EXPECT_FALSE(c.iconImage(QStringLiteral("B2")));
+    ASSERT_TRUE(c.listing().iconImage(QStringLiteral("B1")));
+    EXPECT_FALSE(c.listing().iconImage(QStringLiteral("B2")));
 
     // The cache holds this build's icon: a reload asks nothing more.
     rig.settle(c);
-    SyncWait::run(c.reload(true));
+    SyncWait::run(c.listing().reload(true));
     EXPECT_EQ(rig.iconListings(), 1);
     EXPECT_EQ(rig.images.requests().size(), 1);
 
@@ -60,8 +60,8 @@ TEST(StoreReleaseIcon, theAppStoreIconOfTheBuildIsFetchedOnceAndShownAtTheNextSt
     env.iconFolder = rig.icons();
     env.stagingFolder = rig.staging();
     StoreReleaseController again(rig.defaults, env);
-    ASSERT_TRUE(again.appIcon());
-    EXPECT_EQ(again.appIcon()->pixelColor(2, 2), QColor(Qt::red));
+    ASSERT_TRUE(again.listing().appIcon());
+    EXPECT_EQ(again.listing().appIcon()->pixelColor(2, 2), QColor(Qt::red));
 }
 
 TEST(StoreReleaseIcon, anIconThatArrivesAfterAnotherAppWasChosenIsCachedButNotShown) {
@@ -71,16 +71,16 @@ TEST(StoreReleaseIcon, anIconThatArrivesAfterAnotherAppWasChosenIsCachedButNotSh
                 TestSupport::solidPng(Qt::green, 8, 8));
     // The user picks another app while the icon file is on its way.
     rig.images.setHandler([&rig](const FakeWebServer::Request &) {
-        rig.controller->selectApp(QStringLiteral("A2"));
+        rig.controller->listing().selectApp(QStringLiteral("A2"));
         return FakeWebServer::Reply{200, TestSupport::solidPng(Qt::red, 8, 8), "image/png", {}, false};
     });
     StoreReleaseController &c = rig.make();
     c.start();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.iconImage(QStringLiteral("B1")).has_value(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.listing().iconImage(QStringLiteral("B1")).has_value(); }));
     rig.settle(c);
-    EXPECT_EQ(c.selectedAppID(), QStringLiteral("A2"));
-    ASSERT_TRUE(c.appIcon());
-    EXPECT_EQ(c.appIcon()->pixelColor(2, 2), QColor(Qt::green));
+    EXPECT_EQ(c.listing().selectedAppID(), QStringLiteral("A2"));
+    ASSERT_TRUE(c.listing().appIcon());
+    EXPECT_EQ(c.listing().appIcon()->pixelColor(2, 2), QColor(Qt::green));
 }
 
 TEST(StoreReleaseIcon, aFailedIconRequestChangesNothingAndShowsNoError) {
@@ -89,7 +89,7 @@ TEST(StoreReleaseIcon, aFailedIconRequestChangesNothingAndShowsNoError) {
     StoreReleaseController &c = rig.started();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.iconListings() == 1; }));
     rig.settle(c);
-    EXPECT_FALSE(c.appIcon());
-    EXPECT_EQ(c.errorText(), QString());
+    EXPECT_FALSE(c.listing().appIcon());
+    EXPECT_EQ(c.status().errorText(), QString());
     EXPECT_TRUE(StoreIconCache(rig.icons()).index().isEmpty());
 }

@@ -114,7 +114,7 @@ TEST(StoreReleaseView, headerAndContentFollowTheKeysAppsAndVersions) {
         if (test.noVersions) rig.fake.api().lists.insert(QStringLiteral("/v1/apps/A1/appStoreVersions"), QJsonArray{});
         StoreReleaseController &c = rig.make();
         c.start();
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoadingApps() && !c.isLoading(); }));
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.listing().isLoadingApps() && !c.listing().isLoading(); }));
         StoreReleaseView &view = rig.open(c);
         EXPECT_EQ(view.content(), test.content);
         EXPECT_EQ(view.appName()->text(), test.appLabel);
@@ -144,9 +144,9 @@ TEST(StoreReleaseView, thePlanButtonCountsStoreChangesAndTheDiscardButtonFollows
     EXPECT_EQ(view.planButton()->text(), QStringLiteral("변경 없음"));
     EXPECT_FALSE(view.discardButton()->isVisible());
 
-    c.setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
-    c.setNotes(QStringLiteral("new notes"));
-    ASSERT_EQ(view.pendingChangeCount(), c.plan()->count());
+    c.drafts().setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    c.drafts().setNotes(QStringLiteral("new notes"));
+    ASSERT_EQ(view.pendingChangeCount(), c.drafts().plan()->count());
     EXPECT_GE(view.pendingChangeCount(), 2);
     EXPECT_NE(qobject_cast<VeskFilledButton *>(view.planButton()), nullptr);
     EXPECT_TRUE(view.planButton()->isVisible());
@@ -169,7 +169,7 @@ TEST(StoreReleaseView, whileAnActionRunsTheControlsThatChangeThingsWait) {
     PageRig rig;
     StoreReleaseController &c = rig.started();
     rig.settle(c);
-    c.setNotes(QStringLiteral("new notes"));
+    c.drafts().setNotes(QStringLiteral("new notes"));
     StoreReleaseView &view = rig.open(c);
     view.confirmDiscardAll();
     QPointer<VeskDialog> dialog = view.openDialog();
@@ -179,16 +179,16 @@ TEST(StoreReleaseView, whileAnActionRunsTheControlsThatChangeThingsWait) {
 
     // The attach starts at once and waits for App Store Connect; nothing below returns to the
     // event loop before the checks.
-    const StoreBuild build = c.snapshot()->builds.first();
-    c.attachBuild(build);
-    ASSERT_FALSE(c.busyAction().isEmpty());
+    const StoreBuild build = c.listing().snapshot()->builds.first();
+    c.publishing().attachBuild(build);
+    ASSERT_FALSE(c.status().busyAction().isEmpty());
     EXPECT_FALSE(view.appMenu()->isEnabled());
     EXPECT_FALSE(view.keyMenuButton()->isEnabled());
     EXPECT_FALSE(view.reloadButton()->isEnabled());
     EXPECT_FALSE(view.discardButton()->isEnabled());
     ASSERT_TRUE(view.banners()->isVisible());
     dialog->otherButtons().last()->click();
-    ASSERT_TRUE(c.currentDraft()->editedNotes.has_value());
+    ASSERT_TRUE(c.drafts().currentDraft()->editedNotes.has_value());
 
     rig.settle(c);
     EXPECT_TRUE(view.reloadButton()->isEnabled());
@@ -214,11 +214,11 @@ TEST(StoreReleaseView, thePickersOfTheAppTheVersionAndTheKeyWaitWhileAWriteRunsA
     rig.defaults.setString(StoreReleaseSettings::selectedAppID, QStringLiteral("A1"));
     StoreReleaseController &c = rig.started();
     rig.settle(c);
-    ASSERT_EQ(c.selectedVersionID(), QStringLiteral("V1"));
+    ASSERT_EQ(c.listing().selectedVersionID(), QStringLiteral("V1"));
     StoreReleaseView &view = rig.open(c);
     auto *versions = view.findChild<StoreVersionMenu *>();
     ASSERT_NE(versions, nullptr);
-    c.setSection(StoreReleaseController::Section::screenshots);
+    c.navigation().setSection(StoreReleaseNavigation::Section::screenshots);
     StoreImagesPage *shots = nullptr;
     ASSERT_TRUE(TestSupport::waitUntil([&] { return (shots = view.findChild<StoreImagesPage *>()) != nullptr; }));
     const QList<QWidget *> pickers{view.appMenu(), view.keyMenuButton(), versions->label(),
@@ -237,7 +237,7 @@ TEST(StoreReleaseView, thePickersOfTheAppTheVersionAndTheKeyWaitWhileAWriteRunsA
     }();
     ASSERT_EQ(states(), QList<bool>(pickers.size(), true));
 
-    QCoro::Task<void> attaching = c.attachBuild(c.snapshot()->builds.first());
+    QCoro::Task<void> attaching = c.publishing().attachBuild(c.listing().snapshot()->builds.first());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }));
     const QString reason = c.busyGate()->refusal();
     ASSERT_FALSE(reason.isEmpty());
@@ -297,14 +297,14 @@ TEST(StoreReleaseView, theSectionFollowsTheControllerAndTheWindowsBar) {
     StoreReleaseController &c = rig.started();
     // The window hears of a section change before the bar does and tells the page its
     // navigation changed while the bar still shows the old choice.
-    QObject::connect(&c, &StoreReleaseController::sectionChanged, [&rig] {
+    QObject::connect(&c.navigation(), &StoreReleaseNavigation::sectionChanged, [&rig] {
         if (rig.barChanged) rig.barChanged();
     });
     StoreReleaseView &view = rig.open(c);
     EXPECT_NE(qobject_cast<StoreHomeSection *>(view.currentSection()), nullptr);
     EXPECT_FALSE(view.headerProgress()->isVisible());
 
-    c.setSection(StoreReleaseController::Section::submit);
+    c.navigation().setSection(StoreReleaseNavigation::Section::submit);
     EXPECT_NE(qobject_cast<StoreSubmitSection *>(view.currentSection()), nullptr);
     EXPECT_EQ(rig.shownSection, 3);
     EXPECT_TRUE(view.headerProgress()->isVisible());
@@ -312,12 +312,12 @@ TEST(StoreReleaseView, theSectionFollowsTheControllerAndTheWindowsBar) {
 
     rig.chosenSection = 5;
     rig.barChanged();
-    EXPECT_EQ(c.section(), StoreReleaseController::Section::reviews);
+    EXPECT_EQ(c.navigation().section(), StoreReleaseNavigation::Section::reviews);
     EXPECT_NE(qobject_cast<StoreReviewsSection *>(view.currentSection()), nullptr);
 
     // The section bar's dots: text and notes edits, nothing else.
-    c.setNotes(QStringLiteral("new notes"));
-    const QList<VeskSubMenuBar::Item> items = StoreSectionBar::items(c);
+    c.drafts().setNotes(QStringLiteral("new notes"));
+    const QList<VeskSubMenuBar::Item> items = StoreSectionBar::items(c.parts());
     ASSERT_EQ(items.size(), 6);
     QList<bool> dots;
     for (const VeskSubMenuBar::Item &item : items) dots << item.showsDot;
@@ -328,13 +328,13 @@ TEST(StoreReleaseView, theToastClearsAfterItsTime) {
     PageRig rig;
     StoreReleaseController &c = rig.started();
     StoreReleaseView &view = rig.open(c);
-    c.recordRejectionNote(QStringLiteral("Guideline 2.1"));
-    ASSERT_EQ(c.toastMessage(), QStringLiteral("이력에 남겼습니다."));
+    c.publishing().recordRejectionNote(QStringLiteral("Guideline 2.1"));
+    ASSERT_EQ(c.status().toastMessage(), QStringLiteral("이력에 남겼습니다."));
     EXPECT_TRUE(view.banners()->isVisible());
     rig.timers->advance(std::chrono::milliseconds(2499));
-    EXPECT_FALSE(c.toastMessage().isEmpty());
+    EXPECT_FALSE(c.status().toastMessage().isEmpty());
     rig.timers->advance(std::chrono::milliseconds(1));
-    EXPECT_TRUE(c.toastMessage().isEmpty());
+    EXPECT_TRUE(c.status().toastMessage().isEmpty());
     EXPECT_FALSE(view.banners()->isVisible());
 }
 
@@ -366,7 +366,7 @@ TEST(StoreReleaseView, theTestFlightToastShowsAndClearsAfterItsTime) {
 TEST(StoreReleaseView, theNewVersionSheetChecksWhatIsTypedAndWaitsForTheVersionInFlight) {
     PageRig rig;
     StoreReleaseController &c = rig.started();
-    StoreNewVersionSheet sheet(c);
+    StoreNewVersionSheet sheet(c.parts());
     sheet.show();
     EXPECT_EQ(sheet.versionField()->placeholderText(), QStringLiteral("2.0.1"));
     EXPECT_EQ(sheet.versionToCreate(), QStringLiteral("2.0.1"));
@@ -390,26 +390,26 @@ TEST(StoreReleaseView, theNewVersionSheetChecksWhatIsTypedAndWaitsForTheVersionI
 TEST(StoreReleaseView, theReviewNotesEditorWritesTheDraftAndKeepsItsWidget) {
     PageRig rig;
     StoreReleaseController &c = rig.started();
-    StoreSubmitSection section(c);
+    StoreSubmitSection section(c.parts());
     section.resize(1280, 800);
     section.show();
     QPlainTextEdit *editor = section.notesEditor();
     EXPECT_EQ(editor->toPlainText(), QStringLiteral("old notes"));
     EXPECT_EQ(section.notesCounter()->text(), QStringLiteral("9 / 4000"));
     editor->setPlainText(QStringLiteral("새 노트"));
-    EXPECT_EQ(c.currentDraft()->editedNotes, QStringLiteral("새 노트"));
+    EXPECT_EQ(c.drafts().currentDraft()->editedNotes, QStringLiteral("새 노트"));
     EXPECT_EQ(section.notesEditor(), editor);
     EXPECT_EQ(section.notesCounter()->text(), QStringLiteral("4 / 4000"));
     // The listing's own notes typed back are no edit.
     editor->setPlainText(QStringLiteral("old notes"));
-    EXPECT_FALSE(c.currentDraft()->editedNotes.has_value());
+    EXPECT_FALSE(c.drafts().currentDraft()->editedNotes.has_value());
     // A note for the activity needs more than blanks.
     section.rejectionEditor()->setPlainText(QStringLiteral("  \n "));
     EXPECT_FALSE(section.recordButton()->isEnabled());
     section.rejectionEditor()->setPlainText(QStringLiteral("Guideline 2.1"));
     section.recordButton()->click();
     EXPECT_TRUE(section.rejectionEditor()->toPlainText().isEmpty());
-    EXPECT_EQ(c.appHistory().first().kind, StoreHistoryEntry::Kind::rejectionNote);
+    EXPECT_EQ(c.history().appHistory().first().kind, StoreHistoryEntry::Kind::rejectionNote);
 }
 
 TEST(StoreProgressBar, marksTheStepsBehindAndTheOneAVersionIsAt) {
@@ -487,9 +487,9 @@ TEST_F(StoreReleaseHeader, theProgressGoesUnderTheOtherControlsWhereTheLineHasNo
         PageRig rig;
         StoreReleaseController &c = rig.started();
         StoreReleaseView &view = rig.open(c);
-        c.setSection(StoreReleaseController::Section::submit);
+        c.navigation().setSection(StoreReleaseNavigation::Section::submit);
         // A change waits: the discard button and the filled plan button with its count show.
-        c.setNotes(QStringLiteral("new notes"));
+        c.drafts().setNotes(QStringLiteral("new notes"));
         ASSERT_TRUE(view.headerProgress()->isVisible());
         ASSERT_TRUE(view.discardButton()->isVisible());
         ProgressPlace place = progressPlace(view);
@@ -526,8 +526,8 @@ TEST_F(StoreReleaseHeader, theProgressGoesUnderTheOtherControlsWhereTheLineHasNo
     PageRig rig;
     StoreReleaseController &c = rig.started();
     StoreReleaseView &view = rig.open(c);
-    c.setSection(StoreReleaseController::Section::submit);
-    c.setNotes(QStringLiteral("new notes"));
+    c.navigation().setSection(StoreReleaseNavigation::Section::submit);
+    c.drafts().setNotes(QStringLiteral("new notes"));
     EXPECT_TRUE(progressPlace(view).beside);
     defaults().setNumber(VeskSettings::textScaleKey, 1.5);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return !progressPlace(view).beside; }));
@@ -550,7 +550,7 @@ TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIn
     for (const Case &test : {Case{std::nullopt, QStringLiteral("12 (2.0)")}, Case{3, QStringLiteral("변경 3개")}}) {
         view.testFlight().onRecord(QStringLiteral("A1"), QStringLiteral("encryption"), QStringLiteral("수출 규정 답변"),
                                    QStringLiteral("12 (2.0)"), test.count);
-        const StoreHistoryEntry entry = c.appHistory().first();
+        const StoreHistoryEntry entry = c.history().appHistory().first();
         EXPECT_EQ(entry.kind, StoreHistoryEntry::Kind::testflight);
         EXPECT_EQ(entry.detail, test.detail);
         ASSERT_TRUE(entry.info.has_value());
@@ -559,11 +559,11 @@ TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIn
         EXPECT_EQ(entry.info->contains(QStringLiteral("count")), test.count.has_value());
     }
     // An action that ends after a switch of app is recorded for the app it was done for.
-    const qsizetype shown = c.appHistory().size();
+    const qsizetype shown = c.history().appHistory().size();
     view.testFlight().onRecord(QStringLiteral("A9"), QStringLiteral("expired"), QStringLiteral("TestFlight 빌드 만료"),
                                QStringLiteral("9 (1.0)"), std::nullopt);
-    EXPECT_EQ(c.history().first().owner, QStringLiteral("A9"));
-    EXPECT_EQ(c.appHistory().size(), shown);
+    EXPECT_EQ(c.history().history().first().owner, QStringLiteral("A9"));
+    EXPECT_EQ(c.history().appHistory().size(), shown);
 }
 
 TEST(StoreReleaseView, aCardOfTheAppPickerOpensThatAppsListing) {
@@ -571,13 +571,13 @@ TEST(StoreReleaseView, aCardOfTheAppPickerOpensThatAppsListing) {
     rig.withApps({appResource(QStringLiteral("A1"), QStringLiteral("앱")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
     StoreReleaseController &c = rig.make();
     c.start();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoadingApps() && !c.apps().isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.listing().isLoadingApps() && !c.listing().apps().isEmpty(); }));
     StoreReleaseView &view = rig.open(c);
     ASSERT_EQ(view.content(), StoreReleaseView::Content::appPicker);
     // Without a version there is nothing to read again.
     EXPECT_FALSE(view.reloadButton()->isEnabled());
     view.appPicker()->cards().first()->click();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.hasSnapshot(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.listing().hasSnapshot(); }));
     EXPECT_EQ(view.content(), StoreReleaseView::Content::section);
     EXPECT_EQ(view.appName()->text(), QStringLiteral("앱"));
     EXPECT_FALSE(view.appMenu()->isHighlighted());
@@ -595,9 +595,10 @@ TEST(StoreReleaseView, theHomeActivityFollowsTheAppChosen) {
     rig.defaults.setString(StoreReleaseSettings::selectedAppID, QStringLiteral("A1"));
     StoreReleaseController &c = rig.started();
     rig.settle(c);
-    ASSERT_EQ(c.appHistory().size(), 1);
-    c.recordHistoryFor(QStringLiteral("A2"), StoreHistoryEntry::Kind::imported, c.appHistory().first().title,
-                       QStringLiteral("둘째 앱의 기록"), std::nullopt);
+    ASSERT_EQ(c.history().appHistory().size(), 1);
+    c.history().recordHistoryFor(QStringLiteral("A2"), StoreHistoryEntry::Kind::imported,
+                                 c.history().appHistory().first().title, QStringLiteral("둘째 앱의 기록"),
+                                 std::nullopt);
     StoreReleaseView &view = rig.open(c);
     const auto shownTexts = [&] {
         QStringList texts;
@@ -605,15 +606,15 @@ TEST(StoreReleaseView, theHomeActivityFollowsTheAppChosen) {
             for (const VeskLabel *label : home->findChildren<VeskLabel *>()) texts << label->text();
         return texts;
     };
-    const QString firstTitle = c.appHistory().first().displayTitle();
-    const QString firstDetail = c.appHistory().first().displayDetail();
+    const QString firstTitle = c.history().appHistory().first().displayTitle();
+    const QString firstDetail = c.history().appHistory().first().displayDetail();
     ASSERT_FALSE(firstDetail.isEmpty());
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shownTexts().contains(firstDetail); }));
 
-    SyncWait::run(c.selectApp(QStringLiteral("A2")));
+    SyncWait::run(c.listing().selectApp(QStringLiteral("A2")));
     rig.settle(c);
-    ASSERT_EQ(c.appHistory().size(), 1);
-    ASSERT_EQ(c.appHistory().first().displayTitle(), firstTitle);
+    ASSERT_EQ(c.history().appHistory().size(), 1);
+    ASSERT_EQ(c.history().appHistory().first().displayTitle(), firstTitle);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return shownTexts().contains(QStringLiteral("둘째 앱의 기록")); }));
     EXPECT_FALSE(shownTexts().contains(firstDetail)) << shownTexts().join(QLatin1Char('|')).toStdString();
 }
@@ -634,7 +635,7 @@ TEST(StoreReleaseView, theAppPickerShowsEachAppsCachedIcon) {
     }
     StoreReleaseController &c = rig.make();
     c.start();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoadingApps() && !c.apps().isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.listing().isLoadingApps() && !c.listing().apps().isEmpty(); }));
     StoreReleaseView &view = rig.open(c);
     ASSERT_EQ(view.content(), StoreReleaseView::Content::appPicker);
     const QList<StoreAppCard *> cards = view.appPicker()->cards();
@@ -653,7 +654,7 @@ TEST(StoreReleaseView, anAmpersandInAnAppOrKeyNameStaysInItsMenu) {
     rig.withApps({appResource(QStringLiteral("A1"), QStringLiteral("Q&A 도우미")), appResource(QStringLiteral("A2"), QStringLiteral("둘째"))});
     StoreReleaseController &c = rig.make();
     c.start();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.isLoadingApps() && !c.apps().isEmpty(); }));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !c.listing().isLoadingApps() && !c.listing().apps().isEmpty(); }));
     StoreReleaseView &view = rig.open(c);
     const auto shownTexts = [&view] {
         QStringList texts;
@@ -680,23 +681,23 @@ TEST(StoreReleaseView, anAppSwitchNeverShowsTheHomePageInBetween) {
     rig.defaults.setString(StoreReleaseSettings::selectedAppID, QStringLiteral("A1"));
     StoreReleaseController &c = rig.started();
     rig.settle(c);
-    c.setSection(StoreReleaseController::Section::submit);
+    c.navigation().setSection(StoreReleaseNavigation::Section::submit);
     StoreReleaseView &view = rig.open(c);
     ASSERT_NE(qobject_cast<StoreSubmitSection *>(view.currentSection()), nullptr);
     QStringList seen;
-    QObject::connect(&c, &StoreReleaseController::snapshotChanged, &view, [&] {
+    QObject::connect(&c.listing(), &StoreReleaseListing::snapshotChanged, &view, [&] {
         QWidget *section = view.currentSection();
         seen << (qobject_cast<StoreHomeSection *>(section) ? QStringLiteral("home")
                  : section                                 ? QStringLiteral("section")
                                                            : QStringLiteral("loading"));
     });
     rig.fake.app = appResource(QStringLiteral("A2"), QStringLiteral("둘째"));
-    SyncWait::run(c.selectApp(QStringLiteral("A2")));
+    SyncWait::run(c.listing().selectApp(QStringLiteral("A2")));
     rig.settle(c);
     EXPECT_FALSE(seen.contains(QStringLiteral("home"))) << seen.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(seen.value(0), QStringLiteral("loading"));
     EXPECT_NE(qobject_cast<StoreSubmitSection *>(view.currentSection()), nullptr);
-    EXPECT_EQ(c.snapshot()->app.id, QStringLiteral("A2"));
+    EXPECT_EQ(c.listing().snapshot()->app.id, QStringLiteral("A2"));
 }
 
 // The home page waits behind another section without redrawing, and shows what changed meanwhile
@@ -713,16 +714,16 @@ TEST(StoreReleaseView, theHomePageShowsWhatChangedWhileItWasHidden) {
             if (label->text() == text) return label;
         return nullptr;
     };
-    c.setText(QStringLiteral("첫 홍보 문구"), QStringLiteral("ko"), StoreField::promotionalText);
+    c.drafts().setText(QStringLiteral("첫 홍보 문구"), QStringLiteral("ko"), StoreField::promotionalText);
     VeskLabel *line = labelWith(QStringLiteral("첫 홍보 문구"));
     ASSERT_NE(line, nullptr);
 
-    c.setSection(StoreReleaseController::Section::submit);
+    c.navigation().setSection(StoreReleaseNavigation::Section::submit);
     ASSERT_FALSE(home->isVisible());
-    c.setText(QStringLiteral("바뀐 홍보 문구"), QStringLiteral("ko"), StoreField::promotionalText);
+    c.drafts().setText(QStringLiteral("바뀐 홍보 문구"), QStringLiteral("ko"), StoreField::promotionalText);
     EXPECT_EQ(line->text(), QStringLiteral("첫 홍보 문구")) << "a hidden home page is not redrawn";
 
-    c.setSection(StoreReleaseController::Section::home);
+    c.navigation().setSection(StoreReleaseNavigation::Section::home);
     EXPECT_EQ(view.currentSection(), home);
     EXPECT_EQ(labelWith(QStringLiteral("바뀐 홍보 문구")), line);
     EXPECT_EQ(labelWith(QStringLiteral("첫 홍보 문구")), nullptr);
@@ -737,11 +738,11 @@ TEST(StoreReleaseView, anApplyWaitingForAFitAndItsUploadShowOneBanner) {
     rig.adjustAPI = [&](StoreConnectAPI &api) { api.uploadScreenshot = held.hold(api.uploadScreenshot); };
     StoreReleaseController &c = rig.started();
     StoreReleaseView &view = rig.open(c);
-    c.setSection(StoreReleaseController::Section::screenshots);
+    c.navigation().setSection(StoreReleaseNavigation::Section::screenshots);
     const QString set = QStringLiteral("APP_IPHONE_67");
     // A reversed set: the plan sends it, so the apply waits for what is fitted into it.
-    c.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
-                  QStringLiteral("ko"), set);
+    c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                          QStringLiteral("ko"), set);
     const QString folder = rig.dir.filePath(QStringLiteral("pictures"));
     QDir().mkpath(folder);
     QStringList pictures;
@@ -759,24 +760,24 @@ TEST(StoreReleaseView, anApplyWaitingForAFitAndItsUploadShowOneBanner) {
     };
     auto *page = qobject_cast<StoreImagesPage *>(view.currentSection());
     ASSERT_NE(page, nullptr);
-    QCoro::Task<void> fitting = c.addShotFiles(pictures, QStringLiteral("ko"), set, false);
-    QCoro::Task<void> applying = c.apply();
-    ASSERT_EQ(c.busyAction(), QStringLiteral("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
-    EXPECT_EQ(banners(), QStringList{c.busyAction()});
+    QCoro::Task<void> fitting = c.shots().addShotFiles(pictures, QStringLiteral("ko"), set, false);
+    QCoro::Task<void> applying = c.publishing().apply();
+    ASSERT_EQ(c.status().busyAction(), QStringLiteral("스크린샷을 맞추는 중입니다. 끝나면 적용합니다…"));
+    EXPECT_EQ(banners(), QStringList{c.status().busyAction()});
     ASSERT_FALSE(page->noticeTexts().isEmpty());
     EXPECT_TRUE(page->noticeTexts().first().startsWith(QStringLiteral("그림 3장을 규격에 맞추는 중입니다 (")))
         << page->noticeTexts().first().toStdString();
     EXPECT_FALSE(page->canAdd()) << "a second drop would only be refused";
 
     ASSERT_TRUE(TestSupport::waitUntil([&] { return held.waiting() == 1; }, 30000));
-    ASSERT_TRUE(c.uploadProgress().has_value());
+    ASSERT_TRUE(c.status().uploadProgress().has_value());
     EXPECT_EQ(banners(), QStringList{QStringLiteral("적용하는 중…")});
     const QList<ProgressToastView *> shown = view.findChildren<ProgressToastView *>();
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const ProgressToastView *banner) { return banner->isVisible(); }), 1);
     // Every upload let through as it comes, until the apply is over.
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         held.release();
-        return c.busyAction().isEmpty();
+        return c.status().busyAction().isEmpty();
     }, 60000));
     SyncWait::run(std::move(fitting));
     SyncWait::run(std::move(applying));

@@ -43,8 +43,8 @@ StoreReviewChip *chipNamed(StoreReviewsSection &section, const QString &text) {
 // The page with the reviews loaded and one chosen, shown at a window's size.
 std::unique_ptr<StoreReviewsSection> shownWithChosen(StoreReviewWorld &world, const QString &chosen) {
     world.load();
-    world.controller->reviewDesk().select(chosen);
-    auto section = std::make_unique<StoreReviewsSection>(*world.controller);
+    world.controller->reviews().reviewDesk().select(chosen);
+    auto section = std::make_unique<StoreReviewsSection>(world.controller->parts());
     section->resize(1280, 800);
     section->show();
     return section;
@@ -60,7 +60,7 @@ bool labelShown(QWidget &root, const QString &text) {
 TEST(StoreReviewsView, withoutReviewsTheEmptyTextAndRetry) {
     StoreReviewWorld world({});
     world.load();
-    StoreReviewsSection section(*world.controller);
+    StoreReviewsSection section(world.controller->parts());
     section.resize(1280, 800);
     section.show();
     EXPECT_EQ(section.state(), StoreReviewsSection::State::empty);
@@ -78,22 +78,22 @@ TEST(StoreReviewsView, aLoadErrorShowsOnlyWhileNothingIsLoaded) {
     StoreReviewWorld world(sampleStoreReviews());
     world.failStatus = 403;
     world.load();
-    StoreReviewsSection section(*world.controller);
+    StoreReviewsSection section(world.controller->parts());
     section.show();
     EXPECT_EQ(section.state(), StoreReviewsSection::State::error);
     world.failStatus.reset();
-    SyncWait::run(world.controller->loadReviews(false));
+    SyncWait::run(world.controller->reviews().loadReviews(false));
     EXPECT_EQ(section.state(), StoreReviewsSection::State::reviews);
     world.failStatus = 500;
-    SyncWait::run(world.controller->loadReviews(false));
-    EXPECT_FALSE(world.controller->reviewDesk().error().isEmpty());
+    SyncWait::run(world.controller->reviews().loadReviews(false));
+    EXPECT_FALSE(world.controller->reviews().reviewDesk().error().isEmpty());
     EXPECT_EQ(section.state(), StoreReviewsSection::State::reviews); // the columns stay
 }
 
 TEST(StoreReviewsView, filtersRowsAndSelection) {
     StoreReviewWorld world(sampleStoreReviews());
     world.load();
-    StoreReviewsSection section(*world.controller);
+    StoreReviewsSection section(world.controller->parts());
     section.resize(1280, 800);
     section.show();
     ASSERT_EQ(section.state(), StoreReviewsSection::State::reviews);
@@ -119,8 +119,10 @@ TEST(StoreReviewsView, filtersRowsAndSelection) {
     ASSERT_EQ(shownIDs(section).size(), 4);
 
     clickRow(section, 0);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == QStringLiteral("R2"); }));
-    EXPECT_TRUE(world.controller->reviewDesk().seen().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return world.controller->reviews().reviewDesk().selectedID() == QStringLiteral("R2"); }));
+    EXPECT_TRUE(
+        world.controller->reviews().reviewDesk().seen().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
 }
 
 TEST(StoreReviewsView, replyEditorCountsAndPosts) {
@@ -134,7 +136,7 @@ TEST(StoreReviewsView, replyEditorCountsAndPosts) {
     EXPECT_TRUE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
 
     detail.editor()->setPlainText(QString(5970, QLatin1Char('a')));
-    EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")).size(), 5970);
+    EXPECT_EQ(world.controller->reviews().reviewDesk().replyDrafts().value(QStringLiteral("R2")).size(), 5970);
     EXPECT_EQ(detail.counter()->text(), QStringLiteral("5970 / 5970자"));
     EXPECT_TRUE(detail.sendButton()->isEnabled());
     detail.editor()->setPlainText(QString(5971, QLatin1Char('a')));
@@ -146,18 +148,18 @@ TEST(StoreReviewsView, replyEditorCountsAndPosts) {
     detail.sendButton()->click();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !detail.showsEditor(); }));
     EXPECT_EQ(world.posts, 1);
-    EXPECT_FALSE(world.controller->reviewDesk().replyDrafts().contains(QStringLiteral("R2")));
+    EXPECT_FALSE(world.controller->reviews().reviewDesk().replyDrafts().contains(QStringLiteral("R2")));
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("불편을 드려 죄송합니다. 다음 업데이트에서 고쳤습니다.")));
 }
 
 TEST(StoreReviewsView, rewritingAResponseAndCancelling) {
     StoreReviewWorld world(sampleStoreReviews());
     world.load();
-    StoreReviewsSection section(*world.controller);
+    StoreReviewsSection section(world.controller->parts());
     section.resize(1280, 800);
     section.show();
     StoreCustomerReviewDetail &detail = *section.detail();
-    ASSERT_EQ(world.controller->reviewDesk().selectedID(), QStringLiteral("R1"));
+    ASSERT_EQ(world.controller->reviews().reviewDesk().selectedID(), QStringLiteral("R1"));
     ASSERT_FALSE(detail.showsEditor());
     EXPECT_TRUE(detail.shownTexts().contains(QStringLiteral("고맙습니다! 더 좋아지겠습니다.")));
     detail.editButton()->click();
@@ -167,14 +169,14 @@ TEST(StoreReviewsView, rewritingAResponseAndCancelling) {
     EXPECT_EQ(detail.sendButton()->text(), QStringLiteral("수정한 답변 게시"));
     detail.cancelButton()->click();
     EXPECT_FALSE(detail.showsEditor());
-    EXPECT_FALSE(world.controller->reviewDesk().replyDrafts().contains(QStringLiteral("R1")));
+    EXPECT_FALSE(world.controller->reviews().reviewDesk().replyDrafts().contains(QStringLiteral("R1")));
 
     // Another review ends the rewrite; its draft stays for later.
     detail.editButton()->click();
     detail.editor()->setPlainText(QStringLiteral("다시 쓰는 중"));
-    world.controller->reviewDesk().select(QStringLiteral("R3"));
+    world.controller->reviews().reviewDesk().select(QStringLiteral("R3"));
     EXPECT_FALSE(detail.editingReviewID());
-    world.controller->reviewDesk().select(QStringLiteral("R1"));
+    world.controller->reviews().reviewDesk().select(QStringLiteral("R1"));
     EXPECT_FALSE(detail.showsEditor());
     detail.editButton()->click();
     EXPECT_EQ(detail.editor()->toPlainText(), QStringLiteral("다시 쓰는 중"));
@@ -184,7 +186,7 @@ TEST(StoreReviewsView, rewritingAResponseAndCancelling) {
 TEST(StoreReviewsView, theListShowsWhatTheFilterKeepsInItsOrder) {
     StoreReviewWorld world(sampleStoreReviews());
     world.load();
-    StoreReviewsSection section(*world.controller);
+    StoreReviewsSection section(world.controller->parts());
     section.resize(1280, 800);
     section.show();
     using Sort = StoreReviewFilter::Sort;
@@ -210,9 +212,9 @@ TEST(StoreReviewsView, theListShowsWhatTheFilterKeepsInItsOrder) {
         filter.territory = c.territory;
         filter.sort = c.sort;
         filter.searchText = c.search;
-        world.controller->reviewDesk().setFilter(filter);
+        world.controller->reviews().reviewDesk().setFilter(filter);
         QStringList expected;
-        for (const StoreCustomerReview &review : filter.apply(world.controller->reviewDesk().reviews()))
+        for (const StoreCustomerReview &review : filter.apply(world.controller->reviews().reviewDesk().reviews()))
             expected << review.id;
         EXPECT_EQ(shownIDs(section), expected) << c.name;
         EXPECT_TRUE(labelShown(section, QStringLiteral("리뷰 %1").arg(expected.size()))) << c.name;
@@ -222,7 +224,7 @@ TEST(StoreReviewsView, theListShowsWhatTheFilterKeepsInItsOrder) {
 TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     StoreReviewWorld world(sampleStoreReviews());
     world.load();
-    StoreReviewsSection section(*world.controller);
+    StoreReviewsSection section(world.controller->parts());
     section.resize(1280, 800);
     section.show();
     ReviewRows &model = section.list()->rows();
@@ -237,11 +239,11 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
         return rows;
     };
 
-    world.controller->clearToast();
+    world.controller->status().clearToast();
     section.detail()->editor()->setPlainText(QStringLiteral("답변을 쓰는 중"));
     EXPECT_TRUE(changedRows().isEmpty()) << "a toast and a typed reply leave the cards alone";
 
-    world.controller->reviewDesk().select(QStringLiteral("R3"));
+    world.controller->reviews().reviewDesk().select(QStringLiteral("R3"));
     EXPECT_EQ(changedRows(), (QList<int>{0, 2})) << "the card chosen before and the one chosen now";
 
     // Two reviews arrive: their rows come in among the others, the rest stay where they were;
@@ -260,14 +262,16 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     world.served.insert(3,
                         StoreCustomerReview{QStringLiteral("R7"), 2, QStringLiteral("또 새 글"), QStringLiteral("별로"),
                                             QStringLiteral("달"), std::nullopt, QStringLiteral("USA"), std::nullopt});
-    SyncWait::run(world.controller->loadReviews(true));
+    SyncWait::run(world.controller->reviews().loadReviews(true));
     EXPECT_EQ(count(inserted) - count(removed), 2);
     EXPECT_LE(count(inserted), 4) << "the rows after the last new review are kept";
-    // The new cards are made when the list lays them out, with the mark of that moment.
+    // The new cards are made when the list draws them (it measures them from their reviews),
+    // with the mark of that moment.
     section.list()->shownRect(section.list()->shownCount() - 1);
+    section.grab();
     ASSERT_TRUE(section.list()->shownContent(0).isNew);
     changes.clear();
-    world.controller->reviewDesk().markAllSeen();
+    world.controller->reviews().reviewDesk().markAllSeen();
     const QList<int> marked = changedRows();
     ASSERT_FALSE(marked.isEmpty());
     for (int row = 0; row < model.rowCount(); ++row)
@@ -276,10 +280,10 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
     // A posted reply moves its review out of the unanswered ones.
     StoreReviewFilter unanswered;
     unanswered.reply = StoreReviewFilter::Reply::unanswered;
-    world.controller->reviewDesk().setFilter(unanswered);
+    world.controller->reviews().reviewDesk().setFilter(unanswered);
     ASSERT_TRUE(shownIDs(section).contains(QStringLiteral("R2")));
-    world.controller->reviewDesk().setReplyDraft(QStringLiteral("고쳤습니다."), QStringLiteral("R2"));
-    SyncWait::run(world.controller->postReply(QStringLiteral("R2")));
+    world.controller->reviews().reviewDesk().setReplyDraft(QStringLiteral("고쳤습니다."), QStringLiteral("R2"));
+    SyncWait::run(world.controller->reviews().postReply(QStringLiteral("R2")));
     EXPECT_FALSE(shownIDs(section).contains(QStringLiteral("R2")));
     EXPECT_EQ(resets.size(), 0) << "the list is never made anew";
 }
@@ -287,23 +291,26 @@ TEST(StoreReviewsView, aChangeTouchesOnlyTheRowsItConcerns) {
 TEST(StoreReviewsView, arrowKeysChooseTheNextCard) {
     StoreReviewWorld world(sampleStoreReviews());
     world.load();
-    StoreReviewsSection section(*world.controller);
+    StoreReviewsSection section(world.controller->parts());
     section.resize(1280, 800);
     section.show();
-    ASSERT_EQ(world.controller->reviewDesk().selectedID(), QStringLiteral("R1"));
+    ASSERT_EQ(world.controller->reviews().reviewDesk().selectedID(), QStringLiteral("R1"));
     QListView &view = *section.list()->view();
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Down);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == QStringLiteral("R2"); }));
-    EXPECT_TRUE(world.controller->reviewDesk().seen().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return world.controller->reviews().reviewDesk().selectedID() == QStringLiteral("R2"); }));
+    EXPECT_TRUE(
+        world.controller->reviews().reviewDesk().seen().value(QStringLiteral("A1")).contains(QStringLiteral("R2")));
     EXPECT_TRUE(section.list()->isShownSelected(1));
     QTest::keyClick(&view, Qt::Key_End);
-    ASSERT_TRUE(
-        TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == shownIDs(section).last(); }));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return world.controller->reviews().reviewDesk().selectedID() == shownIDs(section).last(); }));
     // A choice made elsewhere moves the keys' starting point with it, without choosing again.
-    world.controller->reviewDesk().select(QStringLiteral("R3"));
+    world.controller->reviews().reviewDesk().select(QStringLiteral("R3"));
     QTest::keyClick(&view, Qt::Key_Up);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().selectedID() == QStringLiteral("R2"); }));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return world.controller->reviews().reviewDesk().selectedID() == QStringLiteral("R2"); }));
 }
 
 // A reply typed on a full disk: the pane says it was not saved, and no longer that it is saved.
@@ -326,7 +333,8 @@ TEST(StoreReviewsView, aReplyThatCannotBeSavedIsSaidInThePane) {
               QStringLiteral("쓰던 답변을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
     EXPECT_FALSE(labelShown(detail, QStringLiteral("쓰던 답변은 자동으로 저장됩니다.")));
     TestSupport::keepScreenshot(*section, QStringLiteral("store-reviews-reply-unsaved"));
-    EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")), QStringLiteral("불편을 드려 죄송합니다."))
+    EXPECT_EQ(world.controller->reviews().reviewDesk().replyDrafts().value(QStringLiteral("R2")),
+              QStringLiteral("불편을 드려 죄송합니다."))
         << "the text stays the draft's";
 }
 
@@ -349,7 +357,7 @@ StoreReviewWorld::More twoApps() { return {{{QStringLiteral("A2"), koreanReviews
 // is posted stay to be sent next; a post that failed after the user left its app is told on
 // that app; a territory the next app lacks stops filtering, so the menu and the list agree.
 TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
-    using Section = StoreReleaseController::Section;
+    using Section = StoreReleaseNavigation::Section;
     struct Case {
         const char *name;
         std::function<void(StoreReviewWorld &, StoreReviewsSection &)> act;
@@ -361,12 +369,13 @@ TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
              world.holdListings = true;
              section.reloadButton()->click();
              ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; }));
-             world.controller->selectApp(QStringLiteral("A2"));
+             world.controller->listing().selectApp(QStringLiteral("A2"));
              EXPECT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 2; }, 3000)) << "A2's reviews are read";
              world.release();
          },
          [](StoreReviewWorld &world, StoreReviewsSection &section) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 0 && !world.controller->reviewDesk().isLoading(); }));
+             ASSERT_TRUE(TestSupport::waitUntil(
+                 [&] { return world.waiting == 0 && !world.controller->reviews().reviewDesk().isLoading(); }));
              EXPECT_EQ(section.state(), StoreReviewsSection::State::reviews);
              EXPECT_EQ(shownIDs(section), (QStringList{QStringLiteral("B1"), QStringLiteral("B2"), QStringLiteral("B3")}));
              EXPECT_TRUE(labelShown(section, QStringLiteral("리뷰 3")));
@@ -376,22 +385,25 @@ TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
              world.holdListings = true;
              section.reloadButton()->click();
              ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; }));
-             world.controller->chooseKey(StoreReviewWorld::secondKeyID);
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->selectedAppID() == QStringLiteral("A2"); }));
+             world.controller->listing().chooseKey(StoreReviewWorld::secondKeyID);
+             ASSERT_TRUE(TestSupport::waitUntil(
+                 [&] { return world.controller->listing().selectedAppID() == QStringLiteral("A2"); }));
              world.release();
          },
          [](StoreReviewWorld &world, StoreReviewsSection &section) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 0 && !world.controller->reviewDesk().isLoading(); }));
-             EXPECT_TRUE(world.controller->reviewDesk().reviews().isEmpty()) << "A1's reviews under A2";
+             ASSERT_TRUE(TestSupport::waitUntil(
+                 [&] { return world.waiting == 0 && !world.controller->reviews().reviewDesk().isLoading(); }));
+             EXPECT_TRUE(world.controller->reviews().reviewDesk().reviews().isEmpty()) << "A1's reviews under A2";
              EXPECT_EQ(section.state(), StoreReviewsSection::State::error);
-             EXPECT_EQ(world.controller->reviewDesk().error(),
-                       QStringLiteral("이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다."));
+             EXPECT_EQ(world.controller->reviews().reviewDesk().error(),
+                       QStringLiteral("이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 "
+                                      "키가 필요합니다."));
              EXPECT_EQ(section.detail()->shownTexts(), QStringList{QStringLiteral("왼쪽에서 리뷰를 고르세요.")});
              EXPECT_EQ(section.list()->shownCount(), 0) << "no card of A1 to click and mark seen under A2";
          }},
         {"words typed while the reply is posted",
          [](StoreReviewWorld &world, StoreReviewsSection &section) {
-             world.controller->reviewDesk().select(QStringLiteral("R2"));
+             world.controller->reviews().reviewDesk().select(QStringLiteral("R2"));
              QPlainTextEdit *editor = section.detail()->editor();
              editor->setPlainText(QStringLiteral("첫 문장."));
              world.holdPosts = true;
@@ -403,9 +415,10 @@ TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
              world.release();
          },
          [](StoreReviewWorld &world, StoreReviewsSection &section) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 0 && !world.controller->isBusy(); }));
+             ASSERT_TRUE(
+                 TestSupport::waitUntil([&] { return world.waiting == 0 && !world.controller->status().isBusy(); }));
              EXPECT_EQ(world.served[1].response->responseBody, QStringLiteral("첫 문장."));
-             EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")),
+             EXPECT_EQ(world.controller->reviews().reviewDesk().replyDrafts().value(QStringLiteral("R2")),
                        QStringLiteral("첫 문장. 둘째 문장."));
              StoreCustomerReviewDetail &detail = *section.detail();
              EXPECT_TRUE(detail.showsEditor()) << "the rest waits to be sent as the rewrite";
@@ -415,24 +428,26 @@ TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
          }},
         {"a post that fails after the user went to A2",
          [](StoreReviewWorld &world, StoreReviewsSection &section) {
-             world.controller->reviewDesk().select(QStringLiteral("R2"));
+             world.controller->reviews().reviewDesk().select(QStringLiteral("R2"));
              section.detail()->editor()->setPlainText(QStringLiteral("고맙습니다"));
              world.holdPosts = true;
              world.failPostStatus = 409;
              section.detail()->sendButton()->click();
              ASSERT_TRUE(TestSupport::waitUntil([&] { return world.waiting == 1; }));
-             world.controller->selectApp(QStringLiteral("A2"));
+             world.controller->listing().selectApp(QStringLiteral("A2"));
              world.release();
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return !world.controller->isBusy(); }));
-             EXPECT_TRUE(world.controller->errorText().isEmpty()) << "nothing of A1 on A2";
-             world.controller->selectApp(QStringLiteral("A1"));
+             ASSERT_TRUE(TestSupport::waitUntil([&] { return !world.controller->status().isBusy(); }));
+             EXPECT_TRUE(world.controller->status().errorText().isEmpty()) << "nothing of A1 on A2";
+             world.controller->listing().selectApp(QStringLiteral("A1"));
              // As a press of "다시 읽기" there would.
              section.reload();
          },
          [](StoreReviewWorld &world, StoreReviewsSection &) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().isLoadedForOwner(); }));
-             EXPECT_FALSE(world.controller->errorText().isEmpty()) << "the failure is told on A1";
-             EXPECT_EQ(world.controller->reviewDesk().replyDrafts().value(QStringLiteral("R2")), QStringLiteral("고맙습니다"));
+             ASSERT_TRUE(
+                 TestSupport::waitUntil([&] { return world.controller->reviews().reviewDesk().isLoadedForOwner(); }));
+             EXPECT_FALSE(world.controller->status().errorText().isEmpty()) << "the failure is told on A1";
+             EXPECT_EQ(world.controller->reviews().reviewDesk().replyDrafts().value(QStringLiteral("R2")),
+                       QStringLiteral("고맙습니다"));
          }},
         {"a territory the next app has no review from",
          [](StoreReviewWorld &world, StoreReviewsSection &section) {
@@ -442,22 +457,23 @@ TEST(StoreReviewsView, theNextStepWhileAReadOrAPostRuns) {
              menu->setCurrentIndex(usa);
              emit menu->activated(usa);
              ASSERT_TRUE(labelShown(section, QStringLiteral("리뷰 1")));
-             world.controller->selectApp(QStringLiteral("A2"));
+             world.controller->listing().selectApp(QStringLiteral("A2"));
              section.reload();
          },
          [](StoreReviewWorld &world, StoreReviewsSection &section) {
-             ASSERT_TRUE(TestSupport::waitUntil([&] { return world.controller->reviewDesk().isLoadedForOwner(); }));
+             ASSERT_TRUE(
+                 TestSupport::waitUntil([&] { return world.controller->reviews().reviewDesk().isLoadedForOwner(); }));
              EXPECT_EQ(section.groupMenu()->currentText(), QStringLiteral("모든 국가 (1)"));
              EXPECT_TRUE(labelShown(section, QStringLiteral("리뷰 3")));
-             EXPECT_FALSE(world.controller->reviewDesk().filter().territory);
+             EXPECT_FALSE(world.controller->reviews().reviewDesk().filter().territory);
          }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         StoreReviewWorld world(sampleStoreReviews(), twoApps());
         world.load();
-        world.controller->setSection(Section::reviews);
-        StoreReviewsSection section(*world.controller);
+        world.controller->navigation().setSection(Section::reviews);
+        StoreReviewsSection section(world.controller->parts());
         section.resize(1280, 800);
         section.show();
         ASSERT_EQ(shownIDs(section).size(), 6);

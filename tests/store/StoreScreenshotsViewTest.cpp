@@ -4,7 +4,7 @@
 #include "storeimages/StorePreviewImages.h"
 #include "platform/OffThreadTask.h"
 #include "storeimages/views/StoreShotDropArea.h"
-#include "releaseeditor/views/StoreShotGallery.h"
+#include "storeimages/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotReorder.h"
@@ -92,7 +92,7 @@ struct ShownSection {
     std::unique_ptr<StoreImagesPage> section;
     explicit ShownSection(const QString &state = QStringLiteral("PREPARE_FOR_SUBMISSION")) : world(state) {
         world.load();
-        section.reset(StoreScreenshotsSource::makePage(*world.controller, world.images));
+        section.reset(StoreScreenshotsSource::makePage(world.controller->parts(), world.images));
         section->resize(1280, 800);
         section->show();
         QCoreApplication::processEvents();
@@ -175,10 +175,10 @@ TEST(StoreScreenshotsView, draggingATileOntoAnotherWritesTheNewOrderOnce) {
         ShownSection shown;
         StoreShotList &grid = *shown.section->grid();
         ASSERT_EQ(grid.tiles().size(), 5);
-        ASSERT_FALSE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone));
+        ASSERT_FALSE(shown.world.controller->shots().hasShotEdit(QStringLiteral("ko"), iphone));
         dragShot(grid, QString::fromLatin1(c.dragged), c.over);
         EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), c.expected) << c.dragged;
-        EXPECT_TRUE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone)) << c.dragged;
+        EXPECT_TRUE(shown.world.controller->shots().hasShotEdit(QStringLiteral("ko"), iphone)) << c.dragged;
         // The grid shows the stored order, numbered from its new places.
         EXPECT_EQ(grid.shownKeys(), c.expected) << c.dragged;
         EXPECT_EQ(grid.tile(c.expected.first())->number(), 1) << c.dragged;
@@ -197,7 +197,7 @@ TEST(StoreScreenshotsView, aDragThatEndsWhereItStartedLeavesTheDraftAlone) {
     for (const auto &c : cases) {
         ShownSection shown;
         dragShot(*shown.section->grid(), QString::fromLatin1(c.dragged), c.over);
-        EXPECT_FALSE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone)) << c.dragged;
+        EXPECT_FALSE(shown.world.controller->shots().hasShotEdit(QStringLiteral("ko"), iphone)) << c.dragged;
         EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), StoreShotsWorld::seededShots(QStringLiteral("ko")));
     }
 }
@@ -221,7 +221,7 @@ TEST(StoreScreenshotsView, reorderingNeedsAnEditableVersionAndAForeignDragNeverR
                           Qt::NoModifier);
     QApplication::sendEvent(&grid, &enter);
     EXPECT_FALSE(grid.reorder().isDragging());
-    EXPECT_FALSE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone));
+    EXPECT_FALSE(shown.world.controller->shots().hasShotEdit(QStringLiteral("ko"), iphone));
 }
 
 TEST(StoreScreenshotsView, aClickOnATileOpensTheGalleryAtThatShot) {
@@ -234,7 +234,7 @@ TEST(StoreScreenshotsView, aClickOnATileOpensTheGalleryAtThatShot) {
     EXPECT_EQ(shown.section->mode(), StoreImagesPage::Mode::gallery);
     EXPECT_EQ(shown.section->selectedIndex(), 3);
     EXPECT_EQ(shown.source().gallery()->counterText(), QStringLiteral("4 / 5"));
-    EXPECT_FALSE(shown.world.controller->hasShotEdit(QStringLiteral("ko"), iphone));
+    EXPECT_FALSE(shown.world.controller->shots().hasShotEdit(QStringLiteral("ko"), iphone));
     // Previous and next wrap around the list.
     const struct {
         int from;
@@ -265,18 +265,19 @@ TEST(StoreScreenshotsView, droppedFilesAreStagedOnlyWhileTheListTakesMore) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.section->grid()->tiles().size() == 6; }));
 
     EXPECT_TRUE(dropFiles(*shown.section->dropArea(), {text}));
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return controller.errorText().startsWith(QStringLiteral("PNG 또는 JPEG 만")); }));
+    ASSERT_TRUE(TestSupport::waitUntil(
+        [&] { return controller.status().errorText().startsWith(QStringLiteral("PNG 또는 JPEG 만")); }));
     EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")).size(), 6);
 
     // Ten shots: the drop is refused and the frame says why.
     QList<StoreShotItem> ten;
-    for (const StoreShotRow &row : controller.shotRows(QStringLiteral("ko"), iphone))
+    for (const StoreShotRow &row : controller.shots().shotRows(QStringLiteral("ko"), iphone))
         ten << row.item;
     for (int i = 0; i < 4; ++i) {
         const QString name = QStringLiteral("more-%1.png").arg(i);
         ten << StoreShotItem::local(dir.filePath(name), name);
     }
-    controller.setShotRows(ten, QStringLiteral("ko"), iphone);
+    controller.shots().setShotRows(ten, QStringLiteral("ko"), iphone);
     EXPECT_FALSE(shown.section->canAdd());
     EXPECT_FALSE(dropFiles(*shown.section->dropArea(), {png}));
     EXPECT_EQ(shown.section->dropLabel(false), QStringLiteral("더 담을 수 없습니다 (편집할 수 없는 상태이거나 10장입니다)"));
@@ -341,7 +342,7 @@ TEST(StoreScreenshotsView, comparingLanguagesStepsEveryLanguageAndEditsTheOneEnl
     EXPECT_EQ(StoreShotCompareWindow::current(), window.data());
     window->focusLocale(QStringLiteral("ja"));
     window->editButton()->click();
-    EXPECT_EQ(shown.world.controller->selectedLocale(), QStringLiteral("ja"));
+    EXPECT_EQ(shown.world.controller->drafts().selectedLocale(), QStringLiteral("ja"));
     EXPECT_EQ(shown.section->selectedIndex(), 1);
     EXPECT_EQ(shown.source().locale(), QStringLiteral("ja"));
     EXPECT_EQ(StoreShotCompareWindow::current(), nullptr);
@@ -493,7 +494,7 @@ TEST(StoreScreenshotsView, switchingLanguageOrDisplayTypeShowsThatListFromAPlace
             picker->setCurrentIndex(picker->findData(name));
             emit picker->activated(picker->findData(name));
         } else {
-            shown.world.controller->setShotDisplayType(name);
+            shown.world.controller->shots().setShotDisplayType(name);
         }
         EXPECT_EQ(shown.source().displayType(), name);
         EXPECT_EQ(shown.section->selectedIndex(), 0) << c.type;
@@ -594,7 +595,7 @@ TEST(StoreScreenshotsView, removingAllAsksFirstAndRevertingBringsTheShotsBack) {
     ASSERT_EQ(dialog->otherButtons().size(), 1);
     EXPECT_EQ(dialog->defaultButton(), nullptr) << "emptying a list is never the Return default";
     dialog->otherButtons().first()->click();
-    EXPECT_TRUE(controller.shotRows(QStringLiteral("ko"), iphone).isEmpty());
+    EXPECT_TRUE(controller.shots().shotRows(QStringLiteral("ko"), iphone).isEmpty());
     EXPECT_TRUE(shown.section->revertButton()->isVisibleTo(shown.section.get()));
     EXPECT_TRUE(shown.section->noticeTexts().first().startsWith(QStringLiteral("이 언어의 스크린샷 변경은 아직")));
     shown.section->revertButton()->click();
@@ -672,7 +673,7 @@ TEST(StoreScreenshotsView, aToastOrAShotTakenOutLeavesTheChipsAndTheOtherTilesIn
     const QList<QAbstractButton *> chips = shown.section->localeChips();
     const QList<StoreShotTile *> tiles = shown.section->grid()->tiles();
     ASSERT_GE(tiles.size(), 2);
-    c.clearToast();
+    c.status().clearToast();
     EXPECT_EQ(shown.section->localeChips(), chips);
     EXPECT_EQ(shown.section->grid()->tiles(), tiles);
 
@@ -707,7 +708,7 @@ TEST(StoreScreenshotsView, fortyLanguagesGiveWayToAMenuOfThemAll) {
     });
     world.load();
     StorePreviewImages images;
-    std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(*world.controller, images));
+    std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(world.controller->parts(), images));
     page->resize(1280, 860);
     page->show();
     ASSERT_EQ(page->localeChips().size(), 40);
@@ -733,4 +734,57 @@ TEST(StoreScreenshotsView, fortyLanguagesGiveWayToAMenuOfThemAll) {
     page->resize(4000, 860);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return page->localeChips().first()->isVisible(); }));
     EXPECT_FALSE(page->languageMenuButton()->isVisible());
+}
+
+// In the menu of forty languages, typed letters move the highlight to the language they begin,
+// the same letter again to the next one, and Enter chooses it; the typed letters are forgotten
+// when the menu opens again. The input interval is made long, so a slow machine's pauses between
+// keys never end a word.
+TEST(StoreScreenshotsView, typingInTheLanguageMenuMovesToTheLanguage) {
+    StoreListingWorld world([](FakeListingAPI &fake) {
+        fake.localizations.clear();
+        fake.infoLocalizations.clear();
+        // Made before the loop: a range over "list.mid() << item" would run over a destroyed list.
+        QStringList codes = StoreTextSection::appStoreLocales().mid(0, 39);
+        codes << QStringLiteral("x-40");
+        for (const QString &code : std::as_const(codes)) {
+            fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code,
+                                                               QJsonObject{{QStringLiteral("locale"), code}}};
+            fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, QString()};
+        }
+    });
+    world.load();
+    StorePreviewImages images;
+    std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(world.controller->parts(), images));
+    page->resize(1280, 860);
+    page->show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->languageMenuButton()->isVisible(); }));
+    const struct Interval {
+        int kept = QApplication::keyboardInputInterval();
+        ~Interval() { QApplication::setKeyboardInputInterval(kept); }
+    } interval;
+    QApplication::setKeyboardInputInterval(600000);
+    const struct {
+        const char *typed;
+        const char *highlighted; // the code the highlighted item leads with
+    } cases[] = {
+        {"ja", "ja"}, {"J", "ja"}, {"en-g", "en-GB"}, {"f", "fi"}, {"ff", "fr-CA"}, {"fff", "fr-FR"},
+        {"ffff", "fi"}, {"zh-hant", "zh-Hant"}, {"x", "x-40"}, {"q", ""},
+    };
+    for (const auto &c : cases) {
+        page->languageMenuButton()->click();
+        QMenu *menu = page->languageMenu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return menu->isVisible(); }));
+        QTest::keyClicks(menu, QString::fromLatin1(c.typed));
+        const QString shown = menu->activeAction() ? menu->activeAction()->text().section(QLatin1Char(' '), 0, 0) : QString();
+        EXPECT_EQ(shown, QString::fromLatin1(c.highlighted)) << c.typed;
+        menu->close();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !page->languageMenu(); }));
+    }
+    page->languageMenuButton()->click();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->languageMenu() && page->languageMenu()->isVisible(); }));
+    QTest::keyClicks(page->languageMenu(), QStringLiteral("sv"));
+    QTest::keyClick(page->languageMenu(), Qt::Key_Return);
+    EXPECT_EQ(page->target().language, QStringLiteral("sv"));
 }

@@ -79,7 +79,7 @@ TEST_P(StoreShotsOnTheEdge, StagingLanguageByLanguageComesToRestAtEverySize) {
         StoreListingWorld world([&](FakeListingAPI &fake) { seedEmptyLanguages(fake, c.languages); });
         StorePreviewImages images;
         world.load();
-        std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(*world.controller, images));
+        std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(world.controller->parts(), images));
         StoreImagesPage &section = *page;
         section.resize(size);
         section.show();
@@ -95,7 +95,7 @@ TEST_P(StoreShotsOnTheEdge, StagingLanguageByLanguageComesToRestAtEverySize) {
         context.switchPlatform = [](AppPlatform) {};
         StoreReleaseView page(context, *world.controller, world.defaults, {});
         page.toolbarContent();
-        world.controller->setSection(StoreReleaseController::Section::screenshots);
+        world.controller->navigation().setSection(StoreReleaseNavigation::Section::screenshots);
         page.resize(size);
         page.show();
         const QString label = QStringLiteral("page %1×%2").arg(size.width()).arg(size.height());
@@ -130,7 +130,7 @@ TEST_F(StoreShotsAtTextSizes, TheStagedPageComesToRestAtTheWidthsAroundTheEdge) 
         StoreListingWorld world([](FakeListingAPI &fake) { seedEmptyLanguages(fake, 4); });
         StorePreviewImages images;
         world.load();
-        std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(*world.controller, images));
+        std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(world.controller->parts(), images));
         StoreImagesPage &section = *page;
         section.resize(1200, 860);
         section.show();

@@ -35,7 +35,7 @@ struct SectionWorld {
     explicit SectionWorld(bool load = true) {
         if (load)
             world.load();
-        section = std::make_unique<StoreTextSection>(*world.controller);
+        section = std::make_unique<StoreTextSection>(world.controller->parts());
         section->resize(1280, 800);
         section->show();
     }
@@ -65,10 +65,10 @@ void everyDescription(FakeListingAPI &fake, const QString &text) {
 // they never are.
 std::unique_ptr<StoreTextSection> descriptionsByField(StoreListingWorld &world) {
     world.load();
-    const int languages = int(world.controller->snapshot()->localizations.size());
-    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
-    world.controller->setSelectedField(StoreField::description);
-    auto section = std::make_unique<StoreTextSection>(*world.controller);
+    const int languages = int(world.controller->listing().snapshot()->localizations.size());
+    world.controller->navigation().setTextMode(StoreReleaseNavigation::TextMode::byField);
+    world.controller->navigation().setSelectedField(StoreField::description);
+    auto section = std::make_unique<StoreTextSection>(world.controller->parts());
     section->resize(1280, 800);
     section->show();
     if (!TestSupport::waitUntil(
@@ -87,12 +87,12 @@ TEST(StoreTextSection, typingGoesIntoTheDraftAtOnce) {
     subtitle->lineEdit()->setFocus();
     subtitle->lineEdit()->end(false);
     QTest::keyClicks(subtitle->lineEdit(), QStringLiteral(" two"));
-    EXPECT_EQ(w.c().currentDraft()->text(textKo, StoreField::subtitle), QStringLiteral("부제 two"));
+    EXPECT_EQ(w.c().drafts().currentDraft()->text(textKo, StoreField::subtitle), QStringLiteral("부제 two"));
     EXPECT_EQ(subtitle->stateTag(), QStringLiteral("수정함"));
     ASSERT_TRUE(subtitle->revertButton()->isVisibleTo(subtitle));
     subtitle->revertButton()->click();
     EXPECT_EQ(subtitle->shownText(), QStringLiteral("부제"));
-    EXPECT_FALSE(w.c().currentDraft()->edits.contains(textKo));
+    EXPECT_FALSE(w.c().drafts().currentDraft()->edits.contains(textKo));
     EXPECT_EQ(subtitle->stateTag(), QString());
 }
 
@@ -106,13 +106,13 @@ TEST(StoreTextSection, theEditorStaysInPlaceWithItsCursorAndUndo) {
     edit->setTextCursor(cursor);
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("XY"));
-    EXPECT_EQ(w.c().currentDraft()->text(textKo, StoreField::description), QStringLiteral("ko:XYdescription"));
+    EXPECT_EQ(w.c().drafts().currentDraft()->text(textKo, StoreField::description), QStringLiteral("ko:XYdescription"));
     EXPECT_EQ(w.editor(textKo, StoreField::description), description);
     EXPECT_EQ(description->textEdit(), edit);
     EXPECT_EQ(edit->textCursor().position(), 5);
     EXPECT_TRUE(edit->document()->isUndoAvailable());
     // A change made elsewhere reaches the same editor.
-    w.c().setText(QStringLiteral("다른 설명"), textKo, StoreField::description);
+    w.c().drafts().setText(QStringLiteral("다른 설명"), textKo, StoreField::description);
     EXPECT_EQ(description->textEdit(), edit);
     EXPECT_EQ(edit->toPlainText(), QStringLiteral("다른 설명"));
 }
@@ -149,7 +149,7 @@ TEST(StoreTextSection, fieldIssuesShowOnTheirEditor) {
         {QStringLiteral("부제"), QStringLiteral("2 / 30"), false, QString()},
     };
     for (const Case &c : cases) {
-        w.c().setText(c.text, textKo, StoreField::subtitle);
+        w.c().drafts().setText(c.text, textKo, StoreField::subtitle);
         EXPECT_EQ(subtitle->counterText(), c.counter) << c.text.toStdString();
         EXPECT_EQ(subtitle->isCounterOver(), c.over) << c.text.toStdString();
         EXPECT_EQ(subtitle->stateTag(), c.tag) << c.text.toStdString();
@@ -157,10 +157,10 @@ TEST(StoreTextSection, fieldIssuesShowOnTheirEditor) {
     EXPECT_TRUE(w.editor(textKo, StoreField::supportUrl)->counterText().isEmpty());
 
     // Changed here and on App Store Connect since the draft was taken.
-    StoreDraft draft = *w.c().currentDraft();
+    StoreDraft draft = *w.c().drafts().currentDraft();
     draft.base[textKo].insert(StoreField::subtitle, QStringLiteral("예전 부제"));
     draft.edits[textKo].insert(StoreField::subtitle, QStringLiteral("내 부제"));
-    w.c().saveDraft(draft);
+    w.c().drafts().saveDraft(draft);
     EXPECT_EQ(subtitle->stateTag(), QStringLiteral("충돌"));
     ASSERT_TRUE(subtitle->conflictBox()->isVisibleTo(subtitle));
     for (VeskOutlineButton *button : subtitle->conflictBox()->findChildren<VeskOutlineButton *>())
@@ -177,13 +177,13 @@ TEST(StoreTextSection, keywordsThatTheNameOrSubtitleHoldAreNamed) {
     EXPECT_EQ(StoreFieldEditor::keywordOverlap(QStringLiteral("cam,zoom"), QStringLiteral("Camera app"), QString()),
               QStringList{QStringLiteral("cam")});
     SectionWorld w;
-    w.c().setText(QStringLiteral("부제,사진"), textKo, StoreField::keywords);
+    w.c().drafts().setText(QStringLiteral("부제,사진"), textKo, StoreField::keywords);
     EXPECT_EQ(w.editor(textKo, StoreField::keywords)->keywordWarning(), QStringLiteral("이름 · 부제와 겹침: 부제"));
     // A key typed into the subtitle reaches the keywords' editor beside it, which holds none of it.
     StoreFieldEditor *subtitle = w.editor(textKo, StoreField::subtitle);
     subtitle->lineEdit()->setFocus();
     subtitle->lineEdit()->end(false);
-    w.c().setText(QStringLiteral("부제,photo"), textKo, StoreField::keywords);
+    w.c().drafts().setText(QStringLiteral("부제,photo"), textKo, StoreField::keywords);
     QTest::keyClicks(subtitle->lineEdit(), QStringLiteral(" photo"));
     EXPECT_EQ(w.editor(textKo, StoreField::keywords)->keywordWarning(), QStringLiteral("이름 · 부제와 겹침: 부제, photo"));
 }
@@ -205,7 +205,7 @@ TEST(StoreTextSection, aLockedStateLeavesOnlyThePromotionalText) {
         EXPECT_EQ(w.section->addLanguageButton()->isEnabled(), !c.locked);
         EXPECT_EQ(w.section->addLanguageButton()->toolTip().isEmpty(), !c.locked);
         if (c.locked) {
-            EXPECT_TRUE(w.section->lockNoticeText().startsWith(w.c().snapshot()->version.state.title()));
+            EXPECT_TRUE(w.section->lockNoticeText().startsWith(w.c().listing().snapshot()->version.state.title()));
             EXPECT_TRUE(w.editor(textKo, StoreField::description)->readOnlyBox());
             EXPECT_FALSE(w.editor(textKo, StoreField::subtitle)->lineEdit()->isEnabled());
         }
@@ -218,19 +218,19 @@ TEST(StoreTextSection, languagesRowsModesAndAddedLanguages) {
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0]->code(), textKo);
     EXPECT_TRUE(rows[0]->isSelected()); // no choice yet: the first language
-    w.c().setTextMode(StoreReleaseController::TextMode::byField);
-    w.c().setSelectedField(StoreField::keywords);
+    w.c().navigation().setTextMode(StoreReleaseNavigation::TextMode::byField);
+    w.c().navigation().setSelectedField(StoreField::keywords);
     ASSERT_EQ(w.section->editors().size(), 2);
     EXPECT_EQ(w.section->editors()[1]->locale(), textEnUS);
     EXPECT_FALSE(w.section->languageRows()[0]->isSelected());
 
     w.section->languageRows()[1]->click(); // back to by-language, on that language
-    EXPECT_EQ(w.c().textMode(), StoreReleaseController::TextMode::byLanguage);
+    EXPECT_EQ(w.c().navigation().textMode(), StoreReleaseNavigation::TextMode::byLanguage);
     EXPECT_EQ(w.section->currentLocale(), textEnUS);
     EXPECT_TRUE(w.section->languageRows()[1]->isSelected());
     EXPECT_TRUE(w.editor(textEnUS, StoreField::subtitle));
 
-    w.c().setText(QStringLiteral("x"), textEnUS, StoreField::keywords);
+    w.c().drafts().setText(QStringLiteral("x"), textEnUS, StoreField::keywords);
     EXPECT_EQ(w.section->languageRows()[1]->editCount(), 1);
 
     w.section->openAddLanguage();
@@ -245,8 +245,8 @@ TEST(StoreTextSection, languagesRowsModesAndAddedLanguages) {
     EXPECT_EQ(w.section->currentLocale(), QStringLiteral("ja"));
     added->cancelButton()->click();
     ASSERT_EQ(w.section->languageRows().size(), 2);
-    EXPECT_FALSE(w.c().currentDraft()->addedLocales.has_value()
-                 && w.c().currentDraft()->addedLocales->contains(QStringLiteral("ja")));
+    EXPECT_FALSE(w.c().drafts().currentDraft()->addedLocales.has_value() &&
+                 w.c().drafts().currentDraft()->addedLocales->contains(QStringLiteral("ja")));
 }
 
 TEST(StoreTextSection, columnsFollowThePaneWidth) {
@@ -273,18 +273,18 @@ TEST(StoreTextSection, columnsFollowThePaneWidth) {
 TEST(StoreTextSection, aFieldInManyLanguagesIsMadeAFewEditorsAtATime) {
     StoreListingWorld world(everyLanguage);
     world.load();
-    const int languages = int(world.controller->snapshot()->localizations.size());
+    const int languages = int(world.controller->listing().snapshot()->localizations.size());
     ASSERT_GT(languages, 30);
-    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
-    world.controller->setSelectedField(StoreField::keywords);
-    StoreTextSection section(*world.controller);
+    world.controller->navigation().setTextMode(StoreReleaseNavigation::TextMode::byField);
+    world.controller->navigation().setSelectedField(StoreField::keywords);
+    StoreTextSection section(world.controller->parts());
     section.resize(1280, 800);
     section.show();
     EXPECT_LT(section.editors().size(), languages) << "not all at once";
     EXPECT_FALSE(section.editors().isEmpty()) << "the first ones at once";
 
     // Another field chosen while the first is still being made: only its editors come.
-    world.controller->setSelectedField(StoreField::promotionalText);
+    world.controller->navigation().setSelectedField(StoreField::promotionalText);
     ASSERT_TRUE(TestSupport::waitUntil([&] { return section.editors().size() == languages; }));
     QSet<QString> locales;
     for (StoreFieldEditor *editor : section.editors()) {
@@ -306,10 +306,10 @@ TEST(StoreTextSection, aFieldInManyLanguagesIsMadeAFewEditorsAtATime) {
 TEST(StoreTextSection, anotherFieldKeepsThePageLengthUntilItsEditorsAreMade) {
     StoreListingWorld world(everyLanguage);
     world.load();
-    const int languages = int(world.controller->snapshot()->localizations.size());
-    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
-    world.controller->setSelectedField(StoreField::promotionalText);
-    StoreTextSection section(*world.controller);
+    const int languages = int(world.controller->listing().snapshot()->localizations.size());
+    world.controller->navigation().setTextMode(StoreReleaseNavigation::TextMode::byField);
+    world.controller->navigation().setSelectedField(StoreField::promotionalText);
+    StoreTextSection section(world.controller->parts());
     section.resize(1280, 800);
     section.show();
     ASSERT_TRUE(TestSupport::waitUntil(
@@ -321,7 +321,7 @@ TEST(StoreTextSection, anotherFieldKeepsThePageLengthUntilItsEditorsAreMade) {
     // A field of shorter editors: the page's length, and the scroll bar with it, changes at most
     // once, when its editors are all there, not with the click and again with every batch.
     QSignalSpy lengths(scroll->verticalScrollBar(), &QScrollBar::rangeChanged);
-    world.controller->setSelectedField(StoreField::keywords);
+    world.controller->navigation().setSelectedField(StoreField::keywords);
     ASSERT_TRUE(TestSupport::waitUntil([&] {
         return section.editors().size() == languages && section.editors().last()->isVisible()
                && section.findChildren<StoreFieldEditor *>().size() == languages;
@@ -350,12 +350,12 @@ struct SqueezeWatch : QObject {
 TEST(StoreTextSection, editorsMadeLaterLeaveTheEarlierOnesTheirHeight) {
     StoreListingWorld world(everyLanguage);
     world.load();
-    const int languages = int(world.controller->snapshot()->localizations.size());
-    world.controller->setTextMode(StoreReleaseController::TextMode::byField);
-    world.controller->setSelectedField(StoreField::keywords);
+    const int languages = int(world.controller->listing().snapshot()->localizations.size());
+    world.controller->navigation().setTextMode(StoreReleaseNavigation::TextMode::byField);
+    world.controller->navigation().setSelectedField(StoreField::keywords);
     SqueezeWatch watch;
     qApp->installEventFilter(&watch);
-    StoreTextSection section(*world.controller);
+    StoreTextSection section(world.controller->parts());
     section.resize(1280, 800);
     section.show();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return section.editors().size() == languages; }));
@@ -387,13 +387,14 @@ TEST(StoreTextSection, aLongTextOffThePageWaitsUntilItIsScrolledToOrFocused) {
 
     // A text changed elsewhere while the box is off the page waits as well; a Tab into it puts it in.
     scroll->verticalScrollBar()->setValue(0);
-    world.controller->setText(QStringLiteral("새 설명"), last->locale(), StoreField::description);
+    world.controller->drafts().setText(QStringLiteral("새 설명"), last->locale(), StoreField::description);
     EXPECT_EQ(last->shownText(), QStringLiteral("새 설명"));
     EXPECT_TRUE(last->textEdit()->toPlainText().isEmpty()) << "not what it held before";
     QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(last->textEdit(), &tab);
     EXPECT_EQ(last->textEdit()->toPlainText(), QStringLiteral("새 설명"));
-    EXPECT_EQ(world.controller->currentDraft()->text(last->locale(), StoreField::description), QStringLiteral("새 설명"))
+    EXPECT_EQ(world.controller->drafts().currentDraft()->text(last->locale(), StoreField::description),
+              QStringLiteral("새 설명"))
         << "putting the text in is not typing";
 }
 
@@ -444,7 +445,7 @@ TEST_F(StoreTextSectionSized, aBoxOffThePageTakesANewTextSizeWhenItComesBackWith
     EXPECT_EQ(last->viewport()->size(), first->viewport()->size()) << "and the size";
     EXPECT_EQ(last->toPlainText(), typed);
     EXPECT_EQ(lastEditor->shownText(), typed);
-    EXPECT_EQ(world.controller->currentDraft()->text(lastEditor->locale(), StoreField::description), typed);
+    EXPECT_EQ(world.controller->drafts().currentDraft()->text(lastEditor->locale(), StoreField::description), typed);
     EXPECT_EQ(last->textCursor().position(), caret);
     ASSERT_TRUE(last->document()->isUndoAvailable());
     last->undo();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -197,47 +198,116 @@ TEST(StoreWordDiff, theMarksAreAShortestEditWhateverTheTexts) {
     }
 }
 
-// A folded side measures only the lines it shows, block by block, and gets the heights and widths
-// the whole text laid out as one document gives those lines: marked words in bold, hard line
-// breaks, a word longer than the width.
-TEST(StoreMarkedText, foldedSidesMeasureTheirShownLinesAsTheWholeDocumentLaysThemOut) {
+namespace {
+struct MarkedCase {
+    const char *name;
+    QList<StoreMarkedText::Run> runs;
+    bool elided = false;
+};
+
+// Folded sides of every shape: marked words in bold, hard line breaks, a word longer than the
+// width, blanks longer than a line, the elided start's mark, a text that fits its lines, and one
+// paragraph of 4,000 characters in one script.
+QList<MarkedCase> markedCases() {
     const QString longWord = QString(60, QLatin1Char('w'));
-    const struct {
-        const char *name;
-        QList<StoreMarkedText::Run> runs;
-    } cases[] = {
+    QString korean;
+    QString latin;
+    for (int i = 0; korean.size() < 4000; ++i)
+        korean += QStringLiteral("사진 앨범 정리 편집 공유 동기화 백업 필터 ").split(u' ').at(i % 8) + u' ';
+    for (int i = 0; latin.size() < 4000; ++i)
+        latin += QStringLiteral("photo album edit share sync backup filter quick ").split(u' ').at(i % 8) + u' ';
+    return {
         {"plain", {{QStringLiteral("사진을 정리하고 앨범을 나눕니다. ").repeated(30), false}}},
         {"marked", {{QStringLiteral("앞 문장 "), false}, {QStringLiteral("바뀐 낱말 ").repeated(20), true},
                     {QStringLiteral("뒤 문장 ").repeated(30), false}}},
         {"line breaks", {{QStringLiteral("첫 줄\n둘째 줄\n\n넷째 줄 조금 더 긴 글입니다\n다섯째\n여섯째"), false}}},
         {"long word", {{QStringLiteral("짧은 말 ") + longWord + QStringLiteral(" 끝 ").repeated(40), false}}},
+        {"blanks", {{QStringLiteral("앞 ") + QString(300, QLatin1Char(' ')) + QStringLiteral("뒤 말 ").repeated(60), false}}},
+        {"elided", {{QStringLiteral("이어지는 글 ").repeated(40), false}, {QStringLiteral("바뀐 곳"), true}}, true},
+        {"short", {{QStringLiteral("짧은 "), false}, {QStringLiteral("글"), true}}},
+        {"korean paragraph", {{korean.left(2000), false}, {QStringLiteral("새 문장"), true}, {korean.mid(2000), false}}},
+        {"latin paragraph", {{latin, false}}},
     };
-    for (const auto &c : cases) {
-        StoreMarkedText side(c.runs, false, false, VeskColor::ok);
+}
+
+// A marked text as one document, laid out whole at width, as the label lays out its text.
+struct WholeDocument {
+    WholeDocument(const QString &html, const QFont &font, int width) {
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(option);
+        document.setHtml(html);
+        document.setTextWidth(width);
+        document.size();
+    }
+    // The texts of the first count lines.
+    QStringList lines(int count) const {
+        QStringList texts;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (int i = 0; i < block.layout()->lineCount() && texts.size() < count; ++i) {
+                const QTextLine line = block.layout()->lineAt(i);
+                texts << block.text().mid(line.textStart(), line.textLength());
+            }
+        return texts;
+    }
+    QTextDocument document;
+};
+} // namespace
+
+// A folded side measures only the lines it shows, block by block, and gets the heights and widths
+// the whole text laid out as one document gives those lines.
+TEST(StoreMarkedText, foldedSidesMeasureTheirShownLinesAsTheWholeDocumentLaysThemOut) {
+    for (const MarkedCase &c : markedCases()) {
+        StoreMarkedText side(c.runs, c.elided, false, VeskColor::ok);
         side.setMaxLines(4);
         for (const int width : {120, 233, 360, 517}) {
             // The same text as one document, laid out whole at that width.
-            QTextDocument document;
-            document.setDefaultFont(side.font());
-            document.setDocumentMargin(0);
-            QTextOption option = document.defaultTextOption();
-            option.setWrapMode(QTextOption::WordWrap);
-            document.setDefaultTextOption(option);
-            document.setHtml(side.text());
-            document.setTextWidth(width);
-            document.size();
+            const WholeDocument whole(side.markedText(), side.font(), width);
             double height = 0;
             int lines = 0;
-            for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (QTextBlock block = whole.document.begin(); block.isValid(); block = block.next())
                 for (int i = 0; i < block.layout()->lineCount(); ++i, ++lines)
                     if (lines < 4) height += block.layout()->lineAt(i).height();
             const QMargins margins = side.contentsMargins();
             const int outer = width + margins.left() + margins.right();
             int expected = int(std::ceil(height)) + margins.top() + margins.bottom();
-            // Text that all fits its lines is as tall as the label makes it, if that is less.
-            if (lines <= 4) expected = std::min(expected, side.QLabel::heightForWidth(outer));
+            // Text that all fits its lines is as tall as a label showing all of it makes it, if
+            // that is less.
+            if (lines <= 4) {
+                QLabel label;
+                label.setTextFormat(Qt::RichText);
+                label.setWordWrap(true);
+                label.setFont(side.font());
+                label.setContentsMargins(margins);
+                label.setText(side.markedText());
+                expected = std::min(expected, label.heightForWidth(outer));
+            }
             EXPECT_EQ(side.heightForWidth(outer), expected) << c.name << " at " << width;
             EXPECT_GT(lines, 0) << c.name;
+        }
+    }
+}
+
+// The label is given only what its folded lines show at its width, and its text shows those lines
+// as the whole text does: at its first width, narrower, and wider again.
+TEST(StoreMarkedText, aFoldedSideHoldsOnlyTheTextOfItsShownLines) {
+    for (const MarkedCase &c : markedCases()) {
+        StoreMarkedText side(c.runs, c.elided, true, VeskColor::bad);
+        side.setMaxLines(4);
+        side.show();
+        for (const int width : {360, 233, 517, 120}) {
+            side.resize(width, side.heightForWidth(width));
+            const int textWidth = side.contentsRect().width();
+            const WholeDocument whole(side.markedText(), side.font(), textWidth);
+            const WholeDocument shown(side.text(), side.font(), textWidth);
+            EXPECT_EQ(shown.lines(4).join(u'|').toStdString(), whole.lines(4).join(u'|').toStdString())
+                << c.name << " at " << width;
+            // Of a long paragraph the label holds some lines' worth, never all of it.
+            if (whole.document.characterCount() > 2000) {
+                EXPECT_LT(shown.document.characterCount(), 1200) << c.name << " at " << width;
+            }
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/Defaults.h"
+#include "storeediting/DraftEdits.h"
 #include "storeediting/EditLog.h"
 #include "storeediting/StagingFolder.h"
 
@@ -26,6 +27,27 @@ bool touch(const QString &path) {
     return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
 }
 } // namespace
+
+// Every key of a draft has one form: its two parts and a "|" between. The stored drafts of both
+// stores keep their image edits under it, so the bytes must stay as they are.
+TEST(DraftKeys, joinAndSplitAtTheFirstBar) {
+    EXPECT_EQ(StoreEditing::draftKey(QStringLiteral("ko-KR"), QStringLiteral("phoneScreenshots")),
+              QStringLiteral("ko-KR|phoneScreenshots"));
+    EXPECT_EQ(StoreEditing::languageMark(QStringLiteral("ja")), QStringLiteral("language|ja"));
+    const struct {
+        const char *key;
+        std::optional<std::pair<QString, QString>> parts;
+    } cases[] = {
+        {"ko-KR|phoneScreenshots", std::pair<QString, QString>{"ko-KR", "phoneScreenshots"}},
+        {"whatsNew|B1|en-US", std::pair<QString, QString>{"whatsNew", "B1|en-US"}},
+        {"ko|", std::nullopt},
+        {"|APP_IPHONE_67", std::nullopt},
+        {"ko", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(StoreEditing::splitDraftKey(QString::fromUtf8(c.key)), c.parts) << c.key;
+}
 
 TEST(EditLog, keepsReadableEntriesAndTheRawListOfUnreadableOnes) {
     QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "play/PlayStoreModel.h"
+#include "playlisting/PlayImageFitRule.h"
 #include "storeimages/ImageFit.h"
 
 #include <QJsonDocument>
@@ -67,7 +68,7 @@ TEST(ImageFitRules, PlayImageTypesFollowTheStoreTable) {
         {T::tvBanner, ImageFitRule::Sizes::exact({{1280, 720}}, false), false, false, {}},
     };
     for (const auto &c : cases) {
-        const ImageFitRule rule = ImageFitRule::forPlayImageType(c.type);
+        const ImageFitRule rule = playImageFitRule(c.type);
         const std::string name = playStoreImageTypeKey(c.type).toStdString();
         EXPECT_EQ(rule.name, playStoreImageTypeTitle(c.type)) << name;
         EXPECT_EQ(rule.sizes, c.sizes) << name;
@@ -76,9 +77,9 @@ TEST(ImageFitRules, PlayImageTypesFollowTheStoreTable) {
         EXPECT_EQ(rule.maxBytes, c.maxBytes) << name;
         EXPECT_FALSE(rule.isIPad) << name;
     }
-    ImageFitRule capped = ImageFitRule::forPlayImageType(T::icon);
+    ImageFitRule capped = playImageFitRule(T::icon);
     capped.maxBytes = 2048;
-    EXPECT_NE(capped, ImageFitRule::forPlayImageType(T::icon));
+    EXPECT_NE(capped, playImageFitRule(T::icon));
 }
 
 TEST(ImageFitRules, PixelSizeEncodesAndPrints) {
@@ -223,7 +224,7 @@ TEST(ImageFitSizeStep, ScalingHelpersKeepOrientation) {
 }
 
 TEST(ImageFitDecide, AlphaFormatAndByteLimitShapeTheOutcome) {
-    const ImageFitRule icon = ImageFitRule::forPlayImageType(PlayStoreImageType::icon);
+    const ImageFitRule icon = playImageFitRule(PlayStoreImageType::icon);
     const ImageFitRule phone = exactRule({{1290, 2796}}, false);
     using D = ImageFitDecision::Kind;
     const struct {

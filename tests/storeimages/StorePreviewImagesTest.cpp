@@ -5,11 +5,15 @@
 #include "support/web/FakeWebServer.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 QImage opaque(int width, int height) {
@@ -105,6 +109,42 @@ TEST(StorePreviewImages, aLocalFileHasItsShapeBeforeItsPixelsAndLoadsOnce) {
     EXPECT_EQ(loaded.count(), 1);
 }
 
+// One screenshot staged for several languages is a copy at an address of its own for each: its
+// pixels are decoded once and shared, from the files and from the web alike, while other bytes
+// are a picture of their own.
+TEST(StorePreviewImages, theSameBytesAtManyAddressesAreDecodedOnce) {
+    PictureHost host;
+    QTemporaryDir dir;
+    QList<QUrl> copies;
+    for (int i = 0; i < 6; ++i) {
+        const QString path = dir.filePath(QStringLiteral("%1/shot.png").arg(i));
+        QDir().mkpath(QFileInfo(path).path());
+        TestSupport::writeFile(path, pngBytes(opaque(300, 100)));
+        copies << QUrl::fromLocalFile(path);
+    }
+    const QString other = dir.filePath(QStringLiteral("other.png"));
+    TestSupport::writeFile(other, pngBytes(opaque(100, 300)));
+    StorePreviewImages images;
+    for (const QUrl &url : copies.mid(0, 5)) images.load(url); // a language's tiles coming on screen at once
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return std::none_of(copies.cbegin(), copies.cbegin() + 5, [&](const QUrl &url) { return images.isLoading(url); });
+    }));
+    const QList<QUrl> later{copies.last(), host.url(QStringLiteral("/shot.png")), QUrl::fromLocalFile(other)};
+    for (const QUrl &url : later) images.load(url);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        return std::none_of(later.cbegin(), later.cend(), [&](const QUrl &url) { return images.isLoading(url); });
+    }));
+    ASSERT_TRUE(images.image(copies.first()));
+    const qint64 decoded = images.image(copies.first())->cacheKey();
+    for (const QUrl &url : copies + QList<QUrl>{host.url(QStringLiteral("/shot.png"))}) {
+        ASSERT_TRUE(images.image(url)) << url.toString().toStdString();
+        EXPECT_EQ(images.image(url)->cacheKey(), decoded) << url.toString().toStdString();
+    }
+    ASSERT_TRUE(images.image(QUrl::fromLocalFile(other)));
+    EXPECT_NE(images.image(QUrl::fromLocalFile(other))->cacheKey(), decoded);
+    EXPECT_EQ(images.image(QUrl::fromLocalFile(other))->size(), QSize(100, 300));
+}
+
 TEST(StorePreviewImages, aRemotePictureTakesItsOwnShapeOnceLoaded) {
     PictureHost host;
     const QUrl url = host.url(QStringLiteral("/shot.png"));
@@ -184,4 +224,38 @@ TEST(StorePreviewImageView, theKeptDrawingFollowsThePictureTheSizeAndTheCorners)
     EXPECT_EQ(larger.size(), QSize(600, 200) * view.devicePixelRatio());
     EXPECT_EQ(larger.pixelColor(590, 190), QColor(Qt::darkCyan));
     EXPECT_NE(larger.pixelColor(599, 199), QColor(Qt::darkCyan));
+}
+
+// The rounded corners are cut with soft edges at every pixel ratio: a clip made of whole pixels
+// left them stair-stepped, most of all at 200 %. Along each corner's arc some pixels blend the
+// picture into the background; well inside, the picture is whole, and the very corner is left out.
+TEST(StorePreviewImageView, theRoundedCornersHaveSoftEdges) {
+    PictureHost host;
+    StorePreviewImages images;
+    StorePreviewImage view(host.url(QStringLiteral("/shot.png")), 3.0, &images);
+    view.setCornerRadius(12);
+    view.resize(300, 100);
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return view.showsImage(); }));
+    const QRgb picture = QColor(Qt::darkCyan).rgb();
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        QImage drawn(view.size() * ratio, QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(ratio);
+        view.render(&drawn);
+        const QRgb background = drawn.pixel(0, 0);
+        EXPECT_NE(background, picture) << ratio;
+        const int reach = int(12 * ratio);
+        const QRect corners[] = {{0, 0, reach, reach},
+                                 {drawn.width() - reach, 0, reach, reach},
+                                 {0, drawn.height() - reach, reach, reach},
+                                 {drawn.width() - reach, drawn.height() - reach, reach, reach}};
+        for (const QRect &corner : corners) {
+            int blended = 0;
+            for (int y = corner.top(); y <= corner.bottom(); ++y)
+                for (int x = corner.left(); x <= corner.right(); ++x)
+                    blended += drawn.pixel(x, y) != background && drawn.pixel(x, y) != picture;
+            EXPECT_GT(blended, reach / 2) << "ratio " << ratio << " corner at " << corner.x() << "," << corner.y();
+        }
+        EXPECT_EQ(drawn.pixel(drawn.width() / 2, drawn.height() / 2), picture) << ratio;
+    }
 }

@@ -46,7 +46,7 @@ TEST(StoreTestFlightSection, ShownItPointsTheControllerAtTheEditorsAppAndKey) {
     EXPECT_EQ(world.fake.api().requestsTo(QStringLiteral("/v1/builds")).size(), 1);
 
     // Without a key the app alone is passed on.
-    world.store->chooseKey(std::nullopt);
+    world.store->listing().chooseKey(std::nullopt);
     EXPECT_EQ(StoreTestFlightSection::loadKey(*world.store), QStringLiteral("A1|"));
     EXPECT_FALSE(c.credentials().has_value());
     EXPECT_FALSE(c.loaded());

@@ -1,6 +1,7 @@
 #include "testflight/views/TFBuildsPage.h"
 #include "LongWordsLargeText.h"
 #include "platform/SyncWait.h"
+#include "support/ManualTimers.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/testflight/TestFlightWorld.h"
@@ -130,6 +131,42 @@ TEST(TFBuildsPage, AChangeElsewhereLeavesTheRowsOfAFreshUploadAlone) {
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(changed.first().at(0).value<QModelIndex>().row(), list.model()->rowOf(QStringLiteral("B2")));
     EXPECT_EQ(changed.first().at(1).value<QModelIndex>().row(), list.model()->rowOf(QStringLiteral("B2")));
+}
+
+// The upload times are worded once for each tick of the list's clock, not at each measure or
+// paint: the clock moving on changes nothing until the timer ticks, which rewords every row
+// without touching the model, by the second for an upload of the last minute, else by the minute.
+TEST(TFBuildsPage, UploadTimesMoveOnWithTheListsTimer) {
+    BuildsPageRig rig;
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    rig.world.fake.builds[0].uploaded = now.addSecs(-30 * 60).toString(Qt::ISODate);
+    rig.world.fake.builds[1].uploaded = now.addSecs(-3).toString(Qt::ISODate);
+    rig.load();
+    TFBuildsPage &page = rig.show();
+    TFBuildList &list = *page.list();
+    const auto timers = std::make_shared<ManualTimers>();
+    list.setClock([&now] { return now; }, timers);
+    const auto upload = [&](const QString &id) { return list.rowTexts(id).value(2).toStdString(); };
+    ASSERT_EQ(upload(QStringLiteral("B3")), "30분 전");
+    ASSERT_EQ(upload(QStringLiteral("B2")), "3초 전");
+    QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(list.model(), &QAbstractItemModel::modelReset);
+    now = now.addSecs(1);
+    EXPECT_EQ(upload(QStringLiteral("B2")), "3초 전");
+    timers->advance(std::chrono::seconds(1));
+    EXPECT_EQ(upload(QStringLiteral("B2")), "4초 전");
+    // Once no upload is under a minute old, the next tick is a minute on.
+    now = now.addSecs(59);
+    timers->advance(std::chrono::seconds(59));
+    EXPECT_EQ(upload(QStringLiteral("B2")), "1분 전");
+    EXPECT_EQ(upload(QStringLiteral("B3")), "31분 전");
+    now = now.addSecs(61);
+    timers->advance(std::chrono::seconds(1));
+    EXPECT_EQ(upload(QStringLiteral("B3")), "31분 전");
+    timers->advance(std::chrono::seconds(1));
+    EXPECT_EQ(upload(QStringLiteral("B3")), "32분 전");
+    EXPECT_EQ(changed.size(), 0);
+    EXPECT_EQ(reset.size(), 0);
 }
 
 TEST(TFBuildsPage, EmptyStateOnlyWhenNothingIsListedOrRead) {

@@ -291,6 +291,13 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
     const auto notes = [](const TestFlightRig &rig) {
         return rig.fake.reviewDetail->value(QLatin1String("notes")).toString();
     };
+    const auto testers = [](const TestFlightRig &rig) {
+        QStringList emails;
+        for (const QString &id : rig.fake.group(QStringLiteral("G-ext"))->testerIDs)
+            emails << rig.fake.testers.value(id).email;
+        emails.sort();
+        return emails.join(u',');
+    };
     // The pages' copies as read before the apply.
     const auto b2 = [](TestFlightController &c) { return TestFlightRig::buildOf(c, QStringLiteral("B2")); };
     const auto friends = [](TestFlightController &c) { return TestFlightRig::groupOf(c, QStringLiteral("G-ext")); };
@@ -340,6 +347,14 @@ TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
          // The notes as App Store Connect had them, which is what the page read.
          [&](TestFlightController &c, TFBuild, TFGroup) { withNotes(c, c.buildDesk().reviewDetail()->notes); },
          notes, QStringLiteral("new notes")},
+        {"a pending tester taken off while the invitation is sent", QStringLiteral("POST /v1/betaTesters"),
+         [](TestFlightController &c, TFBuild, TFGroup g) {
+             c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), g);
+         },
+         [](TestFlightController &c, TFBuild, TFGroup) {
+             c.testerDesk().removePendingAdd(c.draft().testerAdds.first());
+         },
+         testers, QStringLiteral("a@example.com,mina@example.com")},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -401,6 +416,24 @@ QMap<QString, QByteArray> draftFiles(const QString &folder) {
     return files;
 }
 
+// The program ends while a request is held at the fake: a quit lets the controller go, a kill
+// also leaves the drafts' files as they were before it (nothing written at the end). The held
+// request then reaches App Store Connect, and the apply that sent it ends.
+void endWhileHeld(TestFlightRig &rig, bool killed, QCoro::Task<bool> applying) {
+    ASSERT_TRUE(rig.controller->flushDrafts());
+    const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
+    const QMap<QString, QByteArray> onDisk = draftFiles(folder);
+    rig.controller.reset();
+    if (killed) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (auto it = onDisk.begin(); it != onDisk.end(); ++it)
+            TestSupport::writeFile(QDir(folder).filePath(it.key()), it.value());
+    }
+    rig.fake.api().server().releaseHeld();
+    EXPECT_FALSE(SyncWait::run(std::move(applying)));
+}
+
 } // namespace
 
 // An apply a quit or a kill cuts short while an invitation is on its way: the next start writes
@@ -422,18 +455,7 @@ TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes
         ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
         // Typed while the invitation was on its way.
         c.buildDesk().setWhatsNew(QStringLiteral("고침"), TestFlightRig::buildOf(c, QStringLiteral("B2")), QStringLiteral("ko"));
-        ASSERT_TRUE(c.flushDrafts());
-        const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
-        const QMap<QString, QByteArray> onDisk = draftFiles(folder);
-        rig.controller.reset();
-        if (killed) {
-            QDir(folder).removeRecursively();
-            QDir().mkpath(folder);
-            for (auto it = onDisk.begin(); it != onDisk.end(); ++it)
-                TestSupport::writeFile(QDir(folder).filePath(it.key()), it.value());
-        }
-        rig.fake.api().server().releaseHeld();
-        EXPECT_FALSE(SyncWait::run(std::move(applying)));
+        endWhileHeld(rig, killed, std::move(applying));
         const FakeTestFlightAPI::Group *group = rig.fake.group(QStringLiteral("G-ext"));
         ASSERT_EQ(group->testerIDs.size(), 2) << "a@ reached App Store Connect";
         rig.records.clear();
@@ -456,5 +478,57 @@ TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes
         EXPECT_EQ(next.draft().changeCount(), 0);
         EXPECT_TRUE(rig.storedDraft().isEmpty());
         EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}
+
+// An apply a quit or a kill cuts short while a group's settings or a what-to-test text are on
+// their way, and App Store Connect takes them: the next start finds them there, so they leave
+// the draft and the history line names them; the next apply has nothing to send again.
+TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed) {
+    const struct {
+        const char *name;
+        QString held;
+        std::function<void(TestFlightController &)> edit;
+        QString line;
+    } rows[] = {
+        {"a group's public link", QStringLiteral("PATCH /v1/betaGroups/G-ext"),
+         [](TestFlightController &c) {
+             c.groupDesk().setPublicLinkEnabled(true, TestFlightRig::groupOf(c, QStringLiteral("G-ext")));
+         },
+         QStringLiteral("그룹 설정")},
+        {"a what-to-test text", QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko"),
+         [](TestFlightController &c) {
+             c.buildDesk().setWhatsNew(QStringLiteral("고침"), TestFlightRig::buildOf(c, QStringLiteral("B2")),
+                                       QStringLiteral("ko"));
+         },
+         QStringLiteral("테스트할 내용")},
+    };
+    for (const auto &row : rows) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (killed ? ", killed" : ", quit"));
+            TestFlightRig rig;
+            TestFlightController &c = rig.loaded();
+            row.edit(c);
+            ASSERT_EQ(c.draft().changeCount(), 1);
+            bool first = true;
+            rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+                return QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held &&
+                       std::exchange(first, false);
+            };
+            QCoro::Task<bool> applying = c.changes().applyChanges();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
+            endWhileHeld(rig, killed, std::move(applying));
+            rig.records.clear();
+
+            TestFlightController &next = rig.loaded();
+            ASSERT_EQ(rig.records.size(), 1);
+            EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"applied", "TestFlight 변경 일부 적용", row.line, {}}));
+            EXPECT_EQ(next.draft().changeCount(), 0) << "what landed is not planned again";
+            EXPECT_TRUE(rig.storedDraft().isEmpty());
+            rig.fake.writes.clear();
+            SyncWait::run(next.changes().applyChanges());
+            EXPECT_EQ(rig.fake.writes, QStringList());
+            EXPECT_EQ(rig.fake.problems(), QStringList());
+        }
     }
 }

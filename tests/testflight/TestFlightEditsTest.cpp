@@ -1,6 +1,7 @@
 #include "TestFlightRig.h"
 
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseStatus.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFGroupDesk.h"
 
@@ -79,17 +80,17 @@ TEST(TestFlightEdits, SharesTheAppStoreEditorsOneActionAtATime) {
     const TestFlightController::ActionBody waiting = [&](AppleConnectCredentials) -> QCoro::Task<void> {
         co_await qCoro(&latch, &QObject::objectNameChanged);
     };
-    QSignalSpy storeStatus(&store, &StoreReleaseController::statusChanged);
+    QSignalSpy storeStatus(&store.status(), &StoreReleaseStatus::statusChanged);
     QSignalSpy testflightChanged(&c, &TestFlightController::changed);
     QCoro::Task<bool> running = c.runAction(QStringLiteral("그룹 만드는 중…"), std::nullopt, waiting);
-    EXPECT_TRUE(store.isBusy());
-    EXPECT_EQ(store.busyAction(), QStringLiteral("그룹 만드는 중…"));
+    EXPECT_TRUE(store.status().isBusy());
+    EXPECT_EQ(store.status().busyAction(), QStringLiteral("그룹 만드는 중…"));
     EXPECT_FALSE(store.busyGate()->begin(QStringLiteral("적용하는 중…")));
     EXPECT_FALSE(storeStatus.isEmpty());
     EXPECT_FALSE(testflightChanged.isEmpty());
     latch.setObjectName(QStringLiteral("go"));
     EXPECT_TRUE(SyncWait::run(std::move(running)));
-    EXPECT_FALSE(store.isBusy());
+    EXPECT_FALSE(store.status().isBusy());
     EXPECT_TRUE(c.busyAction().isEmpty());
     const BusyGate::Hold storeWrite = store.busyGate()->begin(QStringLiteral("적용하는 중…"));
     EXPECT_TRUE(storeWrite);

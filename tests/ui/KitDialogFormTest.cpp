@@ -12,6 +12,7 @@
 #include "ui/VeskSelection.h"
 #include "ui/VeskToast.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -254,6 +255,38 @@ TEST_F(KitForms, MetaCellMissingRequiredValues) {
 
 // Only a click that begins on the field opens its panel: the release that ends a click begun
 // elsewhere (on the chevron whose menu it closes, or on a widget remade under the pointer) does not.
+// What the pointer presses the keyboard reaches: an area that acts as one button takes Tab and
+// Space as well as a click, and reads to a screen reader as a button by its name; disabled it
+// takes neither.
+TEST_F(KitForms, AClickAreaTakesTheKeyboardAndReadsAsANamedButton) {
+    for (const VeskClickField::Look look : {VeskClickField::Look::field, VeskClickField::Look::bare}) {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *before = new QLineEdit(&window);
+        int clicks = 0;
+        auto *area = new VeskClickField([&] { ++clicks; }, &window, look);
+        area->setAccessibleName(QStringLiteral("App.xcodeproj"));
+        area->setMinimumSize(120, 30);
+        layout->addWidget(before);
+        layout->addWidget(area);
+        window.show();
+        EXPECT_TRUE(area->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(before->nextInFocusChain(), area) << "Tab goes from the field before it to the area";
+        QTest::keyClick(area, Qt::Key_Space);
+        EXPECT_EQ(clicks, 1);
+        QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(clicks, 2);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(area);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+        EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("App.xcodeproj"));
+        area->setEnabled(false);
+        QTest::keyClick(area, Qt::Key_Space);
+        QTest::mouseClick(area, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(clicks, 2);
+    }
+}
+
 TEST_F(KitForms, AFileFieldOpensOnlyOnAClickBegunOnIt) {
     const struct {
         const char *what;

@@ -1,8 +1,10 @@
+#include "support/TestSupport.h"
 #include "ui/ReviewList.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 
 #include <QFontMetricsF>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,57 @@ TEST(ReviewCardHeight, TheLinesCountedAreTheLinesPainted) {
                 int(VeskLabel::shownLines(c.body, font, width, true, 2, Qt::ElideRight).size());
             EXPECT_EQ(ReviewCardDelegate::bodyLineCount(c.body, font, width), painted)
                 << c.name << " at " << width;
+        }
+    }
+}
+
+namespace {
+struct HeightTestReview {
+    QString id;
+    QString text;
+    bool answered = false;
+    friend bool operator==(const HeightTestReview &, const HeightTestReview &) = default;
+};
+} // namespace
+
+// The list measures its cards from what the reviews say, without making their cards (a region's
+// name and a local date each), and a card is as tall laid out from that as from its card made
+// whole, at two text widths and with a tag or without.
+TEST(ReviewCardHeight, CardsAreMeasuredFromTheirReviewsWithoutBeingMade) {
+    QList<HeightTestReview> written;
+    for (int i = 0; i < 400; ++i)
+        written.append({QStringLiteral("R%1").arg(i), QStringLiteral("사진 정리가 정말 편해졌어요. ").repeated(i % 7), i % 3 == 0});
+    int made = 0;
+    ReviewListModel<HeightTestReview> rows(
+        [](const HeightTestReview &w) { return w.id; },
+        [&made](const HeightTestReview &w) {
+            ++made;
+            ReviewCardContent card;
+            card.id = w.id;
+            card.headline = w.id;
+            card.body = w.text;
+            card.meta = QStringLiteral("해 · 대한민국 · 26. 12. 17.");
+            if (w.answered) card.tag = std::pair(QStringLiteral("답변함"), VeskColor::ok);
+            return card;
+        },
+        [](const HeightTestReview &w) { return ReviewCardShape{w.text, w.answered ? QStringLiteral("답변함") : QString()}; });
+    rows.setSources(written);
+    ReviewList list(QStringLiteral("없음"), [](const QString &) {});
+    list.setRows(&rows);
+    list.setRule([](int) { return true; }, [](int left, int right) { return left < right; });
+    for (const int width : {420, 900}) {
+        list.resize(width, 600);
+        list.show();
+        // Every card laid out, a batch at a time, the last one too.
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return list.shownRect(list.shownCount() - 1).height() > 0; }));
+        EXPECT_LT(made, 100) << "only the cards in sight are made";
+        auto *delegate = qobject_cast<ReviewCardDelegate *>(list.view()->itemDelegate());
+        ASSERT_NE(delegate, nullptr);
+        const int cardWidth = list.view()->viewport()->width() - 2 * list.view()->spacing();
+        for (int row = 0; row < rows.rowCount(); row += 37) {
+            const ReviewCardContent &card = rows.content(row);
+            const ReviewCardShape whole{card.body, card.tag ? card.tag->first : QString()};
+            EXPECT_EQ(list.shownRect(row).height(), delegate->cardHeight(whole, cardWidth)) << "row " << row;
         }
     }
 }

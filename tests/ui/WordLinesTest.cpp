@@ -59,3 +59,55 @@ TEST(WordLines, AWholeWordsLabelShowsEveryWordWholeAtItsNarrowest) {
         }
     }
 }
+
+// A label of a few lines lays out only what they can hold of a long text, and shows the lines the
+// whole text gives: the lines before the last as the text laid out whole breaks them, the last
+// one the rest of the text, cut with "…" where it does not fit.
+TEST(WordLines, TheFirstLinesOfALongTextAreTheLinesOfTheWholeText) {
+    const QFont font = VeskFont::scaled(12);
+    QString korean;
+    QString latin;
+    for (int i = 0; korean.size() < 4000; ++i)
+        korean += QStringLiteral("사진 앨범 정리 편집 공유 동기화 백업 필터 ").split(u' ').at(i % 8) + u' ';
+    for (int i = 0; latin.size() < 4000; ++i)
+        latin += QStringLiteral("photo album edit share sync backup filter quick ").split(u' ').at(i % 8) + u' ';
+    const struct {
+        const char *name;
+        QString text;
+    } cases[] = {
+        {"korean paragraph", korean},
+        {"latin paragraph", latin},
+        {"blanks longer than a line", QStringLiteral("앞 ") + QString(400, u' ') + QStringLiteral("뒤 말 ").repeated(80)},
+        {"line breaks", QStringLiteral("첫 줄\n둘째 줄\n\n넷째 줄\n") + korean.left(600)},
+        {"a long word", QStringLiteral("짧은 말 ") + QString(300, u'w') + QStringLiteral(" 끝").repeated(100)},
+        {"combining marks", QStringLiteral("e") + QString(3000, QChar(0x0301)) + QStringLiteral(" 끝")},
+        {"short", QStringLiteral("짧은 글")},
+    };
+    for (const auto &c : cases)
+        for (const double width : {120.0, 360.0, 517.0})
+            for (const bool wholeWords : {false, true}) {
+                const auto lines = [&](int maxLines) {
+                    QStringList texts;
+                    for (const VeskLabel::Line &line :
+                         wholeWords ? VeskLabel::wordLines(c.text, font, width, maxLines)
+                                    : VeskLabel::shownLines(c.text, font, width, true, maxLines, Qt::ElideRight))
+                        texts << line.text;
+                    return texts;
+                };
+                const QStringList whole = lines(0);
+                const QStringList shown = lines(3);
+                const std::string where = std::string(c.name) + " at " + std::to_string(int(width)) +
+                                          (wholeWords ? " in whole words" : "");
+                ASSERT_FALSE(shown.isEmpty()) << where;
+                EXPECT_EQ(shown.mid(0, shown.size() - 1), whole.mid(0, shown.size() - 1)) << where;
+                if (whole.size() <= 3) {
+                    EXPECT_EQ(shown, whole) << where;
+                    continue;
+                }
+                // The last line holds the start of the rest, and is cut.
+                QString last = shown.last();
+                ASSERT_TRUE(last.endsWith(QStringLiteral("…"))) << where << ": " << last.toStdString();
+                last.chop(1);
+                EXPECT_TRUE(whole.mid(2).join(u' ').simplified().startsWith(last.simplified().left(8))) << where;
+            }
+}

@@ -17,6 +17,7 @@
 #include "platform/Defaults.h"
 #include "platform/FileReveal.h"
 #include "platform/UnreadableFiles.h"
+#include "ui/VeskAccessible.h"
 #include "ui/FirstFrame.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@
 DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {
     VeskSettings::instance().use(&defaults);
     ShellStyle::installStyle();
+    VeskAccessible::install();
     m_context = std::make_unique<AppContext>(defaults);
     m_notifications = std::make_unique<FreedesktopNotifications>();
     DesktopNotifications::setInstance(m_notifications.get());

@@ -121,6 +121,18 @@ void MainWindow::buildMenus(AppContext &context) {
     m_toolbarToggle->setChecked(true);
     connect(m_toolbarToggle, &QAction::toggled, this, [this] { installChrome(m_root->activePage()); });
     view->addSeparator();
+    // The platform switcher's three items by key, from any page and from the start page: Ctrl and
+    // Alt with a digit already choose tabs and pages, so both together choose the workspace.
+    for (AppPlatform platform : AppPlatforms::allCases()) {
+        QAction *item = view->addAction(platform == AppPlatform::ios ? QStringLiteral("iOS") : QStringLiteral("Android"), this,
+                                        [this, platform] { m_root->navigation().switchPlatform(platform); });
+        item->setShortcut(platformShortcut(int(m_platformItems.size())));
+        m_platformItems << item;
+    }
+    QAction *news = view->addAction(tr("소식"), this, [this] { m_root->navigation().openNews(); });
+    news->setShortcut(platformShortcut(int(m_platformItems.size())));
+    m_platformItems << news;
+    view->addSeparator();
     m_larger = view->addAction(tr("텍스트 크게"), this, [&defaults] { TextSizeCommands::larger(defaults); });
     m_larger->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_smaller = view->addAction(tr("텍스트 작게"), this, [&defaults] { TextSizeCommands::smaller(defaults); });
@@ -140,6 +152,10 @@ void MainWindow::buildMenus(AppContext &context) {
     QMenu *help = bar->addMenu(tr("도움말"));
     help->addAction(tr("문의 · 제안 보내기…"), this,
                     [] { AppNotifications::instance().post(QStringLiteral("Dovenrik.showFeedbackMail")); });
+}
+
+QKeySequence MainWindow::platformShortcut(int index) {
+    return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key(Qt::Key_1 + index));
 }
 
 void MainWindow::refreshTextSizeCommands() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -44,6 +46,10 @@ public:
     QAction *defaultTextAction() const { return m_defaultSize; }
     QAction *updateCheckAction() const { return m_updateCheck; }
     QAction *toolbarToggleAction() const { return m_toolbarToggle; }
+    // The View menu's items that open the iOS and Android workspaces and the news page, in that
+    // order, on Ctrl+Alt+1 … 3.
+    const QList<QAction *> &platformActions() const { return m_platformItems; }
+    static QKeySequence platformShortcut(int index);
 
     // The sheet that says nothing could show path in a file manager, with the path to copy:
     // made, or presented over host's window.
@@ -74,4 +80,5 @@ private:
     QAction *m_defaultSize = nullptr;
     QAction *m_updateCheck = nullptr;
     QAction *m_toolbarToggle = nullptr;
+    QList<QAction *> m_platformItems;
 };

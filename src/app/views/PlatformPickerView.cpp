@@ -5,9 +5,12 @@
 #include "kit/VeskTextScale.h"
 #include "ui/VeskSymbol.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEnterEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,9 +36,14 @@ protected:
 };
 
 // One platform card: a plain button drawn as a rounded surface that outlines in accent on hover.
-class PlatformCard : public QWidget {
+// Tab reaches it, Space and Return press it, the arrow keys go to the other card; a screen reader
+// names it by its platform and reads its lines as the description.
+class PlatformCard : public QAbstractButton {
 public:
-    PlatformCard(PlatformPickerView *picker, AppPlatform platform) : QWidget(picker), m_picker(picker), m_platform(platform) {
+    PlatformCard(PlatformPickerView *picker, AppPlatform platform)
+        : QAbstractButton(picker), m_picker(picker), m_platform(platform) {
+        setFocusPolicy(Qt::StrongFocus);
+        connect(this, &QAbstractButton::clicked, this, [this] { m_picker->choose(m_platform); });
         // 320 × 300 as drawn at the default text size; a larger text size grows the card, so its
         // lines are never cut off.
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -54,10 +62,10 @@ public:
         m_symbolName = ios ? QStringLiteral("apple.logo") : QStringLiteral("cpu");
         auto *names = new QVBoxLayout;
         names->setSpacing(4);
-        names->addWidget(ShellStyle::label(ios ? QStringLiteral("iOS") : QStringLiteral("Android"), 22, QFont::DemiBold, VeskColor::ink, this));
-        names->addWidget(ShellStyle::label(ios ? PlatformPickerView::tr("Xcode 프로젝트 → IPA")
-                                               : PlatformPickerView::tr("Gradle 프로젝트 → APK / AAB"),
-                                           13, QFont::Normal, VeskColor::inkSecondary, this));
+        const QString name = ios ? QStringLiteral("iOS") : QStringLiteral("Android");
+        const QString tagline = ios ? PlatformPickerView::tr("Xcode 프로젝트 → IPA") : PlatformPickerView::tr("Gradle 프로젝트 → APK / AAB");
+        names->addWidget(ShellStyle::label(name, 22, QFont::DemiBold, VeskColor::ink, this));
+        names->addWidget(ShellStyle::label(tagline, 13, QFont::Normal, VeskColor::inkSecondary, this));
         layout->addLayout(names);
         auto *features = new QVBoxLayout;
         features->setSpacing(7);
@@ -75,6 +83,8 @@ public:
         }
         layout->addLayout(features);
         layout->addStretch();
+        setAccessibleName(name);
+        setAccessibleDescription(QStringList{tagline, lines.join(QStringLiteral(", "))}.join(QStringLiteral(". ")));
         auto *start = new QHBoxLayout;
         start->addStretch();
         // The start label is drawn by the card, so its colours follow the hover without relayout.
@@ -93,6 +103,8 @@ public:
     static double symbolSide() { return VeskSymbol::sideFor(32); }
     static double arrowSide() { return VeskSymbol::sideFor(13); }
     bool hovered() const { return m_picker->hoveredPlatform() == m_platform; }
+    // The keyboard's card looks as the pointer's does.
+    bool lit() const { return hovered() || hasFocus(); }
     QSize naturalSize() const { return layout()->sizeHint().expandedTo(QSize(320, 300)); }
 
 protected:
@@ -103,12 +115,18 @@ protected:
         p.setPen(hovered() ? QPen(VeskPalette::accent(), 1.5) : QPen(VeskPalette::hairlineStrong(), 1));
         p.setBrush(VeskPalette::surface());
         p.drawPath(ShellStyle::rounded(r, 16));
+        if (hasFocus()) {
+            // The focus ring: a wider accent line over the outline.
+            p.setPen(QPen(VeskPalette::accent(), 2.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(ShellStyle::rounded(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 15.5));
+        }
         const double side = symbolSide();
         const QRect symbolBox = m_symbol->geometry();
         VeskSymbol::paint(p, m_symbolName, QRectF(symbolBox.left(), symbolBox.center().y() - side / 2, side, side),
                           VeskPalette::ink());
         const QRectF start = QRectF(m_start->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
-        if (hovered()) {
+        if (lit()) {
             p.setPen(Qt::NoPen);
             p.setBrush(VeskPalette::accent());
         } else {
@@ -117,7 +135,7 @@ protected:
         }
         p.drawPath(ShellStyle::rounded(start, 9));
         // "시작" and the arrow, centred together on the label.
-        const QColor ink = hovered() ? VeskPalette::onAccent() : VeskPalette::ink();
+        const QColor ink = lit() ? VeskPalette::onAccent() : VeskPalette::ink();
         const QFont font = ShellStyle::font(13, QFont::DemiBold);
         const double textWidth = QFontMetricsF(font).horizontalAdvance(startText());
         const double left = start.center().x() - (textWidth + 6 + arrowSide()) / 2;
@@ -132,11 +150,36 @@ protected:
         // A line grew or shrank with the text size: the pair of cards takes the new size.
         if (event->type() == QEvent::LayoutRequest)
             m_picker->matchCardSizes();
-        return QWidget::event(event);
+        return QAbstractButton::event(event);
     }
     void enterEvent(QEnterEvent *) override { m_picker->hoverEntered(m_platform); }
     void leaveEvent(QEvent *) override { m_picker->hoverLeft(m_platform); }
-    void mouseReleaseEvent(QMouseEvent *) override { m_picker->choose(m_platform); }
+    // The whole rounded card takes the click.
+    bool hitButton(const QPoint &pos) const override { return ShellStyle::rounded(QRectF(rect()), 16).contains(pos); }
+    void keyPressEvent(QKeyEvent *event) override {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            click();
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            m_picker->focusOtherCard(this);
+            return;
+        default:
+            QAbstractButton::keyPressEvent(event);
+        }
+    }
+    void focusInEvent(QFocusEvent *event) override {
+        QAbstractButton::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override {
+        QAbstractButton::focusOutEvent(event);
+        update();
+    }
 
 private:
     PlatformPickerView *m_picker;
@@ -225,6 +268,23 @@ void PlatformPickerView::hoverLeft(AppPlatform platform) {
     for (QWidget *card : m_cards)
         card->update();
 }
+
+void PlatformPickerView::focusOtherCard(QWidget *card) {
+    for (QWidget *other : std::as_const(m_cards))
+        if (other != card) {
+            other->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+void PlatformPickerView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // The page opens with the keys on the first card.
+    if (!m_cards.isEmpty() && !isAncestorOf(QApplication::focusWidget()))
+        m_cards.first()->setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget *> PlatformPickerView::cards() const { return m_cards; }
 
 void PlatformPickerView::choose(AppPlatform platform) {
     if (m_onSelect)

@@ -23,6 +23,9 @@ public:
     void hoverLeft(AppPlatform platform);
     QString queueNotice() const;
     void choose(AppPlatform platform);
+    // The two cards, iOS first: buttons the keyboard reaches.
+    QList<QWidget *> cards() const;
+    void focusOtherCard(QWidget *card);
     // Gives both cards the size of the larger one's content (at least 320 × 300).
     void matchCardSizes();
 
@@ -30,6 +33,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void refreshQueueNotice();

@@ -18,10 +18,16 @@ namespace QuitGuard {
 struct Stopping {
     int runningJobs = 0;
     int queuedJobs = 0;
-    // The store writes under way, each named by its store and its progress text: a quit cuts
-    // them short, and the next apply sends what they had not.
+    // The store writes under way, each named by its store and its progress text, App Store
+    // Connect's first: a quit cuts an App Store apply short, and its next apply sends what it had
+    // not; a Google Play write (the last, when googlePlayWriting) lands whole or not at all.
     QStringList storeWrites;
-    bool isEmpty() const { return runningJobs + queuedJobs == 0 && storeWrites.isEmpty(); }
+    bool googlePlayWriting = false;
+    // The Google Play edits not saved yet: they live in memory only, and a quit loses them.
+    int unsavedPlayChanges = 0;
+    bool isEmpty() const {
+        return runningJobs + queuedJobs == 0 && storeWrites.isEmpty() && unsavedPlayChanges == 0;
+    }
     friend bool operator==(const Stopping &, const Stopping &) = default;
 };
 Stopping whatWouldStop(const AppContext &context);

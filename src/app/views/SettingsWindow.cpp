@@ -9,6 +9,7 @@
 #include "news/NewsStore.h"
 #include "platform/AppNotifications.h"
 #include "platform/Defaults.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSymbol.h"
@@ -86,8 +87,11 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     : QWidget(parent, Qt::Window), m_defaults(defaults), m_updater(updater) {
     setObjectName(QStringLiteral("settings"));
     setWindowTitle(tr("설정"));
-    // Closed from the keyboard as the main window is ("창 닫기").
+    // Closed from the keyboard as the main window is ("창 닫기"), and as a sheet is, with Escape.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    // A window of its own for a screen reader, named by its title.
+    VeskAccessible::setRole(this, QAccessible::Window);
     auto *outer = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     outer->addWidget(m_tabs);
@@ -123,6 +127,8 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
                                   screen),
                          1);
     m_textSize = new QComboBox(screen);
+    // Each control is named by its own row, not by the group it stands in.
+    m_textSize->setAccessibleName(tr("텍스트 크기"));
     for (double step : VeskTextScale::steps) {
         QString text = VeskTextScale::percentText(step);
         if (step == 1.0)
@@ -172,6 +178,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     auto *autoRow = new QHBoxLayout;
     autoRow->addWidget(rowLabel(tr("자동으로 업데이트 확인"), tr("새 버전이 나오면 앱이 스스로 확인합니다."), update), 1);
     m_autoUpdate = new QCheckBox(update);
+    m_autoUpdate->setAccessibleName(tr("자동으로 업데이트 확인"));
     autoRow->addWidget(m_autoUpdate);
     updateLayout->addLayout(autoRow);
     connect(m_autoUpdate, &QCheckBox::toggled, this, [this](bool on) { written(m_updater.setAutomaticallyChecksForUpdates(on)); });
@@ -202,6 +209,7 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
                                 news),
                        1);
     m_news = new QCheckBox(news);
+    m_news->setAccessibleName(tr("소식 자동으로 받기"));
     newsRow->addWidget(m_news);
     connect(m_news, &QCheckBox::toggled, this, [this](bool on) { written(NewsSettings::autoFetch.write(m_defaults, on)); });
     form->addWidget(news);
@@ -319,6 +327,7 @@ void SettingsWindow::refresh() {
     const int minimum = int(InspectionSettings::playMinTargetSdk.read(m_defaults));
     m_playMinimum->setValue(minimum);
     m_playTitle->setText(tr("Google Play 최소 targetSdk: %1").arg(m_playMinimum->value()));
+    m_playMinimum->setAccessibleName(m_playTitle->text());
     m_news->setChecked(NewsSettings::autoFetch.read(m_defaults));
     m_autoUpdate->setEnabled(m_updater.isConfigured());
     m_autoUpdate->setChecked(m_updater.automaticallyChecksForUpdates());

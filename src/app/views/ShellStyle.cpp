@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScrollArea>
 #include <QStyleOption>
 
 namespace {
@@ -40,6 +41,16 @@ public:
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    // A scroll area is no Tab stop of its own, where it would take the focus without showing it:
+    // Tab goes from control to control inside it and it scrolls to the one in focus; Page Up and
+    // Page Down still reach it from any of them, and a click in it gives it the keys.
+    void polish(QWidget *widget) override {
+        QProxyStyle::polish(widget);
+        if (qobject_cast<QScrollArea *>(widget) && widget->focusPolicy() == Qt::StrongFocus)
+            widget->setFocusPolicy(Qt::ClickFocus);
+    }
+    using QProxyStyle::polish;
 
     // The platform style outlines check boxes and radio buttons in a shade darker than the
     // window, which a dark window swallows: there the box is outlined in the kit's strong

@@ -8,6 +8,9 @@
 #include "kit/VeskSubMenuStyle.h"
 #include "platform/Defaults.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseReviews.h"
 #include "releaseeditor/views/StoreSectionBar.h"
 #include "playlisting/PlayStoreReleaseController.h"
 #include "playlisting/PlayStoreReleaseListing.h"
@@ -145,7 +148,8 @@ private:
 
 bool sameItems(const QList<VeskSubMenuBar::Item> &a, const QList<VeskSubMenuBar::Item> &b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
-        return x.title == y.title && x.systemImage == y.systemImage && x.showsDot == y.showsDot && x.badge == y.badge;
+        return x.title == y.title && x.systemImage == y.systemImage && x.showsDot == y.showsDot && x.badge == y.badge &&
+               x.badgeName == y.badgeName;
     });
 }
 
@@ -226,10 +230,10 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
     });
     if (platform == AppPlatform::ios) {
         // The App Store sections' markers and whether they show follow the listing.
-        StoreReleaseController *store = &context.storeRelease();
-        for (auto signal : {&StoreReleaseController::snapshotChanged, &StoreReleaseController::draftsChanged,
-                            &StoreReleaseController::reviewsChanged})
-            connect(store, signal, this, &Workspace::refresh);
+        const StoreReleaseController &store = context.storeRelease();
+        connect(&store.listing(), &StoreReleaseListing::snapshotChanged, this, &Workspace::refresh);
+        connect(&store.drafts(), &StoreReleaseDrafts::draftsChanged, this, &Workspace::refresh);
+        connect(&store.reviews(), &StoreReleaseReviews::reviewsChanged, this, &Workspace::refresh);
     } else {
         // The Play sections' markers, the badge and whether they show follow the Play window.
         const PlayStoreReleaseController &play = context.playStoreRelease();
@@ -306,7 +310,7 @@ void Workspace::refresh() {
     const bool hasTabMenu =
         row && row->subMenu && (!(isStore || isPlay) || m_navigation.storeBarAvailable(m_platform));
     if (hasTabMenu && (isStore || isPlay)) {
-        const QList<VeskSubMenuBar::Item> items = isStore ? StoreSectionBar::items(m_context.storeRelease())
+        const QList<VeskSubMenuBar::Item> items = isStore ? StoreSectionBar::items(m_context.storeRelease().parts())
                                                           : PlayStoreSectionBar::items(m_context.playStoreRelease().parts());
         if (m_tabMenuTab != sel || !sameItems(items, m_tabMenuBar->items()))
             m_tabMenuBar->setItems(items);
@@ -319,9 +323,12 @@ void Workspace::refresh() {
         m_tabMenuBar->setSelection(isPlay ? PlayStoreSectionBar::selection(m_context.playStoreRelease().parts())
                                           : m_navigation.subMenuSelection(sel));
     QList<VeskSubMenuBar::Item> groupItems;
-    for (RootTab tab : m_group)
+    for (RootTab tab : m_group) {
+        const bool dot = tab == RootTab::history && unread > 0;
         groupItems << VeskSubMenuBar::Item{RootTabs::pageTitle(tab, ProfileSection::library),
-                                           RootTabs::groupSymbol(tab, m_platform), tab == RootTab::history && unread > 0};
+                                           RootTabs::groupSymbol(tab, m_platform), dot, 0,
+                                           dot ? tr("읽지 않은 기록 %1개").arg(unread) : QString()};
+    }
     m_groupBar->setItems(groupItems);
     if (inGroup)
         m_groupBar->setSelection(int(m_group.indexOf(sel)));

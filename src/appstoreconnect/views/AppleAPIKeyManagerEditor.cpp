@@ -150,6 +150,10 @@ void AppleAPIKeyManagerView::saveEditor() {
         } else {
             self->m_teamError = error;
             self->refreshEditorState();
+            // The keys go to what the notice asks for: the team.
+            if (self->m_form.teamPickerHost)
+                if (auto *picker = self->m_form.teamPickerHost->findChild<QWidget *>(QStringLiteral("teamPicker")))
+                    picker->setFocus(Qt::OtherFocusReason);
         }
         emit self->teamWorkFinished();
     }(this, view, sameEditor, copy, m_services.connection);
@@ -180,6 +184,7 @@ void AppleAPIKeyManagerView::commitEditor() {
     m_draft = AppleConnectCredentials{};
     m_focusedKeyID = saved.keyID;
     m_statusText.clear();
+    m_focusRowOnRebuild = true;
     reload();
     showToast(ToastNote::make(tr("키를 저장했습니다 · ") + saved.displayName(), VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
 }
@@ -198,6 +203,7 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
         group->addWidget(new VeskLabel(caption, 11, QFont::Medium, VeskColor::inkSecondary, card));
         auto *edit = new QLineEdit(value, card);
         edit->setPlaceholderText(placeholder);
+        edit->setAccessibleName(caption);
         edit->setObjectName(field);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) { setDraftField(field, text); });
         group->addWidget(new VeskFieldChrome(edit, false, card));
@@ -206,7 +212,7 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
         column->addLayout(group);
         return edit;
     };
-    fieldGroup(tr("이름"), tr("예: 회사 계정 · 개인 계정 (선택)"), m_draft.label, QStringLiteral("label"), QString());
+    m_form.label = fieldGroup(tr("이름"), tr("예: 회사 계정 · 개인 계정 (선택)"), m_draft.label, QStringLiteral("label"), QString());
     m_form.issuerID = fieldGroup(QStringLiteral("Issuer ID"), QStringLiteral("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx"), m_draft.issuerID,
                                  QStringLiteral("issuerID"), tr("통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)"));
     m_form.keyID = fieldGroup(QStringLiteral("Key ID"), QStringLiteral("ABCDE12345"), m_draft.keyID, QStringLiteral("keyID"),
@@ -240,6 +246,7 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
     m_form.teamID = new QLineEdit(m_draft.teamID, card);
     m_form.teamID->setPlaceholderText(QStringLiteral("Team ID"));
     m_form.teamID->setObjectName(QStringLiteral("teamID"));
+    m_form.teamID->setAccessibleName(QStringLiteral("Team ID"));
     connect(m_form.teamID, &QLineEdit::textEdited, this, [this](const QString &t) { setDraftField(QStringLiteral("teamID"), t); });
     auto *teamIDChrome = new VeskFieldChrome(m_form.teamID, false, card);
     teamIDChrome->setMaximumWidth(180);
@@ -248,6 +255,7 @@ QWidget *AppleAPIKeyManagerView::buildEditor() {
     m_form.teamName = new QLineEdit(m_draft.teamName, card);
     m_form.teamName->setPlaceholderText(tr("팀 이름"));
     m_form.teamName->setObjectName(QStringLiteral("teamName"));
+    m_form.teamName->setAccessibleName(tr("팀 이름"));
     connect(m_form.teamName, &QLineEdit::textEdited, this, [this](const QString &t) { setDraftField(QStringLiteral("teamName"), t); });
     auto *teamNameChrome = new VeskFieldChrome(m_form.teamName, false, card);
     teamNameChrome->setMinimumWidth(96);
@@ -300,6 +308,7 @@ void AppleAPIKeyManagerView::refreshEditorState() {
     LayoutEmptying::empty(pickerLayout, LayoutEmptying::Disposal::now);
     auto *picker = new QComboBox;
     picker->setObjectName(QStringLiteral("teamPicker"));
+    picker->setAccessibleName(m_form.teamCaption->text());
     picker->addItem(tr("직접 입력 / 자동 감지"), QString());
     for (const TeamOption &option : teamOptions())
         picker->addItem(option.label, option.id);
@@ -313,6 +322,10 @@ void AppleAPIKeyManagerView::refreshEditorState() {
     auto *pickerRow = static_cast<QHBoxLayout *>(pickerLayout);
     pickerRow->addWidget(new PickerChrome(picker, 320, std::nullopt, m_form.teamPickerHost), 1);
     pickerRow->addStretch(0);
+    // Made anew after the fields, the picker takes its place in the Tab order: after the key file,
+    // before the team's ID.
+    QWidget::setTabOrder(m_form.keyPath->browseButton(), picker);
+    QWidget::setTabOrder(picker, m_form.teamID);
 
     m_form.teamCaption->setColor(m_teamError ? VeskColor::bad : VeskColor::inkSecondary);
     auto *noteLayout = m_form.teamNoteHost->layout();

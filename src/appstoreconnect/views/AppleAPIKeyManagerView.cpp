@@ -22,7 +22,9 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskToast.h"
 #include "ui/WidthCap.h"
+#include "ui/VeskPressable.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -66,6 +68,8 @@ public:
           m_mismatch(set.keyFileNameMismatch()), m_onClick(std::move(onClick)) {
         setCursor(Qt::PointingHandCursor);
         setToolTip(set.displayName().toHtmlEscaped());
+        // Tab reaches every saved key, so another can be chosen by the keys.
+        VeskPressable::apply(this, QString(), [this] { m_onClick(); });
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(12, 9, 12, 9);
         row->setSpacing(10);
@@ -339,6 +343,9 @@ void AppleAPIKeyManagerView::startAdd() {
     m_editor = Editor{Editor::Kind::add, {}};
     rebuildList();
     rebuildDetail();
+    // The keys go to the form's first field, not round the toolbar and the guide.
+    if (m_form.label)
+        m_form.label->setFocus(Qt::OtherFocusReason);
 }
 
 void AppleAPIKeyManagerView::closeEditor() {
@@ -476,6 +483,10 @@ void AppleAPIKeyManagerView::rebuildList() {
     m_countLabel->setText(tr("저장된 키 %1").arg(m_keySets.size()));
     m_newKeyButton->setEnabled(!(m_editor && m_editor->kind == Editor::Kind::add));
     m_emptyNote->setVisible(m_keySets.isEmpty());
+    // A row the keys were on is built anew: the keys stay on the focused key's row.
+    const QWidget *focus = QApplication::focusWidget();
+    const bool keysOnRow = std::any_of(m_rowWidgets.cbegin(), m_rowWidgets.cend(),
+                                       [focus](const QWidget *row) { return focus && (row == focus || row->isAncestorOf(focus)); });
     LayoutEmptying::empty(m_rows, LayoutEmptying::Disposal::now);
     m_rowWidgets.clear();
     const auto focused = focusedKey();
@@ -485,6 +496,15 @@ void AppleAPIKeyManagerView::rebuildList() {
         auto *row = new KeyRow(set, id == m_activeKey.keyID, isFocused, [this, id] { selectKey(id); }, m_rows->parentWidget());
         m_rowWidgets.insert(id, row);
         m_rows->addWidget(row);
+    }
+    if (keysOnRow || m_focusRowOnRebuild) {
+        m_focusRowOnRebuild = false;
+        if (const auto key = focusedKey(); key && m_rowWidgets.contains(key->keyID)) {
+            // A row just added shows only once its layout gets round to it; a hidden row takes no focus.
+            QWidget *row = m_rowWidgets.value(key->keyID);
+            row->show();
+            row->setFocus(Qt::OtherFocusReason);
+        }
     }
     setStatus(m_statusText);
 }

@@ -180,6 +180,8 @@ private:
     bool m_stacked = false;
     // Whether the divider was dragged: then a text-size change leaves the list's width alone.
     bool m_listPaneMoved = false;
+    // The list is built anew with the keys on the focused key's row (a key just saved).
+    bool m_focusRowOnRebuild = false;
 
     VeskLabel *m_countLabel;
     VeskOutlineButton *m_newKeyButton;
@@ -202,6 +204,7 @@ private:
 
     // The open form's widgets that follow the draft without being rebuilt.
     struct EditorWidgets {
+        QPointer<QLineEdit> label;
         QPointer<QLineEdit> keyID;
         QPointer<QLineEdit> issuerID;
         QPointer<QLineEdit> teamID;

@@ -182,6 +182,8 @@ CleanupArtifactTable::CleanupArtifactTable(QWidget *parent)
     setModel(m_model);
     setItemDelegate(new CleanupArtifactDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move between the rows; Tab leaves the table for the next control.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);

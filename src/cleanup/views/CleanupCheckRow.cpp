@@ -42,6 +42,8 @@ CleanupCheckRow::CleanupCheckRow(Setup setup, QWidget *parent) : QWidget(parent)
     m_check->setChecked(setup.isOn);
     m_check->setEnabled(setup.isEnabled);
     m_check->setToolTip(setup.isEnabled ? QString() : setup.disabledHelp.toHtmlEscaped());
+    // The box and the folder button are named by the row they stand in.
+    m_check->setAccessibleName(setup.title);
     // Only the user's click changes the choice; drawing the row again does not.
     connect(m_check, &QCheckBox::clicked, this, [setOn = std::move(setup.setOn)](bool on) {
         if (setOn) setOn(on);
@@ -81,6 +83,7 @@ CleanupCheckRow::CleanupCheckRow(Setup setup, QWidget *parent) : QWidget(parent)
 
     m_reveal = VeskSymbolButton::make(QStringLiteral("folder"), 11, QFont::Normal, true, PlatformWords::revealInFileManager(),
                                       std::move(setup.onReveal));
+    m_reveal->setAccessibleDescription(setup.title);
     row->addWidget(m_reveal);
 }
 

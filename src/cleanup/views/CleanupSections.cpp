@@ -292,6 +292,7 @@ void IPACleanupView::fillXcode(QVBoxLayout *layout) {
         const QString id = folder.id();
 
         auto *check = new QCheckBox;
+        check->setAccessibleName(folder.title);
         check->setChecked(c.selectedXcodeIDs().contains(id));
         check->setEnabled(enabled);
         if (!folder.deletable) check->setToolTip(tr("여기서는 지울 수 없습니다 (용량만 표시)").toHtmlEscaped());

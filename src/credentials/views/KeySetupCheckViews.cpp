@@ -5,6 +5,7 @@
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -73,6 +74,15 @@ void KeyGuideChevron::paintEvent(QPaintEvent *) {
     const double half = m_points / 2;
     VeskSymbol::paint(p, QStringLiteral("chevron.right"), QRectF(-half, -half, m_points, m_points), VeskPalette::resolve(m_color),
                       QFont::DemiBold);
+}
+
+QWidget *keyGuideDivider(QWidget *parent) {
+    auto *line = new QWidget(parent);
+    line->setFixedHeight(1);
+    VeskStyle::follow(line, [line] {
+        line->setStyleSheet(QStringLiteral("background:%1").arg(VeskPalette::hairline().name(QColor::HexArgb)));
+    });
+    return line;
 }
 
 QLabel *keyGuideRichLabel(const QString &html, double points, VeskColor color, QWidget *parent) {
@@ -188,9 +198,8 @@ KeyGuideStepRow::KeyGuideStepRow(int number, QString title, QString summary, QSt
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_header = new QWidget(this);
-    m_header->setCursor(Qt::PointingHandCursor);
-    m_header->installEventFilter(this);
+    m_header = new VeskClickField([this] { clickHeader(); }, this, VeskClickField::Look::bare);
+    m_header->setAccessibleName(title);
     m_headerLayout = new QHBoxLayout(m_header);
     m_headerLayout->setContentsMargins(10, 9, 10, 9);
     m_headerLayout->setSpacing(10);
@@ -276,16 +285,6 @@ void KeyGuideStepRow::rebuildBadge() {
     if (first && first->spacerItem())
         delete m_headerLayout->takeAt(0);
     m_headerLayout->insertWidget(0, m_badge, 0, Qt::AlignTop);
-}
-
-bool KeyGuideStepRow::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_header && event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && m_header->rect().contains(mouse->position().toPoint()))
-            clickHeader();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void KeyGuideStepRow::paintEvent(QPaintEvent *) {

@@ -12,6 +12,7 @@
 class KeySetupChecker;
 class QHBoxLayout;
 class QVBoxLayout;
+class VeskClickField;
 class VeskFilledButton;
 class VeskLabel;
 class VeskSelectableText;
@@ -82,6 +83,8 @@ public:
     void sync();
     void setStatus(std::optional<KeySetupCheck::State> status);
     void clickHeader();
+    // The step's title line, which opens and closes it.
+    VeskClickField *header() const { return m_header; }
     QWidget *badge() const { return m_badge; }
     QWidget *body() const { return m_body; }
     QWidget *linkButton() const { return m_linkButton; }
@@ -92,7 +95,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rebuildBadge();
@@ -100,7 +102,7 @@ private:
     int m_number;
     std::optional<KeySetupCheck::State> m_status;
     Binding m_binding;
-    QWidget *m_header;
+    VeskClickField *m_header;
     QHBoxLayout *m_headerLayout;
     QWidget *m_badge = nullptr;
     QWidget *m_chevron;
@@ -127,6 +129,9 @@ private:
     VeskColor m_color;
     bool m_open = false;
 };
+
+// The one-point line in the hairline colour between the parts of a guide.
+QWidget *keyGuideDivider(QWidget *parent);
 
 // A wrapping rich-text label for our own guide texts, following the text scale and theme.
 QLabel *keyGuideRichLabel(const QString &html, double points, VeskColor color, QWidget *parent);

@@ -25,6 +25,7 @@
 #include "ui/VeskSymbol.h"
 #include "ui/VeskToast.h"
 #include "ui/WidthCap.h"
+#include "ui/VeskPressable.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -85,6 +86,10 @@ public:
              std::function<void()> onMove, QWidget *parent)
         : QWidget(parent), m_selected(selected), m_state(state), m_onSelect(std::move(onSelect)), m_onMove(std::move(onMove)) {
         setCursor(Qt::PointingHandCursor);
+        VeskPressable::apply(this, QString(), [this] {
+            if (m_onSelect)
+                m_onSelect();
+        });
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(12, 10, 12, 10);
         column->setSpacing(5);

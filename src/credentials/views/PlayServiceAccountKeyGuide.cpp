@@ -1,6 +1,5 @@
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 
-#include "credentials/KeySetupChecker.h"
 #include "credentials/views/KeySetupCheckViews.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
@@ -15,15 +14,11 @@
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("PlayServiceAccountKeyGuide", text); }
-
-constexpr int stepCount = 6;
 
 QString permissionList() {
     const struct {
@@ -45,22 +40,6 @@ QString permissionList() {
     }
     return list;
 }
-
-class ClickArea : public QWidget {
-public:
-    ClickArea(std::function<void()> onClick, QWidget *parent) : QWidget(parent), m_onClick(std::move(onClick)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onClick)
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
 
 } // namespace
 
@@ -109,93 +88,10 @@ const QList<PlayServiceAccountKeyGuide::Step> &PlayServiceAccountKeyGuide::steps
     return table;
 }
 
-PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optional<CheckKey> checkKey,
-                                                       KeySetupCheck::Probes probes, QWidget *parent)
-    : QWidget(parent), m_expanded(expanded), m_key(std::move(checkKey)),
-      m_checker(new KeySetupChecker(std::move(probes), this)) {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto *header = new ClickArea([this] { setExpanded(!m_expanded); }, this);
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 10, 12, 10);
-    headerRow->setSpacing(8);
-    headerRow->addWidget(new VeskSymbolView(QStringLiteral("questionmark.circle"), 13, QFont::Medium, VeskColor::accent, true,
-                                            1.15, header));
-    // The title wraps rather than widen the guide: the guide keeps to the column it is given.
-    auto *title = new VeskLabel(tr("서비스 계정 키 만드는 방법 · 권한 위치"), 12.5, QFont::DemiBold, VeskColor::ink, header);
-    title->setWrap(true);
-    headerRow->addWidget(title, 1);
-    headerRow->addSpacing(8);
-    m_headerCount = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::inkSecondary, header);
-    headerRow->addWidget(m_headerCount);
-    auto *chevron = new KeyGuideChevron(11, VeskColor::inkSecondary, header);
-    m_chevron = chevron;
-    headerRow->addWidget(chevron);
-    column->addWidget(header);
-
-    m_body = new QWidget(this);
-    auto *bodyColumn = new QVBoxLayout(m_body);
-    bodyColumn->setContentsMargins(12, 12, 12, 12);
-    bodyColumn->setSpacing(12);
-    auto divider = [](QWidget *parent) {
-        auto *line = new QWidget(parent);
-        line->setFixedHeight(1);
-        line->setAutoFillBackground(false);
-        VeskStyle::follow(line, [line] {
-            line->setStyleSheet(QStringLiteral("background:%1").arg(VeskPalette::hairline().name(QColor::HexArgb)));
-        });
-        return line;
-    };
-    column->addWidget(divider(this));
-    if (m_key) {
-        auto *check = new QVBoxLayout;
-        check->setSpacing(8);
-        auto *packageRow = new QHBoxLayout;
-        packageRow->setSpacing(8);
-        packageRow->addWidget(new VeskLabel(tr("패키지 이름"), 12, QFont::DemiBold, VeskColor::ink, m_body));
-        m_packageField = new QLineEdit(m_body);
-        m_packageField->setPlaceholderText(QStringLiteral("com.example.app"));
-        auto *packageChrome = new VeskFieldChrome(m_packageField, false, m_body);
-        packageChrome->setMaximumWidth(280);
-        packageRow->addWidget(packageChrome);
-        packageRow->addStretch(1);
-        check->addLayout(packageRow);
-        m_bar = new KeySetupCheckBar(*m_checker, *currentSource(), stepCount, m_body);
-        check->addWidget(m_bar);
-        bodyColumn->addLayout(check);
-        bodyColumn->addWidget(divider(m_body));
-        connect(m_packageField, &QLineEdit::textEdited, this, [this](const QString &text) {
-            if (m_key->packageSet)
-                m_key->packageSet(text);
-            else
-                m_packageText = text;
-            const auto source = currentSource();
-            m_bar->setSource(*source);
-            m_checker->setSource(source);
-        });
-    }
-    auto *hint = new VeskLabel(tr("단계를 누르면 자세한 설명과 바로 가는 버튼이 펼쳐집니다."), 11, QFont::Normal,
-                               VeskColor::inkTertiary, m_body);
-    hint->setWrap(true);
-    bodyColumn->addWidget(hint);
-    auto *stepsColumn = new QVBoxLayout;
-    stepsColumn->setSpacing(2);
-    const KeyGuideStepRow::Binding binding{[this] { return m_selectedStep; },
-                                           [this](std::optional<int> step) { m_selectedStep = step; }};
-    for (const Step &step : steps()) {
-        auto *row = new KeyGuideStepRow(step.number, step.title, step.summary, step.detail, step.link, step.linkTitle,
-                                        std::nullopt, binding, m_body);
-        connect(row, &KeyGuideStepRow::expandedStepChanged, this, [this] {
-            for (KeyGuideStepRow *r : std::as_const(m_rows))
-                r->sync();
-        });
-        m_rows << row;
-        stepsColumn->addWidget(row);
-    }
-    bodyColumn->addLayout(stepsColumn);
-    bodyColumn->addWidget(divider(m_body));
+// Under the steps: what a new account must do first, what is no longer needed, how to keep the
+// key, and the official guide.
+void PlayServiceAccountKeyGuide::addClosing(QVBoxLayout *column, QWidget *owner) {
+    column->addWidget(keyGuideDivider(owner));
     const struct {
         QString text;
         VeskTone tone;
@@ -208,17 +104,44 @@ PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optio
          VeskTone::warn},
     };
     for (const auto &note : notes)
-        bodyColumn->addWidget(new VeskNotice(note.text, note.tone, m_body));
-    auto *official = new VeskOutlineButton(tr("공식 안내 보기"), false, 28, m_body);
+        column->addWidget(new VeskNotice(note.text, note.tone, owner));
+    auto *official = new VeskOutlineButton(tr("공식 안내 보기"), false, 28, owner);
     official->setSymbol(QStringLiteral("arrow.up.right.square"));
     official->setToolTip(gettingStartedURL().toString().toHtmlEscaped());
-    connect(official, &QAbstractButton::clicked, this, [] { QDesktopServices::openUrl(gettingStartedURL()); });
-    bodyColumn->addWidget(official, 0, Qt::AlignLeft);
-    column->addWidget(m_body);
+    QObject::connect(official, &QAbstractButton::clicked, official, [] { QDesktopServices::openUrl(gettingStartedURL()); });
+    column->addWidget(official, 0, Qt::AlignLeft);
+}
 
-    connect(m_checker, &KeySetupChecker::changed, this, &PlayServiceAccountKeyGuide::applyReport);
-    setExpanded(m_expanded);
-    applyReport();
+PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optional<CheckKey> checkKey,
+                                                       KeySetupCheck::Probes probes, QWidget *parent)
+    : KeyGuide(expanded, {tr("서비스 계정 키 만드는 방법 · 권한 위치"), steps(), &PlayServiceAccountKeyGuide::addClosing},
+               std::move(probes), parent),
+      m_key(std::move(checkKey)) {
+    if (!m_key)
+        return;
+    auto *packageRow = new QHBoxLayout;
+    packageRow->setSpacing(8);
+    packageRow->addWidget(new VeskLabel(tr("패키지 이름"), 12, QFont::DemiBold, VeskColor::ink, body()));
+    m_packageField = new QLineEdit(body());
+    m_packageField->setPlaceholderText(QStringLiteral("com.example.app"));
+    m_packageField->setAccessibleName(tr("패키지 이름"));
+    auto *packageChrome = new VeskFieldChrome(m_packageField, false, body());
+    packageChrome->setMaximumWidth(280);
+    packageRow->addWidget(packageChrome);
+    packageRow->addStretch(1);
+    checkFields()->addLayout(packageRow);
+    showSource();
+    connect(m_packageField, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_key->packageSet)
+            m_key->packageSet(text);
+        else
+            m_packageText = text;
+        showSource();
+    });
+    connect(this, &KeyGuide::checked, this, [this](const KeySetupCheck::Report &report) {
+        if (m_key->onReport)
+            m_key->onReport(report);
+    });
 }
 
 QString PlayServiceAccountKeyGuide::packageText() const {
@@ -233,20 +156,7 @@ std::optional<KeySetupCheck::Source> PlayServiceAccountKeyGuide::currentSource()
     return KeySetupCheck::PlaySource{m_key->id, packageText(), m_key->loadAccount};
 }
 
-void PlayServiceAccountKeyGuide::setExpanded(bool expanded) {
-    const bool changed = expanded != m_expanded;
-    m_expanded = expanded;
-    m_body->setVisible(expanded);
-    // The divider under the header goes with the body.
-    if (auto *line = layout()->itemAt(1) ? layout()->itemAt(1)->widget() : nullptr)
-        line->setVisible(expanded);
-    static_cast<KeyGuideChevron *>(m_chevron)->setOpen(expanded);
-    if (changed)
-        emit expandedChanged(expanded);
-}
-
 void PlayServiceAccountKeyGuide::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
     if (m_key && !m_didPrefill) {
         m_didPrefill = true;
         if (!m_key->packageGet)
@@ -254,45 +164,5 @@ void PlayServiceAccountKeyGuide::showEvent(QShowEvent *event) {
     }
     if (m_packageField && m_packageField->text() != packageText())
         m_packageField->setText(packageText());
-    if (m_key) {
-        m_bar->setSource(*currentSource());
-        m_checker->setSource(currentSource());
-    }
-}
-
-void PlayServiceAccountKeyGuide::applyReport() {
-    const auto &report = m_checker->report();
-    m_headerCount->setVisible(report.has_value());
-    if (report) {
-        const int passed = report->passedCount();
-        m_headerCount->setText(tr("%n단계 중 %1단계 확인됨", nullptr, stepCount).arg(passed));
-        m_headerCount->setColor(passed == stepCount ? VeskColor::ok : VeskColor::inkSecondary);
-    }
-    for (KeyGuideStepRow *row : std::as_const(m_rows)) {
-        std::optional<KeySetupCheck::State> state;
-        if (report && report->steps.contains(row->number()))
-            state = report->steps.value(row->number());
-        row->setStatus(state);
-    }
-    // A new finished check opens the first step that needs attention.
-    if (report && (!m_lastReportTime || *m_lastReportTime != report->checkedAt)) {
-        m_lastReportTime = report->checkedAt;
-        for (auto it = report->steps.cbegin(); it != report->steps.cend(); ++it) {
-            if (report->hasProblem(it.key())) {
-                m_selectedStep = it.key();
-                break;
-            }
-        }
-        for (KeyGuideStepRow *row : std::as_const(m_rows))
-            row->sync();
-        if (m_key && m_key->onReport)
-            m_key->onReport(*report);
-    }
-}
-
-void PlayServiceAccountKeyGuide::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    VeskStyle::fillAndStroke(p, VeskStyle::rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10), VeskPalette::canvas(),
-                             VeskPalette::hairline());
+    KeyGuide::showEvent(event);
 }

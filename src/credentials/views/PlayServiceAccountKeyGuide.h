@@ -1,25 +1,18 @@
 #pragma once
 
-#include "credentials/KeySetupCheck.h"
+#include "credentials/views/KeyGuide.h"
 
 #include <QList>
-#include <QPointer>
 #include <QUrl>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
 
-class KeySetupCheckBar;
-class KeySetupChecker;
-class KeyGuideStepRow;
 class QLineEdit;
-class QVBoxLayout;
-class VeskLabel;
 
-// The collapsible guide to making a Google service-account key and giving it Play Console
-// rights; with a key to check it also runs the live key check and shows each step's state.
-class PlayServiceAccountKeyGuide : public QWidget {
+// The guide to making a Google service-account key and giving it Play Console rights; with a key
+// to check it also runs the live key check, with the package name it checks against above it.
+class PlayServiceAccountKeyGuide : public KeyGuide {
     Q_OBJECT
 public:
     struct CheckKey {
@@ -31,14 +24,6 @@ public:
         std::function<void(const QString &)> packageSet;
         std::function<void(const KeySetupCheck::Report &)> onReport;
     };
-    struct Step {
-        int number;
-        QString title;
-        QString summary;
-        QString detail;
-        QUrl link;
-        QString linkTitle;
-    };
 
     PlayServiceAccountKeyGuide(bool expanded, std::optional<CheckKey> checkKey, KeySetupCheck::Probes probes,
                                QWidget *parent = nullptr);
@@ -46,39 +31,19 @@ public:
     static const QList<Step> &steps();
     static QUrl gettingStartedURL();
 
-    bool isExpanded() const { return m_expanded; }
-    void setExpanded(bool expanded);
-    KeySetupChecker &checker() const { return *m_checker; }
-    std::optional<int> selectedStep() const { return m_selectedStep; }
     QLineEdit *packageField() const { return m_packageField; }
-    KeySetupCheckBar *checkBar() const { return m_bar; }
-    const QList<KeyGuideStepRow *> &stepRows() const { return m_rows; }
-    VeskLabel *headerCount() const { return m_headerCount; }
     // The source checked now: the key with the package text as it stands.
-    std::optional<KeySetupCheck::Source> currentSource() const;
-
-signals:
-    void expandedChanged(bool expanded);
+    std::optional<KeySetupCheck::Source> currentSource() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void applyReport();
+    static void addClosing(QVBoxLayout *column, QWidget *owner);
     QString packageText() const;
 
-    bool m_expanded;
     std::optional<CheckKey> m_key;
-    KeySetupChecker *m_checker;
-    std::optional<int> m_selectedStep;
     QString m_packageText;
     bool m_didPrefill = false;
-    std::optional<QDateTime> m_lastReportTime;
-    QWidget *m_body;
-    QWidget *m_chevron;
-    VeskLabel *m_headerCount;
     QLineEdit *m_packageField = nullptr;
-    KeySetupCheckBar *m_bar = nullptr;
-    QList<KeyGuideStepRow *> m_rows;
 };

@@ -1,21 +1,13 @@
 #include "dependencies/graph/DependencyGraph.h"
 
+#include "base/TextRules.h"
 #include "platform/TextLines.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-QString trimBlanks(const QString &text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
+QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
 
 QString trimmed(const QString &text, const QString &characters) {
     qsizetype start = 0;

@@ -1,5 +1,6 @@
 #include "dependencies/lookup/VersionSources.h"
 
+#include "base/TextRules.h"
 #include "dependencymodel/ProjectDependency.h"
 #include "platform/TextLines.h"
 #include "platform/ToolFailureText.h"
@@ -8,6 +9,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace VersionSources {
 
@@ -30,14 +34,47 @@ struct Candidate {
 } // namespace
 
 MavenMetadata parseMavenMetadata(const QString &text) {
-    static const QRegularExpression release(QStringLiteral("<release>\\s*([^<\\s]+)\\s*</release>"));
-    static const QRegularExpression latest(QStringLiteral("<latest>\\s*([^<\\s]+)\\s*</latest>"));
-    static const QRegularExpression version(QStringLiteral("<version>\\s*([^<\\s]+)\\s*</version>"));
+    // Read as XML, as Maven reads it: comments are not versions, CDATA and entities are text, and
+    // a document that is not well-formed (a cut download, an error page) lists nothing.
+    QXmlStreamReader reader(text);
     MavenMetadata metadata;
-    metadata.release = firstCapture(release, text);
-    metadata.latest = firstCapture(latest, text);
-    for (auto it = version.globalMatch(text); it.hasNext();)
-        metadata.versions << it.next().captured(1);
+    QStringList path;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (!path.isEmpty())
+                path.removeLast();
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        path << reader.name().toString();
+        const bool inVersioning = path.size() == 3 && path[0] == QLatin1String("metadata") && path[1] == QLatin1String("versioning");
+        const bool inVersions = path.size() == 4 && path[0] == QLatin1String("metadata") &&
+                                path[1] == QLatin1String("versioning") && path[2] == QLatin1String("versions");
+        if (!inVersioning && !inVersions)
+            continue;
+        const QString name = path.last();
+        if (inVersioning && name != QLatin1String("release") && name != QLatin1String("latest"))
+            continue;
+        if (inVersions && name != QLatin1String("version"))
+            continue;
+        // Maven trims the element's text; a text with blanks or "<" inside is no version.
+        const QString value = TextRules::trimmed(reader.readElementText(QXmlStreamReader::SkipChildElements),
+                                                 TextRules::TrimSet::whitespaceAndNewlines);
+        path.removeLast();
+        if (value.isEmpty() || value.contains(QLatin1Char('<')) ||
+            std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isSpace(); }))
+            continue;
+        if (name == QLatin1String("version"))
+            metadata.versions << value;
+        else if (name == QLatin1String("release") && !metadata.release)
+            metadata.release = value;
+        else if (name == QLatin1String("latest") && !metadata.latest)
+            metadata.latest = value;
+    }
+    if (reader.hasError())
+        return {};
     return metadata;
 }
 

@@ -3,11 +3,13 @@
 #include "android/BuildVariables.h"
 #include "android/GradleRegex.h"
 #include "android/VersionCatalog.h"
+#include "platform/JavaProperties.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace DependencyUpdater {
 
@@ -83,71 +85,73 @@ QString rewriteLiteral(const QString &text, const GradleDeclarationSite::Literal
     return replaced(text, spans, version);
 }
 
+// The catalog as it is now, read as the scan reads it; a file that stopped being TOML is refused.
+AndroidDependencyInspector::VersionCatalog currentCatalog(const QString &text, const QString &path) {
+    AndroidDependencyInspector::VersionCatalog catalog = AndroidDependencyInspector::parseVersionCatalog(text, path);
+    if (catalog.fault)
+        throw DependencyUpdateError::failed(AndroidDependencyInspector::catalogFaultText(*catalog.fault));
+    return catalog;
+}
+
+// The version written at spot replaced, every other character kept; the result must read back
+// with the new version where the old one was.
+QString replacedAt(const QString &text, const AndroidDependencyInspector::CatalogValueSpot &spot,
+                   const QString &version, const QString &path,
+                   const std::function<QString(const AndroidDependencyInspector::VersionCatalog &)> &readBack) {
+    QString rewritten = text;
+    rewritten.replace(spot.range.start, spot.range.length, spot.before + version + spot.after);
+    const AndroidDependencyInspector::VersionCatalog after = AndroidDependencyInspector::parseVersionCatalog(rewritten, path);
+    if (after.fault || readBack(after) != version)
+        throw DependencyUpdateError::failed(GradleRewriteTexts::tr("바꾼 카탈로그를 다시 읽지 못해 쓰지 않았습니다"));
+    return rewritten;
+}
+
 QString rewriteCatalogVersion(const QString &text, const GradleDeclarationSite::CatalogVersion &site,
                               const QString &version) {
-    const std::optional<AndroidDependencyInspector::TextRange> section =
-        AndroidDependencyInspector::tomlSectionRange(text, QStringLiteral("versions"));
-    const QString label = QStringLiteral("[versions] ") + site.key;
-    if (!section)
+    const AndroidDependencyInspector::VersionCatalog catalog = currentCatalog(text, site.toml);
+    if (catalog.versions.isEmpty())
         throw DependencyUpdateError::siteChanged(QStringLiteral("[versions]"));
-    const QRegularExpression pattern =
-        compiled(QStringLiteral("(?m)^([ \\t]*\"?") + escaped(site.key) + QStringLiteral("\"?[ \\t]*=[ \\t]*[\"'])(") +
-                     escaped(site.current) + QStringLiteral(")([\"'])"),
-                 label);
-    const auto found = matchesIn(pattern, text, section->start, section->start + section->length);
-    if (found.size() != 1)
-        throw DependencyUpdateError::siteChanged(countText(label, found.size()));
-    return replaced(text, {groupSpan(found.first(), 2, section->start)}, version);
+    const auto spot = catalog.versionSpots.constFind(site.key);
+    if (spot == catalog.versionSpots.cend() || catalog.versions.value(site.key) != site.current)
+        throw DependencyUpdateError::siteChanged(countText(QStringLiteral("[versions] ") + site.key, 0));
+    return replacedAt(text, *spot, version, site.toml,
+                      [&site](const AndroidDependencyInspector::VersionCatalog &after) { return after.versions.value(site.key); });
 }
 
 QString rewriteCatalogAlias(const QString &text, const GradleDeclarationSite::CatalogAlias &site,
                             const QString &version) {
-    QList<AndroidDependencyInspector::TextRange> ranges;
-    for (const QString &name : {QStringLiteral("libraries"), QStringLiteral("plugins")})
-        if (auto range = AndroidDependencyInspector::tomlSectionRange(text, name))
-            ranges << *range;
-    if (ranges.isEmpty())
-        ranges << AndroidDependencyInspector::TextRange{0, text.size()};
-    const QRegularExpression line = compiled(
-        QStringLiteral("(?m)^[ \\t]*\"?") + escaped(site.alias) + QStringLiteral("\"?[ \\t]*=[^\\r\\n]*$"), site.alias);
-    const QString current = escaped(site.current);
-    QList<QRegularExpression> values;
-    for (const QString &pattern :
-         {QStringLiteral("(version[ \\t]*=[ \\t]*[\"'])(") + current + QStringLiteral(")([\"'])"),
-          QStringLiteral("((?:strictly|require|prefer)[ \\t]*=[ \\t]*[\"'])(") + current + QStringLiteral(")([\"'])"),
-          QStringLiteral("([\"'][^\"'\\r\\n]*:)(") + current + QStringLiteral(")([\"'])")}) {
-        QRegularExpression value = GradleRegex::compile(pattern);
-        if (value.isValid())
-            values << value;
-    }
-    QList<Span> spans;
-    for (const auto &range : ranges) {
-        for (const QRegularExpressionMatch &lineMatch : matchesIn(line, text, range.start, range.start + range.length)) {
-            const qsizetype lineStart = range.start + lineMatch.capturedStart(0);
-            const QString lineText = lineMatch.captured(0);
-            for (const QRegularExpression &value : values) {
-                const auto inLine = matchesIn(value, lineText);
-                if (inLine.size() == 1) {
-                    spans << groupSpan(inLine.first(), 2, lineStart);
-                    break;
-                }
-            }
-        }
-    }
-    if (spans.size() != 1)
-        throw DependencyUpdateError::siteChanged(countText(site.alias, spans.size()));
-    return replaced(text, spans, version);
+    const AndroidDependencyInspector::VersionCatalog catalog = currentCatalog(text, site.toml);
+    // The alias may name a library and a plugin at once; the site does not say which, so the
+    // version is changed only where exactly one of them holds it.
+    struct Place {
+        AndroidDependencyInspector::CatalogValueSpot spot;
+        std::function<QString(const AndroidDependencyInspector::VersionCatalog &)> readBack;
+    };
+    QList<Place> places;
+    if (const auto spot = catalog.librarySpots.constFind(site.alias);
+        spot != catalog.librarySpots.cend() && catalog.libraries.value(site.alias).version == site.current)
+        places.append({*spot, [&site](const auto &after) { return after.libraries.value(site.alias).version; }});
+    if (const auto spot = catalog.pluginSpots.constFind(site.alias);
+        spot != catalog.pluginSpots.cend() && catalog.plugins.value(site.alias).version == site.current)
+        places.append({*spot, [&site](const auto &after) { return after.plugins.value(site.alias).version; }});
+    if (places.size() != 1)
+        throw DependencyUpdateError::siteChanged(countText(site.alias, places.size()));
+    return replacedAt(text, places.first().spot, version, site.toml, places.first().readBack);
 }
 
 QString rewriteProperty(const QString &text, const GradleDeclarationSite::Property &site, const QString &version) {
     QList<Span> spans;
     if (site.file.endsWith(QLatin1String(".properties"))) {
-        const QRegularExpression pattern =
-            compiled(QStringLiteral("(?m)^([ \\t]*") + escaped(site.key) + QStringLiteral("[ \\t]*[=:][ \\t]*[\"']?)(") +
-                         escaped(site.current) + QStringLiteral(")([\"']?[ \\t]*)$"),
-                     site.key);
-        for (const QRegularExpressionMatch &match : matchesIn(pattern, text))
-            spans << groupSpan(match, 2, 0);
+        // Read as Gradle reads the file; every entry of the key that holds the current version
+        // counts, and only one written plainly is changed.
+        const std::optional<QList<JavaProperties::Entry>> entries = JavaProperties::read(text);
+        for (const JavaProperties::Entry &entry : entries ? *entries : QList<JavaProperties::Entry>()) {
+            if (entry.key != site.key)
+                continue;
+            const AndroidDependencyInspector::PropertyVersion written = AndroidDependencyInspector::propertyVersion(entry);
+            if (written.text == site.current && written.range)
+                spans << Span{written.range->start, written.range->length};
+        }
     } else {
         const QRegularExpression pattern = compiled(AndroidDependencyInspector::assignmentPattern(site.key), QString());
         for (const QRegularExpressionMatch &match : matchesIn(pattern, text))

@@ -1,4 +1,5 @@
 #include "dependencies/views/DependencyDetailPane.h"
+#include "base/TextRules.h"
 
 #include "dependencies/views/DependencyRelationsPanel.h"
 #include "dependencies/views/PaneFill.h"
@@ -343,7 +344,7 @@ QWidget *DependencyDetailPane::header(const Model &model) {
     auto *host = new DetailHeader(this);
     host->setObjectName(QStringLiteral("detailHeader"));
     QWidget *names = host->names();
-    auto *title = new VeskLabel(dependency.name, 14, QFont::DemiBold, VeskColor::ink, names);
+    auto *title = new VeskLabel(TextRules::shownName(dependency.name), 14, QFont::DemiBold, VeskColor::ink, names);
     title->setObjectName(QStringLiteral("detailTitle"));
     title->setElide(Qt::ElideRight);
     host->addName(title);

@@ -178,8 +178,7 @@ void DependencyListView::refreshDirectTree(const Snapshot &shot) {
 }
 
 void DependencyListView::hideTableArea() {
-    m_folderLine->parentWidget()->hide();
-    m_folderSummaryHost->hide();
+    m_folderBar->hide();
     m_emptyState->hide();
     m_table->hide();
     m_noteHost->hide();

@@ -8,6 +8,11 @@
 #include "dependencies/LibraryTarget.h"
 #include "dependencies/graph/DependencyGraph.h"
 #include "dependencies/views/DependencyDetailPane.h"
+#include "dependencies/views/DependencyFolderBar.h"
+#include "dependencies/views/DependencyListHeader.h"
+#include "dependencies/views/DependencyListSnapshot.h"
+#include "dependencies/views/DependencySidebarRow.h"
+#include "dependencies/views/DependencyTableFeed.h"
 #include "dependencies/views/NativeLibraryRows.h"
 #include "dependencymodel/ProjectDependency.h"
 #include "kit/VeskPalette.h"
@@ -21,6 +26,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class DependencyController;
@@ -70,15 +76,7 @@ public:
 
     // The values the area below the bars is drawn from, computed again when what they are
     // computed from changed.
-    struct Snapshot {
-        QList<ProjectDependency> visible;
-        QList<DependencySidebarEntry> entries;
-        DependencySidebarSelection selection;
-        QList<ProjectDependency> shown;
-        bool hasGraph = false;
-        std::optional<DependencyGraph> graph;
-        DependencyBadges nativeBadges; // by location
-    };
+    using Snapshot = DependencyListSnapshot;
 
     // Which pane the selected library gets under the table: its folder's vendor note whenever it
     // has one, else the library's details for the kinds that have any to show.
@@ -142,22 +140,22 @@ public:
 
     DependencyTable *table() const { return m_table; }
     VeskRowList *sidebar() const { return m_sidebar; }
-    VeskOutlineButton *lookupButton() const { return m_lookup; }
+    VeskOutlineButton *lookupButton() const { return m_header->lookupButton(); }
     // The detail pane's update button; none while no pane (or a library without lookup) shows.
     VeskOutlineButton *updateButton() const { return m_detailPane ? m_detailPane->updateButton() : nullptr; }
     DependencyDetailPane *detailPane() const { return m_detailPane; }
     DirectDependencyTreeView *directTree() const { return m_directTree; }
     QWidget *nativeOverview() const { return m_nativeOverview; }
     QWidget *vendorNotePane() const { return m_notePane; }
-    QWidget *folderSummary() const { return m_folderSummaryHost; }
-    VeskLabel *subtitle() const { return m_subtitle; }
+    QWidget *folderSummary() const { return m_folderBar->summary(); }
+    VeskLabel *subtitle() const { return m_header->subtitle(); }
     // The outcome of the last update; the README's and the copy notice stand beside it.
-    VeskLabel *message() const { return m_message; }
+    VeskLabel *message() const { return m_header->message(); }
     // The notice that the look-ups could not reach the network; hidden while none failed so.
-    QWidget *unreachableNotice() const { return m_unreachableHost; }
-    VeskLabel *readmeMessage() const { return m_readmeMessage; }
-    VeskLabel *copiedNotice() const { return m_copied; }
-    VeskOutlineButton *readmeButton() const { return m_readme; }
+    QWidget *unreachableNotice() const { return m_header->unreachableNotice(); }
+    VeskLabel *readmeMessage() const { return m_header->readmeMessage(); }
+    VeskLabel *copiedNotice() const { return m_header->copiedNotice(); }
+    VeskOutlineButton *readmeButton() const { return m_folderBar->readmeButton(); }
 
 protected:
     void buildToolbar(QWidget *content) override;
@@ -168,56 +166,8 @@ private:
     void refresh();
     // The README editor that is open is this page's to show: it asked for it and is the active page.
     bool showsReadmeEditor() const;
-    // What the snapshot is computed from, held as shared copies of the controller's values: a
-    // change that left them as they were (a toast, a selection) finds them shared and computes
-    // nothing again.
-    struct Inputs {
-        QList<ProjectDependency> source;
-        QString searchText;
-        std::optional<ProjectDependency::Kind> kindFilter;
-        bool byFolder = false;
-        QHash<QString, DependencyLookups::LatestAnswer> latest;
-        std::map<AppPlatform, DependencyLookups::Progress> progress;
-        QHash<QString, AndroidNativeScan::Result> nativeScans;
-        std::optional<AndroidNativeScan::ProjectInfo> projectInfo;
-        std::optional<DependencyGraph> graph;
-        DependencySidebarSelection sidebarSelection;
-        QString projectRoot;
-        bool sameAs(const Inputs &other) const;
-    };
-    Inputs inputs() const;
-    Snapshot computeSnapshot() const;
-    // What the snapshot reads of each listed library, by its place in the list: derived once per
-    // list (the name order) or per list and answers (the sidebar's facts and the badges), so a
-    // keystroke only picks among them.
-    struct ListedFacts {
-        QList<ProjectDependency> source;
-        QHash<QString, DependencyLookups::LatestAnswer> latest;
-        QHash<QString, AndroidNativeScan::Result> nativeScans;
-        QList<qsizetype> nameRank; // place in the list sorted by name, equal names in list order
-        QList<ProjectDependency> byName; // the whole list in that order, which an unfiltered table shows
-        QStringList byNameIDs;           // their ids
-        QList<DependencySidebar::LibraryFacts> facts;
-        QList<std::optional<NativePageSizeBadge>> badges;
-    };
-    const ListedFacts &listedFacts() const;
-    // What a table row shows besides its library; rows kept for the same context are reused.
-    struct RowContext {
-        QHash<QString, DependencyLookups::LatestAnswer> latest;
-        std::map<AppPlatform, DependencyLookups::Progress> progress;
-        QHash<QString, AndroidNativeScan::Result> nativeScans;
-        std::optional<DependencyGraph> graph;
-        bool scanningNative = false;
-        std::optional<QString> updatingKey;
-        std::optional<QString> writing; // why a write under way holds updates back
-        bool loading = false;
-        bool building = false;
-        LibraryTarget target;
-        bool allSelected = false;
-        bool sameAs(const RowContext &other) const;
-    };
-    void refreshHeader(const Snapshot &snapshot);
-    void refreshSidebar(const Snapshot &snapshot);
+    // The header, the project bar, the search and the grouping.
+    void refreshBars(const Snapshot &snapshot);
     void refreshTable(const Snapshot &snapshot);
     void refreshDetail(const Snapshot &snapshot);
     void refreshNotePane(const std::optional<ProjectDependency> &dependency);
@@ -243,42 +193,11 @@ private:
     QString m_projectKey;
     QString m_formKey;
     bool m_refreshing = false;
-    mutable std::optional<Inputs> m_snapshotInputs;
-    mutable Snapshot m_snapshot;
-    mutable std::optional<ListedFacts> m_listedFacts;
-    struct DirectEntries {
-        std::optional<DependencyGraph> graph;
-        QSet<QString> problems;
-        QList<DependencySidebarEntry> entries;
-    };
-    mutable std::optional<DirectEntries> m_directEntries;
-    std::optional<RowContext> m_rowContext;
-    QList<ProjectDependency> m_rowsShown;
-    QList<ProjectDependency> m_rowsListed;
-    // Bumped with each new row context: the table words its rows again, as they are read.
-    quint64 m_wording = 0;
-    // The header's lookup counts, taken again when the list or the answers changed: each walks
-    // every library of the project, so a toast or a keystroke must not take them again.
-    struct LookupCounts {
-        QList<ProjectDependency> declared;
-        QList<ProjectDependency> resolved;
-        bool hasResolved = false;
-        QHash<QString, DependencyLookups::LatestAnswer> latest;
-        DependencyLookups::LookupTally tally;
-    };
-    std::optional<LookupCounts> m_lookupCounts;
+    std::unique_ptr<DependencyListSnapshots> m_snapshots;
+    DependencyTableFeed m_tableFeed;
 
-    VeskLabel *m_subtitle = nullptr;
-    VeskLabel *m_message = nullptr;
-    VeskLabel *m_readmeMessage = nullptr;
-    VeskLabel *m_copied = nullptr;
-    VeskOutlineButton *m_copyMarkdown = nullptr;
-    VeskOutlineButton *m_copyText = nullptr;
-    VeskOutlineButton *m_lookup = nullptr;
-    VeskOutlineButton *m_rescan = nullptr;
+    DependencyListHeader *m_header = nullptr;
     LibraryProjectBar *m_projectBar = nullptr;
-    QWidget *m_unreachableHost = nullptr;
-    int m_unreachableShown = 0;
     GradleRunPanel *m_gradleRun = nullptr;
     struct BarShown {
         LibraryTarget target;
@@ -291,10 +210,8 @@ private:
     std::optional<BarShown> m_barShown;
     QLineEdit *m_search = nullptr;
     VeskCapsuleTabs *m_grouping = nullptr;
-    VeskRowList *m_sidebar = nullptr;
-    KeyedListModel<DependencySidebarListRow> *m_sidebarRows = nullptr;
-    VeskLabel *m_folderLine = nullptr;
-    VeskOutlineButton *m_readme = nullptr;
+    DependencySidebarList *m_sidebar = nullptr;
+    DependencyFolderBar *m_folderBar = nullptr;
     VeskLabel *m_empty = nullptr;
     QWidget *m_emptyState = nullptr;
     DependencyTable *m_table = nullptr;
@@ -316,7 +233,6 @@ private:
     // The libraries the overview lists; another list builds it again.
     std::optional<QList<ProjectDependency>> m_nativeOverviewShown;
     QWidget *m_noteHost = nullptr;
-    QWidget *m_folderSummaryHost = nullptr;
     QWidget *m_notePane = nullptr;
     QString m_notePaneKey;
     std::optional<VendorNote> m_notePaneNote;

@@ -189,3 +189,41 @@ bool DependencySidebarDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *
     QToolTip::showText(event->globalPos(), DependencySidebarRow::toolTip(row->entry), view);
     return true;
 }
+
+DependencySidebarList::DependencySidebarList(QWidget *parent)
+    : VeskRowList(parent), m_rows(new KeyedListModel<DependencySidebarListRow>(this)) {
+    setObjectName(QStringLiteral("librarySidebar"));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_rows->spokenText = [](const DependencySidebarListRow &row) { return row.entry.title; };
+    auto *rows = new DependencySidebarDelegate(this);
+    setItemDelegate(rows);
+    setModel(m_rows);
+    VeskStyle::follow(this, [this, rows] {
+        rows->forgetHeights();
+        QPalette colours = palette();
+        colours.setColor(QPalette::Base, VeskPalette::resolve(VeskColor::surface));
+        setPalette(colours);
+        viewport()->setAutoFillBackground(true);
+        viewport()->setPalette(colours);
+        setFixedWidth(VeskTextScale::grownLength(250));
+        reset();
+    });
+}
+
+void DependencySidebarList::setEntries(const QList<DependencySidebarEntry> &entries,
+                                       const DependencySidebarSelection &selection, AppPlatform platform) {
+    QList<DependencySidebarListRow> rows;
+    rows.reserve(entries.size());
+    int current = -1;
+    for (const DependencySidebarEntry &entry : entries) {
+        const bool selected = entry.selection == selection;
+        if (selected) current = int(rows.size());
+        rows.append({entry, selected, DependencySidebarRow::closesTopEntries(entry, platform)});
+    }
+    m_rows->setRows(std::move(rows));
+    setCurrentRow(current < 0 ? QModelIndex() : m_rows->index(current));
+}
+
+const DependencySidebarListRow *DependencySidebarList::rowAt(const QModelIndex &index) {
+    return KeyedListModel<DependencySidebarListRow>::rowAt(index);
+}

@@ -65,3 +65,20 @@ private:
     };
     mutable QHash<QString, Measured> m_heights;
 };
+
+// The library screen's sidebar: its entries as a list model painted by the delegate, so a change
+// redraws only the entries it touched. On the surface colour, and never narrower than at the
+// normal text size, so a direct dependency's name still fits at the small ones.
+class DependencySidebarList : public VeskRowList {
+    Q_OBJECT
+public:
+    explicit DependencySidebarList(QWidget *parent = nullptr);
+    // Shows entries, the one of selection chosen and made the current row.
+    void setEntries(const QList<DependencySidebarEntry> &entries, const DependencySidebarSelection &selection,
+                    AppPlatform platform);
+    // The entry behind an index of this list; null for anything else.
+    static const DependencySidebarListRow *rowAt(const QModelIndex &index);
+
+private:
+    KeyedListModel<DependencySidebarListRow> *m_rows;
+};

@@ -1,6 +1,7 @@
 // The cells of the library table: what each column says about one library, in which font and
 // tone, and the row's own update button.
 #include "dependencies/views/DependencyListView.h"
+#include "base/TextRules.h"
 
 #include "dependencies/DependencyController.h"
 #include "dependencies/DependencyLookups.h"
@@ -15,7 +16,8 @@ const QString cellDash = QStringLiteral("\u2014");
 
 DependencyListView::Cell tableCell(const QString &text, double points, QFont::Weight weight, bool monospaced, VeskColor color,
                               const QString &help = {}) {
-    return {text, points, weight, monospaced, color, help, std::nullopt};
+    // What a project declares is outside text: a long run of marks is cut before it is shaped.
+    return {TextRules::marksCut(text), points, weight, monospaced, color, help, std::nullopt};
 }
 
 } // namespace

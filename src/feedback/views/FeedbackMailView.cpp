@@ -13,6 +13,7 @@
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskSelection.h"
@@ -188,6 +189,7 @@ QWidget *FeedbackMailView::buildComposeCard() {
         layout->addWidget(label);
         content->setParent(row);
         layout->addWidget(content, 1, Qt::AlignVCenter);
+        nameFieldByLabel(content, title);
         return row;
     };
 

@@ -21,6 +21,7 @@ FeedbackRichTextEditor::FeedbackRichTextEditor(const FeedbackRichText &initialTe
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new FeedbackTextView(this);
+    m_view->setAccessibleName(tr("본문"));
     layout->addWidget(m_view);
     m_view->setController(&controller);
 

@@ -298,6 +298,8 @@ BuildHistoryTable::BuildHistoryTable(QWidget *parent)
     setModel(m_shown);
     setItemDelegate(new BuildHistoryTableDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrows move between the rows; Tab leaves the table for the next control.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTextElideMode(Qt::ElideMiddle);

@@ -216,6 +216,8 @@ void BuildHistoryView::buildFilterBar(QWidget *bar) {
     m_search = new QLineEdit(m_searchBox);
     m_search->setFrame(false);
     m_search->setPlaceholderText(tr("프로젝트 · 대상 · 버전 · 오류 검색"));
+    // A search field has no label: what it searches for names it.
+    m_search->setAccessibleName(m_search->placeholderText());
     searchRow->addWidget(m_search, 1);
     connect(m_search, &QLineEdit::textChanged, this, &BuildHistoryView::setSearchText);
     row->addWidget(m_searchBox);

@@ -20,33 +20,6 @@
 
 namespace {
 
-struct HistoryDetailPaneTexts {
-    Q_DECLARE_TR_FUNCTIONS(BuildHistoryView)
-};
-
-// The upload summary as the job queue panel shows it: a Google Play summary
-// "Play <track> · versionCode <n> · <status>" reads "<track> 트랙 · versionCode <n> · <status in Korean>".
-QString playRolloutText(const QString &summary, bool googlePlay) {
-    if (!googlePlay)
-        return summary;
-    const QString separator = QStringLiteral(" · ");
-    QStringList parts = summary.split(separator);
-    if (parts.size() != 3 || !parts[0].startsWith(QLatin1String("Play ")) ||
-        !parts[1].startsWith(QLatin1String("versionCode ")))
-        return summary;
-    const QString track = parts[0].mid(5).trimmed();
-    parts[0] = track.isEmpty() ? QStringLiteral("Play") : HistoryDetailPaneTexts::tr("%1 트랙").arg(track);
-    static const QHash<QString, const char *> statuses = {
-        {QStringLiteral("draft"), QT_TRANSLATE_NOOP("BuildHistoryView", "초안")},
-        {QStringLiteral("completed"), QT_TRANSLATE_NOOP("BuildHistoryView", "완료")},
-        {QStringLiteral("inProgress"), QT_TRANSLATE_NOOP("BuildHistoryView", "단계적 출시")},
-        {QStringLiteral("halted"), QT_TRANSLATE_NOOP("BuildHistoryView", "중단")},
-    };
-    if (const auto status = statuses.constFind(parts[2]); status != statuses.constEnd())
-        parts[2] = HistoryDetailPaneTexts::tr(*status);
-    return parts.join(separator);
-}
-
 // The thin bar between the file actions and the delete actions, 2 points clear on each side.
 class ActionDivider : public QWidget {
 public:
@@ -278,7 +251,7 @@ QWidget *HistoryDetailPane::buildFileColumn() {
     if (!r.error.isEmpty())
         addDetailRow(column, tr("오류"), r.error, false, HistoryStyle::dangerStrong());
     if (!r.uploadSummary.isEmpty())
-        addDetailRow(column, tr("업로드 요약"), playRolloutText(r.uploadSummary, r.platform == AppPlatform::android),
+        addDetailRow(column, tr("업로드 요약"), uploadSummaryText(r.uploadSummary, r.platform == AppPlatform::android),
                      false, HistoryStyle::textPrimary());
     if (!r.inspectionSummary.isEmpty())
         addDetailRow(column, tr("검사 요약"), r.inspectionSummary, false, HistoryStyle::textPrimary());

@@ -89,6 +89,7 @@ QWidget *chip(const QString &text, const QString &help, const InspectionExplanat
     auto *name = new ExplainableLabel(text, explanation, std::nullopt, 11, QFont::Normal, VeskColor::ink, true);
     // The whole chip is the click target; the label only draws.
     delete ExplainsModifier::of(name);
+    name->setFocusPolicy(Qt::NoFocus);
     name->setToolTip(QString());
     name->unsetCursor();
     name->setAttribute(Qt::WA_TransparentForMouseEvents);

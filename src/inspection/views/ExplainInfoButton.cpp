@@ -5,6 +5,7 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskPressable.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
 #include "ui/VeskTextSelection.h"
@@ -232,7 +233,12 @@ ExplainsModifier::ExplainsModifier(QWidget *target, InspectionExplanation explan
     target->setCursor(Qt::PointingHandCursor);
     target->setToolTip(tr("눌러서 설명 보기"));
     target->installEventFilter(this);
+    const auto *label = qobject_cast<const ExplainableLabel *>(target);
+    const QString name = label ? label->text() : !target->accessibleName().isEmpty() ? target->accessibleName() : m_explanation.title;
+    m_pressable = VeskPressable::apply(target, name, [this] { toggle(); });
 }
+
+ExplainsModifier::~ExplainsModifier() { delete m_pressable; }
 
 ExplainsModifier *ExplainsModifier::apply(QWidget *target, const std::optional<InspectionExplanation> &explanation,
                                           const std::optional<QString> &value) {
@@ -370,8 +376,9 @@ void ExplainableLabel::paintEvent(QPaintEvent *) {
 ExplainInfoButton::ExplainInfoButton(InspectionExplanation explanation, QWidget *parent)
     : QAbstractButton(parent), m_explanation(std::move(explanation)) {
     setToolTip(tr("설명 보기"));
+    setAccessibleName(m_explanation.title);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, &ExplainInfoButton::toggle);
     VeskStyle::follow(this, [this] { updateGeometry(); });
 }
@@ -384,8 +391,14 @@ QSize ExplainInfoButton::sizeHint() const {
 void ExplainInfoButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const double side = 12 * VeskTextScale::factor();
-    VeskSymbol::paint(painter, QStringLiteral("info.circle"),
-                      QRectF((width() - side) / 2, (height() - side) / 2, side, side), VeskPalette::inkTertiary());
+    const QRectF symbol((width() - side) / 2, (height() - side) / 2, side, side);
+    VeskSymbol::paint(painter, QStringLiteral("info.circle"), symbol, hasFocus() ? VeskPalette::accent() : VeskPalette::inkTertiary());
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(VeskPalette::accent(), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
+    }
 }
 
 void ExplainInfoButton::toggle() {

@@ -66,10 +66,12 @@ private:
 
 // Makes any widget (a row's label, a chip) open an explanation when clicked: the pointing
 // hand over it, the tooltip "눌러서 설명 보기", and a click anywhere in its frame toggles the
-// popover. Without an explanation nothing is attached.
+// popover. Tab reaches it, Space and Return open it, and a screen reader finds a button named by
+// the row's key. Without an explanation nothing is attached.
 class ExplainsModifier : public QObject {
     Q_OBJECT
 public:
+    ~ExplainsModifier() override;
     static ExplainsModifier *apply(QWidget *target, const std::optional<InspectionExplanation> &explanation,
                                    const std::optional<QString> &value = std::nullopt);
     // The modifier attached to a widget, if any.
@@ -92,6 +94,8 @@ private:
     std::optional<QString> m_value;
     QPointer<ExplanationPopover> m_popover;
     bool m_pressed = false;
+    // The keys and a screen reader press it too.
+    QPointer<QObject> m_pressable;
 };
 
 // A wrapping text label; with an explanation it is underlined with dots in the tertiary colour

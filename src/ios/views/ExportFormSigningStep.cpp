@@ -80,6 +80,7 @@ QWidget *ExportFormView::signingPanel() {
     refresh->setObjectName(QStringLiteral("profileRefresh"));
     refresh->setAutoRaise(true);
     refresh->setToolTip(tr("프로필 새로고침"));
+    refresh->setAccessibleName(refresh->toolTip());
     refresh->setEnabled(!m_form.signing().isLoadingProfiles());
     refresh->setIcon(VeskSymbol::icon(QStringLiteral("arrow.clockwise"), VeskPalette::inkSecondary(), scaled(14)));
     refresh->setIconSize(QSize(scaled(14), scaled(14)));

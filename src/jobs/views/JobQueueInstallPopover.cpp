@@ -385,6 +385,10 @@ JobQueueInstallPopover::JobQueueInstallPopover(IPAJobQueue &queue, const QUuid &
     VeskStyle::follow(this);
 
     connect(&queue, &IPAJobQueue::jobsChanged, this, &JobQueueInstallPopover::syncFromQueue);
+    // The panel shows the installer's output as it comes.
+    connect(&queue, &IPAJobQueue::logAppended, this, [this](const QUuid &jobID) {
+        if (jobID == m_jobID) syncFromQueue();
+    });
     connect(&queue, &IPAJobQueue::devicesChanged, this, &JobQueueInstallPopover::syncFromQueue);
     connect(m_panel, &JobQueueInstallPanel::refreshRequested, this, &JobQueueInstallPopover::refreshDevices);
     connect(m_panel, &JobQueueInstallPanel::installRequested, this,

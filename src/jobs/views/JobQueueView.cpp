@@ -115,6 +115,10 @@ JobQueueView::JobQueueView(IPAJobQueue &queue, QWidget *parent) : QWidget(parent
 
     connect(&queue, &IPAJobQueue::jobsChanged, this, &JobQueueView::refresh);
     connect(&queue, &IPAJobQueue::selectedJobIDChanged, this, &JobQueueView::refresh);
+    // The detail shows the progress lines, the install output and whether a log is there.
+    connect(&queue, &IPAJobQueue::logAppended, this, [this](const QUuid &jobID) {
+        if (m_shownJob && m_shownJob->id == jobID) refreshDetail();
+    });
     refresh();
 }
 

@@ -366,7 +366,7 @@ QWidget *NewsView::buildRow(const NewsItem &item, QWidget *parent) {
     surface->contentLayout()->setAlignment(Qt::Alignment());
     surface->setProperty("newsItemID", item.id);
     surface->addContent(buildHeaderLine(item, surface));
-    const QStringList languages = NewsFeed::systemPreferredLanguages();
+    const QStringList languages = NewsFeed::displayLanguages();
     const QString title = NewsFeed::localizedText(item.title, languages).value_or(item.id);
     auto *titleLabel = textBlock(title, 15, QFont::DemiBold, VeskColor::ink, surface);
     titleLabel->setObjectName(QStringLiteral("newsTitle"));
@@ -450,7 +450,7 @@ QWidget *NewsView::deadlineTag(qint64 days, const CalendarDay &deadline, QWidget
 }
 
 QWidget *NewsView::linkButton(const NewsItem &item, const QString &title, QWidget *parent) {
-    const QUrl url = item.link(NewsFeed::systemPreferredLanguages());
+    const QUrl url = item.link(NewsFeed::displayLanguages());
     auto *button = new VeskOutlineButton(title, false, 28, parent);
     button->setObjectName(QStringLiteral("newsLink"));
     button->setSymbol(QStringLiteral("arrow.up.right.square"));

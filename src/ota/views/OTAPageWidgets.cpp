@@ -10,6 +10,7 @@
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskPrimitives.h"
@@ -47,6 +48,7 @@ OTALabeledField::OTALabeledField(const QString &title, QWidget *content, QWidget
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     column->addWidget(m_title, 1);
     column->addWidget(content);
+    nameFieldByLabel(content, title);
     m_note = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::bad, this);
     m_note->setWrap(true);
     m_note->hide();

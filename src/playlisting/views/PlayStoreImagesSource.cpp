@@ -6,7 +6,7 @@
 #include "playlisting/PlayStoreReleaseImages.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
-#include "playlisting/views/PlayStoreImageGallery.h"
+#include "storeediting/LanguageChoice.h"
 #include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImageTemplates.h"
@@ -16,8 +16,10 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
@@ -434,12 +436,60 @@ void PlayStoreImagesSource::addHeading(QHBoxLayout *line, QWidget *parent) {
     line->addLayout(titles, 1);
 }
 
-QWidget *PlayStoreImagesSource::makeGallery(QWidget *parent) {
-    m_gallery = new PlayStoreImageGallery(*page(), *this, parent);
-    return m_gallery;
+namespace {
+// The gallery's words for Google Play, under the context their translations have always had.
+struct GalleryWords {
+    Q_DECLARE_TR_FUNCTIONS(PlayStoreImageGallery)
+};
+} // namespace
+
+StoreShotGallery::Hooks PlayStoreImagesSource::galleryHooks() {
+    StoreShotGallery::Hooks hooks;
+    hooks.details = [this](int index) {
+        const PlayStoreImageItem item = rows().at(index).item;
+        QList<StoreShotGallery::Detail> details;
+        details.append({GalleryWords::tr("언어"),
+                        item.kind == PlayStoreImageItem::Kind::local ? GalleryWords::tr("새 파일")
+                                                                     : LanguageChoice::displayName(currentLanguage()),
+                        std::nullopt});
+        details.append({GalleryWords::tr("종류"), playStoreImageTypeTitle(currentType()), std::nullopt});
+        switch (item.kind) {
+        case PlayStoreImageItem::Kind::remote:
+            details.append({GalleryWords::tr("상태"), GalleryWords::tr("Google Play 에 있음"), VeskTone::ok});
+            break;
+        case PlayStoreImageItem::Kind::local:
+            details.append({GalleryWords::tr("상태"), GalleryWords::tr("추가 예정 (적용할 때 올림)"), VeskTone::warn});
+            break;
+        case PlayStoreImageItem::Kind::restaged:
+            details.append({GalleryWords::tr("상태"), GalleryWords::tr("원본 파일로 다시 올림"), VeskTone::warn});
+            break;
+        }
+        if (const std::optional<QString> note = m_parts.images.fitNote(item))
+            details.append({GalleryWords::tr("맞춤"), *note, std::nullopt});
+        return details;
+    };
+    // A Google Play image moves by being uploaded again, so its panel offers that.
+    hooks.actions = [this](int index) -> QList<QWidget *> {
+        m_reupload = nullptr;
+        const PlayStoreImageRow row = rows().at(index);
+        if (!row.item.isRemote() || !canEdit()) return {};
+        auto *button = VeskOutlineButton::make(
+            GalleryWords::tr("이 파일로 다시 올리기"), QStringLiteral("arrow.triangle.2.circlepath"), false, 32, true,
+            GalleryWords::tr("Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 "
+                             "다시 올려야 합니다."),
+            [this, key = row.id()] { chooseReuploadFile(key); });
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        m_reupload = button;
+        return {button};
+    };
+    hooks.wraps = false;
+    hooks.rowSpacing = 12;
+    return hooks;
 }
 
-void PlayStoreImagesSource::refreshGallery() { m_gallery->refresh(); }
+StoreShotGallery *PlayStoreImagesSource::gallery() const {
+    return page() ? page()->gallery() : nullptr;
+}
 
 void PlayStoreImagesSource::refreshOwn() {
     const QString language = currentLanguage();

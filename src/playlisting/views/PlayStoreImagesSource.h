@@ -7,9 +7,9 @@
 #include "ui/KeptDrawing.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QWidget>
 
-class PlayStoreImageGallery;
 class StoreImagesPage;
 class StorePreviewImages;
 class VeskLabel;
@@ -89,12 +89,12 @@ public:
     void reuploadWith(const QString &key, const QString &path);
 
     // ---- StoreImagesSource --------------------------------------------------------------------
-    // The type column, the type's title and requirement, and the gallery that uploads again.
+    // The type column and the type's title and requirement; the gallery stops at the ends, its
+    // picture opens nothing, and its panel offers to upload a Google Play image again.
     QWidget *makeSide(QWidget *parent) override;
     void addHeading(QHBoxLayout *line, QWidget *parent) override;
     void refreshOwn() override;
-    QWidget *makeGallery(QWidget *parent) override;
-    void refreshGallery() override;
+    StoreShotGallery::Hooks galleryHooks() override;
     // The kind is an image type, named by its key; a listing's languages are its own.
     StoreImagesTarget shown() const override;
     QString kindTitle(const QString &kind) const override;
@@ -126,12 +126,14 @@ public:
 
     // ---- Parts, for tests --------------------------------------------------------------------
     QList<PlayImageTypeTile *> typeTiles() const { return m_typeTiles; }
-    PlayStoreImageGallery *gallery() const { return m_gallery; }
+    StoreShotGallery *gallery() const;
+    // In the gallery's panel only for a Google Play image while images can be changed.
+    QAbstractButton *reuploadButton() const { return m_reupload; }
 
 private:
     PlayStoreReleaseParts m_parts;
     QList<PlayImageTypeTile *> m_typeTiles;
     VeskLabel *m_typeTitle = nullptr;
     VeskLabel *m_requirement = nullptr;
-    PlayStoreImageGallery *m_gallery = nullptr;
+    QPointer<QAbstractButton> m_reupload;
 };

@@ -27,6 +27,7 @@
 #include "storeediting/views/StoreMenuLabel.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImagesPage.h"
+#include "ui/MenuTypeAhead.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -396,6 +397,8 @@ QWidget *PlayStoreReleaseView::makeHeader() {
 QMenu *PlayStoreReleaseView::makeLanguageMenu() {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Many languages: typing a code's first letters reaches it.
+    MenuTypeAhead::install(menu);
     if (const std::optional<PlayStoreSnapshot> &snapshot = m_parts.listing.snapshot())
         for (const PlayStoreListing &listing : snapshot->listings) {
             // A title is Google Play's text: an "&" in it is shown, never taken for a shortcut mark.

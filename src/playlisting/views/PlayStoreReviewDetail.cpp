@@ -1,4 +1,5 @@
 #include "playlisting/views/PlayStoreReviewDetail.h"
+#include "base/TextRules.h"
 
 #include "base/DateText.h"
 #include "play/PlayStoreClient.h"
@@ -52,12 +53,17 @@ ReviewCardContent playReviewCardContent(const PlayStoreReview &review, bool isNe
     content.id = review.reviewId;
     content.rating = review.starRating;
     content.headline = playReviewAuthor(review);
-    content.body = review.text;
+    // A store hands over what its users typed: a long run of marks is cut before it is shaped.
+    content.body = TextRules::marksCut(review.text);
     content.meta = playReviewSubtitle(review);
     content.isNew = isNew;
     if (review.reply)
         content.tag = std::make_pair(RowTexts::tr("답변함"), VeskColor::ok);
     return content;
+}
+
+ReviewCardShape playReviewCardShape(const PlayStoreReview &review) {
+    return {review.text, review.reply ? RowTexts::tr("답변함") : QString()};
 }
 
 namespace {
@@ -75,7 +81,7 @@ ReviewDetail<PlayStoreReviewKind>::Look playDetailLook(const PlayStoreReleasePar
     look.postSymbol = QStringLiteral("paperplane.fill");
     look.tabularCounter = true;
     look.headline = &playReviewAuthor;
-    look.body = [](const PlayStoreReview &review) { return review.text; };
+    look.body = [](const PlayStoreReview &review) { return TextRules::marksCut(review.text); };
     look.addFacts = [](QVBoxLayout *part, const PlayStoreReview &review) {
         // The chips take the next line when the pane is too narrow for all of them.
         auto *chipHolder = new QWidget;

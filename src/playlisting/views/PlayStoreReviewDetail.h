@@ -15,6 +15,8 @@
 // What a Google Play review's card in the list shows: the author (or "(이름 없음)"), two lines of
 // the text, the language and date, and "답변함" once answered.
 ReviewCardContent playReviewCardContent(const PlayStoreReview &review, bool isNew);
+// What the list measures that card by.
+ReviewCardShape playReviewCardShape(const PlayStoreReview &review);
 // "(이름 없음)" for a review without an author name.
 QString playReviewAuthor(const PlayStoreReview &review);
 // The row's line under the text: the language's name and the date, the empty ones left out.

@@ -48,6 +48,7 @@ public:
     ReviewCardContent card(const PlayStoreReview &review, bool isNew) const override {
         return playReviewCardContent(review, isNew);
     }
+    ReviewCardShape cardShape(const PlayStoreReview &review) const override { return playReviewCardShape(review); }
     Summary summary() const override {
         const PlayStoreRatingSummary summary = ratingSummary(desk().reviews());
         return {summary.mean, summary.count, summary.byStars};

@@ -43,7 +43,7 @@ QList<VeskSubMenuBar::Item> PlayStoreSectionBar::items(const PlayStoreReleasePar
     list[int(sections().indexOf(Section::text))].showsDot = draft && !draft->edits.isEmpty();
     // The image table is absent until the first image edit; once there, even empty, it is an edit.
     list[int(sections().indexOf(Section::images))].showsDot = draft && draft->imageEdits.has_value();
-    list[int(sections().indexOf(Section::reviews))].badge = std::max(0, parts.reviews.reviewDesk().unseenCount());
+    markNewReviews(list[int(sections().indexOf(Section::reviews))], parts.reviews.reviewDesk().unseenCount());
     return list;
 }
 

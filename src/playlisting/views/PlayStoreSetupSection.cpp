@@ -16,6 +16,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
+#include "ui/VeskPressable.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -177,6 +178,7 @@ public:
         setElide(Qt::ElideMiddle);
         setCursor(Qt::PointingHandCursor);
         setToolTip(text.toHtmlEscaped());
+        VeskPressable::apply(this, text, [this] { QDesktopServices::openUrl(m_url); });
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "jobspec/PlayPublishConfig.h"
+#include "kit/VeskPalette.h"
 #include "platform/AppNotifications.h"
 #include "play/PlayStoreHistory.h"
 #include "play/PlayStoreReadiness.h"
@@ -66,6 +67,18 @@ QWidget *formFrame(QWidget *inner, int horizontal, int vertical) {
     layout->setContentsMargins(horizontal, vertical, horizontal, vertical);
     // The field fills the frame's height, however much taller than its text the frame is.
     inner->setSizePolicy(inner->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+    // A frameless line edit still paints its panel in the field colour, which covered the frame
+    // between its rounded ends: it is see-through, the frame is the field.
+    // Its text then takes the frame's inks, light or dark.
+    if (auto *edit = qobject_cast<QLineEdit *>(inner)) {
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+        VeskStyle::follow(edit, [edit] {
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Text, VeskPalette::ink());
+            palette.setColor(QPalette::PlaceholderText, VeskPalette::inkTertiary());
+            edit->setPalette(palette);
+        });
+    }
     layout->addWidget(inner);
     return frame;
 }

@@ -83,6 +83,7 @@ ServiceAccountPicker::ServiceAccountPicker(const PlayStoreReleaseParts &parts, C
     m_menuButton->setCursor(Qt::PointingHandCursor);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menuButton->setToolTip(tr("등록된 키"));
+    m_menuButton->setAccessibleName(m_menuButton->toolTip());
     m_menuButton->setFixedSize(16, 16);
     m_menu = new QMenu(m_menuButton);
     // The vault may have changed since the last look: the items are made when the menu opens.

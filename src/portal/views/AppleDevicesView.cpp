@@ -327,6 +327,8 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     m_search->setObjectName(QStringLiteral("deviceSearch"));
     m_search->setFrame(false);
     m_search->setPlaceholderText(tr("이름, UDID 검색"));
+    // A search field has no label: what it searches for names it.
+    m_search->setAccessibleName(m_search->placeholderText());
     connect(m_search, &QLineEdit::textChanged, this, [this] {
         m_shown->refilter();
         refreshList();

@@ -2,7 +2,6 @@
 
 #include "base/DateText.h"
 #include "base/TextRules.h"
-#include "platform/FileReveal.h"
 #include "platform/Keychain.h"
 #include "platform/PlatformWords.h"
 #include "portal/NewProfileController.h"
@@ -86,6 +85,8 @@ QLineEdit *plainField(const QString &placeholder, const char *name, QWidget *par
     field->setObjectName(QString::fromLatin1(name));
     field->setFrame(false);
     field->setPlaceholderText(placeholder);
+    // What it asks for is all the field says of itself.
+    field->setAccessibleName(placeholder);
     return field;
 }
 
@@ -99,7 +100,6 @@ NewProfileSheet::NewProfileSheet(NewProfileController &controller, QString accou
                                  QSet<QString> identityFingerprints, QWidget *parent)
     : PortalSheet(QSize(980, 680), parent), m_controller(controller), m_fingerprints(std::move(identityFingerprints)) {
     setObjectName(QStringLiteral("newProfileSheet"));
-    m_title = new VeskLabel(QString(), 16, QFont::Bold, VeskColor::ink, this);
     m_header->addWidget(m_title);
     m_header->addWidget(new VeskLabel(accountLabel, 12.5, QFont::Normal, VeskColor::inkSecondary, this));
 
@@ -299,17 +299,18 @@ QString NewProfileSheet::statusSummary() const {
     return parts.join(QStringLiteral(" · "));
 }
 
-void NewProfileSheet::refresh() {
+PortalSheet::Stage NewProfileSheet::stage() const {
     const NewProfileController::Phase &phase = m_controller.phase();
-    m_title->setText(title());
     // Closing while the portal creates the profile would leave the user unaware of its outcome.
-    setCanDismiss(phase.kind != NewPhase::creating);
+    return Stage::of(phase.kind == NewPhase::loading, phase.kind == NewPhase::loadFailed, phase.message,
+                     phase.kind == NewPhase::creating);
+}
+
+void NewProfileSheet::refreshPages() {
+    const NewProfileController::Phase &phase = m_controller.phase();
     switch (phase.kind) {
     case NewPhase::loading:
-        showReading();
-        break;
     case NewPhase::loadFailed:
-        showReadFailed(phase.message);
         break;
     case NewPhase::ready:
     case NewPhase::creating:
@@ -325,8 +326,6 @@ void NewProfileSheet::refresh() {
         m_pages->setCurrentWidget(m_done);
         break;
     }
-    m_overlay->setActive(phase.kind == NewPhase::creating, tr("만들고 설치하는 중…"), 0);
-    refreshFooter();
 }
 
 void NewProfileSheet::refreshBasics() {
@@ -357,7 +356,8 @@ void NewProfileSheet::refreshBasics() {
     }
     for (const RemoteBundleID &bundle : visible) {
         const bool selected = m_controller.selectedBundleID() == bundle.id;
-        auto *row = new PortalClickRow([this, id = bundle.id] { m_controller.setSelectedBundleID(id); }, m_bundleBox);
+        auto *row = clickRow(bundle.identifier, [this, id = bundle.id] { m_controller.setSelectedBundleID(id); },
+                             m_bundleBox);
         row->setObjectName(QStringLiteral("bundleRow"));
         row->setProperty("bundleID", bundle.id);
         if (selected) row->setFill(VeskColor::accentSoft);
@@ -466,7 +466,7 @@ void NewProfileSheet::refreshDevices() {
     PortalViewParts::clear(m_deviceListHost->layout());
     for (const RemoteDevice &device : m_controller.visibleDevices()) {
         const bool selected = m_controller.selectedDeviceIDs().contains(device.id);
-        auto *row = new PortalClickRow([this, id = device.id] { m_controller.toggleDevice(id); }, m_deviceListHost);
+        auto *row = clickRow(device.name, [this, id = device.id] { m_controller.toggleDevice(id); }, m_deviceListHost);
         row->setObjectName(QStringLiteral("deviceRow"));
         row->setProperty("deviceID", device.id);
         row->setProperty("selected", selected);
@@ -510,16 +510,12 @@ void NewProfileSheet::refreshResult() {
 }
 
 void NewProfileSheet::refreshFooter() {
+    // The overlay over the form follows the phase as the footer does, whatever page shows.
+    m_overlay->setActive(m_controller.phase().kind == NewPhase::creating, tr("만들고 설치하는 중…"), 0);
     PortalViewParts::clear(m_footer);
     setDefaultAction({});
     QWidget *bar = m_footer->parentWidget();
     const NewProfileController::Phase &phase = m_controller.phase();
-    auto addButton = [&](QAbstractButton *button, const char *name, auto action) {
-        button->setObjectName(QString::fromLatin1(name));
-        connect(button, &QAbstractButton::clicked, this, action);
-        m_footer->addWidget(button);
-        return button;
-    };
     switch (phase.kind) {
     case NewPhase::failed: {
         auto *message = new VeskLabel(phase.message, 12, QFont::Normal, VeskColor::bad, bar);
@@ -527,25 +523,20 @@ void NewProfileSheet::refreshFooter() {
         message->setWrap(true);
         message->setMaxLines(3);
         m_footer->addWidget(message, 1);
-        addButton(new VeskOutlineButton(tr("닫기"), false, 34, bar), "sheetClose", [this] { dismiss(); });
+        addFooterButton(new VeskOutlineButton(tr("닫기"), false, 34, bar), "sheetClose", [this] { dismiss(); });
         // The portal has the profile already: the form cannot change it any more, so the way on is
         // installing it again, not correcting the form.
         if (m_controller.canInstallAgain())
-            addButton(new VeskFilledButton(tr("다시 설치"), 34, bar), "sheetInstallAgain",
+            addFooterButton(new VeskFilledButton(tr("다시 설치"), 34, bar), "sheetInstallAgain",
                       [this] { m_controller.installAgain(); });
         else if (!m_controller.created())
-            addButton(new VeskFilledButton(tr("고쳐서 다시"), 34, bar), "sheetRetry",
+            addFooterButton(new VeskFilledButton(tr("고쳐서 다시"), 34, bar), "sheetRetry",
                       [this] { m_controller.returnToForm(); });
         return;
     }
     case NewPhase::done: {
         const auto &outcome = m_controller.outcome();
-        if (outcome && outcome->installed)
-            addButton(new VeskOutlineButton(PlatformWords::revealInFileManager(), false, 34, bar), "sheetReveal",
-                      [path = outcome->installed->filePath] { FileReveal::instance().reveal({path}); });
-        m_footer->addStretch(1);
-        addButton(new VeskFilledButton(tr("완료"), 34, bar), "sheetDone", [this] { dismiss(); });
-        setDefaultAction([this] { dismiss(); });
+        addFinishedFooter(outcome && outcome->installed ? std::optional(outcome->installed->filePath) : std::nullopt);
         return;
     }
     case NewPhase::loading:
@@ -561,9 +552,9 @@ void NewProfileSheet::refreshFooter() {
     status->setObjectName(QStringLiteral("sheetStatus"));
     status->setElide(Qt::ElideMiddle);
     m_footer->addWidget(status, 1);
-    auto *cancel = addButton(new VeskOutlineButton(tr("취소"), false, 34, bar), "sheetCancel", [this] { dismiss(); });
+    auto *cancel = addFooterButton(new VeskOutlineButton(tr("취소"), false, 34, bar), "sheetCancel", [this] { dismiss(); });
     cancel->setEnabled(canDismiss());
-    auto *create = addButton(new VeskFilledButton(tr("만들고 설치"), 34, bar), "sheetCreate", [this] {
+    auto *create = addFooterButton(new VeskFilledButton(tr("만들고 설치"), 34, bar), "sheetCreate", [this] {
         // Closed at once: a second press before the redraw must not start a second run.
         if (QAbstractButton *button = qobject_cast<QAbstractButton *>(sender())) button->setEnabled(false);
         m_controller.createAndInstall();

@@ -21,7 +21,7 @@ public:
     NewProfileSheet(NewProfileController &controller, QString accountLabel, QSet<QString> identityFingerprints,
                     QWidget *parent);
 
-    QString title() const;
+    QString title() const override;
     // "Ad Hoc · com.acme.app · 인증서 1 · 기기 2 · 만료 예상 2027-06-01".
     QString statusSummary() const;
     QLineEdit *nameField() const { return m_name; }
@@ -33,7 +33,9 @@ public:
     QString contentPage() const;
 
 protected:
-    void refresh() override;
+    Stage stage() const override;
+    void refreshPages() override;
+    void refreshFooter() override;
 
 private:
     QWidget *buildBasics(QWidget *parent);
@@ -42,12 +44,10 @@ private:
     void refreshBasics();
     void refreshCertificates();
     void refreshDevices();
-    void refreshFooter();
     void refreshResult();
 
     NewProfileController &m_controller;
     QSet<QString> m_fingerprints;
-    VeskLabel *m_title = nullptr;
     QWidget *m_form = nullptr;
     QWidget *m_done = nullptr;
     VeskLoadingOverlay *m_overlay = nullptr;

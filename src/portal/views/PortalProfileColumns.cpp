@@ -251,6 +251,8 @@ PortalProfileList::PortalProfileList(PortalProfileBrowser &browser, QWidget *par
     m_search->setObjectName(QStringLiteral("portalProfileSearch"));
     m_search->setFrame(false);
     m_search->setPlaceholderText(tr("이름, 번들 ID, UUID 검색"));
+    // A search field has no label: what it searches for names it.
+    m_search->setAccessibleName(m_search->placeholderText());
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { m_browser.setSearchText(text); });
     headerLayout->addWidget(new VeskFieldChrome(m_search, false, header));
     m_status = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::ink, header);

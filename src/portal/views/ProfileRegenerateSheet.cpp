@@ -3,7 +3,6 @@
 #include "base/DateText.h"
 #include "base/ProfileCertKind.h"
 #include "kit/VeskTextScale.h"
-#include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
 #include "portal/views/PortalViewParts.h"
 #include "ui/FlowLayout.h"
@@ -104,7 +103,6 @@ ProfileRegenerateSheet::ProfileRegenerateSheet(ProfileRegenerateController &cont
     setObjectName(QStringLiteral("regenerateSheet"));
     const RemoteProvisioningProfile &profile = m_controller.profile();
     auto *titleRow = LibraryParts::row(8);
-    m_title = new VeskLabel(QString(), 16, QFont::Bold, VeskColor::ink, this);
     titleRow->addWidget(m_title);
     titleRow->addWidget(new ProfileKindBadge(profile.kind(), 1, this));
     titleRow->addStretch(1);
@@ -176,17 +174,17 @@ QString ProfileRegenerateSheet::contentPage() const {
     return QStringLiteral("loading");
 }
 
-void ProfileRegenerateSheet::refresh() {
+PortalSheet::Stage ProfileRegenerateSheet::stage() const {
     const ProfileRegenerateController::Phase &phase = m_controller.phase();
-    m_title->setText(title());
     // The portal deletes and creates while it runs: the sheet stays until the user saw the end.
-    setCanDismiss(phase.kind != RegenPhase::running);
-    switch (phase.kind) {
+    return Stage::of(phase.kind == RegenPhase::loading, phase.kind == RegenPhase::loadFailed, phase.message,
+                     phase.kind == RegenPhase::running);
+}
+
+void ProfileRegenerateSheet::refreshPages() {
+    switch (m_controller.phase().kind) {
     case RegenPhase::loading:
-        showReading();
-        break;
     case RegenPhase::loadFailed:
-        showReadFailed(phase.message);
         break;
     case RegenPhase::ready:
         refreshChoices();
@@ -199,7 +197,6 @@ void ProfileRegenerateSheet::refresh() {
         m_pages->setCurrentWidget(m_progress);
         break;
     }
-    refreshFooter();
 }
 
 QWidget *ProfileRegenerateSheet::summaryRow(const QString &label, const QStringList &values, QWidget *parent) const {
@@ -321,12 +318,11 @@ void ProfileRegenerateSheet::refreshChoices() {
             for (const auto &candidate : m_controller.candidates()) {
                 const bool selected = m_controller.selectedDeviceIDs().contains(candidate.device.id);
                 const RegenChange change = m_controller.deviceChange(candidate);
-                auto *row = new PortalClickRow([this, candidate] { m_controller.toggleDevice(candidate); }, list);
+                auto *row = clickRow(candidate.device.name, [this, candidate] { m_controller.toggleDevice(candidate); }, list);
                 row->setObjectName(QStringLiteral("deviceRow"));
                 row->setProperty("deviceID", candidate.device.id);
                 row->setProperty("selected", selected);
-                row->setFill(changeTint(change));
-                row->setShape(7);
+                row->setFill(changeTint(change), 7);
                 row->setEnabled(!candidate.isDisabled);
                 auto *rowLayout = LibraryParts::row(10);
                 rowLayout->setContentsMargins(10, 7, 10, 7);
@@ -472,12 +468,6 @@ void ProfileRegenerateSheet::refreshFooter() {
     setDefaultAction({});
     m_footer->setSpacing(8);
     QWidget *bar = m_footer->parentWidget();
-    auto addButton = [&](QAbstractButton *button, const char *name, auto action) {
-        button->setObjectName(QString::fromLatin1(name));
-        connect(button, &QAbstractButton::clicked, this, action);
-        m_footer->addWidget(button);
-        return button;
-    };
     auto note = [&](const QString &text) {
         auto *label = new VeskLabel(text, 11.5, QFont::Normal, VeskColor::inkTertiary, bar);
         label->setObjectName(QStringLiteral("sheetStatus"));
@@ -487,14 +477,14 @@ void ProfileRegenerateSheet::refreshFooter() {
     case RegenPhase::loading:
     case RegenPhase::loadFailed:
         m_footer->addStretch(1);
-        addButton(new VeskOutlineButton(tr("닫기"), false, 34, bar), "sheetClose", [this] { dismiss(); });
+        addFooterButton(new VeskOutlineButton(tr("닫기"), false, 34, bar), "sheetClose", [this] { dismiss(); });
         return;
     case RegenPhase::ready: {
         note(tr("API 키 역할: Admin 필요"));
         m_footer->addStretch(1);
-        addButton(new VeskOutlineButton(tr("취소"), false, 34, bar), "sheetCancel", [this] { dismiss(); });
+        addFooterButton(new VeskOutlineButton(tr("취소"), false, 34, bar), "sheetCancel", [this] { dismiss(); });
         const auto blocked = m_controller.validationMessage();
-        auto *start = addButton(
+        auto *start = addFooterButton(
             new DangerFilledButton(kindCarriesDevices() ? tr("지우고 다시 만들기") : tr("지우고 새로 만들기"), bar),
             "sheetStart", [this] { m_controller.run(); });
         start->setEnabled(!blocked);
@@ -507,18 +497,13 @@ void ProfileRegenerateSheet::refreshFooter() {
         return;
     case RegenPhase::done: {
         const auto &outcome = m_controller.outcome();
-        if (outcome && outcome->installed)
-            addButton(new VeskOutlineButton(PlatformWords::revealInFileManager(), false, 34, bar), "sheetReveal",
-                      [path = outcome->installed->filePath] { FileReveal::instance().reveal({path}); });
-        m_footer->addStretch(1);
-        addButton(new VeskFilledButton(tr("완료"), 34, bar), "sheetDone", [this] { dismiss(); });
-        setDefaultAction([this] { dismiss(); });
+        addFinishedFooter(outcome && outcome->installed ? std::optional(outcome->installed->filePath) : std::nullopt);
         return;
     }
     case RegenPhase::failed:
         m_footer->addStretch(1);
-        addButton(new VeskOutlineButton(tr("닫기"), false, 34, bar), "sheetClose", [this] { dismiss(); });
-        addButton(new VeskFilledButton(tr("다시 시도"), 34, bar), "sheetRetry", [this] { m_controller.run(); });
+        addFooterButton(new VeskOutlineButton(tr("닫기"), false, 34, bar), "sheetClose", [this] { dismiss(); });
+        addFooterButton(new VeskFilledButton(tr("다시 시도"), 34, bar), "sheetRetry", [this] { m_controller.run(); });
         return;
     }
 }

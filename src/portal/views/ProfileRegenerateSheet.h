@@ -15,7 +15,7 @@ public:
     ProfileRegenerateSheet(ProfileRegenerateController &controller, QSet<QString> identityFingerprints,
                            QWidget *parent);
 
-    QString title() const;
+    QString title() const override;
     // Whether the profile carries devices: the old profile's description, else its type.
     bool kindCarriesDevices() const;
     // "3 →", "4", "+1", "−0"-less: the values of the summary rows as shown.
@@ -26,17 +26,17 @@ public:
     QString contentPage() const;
 
 protected:
-    void refresh() override;
+    Stage stage() const override;
+    void refreshPages() override;
+    void refreshFooter() override;
 
 private:
     void refreshChoices();
     void refreshProgress();
-    void refreshFooter();
     QWidget *summaryRow(const QString &label, const QStringList &values, QWidget *parent) const;
 
     ProfileRegenerateController &m_controller;
     QSet<QString> m_fingerprints;
-    VeskLabel *m_title = nullptr;
     QWidget *m_choices = nullptr;
     QWidget *m_progress = nullptr;
 };

@@ -1,12 +1,15 @@
 #include "portal/views/ProfileSheetParts.h"
 
 #include "base/DateText.h"
+#include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
 #include "portal/views/PortalViewParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
+#include "ui/VeskForm.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
+#include "ui/VeskPrimitives.h"
 #include "ui/VeskSheetFit.h"
 
 #include <QCheckBox>
@@ -20,17 +23,13 @@
 
 #include <utility>
 
-PortalClickRow::PortalClickRow(std::function<void()> onClick, QWidget *parent)
-    : LibraryFill(QColor(Qt::transparent), parent), m_onClick(std::move(onClick)) {
-    setCursor(Qt::PointingHandCursor);
-}
-
-void PortalClickRow::mouseReleaseEvent(QMouseEvent *event) {
-    if (event->button() == Qt::LeftButton && isEnabled() && rect().contains(event->position().toPoint()) && m_onClick)
-        m_onClick();
-}
-
 namespace ProfileSheetParts {
+
+VeskClickField *clickRow(const QString &name, std::function<void()> onClick, QWidget *parent) {
+    auto *row = new VeskClickField(std::move(onClick), parent, VeskClickField::Look::bare);
+    row->setAccessibleName(name);
+    return row;
+}
 
 QString certificateExpiryText(const RemoteProfileCertificate &certificate, bool isExpired) {
     if (!certificate.expirationDate) return PortalSheet::tr("만료일 모름");
@@ -60,14 +59,14 @@ QWidget *checkSymbol(bool selected, bool unavailable, QWidget *parent) {
     return symbol;
 }
 
-PortalClickRow *certificateLine(const CertificateLook &look, std::function<void()> onClick, QWidget *parent) {
+VeskClickField *certificateLine(const CertificateLook &look, std::function<void()> onClick, QWidget *parent) {
     using Change = ProfileRegenerateController::Change;
-    auto *row = new PortalClickRow(std::move(onClick), parent);
+    const QString name = look.certificate.name.isEmpty() ? look.certificate.certificateType : look.certificate.name;
+    auto *row = clickRow(name, std::move(onClick), parent);
     row->setObjectName(QStringLiteral("certificateLine"));
     row->setProperty("certificateID", look.certificate.id);
     row->setProperty("selected", look.isSelected);
-    row->setFill(changeTint(look.change));
-    row->setShape(7);
+    row->setFill(changeTint(look.change), 7);
     row->setEnabled(!look.isExpired);
     auto *layout = LibraryParts::row(10);
     layout->setContentsMargins(10, 7, 10, 7);
@@ -75,7 +74,6 @@ PortalClickRow *certificateLine(const CertificateLook &look, std::function<void(
     layout->addWidget(checkSymbol(look.isSelected, look.isExpired, row), 0, Qt::AlignTop);
 
     auto *text = LibraryParts::column(nullptr, 2);
-    const QString name = look.certificate.name.isEmpty() ? look.certificate.certificateType : look.certificate.name;
     auto *title = new VeskLabel(name, 12.5, look.change == Change::added ? QFont::DemiBold : QFont::Normal,
                                 look.isExpired ? VeskColor::inkTertiary : VeskColor::ink, row);
     title->setWrap(true);
@@ -115,11 +113,13 @@ QWidget *labelled(const QString &caption, QWidget *content, QWidget *parent) {
     layout->addWidget(title);
     content->setParent(box);
     layout->addWidget(content);
+    nameFieldByLabel(content, caption);
     return box;
 }
 
-PortalClickRow *wrappedCheck(QCheckBox *box, const QString &text, double points, QWidget *parent) {
-    auto *row = new PortalClickRow([box] { box->click(); }, parent);
+VeskClickField *wrappedCheck(QCheckBox *box, const QString &text, double points, QWidget *parent) {
+    auto *row = clickRow(text, [box] { box->click(); }, parent);
+    row->setFocusPolicy(Qt::NoFocus);
     auto *layout = LibraryParts::row(8);
     row->setLayout(layout);
     box->setParent(row);
@@ -147,6 +147,7 @@ QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing) {
 
 PortalSheet::PortalSheet(QSize size, QWidget *parent) : QDialog(parent) {
     setWindowModality(Qt::WindowModal);
+    m_title = new VeskLabel(QString(), 16, QFont::Bold, VeskColor::ink, this);
     auto *fill = new LibraryFill(VeskColor::surface, this);
     auto *outer = LibraryParts::column(this, 0);
     outer->addWidget(fill);
@@ -212,6 +213,24 @@ void PortalSheet::scheduleRefresh() {
         Qt::QueuedConnection);
 }
 
+void PortalSheet::refresh() {
+    const Stage now = stage();
+    m_title->setText(title());
+    setCanDismiss(!now.writing);
+    switch (now.read) {
+    case Stage::Read::reading:
+        showReading();
+        break;
+    case Stage::Read::failed:
+        showReadFailed(now.readError);
+        break;
+    case Stage::Read::done:
+        refreshPages();
+        break;
+    }
+    refreshFooter();
+}
+
 void PortalSheet::addReadPages(const QString &readingText, std::function<void()> read) {
     m_read = std::move(read);
     m_pages = new QStackedLayout(m_content);
@@ -242,6 +261,23 @@ void PortalSheet::showReadFailed(const QString &message) {
     layout->addWidget(new VeskNotice(message, VeskTone::bad, m_readFailed));
     layout->addStretch(1);
     m_pages->setCurrentWidget(m_readFailed);
+}
+
+QAbstractButton *PortalSheet::addFooterButton(QAbstractButton *button, const char *name, std::function<void()> action) {
+    button->setObjectName(QString::fromLatin1(name));
+    connect(button, &QAbstractButton::clicked, this, std::move(action));
+    m_footer->addWidget(button);
+    return button;
+}
+
+void PortalSheet::addFinishedFooter(const std::optional<QString> &installedPath) {
+    QWidget *bar = m_footer->parentWidget();
+    if (installedPath)
+        addFooterButton(new VeskOutlineButton(PlatformWords::revealInFileManager(), false, 34, bar), "sheetReveal",
+                        [path = *installedPath] { FileReveal::instance().reveal({path}); });
+    m_footer->addStretch(1);
+    addFooterButton(new VeskFilledButton(tr("완료"), 34, bar), "sheetDone", [this] { dismiss(); });
+    setDefaultAction([this] { dismiss(); });
 }
 
 QString PortalSheet::readPage() const {

@@ -9,27 +9,19 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
 class QCheckBox;
 class QHBoxLayout;
 class QScrollArea;
 class QStackedLayout;
 class QVBoxLayout;
+class VeskClickField;
 class VeskLabel;
 
-// A rounded row that takes a click anywhere inside it, gaps included.
-class PortalClickRow : public LibraryFill {
-    Q_OBJECT
-public:
-    PortalClickRow(std::function<void()> onClick, QWidget *parent = nullptr);
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    std::function<void()> m_onClick;
-};
-
 namespace ProfileSheetParts {
+// A row of a sheet's list that takes a click anywhere inside it, gaps included, and Space once
+// Tab reached it; a screen reader reads it by name.
+VeskClickField *clickRow(const QString &name, std::function<void()> onClick, QWidget *parent);
 // One certificate of either profile sheet: its check box, name, expiry, whether this computer
 // holds its private key, and how it changes against the old profile. Disabled when expired.
 struct CertificateLook {
@@ -40,7 +32,7 @@ struct CertificateLook {
     ProfileRegenerateController::Change change = ProfileRegenerateController::Change::same;
     std::optional<QString> note;
 };
-PortalClickRow *certificateLine(const CertificateLook &look, std::function<void()> onClick, QWidget *parent);
+VeskClickField *certificateLine(const CertificateLook &look, std::function<void()> onClick, QWidget *parent);
 // "만료 2027-01-01", "2025-01-01 만료 · 고를 수 없음" or "만료일 모름".
 QString certificateExpiryText(const RemoteProfileCertificate &certificate, bool isExpired);
 // The tint of a row that is added to or removed from the old profile.
@@ -52,8 +44,8 @@ VeskLabel *columnHeader(const QString &text, QWidget *parent);
 // A caption over a control.
 QWidget *labelled(const QString &caption, QWidget *content, QWidget *parent);
 // A check box with its text beside it in lines that wrap (a check box draws its text on one line, cut where
-// the column is narrower); a click on the text toggles the box.
-PortalClickRow *wrappedCheck(QCheckBox *box, const QString &text, double points, QWidget *parent);
+// the column is narrower); a click on the text toggles the box, which alone takes the keyboard.
+VeskClickField *wrappedCheck(QCheckBox *box, const QString &text, double points, QWidget *parent);
 // A scrolling column of rows; the rows go into the layout of *body.
 QScrollArea *scrollList(QWidget *parent, QWidget **body, int spacing);
 } // namespace ProfileSheetParts
@@ -69,6 +61,7 @@ public:
     PortalSheet(QSize size, QWidget *parent);
     // Whether Escape (and the close button) dismiss the sheet now.
     bool canDismiss() const { return m_canDismiss; }
+    virtual QString title() const = 0;
 
 signals:
     void dismissed();
@@ -85,8 +78,28 @@ protected:
     // What Return does now; nothing when empty.
     void setDefaultAction(std::function<void()> action) { m_defaultAction = std::move(action); }
     void scheduleRefresh();
-    virtual void refresh() = 0;
+    // The title, whether the sheet may close, the read's pages or the sheet's own, the footer.
+    void refresh();
     void showEvent(QShowEvent *event) override;
+
+    // Where the sheet's controller stands: its first read under way, failed (with the reason) or
+    // done, when the sheet's own pages show; and whether a portal write runs, while which the
+    // sheet cannot be closed.
+    struct Stage {
+        enum class Read { reading, failed, done };
+        Read read = Read::done;
+        QString readError;
+        bool writing = false;
+        // The stage of a controller whose read runs or failed (with message) or neither.
+        static Stage of(bool reading, bool readFailed, const QString &message, bool writing) {
+            return {reading ? Read::reading : readFailed ? Read::failed : Read::done, readFailed ? message : QString(),
+                    writing};
+        }
+    };
+    virtual Stage stage() const = 0;
+    // The sheet's own pages, once its read is done.
+    virtual void refreshPages() = 0;
+    virtual void refreshFooter() = 0;
 
     // Makes the read's two pages, under the stack's further pages; read runs at the first show.
     void addReadPages(const QString &readingText, std::function<void()> read);
@@ -94,8 +107,14 @@ protected:
     void showReadFailed(const QString &message);
     // "loading" or "loadFailed" while one of the read's pages shows, else empty.
     QString readPage() const;
+    // A footer button named for the tests, running action when clicked.
+    QAbstractButton *addFooterButton(QAbstractButton *button, const char *name, std::function<void()> action);
+    // The footer once the profile is made: where it was installed (when it was), and "완료".
+    void addFinishedFooter(const std::optional<QString> &installedPath);
 
     QVBoxLayout *m_header = nullptr;
+    // Made here with the title's look; each sheet places it in its header.
+    VeskLabel *m_title = nullptr;
     QWidget *m_content = nullptr;
     QHBoxLayout *m_footer = nullptr;
     QStackedLayout *m_pages = nullptr;

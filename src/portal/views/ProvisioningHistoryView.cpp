@@ -147,6 +147,8 @@ ProvisioningHistoryView::ProvisioningHistoryView(ProvisioningActivityLog &log, s
     m_search->setObjectName(QStringLiteral("historySearch"));
     m_search->setFrame(false);
     m_search->setPlaceholderText(tr("이름, 번들 ID, UUID, UDID 검색"));
+    // A search field has no label: what it searches for names it.
+    m_search->setAccessibleName(m_search->placeholderText());
     connect(m_search, &QLineEdit::textChanged, this, &ProvisioningHistoryView::scheduleRefresh);
     auto *searchChrome = new VeskFieldChrome(m_search, false, card);
     searchChrome->setMaximumWidth(320);

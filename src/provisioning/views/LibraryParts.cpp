@@ -219,6 +219,7 @@ QWidget *infoRow(const QString &label, const QString &value, bool monospaced, Ve
     QWidget *text = monospaced ? static_cast<QWidget *>(new VeskWrappedText(value, 12, true, color, 0, line))
                                : new VeskSelectableText(value, 12.5, QFont::Normal, color, line);
     text->setObjectName(QStringLiteral("infoRowValue"));
+    text->setAccessibleName(label);
     layout->addWidget(key, 0, Qt::AlignTop);
     layout->addWidget(text, 1, Qt::AlignTop);
     return line;

@@ -339,6 +339,7 @@ QWidget *ProfileCompareView::entitlementCard(const ProfileDiff &d) {
                 auto *shown = new VeskWrappedText(value, 11.5, true,
                                                   change.kind == Kind::same ? VeskColor::ink : group.color, 3, well);
                 shown->setToolTip(value.toHtmlEscaped());
+                shown->setAccessibleName(change.key + QStringLiteral(": ") + value);
                 rows->addWidget(shown);
             }
             layout->addWidget(well);

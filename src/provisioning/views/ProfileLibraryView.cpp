@@ -254,6 +254,8 @@ QWidget *ProfileLibraryView::buildSidebar(QWidget *parent) {
     m_search = new QLineEdit(sidebar);
     m_search->setObjectName(QStringLiteral("librarySearch"));
     m_search->setPlaceholderText(tr("이름, 번들 ID, Team, UUID, 기기 UDID"));
+    // A search field has no label: what it searches for names it.
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setText(m_library.searchText());
     connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { m_library.setSearchText(text); });
     layout->addWidget(librarySection(tr("검색"), new VeskFieldChrome(m_search, false, sidebar), sidebar));
@@ -311,6 +313,7 @@ QWidget *ProfileLibraryView::buildPackageColumn(QWidget *parent) {
     trash->setAutoRaise(true);
     trash->setCursor(Qt::PointingHandCursor);
     trash->setToolTip(tr("선택된 패키지를 모두 삭제"));
+    trash->setAccessibleName(trash->toolTip());
     auto *glyph = new VeskSymbolView(QStringLiteral("trash.fill"), 14, QFont::DemiBold, VeskColor::bad, true, 1.15, trash);
     glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *glyphLayout = new QHBoxLayout(trash);

@@ -2,7 +2,8 @@
 
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseParts.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -107,8 +108,8 @@ void StoreAppCard::paintEvent(QPaintEvent *) {
                              isDown() ? VeskPalette::sunken() : VeskPalette::surface(), VeskPalette::hairline());
 }
 
-StoreAppPicker::StoreAppPicker(StoreReleaseController &controller, QWidget *parent)
-    : QWidget(parent), m_controller(controller) {
+StoreAppPicker::StoreAppPicker(const StoreReleaseParts &parts, QWidget *parent)
+    : QWidget(parent), m_listing(parts.listing) {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea;
@@ -137,28 +138,29 @@ StoreAppPicker::StoreAppPicker(StoreReleaseController &controller, QWidget *pare
     column->addStretch(1);
     scroll->setWidget(content);
 
-    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreAppPicker::refresh);
+    connect(&m_listing, &StoreReleaseListing::snapshotChanged, this, &StoreAppPicker::refresh);
     refresh();
 }
 
 void StoreAppPicker::refresh() {
-    const QList<StoreApp> &apps = m_controller.apps();
+    const QList<StoreApp> &apps = m_listing.apps();
     m_subtitle->setText(tr("이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.", nullptr, int(apps.size())));
     QStringList ids;
     for (const StoreApp &app : apps) ids << app.id;
     if (ids == m_shownIDs) {
         // Icons come from the cache of earlier visits and arrive while the page is shown.
-        for (int i = 0; i < m_cards.size(); ++i) m_cards[i]->setIcon(m_controller.cachedAppIcon(ids.at(i)));
+        for (int i = 0; i < m_cards.size(); ++i)
+            m_cards[i]->setIcon(m_listing.cachedAppIcon(ids.at(i)));
         return;
     }
     m_shownIDs = ids;
     qDeleteAll(m_cards);
     m_cards.clear();
-    StoreReleaseController *controller = &m_controller;
+    StoreReleaseListing *listing = &m_listing;
     for (const StoreApp &app : apps) {
         auto *card = new StoreAppCard(TextRules::shownName(app.name), TextRules::shownName(app.bundleId),
-                                      m_controller.cachedAppIcon(app.id), m_grid);
-        connect(card, &QAbstractButton::clicked, this, [controller, id = app.id] { controller->selectApp(id); });
+                                      m_listing.cachedAppIcon(app.id), m_grid);
+        connect(card, &QAbstractButton::clicked, this, [listing, id = app.id] { listing->selectApp(id); });
         m_cards << card;
     }
     m_columns = 0;

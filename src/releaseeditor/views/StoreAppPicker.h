@@ -8,7 +8,8 @@
 #include <optional>
 
 class QGridLayout;
-class StoreReleaseController;
+class StoreReleaseListing;
+struct StoreReleaseParts;
 class VeskLabel;
 
 // One app of the picker: its icon (or the first letter of its name), name and bundle id.
@@ -35,7 +36,7 @@ private:
 class StoreAppPicker : public QWidget {
     Q_OBJECT
 public:
-    explicit StoreAppPicker(StoreReleaseController &controller, QWidget *parent = nullptr);
+    explicit StoreAppPicker(const StoreReleaseParts &parts, QWidget *parent = nullptr);
     void refresh();
     QList<StoreAppCard *> cards() const { return m_cards; }
     VeskLabel *subtitle() const { return m_subtitle; }
@@ -46,7 +47,7 @@ protected:
 private:
     void placeCards();
 
-    StoreReleaseController &m_controller;
+    StoreReleaseListing &m_listing;
     VeskLabel *m_subtitle;
     QWidget *m_grid;
     QGridLayout *m_gridLayout;

@@ -2,7 +2,9 @@
 
 #include "base/TextRules.h"
 #include "kit/VeskTextScale.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseParts.h"
 #include "storeediting/views/StoreTextParts.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -55,9 +57,10 @@ QString StoreReadOnlyTextBox::text() const { return m_text->text() == QLatin1Str
 
 // ---- Field editor -------------------------------------------------------------------------------
 
-StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString locale, StoreField field,
-                                   Options options, QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_locale(std::move(locale)), m_field(field), m_options(options) {
+StoreFieldEditor::StoreFieldEditor(const StoreReleaseParts &parts, QString locale, StoreField field, Options options,
+                                   QWidget *parent)
+    : QWidget(parent), m_listing(parts.listing), m_drafts(parts.drafts), m_locale(std::move(locale)), m_field(field),
+      m_options(options) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
@@ -86,11 +89,11 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
     if (!m_options.locked) {
         m_revert = new StorePlainButton(tr("되돌리기"), QString(), 12, QFont::Normal, VeskColor::accent);
         connect(m_revert, &QAbstractButton::clicked, this, [this] {
-            std::optional<StoreDraft> draft = m_controller.currentDraft();
+            std::optional<StoreDraft> draft = m_drafts.currentDraft();
             if (!draft)
                 return;
             draft->revertText(m_locale, m_field);
-            m_controller.saveDraft(*draft);
+            m_drafts.saveDraft(*draft);
         });
         header->addWidget(m_revert);
     }
@@ -128,8 +131,8 @@ StoreFieldEditor::StoreFieldEditor(StoreReleaseController &controller, QString l
     auto *notice = new VeskSurface(QMargins(10, 10, 10, 10), 6);
     notice->addContent(m_conflictText);
     const StoreConflictChoices choices = storeConflictChoices(tr("App Store Connect 값 쓰기"));
-    connect(choices.useRemote, &QAbstractButton::clicked, this, [this] { m_controller.useRemoteText(m_locale, m_field); });
-    connect(choices.keepMine, &QAbstractButton::clicked, this, [this] { m_controller.keepLocalText(m_locale, m_field); });
+    connect(choices.useRemote, &QAbstractButton::clicked, this, [this] { m_drafts.useRemoteText(m_locale, m_field); });
+    connect(choices.keepMine, &QAbstractButton::clicked, this, [this] { m_drafts.keepLocalText(m_locale, m_field); });
     notice->contentLayout()->addLayout(choices.row);
     conflictColumn->addWidget(notice);
     column->addWidget(m_conflict);
@@ -157,7 +160,7 @@ void StoreFieldEditor::setTextHeight(std::optional<int> height) {
 }
 
 QString StoreFieldEditor::lockText() const {
-    const QString state = m_controller.snapshot() ? m_controller.snapshot()->version.state.title() : QString();
+    const QString state = m_listing.snapshot() ? m_listing.snapshot()->version.state.title() : QString();
     return tr("%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.").arg(state);
 }
 
@@ -177,14 +180,13 @@ QWidget *StoreFieldEditor::control() const {
 
 void StoreFieldEditor::typed(const QString &text) {
     // Enabled only with a draft; the check stays for a keystroke that races its removal.
-    if (!m_controller.currentDraft())
-        return;
-    m_controller.setText(text, m_locale, m_field);
+    if (!m_drafts.currentDraft()) return;
+    m_drafts.setText(text, m_locale, m_field);
 }
 
 void StoreFieldEditor::refresh() {
-    const std::optional<StoreDraft> draft = m_controller.currentDraft();
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreDraft> draft = m_drafts.currentDraft();
+    const std::optional<StoreSnapshot> &snapshot = m_listing.snapshot();
     StoreFieldSeen seen;
     seen.hasDraft = draft.has_value();
     if (draft) {
@@ -221,7 +223,7 @@ void StoreFieldEditor::refresh() {
     if (m_frame)
         m_frame->setEnabled(!m_options.locked && draft.has_value());
 
-    const std::optional<StoreSync::FieldIssue> issue = m_controller.fieldIssue(m_locale, m_field);
+    const std::optional<StoreSync::FieldIssue> issue = m_drafts.fieldIssue(m_locale, m_field);
     const bool edited = draft && draft->edits.value(m_locale).contains(m_field);
     std::optional<std::pair<QString, VeskTint>> tag;
     if (issue && std::holds_alternative<StoreSync::Conflict>(*issue))

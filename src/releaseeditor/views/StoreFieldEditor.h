@@ -12,7 +12,9 @@ class QAbstractButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QScrollArea;
-class StoreReleaseController;
+class StoreReleaseDrafts;
+class StoreReleaseListing;
+struct StoreReleaseParts;
 class VeskLabel;
 class VeskSelectableText;
 
@@ -46,7 +48,7 @@ public:
         bool showsLanguage = false;
         std::optional<int> height;
     };
-    StoreFieldEditor(StoreReleaseController &controller, QString locale, StoreField field, Options options,
+    StoreFieldEditor(const StoreReleaseParts &parts, QString locale, StoreField field, Options options,
                      QWidget *parent = nullptr);
 
     const QString &locale() const { return m_locale; }
@@ -79,7 +81,8 @@ private:
     void typed(const QString &text);
     int textHeight() const;
 
-    StoreReleaseController &m_controller;
+    StoreReleaseListing &m_listing;
+    StoreReleaseDrafts &m_drafts;
     QString m_locale;
     StoreField m_field;
     Options m_options;

@@ -4,15 +4,21 @@
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
-#include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseHistory.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseStatus.h"
+#include "ui/RefreshWhenShown.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
-#include "ui/RefreshWhenShown.h"
 #include "ui/VeskStyle.h"
 
 #include <QCheckBox>
@@ -61,8 +67,8 @@ VeskTint historyColor(StoreHistoryEntry::Kind kind) {
 
 } // namespace
 
-StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *parent)
-    : StoreHomePage(parent), m_controller(controller) {
+StoreHomeSection::StoreHomeSection(const StoreReleaseParts &parts, QWidget *parent)
+    : StoreHomePage(parent), m_parts(parts) {
     // The next step.
     auto *next = new StoreNextStepCard(tr("다음 할 일"));
     QHBoxLayout *nextRow = next->row();
@@ -73,7 +79,7 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
     actionColumn->setContentsMargins(0, 0, 0, 0);
     actionColumn->setSpacing(6);
     m_nextButton = new StoreInverseButton(QString());
-    connect(m_nextButton, &QAbstractButton::clicked, this, [this] { dispatch(m_controller, m_nextKind); });
+    connect(m_nextButton, &QAbstractButton::clicked, this, [this] { dispatch(m_parts.navigation, m_nextKind); });
     actionColumn->addWidget(m_nextButton, 0, Qt::AlignHCenter);
     m_nextBlocked = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::onAccent);
     m_nextBlocked->setOpacity(0.6);
@@ -89,7 +95,7 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
     auto *versionRow = new QHBoxLayout;
     versionRow->setSpacing(8);
     versionRow->addWidget(new VeskSymbolView(QStringLiteral("shippingbox"), 14, QFont::DemiBold, VeskColor::ink, false));
-    m_versionMenu = new StoreVersionMenu(controller, 15);
+    m_versionMenu = new StoreVersionMenu(parts, 15);
     versionRow->addWidget(m_versionMenu);
     versionRow->addStretch(1);
     m_stateTagRow = new QHBoxLayout;
@@ -115,9 +121,9 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
     promo->contentLayout()->addLayout(m_promoRows);
     auto *editAll = new VeskOutlineButton(tr("모든 언어 한 번에 고치기"), false, 30);
     connect(editAll, &QAbstractButton::clicked, this, [this] {
-        m_controller.setTextMode(StoreReleaseController::TextMode::byField);
-        m_controller.setSelectedField(StoreField::promotionalText);
-        m_controller.setSection(StoreReleaseController::Section::text);
+        m_parts.navigation.setTextMode(StoreReleaseNavigation::TextMode::byField);
+        m_parts.navigation.setSelectedField(StoreField::promotionalText);
+        m_parts.navigation.setSection(StoreReleaseNavigation::Section::text);
     });
     promo->addContent(editAll);
     promo->contentLayout()->setAlignment(editAll, Qt::AlignLeft);
@@ -126,34 +132,36 @@ StoreHomeSection::StoreHomeSection(StoreReleaseController &controller, QWidget *
 
     m_autoCheck = new QCheckBox(tr("5분마다 확인"));
     m_autoCheck->setFont(VeskFont::scaled(11.5));
-    connect(m_autoCheck, &QCheckBox::toggled, this, [this](bool on) { m_controller.setAutoCheck(on); });
+    connect(m_autoCheck, &QCheckBox::toggled, this, [this](bool on) { m_parts.reviews.setAutoCheck(on); });
     addToActivityHeader(m_autoCheck);
 
     // Hidden behind another section, the page redraws once it is shown again, not at every signal
     // of a switch.
     m_refresh = new RefreshWhenShown(this, [this] { refresh(); });
-    for (auto changed : {&StoreReleaseController::snapshotChanged, &StoreReleaseController::draftsChanged,
-                         &StoreReleaseController::statusChanged, &StoreReleaseController::historyChanged})
-        connect(&controller, changed, m_refresh, &RefreshWhenShown::request);
+    connect(&parts.listing, &StoreReleaseListing::snapshotChanged, m_refresh, &RefreshWhenShown::request);
+    connect(&parts.drafts, &StoreReleaseDrafts::draftsChanged, m_refresh, &RefreshWhenShown::request);
+    connect(&parts.status, &StoreReleaseStatus::statusChanged, m_refresh, &RefreshWhenShown::request);
+    connect(&parts.reviews, &StoreReleaseReviews::autoCheckChanged, m_refresh, &RefreshWhenShown::request);
+    connect(&parts.history, &StoreReleaseHistory::historyChanged, m_refresh, &RefreshWhenShown::request);
     // The version picker is cheap and answers the one-action gate even while hidden.
-    for (auto changed : {&StoreReleaseController::snapshotChanged, &StoreReleaseController::draftsChanged,
-                         &StoreReleaseController::statusChanged})
-        connect(&controller, changed, m_versionMenu, &StoreVersionMenu::refresh);
+    connect(&parts.listing, &StoreReleaseListing::snapshotChanged, m_versionMenu, &StoreVersionMenu::refresh);
+    connect(&parts.drafts, &StoreReleaseDrafts::draftsChanged, m_versionMenu, &StoreVersionMenu::refresh);
+    connect(&parts.status, &StoreReleaseStatus::statusChanged, m_versionMenu, &StoreVersionMenu::refresh);
     refresh();
 }
 
-void StoreHomeSection::dispatch(StoreReleaseController &controller, StoreNextAction::Kind kind) {
-    using Section = StoreReleaseController::Section;
+void StoreHomeSection::dispatch(StoreReleaseNavigation &navigation, StoreNextAction::Kind kind) {
+    using Section = StoreReleaseNavigation::Section;
     switch (kind) {
     case Kind::createVersion: StoreReleaseActions::post(StoreReleaseActions::newVersion); break;
     case Kind::applyChanges: StoreReleaseActions::post(StoreReleaseActions::tray); break;
     case Kind::fillWhatsNew:
-        controller.setTextMode(StoreReleaseController::TextMode::byField);
-        controller.setSelectedField(StoreField::whatsNew);
-        controller.setSection(Section::text);
+        navigation.setTextMode(StoreReleaseNavigation::TextMode::byField);
+        navigation.setSelectedField(StoreField::whatsNew);
+        navigation.setSection(Section::text);
         break;
     case Kind::attachBuild:
-    case Kind::rejected: controller.setSection(Section::submit); break;
+    case Kind::rejected: navigation.setSection(Section::submit); break;
     case Kind::submit: StoreReleaseActions::post(StoreReleaseActions::submit); break;
     case Kind::release: StoreReleaseActions::post(StoreReleaseActions::release); break;
     case Kind::waitForBuild:
@@ -166,12 +174,12 @@ void StoreHomeSection::refresh() {
     refreshCards();
     refreshHistory();
     m_autoCheck->blockSignals(true);
-    m_autoCheck->setChecked(m_controller.autoCheck());
+    m_autoCheck->setChecked(m_parts.reviews.autoCheck());
     m_autoCheck->blockSignals(false);
 }
 
 void StoreHomeSection::refreshNext() {
-    const StoreNextAction next = m_controller.nextAction();
+    const StoreNextAction next = m_parts.publishing.nextAction();
     m_nextKind = next.kind;
     m_nextTitle->setText(next.title);
     m_nextDetail->setText(next.detail);
@@ -180,14 +188,14 @@ void StoreHomeSection::refreshNext() {
     m_nextButton->updateGeometry();
     std::optional<QString> blocked;
     if (next.kind == Kind::createVersion)
-        blocked = StoreRules::newVersionBlockedMessage(m_controller.versions(), m_controller.currentPlatform());
+        blocked = StoreRules::newVersionBlockedMessage(m_parts.listing.versions(), m_parts.listing.currentPlatform());
     m_nextBlocked->setText(blocked.value_or(QString()));
     m_nextBlocked->setVisible(blocked.has_value());
     m_nextAction->setEnabled(!blocked);
 }
 
 void StoreHomeSection::refreshCards() {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     m_versionCard->setVisible(snapshot.has_value());
     m_cards->setVisible(snapshot.has_value());
     m_versionMenu->refresh();
@@ -199,7 +207,7 @@ void StoreHomeSection::refreshCards() {
         m_progress->setState(snapshot->version.state);
     }
 
-    const std::optional<StoreDraft> draft = m_controller.currentDraft();
+    const std::optional<StoreDraft> draft = m_parts.drafts.currentDraft();
     const QList<StoreSync::Check> checks = StoreRules::checklist(*snapshot, draft ? &*draft : nullptr);
     if (!m_checksShown || checks != m_shownChecks) {
         m_checksShown = true;
@@ -273,7 +281,7 @@ void StoreHomeSection::fitPromoCodes() {
 }
 
 void StoreHomeSection::refreshHistory() {
-    const QList<StoreHistoryEntry> entries = m_controller.appHistory();
+    const QList<StoreHistoryEntry> entries = m_parts.history.appHistory();
     // Whole entries, not their titles: every app's first read has the same title, so titles alone
     // would keep the previous app's lines after a switch.
     if (m_historyShown && entries == m_shownHistory) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/StoreHistoryEntry.h"
+#include "store/StoreReleaseParts.h"
 #include "store/StoreRules.h"
 #include "storeediting/views/StoreHomePage.h"
 #include "storeediting/views/StoreListingParts.h"
@@ -16,7 +17,7 @@ class QCheckBox;
 class QVBoxLayout;
 class RefreshWhenShown;
 class StoreProgressBar;
-class StoreReleaseController;
+class StoreReleaseNavigation;
 class StoreVersionMenu;
 class VeskLabel;
 
@@ -27,11 +28,11 @@ class VeskLabel;
 class StoreHomeSection : public StoreHomePage {
     Q_OBJECT
 public:
-    explicit StoreHomeSection(StoreReleaseController &controller, QWidget *parent = nullptr);
+    explicit StoreHomeSection(const StoreReleaseParts &parts, QWidget *parent = nullptr);
 
     // What the next-step button does for a kind: the action id posted to the window, else the
     // navigation it writes.
-    static void dispatch(StoreReleaseController &controller, StoreNextAction::Kind kind);
+    static void dispatch(StoreReleaseNavigation &navigation, StoreNextAction::Kind kind);
 
     QAbstractButton *nextButton() const { return m_nextButton; }
     VeskLabel *nextTitle() const { return m_nextTitle; }
@@ -46,7 +47,7 @@ private:
     void rebuildPromoRows(const QList<std::pair<QString, QString>> &promos);
     void fitPromoCodes();
 
-    StoreReleaseController &m_controller;
+    StoreReleaseParts m_parts;
     VeskLabel *m_nextTitle = nullptr;
     VeskLabel *m_nextDetail = nullptr;
     QWidget *m_nextAction = nullptr;

@@ -3,7 +3,10 @@
 #include "kit/VeskPalette.h"
 #include "platform/PlatformWords.h"
 #include "platform/ResultGuard.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseParts.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseStatus.h"
 #include "store/StoreRules.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -16,8 +19,9 @@
 
 #include <QCoro/QCoroTask>
 
-StoreNewVersionSheet::StoreNewVersionSheet(StoreReleaseController &controller, QWidget *parent)
-    : VeskFormSheet(460, VeskColor::surface, parent), m_controller(controller) {
+StoreNewVersionSheet::StoreNewVersionSheet(const StoreReleaseParts &parts, QWidget *parent)
+    : VeskFormSheet(460, VeskColor::surface, parent), m_status(parts.status), m_listing(parts.listing),
+      m_publishing(parts.publishing) {
     setWindowTitle(tr("새 버전 만들기"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 22, 22, 22);
@@ -32,6 +36,7 @@ StoreNewVersionSheet::StoreNewVersionSheet(StoreReleaseController &controller, Q
     group->addWidget(new VeskLabel(tr("버전"), 11.5, QFont::Normal, VeskColor::inkTertiary));
     m_field = new QLineEdit;
     m_field->setFont(VeskFont::scaled(14, QFont::Normal, true));
+    m_field->setAccessibleName(tr("버전"));
     group->addWidget(new VeskFieldChrome(m_field));
     m_error = new VeskLabel(QString(), 11.5, QFont::Normal, VeskColor::bad);
     m_error->setWrap(true);
@@ -72,21 +77,22 @@ StoreNewVersionSheet::StoreNewVersionSheet(StoreReleaseController &controller, Q
     column->addLayout(buttons);
 
     connect(m_field, &QLineEdit::textChanged, this, &StoreNewVersionSheet::refresh);
-    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreNewVersionSheet::refresh);
-    connect(&controller, &StoreReleaseController::statusChanged, this, &StoreNewVersionSheet::refresh);
+    connect(&m_listing, &StoreReleaseListing::snapshotChanged, this, &StoreNewVersionSheet::refresh);
+    connect(&m_status, &StoreReleaseStatus::statusChanged, this, &StoreNewVersionSheet::refresh);
     VeskStyle::follow(this);
     refresh();
 }
 
 QString StoreNewVersionSheet::versionToCreate() const {
-    return m_field->text().isEmpty() ? StoreRules::suggestedNextVersion(m_controller.versions(), m_controller.currentPlatform())
-                                     : m_field->text();
+    return m_field->text().isEmpty()
+               ? StoreRules::suggestedNextVersion(m_listing.versions(), m_listing.currentPlatform())
+               : m_field->text();
 }
 
 void StoreNewVersionSheet::refresh() {
-    const QList<StoreVersion> &versions = m_controller.versions();
-    const QString platform = m_controller.currentPlatform();
-    const std::optional<StoreApp> app = m_controller.selectedApp();
+    const QList<StoreVersion> &versions = m_listing.versions();
+    const QString platform = m_listing.currentPlatform();
+    const std::optional<StoreApp> app = m_listing.selectedApp();
     m_subtitle->setText((app ? app->name : QString()) + QStringLiteral(" · ")
                         + (versions.isEmpty() ? QString() : versions.first().platformTitle()));
     m_field->setPlaceholderText(StoreRules::suggestedNextVersion(versions, platform));
@@ -101,26 +107,25 @@ void StoreNewVersionSheet::refresh() {
         m_blockedShown = blocked;
     }
     m_blockedHolder->setVisible(blocked.has_value());
-    m_create->setEnabled(!error && !blocked && m_controller.busyAction().isEmpty() && !m_creating);
+    m_create->setEnabled(!error && !blocked && m_status.busyAction().isEmpty() && !m_creating);
 }
 
 void StoreNewVersionSheet::create() {
     if (!m_create->isEnabled()) return;
     m_creating = true;
     refresh();
-    StoreReleaseController *controller = &m_controller;
     const QString version = versionToCreate();
-    const std::optional<QString> before = controller->selectedVersionID();
-    [](StoreNewVersionSheet *sheet, ResultGuard guard, StoreReleaseController *controller, QString version,
+    const std::optional<QString> before = m_listing.selectedVersionID();
+    [](StoreNewVersionSheet *sheet, ResultGuard guard, StoreReleasePublishing *publishing, QString version,
        std::optional<QString> before) -> QCoro::Task<void> {
-        co_await controller->createVersion(version);
+        co_await publishing->createVersion(version);
         if (!guard.stillCurrent()) co_return;
         sheet->m_creating = false;
         // The controller selects the version it made; a failure leaves the selection and shows
         // its error text.
-        if (controller->selectedVersionID() != before)
+        if (sheet->m_listing.selectedVersionID() != before)
             sheet->accept();
         else
             sheet->refresh();
-    }(this, ResultGuard(this), controller, version, before);
+    }(this, ResultGuard(this), &m_publishing, version, before);
 }

@@ -5,7 +5,10 @@
 #include <optional>
 
 class QLineEdit;
-class StoreReleaseController;
+class StoreReleaseListing;
+class StoreReleasePublishing;
+class StoreReleaseStatus;
+struct StoreReleaseParts;
 class VeskButtonBase;
 class VeskLabel;
 class VeskNotice;
@@ -16,7 +19,7 @@ class VeskNotice;
 class StoreNewVersionSheet : public VeskFormSheet {
     Q_OBJECT
 public:
-    explicit StoreNewVersionSheet(StoreReleaseController &controller, QWidget *parent = nullptr);
+    explicit StoreNewVersionSheet(const StoreReleaseParts &parts, QWidget *parent = nullptr);
 
     QLineEdit *versionField() const { return m_field; }
     VeskLabel *errorLabel() const { return m_error; }
@@ -33,7 +36,9 @@ private:
     void refresh();
     void create();
 
-    StoreReleaseController &m_controller;
+    StoreReleaseStatus &m_status;
+    StoreReleaseListing &m_listing;
+    StoreReleasePublishing &m_publishing;
     VeskLabel *m_subtitle;
     QLineEdit *m_field;
     VeskLabel *m_error;

@@ -1,6 +1,6 @@
 #include "releaseeditor/views/StorePlanParts.h"
 
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseShots.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
 #include "ui/VeskFont.h"

@@ -6,10 +6,16 @@
 
 #include "base/TextRules.h"
 #include "kit/VeskPalette.h"
-#include "store/StoreReleaseController.h"
 #include "releaseeditor/views/StoreNewVersionSheet.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
 #include "releaseeditor/views/StoreReleasePlan.h"
+#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseHistory.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseShots.h"
+#include "store/StoreReleaseStatus.h"
 #include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "testflight/TestFlightController.h"
@@ -41,7 +47,7 @@ void StoreReleaseView::placeBanners() {
 }
 
 void StoreReleaseView::refreshBanners() {
-    const QString storeToast = m_controller.toastMessage();
+    const QString storeToast = m_controller.status().toastMessage();
     const QString testFlightToast = m_testFlight->toastMessage();
     // A new toast text starts its own wait; the old one's is dropped.
     if (storeToast != m_storeToastShown) {
@@ -59,10 +65,10 @@ void StoreReleaseView::refreshBanners() {
 
     QLayout *column = m_banners->layout();
     qDeleteAll(m_banners->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-    if (const QString busy = m_controller.busyAction(); !busy.isEmpty()) {
+    if (const QString busy = m_controller.status().busyAction(); !busy.isEmpty()) {
         std::optional<QString> detail;
         std::optional<double> progress;
-        if (const std::optional<std::pair<int, int>> &upload = m_controller.uploadProgress()) {
+        if (const std::optional<std::pair<int, int>> &upload = m_controller.status().uploadProgress()) {
             detail = tr("스크린샷 올리는 중 %1 / %2").arg(upload->first).arg(upload->second);
             if (upload->second >= 1) progress = double(upload->first) / upload->second;
         }
@@ -73,7 +79,7 @@ void StoreReleaseView::refreshBanners() {
     // TestFlight shares the store's one-action gate: its write is the one the store's banner
     // already shows, with the upload's count. A banner of its own would repeat that write without
     // its count, below the other and over the page.
-    if (const QString busy = m_testFlight->busyAction(); !busy.isEmpty() && busy != m_controller.busyAction())
+    if (const QString busy = m_testFlight->busyAction(); !busy.isEmpty() && busy != m_controller.status().busyAction())
         column->addWidget(new ProgressToastView(busy));
     if (!m_testFlightToastShown.isEmpty())
         column->addWidget(new ToastView(m_testFlightToastShown, VeskColor::ok, QStringLiteral("checkmark.circle.fill")));
@@ -92,7 +98,7 @@ void StoreReleaseView::clearToastLater(bool store) {
     auto clear = [self, store] {
         if (!self) return;
         if (store) {
-            self->m_controller.clearToast();
+            self->m_controller.status().clearToast();
         } else {
             // Cleared at its source: a text only hidden here would come back on the next refresh,
             // and the same text set again later would not count as new.
@@ -103,12 +109,12 @@ void StoreReleaseView::clearToastLater(bool store) {
 }
 
 void StoreReleaseView::configureTestFlight() {
-    const std::optional<AppleConnectCredentials> key = m_controller.selectedKeySet();
-    const QString taskKey = m_controller.selectedAppID().value_or(QString()) + QLatin1Char('|')
-                            + (key ? key->keyID : QString());
+    const std::optional<AppleConnectCredentials> key = m_controller.listing().selectedKeySet();
+    const QString taskKey =
+        m_controller.listing().selectedAppID().value_or(QString()) + QLatin1Char('|') + (key ? key->keyID : QString());
     if (taskKey == m_testFlightKey) return;
     m_testFlightKey = taskKey;
-    m_testFlight->configure(m_controller.selectedAppID(), key);
+    m_testFlight->configure(m_controller.listing().selectedAppID(), key);
     QPointer<StoreReleaseController> controller(&m_controller);
     m_testFlight->onRecord = [controller](const QString &appID, const QString &action, const QString &title,
                                           const QString &subject, std::optional<int> count) {
@@ -119,7 +125,7 @@ void StoreReleaseView::configureTestFlight() {
             info.insert(QStringLiteral("count"), QString::number(*count));
             detail = tr("변경 %1개").arg(*count);
         }
-        controller->recordHistoryFor(appID, StoreHistoryEntry::Kind::testflight, title, detail, info);
+        controller->history().recordHistoryFor(appID, StoreHistoryEntry::Kind::testflight, title, detail, info);
     };
 }
 
@@ -159,9 +165,10 @@ void StoreReleaseView::confirmDiscardAll() {
         {tr("계속 고치기"), VeskDialogAction::Role::cancel, {}},
         {tr("모두 취소"), VeskDialogAction::Role::destructive, [self] {
              // The same rule as applying: nothing is thrown away while either controller works.
-             if (!self || !self->m_controller.busyAction().isEmpty() || !self->m_testFlight->busyAction().isEmpty())
+             if (!self || !self->m_controller.status().busyAction().isEmpty() ||
+                 !self->m_testFlight->busyAction().isEmpty())
                  return;
-             self->m_controller.discardChanges();
+             self->m_controller.drafts().discardChanges();
              self->m_testFlight->discardDraft();
          }}};
     present(VeskDialog::present(this, tr("고친 것을 모두 취소할까요?"),
@@ -170,7 +177,7 @@ void StoreReleaseView::confirmDiscardAll() {
 }
 
 QString StoreReleaseView::submitMessage() const {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_controller.listing().snapshot();
     if (!snapshot) return {};
     int shots = 0;
     for (const QList<StoreScreenshot> &list : snapshot->screenshots) shots += int(list.size());
@@ -182,14 +189,14 @@ QString StoreReleaseView::submitMessage() const {
 }
 
 QString StoreReleaseView::submitActionTitle() const {
-    if (const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot())
+    if (const std::optional<StoreSnapshot> &snapshot = m_controller.listing().snapshot())
         for (const StoreSubmission &submission : snapshot->submissions)
             if (snapshot->isOpenRejection(submission)) return tr("해결됨으로 표시하고 재제출");
     return tr("심사에 제출");
 }
 
 QString StoreReleaseView::releaseMessage() const {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_controller.listing().snapshot();
     //: %2 is the version with its particle: "1.2 를".
     return tr("%1 %2 바로 판매합니다. 되돌릴 수 없습니다.")
         .arg(snapshot ? snapshot->app.name : QString(),
@@ -198,8 +205,9 @@ QString StoreReleaseView::releaseMessage() const {
 
 void StoreReleaseView::confirmSubmit() {
     StoreReleaseController *controller = &m_controller;
-    present(VeskDialog::present(this, tr("심사에 제출할까요?"), submitMessage(), std::nullopt,
-                                {{submitActionTitle(), VeskDialogAction::Role::normal, [controller] { controller->submit(); }}}));
+    present(VeskDialog::present(
+        this, tr("심사에 제출할까요?"), submitMessage(), std::nullopt,
+        {{submitActionTitle(), VeskDialogAction::Role::normal, [controller] { controller->publishing().submit(); }}}));
 }
 
 void StoreReleaseView::confirmRelease() {
@@ -207,12 +215,13 @@ void StoreReleaseView::confirmRelease() {
     // Selling cannot be undone, so Return never answers it: the destructive role keeps it off
     // the default button.
     present(VeskDialog::present(this, tr("지금 출시할까요?"), releaseMessage(), std::nullopt,
-                                {{tr("지금 출시"), VeskDialogAction::Role::destructive, [controller] { controller->release(); }}}));
+                                {{tr("지금 출시"), VeskDialogAction::Role::destructive,
+                                  [controller] { controller->publishing().release(); }}}));
 }
 
 void StoreReleaseView::openNewVersion() {
     if (m_newVersion) return;
-    auto *sheet = new StoreNewVersionSheet(m_controller, this);
+    auto *sheet = new StoreNewVersionSheet(m_controller.parts(), this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
     m_newVersion = sheet;
@@ -220,7 +229,7 @@ void StoreReleaseView::openNewVersion() {
 }
 
 void StoreReleaseView::refreshFitSheet() {
-    const std::optional<ImageFitRequest> request = m_controller.images().fitRequest();
+    const std::optional<ImageFitRequest> request = m_controller.shots().staging().fitRequest();
     const std::optional<QUuid> id = request ? std::optional<QUuid>(request->id) : std::nullopt;
     if (id == m_fitRequestShown) return;
     m_fitRequestShown = id;
@@ -235,8 +244,10 @@ void StoreReleaseView::refreshFitSheet() {
     if (!request) return;
     StoreReleaseController *controller = &m_controller;
     auto *sheet = new ImageFitSheet(
-        *request, [controller](const ImageFitJob &job, bool toAll) { controller->images().applyFitEdit(job, toAll); },
-        [controller] { controller->images().skipFit(); }, [controller] { controller->images().skipRemainingFits(); }, this);
+        *request,
+        [controller](const ImageFitJob &job, bool toAll) { controller->shots().staging().applyFitEdit(job, toAll); },
+        [controller] { controller->shots().staging().skipFit(); },
+        [controller] { controller->shots().staging().skipRemainingFits(); }, this);
     sheet->setWindowModality(Qt::WindowModal);
     m_fitSheet = sheet;
     sheet->show();

@@ -2,7 +2,12 @@
 
 #include "releaseeditor/views/StorePlanParts.h"
 #include "releaseeditor/views/StorePlanTestFlightRows.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseParts.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseShots.h"
+#include "store/StoreReleaseStatus.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StorePreviewImages.h"
 #include "testflight/TFChanges.h"
@@ -29,18 +34,19 @@ VeskLabel *wrapped(const QString &text, double points, VeskColor color) {
 
 } // namespace
 
-StoreReleasePlan::StoreReleasePlan(StoreReleaseController &controller, TestFlightController &testFlight,
+StoreReleasePlan::StoreReleasePlan(const StoreReleaseParts &parts, TestFlightController &testFlight,
                                    StorePreviewImages &images)
-    : m_controller(controller), m_testFlight(testFlight), m_images(images) {
-    connect(&controller, &StoreReleaseController::draftsChanged, this, &StorePlanSource::changed);
-    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StorePlanSource::changed);
-    connect(&controller, &StoreReleaseController::statusChanged, this, &StorePlanSource::busyChanged);
+    : m_status(parts.status), m_listing(parts.listing), m_drafts(parts.drafts), m_shots(parts.shots),
+      m_publishing(parts.publishing), m_testFlight(testFlight), m_images(images) {
+    connect(&m_drafts, &StoreReleaseDrafts::draftsChanged, this, &StorePlanSource::changed);
+    connect(&m_listing, &StoreReleaseListing::snapshotChanged, this, &StorePlanSource::changed);
+    connect(&m_status, &StoreReleaseStatus::statusChanged, this, &StorePlanSource::busyChanged);
     connect(&testFlight, &TestFlightController::changed, this, &StorePlanSource::changed);
 }
 
-StorePlanPanel *StoreReleasePlan::makePanel(StoreReleaseController &controller, TestFlightController &testFlight,
+StorePlanPanel *StoreReleasePlan::makePanel(const StoreReleaseParts &parts, TestFlightController &testFlight,
                                             StorePreviewImages &images, QWidget *parent) {
-    return new StorePlanPanel(std::make_unique<StoreReleasePlan>(controller, testFlight, images), parent);
+    return new StorePlanPanel(std::make_unique<StoreReleasePlan>(parts, testFlight, images), parent);
 }
 
 StoreReleasePlan &StoreReleasePlan::of(const StorePlanPanel &panel) {
@@ -65,7 +71,9 @@ QStringList StoreReleasePlan::planLocales(const StoreSync::Plan &plan, const Sto
     return ordered + rest;
 }
 
-StoreSync::Plan StoreReleasePlan::currentPlan() const { return m_controller.plan().value_or(StoreSync::Plan{}); }
+StoreSync::Plan StoreReleasePlan::currentPlan() const {
+    return m_drafts.plan().value_or(StoreSync::Plan{});
+}
 
 QStringList StoreReleasePlan::problems() const { return currentPlan().problems + m_testFlight.changes().draftProblems(); }
 
@@ -74,7 +82,7 @@ bool StoreReleasePlan::isEmpty() const {
 }
 
 bool StoreReleasePlan::isBusy() const {
-    return !m_controller.busyAction().isEmpty() || !m_testFlight.busyAction().isEmpty();
+    return !m_status.busyAction().isEmpty() || !m_testFlight.busyAction().isEmpty();
 }
 
 QString StoreReleasePlan::emptyText() const { return tr("고친 것이 없습니다. 지금 값이 App Store Connect 와 같습니다."); }
@@ -113,7 +121,7 @@ StorePlanSource::Reading StoreReleasePlan::read() const {
     if (plan.notes)
         frame.tags.append({tr("심사 노트"), VeskColor::accent});
 
-    const StoreSnapshot *snapshot = m_controller.snapshot() ? &*m_controller.snapshot() : nullptr;
+    const StoreSnapshot *snapshot = m_listing.snapshot() ? &*m_listing.snapshot() : nullptr;
     const QStringList locales = planLocales(plan, snapshot);
     frame.languages = int(locales.size());
     for (const QString &locale : locales) {
@@ -128,7 +136,7 @@ StorePlanSource::Reading StoreReleasePlan::read() const {
         for (const StoreSync::ShotChange &change : plan.shotChanges)
             if (change.locale == locale) {
                 shape.shotChanges << change;
-                shape.remoteShots << (snapshot ? m_controller.remoteShots(change.locale, change.displayType)
+                shape.remoteShots << (snapshot ? m_shots.remoteShots(change.locale, change.displayType)
                                                : QList<StoreScreenshot>());
             }
         reading.cards << Card{localePrefix + locale, QVariant::fromValue(shape)};
@@ -170,7 +178,7 @@ QWidget *StoreReleasePlan::languageCard(const QString &locale, const CardShape &
             if (text == added->fields.constEnd())
                 continue;
             rows << panel.comparisonRow(locale + QStringLiteral(".new.") + storeFieldKey(field), storeFieldTitle(field),
-                                        QString(), *text, [this, locale] { m_controller.cancelAddedLocale(locale); });
+                                        QString(), *text, [this, locale] { m_drafts.cancelAddedLocale(locale); });
         }
         if (added->fields.isEmpty())
             rows << wrapped(tr("빈 언어로 만듭니다 — 문구는 나중에 채울 수 있습니다."), 11.5, VeskColor::inkTertiary);
@@ -178,11 +186,11 @@ QWidget *StoreReleasePlan::languageCard(const QString &locale, const CardShape &
     for (const StoreSync::Change &change : shape.changes)
         rows << panel.comparisonRow(change.key(), storeFieldTitle(change.field), change.oldValue, change.newValue,
                                     [this, locale = change.locale, field = change.field] {
-                                        std::optional<StoreDraft> draft = m_controller.currentDraft();
+                                        std::optional<StoreDraft> draft = m_drafts.currentDraft();
                                         if (!draft)
                                             return;
                                         draft->revertText(locale, field);
-                                        m_controller.saveDraft(*draft);
+                                        m_drafts.saveDraft(*draft);
                                     });
     for (qsizetype i = 0; i < shape.shotChanges.size(); ++i)
         rows << shotChangeRow(shape.shotChanges.at(i), shape.remoteShots.value(i), panel);
@@ -218,8 +226,9 @@ QWidget *StoreReleasePlan::shotChangeRow(const StoreSync::ShotChange &change, co
     header->setSpacing(6);
     header->addWidget(WidgetBox::flow(nullptr, 6, lead), 1);
     header->addWidget(panel.revertButton([this, locale = change.locale, displayType = change.displayType] {
-        m_controller.revertShots(locale, displayType);
-    }), 0, Qt::AlignTop);
+        m_shots.revertShots(locale, displayType);
+    }),
+                      0, Qt::AlignTop);
     column->addLayout(header);
     column->addWidget(new VeskLabel(tr("적용 후 순서"), 11, QFont::DemiBold, VeskColor::inkSecondary));
     if (change.items.isEmpty())
@@ -315,18 +324,18 @@ void StoreReleasePlan::forgetActions() {
 // ---- Sending ------------------------------------------------------------------------------------
 
 void StoreReleasePlan::revertNotes() {
-    std::optional<StoreDraft> draft = m_controller.currentDraft();
+    std::optional<StoreDraft> draft = m_drafts.currentDraft();
     if (!draft)
         return;
     draft->editedNotes.reset();
-    m_controller.saveDraft(*draft);
+    m_drafts.saveDraft(*draft);
 }
 
 void StoreReleasePlan::applyAll() {
     if (isBusy() || isEmpty() || !problems().isEmpty())
         return;
     emit closeRequested();
-    runApply(&m_controller, &m_testFlight, currentPlan(), this, ResultGuard(this));
+    runApply(&m_publishing, &m_listing, &m_drafts, &m_testFlight, currentPlan(), this, ResultGuard(this));
 }
 
 bool StoreReleasePlan::sendsTestFlight(const ApplyTarget &start, const ApplyTarget &now,
@@ -335,19 +344,17 @@ bool StoreReleasePlan::sendsTestFlight(const ApplyTarget &start, const ApplyTarg
            && testFlightChanges != 0;
 }
 
-QCoro::Task<void> StoreReleasePlan::runApply(QPointer<StoreReleaseController> store,
+QCoro::Task<void> StoreReleasePlan::runApply(QPointer<StoreReleasePublishing> publishing,
+                                             const StoreReleaseListing *listing, const StoreReleaseDrafts *drafts,
                                              QPointer<TestFlightController> testFlight, StoreSync::Plan plan,
                                              StoreReleasePlan *source, ResultGuard guard) {
     // The TestFlight draft belongs to the app and key of this moment; after the store's wait it
     // is sent only while both are still the ones chosen.
-    auto target = [&] {
-        return ApplyTarget{store->selectedAppID(), store->selectedKeyID(), testFlight->appID()};
-    };
+    auto target = [&] { return ApplyTarget{listing->selectedAppID(), listing->selectedKeyID(), testFlight->appID()}; };
     const ApplyTarget start = target();
-    if (plan.hasPendingItems())
-        co_await store->apply();
+    if (plan.hasPendingItems()) co_await publishing->apply();
     // A store step that failed, or a listing that is gone, keeps TestFlight untouched.
-    if (store && testFlight && sendsTestFlight(start, target(), store->plan(), testFlight->draft().changeCount()))
+    if (publishing && testFlight && sendsTestFlight(start, target(), drafts->plan(), testFlight->draft().changeCount()))
         co_await testFlight->changes().apply();
     if (guard.stillCurrent())
         emit source->applyFinished();

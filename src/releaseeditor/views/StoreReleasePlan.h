@@ -13,7 +13,12 @@
 
 class StorePlanInfoList;
 class StorePreviewImages;
-class StoreReleaseController;
+class StoreReleaseDrafts;
+class StoreReleasePublishing;
+class StoreReleaseListing;
+class StoreReleaseShots;
+class StoreReleaseStatus;
+struct StoreReleaseParts;
 class TestFlightController;
 class VeskFilledButton;
 class VeskOutlineButton;
@@ -25,10 +30,10 @@ class VeskOutlineButton;
 class StoreReleasePlan : public StorePlanSource {
     Q_OBJECT
 public:
-    StoreReleasePlan(StoreReleaseController &controller, TestFlightController &testFlight, StorePreviewImages &images);
+    StoreReleasePlan(const StoreReleaseParts &parts, TestFlightController &testFlight, StorePreviewImages &images);
 
     // The plan panel of the App Store editor.
-    static StorePlanPanel *makePanel(StoreReleaseController &controller, TestFlightController &testFlight,
+    static StorePlanPanel *makePanel(const StoreReleaseParts &parts, TestFlightController &testFlight,
                                      StorePreviewImages &images, QWidget *parent = nullptr);
     // The plan of a panel made by makePanel.
     static StoreReleasePlan &of(const StorePlanPanel &panel);
@@ -93,14 +98,20 @@ private:
         std::optional<TFPlanSection> testFlight;
         friend bool operator==(const CardShape &, const CardShape &) = default;
     };
-    static QCoro::Task<void> runApply(QPointer<StoreReleaseController> store, QPointer<TestFlightController> testFlight,
+    // The parts go together: the publishing part still there means the others are.
+    static QCoro::Task<void> runApply(QPointer<StoreReleasePublishing> publishing, const StoreReleaseListing *listing,
+                                      const StoreReleaseDrafts *drafts, QPointer<TestFlightController> testFlight,
                                       StoreSync::Plan plan, StoreReleasePlan *source, ResultGuard guard);
     QWidget *languageCard(const QString &locale, const CardShape &shape, StorePlanPanel &panel);
     QWidget *shotChangeRow(const StoreSync::ShotChange &change, const QList<StoreScreenshot> &remote,
                            StorePlanPanel &panel);
     QWidget *testFlightCard(const TFPlanSection &section, StorePlanPanel &panel);
 
-    StoreReleaseController &m_controller;
+    StoreReleaseStatus &m_status;
+    StoreReleaseListing &m_listing;
+    StoreReleaseDrafts &m_drafts;
+    StoreReleaseShots &m_shots;
+    StoreReleasePublishing &m_publishing;
     TestFlightController &m_testFlight;
     StorePreviewImages &m_images;
     VeskFilledButton *m_apply = nullptr;

@@ -1,7 +1,7 @@
 #include "releaseeditor/views/StoreReleaseView.h"
 
-#include "base/TextRules.h"
 #include "base/DateText.h"
+#include "base/TextRules.h"
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "platform/Defaults.h"
@@ -14,6 +14,11 @@
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseStatus.h"
 #include "testflight/TestFlightController.h"
 #include "ui/BusyWait.h"
 #include "ui/PlacingRow.h"
@@ -36,7 +41,7 @@
 #include <QToolButton>
 
 namespace {
-using Section = StoreReleaseController::Section;
+using Section = StoreReleaseNavigation::Section;
 
 // The selected app's icon, its placeholder, or nothing before an app is chosen.
 class HeaderIcon : public QWidget {
@@ -51,7 +56,7 @@ protected:
         QPainter p(this);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         const QPainterPath shape = VeskStyle::rounded(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), 7.5);
-        if (const std::optional<QImage> &icon = m_controller.appIcon()) {
+        if (const std::optional<QImage> &icon = m_controller.listing().appIcon()) {
             p.save();
             p.setClipPath(shape);
             p.drawImage(QRectF(rect()), *icon);
@@ -196,7 +201,7 @@ StoreReleaseView::StoreReleaseView(const PageContext &context, StoreReleaseContr
     m_content = new QStackedWidget;
     contentLayout->addWidget(m_content);
     m_sections = new QStackedWidget;
-    for (int i = 0; i < StoreReleaseController::allSections().size(); ++i) {
+    for (int i = 0; i < StoreReleaseNavigation::allSections().size(); ++i) {
         auto *slot = new QWidget;
         auto *slotLayout = new QVBoxLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
@@ -208,7 +213,7 @@ StoreReleaseView::StoreReleaseView(const PageContext &context, StoreReleaseContr
                       QMargins(22, 0, 22, 0));
     static_cast<QVBoxLayout *>(m_noApps->layout())->addStretch(1);
     m_content->addWidget(m_noApps);
-    m_picker = new StoreAppPicker(controller);
+    m_picker = new StoreAppPicker(controller.parts());
     m_content->addWidget(m_picker);
     m_emptyPage = new QWidget;
     m_content->addWidget(m_emptyPage);
@@ -223,12 +228,13 @@ StoreReleaseView::StoreReleaseView(const PageContext &context, StoreReleaseContr
     bannerColumn->setContentsMargins(28, 8, 28, 0);
     bannerColumn->setSpacing(6);
 
-    if (m_ports.sections) m_sectionBar = std::make_unique<StoreSectionBar>(controller, *m_ports.sections);
+    if (m_ports.sections) m_sectionBar = std::make_unique<StoreSectionBar>(controller.parts(), *m_ports.sections);
 
-    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreReleaseView::refresh);
-    connect(&controller, &StoreReleaseController::statusChanged, this, &StoreReleaseView::refresh);
-    connect(&controller, &StoreReleaseController::draftsChanged, this, &StoreReleaseView::refresh);
-    connect(&controller, &StoreReleaseController::sectionChanged, this, &StoreReleaseView::refresh);
+    connect(&controller.listing(), &StoreReleaseListing::snapshotChanged, this, &StoreReleaseView::refresh);
+    connect(&controller.status(), &StoreReleaseStatus::statusChanged, this, &StoreReleaseView::refresh);
+    connect(&controller.drafts(), &StoreReleaseDrafts::draftsChanged, this, &StoreReleaseView::refresh);
+    connect(&controller.navigation(), &StoreReleaseNavigation::sectionChanged, this, &StoreReleaseView::refresh);
+    connect(&controller.reviews(), &StoreReleaseReviews::autoCheckChanged, this, &StoreReleaseView::refresh);
     connect(m_testFlight, &TestFlightController::changed, this, &StoreReleaseView::refresh);
     connect(&StoreReleaseActions::instance(), &StoreReleaseActions::posted, this, [this](const QString &action) {
         // Only the page on screen answers; a hidden page's requests are its own.
@@ -351,7 +357,7 @@ void StoreReleaseView::buildToolbar(QWidget *content) {
     const QString help = tr("App Store Connect 에서 다시 읽기 (%1)")
                              .arg(PlatformWords::shortcut(QKeySequence(Qt::CTRL | Qt::Key_R)));
     m_reload = VeskSymbolButton::make(QStringLiteral("arrow.clockwise"), 15, QFont::Normal, true, help,
-                                      [this] { m_controller.reload(false); });
+                                      [this] { m_controller.listing().reload(false); });
     m_reload->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     layout->addWidget(m_reload);
     // The page's own items end here; the display menus belong to the whole window.
@@ -370,20 +376,20 @@ void StoreReleaseView::refresh() {
 }
 
 int StoreReleaseView::pendingChangeCount() const {
-    const std::optional<StoreSync::Plan> plan = m_controller.plan();
+    const std::optional<StoreSync::Plan> plan = m_controller.drafts().plan();
     return (plan ? plan->count() : 0) + m_testFlight->draft().changeCount();
 }
 
 VeskButtonBase *StoreReleaseView::planButton() const { return pendingChangeCount() < 1 ? m_planOutline : m_planFilled; }
 
 void StoreReleaseView::refreshHeader() {
-    const bool hasKeys = !m_controller.keySets().isEmpty();
+    const bool hasKeys = !m_controller.listing().keySets().isEmpty();
     m_frame->setCurrentWidget(hasKeys ? m_mainColumn : m_keyNotice);
 
     // Anything running keeps the app, the key and a reload from changing under it.
-    const bool running = !m_controller.busyAction().isEmpty() || !m_testFlight->busyAction().isEmpty();
-    const std::optional<StoreApp> app = m_controller.selectedApp();
-    const bool chosen = m_controller.selectedAppID().has_value();
+    const bool running = !m_controller.status().busyAction().isEmpty() || !m_testFlight->busyAction().isEmpty();
+    const std::optional<StoreApp> app = m_controller.listing().selectedApp();
+    const bool chosen = m_controller.listing().selectedAppID().has_value();
     m_appIcon->setVisible(chosen);
     m_appIcon->update();
     m_appName->setText(app ? app->name : (chosen ? QString() : tr("앱 고르기")));
@@ -394,24 +400,25 @@ void StoreReleaseView::refreshHeader() {
         m_chevron->layout()->addWidget(new VeskSymbolView(QStringLiteral("chevron.up.chevron.down"), 11, QFont::DemiBold,
                                                           chosen ? VeskColor::inkSecondary : VeskColor::accent, false));
     }
-    m_appMenu->setHighlighted(!chosen && !m_controller.apps().isEmpty());
-    BusyWait::follow(m_appMenu, *m_controller.busyGate(), !m_controller.apps().isEmpty() && !running, tr("앱 고르기"));
+    m_appMenu->setHighlighted(!chosen && !m_controller.listing().apps().isEmpty());
+    BusyWait::follow(m_appMenu, *m_controller.busyGate(), !m_controller.listing().apps().isEmpty() && !running,
+                     tr("앱 고르기"));
     m_appMenu->setAccessibleName(tr("앱: ") + (app ? app->name : QString()));
 
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
-    m_progress->setVisible(snapshot && m_controller.section() != Section::home);
+    const std::optional<StoreSnapshot> &snapshot = m_controller.listing().snapshot();
+    m_progress->setVisible(snapshot && m_controller.navigation().section() != Section::home);
     if (snapshot) m_progress->setState(snapshot->version.state);
 
-    const std::optional<QDateTime> &checked = m_controller.lastChecked();
+    const std::optional<QDateTime> &checked = m_controller.listing().lastChecked();
     m_check->setVisible(checked.has_value());
     if (checked) {
         const QString time = DateText::shortTime(checked->toLocalTime().time());
-        m_checkDot->setColor(m_controller.autoCheck() ? VeskColor::ok : VeskColor::inkTertiary);
-        m_checkText->setText(m_controller.autoCheck() ? tr("자동 확인 · ") + time : tr("읽음 ") + time);
+        m_checkDot->setColor(m_controller.reviews().autoCheck() ? VeskColor::ok : VeskColor::inkTertiary);
+        m_checkText->setText(m_controller.reviews().autoCheck() ? tr("자동 확인 · ") + time : tr("읽음 ") + time);
     }
 
     const int count = pendingChangeCount();
-    const std::optional<StoreDraft> draft = m_controller.currentDraft();
+    const std::optional<StoreDraft> draft = m_controller.drafts().currentDraft();
     m_discard->setVisible(count >= 1 || (draft && draft->changeCount() > 0));
     // Discarding is a change like applying: it waits while either controller works.
     m_discard->setEnabled(!running);
@@ -419,11 +426,11 @@ void StoreReleaseView::refreshHeader() {
     m_planFilled->setVisible(count >= 1);
     m_planFilled->setText(tr("적용할 변경 %1").arg(count));
     m_planFilled->updateGeometry();
-    const std::optional<AppleConnectCredentials> key = m_controller.selectedKeySet();
+    const std::optional<AppleConnectCredentials> key = m_controller.listing().selectedKeySet();
     BusyWait::follow(m_keyButton, *m_controller.busyGate(), !running,
                      key ? key->displayName().toHtmlEscaped() : QString());
 
-    const QString error = m_controller.errorText();
+    const QString error = m_controller.status().errorText();
     if (error != m_errorShown) {
         m_errorShown = error;
         qDeleteAll(m_errorHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
@@ -434,10 +441,13 @@ void StoreReleaseView::refreshHeader() {
 
 StoreReleaseView::Content StoreReleaseView::content() const {
     const StoreReleaseController &c = m_controller;
-    if (c.hasSnapshot()) return Content::section;
-    if (!c.apps().isEmpty() && c.selectedAppID() && c.versions().isEmpty() && !c.isLoading()) return Content::section;
-    if (c.apps().isEmpty() && !c.isLoadingApps() && c.errorText().isEmpty()) return Content::noApps;
-    if (!c.selectedAppID() && !c.apps().isEmpty()) return Content::appPicker;
+    if (c.listing().hasSnapshot()) return Content::section;
+    if (!c.listing().apps().isEmpty() && c.listing().selectedAppID() && c.listing().versions().isEmpty() &&
+        !c.listing().isLoading())
+        return Content::section;
+    if (c.listing().apps().isEmpty() && !c.listing().isLoadingApps() && c.status().errorText().isEmpty())
+        return Content::noApps;
+    if (!c.listing().selectedAppID() && !c.listing().apps().isEmpty()) return Content::appPicker;
     return Content::empty;
 }
 
@@ -451,14 +461,15 @@ void StoreReleaseView::refreshContent() {
     case Content::appPicker: m_content->setCurrentWidget(m_picker); break;
     case Content::empty: m_content->setCurrentWidget(m_emptyPage); break;
     }
-    const bool loading = (m_controller.isLoadingApps() || m_controller.isLoading()) && m_controller.busyAction().isEmpty();
+    const bool loading = (m_controller.listing().isLoadingApps() || m_controller.listing().isLoading()) &&
+                         m_controller.status().busyAction().isEmpty();
     if (loading != m_overlay->isActive()) m_overlay->setActive(loading, tr("불러오는 중…"), 250);
 }
 
 void StoreReleaseView::showSection() {
     // A version-less app shows the home page, which then offers a new version.
-    const int index = m_controller.hasSnapshot()
-                          ? int(StoreReleaseController::allSections().indexOf(m_controller.section()))
+    const int index = m_controller.listing().hasSnapshot()
+                          ? int(StoreReleaseNavigation::allSections().indexOf(m_controller.navigation().section()))
                           : int(Section::home);
     sectionWidget(index);
     m_sections->setCurrentIndex(index);
@@ -467,13 +478,13 @@ void StoreReleaseView::showSection() {
 QWidget *StoreReleaseView::sectionWidget(int index) {
     if (QWidget *built = m_sectionPages.value(index)) return built;
     QWidget *section = nullptr;
-    switch (StoreReleaseController::allSections().at(index)) {
-    case Section::home: section = new StoreHomeSection(m_controller); break;
+    switch (StoreReleaseNavigation::allSections().at(index)) {
+    case Section::home: section = new StoreHomeSection(m_controller.parts()); break;
     case Section::text: section = makeTextSection(); break;
     case Section::screenshots: section = makeScreenshotsSection(); break;
-    case Section::submit: section = new StoreSubmitSection(m_controller); break;
+    case Section::submit: section = new StoreSubmitSection(m_controller.parts()); break;
     case Section::testflight: section = makeTestFlightSection(); break;
-    case Section::reviews: section = new StoreReviewsSection(m_controller); break;
+    case Section::reviews: section = new StoreReviewsSection(m_controller.parts()); break;
     }
     m_sectionPages[index] = section;
     m_sections->widget(index)->layout()->addWidget(section);
@@ -486,19 +497,20 @@ QWidget *StoreReleaseView::currentSection() const {
 
 void StoreReleaseView::refreshToolbar() {
     if (!m_reload) return;
-    const bool running = !m_controller.busyAction().isEmpty() || !m_testFlight->busyAction().isEmpty();
-    m_reload->setEnabled(m_controller.selectedVersion().has_value() && !m_controller.isLoading() && !running);
+    const bool running = !m_controller.status().busyAction().isEmpty() || !m_testFlight->busyAction().isEmpty();
+    m_reload->setEnabled(m_controller.listing().selectedVersion().has_value() && !m_controller.listing().isLoading() &&
+                         !running);
 }
 
 void StoreReleaseView::openAppMenu(QPoint at) {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     StoreReleaseController *controller = &m_controller;
-    for (const StoreApp &app : m_controller.apps()) {
+    for (const StoreApp &app : m_controller.listing().apps()) {
         QAction *item = menu->addAction(KitText::menuText(TextRules::shownName(app.name)), this,
-                                        [controller, id = app.id] { controller->selectApp(id); });
+                                        [controller, id = app.id] { controller->listing().selectApp(id); });
         item->setCheckable(true);
-        item->setChecked(m_controller.selectedAppID() == app.id);
+        item->setChecked(m_controller.listing().selectedAppID() == app.id);
     }
     menu->popup(at);
 }
@@ -507,15 +519,15 @@ void StoreReleaseView::openKeyMenu() {
     QMenu *menu = m_keyButton->menu();
     menu->clear();
     StoreReleaseController *controller = &m_controller;
-    for (const AppleConnectCredentials &key : m_controller.keySets()) {
+    for (const AppleConnectCredentials &key : m_controller.listing().keySets()) {
         QAction *item = menu->addAction(KitText::menuText(key.displayName()), this, [controller, id = key.keyID] {
             // The same key again still reads its apps again.
-            const bool same = controller->selectedKeyID() == id;
-            controller->chooseKey(id);
-            if (same) controller->loadApps();
+            const bool same = controller->listing().selectedKeyID() == id;
+            controller->listing().chooseKey(id);
+            if (same) controller->listing().loadApps();
         });
         item->setCheckable(true);
-        item->setChecked(m_controller.selectedKeyID() == key.keyID);
+        item->setChecked(m_controller.listing().selectedKeyID() == key.keyID);
     }
     menu->addSeparator();
     menu->addAction(tr("키 추가…"), this, [this] {

@@ -3,7 +3,9 @@
 #include "base/DateText.h"
 #include "base/TextRules.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseParts.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseStatus.h"
 #include "ui/FlowLayout.h"
 #include "ui/VeskDialog.h"
 
@@ -15,7 +17,7 @@ struct StoreDetailTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreCustomerReviewDetail)
 };
 
-ReviewDetail<StoreReviewKind>::Look storeDetailLook(StoreReleaseController &controller,
+ReviewDetail<StoreReviewKind>::Look storeDetailLook(const StoreReleaseParts &parts,
                                                     std::function<void(const QString &)> deleteReply) {
     ReviewDetail<StoreReviewKind>::Look look;
     look.replyHint = StoreDetailTexts::tr("고치면 다시 Apple 검토를 거쳐 게시됩니다.");
@@ -24,7 +26,7 @@ ReviewDetail<StoreReviewKind>::Look storeDetailLook(StoreReleaseController &cont
     look.rewriteEndsOnAnotherReview = true;
     look.draftsKept = true;
     look.headline = &storeReviewTitle;
-    look.body = [](const StoreCustomerReview &review) { return review.body; };
+    look.body = [](const StoreCustomerReview &review) { return TextRules::marksCut(review.body); };
     look.addFacts = [](QVBoxLayout *part, const StoreCustomerReview &review) {
         // The chips take the next line when the pane is too narrow for all of them.
         auto *chipHolder = new QWidget;
@@ -40,33 +42,34 @@ ReviewDetail<StoreReviewKind>::Look storeDetailLook(StoreReleaseController &cont
     };
     look.countText = [](const QString &text) { return TextRules::graphemeCount(text); };
     look.limit = storeReviewResponseLimit;
-    look.isBusy = [&controller] { return controller.isBusy(); };
+    look.isBusy = [&status = parts.status] { return status.isBusy(); };
     look.canDelete = [](const StoreCustomerReview &review) {
         return review.response && !review.response->id.isEmpty();
     };
     look.deleteReply = std::move(deleteReply);
-    look.post = [&controller](QString reviewID) { return controller.postReply(std::move(reviewID)); };
+    look.post = [&reviews = parts.reviews](QString reviewID) { return reviews.postReply(std::move(reviewID)); };
     return look;
 }
 
 } // namespace
 
-StoreCustomerReviewDetail::StoreCustomerReviewDetail(StoreReleaseController &controller, QWidget *parent)
-    : ReviewDetail(controller.reviewDesk(), storeDetailLook(controller, [this](const QString &) { confirmDelete(); }),
+StoreCustomerReviewDetail::StoreCustomerReviewDetail(const StoreReleaseParts &parts, QWidget *parent)
+    : ReviewDetail(parts.reviews.reviewDesk(), storeDetailLook(parts, [this](const QString &) { confirmDelete(); }),
                    parent),
-      m_controller(controller) {
-    connect(&controller, &StoreReleaseController::reviewsChanged, this, &StoreCustomerReviewDetail::refresh);
-    connect(&controller, &StoreReleaseController::replyDraftsChanged, this, &StoreCustomerReviewDetail::refresh);
-    connect(&controller, &StoreReleaseController::statusChanged, this, &StoreCustomerReviewDetail::refreshEditorState);
+      m_reviews(parts.reviews) {
+    connect(&parts.reviews, &StoreReleaseReviews::reviewsChanged, this, &StoreCustomerReviewDetail::refresh);
+    connect(&parts.reviews, &StoreReleaseReviews::replyDraftsChanged, this, &StoreCustomerReviewDetail::refresh);
+    connect(&parts.status, &StoreReleaseStatus::statusChanged, this, &StoreCustomerReviewDetail::refreshEditorState);
 }
 
 void StoreCustomerReviewDetail::confirmDelete() {
-    const std::optional<StoreCustomerReview> review = m_controller.reviewDesk().selected();
+    const std::optional<StoreCustomerReview> review = m_reviews.reviewDesk().selected();
     if (!review) return;
     const QString id = review->id;
     QPointer<StoreCustomerReviewDetail> self(this);
-    VeskDialog::present(this, tr("이 답변을 지울까요?"), tr("App Store 에서 이 리뷰의 답변이 사라집니다."), std::nullopt,
+    VeskDialog::present(this, tr("이 답변을 지울까요?"), tr("App Store 에서 이 리뷰의 답변이 사라집니다."),
+                        std::nullopt,
                         {VeskDialogAction{tr("답변 삭제"), VeskDialogAction::Role::destructive, [self, id] {
-                                              if (self) self->m_controller.deleteReply(id);
+                                              if (self) self->m_reviews.deleteReply(id);
                                           }}});
 }

@@ -3,14 +3,15 @@
 #include "store/StoreCustomerReview.h"
 #include "storeediting/views/ReviewDetail.h"
 
-class StoreReleaseController;
+class StoreReleaseReviews;
+struct StoreReleaseParts;
 
 // The right-hand pane of the App Store reviews page: the shared review detail in the App Store's
 // words. A response goes through Apple's review before it shows, and it can be deleted.
 class StoreCustomerReviewDetail : public ReviewDetail<StoreReviewKind> {
     Q_OBJECT
 public:
-    explicit StoreCustomerReviewDetail(StoreReleaseController &controller, QWidget *parent = nullptr);
+    explicit StoreCustomerReviewDetail(const StoreReleaseParts &parts, QWidget *parent = nullptr);
 
     VeskFilledButton *sendButton() const { return postButton(); }
     void send() { post(); }
@@ -18,5 +19,5 @@ public:
     void confirmDelete();
 
 private:
-    StoreReleaseController &m_controller;
+    StoreReleaseReviews &m_reviews;
 };

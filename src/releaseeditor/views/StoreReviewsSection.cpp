@@ -2,7 +2,10 @@
 
 #include "releaseeditor/views/StoreReviewDetail.h"
 #include "releaseeditor/views/StoreReviewWidgets.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseParts.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseStatus.h"
 #include "storeediting/views/DeskReviewsModel.h"
 
 namespace {
@@ -32,32 +35,32 @@ ReviewsSectionModel::Look storeReviewsLook() {
 // The App Store's reviews as the page shows them: the editor's desk, its cards and summary.
 class StoreReviewsModel final : public DeskReviewsModel<StoreReviewKind> {
 public:
-    explicit StoreReviewsModel(StoreReleaseController &controller)
-        : DeskReviewsModel(controller.reviewDesk(), storeReviewsLook(), StoreReviewFilter::allReplies(),
+    explicit StoreReviewsModel(StoreReleaseReviews &reviews)
+        : DeskReviewsModel(reviews.reviewDesk(), storeReviewsLook(), StoreReviewFilter::allReplies(),
                            StoreReviewFilter::allSorts()),
-          m_controller(controller) {}
+          m_reviews(reviews) {}
 
     ReviewCardContent card(const StoreCustomerReview &review, bool isNew) const override {
         return storeReviewCardContent(review, isNew);
     }
+    ReviewCardShape cardShape(const StoreCustomerReview &review) const override { return storeReviewCardShape(review); }
     Summary summary() const override {
         const StoreReviewSummary summary = reviewSummary(desk().reviews());
         return {summary.average, summary.count, summary.ratingCounts};
     }
-    void reload() override { m_controller.loadReviews(false); }
-    void loadIfNeeded() override { m_controller.loadReviewsIfNeeded(); }
+    void reload() override { m_reviews.loadReviews(false); }
+    void loadIfNeeded() override { m_reviews.loadReviewsIfNeeded(); }
 
 private:
-    StoreReleaseController &m_controller;
+    StoreReleaseReviews &m_reviews;
 };
 
 } // namespace
 
-StoreReviewsSection::StoreReviewsSection(StoreReleaseController &controller, QWidget *parent)
-    : ReviewsSection(std::make_unique<StoreReviewsModel>(controller), new StoreCustomerReviewDetail(controller),
-                     parent) {
+StoreReviewsSection::StoreReviewsSection(const StoreReleaseParts &parts, QWidget *parent)
+    : ReviewsSection(std::make_unique<StoreReviewsModel>(parts.reviews), new StoreCustomerReviewDetail(parts), parent) {
     m_detail = findChild<StoreCustomerReviewDetail *>();
-    connect(&controller, &StoreReleaseController::reviewsChanged, this, &StoreReviewsSection::refresh);
-    connect(&controller, &StoreReleaseController::statusChanged, this, &StoreReviewsSection::refresh);
-    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreReviewsSection::refresh);
+    connect(&parts.reviews, &StoreReleaseReviews::reviewsChanged, this, &StoreReviewsSection::refresh);
+    connect(&parts.status, &StoreReleaseStatus::statusChanged, this, &StoreReviewsSection::refresh);
+    connect(&parts.listing, &StoreReleaseListing::snapshotChanged, this, &StoreReviewsSection::refresh);
 }

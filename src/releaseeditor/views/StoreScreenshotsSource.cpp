@@ -2,7 +2,10 @@
 
 #include "kit/VeskPalette.h"
 #include "platform/PlatformWords.h"
-#include "releaseeditor/views/StoreShotGallery.h"
+#include "releaseeditor/views/StoreShotOtherLanguages.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseStatus.h"
 #include "store/StoreRules.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeimages/StoreImageStaging.h"
@@ -17,6 +20,7 @@
 #include "ui/VeskSelection.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -57,11 +61,11 @@ StoreImagesSource::Words screenshotWords() {
 
 } // namespace
 
-StoreScreenshotsSource::StoreScreenshotsSource(StoreReleaseController &controller, StorePreviewImages &images)
-    : StoreImagesSource(screenshotWords()), m_controller(controller), m_images(images) {
-    for (auto signal : {&StoreReleaseController::snapshotChanged, &StoreReleaseController::draftsChanged,
-                        &StoreReleaseController::statusChanged})
-        connect(&m_controller, signal, this, &StoreImagesSource::changed);
+StoreScreenshotsSource::StoreScreenshotsSource(const StoreReleaseParts &parts, StorePreviewImages &images)
+    : StoreImagesSource(screenshotWords()), m_parts(parts), m_images(images) {
+    connect(&parts.listing, &StoreReleaseListing::snapshotChanged, this, &StoreImagesSource::changed);
+    connect(&parts.drafts, &StoreReleaseDrafts::draftsChanged, this, &StoreImagesSource::changed);
+    connect(&parts.status, &StoreReleaseStatus::statusChanged, this, &StoreImagesSource::changed);
     connect(&images, &StorePreviewImages::loaded, this, [this] { refreshCompare(); });
 }
 
@@ -70,9 +74,9 @@ StoreScreenshotsSource::~StoreScreenshotsSource() {
     if (m_compare && StoreShotCompareWindow::current() == m_compare) StoreShotCompareWindow::dismiss();
 }
 
-StoreImagesPage *StoreScreenshotsSource::makePage(StoreReleaseController &controller, StorePreviewImages &images,
+StoreImagesPage *StoreScreenshotsSource::makePage(const StoreReleaseParts &parts, StorePreviewImages &images,
                                                   QWidget *parent) {
-    return new StoreImagesPage(std::make_unique<StoreScreenshotsSource>(controller, images), images, parent);
+    return new StoreImagesPage(std::make_unique<StoreScreenshotsSource>(parts, images), images, parent);
 }
 
 StoreScreenshotsSource &StoreScreenshotsSource::of(const StoreImagesPage &page) {
@@ -82,15 +86,19 @@ StoreScreenshotsSource &StoreScreenshotsSource::of(const StoreImagesPage &page) 
 // ---- What is shown ------------------------------------------------------------------------------
 
 QString StoreScreenshotsSource::locale() const {
-    if (m_controller.selectedLocale()) return *m_controller.selectedLocale();
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    if (m_parts.drafts.selectedLocale()) return *m_parts.drafts.selectedLocale();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (snapshot && !snapshot->localizations.isEmpty()) return snapshot->localizations.first().locale;
     return QString();
 }
 
-QString StoreScreenshotsSource::displayType() const { return m_controller.currentDisplayType(); }
+QString StoreScreenshotsSource::displayType() const {
+    return m_parts.shots.currentDisplayType();
+}
 
-QList<StoreShotRow> StoreScreenshotsSource::rows() const { return m_controller.shotRows(locale(), displayType()); }
+QList<StoreShotRow> StoreScreenshotsSource::rows() const {
+    return m_parts.shots.shotRows(locale(), displayType());
+}
 
 StoreImagesTarget StoreScreenshotsSource::shown() const { return {locale(), displayType()}; }
 
@@ -99,22 +107,25 @@ QString StoreScreenshotsSource::kindTitle(const QString &kind) const { return St
 QList<StoreShotEntry> StoreScreenshotsSource::entries() const {
     QList<StoreShotEntry> list;
     for (const StoreShotRow &row : rows())
-        list << entryFor(row, m_controller.images().fitNotes());
+        list << entryFor(row, m_parts.shots.staging().fitNotes());
     return list;
 }
 
 QList<StoreLocaleChipRow::Chip> StoreScreenshotsSource::chips() const {
     QList<StoreLocaleChipRow::Chip> chips;
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (!snapshot) return chips;
     const QString type = displayType();
     for (const StoreLocale &localization : snapshot->localizations)
-        chips << StoreLocaleChipRow::Chip{localization.locale, int(m_controller.shotRows(localization.locale, type).size()),
-                                          m_controller.hasShotEdit(localization.locale, type)};
+        chips << StoreLocaleChipRow::Chip{localization.locale,
+                                          int(m_parts.shots.shotRows(localization.locale, type).size()),
+                                          m_parts.shots.hasShotEdit(localization.locale, type)};
     return chips;
 }
 
-bool StoreScreenshotsSource::hasEdit() const { return m_controller.hasShotEdit(locale(), displayType()); }
+bool StoreScreenshotsSource::hasEdit() const {
+    return m_parts.shots.hasShotEdit(locale(), displayType());
+}
 
 int StoreScreenshotsSource::limit() const { return shotsLimit; }
 
@@ -124,17 +135,21 @@ bool StoreScreenshotsSource::isPortrait() const {
     return !StoreDisplayType::lookup(displayType()).sizes.isEmpty() && aspect() < 1;
 }
 
-bool StoreScreenshotsSource::canEdit() const { return showsRemoveButtons() && !m_controller.isBusy(); }
+bool StoreScreenshotsSource::canEdit() const {
+    return showsRemoveButtons() && !m_parts.status.isBusy();
+}
 
-bool StoreScreenshotsSource::isBusy() const { return m_controller.isBusy(); }
+bool StoreScreenshotsSource::isBusy() const {
+    return m_parts.status.isBusy();
+}
 
 bool StoreScreenshotsSource::showsRemoveButtons() const {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     return snapshot && StoreRules::isSubmittable(snapshot->version.state);
 }
 
 std::optional<StoreImageNotices::Notice> StoreScreenshotsSource::notice() const {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (!snapshot || !StoreRules::isSubmittable(snapshot->version.state))
         return StoreImageNotices::Notice{
             tr("%1 상태에서는 스크린샷을 바꿀 수 없습니다.").arg(snapshot ? snapshot->version.state.title() : QString()),
@@ -161,11 +176,13 @@ QWidget *StoreScreenshotsSource::makeTemplates(bool enabled, std::function<void(
         std::move(action));
 }
 
-StoreImageStagingCore &StoreScreenshotsSource::staging() const { return m_controller.images(); }
+StoreImageStagingCore &StoreScreenshotsSource::staging() const {
+    return m_parts.shots.staging();
+}
 
 std::optional<StoreImagesTarget> StoreScreenshotsSource::fitTarget() const {
-    const std::optional<StoreFitDestination> &destination = m_controller.images().destination();
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreFitDestination> &destination = m_parts.shots.staging().destination();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (!destination || !snapshot || destination->versionID != snapshot->version.id) return std::nullopt;
     return StoreImagesTarget{destination->locale, destination->displayType};
 }
@@ -188,9 +205,9 @@ StoreShotEntry StoreScreenshotsSource::entryFor(const StoreShotRow &row, const Q
 
 QStringList StoreScreenshotsSource::platforms() const {
     QStringList list;
-    for (const StoreVersion &version : m_controller.versions())
+    for (const StoreVersion &version : m_parts.listing.versions())
         if (!list.contains(version.platform)) list << version.platform;
-    if (list.isEmpty() && m_controller.snapshot()) list << m_controller.snapshot()->version.platform;
+    if (list.isEmpty() && m_parts.listing.snapshot()) list << m_parts.listing.snapshot()->version.platform;
     return list;
 }
 
@@ -207,15 +224,15 @@ std::optional<QString> StoreScreenshotsSource::latestVersionID(const QList<Store
 
 QList<StoreShotCompareColumn> StoreScreenshotsSource::compareColumns(const QString &type) const {
     QList<StoreShotCompareColumn> columns;
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (!snapshot) return columns;
     for (const StoreLocale &localization : snapshot->localizations) {
         StoreShotCompareColumn column;
         column.locale = localization.locale;
         const QString name = LanguageChoice::displayName(localization.locale);
         column.name = name == localization.locale ? QString() : name;
-        for (const StoreShotRow &row : m_controller.shotRows(localization.locale, type))
-            column.shots << entryFor(row, m_controller.images().fitNotes());
+        for (const StoreShotRow &row : m_parts.shots.shotRows(localization.locale, type))
+            column.shots << entryFor(row, m_parts.shots.staging().fitNotes());
         columns << column;
     }
     return columns;
@@ -223,50 +240,52 @@ QList<StoreShotCompareColumn> StoreScreenshotsSource::compareColumns(const QStri
 
 // ---- Edits --------------------------------------------------------------------------------------
 
-void StoreScreenshotsSource::chooseLanguage(const QString &code) { m_controller.setSelectedLocale(code); }
+void StoreScreenshotsSource::chooseLanguage(const QString &code) {
+    m_parts.drafts.setSelectedLocale(code);
+}
 
 void StoreScreenshotsSource::addFiles(const QStringList &paths, const StoreImagesTarget &target) {
-    m_controller.addShotFiles(paths, target.language, target.kind, false);
+    m_parts.shots.addShotFiles(paths, target.language, target.kind, false);
 }
 
 void StoreScreenshotsSource::addDropped(const QStringList &paths, const StoreImagesTarget &target) {
-    m_controller.addDroppedFiles(paths, target.language, target.kind);
+    m_parts.shots.addDroppedFiles(paths, target.language, target.kind);
 }
 
 void StoreScreenshotsSource::remove(const QString &key, const StoreImagesTarget &target) {
-    for (const StoreShotRow &row : m_controller.shotRows(target.language, target.kind)) {
+    for (const StoreShotRow &row : m_parts.shots.shotRows(target.language, target.kind)) {
         if (row.id() != key) continue;
-        m_controller.removeShot(row.item, target.language, target.kind);
+        m_parts.shots.removeShot(row.item, target.language, target.kind);
         return;
     }
 }
 
 void StoreScreenshotsSource::removeAll(const StoreImagesTarget &target) {
-    m_controller.removeAllShots(target.language, target.kind);
+    m_parts.shots.removeAllShots(target.language, target.kind);
 }
 
 void StoreScreenshotsSource::revert(const StoreImagesTarget &target) {
-    m_controller.revertShots(target.language, target.kind);
+    m_parts.shots.revertShots(target.language, target.kind);
 }
 
 void StoreScreenshotsSource::importFrom(const QString &sourceLanguage, const StoreImagesTarget &target, bool replace) {
-    m_controller.importImages(sourceLanguage, target.language, target.kind, replace);
+    m_parts.shots.importImages(sourceLanguage, target.language, target.kind, replace);
 }
 
 bool StoreScreenshotsSource::reorder(const QStringList &order, const StoreImagesTarget &target) {
     const std::optional<QList<StoreShotItem>> items =
-        StoreShotReorder::reordered(m_controller.shotRows(target.language, target.kind), order);
+        StoreShotReorder::reordered(m_parts.shots.shotRows(target.language, target.kind), order);
     if (!items) return false;
-    m_controller.setShotRows(*items, target.language, target.kind);
+    m_parts.shots.setShotRows(*items, target.language, target.kind);
     return true;
 }
 
 void StoreScreenshotsSource::choosePlatform(const QString &platform) {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (snapshot && snapshot->version.platform == platform) return;
     // The help promises the newest version of that platform, whatever order the list has.
-    if (const std::optional<QString> id = latestVersionID(m_controller.versions(), platform))
-        m_controller.selectVersion(*id);
+    if (const std::optional<QString> id = latestVersionID(m_parts.listing.versions(), platform))
+        m_parts.listing.selectVersion(*id);
 }
 
 // ---- The comparison -----------------------------------------------------------------------------
@@ -289,7 +308,7 @@ void StoreScreenshotsSource::openCompare() {
 void StoreScreenshotsSource::closeCompare(int index, const std::optional<QString> &chosen) {
     // The position first: another language chosen starts from it, kept inside its own list.
     if (page()) page()->setSelectedIndex(index);
-    if (chosen) m_controller.setSelectedLocale(*chosen);
+    if (chosen) m_parts.drafts.setSelectedLocale(*chosen);
     if (m_compare && StoreShotCompareWindow::current() == m_compare) StoreShotCompareWindow::dismiss();
     m_compare.clear();
     if (page()) page()->refresh();
@@ -318,7 +337,7 @@ void StoreScreenshotsSource::addHeading(QHBoxLayout *heading, QWidget *parent) {
     m_typePicker = new QComboBox;
     connect(m_typePicker, &QComboBox::activated, this, [this](int index) {
         const QString name = m_typePicker->itemData(index).toString();
-        if (!name.isEmpty() && name != displayType()) m_controller.setShotDisplayType(name);
+        if (!name.isEmpty() && name != displayType()) m_parts.shots.setShotDisplayType(name);
     });
     line->addWidget(new PickerChrome(m_typePicker, std::nullopt, std::nullopt, parent));
     line->addStretch(1);
@@ -333,15 +352,51 @@ void StoreScreenshotsSource::addHeading(QHBoxLayout *heading, QWidget *parent) {
     heading->addLayout(column, 1);
 }
 
-QWidget *StoreScreenshotsSource::makeGallery(QWidget *parent) {
-    m_gallery = new StoreShotGallery(*page(), *this, parent);
-    return m_gallery;
+namespace {
+// The gallery's words for the App Store, under the gallery's own context.
+struct GalleryWords {
+    Q_DECLARE_TR_FUNCTIONS(StoreShotGallery)
+};
+} // namespace
+
+StoreShotGallery::Hooks StoreScreenshotsSource::galleryHooks() {
+    StoreShotGallery::Hooks hooks;
+    hooks.details = [this](int index) {
+        const StoreShotEntry shown = page()->entries().at(index);
+        QList<StoreShotGallery::Detail> rows;
+        rows.append({GalleryWords::tr("언어"), LanguageChoice::displayName(locale()), std::nullopt});
+        rows.append({GalleryWords::tr("크기"), StoreDisplayType::lookup(displayType()).title, std::nullopt});
+        if (shown.state == StoreShotEntry::State::staged)
+            rows.append({GalleryWords::tr("상태"), GalleryWords::tr("추가 예정 (적용할 때 올림)"), VeskTone::warn});
+        else if (shown.state == StoreShotEntry::State::applied)
+            rows.append({GalleryWords::tr("상태"), GalleryWords::tr("적용 완료"),
+                         shown.unavailable ? VeskTone::bad : VeskTone::ok});
+        else
+            rows.append({GalleryWords::tr("상태"),
+                         shown.unavailable ? GalleryWords::tr("처리 실패") : GalleryWords::tr("처리 완료"),
+                         shown.unavailable ? VeskTone::bad : VeskTone::ok});
+        if (shown.state == StoreShotEntry::State::staged && shown.fitNote)
+            rows.append({GalleryWords::tr("맞춤"), *shown.fitNote, std::nullopt});
+        return rows;
+    };
+    hooks.open = [this] { openCompare(); };
+    hooks.openHelp = GalleryWords::tr("전체 화면에서 언어별로 보기");
+    hooks.wraps = true;
+    hooks.rowSpacing = 6;
+    hooks.makeFoot = [this](QWidget *parent) {
+        m_others = new StoreShotOtherLanguages(*this, m_images, parent);
+        return m_others;
+    };
+    hooks.showFoot = [this](int index) { m_others->show(index); };
+    return hooks;
 }
 
-void StoreScreenshotsSource::refreshGallery() { m_gallery->refresh(); }
+StoreShotGallery *StoreScreenshotsSource::gallery() const {
+    return page() ? page()->gallery() : nullptr;
+}
 
 void StoreScreenshotsSource::refreshOwn() {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     const QString platform = snapshot ? snapshot->version.platform : QString();
     m_shownPlatforms = platforms();
     QStringList titles;
@@ -350,21 +405,21 @@ void StoreScreenshotsSource::refreshOwn() {
     if (m_platformTabs->titles() != titles) m_platformTabs->setTitles(titles);
     m_platformTabs->setSelection(std::max(0, int(m_shownPlatforms.indexOf(platform))));
     // Another platform is another version: it waits while a write runs, saying why.
-    BusyWait::follow(
-        m_platformTabs, *m_controller.busyGate(), m_shownPlatforms.size() >= 2,
-        (m_shownPlatforms.size() < 2
-             ? tr("이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 플랫폼을 추가한 뒤 새 버전을 만드세요.")
-                   .arg(storePlatformTitle(platform))
-             : tr("고르면 그 OS 의 최신 버전으로 바뀝니다"))
-            .toHtmlEscaped());
+    BusyWait::follow(m_platformTabs, *m_parts.status.busyGate(), m_shownPlatforms.size() >= 2,
+                     (m_shownPlatforms.size() < 2 ? tr("이 앱은 %1 버전만 있습니다. 다른 OS 는 App Store Connect 에서 "
+                                                       "플랫폼을 추가한 뒤 새 버전을 만드세요.")
+                                                        .arg(storePlatformTitle(platform))
+                                                  : tr("고르면 그 OS 의 최신 버전으로 바뀝니다"))
+                         .toHtmlEscaped());
 
     const QString type = displayType();
     const QString shownLocale = locale();
     m_typePicker->blockSignals(true);
     m_typePicker->clear();
-    for (const StoreDisplayType &option : m_controller.displayTypes())
-        m_typePicker->addItem(tr("%1 · %2").arg(option.title).arg(m_controller.shotRows(shownLocale, option.apiName).size()),
-                              option.apiName);
+    for (const StoreDisplayType &option : m_parts.shots.displayTypes())
+        m_typePicker->addItem(
+            tr("%1 · %2").arg(option.title).arg(m_parts.shots.shotRows(shownLocale, option.apiName).size()),
+            option.apiName);
     int current = m_typePicker->findData(type);
     if (current < 0) {
         m_typePicker->addItem(StoreDisplayType::lookup(type).title, type);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "releaseeditor/views/StoreShotCompareWindow.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseParts.h"
+#include "store/StoreReleaseShots.h"
 #include "storeimages/views/StoreImagesSource.h"
 
 #include <QPointer>
@@ -12,6 +13,7 @@ class QComboBox;
 class StoreImagesPage;
 class StorePreviewImages;
 class StoreShotGallery;
+class StoreShotOtherLanguages;
 class VeskCapsuleTabs;
 class VeskLabel;
 
@@ -22,16 +24,16 @@ class VeskLabel;
 class StoreScreenshotsSource : public StoreImagesSource {
     Q_OBJECT
 public:
-    StoreScreenshotsSource(StoreReleaseController &controller, StorePreviewImages &images);
+    StoreScreenshotsSource(const StoreReleaseParts &parts, StorePreviewImages &images);
     ~StoreScreenshotsSource() override;
 
     // The screenshots page of the App Store editor.
-    static StoreImagesPage *makePage(StoreReleaseController &controller, StorePreviewImages &images,
+    static StoreImagesPage *makePage(const StoreReleaseParts &parts, StorePreviewImages &images,
                                      QWidget *parent = nullptr);
     // The source of a page made by makePage.
     static StoreScreenshotsSource &of(const StoreImagesPage &page);
 
-    StoreReleaseController &controller() const { return m_controller; }
+    const StoreReleaseParts &parts() const { return m_parts; }
 
     // The selected language, else the snapshot's first; "" without languages.
     QString locale() const;
@@ -69,10 +71,11 @@ public:
     void revert(const StoreImagesTarget &target) override;
     void importFrom(const QString &sourceLanguage, const StoreImagesTarget &target, bool replace) override;
     bool reorder(const QStringList &order, const StoreImagesTarget &target) override;
-    // The platform and size choices, and the gallery with the other languages' shots.
+    // The platform and size choices; the gallery wraps, a click on its picture opens the
+    // comparison of all languages, and its panel ends in the other languages' shots at the same
+    // position.
     void addHeading(QHBoxLayout *line, QWidget *parent) override;
-    QWidget *makeGallery(QWidget *parent) override;
-    void refreshGallery() override;
+    StoreShotGallery::Hooks galleryHooks() override;
     void refreshOwn() override;
 
     // ---- The comparison of all languages -----------------------------------------------------
@@ -93,20 +96,20 @@ public:
     static StoreShotEntry entryFor(const StoreShotRow &row, const QMap<QString, QString> &fitNotes);
 
     // ---- Parts, for tests --------------------------------------------------------------------
-    StoreShotGallery *gallery() const { return m_gallery; }
+    StoreShotGallery *gallery() const;
     QComboBox *displayTypePicker() const { return m_typePicker; }
     VeskCapsuleTabs *platformTabs() const { return m_platformTabs; }
 
 private:
     void refreshCompare();
 
-    StoreReleaseController &m_controller;
+    StoreReleaseParts m_parts;
     StorePreviewImages &m_images;
     VeskCapsuleTabs *m_platformTabs = nullptr;
     QStringList m_shownPlatforms;
     QComboBox *m_typePicker = nullptr;
     VeskLabel *m_sizeText = nullptr;
-    StoreShotGallery *m_gallery = nullptr;
+    StoreShotOtherLanguages *m_others = nullptr;
     QPointer<StoreShotCompareWindow> m_compare;
     QString m_compareType;
 };

@@ -7,9 +7,10 @@
 
 #include <functional>
 
-class StoreReleaseController;
+class StoreReleaseNavigation;
+struct StoreReleaseParts;
 
-// The App Store tab's sub-menu: its six sections in the order of StoreReleaseController::Section,
+// The App Store tab's sub-menu: its six sections in the order of StoreReleaseNavigation::Section,
 // each with its symbol and title, a dot where unapplied edits wait and on the reviews when some
 // are new. The window's bar shows the items; this keeps the bar's choice and the controller's
 // section the same, whichever of them changes.
@@ -28,16 +29,16 @@ public:
 
     // The six items without markers, for the page table.
     static QList<VeskSubMenuBar::Item> plainItems();
-    // The items with the controller's markers.
-    static QList<VeskSubMenuBar::Item> items(const StoreReleaseController &controller);
+    // The items with the editor's markers.
+    static QList<VeskSubMenuBar::Item> items(const StoreReleaseParts &parts);
 
-    StoreSectionBar(StoreReleaseController &controller, Port port, QObject *parent = nullptr);
+    StoreSectionBar(const StoreReleaseParts &parts, Port port, QObject *parent = nullptr);
 
 private:
     void followBar();
     void followController();
 
-    StoreReleaseController &m_controller;
+    StoreReleaseNavigation &m_navigation;
     Port m_port;
     // The bar's choice last seen or set.
     int m_barChoice = -1;

@@ -3,6 +3,7 @@
 #include "platform/OffThreadTask.h"
 #include "platform/ResultGuard.h"
 #include "storeimages/StorePreviewImages.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -402,6 +403,7 @@ StoreShotCompareWindow::StoreShotCompareWindow(int initialIndex, QString editing
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setFocusPolicy(Qt::StrongFocus);
+    VeskAccessible::setRole(this, QAccessible::Window);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(36, 26, 36, 26);
@@ -433,6 +435,8 @@ StoreShotCompareWindow::StoreShotCompareWindow(int initialIndex, QString editing
     m_next = new StoreCompareRoundButton(QStringLiteral("chevron.right"), QFont::DemiBold, this);
     m_close = new StoreCompareRoundButton(QStringLiteral("xmark"), QFont::Bold, this);
     m_close->setToolTip(tr("닫기 (Esc)"));
+    m_previous->setToolTip(tr("이전 언어"));
+    m_next->setToolTip(tr("다음 언어"));
     connect(m_previous, &QAbstractButton::clicked, this, &StoreShotCompareWindow::showPrevious);
     connect(m_next, &QAbstractButton::clicked, this, &StoreShotCompareWindow::showNext);
     connect(m_close, &QAbstractButton::clicked, this, [this] { requestClose(std::nullopt); });

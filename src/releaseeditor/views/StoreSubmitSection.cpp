@@ -5,7 +5,11 @@
 #include "kit/VeskTextScale.h"
 #include "releaseeditor/views/StoreEditorParts.h"
 #include "releaseeditor/views/StoreReleaseActions.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseParts.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseStatus.h"
 #include "store/StoreRules.h"
 #include "ui/FlowLayout.h"
 #include "ui/ShellPage.h"
@@ -32,6 +36,8 @@ VeskSurface *card(const QString &title, const QString &symbol, QWidget *trailing
 // A plain-text editor in the kit's field chrome; listing texts are never read as markup.
 QPlainTextEdit *plainEditor(double points, int minimumHeight) {
     auto *edit = new QPlainTextEdit;
+    // Tab moves on to the next control rather than typing a tab into the notes.
+    edit->setTabChangesFocus(true);
     edit->setFrameShape(QFrame::NoFrame);
     edit->setFont(VeskFont::scaled(points));
     edit->setMinimumHeight(minimumHeight);
@@ -58,21 +64,22 @@ bool isEditable(const StoreVersionState &state) {
 }
 } // namespace
 
-StoreSubmitSection::StoreSubmitSection(StoreReleaseController &controller, QWidget *parent)
-    : QWidget(parent), m_controller(controller) {
+StoreSubmitSection::StoreSubmitSection(const StoreReleaseParts &parts, QWidget *parent)
+    : QWidget(parent), m_status(parts.status), m_listing(parts.listing), m_drafts(parts.drafts),
+      m_publishing(parts.publishing) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(22, 0, 22, 0);
     row->setSpacing(18);
     row->addWidget(buildLeft(), 1);
     row->addWidget(buildRight());
-    connect(&controller, &StoreReleaseController::snapshotChanged, this, &StoreSubmitSection::refresh);
-    connect(&controller, &StoreReleaseController::draftsChanged, this, &StoreSubmitSection::refresh);
-    connect(&controller, &StoreReleaseController::statusChanged, this, &StoreSubmitSection::refresh);
+    connect(&m_listing, &StoreReleaseListing::snapshotChanged, this, &StoreSubmitSection::refresh);
+    connect(&m_drafts, &StoreReleaseDrafts::draftsChanged, this, &StoreSubmitSection::refresh);
+    connect(&m_status, &StoreReleaseStatus::statusChanged, this, &StoreSubmitSection::refresh);
     refresh();
 }
 
-QString StoreSubmitSection::notesText(const StoreReleaseController &controller) {
-    const std::optional<StoreDraft> draft = controller.currentDraft();
+QString StoreSubmitSection::notesText(const StoreReleaseDrafts &drafts) {
+    const std::optional<StoreDraft> draft = drafts.currentDraft();
     return draft ? draft->notes() : QString();
 }
 
@@ -104,15 +111,17 @@ QWidget *StoreSubmitSection::buildLeft() {
     VeskSurface *notes = card(tr("심사 노트"), QStringLiteral("text.bubble"), m_counter);
     m_notesPages = new QStackedWidget;
     m_notes = plainEditor(12.5, 220);
+    m_notes->setAccessibleName(tr("심사 노트"));
     m_notesChrome = new VeskFieldChrome(m_notes);
     m_notesPages->addWidget(m_notesChrome);
     m_notesLocked = plainEditor(12.5, 220);
     m_notesLocked->setReadOnly(true);
+    m_notesLocked->setAccessibleName(tr("심사 노트"));
     m_notesPages->addWidget(new VeskFieldChrome(m_notesLocked));
     notes->addContent(m_notesPages);
     connect(m_notes, &QPlainTextEdit::textChanged, this, [this] {
         // Only what the user types goes to the draft; the text set from the draft is already there.
-        if (m_notes->toPlainText() != notesText(m_controller)) m_controller.setNotes(m_notes->toPlainText());
+        if (m_notes->toPlainText() != notesText(m_drafts)) m_drafts.setNotes(m_notes->toPlainText());
         m_counter->setText(tr("%1 / 4000").arg(TextRules::graphemeCount(m_notes->toPlainText())));
     });
     m_contact = smallNote(QString());
@@ -169,12 +178,13 @@ QWidget *StoreSubmitSection::buildRight() {
     VeskSurface *rejection = card(tr("거부 메시지 기록"), QStringLiteral("exclamationmark.bubble"));
     rejection->addContent(smallNote(tr("거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.")));
     m_rejection = plainEditor(12, 90);
+    m_rejection->setAccessibleName(tr("거부 메시지 기록"));
     rejection->addContent(new VeskFieldChrome(m_rejection));
     // The two buttons side by side where they fit, else one under the other.
     auto *actions = new FlowLayout(8, std::nullopt, FlowLayout::WidthReport::used);
     m_record = new VeskOutlineButton(tr("활동에 남기기"), false, 30);
     connect(m_record, &QAbstractButton::clicked, this, [this] {
-        m_controller.recordRejectionNote(m_rejection->toPlainText());
+        m_publishing.recordRejectionNote(m_rejection->toPlainText());
         m_rejection->clear();
     });
     connect(m_rejection, &QPlainTextEdit::textChanged, this,
@@ -184,7 +194,7 @@ QWidget *StoreSubmitSection::buildRight() {
     m_console = new VeskOutlineButton(tr("App Store Connect 열기"), false, 30);
     m_console->setSymbol(QStringLiteral("arrow.up.right.square"));
     connect(m_console, &QAbstractButton::clicked, this, [this] {
-        if (const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot())
+        if (const std::optional<StoreSnapshot> &snapshot = m_listing.snapshot())
             if (const std::optional<QUrl> url = consoleURL(snapshot->app.id)) QDesktopServices::openUrl(*url);
     });
     actions->addWidget(m_console);
@@ -196,22 +206,22 @@ QWidget *StoreSubmitSection::buildRight() {
 }
 
 void StoreSubmitSection::refresh() {
-    if (!m_controller.snapshot()) return;
+    if (!m_listing.snapshot()) return;
     refreshBuilds();
     refreshNotes();
     refreshSubmit();
 }
 
 void StoreSubmitSection::refreshBuilds() {
-    const StoreSnapshot &snapshot = *m_controller.snapshot();
+    const StoreSnapshot &snapshot = *m_listing.snapshot();
     StoreEditorParts::clear(m_buildRows);
     m_attachButtons.clear();
     if (snapshot.builds.isEmpty()) {
         m_buildRows->addWidget(new VeskLabel(tr("이 플랫폼에 올린 빌드가 없습니다."), 12.5, QFont::Normal, VeskColor::inkTertiary));
         return;
     }
-    const bool busy = !m_controller.busyAction().isEmpty();
-    StoreReleaseController *controller = &m_controller;
+    const bool busy = !m_status.busyAction().isEmpty();
+    StoreReleasePublishing *publishing = &m_publishing;
     for (const StoreBuild &build : snapshot.builds.mid(0, 6)) {
         auto *line = new QWidget;
         auto *row = new QHBoxLayout(line);
@@ -241,7 +251,7 @@ void StoreSubmitSection::refreshBuilds() {
         } else {
             auto *attach = new VeskOutlineButton(tr("연결"), false, 26);
             attach->setEnabled(!busy);
-            connect(attach, &QAbstractButton::clicked, this, [controller, build] { controller->attachBuild(build); });
+            connect(attach, &QAbstractButton::clicked, this, [publishing, build] { publishing->attachBuild(build); });
             m_attachButtons << attach;
             row->addWidget(attach);
         }
@@ -250,9 +260,9 @@ void StoreSubmitSection::refreshBuilds() {
 }
 
 void StoreSubmitSection::refreshNotes() {
-    const StoreSnapshot &snapshot = *m_controller.snapshot();
-    const std::optional<StoreDraft> draft = m_controller.currentDraft();
-    const QString text = notesText(m_controller);
+    const StoreSnapshot &snapshot = *m_listing.snapshot();
+    const std::optional<StoreDraft> draft = m_drafts.currentDraft();
+    const QString text = notesText(m_drafts);
     const bool editable = isEditable(snapshot.version.state);
     m_notesPages->setCurrentIndex(editable ? 0 : 1);
     // Without a draft there is nowhere to keep the notes, so the editor takes no typing.
@@ -275,8 +285,8 @@ void StoreSubmitSection::refreshNotes() {
 }
 
 void StoreSubmitSection::refreshSubmit() {
-    const StoreSnapshot &snapshot = *m_controller.snapshot();
-    const std::optional<StoreDraft> draft = m_controller.currentDraft();
+    const StoreSnapshot &snapshot = *m_listing.snapshot();
+    const std::optional<StoreDraft> draft = m_drafts.currentDraft();
     StoreEditorParts::clear(m_checkRows);
     for (const StoreSync::Check &check : StoreRules::checklist(snapshot, draft ? &*draft : nullptr))
         m_checkRows->addWidget(StoreEditorParts::checkRow(check, 14, 12, 11, 8));
@@ -286,9 +296,9 @@ void StoreSubmitSection::refreshSubmit() {
     m_rejectionNotice->setVisible(openRejection);
     m_submit->setText(openRejection ? tr("해결됨으로 표시하고 재제출") : tr("심사에 제출"));
     m_submit->updateGeometry();
-    const std::optional<StoreSync::Plan> plan = m_controller.plan();
+    const std::optional<StoreSync::Plan> plan = m_drafts.plan();
     const std::optional<QString> blocker = StoreRules::submitBlocker(snapshot, plan ? &*plan : nullptr);
-    m_submit->setEnabled(!blocker && m_controller.busyAction().isEmpty());
+    m_submit->setEnabled(!blocker && m_status.busyAction().isEmpty());
     m_blocker->setText(blocker.value_or(QString()));
     m_blocker->setVisible(blocker.has_value());
     m_release->setVisible(snapshot.version.state.kind() == StoreVersionState::Kind::pendingDeveloperRelease);

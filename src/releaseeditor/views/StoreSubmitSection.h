@@ -9,7 +9,11 @@
 class QPlainTextEdit;
 class QStackedWidget;
 class QVBoxLayout;
-class StoreReleaseController;
+class StoreReleaseDrafts;
+class StoreReleaseListing;
+class StoreReleasePublishing;
+class StoreReleaseStatus;
+struct StoreReleaseParts;
 class VeskButtonBase;
 class VeskFieldChrome;
 class VeskLabel;
@@ -21,11 +25,11 @@ class VeskLabel;
 class StoreSubmitSection : public QWidget {
     Q_OBJECT
 public:
-    explicit StoreSubmitSection(StoreReleaseController &controller, QWidget *parent = nullptr);
+    explicit StoreSubmitSection(const StoreReleaseParts &parts, QWidget *parent = nullptr);
 
     // The notes the editor shows: the draft's edited notes when set, else its base notes; empty
     // without a draft.
-    static QString notesText(const StoreReleaseController &controller);
+    static QString notesText(const StoreReleaseDrafts &drafts);
     // The web console's distribution page of an app; none for an id that cannot form one.
     static std::optional<QUrl> consoleURL(const QString &appID);
 
@@ -46,7 +50,10 @@ private:
     void refreshNotes();
     void refreshSubmit();
 
-    StoreReleaseController &m_controller;
+    StoreReleaseStatus &m_status;
+    StoreReleaseListing &m_listing;
+    StoreReleaseDrafts &m_drafts;
+    StoreReleasePublishing &m_publishing;
     QVBoxLayout *m_buildRows = nullptr;
     QList<VeskButtonBase *> m_attachButtons;
     QStackedWidget *m_notesPages = nullptr;

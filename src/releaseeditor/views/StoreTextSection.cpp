@@ -1,7 +1,8 @@
 #include "releaseeditor/views/StoreTextSection.h"
 
 #include "releaseeditor/views/StoreFieldEditor.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseListing.h"
 #include "store/StoreRules.h"
 #include "storeediting/LanguageChoice.h"
 #include "storeediting/views/StoreAddLanguageSheet.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-using TextMode = StoreReleaseController::TextMode;
+using TextMode = StoreReleaseNavigation::TextMode;
 
 // The fields of the by-language pane's first column, in order; the description follows them or
 // stands on its own on a wide pane.
@@ -36,8 +37,7 @@ const QList<StoreField> shortColumn{StoreField::subtitle,  StoreField::keywords,
 
 // ---- Text section -------------------------------------------------------------------------------
 
-StoreTextSection::StoreTextSection(StoreReleaseController &controller, QWidget *parent)
-    : QWidget(parent), m_controller(controller) {
+StoreTextSection::StoreTextSection(const StoreReleaseParts &parts, QWidget *parent) : QWidget(parent), m_parts(parts) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -45,9 +45,9 @@ StoreTextSection::StoreTextSection(StoreReleaseController &controller, QWidget *
     row->addWidget(buildPane(), 1);
     // Behind another section it redraws once shown again, not at every signal of a switch.
     auto *redrawShown = new RefreshWhenShown(this, [this] { redraw(); });
-    for (auto changed : {&StoreReleaseController::draftsChanged, &StoreReleaseController::snapshotChanged,
-                         &StoreReleaseController::sectionChanged})
-        connect(&controller, changed, redrawShown, &RefreshWhenShown::request);
+    connect(&parts.drafts, &StoreReleaseDrafts::draftsChanged, redrawShown, &RefreshWhenShown::request);
+    connect(&parts.listing, &StoreReleaseListing::snapshotChanged, redrawShown, &RefreshWhenShown::request);
+    connect(&parts.navigation, &StoreReleaseNavigation::sectionChanged, redrawShown, &RefreshWhenShown::request);
     redraw();
 }
 
@@ -68,11 +68,11 @@ int StoreTextSection::gridColumns(StoreField field, int width) {
 
 QStringList StoreTextSection::locales() const {
     QStringList codes;
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (snapshot)
         for (const StoreLocale &localization : snapshot->localizations)
             codes << localization.locale;
-    if (const std::optional<StoreDraft> draft = m_controller.currentDraft(); draft && draft->addedLocales)
+    if (const std::optional<StoreDraft> draft = m_parts.drafts.currentDraft(); draft && draft->addedLocales)
         for (const QString &code : *draft->addedLocales)
             if (!snapshot || !snapshot->localization(code))
                 codes << code;
@@ -80,14 +80,13 @@ QStringList StoreTextSection::locales() const {
 }
 
 QString StoreTextSection::currentLocale() const {
-    if (m_controller.selectedLocale())
-        return *m_controller.selectedLocale();
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    if (m_parts.drafts.selectedLocale()) return *m_parts.drafts.selectedLocale();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     return snapshot && !snapshot->localizations.isEmpty() ? snapshot->localizations.first().locale : QString();
 }
 
 QString StoreTextSection::primaryLocale() const {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     if (!snapshot)
         return {};
     if (!snapshot->app.primaryLocale.isEmpty())
@@ -98,11 +97,13 @@ QString StoreTextSection::primaryLocale() const {
 bool StoreTextSection::isLocked(StoreField field) const {
     if (field == StoreField::promotionalText)
         return false;
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     return !snapshot || !StoreRules::isSubmittable(snapshot->version.state);
 }
 
-bool StoreTextSection::canAddLanguage() const { return m_controller.currentDraft() && !isLocked(StoreField::subtitle); }
+bool StoreTextSection::canAddLanguage() const {
+    return m_parts.drafts.currentDraft() && !isLocked(StoreField::subtitle);
+}
 
 StoreFieldEditor *StoreTextSection::editor(const QString &locale, StoreField field) const {
     for (StoreFieldEditor *editor : editors())
@@ -123,14 +124,15 @@ VeskCapsuleTabs *StoreTextSection::modeTabs() const {
 
 QWidget *StoreTextSection::buildSidebar() {
     m_sidebar = new StoreLanguageSidebar({tr("언어별"), tr("필드별")}, 250, Qt::ScrollBarAsNeeded);
-    connect(m_sidebar, &StoreLanguageSidebar::modeChosen, this,
-            [this](bool byField) { m_controller.setTextMode(byField ? TextMode::byField : TextMode::byLanguage); });
+    connect(m_sidebar, &StoreLanguageSidebar::modeChosen, this, [this](bool byField) {
+        m_parts.navigation.setTextMode(byField ? TextMode::byField : TextMode::byLanguage);
+    });
     connect(m_sidebar, &StoreLanguageSidebar::languageChosen, this, [this](const QString &code) {
-        m_controller.setSelectedLocale(code);
-        m_controller.setTextMode(TextMode::byLanguage);
+        m_parts.drafts.setSelectedLocale(code);
+        m_parts.navigation.setTextMode(TextMode::byLanguage);
     });
     connect(m_sidebar, &StoreLanguageSidebar::cancelRequested, this,
-            [this](const QString &code) { m_controller.cancelAddedLocale(code); });
+            [this](const QString &code) { m_parts.drafts.cancelAddedLocale(code); });
     connect(m_sidebar, &StoreLanguageSidebar::addRequested, this, &StoreTextSection::openAddLanguage);
     return m_sidebar;
 }
@@ -138,14 +140,14 @@ QWidget *StoreTextSection::buildSidebar() {
 QWidget *StoreTextSection::buildPane() {
     m_fieldTabs = new VeskCapsuleTabs(fieldTitles());
     connect(m_fieldTabs, &VeskCapsuleTabs::selectionChanged, this,
-            [this](int index) { m_controller.setSelectedField(allStoreFields().value(index)); });
+            [this](int index) { m_parts.navigation.setSelectedField(allStoreFields().value(index)); });
     // Every field's tab in a row that scrolls sideways where long titles or large text pass the pane.
     m_pane = new StoreTextPane(new VeskSidewaysScroll(m_fieldTabs), {Qt::ScrollBarAsNeeded, false});
     return m_pane;
 }
 
 QStringList StoreTextSection::fieldTitles() const {
-    const std::optional<StoreDraft> draft = m_controller.currentDraft();
+    const std::optional<StoreDraft> draft = m_parts.drafts.currentDraft();
     const QStringList codes = locales();
     QStringList titles;
     for (StoreField field : allStoreFields()) {
@@ -156,9 +158,9 @@ QStringList StoreTextSection::fieldTitles() const {
 }
 
 StoreTextSection::Shape StoreTextSection::currentShape() const {
-    const TextMode mode = m_controller.textMode();
+    const TextMode mode = m_parts.navigation.textMode();
     return Shape{mode, mode == TextMode::byLanguage ? currentLocale() : QString(),
-                 mode == TextMode::byField ? m_controller.selectedField() : StoreField::subtitle, locales(),
+                 mode == TextMode::byField ? m_parts.navigation.selectedField() : StoreField::subtitle, locales(),
                  isLocked(StoreField::subtitle)};
 }
 
@@ -179,7 +181,7 @@ void StoreTextSection::redraw() {
 
 void StoreTextSection::rebuildRows() {
     m_rowLocales = locales();
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     m_sidebar->setLanguages(
         m_rowLocales, primaryLocale(),
         [&snapshot](const QString &code) { return !snapshot || !snapshot->localization(code); },
@@ -187,8 +189,8 @@ void StoreTextSection::rebuildRows() {
 }
 
 void StoreTextSection::refreshSidebar() {
-    const std::optional<StoreDraft> draft = m_controller.currentDraft();
-    m_sidebar->showState(m_controller.textMode() == TextMode::byField, currentLocale(),
+    const std::optional<StoreDraft> draft = m_parts.drafts.currentDraft();
+    m_sidebar->showState(m_parts.navigation.textMode() == TextMode::byField, currentLocale(),
                          [&](const QString &code) { return draft ? int(draft->edits.value(code).size()) : 0; });
     QAbstractButton *add = m_sidebar->addButton();
     add->setEnabled(canAddLanguage());
@@ -198,13 +200,13 @@ void StoreTextSection::refreshSidebar() {
     const QStringList titles = fieldTitles();
     if (titles != m_fieldTabs->titles())
         m_fieldTabs->setTitles(titles);
-    m_fieldTabs->setSelection(int(allStoreFields().indexOf(m_controller.selectedField())));
+    m_fieldTabs->setSelection(int(allStoreFields().indexOf(m_parts.navigation.selectedField())));
 }
 
 QString StoreTextSection::lockNoticeText() const { return m_noticeText; }
 
 void StoreTextSection::refreshNotice() {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     const QString text = isLocked(StoreField::subtitle)
                              ? tr("%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.")
                                    .arg(snapshot ? snapshot->version.state.title() : QString())
@@ -226,7 +228,7 @@ void StoreTextSection::rebuildEditors() {
         QList<QWidget *> editors;
         StoreFieldEditor *description = nullptr;
         for (StoreField field : shortColumn + QList<StoreField>{StoreField::description}) {
-            auto *editor = new StoreFieldEditor(m_controller, shape.locale, field, {isLocked(field), false, false, {}});
+            auto *editor = new StoreFieldEditor(m_parts, shape.locale, field, {isLocked(field), false, false, {}});
             if (field == StoreField::description)
                 description = editor;
             editors << editor;
@@ -239,7 +241,7 @@ void StoreTextSection::rebuildEditors() {
     QList<std::function<QWidget *()>> pieces;
     for (const QString &code : shape.locales)
         pieces << [this, code, field = shape.field, locked = isLocked(shape.field)]() -> QWidget * {
-            return new StoreFieldEditor(m_controller, code, field, {locked, true, true, {}});
+            return new StoreFieldEditor(m_parts, code, field, {locked, true, true, {}});
         };
     m_pane->showField(pieces, [field = shape.field](int width) { return gridColumns(field, width); });
 }
@@ -253,7 +255,7 @@ int StoreTextSection::shownGridColumns() const { return m_pane->shownGridColumns
 void StoreTextSection::openAddLanguage() {
     if (!canAddLanguage())
         return;
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     QStringList sources;
     if (snapshot)
         for (const StoreLocale &localization : snapshot->localizations)
@@ -266,7 +268,8 @@ void StoreTextSection::openAddLanguage() {
     m_sheet = new StoreAddLanguageSheet(
         LanguageChoice::addable(appStoreLocales(), locales()), sources,
         primary.isEmpty() ? std::nullopt : std::optional<QString>(primary), note,
-        [this](const QString &code, const std::optional<QString> &base) { m_controller.addLocale(code, base); }, this);
+        [this](const QString &code, const std::optional<QString> &base) { m_parts.drafts.addLocale(code, base); },
+        this);
     m_sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_sheet->open();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "store/StoreListing.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleaseParts.h"
 #include "storeediting/views/StoreListingParts.h"
 
 #include <QAbstractButton>
@@ -20,13 +21,13 @@ class VeskLabel;
 
 // The text page of the App Store editor: the listing texts of every language of the version,
 // by language (every field of one language) or by field (one field of every language), and
-// the languages that the draft adds. Mode, field and language live in the controller; the page
+// the languages that the draft adds. Mode, field and language live in the editor's parts; the page
 // keeps only its measured width. Editors stay in place while the texts change and are made
 // anew only when what they show changes (language, field, mode, the language list, the lock).
 class StoreTextSection : public QWidget {
     Q_OBJECT
 public:
-    explicit StoreTextSection(StoreReleaseController &controller, QWidget *parent = nullptr);
+    explicit StoreTextSection(const StoreReleaseParts &parts, QWidget *parent = nullptr);
 
     // The languages App Store Connect offers, in its own order.
     static const QStringList &appStoreLocales();
@@ -56,7 +57,7 @@ public:
 
 private:
     struct Shape {
-        StoreReleaseController::TextMode mode;
+        StoreReleaseNavigation::TextMode mode;
         QString locale;
         StoreField field;
         QStringList locales;
@@ -73,7 +74,8 @@ private:
     void refreshNotice();
     QStringList fieldTitles() const;
 
-    StoreReleaseController &m_controller;
+    // The parts are handed on to the editors.
+    StoreReleaseParts m_parts;
     std::optional<Shape> m_shape;
     QStringList m_rowLocales;
     StoreLanguageSidebar *m_sidebar = nullptr;

@@ -4,8 +4,11 @@
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
-#include "store/StoreReleaseController.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseParts.h"
+#include "store/StoreReleaseStatus.h"
 #include "ui/BusyWait.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -29,6 +32,9 @@ Metrics metrics(bool compact) {
 StoreProgressBar::StoreProgressBar(const StoreVersionState &state, bool compact, QWidget *parent)
     : QWidget(parent), m_steps(steps(state)), m_compact(compact) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The steps are read as one element, in order, each with how far it is.
+    VeskAccessible::setRole(this, QAccessible::StaticText);
+    nameSteps();
     VeskStyle::follow(this, [this] { updateGeometry(); });
 }
 
@@ -36,7 +42,15 @@ void StoreProgressBar::setState(const StoreVersionState &state) {
     const QList<Step> next = steps(state);
     if (next == m_steps) return;
     m_steps = next;
+    nameSteps();
     update();
+}
+
+void StoreProgressBar::nameSteps() {
+    QStringList parts;
+    for (const Step &step : std::as_const(m_steps))
+        parts << (step.current ? tr("%1 진행 중").arg(step.title) : step.done ? tr("%1 완료").arg(step.title) : step.title);
+    setAccessibleName(parts.join(QStringLiteral(", ")));
 }
 
 QList<StoreProgressBar::Step> StoreProgressBar::steps(const StoreVersionState &state) {
@@ -136,8 +150,8 @@ void StoreProgressBar::paintEvent(QPaintEvent *) {
     }
 }
 
-StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fontSize, QWidget *parent)
-    : QWidget(parent), m_controller(controller), m_label(new StoreMenuLabel(this)),
+StoreVersionMenu::StoreVersionMenu(const StoreReleaseParts &parts, double fontSize, QWidget *parent)
+    : QWidget(parent), m_listing(parts.listing), m_status(parts.status), m_label(new StoreMenuLabel(this)),
       m_title(new VeskLabel(QString(), fontSize, QFont::DemiBold, VeskColor::ink)) {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -155,15 +169,15 @@ StoreVersionMenu::StoreVersionMenu(StoreReleaseController &controller, double fo
 }
 
 void StoreVersionMenu::refresh() {
-    const std::optional<StoreSnapshot> &snapshot = m_controller.snapshot();
+    const std::optional<StoreSnapshot> &snapshot = m_listing.snapshot();
     m_title->setText(snapshot ? TextRules::shownName(snapshot->app.name) + QLatin1Char(' ') + snapshot->version.versionString
                               : QString());
-    BusyWait::follow(m_label, *m_controller.busyGate(), m_controller.versions().size() >= 2, tr("버전 고르기"));
+    BusyWait::follow(m_label, *m_status.busyGate(), m_listing.versions().size() >= 2, tr("버전 고르기"));
 }
 
 QStringList StoreVersionMenu::itemTexts() const {
     QStringList texts;
-    for (const StoreVersion &version : m_controller.versions())
+    for (const StoreVersion &version : m_listing.versions())
         texts << version.platformTitle() + QLatin1Char(' ') + version.versionString + QStringLiteral(" · ")
                      + version.state.title();
     return texts;
@@ -173,12 +187,13 @@ void StoreVersionMenu::openMenu(QPoint at) {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QStringList texts = itemTexts();
-    StoreReleaseController *controller = &m_controller;
+    StoreReleaseListing *listing = &m_listing;
     for (int i = 0; i < texts.size(); ++i) {
-        const StoreVersion version = m_controller.versions().at(i);
-        QAction *item = menu->addAction(KitText::menuText(texts[i]), this, [controller, id = version.id] { controller->selectVersion(id); });
+        const StoreVersion version = m_listing.versions().at(i);
+        QAction *item = menu->addAction(KitText::menuText(texts[i]), this,
+                                        [listing, id = version.id] { listing->selectVersion(id); });
         item->setCheckable(true);
-        item->setChecked(m_controller.selectedVersionID() == version.id);
+        item->setChecked(m_listing.selectedVersionID() == version.id);
     }
     menu->popup(at);
 }

@@ -9,7 +9,9 @@
 #include <QWidget>
 
 class QHBoxLayout;
-class StoreReleaseController;
+class StoreReleaseListing;
+class StoreReleaseStatus;
+struct StoreReleaseParts;
 class VeskLabel;
 
 // Where a version stands on its way through review: five connected steps, those behind it
@@ -39,6 +41,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void nameSteps();
+
     QList<Step> m_steps;
     bool m_compact;
 };
@@ -48,7 +52,7 @@ private:
 class StoreVersionMenu : public QWidget {
     Q_OBJECT
 public:
-    StoreVersionMenu(StoreReleaseController &controller, double fontSize, QWidget *parent = nullptr);
+    StoreVersionMenu(const StoreReleaseParts &parts, double fontSize, QWidget *parent = nullptr);
     void refresh();
     StoreMenuLabel *label() const { return m_label; }
     // The menu's item texts, in order; the selected one is checked.
@@ -57,7 +61,8 @@ public:
 private:
     void openMenu(QPoint at);
 
-    StoreReleaseController &m_controller;
+    StoreReleaseListing &m_listing;
+    StoreReleaseStatus &m_status;
     StoreMenuLabel *m_label;
     VeskLabel *m_title;
 };

@@ -4,6 +4,7 @@
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
+#include "ui/VeskPressable.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -13,6 +14,10 @@
 FormStatusBox::FormStatusBox(std::function<void()> onClick, QWidget *parent) : QWidget(parent), m_onClick(std::move(onClick)) {
     setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("statusChip"));
+    VeskPressable::apply(this, QString(), [this] {
+        if (m_onClick)
+            m_onClick();
+    });
 }
 
 void FormStatusBox::showState(bool busy, VeskColor dot, const QString &title, const QString &detail) {

@@ -22,8 +22,9 @@ public:
     DeskReviewsModel(Desk &desk, Look look, QList<typename Filter::Reply> replies, QList<typename Filter::Sort> sorts)
         : m_desk(desk), m_look(std::move(look)), m_replies(std::move(replies)), m_sorts(std::move(sorts)) {}
 
-    // The card of a review in the list.
+    // The card of a review in the list, and what the list measures it by.
     virtual ReviewCardContent card(const Review &review, bool isNew) const = 0;
+    virtual ReviewCardShape cardShape(const Review &review) const = 0;
 
     const Look &look() const override { return m_look; }
     bool isLoading() const override { return m_desk.isLoading(); }
@@ -52,7 +53,8 @@ public:
         if (!list) return;
         m_rows = std::make_unique<ReviewListState<Review, Filter>>(
             *list, [](const Review &r) { return Kind::id(r); }, [this](const Review &r) { return m_desk.isUnseen(r); },
-            [this](const Review &r, bool isNew) { return card(r, isNew); });
+            [this](const Review &r, bool isNew) { return card(r, isNew); },
+            [this](const Review &r) { return cardShape(r); });
     }
     bool updateList() override {
         return m_rows->update(m_desk.reviews(), {m_desk.seen(), m_desk.owner().value_or(QString())}, m_desk.filter(),

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "platform/ResultGuard.h"
 #include "storeediting/ReviewDesk.h"
+#include "storeediting/views/ReviewsSection.h"
 #include "ui/FlowLayout.h"
 #include "ui/ReviewCards.h"
 #include "ui/ShellPage.h"
@@ -11,6 +12,7 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -155,6 +157,8 @@ public:
         editorColumn->addWidget(rule);
         m_editorBox = reviewReplyEditorBox(ReviewDetailText::tr("개발자 답변"), &m_editor);
         m_editorBox->setStroke(VeskColor::accent, 1.5);
+        // Tab moves on to the buttons rather than typing a tab into the draft.
+        m_editor->setTabChangesFocus(true);
         QObject::connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
             if (m_refreshing || !m_shownReviewID) return;
             m_desk.setReplyDraft(m_editor->toPlainText(), *m_shownReviewID);
@@ -191,6 +195,9 @@ public:
         m_column->addStretch();
         scroll->setWidget(holder);
         m_pages->addWidget(scroll);
+        // The buttons come after the editor they act on.
+        QWidget::setTabOrder(m_editor, m_cancel);
+        QWidget::setTabOrder(m_cancel, m_post);
         refresh();
     }
 
@@ -237,8 +244,12 @@ public:
     void post() {
         const std::optional<Review> review = m_desk.selected();
         if (!review) return;
-        [](ReviewDetail *self, ResultGuard guard, QString id) -> QCoro::Task<void> {
+        // Where the keys were when the post began: its button is off while it runs.
+        const QWidget *focus = QApplication::focusWidget();
+        const bool keysHere = focus && isAncestorOf(focus);
+        [](ReviewDetail *self, ResultGuard guard, QString id, bool keysHere) -> QCoro::Task<void> {
             co_await self->m_look.post(id);
+            bool handOn = false;
             if (!guard.stillCurrent()) co_return;
             // The editor closes only once the desk's draft went with the post: a refused or
             // failed post keeps it open with the text, and so does one the user wrote on
@@ -246,12 +257,21 @@ public:
             const Review *posted = self->m_desk.find(id);
             if (self->m_desk.replyDrafts().value(id).isEmpty()) {
                 if (self->m_editingReviewID == id) self->m_editingReviewID.reset();
+                // Posted from the keys: they go on to the next review rather than to the top.
+                handOn = keysHere;
             } else if (posted && Kind::replyOf(*posted) && self->m_shownReviewID == id &&
                        (!self->m_editingReviewID || self->m_editingReviewID == id)) {
                 self->m_editingReviewID = id;
             }
             self->refresh();
-        }(this, ResultGuard(this), Kind::id(*review));
+            if (handOn) {
+                for (QWidget *up = self->parentWidget(); up; up = up->parentWidget())
+                    if (auto *section = qobject_cast<ReviewsSection *>(up)) {
+                        section->moveToNextReview();
+                        break;
+                    }
+            }
+        }(this, ResultGuard(this), Kind::id(*review), keysHere);
     }
 
     void refresh() {

@@ -158,6 +158,11 @@ QWidget *ReviewsSection::buildSidebar() {
     return scroll;
 }
 
+void ReviewsSection::moveToNextReview() {
+    if (m_list)
+        m_list->chooseNext();
+}
+
 QWidget *ReviewsSection::buildList() {
     QWidget *list = reviewsFilledPage(VeskColor::canvas);
     list->setFixedWidth(440);

@@ -110,6 +110,8 @@ public:
     QComboBox *sortMenu() const { return m_sort; }
     // Every "다시 읽기": a load of the app open now.
     void reload() { m_model->reload(); }
+    // A reply was posted from the detail: the keys go on to the next review.
+    void moveToNextReview();
 
     // Draws what the model holds now; only what changed is redrawn, so a toast or a chosen card
     // leaves the other rows, the summary and the groups as they are.

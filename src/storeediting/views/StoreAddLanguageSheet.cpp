@@ -111,6 +111,8 @@ StoreAddLanguageSheet::StoreAddLanguageSheet(QStringList available, QStringList 
 
     m_search = new QLineEdit(this);
     m_search->setPlaceholderText(tr("언어 이름 또는 코드로 찾기"));
+    // A search field has no label: what it searches for names it.
+    m_search->setAccessibleName(m_search->placeholderText());
     m_search->setClearButtonEnabled(true);
     VeskStyle::follow(m_search, [this] { m_search->setFont(VeskFont::scaled(13)); });
     connect(m_search, &QLineEdit::textChanged, this, [this] { rebuildRows(); });

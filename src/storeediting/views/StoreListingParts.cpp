@@ -1,6 +1,7 @@
 #include "storeediting/views/StoreListingParts.h"
 
 #include "storeediting/LanguageChoice.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -111,11 +112,7 @@ void StoreGridLength::setHeld(int height) {
 }
 
 void storeDropLanguageRows(QVBoxLayout *list, QList<StoreLanguageRow *> &rows) {
-    for (StoreLanguageRow *row : std::as_const(rows)) {
-        list->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
+    LayoutEmptying::removeEach(list, rows, LayoutEmptying::Disposal::later);
     rows.clear();
 }
 

@@ -144,11 +144,7 @@ void StorePlanPanel::rebuild() {
             ++card;
             continue;
         }
-        if (card->card && inPlace) {
-            m_cardsLayout->removeWidget(card->card);
-            card->card->hide();
-            card->card->deleteLater();
-        }
+        if (card->card && inPlace) LayoutEmptying::remove(m_cardsLayout, card->card, LayoutEmptying::Disposal::later);
         card = m_cards.erase(card);
     }
     m_shownRows.clear();

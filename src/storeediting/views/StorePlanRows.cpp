@@ -7,13 +7,14 @@
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
+#include "ui/TextCut.h"
 #include "ui/VeskTextSelection.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -75,7 +76,8 @@ StorePlainButton *storePlanRevertButton(bool enabled, std::function<void()> acti
 // ---- Marked text --------------------------------------------------------------------------------
 
 StoreMarkedText::StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, VeskColor sideColor, QWidget *parent)
-    : QLabel(parent), m_runs(std::move(runs)), m_elided(elided), m_oldSide(oldSide), m_sideColor(sideColor) {
+    : QLabel(parent), m_elided(elided), m_oldSide(oldSide), m_sideColor(sideColor) {
+    takeRuns(std::move(runs));
     setTextFormat(Qt::RichText);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,9 +89,20 @@ StoreMarkedText::StoreMarkedText(QList<Run> runs, bool elided, bool oldSide, Ves
 StoreMarkedText::~StoreMarkedText() = default;
 
 void StoreMarkedText::setRuns(QList<Run> runs, bool elided) {
-    m_runs = std::move(runs);
+    takeRuns(std::move(runs));
     m_elided = elided;
     restyle();
+}
+
+void StoreMarkedText::takeRuns(QList<Run> runs) {
+    m_runs = std::move(runs);
+    m_joined.clear();
+    for (Run &run : m_runs) {
+        // A line ends at "\r\n" or a lone "\r" as it does at "\n": the marked text breaks the
+        // line there, and the lines laid out here break where it does.
+        run.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        m_joined += run.text;
+    }
 }
 
 QString StoreMarkedText::plainText() const {
@@ -101,41 +114,78 @@ QString StoreMarkedText::plainText() const {
     return text;
 }
 
-void StoreMarkedText::restyle() {
-    setFont(VeskFont::scaled(12));
-    const QColor side = VeskPalette::resolve(m_sideColor);
-    VeskStyle::setTextColor(this, m_runs.isEmpty() ? VeskPalette::inkTertiary() : VeskPalette::ink());
+QString StoreMarkedText::markedHtml(qsizetype length) const {
     QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
     if (m_runs.isEmpty()) {
         html += escaped(tr("(비어 있음)"));
     } else {
         if (m_elided)
             html += QStringLiteral("<span style=\"color:%1\">…</span><br>").arg(colorCss(VeskPalette::inkTertiary()));
+        const QColor side = VeskPalette::resolve(m_sideColor);
+        qsizetype left = length < 0 ? m_joined.size() : length;
         for (const Run &run : m_runs) {
+            if (left <= 0) break;
+            const QString text = run.text.left(left);
+            left -= text.size();
             if (!run.changed) {
-                html += escaped(run.text);
+                html += escaped(text);
                 continue;
             }
             QColor fill = side;
             fill.setAlphaF(0.22);
             html += QStringLiteral("<span style=\"background-color:%1;color:%2;font-weight:700;%3\">%4</span>")
                         .arg(colorCss(fill), colorCss(side),
-                             m_oldSide ? QStringLiteral("text-decoration:line-through;") : QString(), escaped(run.text));
+                             m_oldSide ? QStringLiteral("text-decoration:line-through;") : QString(), escaped(text));
         }
     }
     html += QStringLiteral("</span>");
+    return html;
+}
+
+void StoreMarkedText::restyle() {
+    setFont(VeskFont::scaled(12));
+    VeskStyle::setTextColor(this, m_runs.isEmpty() ? VeskPalette::inkTertiary() : VeskPalette::ink());
     forgetSizes();
-    setText(html);
+    // The marks' colours are the palette's of now: the label's text is made again.
+    m_labelHolds = -2;
+    showShownText();
     updateGeometry();
 }
 
 void StoreMarkedText::setMaxLines(int lines) {
     m_maxLines = lines;
     forgetSizes();
+    showShownText();
     updateGeometry();
 }
 
-int StoreMarkedText::limitedHeight(int width, bool *whole, int *ideal) const {
+void StoreMarkedText::resizeEvent(QResizeEvent *event) {
+    QLabel::resizeEvent(event);
+    m_sized = true;
+    showShownText();
+}
+
+void StoreMarkedText::showShownText() {
+    qsizetype holds = -1;
+    if (m_maxLines > 0 && !m_runs.isEmpty()) {
+        // Before the label has a width of its own it shows what its size hint's width holds.
+        const Layout shown = layoutFor(m_sized ? width() : sizeHint().width());
+        holds = shown.whole ? -1 : shown.shown;
+    }
+    // The text of lines shown at a width gives the same lines at any narrower one, so the label
+    // keeps what it holds while its lines show at least half of it: a drag of the window's edge
+    // does not make its text again at every step.
+    if (m_labelHolds != -2) {
+        const bool enough = m_labelHolds == -1 || (holds != -1 && m_labelHolds >= holds);
+        const qsizetype shownNow = holds == -1 ? m_joined.size() : holds;
+        const qsizetype held = m_labelHolds == -1 ? m_joined.size() : m_labelHolds;
+        if (enough && held <= 2 * shownNow + 64) return;
+    }
+    m_labelHolds = holds;
+    setText(markedHtml(holds));
+}
+
+StoreMarkedText::Layout StoreMarkedText::layoutFor(int width) const {
     const QMargins margins = contentsMargins();
     const int textWidth = std::max(1, width - margins.left() - margins.right());
     // Lines laid out at one width are the same lines at any width down to the widest of them:
@@ -143,70 +193,115 @@ int StoreMarkedText::limitedHeight(int width, bool *whole, int *ideal) const {
     const auto known = std::find_if(m_layouts.cbegin(), m_layouts.cend(), [textWidth](const Layout &layout) {
         return layout.widest <= textWidth && textWidth <= layout.width;
     });
-    Layout layout;
-    if (known != m_layouts.cend()) {
-        layout = *known;
-    } else {
-        layout = layOut(textWidth);
-        if (m_layouts.size() > 16) m_layouts.clear();
-        m_layouts << layout;
-    }
+    if (known != m_layouts.cend()) return *known;
+    if (m_layouts.size() > 16) m_layouts.clear();
+    m_layouts << layOut(textWidth);
+    return m_layouts.last();
+}
+
+int StoreMarkedText::limitedHeight(int width, bool *whole, int *ideal) const {
+    const QMargins margins = contentsMargins();
+    const Layout layout = layoutFor(width);
     if (whole) *whole = layout.whole;
     if (ideal) *ideal = layout.widest + margins.left() + margins.right();
-    return layout.height + margins.top() + margins.bottom();
+    // A text that all fits its lines is as tall as the label lays it out, if that is less.
+    const int height = layout.whole ? std::min(layout.height, layout.wholeHeight) : layout.height;
+    return height + margins.top() + margins.bottom();
 }
 
 StoreMarkedText::Layout StoreMarkedText::layOut(int textWidth) const {
-    // The marked text parsed once, for its blocks and their formats; it is never laid out as a
-    // document, which would shape every line of it.
-    if (!m_document) {
-        m_document = std::make_unique<QTextDocument>();
-        m_document->setDefaultFont(font());
-        m_document->setHtml(text());
+    if (m_maxLines <= 0 || m_runs.isEmpty()) return layOutCut(textWidth, -1);
+    // What the lines can hold at most, at the text's narrowest glyph, then laid out: a cut that
+    // runs out before the lines do was too short (blanks hang past a line's end, a word longer
+    // than the line stays whole), and a longer one is laid out instead.
+    if (!m_narrowest) m_narrowest = TextCut::narrowestAdvance(m_joined, QFontMetricsF(font()));
+    qsizetype length = TextCut::heldBy(m_joined, textWidth, m_maxLines, *m_narrowest);
+    for (;;) {
+        length = TextCut::cutAfter(m_joined, length);
+        const Layout layout = layOutCut(textWidth, length);
+        if (!layout.whole || length >= m_joined.size()) return layout;
+        length = std::max(2 * length, length + 64);
+    }
+}
+
+StoreMarkedText::Layout StoreMarkedText::layOutCut(int textWidth, qsizetype length) const {
+    // The text as the label's document holds it, laid out here without the document: the elided
+    // start's mark on a line of its own, a line separator for each '\n' (the marked text's
+    // <br>), the changed words bold (and struck through on the old side).
+    const qsizetype kept = length < 0 ? m_joined.size() : std::min(length, m_joined.size());
+    QString text;
+    qsizetype lead = 0;
+    QList<QTextLayout::FormatRange> formats;
+    if (m_runs.isEmpty()) {
+        text = tr("(비어 있음)");
+    } else {
+        if (m_elided) text = QStringLiteral("…") + QChar::LineSeparator;
+        lead = text.size();
+        qsizetype at = 0;
+        for (const Run &run : m_runs) {
+            if (at >= kept) break;
+            const qsizetype size = std::min(run.text.size(), kept - at);
+            if (run.changed) {
+                QTextCharFormat marked;
+                marked.setFontWeight(700);
+                if (m_oldSide) marked.setFontStrikeOut(true);
+                formats.append({int(lead + at), int(size), marked});
+            }
+            at += size;
+        }
+        text += QStringView(m_joined).left(kept);
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     }
     // As the label wraps: at word boundaries only.
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
+    QTextLayout layout(text, font());
+    layout.setTextOption(option);
+    layout.setFormats(formats);
     double height = 0;
     double widest = 0;
     int lines = 0;
     bool more = false;
-    // Block by block, and in each only the lines still shown: a folded side of a long text shapes
-    // its first few lines and the start of the next, whatever follows them.
-    for (QTextBlock block = m_document->begin(); block.isValid() && !more; block = block.next()) {
-        QTextLayout layout(block.text(), m_document->defaultFont());
-        layout.setTextOption(option);
-        layout.setFormats(block.textFormats());
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
-            if (m_maxLines > 0 && lines == m_maxLines) {
-                more = true;
-                break;
-            }
-            line.setLineWidth(textWidth);
-            // As the document lays its lines out: the font's leading belongs to each line.
-            line.setLeadingIncluded(true);
-            height += line.height();
-            // Only the lines shown decide where they break; what follows them is not shown.
-            widest = std::max(widest, line.naturalTextWidth());
+    qsizetype shownEnd = 0;
+    // Only the lines still shown: a folded side of a long text shapes its first few lines and the
+    // start of the next, whatever follows them.
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++lines) {
+        if (m_maxLines > 0 && lines == m_maxLines) {
+            more = true;
+            break;
         }
-        layout.endLayout();
+        line.setLineWidth(textWidth);
+        // As the document lays its lines out: the font's leading belongs to each line.
+        line.setLeadingIncluded(true);
+        height += line.height();
+        // Only the lines shown decide where they break; what follows them is not shown.
+        widest = std::max(widest, line.naturalTextWidth());
+        shownEnd = line.textStart() + line.textLength();
     }
-    return {int(std::ceil(widest)), textWidth, int(std::ceil(height)), !more};
+    layout.endLayout();
+    Layout made{int(std::ceil(widest)), textWidth, int(std::ceil(height)), !more, kept, 0};
+    if (made.whole) {
+        // All of it fits the lines: as tall as the label's document makes it, if that is less.
+        made.shown = m_joined.size();
+        QTextDocument document;
+        document.setDefaultFont(font());
+        document.setDocumentMargin(0);
+        document.setDefaultTextOption(option);
+        document.setHtml(markedHtml(-1));
+        document.setTextWidth(textWidth);
+        made.wholeHeight = int(std::ceil(document.size().height()));
+    } else {
+        made.shown = std::max<qsizetype>(0, shownEnd - lead);
+    }
+    return made;
 }
 
 int StoreMarkedText::heightForWidth(int width) const {
     // Layouts ask again and again for the same widths; each answer lays the text out.
     if (const auto known = m_heights.constFind(width); known != m_heights.constEnd()) return *known;
-    int height = 0;
-    if (m_maxLines > 0) {
-        // A text longer than its lines is as tall as they are: the label need not lay it all out.
-        bool whole = false;
-        height = limitedHeight(width, &whole);
-        if (whole) height = std::min(height, QLabel::heightForWidth(width));
-    } else {
-        height = QLabel::heightForWidth(width);
-    }
+    // A folded text is as tall as its lines: the label need not lay it all out.
+    const int height = m_maxLines > 0 ? limitedHeight(width) : QLabel::heightForWidth(width);
     if (m_heights.size() > 16) m_heights.clear();
     m_heights.insert(width, height);
     return height;
@@ -218,7 +313,7 @@ QSize StoreMarkedText::sizeHint() const {
         m_sizeHint = QLabel::sizeHint();
         return *m_sizeHint;
     }
-    // A folded side is sized by its kept document: the label's own hints lay the text out some
+    // A folded side is sized by its own layouts: the label's own hints lay the text out some
     // ten times, at widths no one shows, and shaping the text is most of what opening the plan
     // costs. The width is narrow, as the label's is, so a box that sizes it by its hint rather
     // than by its width gives it at least the lines it shows. Lines that fit that width fit the
@@ -237,7 +332,7 @@ QSize StoreMarkedText::minimumSizeHint() const {
         m_minimumSizeHint = QLabel::minimumSizeHint();
         return *m_minimumSizeHint;
     }
-    // As the label's: as narrow as the longest word, as low as one line; from the kept document.
+    // As the label's: as narrow as the longest word, as low as one line; from its own layouts.
     const QMargins margins = contentsMargins();
     int width = 1;
     limitedHeight(1, nullptr, &width);
@@ -247,11 +342,11 @@ QSize StoreMarkedText::minimumSizeHint() const {
 }
 
 void StoreMarkedText::forgetSizes() {
-    m_document.reset();
     m_layouts.clear();
     m_heights.clear();
     m_sizeHint.reset();
     m_minimumSizeHint.reset();
+    m_narrowest.reset();
 }
 
 // ---- Comparison row -----------------------------------------------------------------------------

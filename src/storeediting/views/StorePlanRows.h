@@ -15,11 +15,12 @@
 
 class QBoxLayout;
 class QHBoxLayout;
-class QTextDocument;
 
 // One side of a before/after comparison: the side's text with its changed words on a tinted,
 // bold background (struck through on the old side), or "(비어 있음)" for an empty text; at most
-// maxLines lines while folded. The texts come from the listing, so they are always escaped.
+// maxLines lines while folded. The texts come from the listing, so they are always escaped. A
+// folded side lays out and shows only what its lines hold: the label is given the text of those
+// lines at its width, never the rest of a long paragraph.
 class StoreMarkedText : public QLabel {
     Q_OBJECT
 public:
@@ -33,38 +34,58 @@ public:
     void setMaxLines(int lines);
     // The text as shown, without marks.
     QString plainText() const;
+    // The whole marked text, of which the label holds what its lines show.
+    QString markedText() const { return markedHtml(-1); }
     bool isEmptyText() const { return m_runs.isEmpty(); }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void takeRuns(QList<Run> runs);
     void restyle();
+    // The marked text of the runs' first length characters (all of them when length < 0).
+    QString markedHtml(qsizetype length) const;
+    // The label's text: what the shown lines hold at the label's width.
+    void showShownText();
     // The height of the first maxLines lines at width; whole tells whether they are all of them,
     // ideal how wide the widest line is.
     int limitedHeight(int width, bool *whole = nullptr, int *ideal = nullptr) const;
-    // The document laid out at a width without margins: its lines hold for widths from the
-    // widest line up to that width.
+    // The text laid out at a width without margins: its lines hold for widths from the widest
+    // line up to that width. shown: how many characters of the runs those lines hold.
     struct Layout {
         int widest = 0;
         int width = 0;
         int height = 0;
         bool whole = true;
+        qsizetype shown = 0;
+        int wholeHeight = 0; // of all of a whole text, as a document lays it out
     };
+    // The first maxLines lines of the text, laid out from a cut of it that holds them.
     Layout layOut(int textWidth) const;
+    // The first maxLines lines of the runs' first length characters (all when length < 0).
+    Layout layOutCut(int textWidth, qsizetype length) const;
+    // The kept layout that holds for width (with the margins).
+    Layout layoutFor(int width) const;
 
     QList<Run> m_runs;
+    QString m_joined; // the runs' texts one after the other
     bool m_elided;
     bool m_oldSide;
     VeskColor m_sideColor;
     int m_maxLines = 0;
+    qsizetype m_labelHolds = -2; // how much of the runs the label's text holds (-1: all, -2: made anew)
+    bool m_sized = false;        // the label had a width of its own
     void forgetSizes();
     // What the layouts ask again and again, for the text and font set now.
     mutable QHash<int, int> m_heights; // by width
     mutable QList<Layout> m_layouts;
     mutable std::optional<QSize> m_sizeHint;
     mutable std::optional<QSize> m_minimumSizeHint;
-    mutable std::unique_ptr<QTextDocument> m_document;
+    mutable std::optional<double> m_narrowest;
 };
 
 // One side of a before/after comparison: its label ("이전", "이후") in a column that grows with

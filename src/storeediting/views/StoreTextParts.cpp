@@ -170,6 +170,7 @@ StoreTextInput::StoreTextInput(bool longText, bool waits, const QString &title,
         m_box = new QPlainTextEdit;
         m_box->setFrameShape(QFrame::NoFrame);
         m_box->setTabChangesFocus(true);
+        m_box->setAccessibleName(title);
         m_deferred = new StoreDeferredText(m_box, waits);
         connect(m_box, &QPlainTextEdit::textChanged, this, [this, typed] {
             if (!m_setting && !m_deferred->isSetting())
@@ -178,6 +179,7 @@ StoreTextInput::StoreTextInput(bool longText, bool waits, const QString &title,
     } else {
         m_line = new QLineEdit;
         m_line->setPlaceholderText(title);
+        m_line->setAccessibleName(title);
         connect(m_line, &QLineEdit::textEdited, this, [this, typed](const QString &text) {
             if (!m_setting)
                 typed(text);

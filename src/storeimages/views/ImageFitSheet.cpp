@@ -192,6 +192,7 @@ ImageFitSheet::ImageFitSheet(ImageFitRequest request, FitAction onFit, std::func
     zoomRow->setSpacing(8);
     m_zoom = new QSlider(Qt::Horizontal);
     m_zoom->setRange(100, 400);
+    m_zoom->setAccessibleName(tr("확대"));
     m_zoom->setFixedWidth(180);
     connect(m_zoom, &QSlider::valueChanged, this, [this](int value) {
         m_state.setZoom(value / 100.0);

@@ -6,6 +6,7 @@
 #include "storeimages/StoreImageStaging.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreShotDropArea.h"
+#include "storeimages/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
 #include "storeimages/views/StoreShotListBar.h"
 #include "storeimages/views/StoreShotPages.h"
@@ -209,7 +210,7 @@ StoreImagesPage::StoreImagesPage(std::unique_ptr<StoreImagesSource> source, Stor
         commitOrder(order);
     });
 
-    m_gallery = m_source->makeGallery(m_content);
+    m_gallery = new StoreShotGallery(*this, *m_source, m_source->galleryHooks(), m_content);
     m_content->addGallery(m_gallery);
     content->addWidget(m_dropArea, 1);
     row->addWidget(column, 1);
@@ -494,11 +495,11 @@ void StoreImagesPage::refreshContent() {
     if (list.isEmpty()) {
         m_content->showEmptyState(buildEmptyState());
         m_grid->setEntries({}, m_source->aspect());
-        m_source->refreshGallery();
+        m_gallery->refresh();
         return;
     }
     if (m_mode == Mode::gallery) {
-        m_source->refreshGallery();
+        m_gallery->refresh();
         m_content->showGallery();
         return;
     }

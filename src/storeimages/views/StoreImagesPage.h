@@ -12,6 +12,7 @@ class StoreImageNotices;
 class StoreLocaleMenuButton;
 class StorePreviewImages;
 class StoreShotDropArea;
+class StoreShotGallery;
 class StoreShotList;
 class StoreShotListBar;
 class StoreShotPages;
@@ -78,7 +79,7 @@ public:
 
     // ---- Parts, for tests ---------------------------------------------------------------------
     StoreShotList *grid() const { return m_grid; }
-    QWidget *gallery() const { return m_gallery; }
+    StoreShotGallery *gallery() const { return m_gallery; }
     StoreShotDropArea *dropArea() const { return m_dropArea; }
     QWidget *emptyState() const;
     QWidget *shownContent() const;
@@ -122,5 +123,5 @@ private:
     StoreShotDropArea *m_dropArea = nullptr;
     StoreShotPages *m_content = nullptr;
     StoreShotList *m_grid = nullptr;
-    QWidget *m_gallery = nullptr;
+    StoreShotGallery *m_gallery = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "storeimages/views/StoreImageImportViews.h"
 #include "storeimages/views/StoreShotControls.h"
+#include "storeimages/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotTile.h"
 
 #include <QList>
@@ -28,7 +29,8 @@ struct StoreImagesTarget {
 // What one store gives the images page (StoreImagesPage): its pictures of the language and kind
 // chosen, what may be done with them now, the edits the page hands back, its own words, and the
 // parts of the page that are its own (the App Store's platform and display-type choice and its
-// comparison of all languages, Google Play's column of image types, each store's gallery). An
+// comparison of all languages, Google Play's column of image types, what its gallery says and
+// does). An
 // edit names the list it was asked for, which a file panel or a confirmation may outlive.
 class StoreImagesSource : public QObject {
     Q_OBJECT
@@ -111,8 +113,8 @@ public:
     virtual void addHeading(QHBoxLayout *line, QWidget *parent) = 0;
     // A column on the page's left; none by default.
     virtual QWidget *makeSide(QWidget *parent);
-    virtual QWidget *makeGallery(QWidget *parent) = 0;
-    virtual void refreshGallery() = 0;
+    // What the page's gallery says of a picture, what a click on it opens and how it steps.
+    virtual StoreShotGallery::Hooks galleryHooks() = 0;
     // The store's own parts drawn again, before the page draws its own.
     virtual void refreshOwn() = 0;
 

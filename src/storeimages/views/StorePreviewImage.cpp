@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegion>
 
 #include <cmath>
 
@@ -67,13 +66,29 @@ void StorePreviewImage::showEvent(QShowEvent *event) {
     m_images->load(m_url);
 }
 
+const QImage &StorePreviewImage::reducedFor(const QImage &image, QSize device) {
+    // Kept while it is between the size drawn and twice that: each step of a window's edge gives
+    // every tile another width, and scaling the whole phone picture anew each time was most of
+    // the step's work. Made at half as much again as drawn, so a tile may grow by half or shrink
+    // by a quarter before it is made anew.
+    const auto fits = [&](const QImage &kept) {
+        return kept.width() >= device.width() && kept.height() >= device.height() &&
+               (kept.width() <= 2 * device.width() || kept.height() <= 2 * device.height());
+    };
+    if (fits(image) || image.width() <= device.width() || image.height() <= device.height())
+        return image;
+    if (m_reduced.picture != image.cacheKey() || !fits(m_reduced.image)) {
+        m_reduced.picture = image.cacheKey();
+        m_reduced.image = image.scaled(device * 3 / 2, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    }
+    return m_reduced.image;
+}
+
 void StorePreviewImage::paintEvent(QPaintEvent *) {
     const std::optional<QImage> image = m_images->image(m_url);
     const Drawn from{image ? image->cacheKey() : 0, VeskPalette::resolve(VeskColor::sunken).rgba(), shownAspect(),
                      m_radius};
     m_drawn.paint(*this, from, [&](QPainter &painter) {
-        if (m_radius > 0)
-            painter.setClipRegion(QRegion(VeskStyle::rounded(QRectF(rect()), m_radius).toFillPolygon().toPolygon()));
         // The ratio is kept inside whatever rectangle the layout gives: fitted and centred.
         QSizeF frame(width(), width() / from.aspect);
         if (frame.height() > height()) frame = QSizeF(height() * from.aspect, height());
@@ -81,7 +96,19 @@ void StorePreviewImage::paintEvent(QPaintEvent *) {
         painter.fillRect(box, QColor::fromRgba(from.fill));
         if (image) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(box, *image);
+            const qreal ratio = painter.device()->devicePixelRatioF();
+            painter.drawImage(box, reducedFor(*image, (box.size() * ratio).toSize()));
+        }
+        if (m_radius > 0) {
+            // The corners cut away with soft edges (a clip is whole pixels): what lies between the
+            // rectangle and its rounded outline is wiped.
+            QPainterPath corners;
+            corners.setFillRule(Qt::OddEvenFill);
+            corners.addRect(QRectF(rect()));
+            corners.addPath(VeskStyle::rounded(QRectF(rect()), m_radius));
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+            painter.fillPath(corners, Qt::black);
         }
     });
 }

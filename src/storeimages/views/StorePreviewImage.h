@@ -46,9 +46,18 @@ private:
         friend bool operator==(const Drawn &, const Drawn &) = default;
     };
 
+    // The picture scaled down near the size it is drawn at, or the picture itself.
+    const QImage &reducedFor(const QImage &image, QSize device);
+
+    struct Reduced {
+        qint64 picture = 0;
+        QImage image;
+    };
+
     QUrl m_url;
     double m_aspect;
     StorePreviewImages *m_images;
     double m_radius = 0;
     KeptDrawing<Drawn> m_drawn;
+    Reduced m_reduced;
 };

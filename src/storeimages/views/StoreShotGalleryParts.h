@@ -17,7 +17,7 @@ class StoreShotBadge;
 class StoreShotList;
 class VeskLabel;
 
-// What the galleries of both listing editors draw alike.
+// The pieces of the images page's gallery (StoreShotGallery).
 
 // The describing panel beside the large picture: surface colour with a hairline along its leading
 // edge, 320 points wide.

@@ -1,6 +1,7 @@
 #include "storeimages/views/StoreShotList.h"
 
 #include "ui/FlowLayout.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskStyle.h"
 
 #include <QApplication>
@@ -149,11 +150,7 @@ void StoreShotList::rebuild(bool keep) {
             m_cells << makeCell(entry, i + 1);
         }
     }
-    for (const Cell &cell : std::as_const(old)) {
-        m_layout->removeWidget(cell.widget);
-        cell.widget->hide();
-        cell.widget->deleteLater();
-    }
+    for (const Cell &cell : std::as_const(old)) LayoutEmptying::remove(m_layout, cell.widget, LayoutEmptying::Disposal::later);
     m_tilesUnsized = true;
     place();
     resizeTiles();

@@ -1,6 +1,7 @@
 #include "storeimages/views/StoreShotListBar.h"
 
 #include "storeimages/views/StoreImageImportViews.h"
+#include "ui/MenuTypeAhead.h"
 #include "ui/VeskSelection.h"
 
 #include <QHBoxLayout>
@@ -214,6 +215,8 @@ void StoreShotListBar::openLanguageMenu() {
     if (m_menu) m_menu->close();
     auto *menu = new QMenu(m_menuButton);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Forty languages: typing a code's first letters reaches it.
+    MenuTypeAhead::install(menu);
     for (const StoreLocaleChipRow::Chip &chip : std::as_const(m_shown.chips)) {
         // The code, how many pictures of the kind shown it has, and a mark for a change not yet sent.
         QString text = QStringLiteral("%1  %2").arg(chip.code).arg(chip.count);

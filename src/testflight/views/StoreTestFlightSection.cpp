@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseListing.h"
 #include "testflight/TFFeedbackDesk.h"
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFFeedbackPage.h"
@@ -81,15 +82,15 @@ StoreTestFlightSection::StoreTestFlightSection(StoreReleaseController &store, Te
         if (index >= 0 && index < pages.size()) m_controller.setPage(pages.at(index));
     });
     connect(&m_controller, &TestFlightController::changed, this, &StoreTestFlightSection::refresh);
-    connect(&m_store, &StoreReleaseController::snapshotChanged, this, [this] {
+    connect(&m_store.listing(), &StoreReleaseListing::snapshotChanged, this, [this] {
         if (isVisible() && m_loadedFor != loadKey(m_store)) configureAndLoad();
     });
     refresh();
 }
 
 QString StoreTestFlightSection::loadKey(const StoreReleaseController &store) {
-    const std::optional<AppleConnectCredentials> key = store.selectedKeySet();
-    return store.selectedAppID().value_or(QString()) + QLatin1Char('|') + (key ? key->keyID : QString());
+    const std::optional<AppleConnectCredentials> key = store.listing().selectedKeySet();
+    return store.listing().selectedAppID().value_or(QString()) + QLatin1Char('|') + (key ? key->keyID : QString());
 }
 
 void StoreTestFlightSection::showEvent(QShowEvent *event) {
@@ -99,7 +100,7 @@ void StoreTestFlightSection::showEvent(QShowEvent *event) {
 
 void StoreTestFlightSection::configureAndLoad() {
     m_loadedFor = loadKey(m_store);
-    m_controller.configure(m_store.selectedAppID(), m_store.selectedKeySet());
+    m_controller.configure(m_store.listing().selectedAppID(), m_store.listing().selectedKeySet());
     m_controller.loadIfNeeded();
 }
 

@@ -6,6 +6,7 @@
 #include "kit/KitText.h"
 #include "kit/VeskPalette.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseListing.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TestFlightController.h"
@@ -106,7 +107,7 @@ TFBuildDetail::TFBuildDetail(TestFlightController &controller, StoreReleaseContr
     m_stack->addWidget(m_scroll);
 
     connect(&m_controller, &TestFlightController::changed, this, &TFBuildDetail::refresh);
-    connect(&m_store, &StoreReleaseController::snapshotChanged, this, [this] {
+    connect(&m_store.listing(), &StoreReleaseListing::snapshotChanged, this, [this] {
         if (m_whatsNew) m_whatsNew->setStoreLocales(storeLocales());
     });
     VeskStyle::follow(this);
@@ -151,7 +152,7 @@ QString TFBuildDetail::reviewText(const TFBuild &build, bool inExternalGroup) {
 
 QStringList TFBuildDetail::storeLocales() const {
     QStringList locales;
-    if (const std::optional<StoreSnapshot> &snapshot = m_store.snapshot())
+    if (const std::optional<StoreSnapshot> &snapshot = m_store.listing().snapshot())
         for (const StoreLocale &localization : snapshot->localizations) locales << localization.locale;
     return locales;
 }

@@ -1,5 +1,7 @@
 #include "testflight/views/TFBuildRows.h"
 
+#include "testflight/views/TFRelativeDate.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -13,8 +15,8 @@ struct TFBuildRowTexts {
 
 std::optional<int> TFBuildRows::daysUntil(const std::optional<QDateTime> &date, const QDateTime &now) {
     if (!date || !date->isValid()) return std::nullopt;
-    const QDateTime from = now.toLocalTime();
-    const QDateTime to = date->toLocalTime();
+    const QDateTime from = now.timeSpec() == Qt::TimeZone ? now : now.toLocalTime();
+    const QDateTime to = inZoneOf(*date, from);
     qint64 days = from.date().daysTo(to.date());
     // A day counts once its time of day is reached, in either direction.
     if (days > 0 && to.time() < from.time()) --days;

@@ -30,7 +30,9 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -91,7 +93,9 @@ constexpr int rowGap = 6;
 // its whole text under the pointer.
 class BuildRowDelegate : public VeskRowDelegate {
 public:
-    using VeskRowDelegate::VeskRowDelegate;
+    // texts: what a row says, as the list worded it for its clock's last tick.
+    BuildRowDelegate(QObject *parent, std::function<const QStringList &(const TFBuildListRow &)> texts)
+        : VeskRowDelegate(parent), m_texts(std::move(texts)) {}
 
     static int firstLine() {
         return std::max(
@@ -110,9 +114,10 @@ public:
         if (row->heading) return {0, top + (row->first ? 0 : 8) + m_headingHeight + rowGap};
         const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
         const double width = contentWidth(view ? view->viewport()->width() : VeskTextScale::grownLength(300));
-        const QString upload = relativeDateText(row->build.uploadedDate, QDateTime::currentDateTime());
-        const bool below = tagBelow(m_numberMetrics->horizontalAdvance(buildNumberText(*row)), cachedTagWidth(row->status),
-                                    m_uploadMetrics->horizontalAdvance(upload), row->pending, width);
+        // From the row's texts as worded once for the list's clock, each width measured once.
+        const QStringList &texts = m_texts(*row);
+        const bool below = tagBelow(cachedWidth(m_numberWidths, *m_numberMetrics, texts.at(0)), cachedTagWidth(row->status),
+                                    cachedWidth(m_uploadWidths, *m_uploadMetrics, texts.at(2)), row->pending, width);
         return {0, shortHeight(*row) + (below ? tagLine + lineGap : 0)};
     }
 
@@ -128,7 +133,7 @@ public:
             return;
         }
         VeskRowPaint::card(*painter, area, row->selected, (option.state & QStyle::State_HasFocus) != 0);
-        const QStringList texts = TFBuildList::textsOf(*row, QDateTime::currentDateTime());
+        const QStringList &texts = m_texts(*row);
         const Geometry at = geometry(*row, texts, option.rect, isTall(*row, option.rect));
         const bool expired = row->status == TFBuildStatus::expired;
         // Number, state and mark keep their room; the upload time gives way first.
@@ -148,7 +153,7 @@ public:
                    const QModelIndex &index) override {
         const TFBuildListRow *row = KeyedListModel<TFBuildListRow>::rowAt(index);
         if (!row || row->heading) return false;
-        const QStringList texts = TFBuildList::textsOf(*row, QDateTime::currentDateTime());
+        const QStringList &texts = m_texts(*row);
         const Geometry at = geometry(*row, texts, option.rect, isTall(*row, option.rect));
         if (at.tag.contains(event->pos()) && VeskRowPaint::tagText(texts.at(1), at.tag.width()) != texts.at(1))
             QToolTip::showText(event->globalPos(), texts.at(1).toHtmlEscaped(), view);
@@ -177,6 +182,15 @@ private:
         m_numberMetrics.emplace(buildNumberFont());
         m_uploadMetrics.emplace(buildUploadFont());
         m_tagWidths.clear();
+        m_numberWidths.clear();
+        m_uploadWidths.clear();
+    }
+    // A text's width in the metrics' font: the numbers are the builds', the upload times a few.
+    static double cachedWidth(QHash<QString, double> &widths, const QFontMetricsF &metrics, const QString &text) {
+        const auto found = widths.constFind(text);
+        if (found != widths.constEnd()) return *found;
+        if (widths.size() > 4096) widths.clear();
+        return *widths.insert(text, metrics.horizontalAdvance(text));
     }
     int shortHeight(const TFBuildListRow &row) const { return (row.first ? listPadding : 0) + m_buildHeight + rowGap; }
     // Whether the list laid the row out with the tag's line: what it measured then holds, though
@@ -233,6 +247,9 @@ private:
     mutable std::optional<QFontMetricsF> m_numberMetrics;
     mutable std::optional<QFontMetricsF> m_uploadMetrics;
     mutable QHash<int, double> m_tagWidths; // by state, at the text size above
+    mutable QHash<QString, double> m_numberWidths; // by text, at the text size above
+    mutable QHash<QString, double> m_uploadWidths;
+    std::function<const QStringList &(const TFBuildListRow &)> m_texts;
 };
 } // namespace
 
@@ -295,7 +312,9 @@ QSize TFBuildList::minimumSizeHint() const {
     return {sizeHint().width(), QWidget::minimumSizeHint().height()};
 }
 
-TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QWidget(parent), m_controller(controller) {
+TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent)
+    : QWidget(parent), m_controller(controller),
+      m_clock(this, [this] { reword(); }, [this](const QDateTime &now) { return hasFreshUpload(now); }) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     VeskStyle::follow(this);
     auto *background = new BuildListColumn;
@@ -328,12 +347,14 @@ TFBuildList::TFBuildList(TestFlightController &controller, QWidget *parent) : QW
     column->addWidget(new BuildListDivider(Qt::Horizontal));
 
     m_model = new TFBuildListModel(this);
-    m_model->spokenText = [](const TFBuildListRow &row) {
-        return row.heading ? row.title : TFBuildList::textsOf(row, QDateTime::currentDateTime()).join(QLatin1Char(' '));
+    m_model->spokenText = [this](const TFBuildListRow &row) {
+        return row.heading ? row.title : shownTexts(row).join(QLatin1Char(' '));
     };
     m_model->isChoosable = [](const TFBuildListRow &row) { return !row.heading; };
     m_rows = new VeskRowList;
-    m_rows->setItemDelegate(new BuildRowDelegate(m_rows));
+    m_rows->setItemDelegate(new BuildRowDelegate(m_rows, [this](const TFBuildListRow &row) -> const QStringList & {
+        return shownTexts(row);
+    }));
     m_rows->setModel(m_model);
     ShellPage::scrollUnderPageBottomBar(m_rows);
     connect(m_rows, &VeskRowList::rowClicked, this, [this](const QModelIndex &index) {
@@ -354,7 +375,28 @@ const TFBuildListRow *TFBuildList::row(const QString &buildID) const {
 
 QStringList TFBuildList::rowTexts(const QString &buildID) const {
     const TFBuildListRow *shown = row(buildID);
-    return shown ? textsOf(*shown, QDateTime::currentDateTime()) : QStringList();
+    return shown ? shownTexts(*shown) : QStringList();
+}
+
+const QStringList &TFBuildList::shownTexts(const TFBuildListRow &row) const {
+    auto found = m_texts.constFind(row.id);
+    if (found == m_texts.constEnd()) found = m_texts.insert(row.id, textsOf(row, m_clock.now()));
+    return *found;
+}
+
+void TFBuildList::setClock(std::function<QDateTime()> now, std::shared_ptr<Timers> timers) {
+    m_clock.use(std::move(now), std::move(timers));
+}
+
+void TFBuildList::reword() {
+    m_texts.clear();
+    m_rows->viewport()->update();
+}
+
+bool TFBuildList::hasFreshUpload(const QDateTime &now) const {
+    return std::any_of(m_model->rows().cbegin(), m_model->rows().cend(), [&now](const TFBuildListRow &row) {
+        return row.build.uploadedDate && std::abs(row.build.uploadedDate->secsTo(now)) < 60;
+    });
 }
 
 QRect TFBuildList::rowRect(const QString &buildID) const {
@@ -391,22 +433,22 @@ TFBuildList::MadeFrom TFBuildList::currentInputs() const {
 
 void TFBuildList::refresh() {
     MadeFrom inputs = currentInputs();
-    if (m_madeFrom && m_madeFrom->isSameAs(inputs)) {
-        // The upload times are worded when painted: the rows in sight say them as of now.
-        m_rows->viewport()->update();
-        return;
-    }
+    // The upload times move on with the list's clock, not with a change elsewhere.
+    if (m_madeFrom && m_madeFrom->isSameAs(inputs)) return;
     m_madeFrom = std::move(inputs);
     const QList<TFBuild> visible = m_controller.buildDesk().visibleBuilds();
     // A count, unlike a row's "빌드 %1" that names the build: a numerus form for the other languages.
     m_count->setText(tr("빌드 %n", nullptr, int(visible.size())));
     m_hideExpired->setChecked(m_controller.buildDesk().hideExpired());
+    // A row that changed is measured anew as it is announced: with texts of its own, not its id's last.
+    m_texts.clear();
     m_model->setRows(TFBuildListRow::rows(m_controller));
+    // Each row worded as of now, once; the next tick set from the rows now listed.
+    m_clock.read();
+    m_texts.clear();
     const std::optional<QString> &chosen = m_controller.buildDesk().selectedBuildID();
     const int selected = chosen ? m_model->rowOf(*chosen) : -1;
     m_rows->setCurrentRow(selected < 0 ? QModelIndex() : m_model->index(selected));
-    // The upload times are worded when painted: the rows in sight say them as of now.
-    m_rows->viewport()->update();
 }
 
 TFBuildsPage::TFBuildsPage(TestFlightController &controller, StoreReleaseController &store, QWidget *parent)

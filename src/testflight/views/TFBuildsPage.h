@@ -10,8 +10,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 #include "testflight/TFDraft.h"
 #include "testflight/TFRecords.h"
+#include "testflight/views/TFRelativeDate.h"
 
 class QCheckBox;
 class QVBoxLayout;
@@ -22,8 +26,8 @@ class TestFlightController;
 class VeskLabel;
 
 // One row of the build list: a version's heading or a build. It holds the dates, not texts made
-// from them, so a change elsewhere in the controller leaves every row as it is; the times are
-// worded when the row is painted.
+// from them, so a change elsewhere in the controller leaves every row as it is; the list words
+// the times for its clock (TFBuildList::shownTexts).
 struct TFBuildListRow {
     QString id; // the build's, or "#" and the version for a heading
     bool heading = false;
@@ -67,6 +71,12 @@ public:
     TFBuildListModel *model() const { return m_model; }
     // What a row says: for a build its number, state, upload time and detail line as of now.
     static QStringList textsOf(const TFBuildListRow &row, const QDateTime &now);
+    // What a row says as of the list's clock: worded once for each tick of it and kept, so the
+    // rows are measured from texts made once, not from the clock and the time zone at each.
+    const QStringList &shownTexts(const TFBuildListRow &row) const;
+    // The clock the upload times follow and the timers that tick it: the system's unless a test
+    // gives its own.
+    void setClock(std::function<QDateTime()> now, std::shared_ptr<Timers> timers);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -87,6 +97,10 @@ private:
     };
     MadeFrom currentInputs() const;
     void refresh();
+    // The clock has moved on: every row is worded anew and the rows in sight drawn again. What
+    // the list measured stays; a row drawn where it was laid out taller keeps its height.
+    void reword();
+    bool hasFreshUpload(const QDateTime &now) const;
 
     TestFlightController &m_controller;
     VeskLabel *m_count;
@@ -94,6 +108,8 @@ private:
     VeskRowList *m_rows;
     TFBuildListModel *m_model;
     std::optional<MadeFrom> m_madeFrom;
+    TFRelativeClock m_clock;
+    mutable QHash<QString, QStringList> m_texts; // by row, as of the clock's now
 };
 
 // The builds page: the list beside the selected build's detail, or a hint where to upload from

@@ -26,6 +26,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 const QList<std::optional<TFFeedback::Kind>> tfFeedbackChipKinds{std::nullopt, TFFeedback::Kind::screenshot,
@@ -92,7 +96,9 @@ QFont feedbackDetailFont() {
 // follows the wrapped lines at the list's width, measured once per width and text.
 class FeedbackRowDelegate : public VeskRowDelegate {
 public:
-    using VeskRowDelegate::VeskRowDelegate;
+    // now: the moment the page words the ages as, read once for all rows at each tick of its clock.
+    FeedbackRowDelegate(QObject *parent, std::function<QDateTime()> now)
+        : VeskRowDelegate(parent), m_now(std::move(now)) {}
 
     struct Layout {
         QList<VeskLabel::Line> title;
@@ -136,7 +142,7 @@ public:
         if (cached != m_heights.constEnd() && cached->first == key) {
             height = cached->second;
         } else {
-            height = layoutOf(*row, contentWidth(width), QDateTime::currentDateTime()).height;
+            height = layoutOf(*row, contentWidth(width), m_now()).height;
             m_heights.insert(row->id, {key, height});
         }
         return {0, (index.row() == 0 ? 10 : 0) + height + 6};
@@ -155,7 +161,7 @@ public:
         VeskSymbol::paint(*painter, crash ? QStringLiteral("exclamationmark.triangle") : QStringLiteral("photo"),
                           QRectF(content.left() + (18 - side) / 2, content.top(), side, side),
                           VeskPalette::resolve(crash ? VeskColor::bad : VeskColor::inkSecondary), QFont::DemiBold);
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = m_now();
         const double left = content.left() + 18 + 10;
         const double width = content.right() - left;
         const Layout layout = layoutOf(*row, width, now);
@@ -195,6 +201,7 @@ private:
         friend bool operator==(const Measure &, const Measure &) = default;
     };
     mutable QHash<QString, std::pair<Measure, int>> m_heights;
+    std::function<QDateTime()> m_now;
 };
 
 } // namespace
@@ -282,7 +289,12 @@ QList<TFFeedbackRowModel> TFFeedbackRowModel::rows(const TestFlightController &c
 }
 
 TFFeedbackPage::TFFeedbackPage(TestFlightController &controller, QWidget *parent)
-    : QWidget(parent), m_controller(controller) {
+    : QWidget(parent), m_controller(controller),
+      m_clock(this, [this] { m_rows->viewport()->update(); }, [this](const QDateTime &now) {
+          return std::any_of(m_model->rows().cbegin(), m_model->rows().cend(), [&now](const TFFeedbackRowModel &row) {
+              return row.createdDate && std::abs(row.createdDate->secsTo(now)) < 60;
+          });
+      }) {
     setObjectName(TestFlightController::rawValue(TestFlightController::Page::feedback));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -346,11 +358,18 @@ QWidget *TFFeedbackPage::buildColumn() {
 
     m_listStack = new QStackedWidget;
     m_model = new TFFeedbackListModel(this);
-    m_model->spokenText = [](const TFFeedbackRowModel &row) { return row.title; };
+    // Read as the row is drawn: the title, the new mark, the age, the comment and the build line.
+    m_model->spokenText = [](const TFFeedbackRowModel &row) {
+        QStringList parts{row.title};
+        if (row.unseen) parts << tr("새 피드백");
+        parts << row.age(QDateTime::currentDateTime()) << row.comment << row.detail;
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral(", "));
+    };
     m_filter = new RowFilterProxy(this);
     m_filter->setSourceModel(m_model);
     m_rows = new VeskRowList;
-    m_rows->setItemDelegate(new FeedbackRowDelegate(m_rows));
+    m_rows->setItemDelegate(new FeedbackRowDelegate(m_rows, [this] { return m_clock.now(); }));
     // Each row's height wraps its texts, so a thousand items are measured a batch at a time
     // between other events rather than all before the page first shows.
     m_rows->setLayoutMode(QListView::Batched);
@@ -462,6 +481,7 @@ void TFFeedbackPage::refreshList() {
             m_model->setRows(TFFeedbackRowModel::rows(m_controller));
         }
         m_rowsMade = inputs;
+        m_clock.read();
     }
     const TFFeedbackFilter &filter = m_controller.feedbackDesk().feedbackFilter();
     if (m_filterShown != filter) {
@@ -474,7 +494,7 @@ void TFFeedbackPage::refreshList() {
     const std::optional<QString> &selected = m_controller.feedbackDesk().selectedFeedbackID();
     const int at = selected ? m_model->rowOf(*selected) : -1;
     m_rows->setCurrentRow(at < 0 ? QModelIndex() : m_filter->mapFromSource(m_model->index(at)));
-    // The ages are worded when painted: the rows in sight say them as of now.
+    // The ages are worded when painted, as of the page's clock: the rows in sight say them anew.
     m_rows->viewport()->update();
     if (m_filter->rowCount() == 0) {
         m_empty->setText(m_controller.feedbackDesk().feedback().isEmpty() ? tr("아직 받은 피드백이 없습니다.")

@@ -4,6 +4,7 @@
 
 #include "testflight/TFRecords.h"
 #include "testflight/views/TFCommonViews.h"
+#include "testflight/views/TFRelativeDate.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -144,4 +145,6 @@ private:
     qsizetype m_filteredCount = 0;
     VeskLabel *m_empty = nullptr;
     TFFeedbackDetail *m_detail = nullptr;
+    // The moment the ages are worded as: the rows are measured from it, not from the clock.
+    TFRelativeClock m_clock;
 };

@@ -430,6 +430,7 @@ void TFGroupDetail::rebuildLinkContent() {
     auto *limitAfter = new VeskLabel(QString(), 12, QFont::Normal, VeskColor::inkSecondary, countRow);
     m_limitField = TFGroupParts::field(QStringLiteral("100"), 12, true);
     m_limitField->setText(m_limitText);
+    m_limitField->setAccessibleName(m_limitBox->text());
     m_limitField->setEnabled(m_group.publicLinkLimitEnabled);
     // The words around the field follow the count typed, so "1 tester" and "100 testers" both read right.
     const auto showLimitWords = [before = limitBefore, after = limitAfter](const QString &text) {

@@ -24,6 +24,8 @@ struct TFGroupPartTexts {
 QLineEdit *TFGroupParts::field(const QString &placeholder, double points, bool monospaced) {
     auto *edit = new QLineEdit;
     edit->setPlaceholderText(placeholder);
+    // What it asks for is all the field says of itself.
+    edit->setAccessibleName(placeholder);
     VeskStyle::follow(edit, [edit, points, monospaced] { edit->setFont(VeskFont::scaled(points, QFont::Normal, monospaced)); });
     return edit;
 }

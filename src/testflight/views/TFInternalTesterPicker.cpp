@@ -7,6 +7,7 @@
 #include "testflight/TestFlightController.h"
 #include "testflight/views/TFExternalTesterForm.h"
 #include "testflight/views/TFGroupParts.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
 #include "ui/VeskLabel.h"
@@ -177,11 +178,7 @@ void TFInternalTesterPicker::refreshRows() {
     QStringList ids;
     for (const TFUser &user : shown) ids << user.id;
     if (ids != m_rowIDs) {
-        for (TFUserRow *row : std::as_const(m_rows)) {
-            m_rowsLayout->removeWidget(row);
-            row->hide();
-            row->deleteLater();
-        }
+        LayoutEmptying::removeEach(m_rowsLayout, m_rows, LayoutEmptying::Disposal::later);
         m_rows.clear();
         m_rowIDs = ids;
         int at = 0;

@@ -1,8 +1,10 @@
 #include "testflight/views/TFRelativeDate.h"
 
 #include <QCoreApplication>
+#include <QTimeZone>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 struct TFRelativeDateTexts {
@@ -18,10 +20,18 @@ qint64 tfWholeMonths(const QDateTime &from, const QDateTime &to) {
 }
 } // namespace
 
+QDateTime zonedNow(const QDateTime &now) {
+    return now.toTimeZone(QTimeZone::systemTimeZone());
+}
+
+QDateTime inZoneOf(const QDateTime &date, const QDateTime &now) {
+    return now.timeSpec() == Qt::TimeZone ? date.toTimeZone(now.timeZone()) : date.toLocalTime();
+}
+
 QString relativeDateText(const std::optional<QDateTime> &date, const QDateTime &now) {
     if (!date || !date->isValid() || !now.isValid()) return QString();
-    const QDateTime then = date->toLocalTime();
-    const QDateTime here = now.toLocalTime();
+    const QDateTime here = now.timeSpec() == Qt::TimeZone ? now : now.toLocalTime();
+    const QDateTime then = inZoneOf(*date, here);
     const bool past = then <= here;
     const QDateTime from = past ? then : here;
     const QDateTime to = past ? here : then;
@@ -60,4 +70,24 @@ QString relativeDateText(const std::optional<QDateTime> &date, const QDateTime &
         return past ? TFRelativeDateTexts::tr("%n초 전", nullptr, int(seconds))
                     : TFRelativeDateTexts::tr("%n초 후", nullptr, int(seconds));
     return TFRelativeDateTexts::tr("지금");
+}
+
+TFRelativeClock::TFRelativeClock(QObject *context, std::function<void()> ticked,
+                                 std::function<bool(const QDateTime &)> fresh)
+    : m_context(context), m_ticked(std::move(ticked)), m_fresh(std::move(fresh)), m_now(zonedNow()) {}
+
+void TFRelativeClock::read() {
+    m_now = zonedNow(m_clock());
+    if (m_next) m_next->cancel();
+    m_next = m_timers->after(m_fresh(m_now) ? std::chrono::seconds(1) : std::chrono::minutes(1), m_context, [this] {
+        read();
+        m_ticked();
+    });
+}
+
+void TFRelativeClock::use(std::function<QDateTime()> now, std::shared_ptr<Timers> timers) {
+    m_clock = std::move(now);
+    m_timers = std::move(timers);
+    read();
+    m_ticked();
 }

@@ -5,6 +5,7 @@
 #include "platform/PlatformWords.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TestFlightController.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -232,11 +233,7 @@ void TFWhatsNewCard::refreshChips() {
     if (shown == m_chipsShown) return;
     m_chipsShown = shown;
     // The clicked chip itself may be among those replaced.
-    for (TFLocaleChip *chip : std::as_const(m_chips)) {
-        m_chipRow->removeWidget(chip);
-        chip->hide();
-        chip->deleteLater();
-    }
+    LayoutEmptying::removeEach(m_chipRow, m_chips, LayoutEmptying::Disposal::later);
     m_chips.clear();
     for (int i = 0; i < list.size(); ++i) {
         const QString &locale = list.at(i);

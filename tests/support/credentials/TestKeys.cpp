@@ -1,5 +1,11 @@
 #include "support/credentials/TestKeys.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
 #include <openssl/bio.h>
 #include <openssl/encoder.h>
 #include <openssl/evp.h>
@@ -42,7 +48,39 @@ QByteArray publicPem(EVP_PKEY *key) {
     return bioText(bio.get());
 }
 
+// Runs openssl in folder and gives the file it wrote.
+QByteArray opensslWrote(const QTemporaryDir &folder, const QStringList &arguments, const char *output) {
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QStringLiteral("openssl"), arguments + QStringList{QStringLiteral("-out"), QString::fromLatin1(output)});
+    const bool finished = process.waitForFinished(120'000);
+    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << arguments.join(QLatin1Char(' ')).toStdString() << ": " << process.readAllStandardError().toStdString();
+    QFile file(folder.filePath(QString::fromLatin1(output)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
+
+const CommandLineKeys &commandLine() {
+    static const CommandLineKeys keys = [] {
+        QTemporaryDir folder;
+        const auto args = [](const char *line) { return QString::fromLatin1(line).split(QLatin1Char(' ')); };
+        CommandLineKeys made;
+        made.rsaPkcs8 = opensslWrote(folder, args("genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048"), "rsa8.pem");
+        made.rsaPkcs1 = opensslWrote(folder, args("rsa -in rsa8.pem -traditional"), "rsa1.pem");
+        made.rsaPublic = opensslWrote(folder, args("pkey -in rsa8.pem -pubout"), "public.pem");
+        made.ecPkcs8 = opensslWrote(folder, args("genpkey -algorithm EC -pkeyopt ec_paramgen_curve:P-256"), "ec.pem");
+        made.ed25519Pkcs8 = opensslWrote(folder, args("genpkey -algorithm ED25519"), "ed25519.pem");
+        made.encryptedPkcs8 = opensslWrote(
+            folder, args("pkey -in rsa8.pem -aes-256-cbc -passout pass:secret"), "encrypted8.pem");
+        made.encryptedPkcs1 = opensslWrote(
+            folder, args("rsa -in rsa8.pem -traditional -aes256 -passout pass:secret"), "encrypted1.pem");
+        return made;
+    }();
+    return keys;
+}
 
 const Rsa &rsa() {
     static const Rsa keys = [] {

@@ -32,15 +32,16 @@ StoreListingWorld::~StoreListingWorld() = default;
 
 void StoreListingWorld::load() {
     controller->start();
-    TestSupport::waitUntil([this] { return controller->hasSnapshot() && controller->currentDraft().has_value(); });
-    testFlight->configure(controller->selectedAppID(), controller->selectedKeySet());
+    TestSupport::waitUntil(
+        [this] { return controller->listing().hasSnapshot() && controller->drafts().currentDraft().has_value(); });
+    testFlight->configure(controller->listing().selectedAppID(), controller->listing().selectedKeySet());
 }
 
 void StoreListingWorld::setVersionState(const QString &apiValue) {
     QJsonObject attributes = fake.version.value(QLatin1String("attributes")).toObject();
     attributes.insert(QStringLiteral("appStoreState"), apiValue);
     fake.version.insert(QStringLiteral("attributes"), attributes);
-    SyncWait::run(controller->reload(true));
+    SyncWait::run(controller->listing().reload(true));
 }
 
 QString StoreListingWorld::stagedPicture(const QString &name, QSize size) {
@@ -56,16 +57,18 @@ QString StoreListingWorld::stagedPicture(const QString &name, QSize size) {
 
 void StoreListingWorld::editEveryKind() {
     StoreReleaseController &c = *controller;
-    c.setText(QStringLiteral("사진을 더 빠르게 고치는 새 편집기"), QStringLiteral("en-US"), StoreField::subtitle);
-    c.setText(QStringLiteral("부제,사진,편집"), QStringLiteral("ko"), StoreField::keywords);
+    c.drafts().setText(QStringLiteral("사진을 더 빠르게 고치는 새 편집기"), QStringLiteral("en-US"),
+                       StoreField::subtitle);
+    c.drafts().setText(QStringLiteral("부제,사진,편집"), QStringLiteral("ko"), StoreField::keywords);
     QString description;
     for (int i = 1; i <= 8; ++i)
         description += QStringLiteral("설명 %1번째 줄입니다.\n").arg(i);
-    c.setText(description, QStringLiteral("ko"), StoreField::description);
-    c.setNotes(QStringLiteral("데모 계정: demo@example.com / 비밀번호는 심사 노트 첨부 파일에 있습니다."));
-    c.addLocale(QStringLiteral("ja"), QStringLiteral("ko"));
-    c.setSelectedLocale(QStringLiteral("ko"));
+    c.drafts().setText(description, QStringLiteral("ko"), StoreField::description);
+    c.drafts().setNotes(QStringLiteral("데모 계정: demo@example.com / 비밀번호는 심사 노트 첨부 파일에 있습니다."));
+    c.drafts().addLocale(QStringLiteral("ja"), QStringLiteral("ko"));
+    c.drafts().setSelectedLocale(QStringLiteral("ko"));
     const QString picture = stagedPicture(QStringLiteral("새-스크린샷-홈-화면-다크모드.png"), QSize(129, 280));
-    c.setShotRows({StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::local(picture, QFileInfo(picture).fileName())},
-                  QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
+    c.shots().setShotRows(
+        {StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::local(picture, QFileInfo(picture).fileName())},
+        QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67"));
 }

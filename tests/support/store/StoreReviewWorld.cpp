@@ -81,8 +81,8 @@ StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews, More more
 StoreReviewWorld::~StoreReviewWorld() = default;
 
 void StoreReviewWorld::load() {
-    SyncWait::run(controller->loadApps());
-    SyncWait::run(controller->loadReviews(false));
+    SyncWait::run(controller->listing().loadApps());
+    SyncWait::run(controller->reviews().loadReviews(false));
 }
 
 void StoreReviewWorld::release() { m_latch.setObjectName(QString::number(++m_releases)); }

@@ -3,6 +3,14 @@
 #include "platform/Defaults.h"
 #include "store/StoreCustomerReview.h"
 #include "store/StoreReleaseController.h"
+#include "store/StoreReleaseDrafts.h"
+#include "store/StoreReleaseHistory.h"
+#include "store/StoreReleaseListing.h"
+#include "store/StoreReleaseNavigation.h"
+#include "store/StoreReleasePublishing.h"
+#include "store/StoreReleaseReviews.h"
+#include "store/StoreReleaseShots.h"
+#include "store/StoreReleaseStatus.h"
 
 #include <QObject>
 #include <QTemporaryDir>

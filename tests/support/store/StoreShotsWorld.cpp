@@ -45,7 +45,7 @@ QStringList StoreShotsWorld::seededShots(const QString &locale) {
 
 QStringList StoreShotsWorld::rowKeys(const QString &locale) const {
     QStringList keys;
-    for (const StoreShotRow &row : controller->shotRows(locale, shotsType))
+    for (const StoreShotRow &row : controller->shots().shotRows(locale, shotsType))
         keys << row.id();
     return keys;
 }

@@ -5,19 +5,24 @@
 
 #include "releaseeditor/views/StoreReleasePlan.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
-#include "storeimages/views/StoreImagesPage.h"
 #include "releaseeditor/views/StoreTextSection.h"
+#include "store/StoreReleaseController.h"
 #include "storeimages/StorePreviewImages.h"
+#include "storeimages/views/StoreImagesPage.h"
 #include "testflight/views/StoreTestFlightSection.h"
 
-QWidget *StoreReleaseView::makeTextSection() { return new StoreTextSection(m_controller); }
-
-QWidget *StoreReleaseView::makeScreenshotsSection() {
-    return StoreScreenshotsSource::makePage(m_controller, StorePreviewImages::shared());
+QWidget *StoreReleaseView::makeTextSection() {
+    return new StoreTextSection(m_controller.parts());
 }
 
-QWidget *StoreReleaseView::makeTestFlightSection() { return new StoreTestFlightSection(m_controller, *m_testFlight); }
+QWidget *StoreReleaseView::makeScreenshotsSection() {
+    return StoreScreenshotsSource::makePage(m_controller.parts(), StorePreviewImages::shared());
+}
+
+QWidget *StoreReleaseView::makeTestFlightSection() {
+    return new StoreTestFlightSection(m_controller, *m_testFlight);
+}
 
 StorePlanPanel *StoreReleaseView::makePlanPanel() {
-    return StoreReleasePlan::makePanel(m_controller, *m_testFlight, StorePreviewImages::shared());
+    return StoreReleasePlan::makePanel(m_controller.parts(), *m_testFlight, StorePreviewImages::shared());
 }

@@ -1,0 +1,48 @@
+#include "storeediting/ApplyJournal.h"
+
+#include "platform/IsoDate.h"
+#include "storeediting/HistoryRecord.h"
+
+#include <QJsonArray>
+
+namespace StoreEditing {
+
+void ApplyJournal::sending(const QString &key) {
+    if (!underWay.contains(key)) underWay << key;
+}
+
+void ApplyJournal::answered(const QString &key, const QString &line) {
+    underWay.removeAll(key);
+    noteLanded(line);
+}
+
+void ApplyJournal::noteLanded(const QString &line) {
+    if (!line.isEmpty() && !landed.contains(line)) landed << line;
+}
+
+QJsonObject ApplyJournal::toJson() const {
+    return {{QStringLiteral("started"), IsoDate::toJson(IsoDate::fromDateTime(started))},
+            {QStringLiteral("landed"), QJsonArray::fromStringList(landed)},
+            {QStringLiteral("underWay"), QJsonArray::fromStringList(underWay)}};
+}
+
+std::optional<ApplyJournal> ApplyJournal::fromJson(const QJsonValue &value) {
+    if (!value.isObject()) return std::nullopt;
+    const QJsonObject json = value.toObject();
+    const QJsonValue started = json.value(QLatin1String("started"));
+    const QJsonValue landed = json.value(QLatin1String("landed"));
+    if (!landed.isArray()) return std::nullopt;
+    ApplyJournal journal;
+    if (started.isDouble())
+        journal.started = dateFromReferenceSeconds(started.toDouble());
+    else if (const std::optional<IsoDate::Micros> at = IsoDate::fromJson(started))
+        journal.started = IsoDate::toDateTime(*at);
+    if (!journal.started.isValid()) return std::nullopt;
+    for (const QJsonValue &line : landed.toArray())
+        if (line.isString()) journal.landed << line.toString();
+    for (const QJsonValue &key : json.value(QLatin1String("underWay")).toArray())
+        if (key.isString()) journal.underWay << key.toString();
+    return journal;
+}
+
+} // namespace StoreEditing

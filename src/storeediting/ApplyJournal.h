@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a store write kept of itself while it ran, stored with the draft it writes from, so that a
+// start after a quit or a kill knows an apply was cut short and what may have reached the store.
+// Each request is named in underWay before it goes and leaves it once its answer was read; what
+// the store then holds is in landed, in the history's words. The next start asks the store about
+// the requests still under way (it reads what they wrote anyway) and settles them.
+namespace StoreEditing {
+
+struct ApplyJournal {
+    QDateTime started;
+    // The history's words for what reached the store, each once, in the order it landed.
+    QStringList landed;
+    // The writer's own keys of the requests sent, or about to be, whose answers were not read.
+    QStringList underWay;
+    friend bool operator==(const ApplyJournal &, const ApplyJournal &) = default;
+
+    // Before a request goes.
+    void sending(const QString &key);
+    // A request's answer was read: it leaves underWay, and line (when not empty) joins landed.
+    void answered(const QString &key, const QString &line);
+    void noteLanded(const QString &line);
+
+    // {"started": ISO 8601 UTC to the microsecond (the program's date codec), "landed": [...], "underWay": [...]}
+    QJsonObject toJson() const;
+    // Also "started" as seconds since 2001-01-01 UTC, as the App Store drafts kept it; a journal
+    // without "underWay" (an earlier program's) had nothing recorded under way. None when value
+    // does not read as a journal: that costs only the history line of the apply it kept.
+    static std::optional<ApplyJournal> fromJson(const QJsonValue &value);
+};
+
+} // namespace StoreEditing

@@ -1,0 +1,317 @@
+#include "ui/VeskAccessible.h"
+
+#include "ui/VeskItemBar.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPressable.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+
+#include <mutex>
+
+namespace {
+
+// A tooltip as it shows: tooltips come escaped for rich text.
+QString plainTip(const QWidget *widget) {
+    const QString tip = widget->toolTip();
+    return Qt::mightBeRichText(tip) || tip.contains(QLatin1Char('&')) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
+
+// One item of a bar as a screen reader sees it: an element without a widget of its own.
+class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ItemAccessible(VeskItemBar *bar, int index) : m_bar(bar), m_index(index) {}
+
+    int index() const { return m_index; }
+    VeskItemBar *bar() const { return m_bar; }
+
+    bool isValid() const override { return m_bar && m_index < m_bar->itemCount(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return m_bar ? QAccessible::queryAccessibleInterface(m_bar) : nullptr; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid())
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return m_bar->itemName(m_index);
+        case QAccessible::Description:
+            return m_bar->itemDescription(m_index);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect local = m_bar->itemBounds(m_index).toAlignedRect();
+        return QRect(m_bar->mapToGlobal(local.topLeft()), local.size());
+    }
+    QAccessible::Role role() const override { return m_bar ? m_bar->itemRole() : QAccessible::NoRole; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        state.focusable = true;
+        state.selectable = true;
+        state.focused = m_bar->focusedItem() == m_index;
+        state.selected = m_bar->isItemChosen(m_index);
+        state.disabled = !m_bar->isItemEnabled(m_index);
+        state.invisible = !m_bar->isVisible();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override {
+        if (!isValid() || !m_bar->isItemEnabled(m_index))
+            return {};
+        return {pressAction(), setFocusAction()};
+    }
+    void doAction(const QString &name) override {
+        if (!isValid() || !m_bar->isItemEnabled(m_index))
+            return;
+        if (name == pressAction()) {
+            m_bar->pressItem(m_index);
+        } else if (name == setFocusAction()) {
+            m_bar->setFocus(Qt::OtherFocusReason);
+            m_bar->setFocusedItem(m_index);
+        }
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<VeskItemBar> m_bar;
+    int m_index;
+};
+
+// The bar: its items first, then whatever widgets it holds (the tab bar's inline sub-menu).
+class ItemBarAccessible : public QAccessibleWidget {
+public:
+    explicit ItemBarAccessible(VeskItemBar *bar) : QAccessibleWidget(bar, bar->barRole()) {}
+    ~ItemBarAccessible() override {
+        for (QAccessible::Id id : std::as_const(m_items))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    VeskItemBar *bar() const { return static_cast<VeskItemBar *>(widget()); }
+
+    // A bar whose tooltip says what it chooses is named by it.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return plainTip(widget());
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return bar()->itemCount() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface *child(int index) const override {
+        const int items = bar()->itemCount();
+        if (index < 0)
+            return nullptr;
+        if (index >= items)
+            return QAccessibleWidget::child(index - items);
+        if (QAccessible::Id id = m_items.value(index))
+            return QAccessible::accessibleInterface(id);
+        auto *item = new ItemAccessible(bar(), index);
+        m_items.insert(index, QAccessible::registerAccessibleInterface(item));
+        return item;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (!child)
+            return -1;
+        if (child->object() == nullptr && child->parent() == this) {
+            for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it)
+                if (QAccessible::accessibleInterface(it.value()) == child)
+                    return it.key() < bar()->itemCount() ? it.key() : -1;
+            return -1;
+        }
+        const int widgetIndex = QAccessibleWidget::indexOfChild(child);
+        return widgetIndex < 0 ? -1 : widgetIndex + bar()->itemCount();
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        const QPoint local = bar()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < bar()->itemCount(); ++i)
+            if (bar()->itemBounds(i).contains(local))
+                return child(i);
+        return QAccessibleWidget::childAt(x, y);
+    }
+    QAccessibleInterface *focusChild() const override {
+        const int focused = bar()->focusedItem();
+        return focused >= 0 ? child(focused) : QAccessibleWidget::focusChild();
+    }
+    // The bar itself only passes the focus on to its items; it has no action of its own.
+    QStringList actionNames() const override { return {}; }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_items;
+};
+
+// What a control built of labels (a row, a file with its kind and size) shows, as its name.
+QString shownTexts(const QWidget *widget) {
+    QStringList texts;
+    for (const QWidget *child : widget->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(widget))
+            continue;
+        QString text;
+        if (const auto *label = qobject_cast<const VeskLabel *>(child))
+            text = label->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(child))
+            text = label->textFormat() == Qt::PlainText ? label->text() : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        if (!text.trimmed().isEmpty())
+            texts << text.trimmed();
+    }
+    return texts.join(QStringLiteral(", "));
+}
+
+class PressableAccessible : public QAccessibleWidget {
+public:
+    explicit PressableAccessible(QWidget *widget) : QAccessibleWidget(widget, VeskPressable::of(widget)->role()) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            const QString shown = shownTexts(widget());
+            return shown.isEmpty() ? plainTip(widget()) : shown;
+        }
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return plainTip(widget());
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+    void doAction(const QString &name) override {
+        if (name == pressAction()) {
+            if (VeskPressable *pressable = VeskPressable::of(widget()))
+                pressable->press();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
+// A button the program draws itself, named as Qt names its own buttons: by its name, else its
+// text; one that shows only a symbol or a picture is named by its tooltip.
+class KitButtonAccessible : public QAccessibleWidget {
+public:
+    explicit KitButtonAccessible(QAbstractButton *button) : QAccessibleWidget(button, roleOf(button)) {}
+
+    // A tool button that opens a menu says so.
+    static QAccessible::Role roleOf(QAbstractButton *button) {
+        const auto *tool = qobject_cast<QToolButton *>(button);
+        return tool && (tool->menu() || tool->popupMode() == QToolButton::InstantPopup) ? QAccessible::ButtonMenu
+                                                                                         : QAccessible::Button;
+    }
+
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            if (const QString name = widget()->accessibleName(); !name.isEmpty())
+                return name;
+            if (const QString text = QString(button()->text()).remove(QLatin1Char('&')); !text.isEmpty())
+                return text;
+            if (const QString shown = shownTexts(widget()); !shown.isEmpty())
+                return shown;
+            return plainTip(widget());
+        case QAccessible::Description:
+            if (const QString description = widget()->accessibleDescription(); !description.isEmpty())
+                return description;
+            // The tooltip is the name of a button that shows no text; it says more of one that does.
+            return widget()->accessibleName().isEmpty() && button()->text().isEmpty() && shownTexts(widget()).isEmpty()
+                       ? QString()
+                       : plainTip(widget());
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        state.checkable = button()->isCheckable();
+        state.checked = button()->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override {
+        if (!button()->isEnabled())
+            return QAccessibleWidget::actionNames();
+        QStringList names{pressAction()};
+        if (button()->isCheckable())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override {
+        if (!button()->isEnabled())
+            return;
+        if (auto *tool = qobject_cast<QToolButton *>(button()); tool && name == pressAction() && role() == QAccessible::ButtonMenu)
+            tool->showMenu();
+        else if (name == pressAction() || name == toggleAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &name) const override {
+        if (name == pressAction() && !button()->shortcut().isEmpty())
+            return {button()->shortcut().toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+};
+
+// Qt's own buttons keep Qt's interfaces.
+bool isQtButton(const QObject *object) {
+    const QMetaObject *meta = object->metaObject();
+    return meta == &QPushButton::staticMetaObject || meta == &QToolButton::staticMetaObject ||
+           meta == &QCheckBox::staticMetaObject || meta == &QRadioButton::staticMetaObject;
+}
+
+const char *const roleProperty = "veskAccessibleRole";
+
+QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
+    // Asked once per class of the object's hierarchy, the most derived first: answered there.
+    if (!object || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    if (auto *bar = qobject_cast<VeskItemBar *>(object))
+        return new ItemBarAccessible(bar);
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (VeskPressable::of(widget))
+        return new PressableAccessible(widget);
+    if (const QVariant role = widget->property(roleProperty); role.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    if (auto *button = qobject_cast<QAbstractButton *>(object); button && !isQtButton(object))
+        return new KitButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
+namespace VeskAccessible {
+
+void install() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(kitFactory); });
+}
+
+void setRole(QWidget *widget, QAccessible::Role role) {
+    install();
+    widget->setProperty(roleProperty, int(role));
+}
+
+} // namespace VeskAccessible

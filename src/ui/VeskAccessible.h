@@ -1,0 +1,17 @@
+#pragma once
+
+// What a screen reader is told of the kit's own controls, which Qt does not know: the items of a
+// painted bar (VeskItemBar) as elements of their own, a widget made pressable (VeskPressable) as
+// a button, and a button the program draws itself named by its text, or by its tooltip when it
+// shows only a symbol. Installed once, before the first window is read; the kit's controls
+// install it as they are made, and the program at its start.
+#include <QAccessible>
+
+class QWidget;
+
+namespace VeskAccessible {
+void install();
+// What a widget of the program's own is, for a screen reader (a window of its own, a picture),
+// where Qt takes every plain widget for a bare area. Set before the widget is first read.
+void setRole(QWidget *widget, QAccessible::Role role);
+} // namespace VeskAccessible
