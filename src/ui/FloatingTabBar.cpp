@@ -210,13 +210,26 @@ void FloatingTabBar::resizeEvent(QResizeEvent *event) {
     placeItems(false);
 }
 
+QPainterPath FloatingTabBar::bodyShape() const {
+    return VeskStyle::capsule(computeLayout().body.adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void FloatingTabBar::paintShadow(QPainter &painter) const {
+    const QPainterPath body = bodyShape();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    VeskStyle::shadow(painter, body, QColor(0, 0, 0, 36), wideShadowRadius, wideShadowOffset);
+    VeskStyle::shadow(painter, body, QColor(0, 0, 0, 15), 2, QPointF(0, 1));
+    painter.restore();
+}
+
 void FloatingTabBar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const Layout layout = computeLayout();
     const QPainterPath body = VeskStyle::capsule(layout.body.adjusted(0.5, 0.5, -0.5, -0.5));
-    VeskStyle::shadow(painter, body, QColor(0, 0, 0, 36), wideShadowRadius, wideShadowOffset);
-    VeskStyle::shadow(painter, body, QColor(0, 0, 0, 15), 2, QPointF(0, 1));
+    if (!shadowBelow())
+        paintShadow(painter);
     // The platform's translucent material has no Qt counterpart: a near-opaque surface stands in.
     VeskStyle::fillAndStroke(painter, body, VeskPalette::resolve(VeskColor::surface, 0.97), VeskPalette::hairlineStrong());
 

@@ -26,9 +26,9 @@ struct FloatingTabItem {
 // accent capsule with its title; the first nine tabs answer Ctrl+1 … Ctrl+9 (⌘ on macOS). A click
 // moves the highlight at once and reports the tab 0.32 s later, only if no other tab was clicked
 // meanwhile. An inline accessory (a sub-menu bar) can follow the selected tab between separators.
-// The bar draws its own shadow inside shadowMargins(); the tab row places it. The keyboard and a
-// screen reader reach each tab (VeskItemBar), named by its title.
-class FloatingTabBar : public VeskItemBar {
+// The bar draws its shadow inside shadowMargins() (or leaves it to a layer beneath); the tab row
+// places it. The keyboard and a screen reader reach each tab (VeskItemBar), named by its title.
+class FloatingTabBar : public VeskItemBar, public VeskFloatingBody {
     Q_OBJECT
 public:
     FloatingTabBar(const QList<FloatingTabItem> &items, int selected, QWidget *inlineAccessory = nullptr,
@@ -50,6 +50,7 @@ public:
     QRectF titleRect(int index) const;
     QRectF badgeRect(int index) const;
     QMarginsF shadowMargins() const;
+    void paintShadow(QPainter &painter) const override;
 
     int itemCount() const override { return int(m_items.size()); }
     QString itemName(int index) const override { return index >= 0 && index < m_items.size() ? m_items[index].title : QString(); }
@@ -84,6 +85,7 @@ private:
         QRectF body;
     };
     Layout computeLayout() const;
+    QPainterPath bodyShape() const;
     QRectF iconRect(const Layout &layout, int index) const;
     QRectF titleRect(const Layout &layout, int index) const;
     QRectF badgeRect(const Layout &layout, int index) const;

@@ -429,14 +429,26 @@ void VeskSubMenuBar::resizeEvent(QResizeEvent *event) {
     m_pill.moveTo(itemRect(m_selection), false);
 }
 
+QPainterPath VeskSubMenuBar::bodyShape() const {
+    return VeskStyle::capsule(contentRect().adjusted(-stackedPadding, -stackedPadding, stackedPadding, stackedPadding));
+}
+
+void VeskSubMenuBar::paintShadow(QPainter &painter) const {
+    if (m_inline)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    VeskStyle::shadow(painter, bodyShape(), QColor(0, 0, 0, 46), stackedShadowRadius, stackedShadowOffset);
+    painter.restore();
+}
+
 void VeskSubMenuBar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!m_inline) {
-        const QRectF body = contentRect().adjusted(-stackedPadding, -stackedPadding, stackedPadding, stackedPadding);
-        const QPainterPath shape = VeskStyle::capsule(body);
-        VeskStyle::shadow(painter, shape, QColor(0, 0, 0, 46), stackedShadowRadius, stackedShadowOffset);
-        VeskStyle::fillAndStroke(painter, shape, VeskPalette::accent(), Qt::transparent);
+        if (!shadowBelow())
+            paintShadow(painter);
+        VeskStyle::fillAndStroke(painter, bodyShape(), VeskPalette::accent(), Qt::transparent);
     }
     if (!m_pill.isShown())
         m_pill.moveTo(itemRect(m_selection), false);
@@ -615,13 +627,26 @@ void VeskSubMenuStyleMenu::rebuild() {
     }
 }
 
+QPainterPath VeskSubMenuStyleMenu::bodyShape() {
+    QPainterPath circle;
+    circle.addEllipse(QRectF(11, 11, 32, 32));
+    return circle;
+}
+
+void VeskSubMenuStyleMenu::paintShadow(QPainter &painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    VeskStyle::shadow(painter, bodyShape(), QColor(0, 0, 0, 31), 10, QPointF(0, 4));
+    painter.restore();
+}
+
 void VeskSubMenuStyleMenu::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF circle(11, 11, 32, 32);
-    QPainterPath shape;
-    shape.addEllipse(circle);
-    VeskStyle::shadow(painter, shape, QColor(0, 0, 0, 31), 10, QPointF(0, 4));
+    const QPainterPath shape = bodyShape();
+    if (!shadowBelow())
+        paintShadow(painter);
     VeskStyle::fillAndStroke(painter, shape, VeskPalette::surface(), Qt::transparent);
     VeskStyle::fillAndStroke(painter, shape, VeskPalette::resolve(VeskColor::surface, 0.55), VeskPalette::hairlineStrong());
     // "ellipsis" turned a quarter turn: three dots standing vertically.
@@ -632,9 +657,7 @@ void VeskSubMenuStyleMenu::paintEvent(QPaintEvent *) {
 }
 
 void VeskSubMenuStyleMenu::mousePressEvent(QMouseEvent *event) {
-    QPainterPath circle;
-    circle.addEllipse(QRectF(11, 11, 32, 32));
-    if (event->button() == Qt::LeftButton && circle.contains(event->position())) {
+    if (event->button() == Qt::LeftButton && bodyShape().contains(event->position())) {
         rebuild();
         m_menu->popup(mapToGlobal(QPoint(11, 11 + 32 + 2)));
     }

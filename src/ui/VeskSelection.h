@@ -11,6 +11,9 @@
 
 #include <functional>
 
+class QPainter;
+class QPainterPath;
+
 // The one capsule a selection control slides between its items under the kit's spring.
 class VeskSlidingCapsule : public QObject {
     Q_OBJECT
@@ -92,10 +95,26 @@ private:
     VeskSlidingCapsule m_capsule;
 };
 
+// A floating control whose body casts a soft shadow around it. Left to a layer beneath that
+// takes no clicks, the shadow no longer widens the control's click area: it answers clicks on
+// its body alone, and a click where the page shows through its shadow reaches the page.
+class VeskFloatingBody {
+public:
+    virtual ~VeskFloatingBody() = default;
+    // Its shadow alone, in its own coordinates, as it draws it around its body.
+    virtual void paintShadow(QPainter &painter) const = 0;
+    // Set before it is shown: the control then draws its body without the shadow.
+    void setShadowBelow(bool below) { m_shadowBelow = below; }
+    bool shadowBelow() const { return m_shadowBelow; }
+
+private:
+    bool m_shadowBelow = false;
+};
+
 // The row of icon-and-title items that switches between the pages of a tab. Inline it sits
 // inside the tab bar; stacked it floats on its own accent capsule. The first nine items have
 // the shortcuts Alt+1 … Alt+9. The keyboard and a screen reader reach each item (VeskItemBar).
-class VeskSubMenuBar : public VeskItemBar {
+class VeskSubMenuBar : public VeskItemBar, public VeskFloatingBody {
     Q_OBJECT
 public:
     struct Item {
@@ -122,6 +141,8 @@ public:
     // Alt+digit for the first nine items, none after.
     static QKeySequence shortcutFor(int index);
     QString helpText(int index) const;
+    // Stacked only: inline, the tab bar around it casts the shadow.
+    void paintShadow(QPainter &painter) const override;
 
     int itemCount() const override { return int(m_items.size()); }
     QString itemName(int index) const override;
@@ -154,6 +175,8 @@ private:
     double itemsRoom() const;
     QSize sizeFor(const QList<bool> &titled) const;
     QRectF contentRect() const;
+    // The stacked bar's accent capsule.
+    QPainterPath bodyShape() const;
     void rebuildShortcuts();
 
     QList<Item> m_items;
@@ -188,11 +211,12 @@ void addTo(QToolBar *toolbar);
 
 // The small round menu that switches the sub-menu bar between its stacked and inline layouts,
 // stored under "Dovenrik.subMenuStyle".
-class VeskSubMenuStyleMenu : public QWidget {
+class VeskSubMenuStyleMenu : public QWidget, public VeskFloatingBody {
     Q_OBJECT
 public:
     explicit VeskSubMenuStyleMenu(QWidget *parent = nullptr);
     QSize sizeHint() const override { return {32, 32}; }
+    void paintShadow(QPainter &painter) const override;
     // The menu as it would open now (tests read its checked entry).
     class QMenu *menu() const { return m_menu; }
 
@@ -202,5 +226,7 @@ protected:
 
 private:
     void rebuild();
+    // The round button inside the room its shadow takes.
+    static QPainterPath bodyShape();
     class QMenu *m_menu;
 };

@@ -1,20 +1,25 @@
 #include "screens/PortalScreens.h"
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
+#include "screens/StorePageScreens.h"
 
 #include "app/views/AppPages.h"
 #include "app/views/ShellStyle.h"
 #include "app/views/Workspace.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
+#include "releaseeditor/views/StoreFieldEditor.h"
+#include "store/StoreListing.h"
 #include "support/TestSupport.h"
 #include "ui/FloatingTabBar.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskLoading.h"
 #include "ui/VeskSelection.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -102,6 +107,56 @@ bool isField(const QWidget *widget) {
     if (const auto *rich = qobject_cast<const QTextEdit *>(widget))
         return !rich->isReadOnly();
     return qobject_cast<const QComboBox *>(widget) != nullptr;
+}
+
+// Whether the bar draws more than a faint shadow at point or a pixel beside it.
+bool drawnNear(const QImage &drawn, QPoint point) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint near = point + QPoint(dx, dy);
+            if (drawn.rect().contains(near) && drawn.pixelColor(near).alpha() >= 48)
+                return true;
+        }
+    return false;
+}
+
+// Where the floating bar lets the page show through (nothing drawn, or only its faint shadow),
+// a click on a field there reaches the field, not the bar.
+QStringList seeThroughHits(QWidget &window, const QString &label) {
+    ShellPage *page = shownPage(window);
+    Workspace *workspace = nullptr;
+    for (Workspace *candidate : window.findChildren<Workspace *>())
+        if (candidate->isVisible())
+            workspace = candidate;
+    if (!page || !workspace)
+        return {label + QStringLiteral(": no page or tab bar shows")};
+    QWidget *bar = workspace->tabBar()->parentWidget();
+    QImage drawn(bar->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    bar->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+    QStringList findings;
+    for (QWidget *field : page->findChildren<QWidget *>()) {
+        if (!isField(field) || !field->isVisible() || field->window() != &window)
+            continue;
+        const QRect area(field->mapTo(&window, QPoint(0, 0)), field->size());
+        bool found = false;
+        for (int y = area.top(); y <= area.bottom() && !found; y += 2)
+            for (int x = area.left(); x <= area.right() && !found; x += 2) {
+                QWidget *hit = window.childAt(QPoint(x, y));
+                if (!hit || (hit != bar && !bar->isAncestorOf(hit)))
+                    continue;
+                // On the bar's drawn edge (within a pixel of it, its soft outline) the click may go either way.
+                const QPoint inBar = bar->mapFrom(&window, QPoint(x, y));
+                if (drawnNear(drawn, inBar))
+                    continue;
+                found = true;
+                findings << QStringLiteral("%1: a click on %2 at (%3, %4), where the page shows through the bar, reaches the bar")
+                                .arg(label, QString::fromLatin1(field->metaObject()->className()))
+                                .arg(x)
+                                .arg(y);
+            }
+    }
+    return findings;
 }
 
 // Every field of the shown page takes a click: scrolled as far toward the top as its areas go,
@@ -229,6 +284,7 @@ TEST_P(PageFieldsInWindow, EveryFieldScrollsClearOfTheBar) {
                                       .arg(window->height());
             EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 30000)) << label.toStdString();
             QCoreApplication::processEvents();
+            failures << seeThroughHits(*window, label);
             failures << unreachableFields(*window, label);
         }
     }
@@ -237,6 +293,44 @@ TEST_P(PageFieldsInWindow, EveryFieldScrollsClearOfTheBar) {
 
 INSTANTIATE_TEST_SUITE_P(PageTable, PageFieldsInWindow, ::testing::Range(0, int(AppPages::table().size())),
                          [](const ::testing::TestParamInfo<int> &info) { return rowName(info.param).toStdString(); });
+
+// The App Store's texts in the smallest window, at 100 % and the largest text size: every field,
+// "마케팅 URL" at the end of the column included, scrolls out from under the bar and takes a click.
+TEST(PageFieldsInWindowStore, TheListingTextsScrollClearOfTheBarInTheSmallestWindow) {
+    QStringList failures;
+    for (double scale : {1.0, VeskTextScale::steps.back()}) {
+        ScreenWorld world;
+        world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+        Shown shown = openStorePageScreen(world.defaults, world.dir.path(), StorePageScreen::Kind::text);
+        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
+        QWidget *window = shown.windows.front().get();
+        window->resize(window->minimumSizeHint().expandedTo(window->minimumSize()));
+        const QString label = QStringLiteral("store text %1 %2×%3")
+                                  .arg(VeskTextScale::percentText(scale))
+                                  .arg(window->width())
+                                  .arg(window->height());
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 30000)) << label.toStdString();
+        // On a busy machine the listing's load lasts long enough to dim the page for a moment.
+        EXPECT_TRUE(TestSupport::waitUntil(
+            [&] {
+                const QList<VeskLoadingOverlay *> overlays = window->findChildren<VeskLoadingOverlay *>();
+                return std::none_of(overlays.begin(), overlays.end(),
+                                    [](const VeskLoadingOverlay *overlay) { return overlay->isVisible(); });
+            },
+            30000))
+            << label.toStdString();
+        QCoreApplication::processEvents();
+        const QList<StoreFieldEditor *> editors = window->findChildren<StoreFieldEditor *>();
+        const bool marketing = std::any_of(editors.begin(), editors.end(), [](const StoreFieldEditor *editor) {
+            const QLineEdit *line = editor->lineEdit();
+            return editor->field() == StoreField::marketingUrl && line && line->isVisible() && !line->isReadOnly();
+        });
+        EXPECT_TRUE(marketing) << label.toStdString() << ": no editable marketing URL field shows";
+        failures << seeThroughHits(*window, label);
+        failures << unreachableFields(*window, label);
+    }
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " findings:\n" << failures.join(u'\n').toStdString();
+}
 
 // The profiles tab's history pane: its card runs down to the page's lower edge and its list
 // scrolls under the bar, with the bar's height as room after its last day.

@@ -24,17 +24,80 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
-// Only its bars take clicks: the page under the empty room around them stays usable.
+// The pixels of image that anything was drawn on, in image's own coordinates.
+QRegion drawnPixels(const QImage &image) {
+    QRegion drawn;
+    const double ratio = image.devicePixelRatio();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width() && qAlpha(row[x]) != 0)
+                ++x;
+            const int left = int(std::floor(start / ratio));
+            const int top = int(std::floor(y / ratio));
+            drawn += QRect(left, top, int(std::ceil(x / ratio)) - left, int(std::ceil((y + 1) / ratio)) - top);
+        }
+    }
+    return drawn;
+}
+
+// The bars' shadows, drawn beneath them by a layer that takes no clicks: where only a shadow
+// lies over the page, a click reaches the page.
+class BarShadows : public QWidget {
+public:
+    BarShadows(const QWidget &bars, QWidget *parent) : QWidget(parent), m_bars(bars) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        VeskStyle::markLayer(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        for (QWidget *bar : m_bars.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const auto *floating = dynamic_cast<const VeskFloatingBody *>(bar);
+            if (!floating || !floating->shadowBelow() || !bar->isVisibleTo(&m_bars))
+                continue;
+            // Each bar's shadow stays inside the room it leaves for it, as when the bar drew it.
+            painter.save();
+            painter.translate(bar->pos());
+            painter.setClipRect(bar->rect());
+            floating->paintShadow(painter);
+            painter.restore();
+        }
+    }
+
+private:
+    const QWidget &m_bars;
+};
+
+// Only what its bars draw takes clicks: the page under the empty room around them and under
+// their shadows stays usable. The bars leave their shadows to a layer of their own beneath.
 class BottomBar : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit BottomBar(QWidget *parent) : QWidget(parent), m_shadows(new BarShadows(*this, parent)) {}
+
+    // Over the pages at geometry, its shadows just under it.
+    void place(const QRect &geometry) {
+        m_shadows->setGeometry(geometry);
+        setGeometry(geometry);
+        m_shadows->raise();
+        raise();
+    }
 
 protected:
     void resizeEvent(QResizeEvent *event) override {
@@ -50,12 +113,37 @@ protected:
 
 private:
     void updateMask() {
-        const QRegion bars = childrenRegion();
+        // Drawing a hidden bar would first lay out and resize its hidden ancestors, this one
+        // included: its mask waits for the show.
+        if (!isVisible() || m_masking)
+            return;
+        m_masking = true;
+        QRegion bars;
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(this) || child->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            if (!dynamic_cast<VeskFloatingBody *>(child)) {
+                bars += child->geometry();
+                continue;
+            }
+            // The bar as it draws itself, its shadow left out: its body's soft edge included,
+            // so the mask leaves every pixel of it drawn.
+            QImage drawn(child->size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(devicePixelRatio());
+            drawn.fill(Qt::transparent);
+            child->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+            bars += drawnPixels(drawn).translated(child->pos());
+        }
         if (bars.isEmpty())
             clearMask();
         else
             setMask(bars);
+        m_shadows->update();
+        m_masking = false;
     }
+
+    BarShadows *m_shadows;
+    bool m_masking = false;
 };
 
 bool sameItems(const QList<VeskSubMenuBar::Item> &a, const QList<VeskSubMenuBar::Item> &b) {
@@ -98,13 +186,19 @@ Workspace::Workspace(AppPlatform platform, RootNavigation &navigation, AppContex
     row->addStretch();
     m_rowFiller = new QWidget(m_bottomBar);
     m_rowFiller->setFixedSize(32, 32);
+    // It only balances the style button; the page under it takes the click.
+    m_rowFiller->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(m_rowFiller);
     m_tabBar = new FloatingTabBar({}, static_cast<int>(RootTab::build), nullptr, m_bottomBar);
     row->addWidget(m_tabBar);
-    m_styleButton = new VeskSubMenuStyleMenu(m_bottomBar);
+    auto *styleButton = new VeskSubMenuStyleMenu(m_bottomBar);
+    m_styleButton = styleButton;
     row->addWidget(m_styleButton);
     row->addStretch();
     m_stack->addLayout(row);
+    const std::array<VeskFloatingBody *, 4> bars{m_tabMenuBar, m_groupBar, m_tabBar, styleButton};
+    for (VeskFloatingBody *bar : bars)
+        bar->setShadowBelow(true);
 
     m_loading = new VeskLoadingIndicator(std::nullopt, 60.0, VeskLoadingIndicator::ControlSize::regular, m_pageArea);
     m_loading->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -174,8 +268,8 @@ void Workspace::placeBottomBar() {
     m_pageArea->setGeometry(rect());
     const QSize hint = m_bottomBar->sizeHint();
     const int width = std::min(this->width(), std::max(hint.width(), m_bottomBar->minimumSizeHint().width()));
-    m_bottomBar->setGeometry((this->width() - width) / 2, height() - hint.height(), width, hint.height());
-    m_bottomBar->raise();
+    static_cast<BottomBar *>(m_bottomBar)
+        ->place(QRect((this->width() - width) / 2, height() - hint.height(), width, hint.height()));
     if (hint.height() != m_placedHeight) {
         m_placedHeight = hint.height();
         emit bottomBarHeightChanged();
