@@ -108,7 +108,8 @@ QVariant BuildHistoryTableModel::headerData(int section, Qt::Orientation orienta
 }
 
 QString BuildHistoryTableModel::cellText(int row, int column) const {
-    return textOf(*at(row).record, column);
+    const BuildHistoryRow &shown = at(row);
+    return column == started ? shown.startedText : textOf(*shown.record, column);
 }
 
 QString BuildHistoryTableModel::textOf(const BuildRecord &r, int column) {
@@ -330,7 +331,8 @@ void BuildHistoryTable::setRecords(const QList<HistoryListing::Record> &records,
     rows.reserve(records.size());
     for (const HistoryListing::Record &record : records) {
         const auto delta = sizeDeltas.constFind(record->id);
-        rows.append({record, delta == sizeDeltas.constEnd() ? std::nullopt : std::optional(*delta)});
+        rows.append({record, delta == sizeDeltas.constEnd() ? std::nullopt : std::optional(*delta),
+                     BuildHistoryTableModel::textOf(*record, BuildHistoryTableModel::started)});
     }
     // The rows that come are tested against the filter for the new list as they arrive.
     m_isShown = shownFlags(shownRows, int(rows.size()));

@@ -26,6 +26,9 @@ class RowFilterProxy;
 struct BuildHistoryRow {
     HistoryListing::Record record;
     std::optional<qint64> sizeDelta;
+    // The start column's text, made with the row: a paint asks for a cell's text several times
+    // (text, colour, tooltip), and each local-time conversion reads the time zone.
+    QString startedText;
     QUuid key() const { return record->id; }
     friend bool operator==(const BuildHistoryRow &a, const BuildHistoryRow &b) {
         return a.sizeDelta == b.sizeDelta && (a.record == b.record || *a.record == *b.record);
