@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation>生成 mapping.txt · native-debug-symbols.zip 后，将其复制到产物旁，命名为 &lt;文件名&gt;.mapping.txt · &lt;文件名&gt;.native-debug-symbols.zip</translation>
+        <translation>生成 mapping.txt 或 native-debug-symbols.zip 后，将其复制到产物旁，分别命名为 &lt;文件名&gt;.mapping.txt 和 &lt;文件名&gt;.native-debug-symbols.zip</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation>检查 %1 的签名 · 软件包 · 版本，并保存为 &lt;文件名&gt;.inspection.json</translation>
+        <translation>检查 %1 的签名、软件包和版本，并保存为 &lt;文件名&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation>正在读取 flavor · 版本 · applicationId</translation>
+        <translation>正在读取 flavor、版本和 applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>内部测试 · 开放式测试 · 正式版可直接选择 · 封闭式测试需在“加载轨道”后选择名称</translation>
+        <translation>内部测试、开放式测试和正式版可直接选择 · 封闭式测试需在“加载轨道”后选择名称</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1750,15 +1750,15 @@
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation>用于在 Firebase · Google 登录 · App Links（assetlinks.json）中注册的值</translation>
+        <translation>用于在 Firebase、Google 登录和 App Links（assetlinks.json）中注册的值</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation>用于在 Firebase · Google API 控制台（OAuth 客户端）中注册的值</translation>
+        <translation>用于在 Firebase 和 Google API 控制台（OAuth 客户端）中注册的值</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation>旧版 API 控制台 · 部分 SDK</translation>
+        <translation>旧版 API 控制台和部分 SDK</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation>Kakao · Facebook SDK 的密钥哈希（SHA-1 的 Base64）</translation>
+        <translation>Kakao 和 Facebook SDK 的密钥哈希（SHA-1 的 Base64）</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
@@ -1778,7 +1778,7 @@
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation>可能需要在 Play 管理中心的权限声明表单 · 数据安全部分中说明用途</translation>
+        <translation>可能需要在 Play 管理中心的权限声明表单和数据安全部分中说明用途</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
@@ -1798,7 +1798,7 @@
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation>应用 · 库定义</translation>
+        <translation>应用或库定义</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
@@ -1902,7 +1902,7 @@
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation>点击权限可查看其用途 · 是否需要用户授予 · 是否需要向 Play 申报。</translation>
+        <translation>点击权限可查看其用途、是否需要用户授予，以及是否需要向 Play 申报。</translation>
     </message>
     <message>
         <source>권한 %1개</source>
@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation>Google Play 要求以 Android 15（targetSdk 35）或更高版本为目标的应用支持 16KB 页面大小。请用 NDK r28+ · AGP 8.5.1+ 重新构建，或将库更新到新版本。</translation>
+        <translation>Google Play 要求以 Android 15（targetSdk 35）或更高版本为目标的应用支持 16KB 页面大小。请用 NDK r28+ 和 AGP 8.5.1+ 重新构建，或将库更新到新版本。</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
@@ -2055,7 +2055,7 @@
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation>请在“应用构建”标签页中选择项目 · 模块。</translation>
+        <translation>请在“应用构建”标签页中选择项目和模块。</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
@@ -2103,7 +2103,7 @@
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>读取依赖项 aar/jar 中 64 位 .so（arm64-v8a · x86_64）的 ELF LOAD 对齐。应用自己构建的 .so 请在“产物检查”（APK · AAB）中查看。</translation>
+        <translation>读取依赖项 aar/jar 中 64 位 .so（arm64-v8a、x86_64）的 ELF LOAD 对齐。应用自己构建的 .so 请在“产物检查”（APK、AAB）中查看。</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -2193,7 +2193,7 @@
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>APK URL 是文件夹地址，因此会在后面加上 APK 文件名。请将 APK · install.html · 二维码都上传到该文件夹。</translation>
+        <translation>APK URL 是文件夹地址，因此会在后面加上 APK 文件名。请将 APK、install.html 和二维码都上传到该文件夹。</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation>选择项目后会显示 Gradle · AGP · Kotlin · Java · SDK 版本。</translation>
+        <translation>选择项目后会显示 Gradle、AGP、Kotlin、Java 和 SDK 版本。</translation>
     </message>
     <message>
         <source>읽는 중…</source>
@@ -2799,15 +2799,15 @@
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation>选择项目后会显示 build · .gradle 文件夹的大小。</translation>
+        <translation>选择项目后会显示 build 和 .gradle 文件夹的大小。</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation>正在查找 build · .gradle 文件夹…</translation>
+        <translation>正在查找 build 和 .gradle 文件夹…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation>没有可清理的 build · .gradle 文件夹。</translation>
+        <translation>没有可清理的 build 或 .gradle 文件夹。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>其中有“应用构建”（iOS · Android）的输出文件夹或队列任务的产物文件夹，因此不会移到废纸篓（产物 · mapping.txt 无法重新生成）</translation>
+        <translation>其中有“应用构建”（iOS、Android）的输出文件夹或队列任务的产物文件夹，因此不会移到废纸篓（产物和 mapping.txt 无法重新生成）</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3076,7 +3076,7 @@
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation>altool 输出中没有成功标记（Delivery UUID · UPLOAD SUCCEEDED · No errors …）。请在 App Store Connect 中查看构建版本。</translation>
+        <translation>altool 输出中没有成功标记（Delivery UUID、UPLOAD SUCCEEDED、No errors …）。请在 App Store Connect 中查看构建版本。</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
@@ -3136,7 +3136,7 @@
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>这可能是 altool 新引擎（Xcode 26）的已知错误（409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;）。请用旧引擎（--use-old-altool）重新上传，或改用 xcodebuild 方式上传。</translation>
+        <translation>这可能是 altool 新引擎（Xcode 26）的已知错误（409 &apos;bundle identifier cannot be changed&apos; 或 -19237 &apos;Failed to determine the appleID&apos;）。请用旧引擎（--use-old-altool）重新上传，或改用 xcodebuild 方式上传。</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -3267,7 +3267,7 @@
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation>团队密钥 › “+”（生成 API 密钥）→ 输入名称 · 角色“管理”→“生成”</translation>
+        <translation>团队密钥 › “+”（生成 API 密钥）→ 输入名称，角色选“管理”→“生成”</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
@@ -3295,11 +3295,11 @@
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation>复制 Issuer ID · 密钥 ID</translation>
+        <translation>复制 Issuer ID 和密钥 ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation>复制团队密钥列表上方的 Issuer ID · 密钥所在行的密钥 ID → 在此屏幕中输入并选择 .p8</translation>
+        <translation>复制团队密钥列表上方的 Issuer ID 和密钥所在行的密钥 ID → 在此屏幕中输入并选择 .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation>如何创建 API 密钥（.p8）· 各值的位置</translation>
+        <translation>如何创建 API 密钥（.p8）及各值的位置</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation>选择套装 ID · 证书 · 设备，在 Apple 创建新的描述文件。</translation>
+        <translation>选择套装 ID、证书和设备，在 Apple 创建新的描述文件。</translation>
     </message>
     <message>
         <source>기기 등록</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation>在此账户中找不到能确定团队的描述文件 · 证书。请在“编辑”中选择团队。</translation>
+        <translation>在此账户中找不到能确定团队的描述文件或证书。请在“编辑”中选择团队。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
@@ -3442,11 +3442,11 @@
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation>在此账户中找不到能确定团队的描述文件 · 证书。请选择团队或输入团队 ID，然后重新保存。</translation>
+        <translation>在此账户中找不到能确定团队的描述文件或证书。请选择团队或输入团队 ID，然后重新保存。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation>无法用此密钥连接到 Apple。请检查 Issuer ID · 密钥 ID · .p8 文件是否正确，或选择团队后重新保存。</translation>
+        <translation>无法用此密钥连接到 Apple。请检查 Issuer ID、密钥 ID 和 .p8 文件是否正确，或选择团队后重新保存。</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
@@ -3542,7 +3542,7 @@
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation>例如：公司账户 · 个人账户（可选）</translation>
+        <translation>例如：公司账户、个人账户（可选）</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
@@ -3687,11 +3687,11 @@
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>找不到 Apple 服务器地址。请检查 DNS · VPN 设置后重新加载。</translation>
+        <translation>找不到 Apple 服务器地址。请检查 DNS 和 VPN 设置后重新加载。</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>无法连接到 Apple 服务器。请检查防火墙 · 代理 · VPN 设置后重新加载。</translation>
+        <translation>无法连接到 Apple 服务器。请检查防火墙、代理和 VPN 设置后重新加载。</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
@@ -3703,7 +3703,7 @@
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>无法与 Apple 服务器建立安全连接。请检查 Mac 的日期 · 时间以及代理 · 安全软件设置。</translation>
+        <translation>无法与 Apple 服务器建立安全连接。请检查 Mac 的日期和时间，以及代理和安全软件的设置。</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
@@ -3735,7 +3735,7 @@
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>无法与 Apple 服务器建立安全连接。请检查这台电脑的日期 · 时间以及代理 · 安全软件设置。</translation>
+        <translation>无法与 Apple 服务器建立安全连接。请检查这台电脑的日期和时间，以及代理和安全软件的设置。</translation>
     </message>
     <message>
         <source>
@@ -3835,7 +3835,7 @@
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation>套装元数据（映射 · 符号）</translation>
+        <translation>套装元数据（映射、符号）</translation>
     </message>
     <message>
         <source>기타</source>
@@ -3863,7 +3863,7 @@
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation>META-INF（签名 · 版本信息）</translation>
+        <translation>META-INF（签名、版本信息）</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -3871,7 +3871,7 @@
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>无法读取 zip 结构，跳过组成 · 16KB 页面大小检查 · %1</translation>
+        <translation>无法读取 zip 结构，跳过组成和 16KB 页面大小检查 · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -3894,7 +3894,7 @@
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation>没有 ipa · apk 规格</translation>
+        <translation>没有 ipa 或 apk 规格</translation>
     </message>
 </context>
 <context>
@@ -3932,11 +3932,11 @@
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>检查 IPA 的签名证书 · 描述文件（类型 · 过期 · 设备数）· 套装 ID · 版本 · 权利（entitlements）。</translation>
+        <translation>检查 IPA 的签名证书、描述文件（类型、过期、设备数）、套装 ID、版本和权利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>检查 APK · AAB 的签名（方案 · 证书指纹 · 过期）· 软件包名称 · 版本 · SDK（Play 要求）· 权限分类 · 设备功能 · 清单安全设置 · 16KB 页面大小 · 组成。会自动查找 Android SDK build-tools 和 JDK。</translation>
+        <translation>检查 APK 或 AAB 的签名（方案、证书指纹、过期）、软件包名称、版本、SDK（Play 要求）、权限分类、设备功能、清单安全设置、16KB 页面大小和组成。会自动查找 Android SDK build-tools 和 JDK。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>正在检查签名 · 版本 · 权限…</translation>
+        <translation>正在检查签名、版本和权限…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
@@ -4789,7 +4789,7 @@
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation>targetSdk %1 · Google Play 要求新应用和更新的 targetSdk 为 %2 或更高（Wear OS · TV · Automotive · XR 的要求不同）</translation>
+        <translation>targetSdk %1 · Google Play 要求新应用和更新的 targetSdk 为 %2 或更高（Wear OS、TV、Automotive 和 XR 的要求不同）</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
@@ -5095,7 +5095,7 @@
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation>搜索项目 · 目标 · 版本 · 错误</translation>
+        <translation>搜索项目、目标、版本或错误</translation>
     </message>
     <message>
         <source>빌드 기록</source>
@@ -5741,7 +5741,7 @@
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation>找不到（动态版本 · 未解析的引用 · 没有目录条目）</translation>
+        <translation>找不到（动态版本、未解析的引用或没有目录条目）</translation>
     </message>
     <message>
         <source>구성</source>
@@ -5836,7 +5836,7 @@
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation>搜索名称 · 坐标 · 版本</translation>
+        <translation>搜索名称、坐标或版本</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
@@ -5888,7 +5888,7 @@
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation>没有可查询的远程 SPM · Gradle 项目</translation>
+        <translation>没有可查询的远程 SPM 或 Gradle 项目</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
@@ -5972,7 +5972,7 @@
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation>%1 → %2：修改 pbxproj 中要求的版本 · Package.resolved，并运行 xcodebuild -resolvePackageDependencies</translation>
+        <translation>%1 → %2：修改 pbxproj 中要求的版本和 Package.resolved，并运行 xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
@@ -6030,7 +6030,7 @@
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>查询 %n 个远程 SPM · Gradle · 插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</numerusform>
+            <numerusform>查询 %n 个远程 SPM、Gradle 和插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</numerusform>
         </translation>
     </message>
 </context>
@@ -6220,7 +6220,7 @@
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation> （坐标相同的 %1 处 — 只有配置不同的声明，如 kapt · kaptTest）</translation>
+        <translation> （坐标相同的 %1 处 — 只有配置不同的声明，如 kapt 和 kaptTest）</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n곳</source>
@@ -6352,7 +6352,7 @@
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation>开发者模式已关闭。Development · Ad Hoc 构建需要在“设置 &gt; 隐私与安全性 &gt; 开发者模式”中开启后才能安装。</translation>
+        <translation>开发者模式已关闭。Development 或 Ad Hoc 构建需要在“设置 &gt; 隐私与安全性 &gt; 开发者模式”中开启后才能安装。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
@@ -6420,7 +6420,7 @@
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可安装的文件（.ipa · .apk · .aab）</translation>
+        <translation>不是可安装的文件（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
@@ -6448,7 +6448,7 @@
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation>找不到设备。请检查 USB · Wi-Fi 连接和配对（信任）</translation>
+        <translation>找不到设备。请检查 USB 或 Wi-Fi 连接和配对（信任）</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
@@ -6460,7 +6460,7 @@
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation>请检查签名：Development · Ad Hoc 描述文件必须包含此设备的 UDID（无法安装 App Store 签名的构建）</translation>
+        <translation>请检查签名：Development 或 Ad Hoc 描述文件必须包含此设备的 UDID（无法安装 App Store 签名的构建）</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
@@ -6508,7 +6508,7 @@
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation>设备上的应用验证失败（Play 保护机制 · 验证设置）</translation>
+        <translation>设备上的应用验证失败（Play 保护机制或验证设置）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -6571,7 +6571,7 @@
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
         <translation>
-            <numerusform>未能在 %n 秒内获取设备列表。请检查 Xcode · 设备连接后重试</numerusform>
+            <numerusform>未能在 %n 秒内获取设备列表。请检查 Xcode 和设备连接后重试</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6611,7 +6611,7 @@
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation>不是 UDID 格式（40 个字符 · 8 个字符-16 个字符 · Mac UUID）</translation>
+        <translation>不是 UDID 格式（40 个字符、8 个字符-16 个字符或 Mac UUID）</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
@@ -6679,7 +6679,7 @@
     </message>
     <message>
         <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
-        <translation>每行一台 · 名称和 UDID（以制表符 · 逗号分隔，顺序不限）</translation>
+        <translation>每行一台 · 名称和 UDID（以制表符或逗号分隔，顺序不限）</translation>
     </message>
     <message>
         <source>플랫폼</source>
@@ -6958,7 +6958,7 @@
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation>选择 Xcode 项目 · 工作空间或文件夹</translation>
+        <translation>选择 Xcode 项目、工作空间或文件夹</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
@@ -7032,7 +7032,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation>正在读取套装 ID · 版本</translation>
+        <translation>正在读取套装 ID 和版本</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
@@ -7068,7 +7068,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation>默认只显示构建此项目 App（.app）的 Scheme。开启后还会显示框架 · Pods · App 扩展的 Scheme。</translation>
+        <translation>默认只显示构建此项目 App（.app）的 Scheme。开启后还会显示框架、Pods 和 App 扩展的 Scheme。</translation>
     </message>
     <message>
         <source>스킴</source>
@@ -7184,7 +7184,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation>无论签名结果如何，.xcarchive 都会保留在 %1/&lt;yyyy-MM-dd&gt;/ 中，也会显示在 Xcode Organizer 中。如果签名失败，可以在任务队列 · 历史记录中重新选择描述文件并签名。</translation>
+        <translation>无论签名结果如何，.xcarchive 都会保留在 %1/&lt;yyyy-MM-dd&gt;/ 中，也会显示在 Xcode Organizer 中。如果签名失败，可以在任务队列或历史记录中重新选择描述文件并签名。</translation>
     </message>
     <message>
         <source>보관</source>
@@ -7196,7 +7196,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation>检查 IPA 的签名 · 描述文件 · 版本，并保存为 %1.inspection.json</translation>
+        <translation>检查 IPA 的签名、描述文件和版本，并保存为 %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -7224,7 +7224,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>在 IPA 旁边生成 manifest.plist · install.html · 二维码，用于通过安装链接安装。</translation>
+        <translation>在 IPA 旁边生成 manifest.plist、install.html 和二维码，用于通过安装链接安装。</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -7248,7 +7248,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation>生成带有安装按钮 · 更改内容的 %1.install.html</translation>
+        <translation>生成带有安装按钮和更改内容的 %1.install.html</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
@@ -7256,7 +7256,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>构建完成后，请将 IPA 以完全相同的名称上传到上方的 IPA URL 地址，并将 manifest · install.html 也上传到同一文件夹。如果使用文件夹地址（以 / 结尾），每次构建都会加上 IPA 文件名。安装链接（或二维码）需要在设备的 Safari 中打开才能安装。</translation>
+        <translation>构建完成后，请将 IPA 以完全相同的名称上传到上方的 IPA URL 地址，并将 manifest 和 install.html 也上传到同一文件夹。如果使用文件夹地址（以 / 结尾），每次构建都会加上 IPA 文件名。安装链接（或二维码）需要在设备的 Safari 中打开才能安装。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7318,7 +7318,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation>在“描述文件”标签页 › “下载描述文件”中添加 · 管理</translation>
+        <translation>在“描述文件”标签页 › “下载描述文件”中添加和管理</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
@@ -7501,11 +7501,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation>Outlook（工作 · 学校）</translation>
+        <translation>Outlook（工作或学校）</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation>在默认邮件应用中打开。如果是 macOS 的“邮件”，格式 · 图片也会原样带过去。</translation>
+        <translation>在默认邮件应用中打开。如果是 macOS 的“邮件”，格式和图片也会原样带过去。</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
@@ -7530,7 +7530,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>在浏览器中打开已填好收件人 · 主题的新邮件。正文连同格式 · 图片已复制，请用 %1 粘贴。</translation>
+        <translation>在浏览器中打开已填好收件人和主题的新邮件。正文连同格式和图片已复制，请用 %1 粘贴。</translation>
     </message>
     <message>
         <source>문의 초안</source>
@@ -7569,7 +7569,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation>版本 · 操作系统信息会自动附在正文下方。</translation>
+        <translation>版本和操作系统信息会自动附在正文下方。</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
@@ -7577,7 +7577,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation>清空当前类型的主题 · 内容 · 图片</translation>
+        <translation>清空当前类型的主题、内容和图片</translation>
     </message>
     <message>
         <source>취소</source>
@@ -7589,7 +7589,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation>连同格式 · 图片复制收件地址 · 主题 · 内容（不用邮件应用发送时，例如网页邮箱）</translation>
+        <translation>连同格式和图片复制收件地址、主题和内容（不用邮件应用发送时，例如网页邮箱）</translation>
     </message>
     <message>
         <source>%1 열기</source>
@@ -7605,7 +7605,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation>无法打开邮件应用。请用“复制”复制收件地址 · 主题 · 内容，再粘贴到您使用的邮件中。</translation>
+        <translation>无法打开邮件应用。请用“复制”复制收件地址、主题和内容，再粘贴到您使用的邮件中。</translation>
     </message>
     <message>
         <source>복사했습니다</source>
@@ -7618,7 +7618,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>将打开已填好收件人 · 主题的 %1 新邮件窗口。正文连同格式 · 图片已复制到剪贴板，窗口打开后请点击正文栏并用 %2 粘贴。</translation>
+        <translation>将打开已填好收件人和主题的 %1 新邮件窗口。正文连同格式和图片已复制到剪贴板，窗口打开后请点击正文栏并用 %2 粘贴。</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
@@ -7628,7 +7628,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>屏幕截图可用 %1 粘贴或拖放到此处 · 最多 5 张。点击图片可调整大小或拖动。</translation>
+        <translation>屏幕截图可用 %1 粘贴或拖放到此处，最多 5 张。点击图片可调整大小或拖动。</translation>
     </message>
 </context>
 <context>
@@ -7724,7 +7724,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>这台电脑的时钟与实际时间不一致（请在系统的日期 · 时间设置中确认已开启自动调整），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
+        <translation>这台电脑的时钟与实际时间不一致（请在系统的日期和时间设置中确认已开启自动调整），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
     </message>
 </context>
 <context>
@@ -7887,7 +7887,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>在“产物检查”标签页中打开此产物（详细查看签名 · 权限 · 设置）</translation>
+        <translation>在“产物检查”标签页中打开此产物（详细查看签名、权限和设置）</translation>
     </message>
     <message>
         <source>로그 열기</source>
@@ -7911,7 +7911,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation>只从列表中移除（保留产物 · 日志文件）</translation>
+        <translation>只从列表中移除（保留产物和日志文件）</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
@@ -7943,7 +7943,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>保留归档，为每个 App · 扩展选择描述文件，重新生成 IPA。</translation>
+        <translation>保留归档，为 App 和每个扩展分别选择描述文件，重新生成 IPA。</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
@@ -7998,7 +7998,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>签名中包含的 App 权利（功能）。必须与描述文件的 App ID 中已开启的功能一致，才能安装 · 上传。</translation>
+        <translation>签名中包含的 App 权利（功能）。必须与描述文件的 App ID 中已开启的功能一致，才能安装和上传。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -8051,7 +8051,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>此 IPA 使用 App Store 分发描述文件签名，无法通过 OTA 安装到设备上。请使用以 Ad Hoc · Enterprise · Development 签名的 IPA。</translation>
+        <translation>此 IPA 使用 App Store 分发描述文件签名，无法通过 OTA 安装到设备上。请使用以 Ad Hoc、Enterprise 或 Development 签名的 IPA。</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -8497,7 +8497,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation>所有项目的构建中间产物 · 索引。下次构建时会重新生成。</translation>
+        <translation>所有项目的构建中间产物和索引。下次构建时会重新生成。</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
@@ -8660,7 +8660,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n 个 · %1。下次构建或安装时会重新生成（node_modules · Pods 需要重新下载）。</numerusform>
+            <numerusform>%n 个 · %1。下次构建或安装时会重新生成（node_modules 和 Pods 需要重新下载）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8848,7 +8848,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation>输出文件夹中没有 IPA · APK · AAB。</translation>
+        <translation>输出文件夹中没有 IPA、APK 或 AAB。</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
@@ -8884,7 +8884,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation>在同一“应用_版本”文件夹中，按类型（IPA · APK · AAB）只保留最新的一个，选中其余项</translation>
+        <translation>在同一“应用_版本”文件夹中，按类型（IPA、APK、AAB）只保留最新的一个，选中其余项</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
@@ -8892,7 +8892,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation>在同一“应用_版本”文件夹中，按类型（IPA · APK · AAB）只保留最新的 3 个，选中其余项</translation>
+        <translation>在同一“应用_版本”文件夹中，按类型（IPA、APK、AAB）只保留最新的 3 个，选中其余项</translation>
     </message>
     <message>
         <source>30일 이전</source>
@@ -8928,7 +8928,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation>在当前项目文件夹和已添加的根目录下（最多 4 层）查找 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 文件夹。</translation>
+        <translation>在当前项目文件夹和已添加的根目录下（最多 4 层）查找 build、.gradle、node_modules、Pods、.build、DerivedData、.dart_tool、.cxx、dist、.next 和 .expo 文件夹。</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
@@ -8968,7 +8968,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation>此文件夹中有 IPA · APK 输出文件夹，不能作为缓存删除（产物和 dSYM · mapping 无法重新生成）</translation>
+        <translation>此文件夹中有 IPA 或 APK 输出文件夹，不能作为缓存删除（产物、dSYM 和 mapping 无法重新生成）</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
@@ -9028,7 +9028,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation>可清理：可勾选文件夹的合计 · 共：包括仅显示大小的 Gradle 缓存 · 模拟器设备</translation>
+        <translation>可清理：可勾选文件夹的合计 · 共：包括仅显示大小的 Gradle 缓存和模拟器设备</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
@@ -9088,7 +9088,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation>请选择要查找缓存文件夹（build · node_modules · Pods …）的项目根目录</translation>
+        <translation>请选择要查找缓存文件夹（build、node_modules、Pods …）的项目根目录</translation>
     </message>
     <message>
         <source>추가</source>
@@ -9116,7 +9116,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation>生成的 IPA · APK</translation>
+        <translation>生成的 IPA 和 APK</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
@@ -9287,7 +9287,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation>%1 — 请检查 issuer ID · key ID · .p8 文件</translation>
+        <translation>%1 — 请检查 issuer ID、key ID 和 .p8 文件</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
@@ -9351,7 +9351,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>只有已过期的描述文件，留空。如果该扩展包含在 App 中，导出会失败，请在“描述文件”标签页中重新下载（如果是已删除的扩展 · 其他 App 的描述文件，可以忽略）。</translation>
+        <translation>只有已过期的描述文件，留空。如果该扩展包含在 App 中，导出会失败，请在“描述文件”标签页中重新下载（如果是已删除的扩展或其他 App 的描述文件，可以忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -9788,7 +9788,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>除非应用经常处理照片 · 视频，Google Play 要求改用照片选择器 (Photo Picker) 而不是此权限。</translation>
+        <translation>除非应用经常处理照片和视频，Google Play 要求改用照片选择器 (Photo Picker) 而不是此权限。</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -9796,7 +9796,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation>用相机拍摄照片 · 视频的权限。</translation>
+        <translation>用相机拍摄照片和视频的权限。</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
@@ -9816,7 +9816,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation>语音通话 · 录音 · 语音识别 SDK 也可能会添加此权限。</translation>
+        <translation>语音通话、录音和语音识别 SDK 也可能会添加此权限。</translation>
     </message>
     <message>
         <source>정확한 위치</source>
@@ -9836,7 +9836,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation>通过基站 · Wi-Fi 读取大致位置的权限。</translation>
+        <translation>通过基站或 Wi-Fi 读取大致位置的权限。</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
@@ -9880,7 +9880,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation>添加 · 修改设备联系人的权限。</translation>
+        <translation>添加和修改设备联系人的权限。</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
@@ -9920,7 +9920,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation>添加 · 修改 · 删除日历日程的权限。</translation>
+        <translation>添加、修改和删除日历日程的权限。</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>

@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation>產生 mapping.txt · native-debug-symbols.zip 時，以 &lt;檔名&gt;.mapping.txt · &lt;檔名&gt;.native-debug-symbols.zip 拷貝到產出檔旁</translation>
+        <translation>產生 mapping.txt 或 native-debug-symbols.zip 時，分別以 &lt;檔名&gt;.mapping.txt 和 &lt;檔名&gt;.native-debug-symbols.zip 拷貝到產出檔旁</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation>檢查 %1 的簽署 · 套件 · 版本，並存成 &lt;檔名&gt;.inspection.json</translation>
+        <translation>檢查 %1 的簽署、套件和版本，並存成 &lt;檔名&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation>正在讀取 flavor · 版本 · applicationId</translation>
+        <translation>正在讀取 flavor、版本和 applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation>在 Play 管理中心直接審查 · 發布。尚未發布的應用程式只能上傳草稿。</translation>
+        <translation>在 Play 管理中心直接審查並發布。尚未發布的應用程式只能上傳草稿。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>內部測試 · 開放測試 · 正式版可直接選擇 · 封閉測試需先「載入測試群組列表」再選擇名稱</translation>
+        <translation>內部測試、開放測試和正式版可直接選擇 · 封閉測試需先「載入測試群組列表」再選擇名稱</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1750,15 +1750,15 @@
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation>要登錄到 Firebase · Google 登入 · App Links（assetlinks.json）的值</translation>
+        <translation>要登錄到 Firebase、Google 登入和 App Links（assetlinks.json）的值</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation>要登錄到 Firebase · Google API 控制台（OAuth 用戶端）的值</translation>
+        <translation>要登錄到 Firebase 和 Google API 控制台（OAuth 用戶端）的值</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation>舊版 API 控制台 · 部分 SDK</translation>
+        <translation>舊版 API 控制台及部分 SDK</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation>Kakao · Facebook SDK 的金鑰雜湊（SHA-1 以 Base64 編碼）</translation>
+        <translation>Kakao 與 Facebook SDK 的金鑰雜湊（SHA-1 以 Base64 編碼）</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
@@ -1778,7 +1778,7 @@
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation>可能需要在 Play 管理中心的權限聲明表單 · 資料安全性部分填寫使用目的</translation>
+        <translation>可能需要在 Play 管理中心的權限聲明表單及資料安全性部分填寫使用目的</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
@@ -1798,7 +1798,7 @@
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation>應用程式 · 程式庫定義</translation>
+        <translation>應用程式或程式庫定義</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
@@ -1902,7 +1902,7 @@
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation>按一下權限，即可查看該權限的用途 · 是否需要使用者允許 · 是否需向 Play 申報。</translation>
+        <translation>按一下權限，即可查看該權限的用途、是否需要使用者允許，以及是否需向 Play 申報。</translation>
     </message>
     <message>
         <source>권한 %1개</source>
@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation>Google Play 要求指定 Android 15（targetSdk 35）以上版本的應用程式支援 16KB 頁面大小。請以 NDK r28+ · AGP 8.5.1+ 重新建置，或將程式庫升級到新版本。</translation>
+        <translation>Google Play 要求指定 Android 15（targetSdk 35）以上版本的應用程式支援 16KB 頁面大小。請以 NDK r28+ 和 AGP 8.5.1+ 重新建置，或將程式庫升級到新版本。</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
@@ -2055,7 +2055,7 @@
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation>請在 App 建置分頁選擇專案 · 模組。</translation>
+        <translation>請在 App 建置分頁選擇專案和模組。</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
@@ -2103,7 +2103,7 @@
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>讀取相依 aar/jar 中 64 位元 .so（arm64-v8a · x86_64）的 ELF LOAD 對齊。應用程式自行建置的 .so 請在產出檢查（APK · AAB）中確認。</translation>
+        <translation>讀取相依 aar/jar 中 64 位元 .so（arm64-v8a、x86_64）的 ELF LOAD 對齊。應用程式自行建置的 .so 請在產出檢查（APK、AAB）中確認。</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -2193,7 +2193,7 @@
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>APK URL 是資料夾位址，因此會附加 APK 檔名。請將 APK · install.html · QR 全部上傳到該資料夾。</translation>
+        <translation>APK URL 是資料夾位址，因此會附加 APK 檔名。請將 APK、install.html 和 QR 碼全部上傳到該資料夾。</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation>選擇專案後會顯示 Gradle · AGP · Kotlin · Java · SDK 版本。</translation>
+        <translation>選擇專案後會顯示 Gradle、AGP、Kotlin、Java 和 SDK 版本。</translation>
     </message>
     <message>
         <source>읽는 중…</source>
@@ -2799,15 +2799,15 @@
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation>選擇專案後會顯示 build · .gradle 資料夾的大小。</translation>
+        <translation>選擇專案後會顯示 build 和 .gradle 資料夾的大小。</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation>正在尋找 build · .gradle 資料夾…</translation>
+        <translation>正在尋找 build 和 .gradle 資料夾…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation>沒有可清理的 build · .gradle 資料夾。</translation>
+        <translation>沒有可清理的 build 或 .gradle 資料夾。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>此處含有 App 建置（iOS · Android）的儲存資料夾或佇列工作的產出檔資料夾，因此不會移到垃圾桶（產出檔 · mapping.txt 無法重新產生）</translation>
+        <translation>此處含有 App 建置（iOS、Android）的儲存資料夾或佇列工作的產出檔資料夾，因此不會移到垃圾桶（產出檔和 mapping.txt 無法重新產生）</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3076,7 +3076,7 @@
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation>altool 輸出中沒有成功標示（Delivery UUID · UPLOAD SUCCEEDED · No errors …）。請在 App Store Connect 確認建置版本。</translation>
+        <translation>altool 輸出中沒有成功標示（Delivery UUID、UPLOAD SUCCEEDED、No errors …）。請在 App Store Connect 確認建置版本。</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
@@ -3136,7 +3136,7 @@
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>可能是 altool 新引擎（Xcode 26）的已知錯誤（409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;）。請以舊引擎（--use-old-altool）重新上傳，或改用 xcodebuild 方式上傳。</translation>
+        <translation>可能是 altool 新引擎（Xcode 26）的已知錯誤（409 &apos;bundle identifier cannot be changed&apos; 或 -19237 &apos;Failed to determine the appleID&apos;）。請以舊引擎（--use-old-altool）重新上傳，或改用 xcodebuild 方式上傳。</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -3267,7 +3267,7 @@
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation>團隊金鑰 ›「+」（產生 API 金鑰）→ 輸入名稱 · 角色「Admin」→「產生」</translation>
+        <translation>團隊金鑰 ›「+」（產生 API 金鑰）→ 輸入名稱，角色選「Admin」→「產生」</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
@@ -3295,11 +3295,11 @@
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation>拷貝 Issuer ID · Key ID</translation>
+        <translation>拷貝 Issuer ID 和 Key ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation>拷貝團隊金鑰列表上方的 Issuer ID · 金鑰列的 Key ID → 在此畫面輸入並選擇 .p8</translation>
+        <translation>拷貝團隊金鑰列表上方的 Issuer ID 和金鑰列的 Key ID → 在此畫面輸入並選擇 .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation>API 金鑰（.p8）的建立方法 · 各項值的位置</translation>
+        <translation>API 金鑰（.p8）的建立方法及各項值的位置</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation>選擇套件 ID · 憑證 · 裝置，在 Apple 建立新描述檔。</translation>
+        <translation>選擇套件 ID、憑證和裝置，在 Apple 建立新描述檔。</translation>
     </message>
     <message>
         <source>기기 등록</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation>在此帳號中找不到可辨識團隊的描述檔 · 憑證。請在「編輯」中選擇團隊。</translation>
+        <translation>在此帳號中找不到可辨識團隊的描述檔或憑證。請在「編輯」中選擇團隊。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
@@ -3442,11 +3442,11 @@
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation>在此帳號中找不到可辨識團隊的描述檔 · 憑證。請選擇團隊或輸入 Team ID 後再儲存。</translation>
+        <translation>在此帳號中找不到可辨識團隊的描述檔或憑證。請選擇團隊或輸入 Team ID 後再儲存。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation>無法以此金鑰連線至 Apple。請確認 Issuer ID · Key ID · .p8 檔案是否正確，或選擇團隊後再儲存。</translation>
+        <translation>無法以此金鑰連線至 Apple。請確認 Issuer ID、Key ID 和 .p8 檔案是否正確，或選擇團隊後再儲存。</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
@@ -3542,7 +3542,7 @@
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation>例如：公司帳號 · 個人帳號（選填）</translation>
+        <translation>例如：公司帳號、個人帳號（選填）</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
@@ -3687,11 +3687,11 @@
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>找不到 Apple 伺服器位址。請確認 DNS · VPN 設定後再重新載入。</translation>
+        <translation>找不到 Apple 伺服器位址。請確認 DNS 和 VPN 設定後再重新載入。</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>無法連線至 Apple 伺服器。請確認防火牆 · 代理伺服器 · VPN 設定後再重新載入。</translation>
+        <translation>無法連線至 Apple 伺服器。請確認防火牆、代理伺服器和 VPN 設定後再重新載入。</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
@@ -3703,7 +3703,7 @@
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>無法與 Apple 伺服器建立安全連線。請確認 Mac 的日期 · 時間，以及代理伺服器 · 安全性軟體的設定。</translation>
+        <translation>無法與 Apple 伺服器建立安全連線。請確認 Mac 的日期和時間，以及代理伺服器和安全性軟體的設定。</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
@@ -3735,7 +3735,7 @@
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>無法與 Apple 伺服器建立安全連線。請確認這台電腦的日期 · 時間，以及代理伺服器 · 安全性軟體的設定。</translation>
+        <translation>無法與 Apple 伺服器建立安全連線。請確認這台電腦的日期和時間，以及代理伺服器和安全性軟體的設定。</translation>
     </message>
     <message>
         <source>
@@ -3835,7 +3835,7 @@
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation>套件後設資料（對應 · 符號）</translation>
+        <translation>套件後設資料（對應、符號）</translation>
     </message>
     <message>
         <source>기타</source>
@@ -3863,7 +3863,7 @@
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation>META-INF（簽署 · 版本資訊）</translation>
+        <translation>META-INF（簽署、版本資訊）</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -3871,7 +3871,7 @@
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>無法讀取 zip 結構，略過組成 · 16KB 頁面大小檢查 · %1</translation>
+        <translation>無法讀取 zip 結構，略過組成和 16KB 頁面大小檢查 · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -3894,7 +3894,7 @@
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation>沒有 ipa · apk 規格</translation>
+        <translation>沒有 ipa 或 apk 規格</translation>
     </message>
 </context>
 <context>
@@ -3932,11 +3932,11 @@
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>檢查 IPA 的簽署憑證 · 佈建描述檔（類型 · 到期 · 裝置數量）· 套件 ID · 版本 · 權利（entitlements）。</translation>
+        <translation>檢查 IPA 的簽署憑證、佈建描述檔（類型、到期、裝置數量）、套件 ID、版本和權利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>檢查 APK · AAB 的簽署（scheme · 憑證指紋 · 到期）· 套件名稱 · 版本 · SDK（Play 標準）· 權限分類 · 裝置功能 · 資訊清單安全性設定 · 16KB 頁面大小 · 組成。會自動尋找 Android SDK build-tools 和 JDK。</translation>
+        <translation>檢查 APK 或 AAB 的簽署（scheme、憑證指紋、到期）、套件名稱、版本、SDK（Play 標準）、權限分類、裝置功能、資訊清單安全性設定、16KB 頁面大小和組成。會自動尋找 Android SDK build-tools 和 JDK。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>正在檢查簽署 · 版本 · 權限…</translation>
+        <translation>正在檢查簽署、版本和權限…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
@@ -4789,7 +4789,7 @@
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation>targetSdk %1 · Google Play 要求新應用程式和更新的 targetSdk 為 %2 以上（Wear OS · TV · Automotive · XR 的標準不同）</translation>
+        <translation>targetSdk %1 · Google Play 要求新應用程式和更新的 targetSdk 為 %2 以上（Wear OS、TV、Automotive 和 XR 的標準不同）</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
@@ -5095,7 +5095,7 @@
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation>搜尋專案 · 目標 · 版本 · 錯誤</translation>
+        <translation>搜尋專案、目標、版本或錯誤</translation>
     </message>
     <message>
         <source>빌드 기록</source>
@@ -5741,7 +5741,7 @@
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation>找不到（動態版本 · 未解析的參照 · 沒有目錄項目）</translation>
+        <translation>找不到（動態版本、未解析的參照或沒有目錄項目）</translation>
     </message>
     <message>
         <source>구성</source>
@@ -5836,7 +5836,7 @@
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation>搜尋名稱 · 座標 · 版本</translation>
+        <translation>搜尋名稱、座標或版本</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
@@ -5888,7 +5888,7 @@
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation>沒有可查詢的遠端 SPM · Gradle 項目</translation>
+        <translation>沒有可查詢的遠端 SPM 或 Gradle 項目</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
@@ -5972,7 +5972,7 @@
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation>%1 → %2：修改 pbxproj 要求版本 · Package.resolved，並執行 xcodebuild -resolvePackageDependencies</translation>
+        <translation>%1 → %2：修改 pbxproj 要求版本和 Package.resolved，並執行 xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
@@ -6030,7 +6030,7 @@
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>查詢 %n 個遠端 SPM · Gradle · 外掛程式的最新版本（未確認 %2 個）。%3-按一下可忽略快取，全部重新查詢。</numerusform>
+            <numerusform>查詢 %n 個遠端 SPM、Gradle 和外掛程式的最新版本（未確認 %2 個）。%3-按一下可忽略快取，全部重新查詢。</numerusform>
         </translation>
     </message>
 </context>
@@ -6220,7 +6220,7 @@
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation> (相同座標 %1 處 — 如 kapt · kaptTest 等只有配置不同的宣告)</translation>
+        <translation> (相同座標 %1 處 — 如 kapt 和 kaptTest 等只有配置不同的宣告)</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n곳</source>
@@ -6352,7 +6352,7 @@
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation>開發者模式已關閉。Development · Ad Hoc 建置必須開啟開發者模式（設定 &gt; 隱私權與安全性 &gt; 開發者模式）才能安裝。</translation>
+        <translation>開發者模式已關閉。Development 或 Ad Hoc 建置必須開啟開發者模式（設定 &gt; 隱私權與安全性 &gt; 開發者模式）才能安裝。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
@@ -6420,7 +6420,7 @@
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可安裝的檔案（.ipa · .apk · .aab）</translation>
+        <translation>不是可安裝的檔案（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
@@ -6448,7 +6448,7 @@
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation>找不到裝置。請確認 USB · Wi-Fi 連接和配對（信任）</translation>
+        <translation>找不到裝置。請確認 USB 或 Wi-Fi 連線及配對（信任）</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
@@ -6460,7 +6460,7 @@
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation>請確認簽署：Development · Ad Hoc 描述檔必須包含此裝置的 UDID（以 App Store 簽署的建置無法安裝）</translation>
+        <translation>請確認簽署：Development 或 Ad Hoc 描述檔必須包含此裝置的 UDID（以 App Store 簽署的建置無法安裝）</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
@@ -6508,7 +6508,7 @@
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation>裝置上的應用程式驗證失敗（Play 安全防護 · 驗證設定）</translation>
+        <translation>裝置上的應用程式驗證失敗（Play 安全防護或驗證設定）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -6571,7 +6571,7 @@
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
         <translation>
-            <numerusform>無法在 %n 秒內取得裝置列表。請確認 Xcode · 裝置連線後再試一次</numerusform>
+            <numerusform>無法在 %n 秒內取得裝置列表。請確認 Xcode 和裝置連線後再試一次</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6611,7 +6611,7 @@
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation>不是 UDID 格式（40 個字元 · 8 個字元-16 個字元 · Mac UUID）</translation>
+        <translation>不是 UDID 格式（40 個字元、8 個字元-16 個字元或 Mac UUID）</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
@@ -6679,7 +6679,7 @@
     </message>
     <message>
         <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
-        <translation>每列一台 · 名稱和 UDID（以定位鍵 · 逗號分隔，順序不拘）</translation>
+        <translation>每列一台 · 名稱和 UDID（以定位鍵或逗號分隔，順序不拘）</translation>
     </message>
     <message>
         <source>플랫폼</source>
@@ -6958,7 +6958,7 @@
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation>選擇 Xcode 專案 · 工作區或資料夾</translation>
+        <translation>選擇 Xcode 專案、工作區或資料夾</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
@@ -7032,7 +7032,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation>正在讀取套件 ID · 版本</translation>
+        <translation>正在讀取套件 ID 和版本</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
@@ -7068,7 +7068,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation>預設只顯示建置此專案 App（.app）的 Scheme。開啟後也會顯示框架 · Pods · App 延伸功能的 Scheme。</translation>
+        <translation>預設只顯示建置此專案 App（.app）的 Scheme。開啟後也會顯示框架、Pods 和 App 延伸功能的 Scheme。</translation>
     </message>
     <message>
         <source>스킴</source>
@@ -7184,7 +7184,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation>無論簽署結果如何，.xcarchive 都會保留在 %1/&lt;yyyy-MM-dd&gt;/，也會顯示在 Xcode Organizer 中。若簽署失敗，可在工作佇列 · 歷史記錄中只重新選擇描述檔再簽署。</translation>
+        <translation>無論簽署結果如何，.xcarchive 都會保留在 %1/&lt;yyyy-MM-dd&gt;/，也會顯示在 Xcode Organizer 中。若簽署失敗，可在工作佇列或歷史記錄中只重新選擇描述檔再簽署。</translation>
     </message>
     <message>
         <source>보관</source>
@@ -7196,7 +7196,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation>檢查 IPA 的簽署 · 描述檔 · 版本，並存成 %1.inspection.json</translation>
+        <translation>檢查 IPA 的簽署、描述檔和版本，並存成 %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -7224,7 +7224,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>在 IPA 旁製作 manifest.plist · install.html · QR，透過安裝連結安裝。</translation>
+        <translation>在 IPA 旁製作 manifest.plist、install.html 和 QR 碼，透過安裝連結安裝。</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -7248,7 +7248,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation>製作含安裝按鈕 · 變更內容的 %1.install.html</translation>
+        <translation>製作含安裝按鈕和變更內容的 %1.install.html</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
@@ -7256,7 +7256,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>建置完成後，請將 IPA 以該名稱上傳到上方 IPA URL 的位址，並將 manifest · install.html 也上傳到同一個資料夾。若使用資料夾位址（以 / 結尾），每次建置時會附上 IPA 檔名。安裝連結（或 QR）必須在裝置的 Safari 中打開才能安裝。</translation>
+        <translation>建置完成後，請將 IPA 以該名稱上傳到上方 IPA URL 的位址，並將 manifest 和 install.html 也上傳到同一個資料夾。若使用資料夾位址（以 / 結尾），每次建置時會附上 IPA 檔名。安裝連結（或 QR 碼）必須在裝置的 Safari 中打開才能安裝。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7318,7 +7318,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation>在描述檔分頁 › 下載描述檔中登錄 · 管理</translation>
+        <translation>在描述檔分頁 › 下載描述檔中登錄和管理</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
@@ -7501,11 +7501,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation>Outlook（公司 · 學校）</translation>
+        <translation>Outlook（公司或學校）</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation>以預設郵件 App 打開。若為 macOS「郵件」，格式 · 圖片也會一併帶入。</translation>
+        <translation>以預設郵件 App 打開。若為 macOS「郵件」，格式和圖片也會一併帶入。</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
@@ -7530,7 +7530,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>在瀏覽器中打開已填好收件人 · 主旨的新郵件。內文已連同格式 · 圖片一起拷貝，請按 %1 貼上。</translation>
+        <translation>在瀏覽器中打開已填好收件人和主旨的新郵件。內文已連同格式和圖片一起拷貝，請按 %1 貼上。</translation>
     </message>
     <message>
         <source>문의 초안</source>
@@ -7569,7 +7569,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation>版本 · 作業系統資訊會自動附加在內文下方。</translation>
+        <translation>版本和作業系統資訊會自動附加在內文下方。</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
@@ -7577,7 +7577,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation>清空目前類型的主旨 · 內容 · 圖片</translation>
+        <translation>清空目前類型的主旨、內容和圖片</translation>
     </message>
     <message>
         <source>취소</source>
@@ -7589,7 +7589,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation>連同格式 · 圖片拷貝收件地址 · 主旨 · 內容（在沒有郵件 App 的情況下傳送時，例如網頁郵件）</translation>
+        <translation>連同格式和圖片拷貝收件地址、主旨和內容（在沒有郵件 App 的情況下傳送時，例如網頁郵件）</translation>
     </message>
     <message>
         <source>%1 열기</source>
@@ -7605,7 +7605,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation>無法打開郵件 App。請用「拷貝」拷貝收件地址 · 主旨 · 內容，再貼到你使用的郵件中。</translation>
+        <translation>無法打開郵件 App。請用「拷貝」拷貝收件地址、主旨和內容，再貼到你使用的郵件中。</translation>
     </message>
     <message>
         <source>복사했습니다</source>
@@ -7618,7 +7618,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>會打開 %1 的新郵件視窗，並填好收件人 · 主旨。內文已連同格式 · 圖片拷貝到剪貼板，視窗打開後請按一下內文欄位，再按 %2 貼上。</translation>
+        <translation>會打開 %1 的新郵件視窗，並填好收件人和主旨。內文已連同格式和圖片拷貝到剪貼簿，視窗打開後請按一下內文欄位，再按 %2 貼上。</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
@@ -7628,7 +7628,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>螢幕截圖請按 %1 貼上或拖放 · 最多 5 張。按一下圖片即可調整大小或拖移。</translation>
+        <translation>螢幕截圖請按 %1 貼上或拖放，最多 5 張。按一下圖片即可調整大小或拖移。</translation>
     </message>
 </context>
 <context>
@@ -7724,7 +7724,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>這台電腦的時鐘與實際時間不符（請確認系統日期 · 時間設定中的自動校時），或服務帳戶金鑰錯誤或已撤銷。請重新核發 JSON 金鑰檔案。</translation>
+        <translation>這台電腦的時鐘與實際時間不符（請確認系統日期和時間設定中的自動校時），或服務帳戶金鑰錯誤或已撤銷。請重新核發 JSON 金鑰檔案。</translation>
     </message>
 </context>
 <context>
@@ -7887,7 +7887,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署 · 權限 · 設定）</translation>
+        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署、權限和設定）</translation>
     </message>
     <message>
         <source>로그 열기</source>
@@ -7911,7 +7911,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation>只從列表中刪除（保留產出檔 · 日誌檔）</translation>
+        <translation>只從列表中刪除（保留產出檔和日誌檔）</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
@@ -7943,7 +7943,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>保留封存，為每個 App · 延伸功能選擇描述檔並重新製作 IPA。</translation>
+        <translation>保留封存，為 App 和每個延伸功能分別選擇描述檔並重新製作 IPA。</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
@@ -7998,7 +7998,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>簽署中包含的 App 權限（功能）。必須與描述檔 App ID 中開啟的功能相符，才能安裝 · 上傳。</translation>
+        <translation>簽署中包含的 App 權限（功能）。必須與描述檔 App ID 中開啟的功能相符，才能安裝和上傳。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -8051,7 +8051,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>此 IPA 以 App Store 發佈描述檔簽署，無法透過 OTA 安裝到裝置。請使用以 Ad Hoc · Enterprise · Development 簽署的 IPA。</translation>
+        <translation>此 IPA 以 App Store 發佈描述檔簽署，無法透過 OTA 安裝到裝置。請使用以 Ad Hoc、Enterprise 或 Development 簽署的 IPA。</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -8497,7 +8497,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation>所有專案的建置中間產物 · 索引。下次建置時會重新產生。</translation>
+        <translation>所有專案的建置中間產物和索引。下次建置時會重新產生。</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
@@ -8660,7 +8660,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n 個 · %1。下次建置、安裝時會重新產生（node_modules · Pods 需要重新下載）。</numerusform>
+            <numerusform>%n 個 · %1。下次建置、安裝時會重新產生（node_modules 和 Pods 需要重新下載）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8848,7 +8848,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation>儲存資料夾中沒有 IPA · APK · AAB。</translation>
+        <translation>儲存資料夾中沒有 IPA、APK 或 AAB。</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
@@ -8884,7 +8884,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation>在同一個 App_版本資料夾中，依類型（IPA · APK · AAB）只保留最新的一個，選取其餘項目</translation>
+        <translation>在同一個 App_版本資料夾中，依類型（IPA、APK、AAB）只保留最新的一個，選取其餘項目</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
@@ -8892,7 +8892,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation>在同一個 App_版本資料夾中，依類型（IPA · APK · AAB）只保留最近 3 個，選取其餘項目</translation>
+        <translation>在同一個 App_版本資料夾中，依類型（IPA、APK、AAB）只保留最近 3 個，選取其餘項目</translation>
     </message>
     <message>
         <source>30일 이전</source>
@@ -8928,7 +8928,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation>在目前專案資料夾和加入的根目錄下（最多 4 層）尋找 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 資料夾。</translation>
+        <translation>在目前專案資料夾和加入的根目錄下（最多 4 層）尋找 build、.gradle、node_modules、Pods、.build、DerivedData、.dart_tool、.cxx、dist、.next 和 .expo 資料夾。</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
@@ -8968,7 +8968,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation>IPA · APK 儲存資料夾位於此資料夾內，無法當作快取刪除（產出檔和 dSYM · mapping 無法重新產生）</translation>
+        <translation>IPA 或 APK 儲存資料夾位於此資料夾內，無法當作快取刪除（產出檔、dSYM 和 mapping 無法重新產生）</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
@@ -9028,7 +9028,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation>可清理：可勾選資料夾的總和 · 全部：包含只顯示大小的 Gradle 快取 · 模擬器裝置</translation>
+        <translation>可清理：可勾選資料夾的總和 · 全部：包含只顯示大小的 Gradle 快取和模擬器裝置</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
@@ -9088,7 +9088,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation>請選擇要尋找快取資料夾（build · node_modules · Pods …）的專案根目錄</translation>
+        <translation>請選擇要尋找快取資料夾（build、node_modules、Pods …）的專案根目錄</translation>
     </message>
     <message>
         <source>추가</source>
@@ -9116,7 +9116,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation>產生的 IPA · APK</translation>
+        <translation>產生的 IPA 和 APK</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
@@ -9287,7 +9287,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation>%1 — 請確認 issuer ID · key ID · .p8 檔案</translation>
+        <translation>%1 — 請確認 issuer ID、key ID 和 .p8 檔案</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
@@ -9351,7 +9351,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>只有已過期的描述檔，保留空白。若是 App 中包含的延伸功能，Export 會失敗，請在描述檔分頁重新下載（若是已刪除的延伸功能 · 其他 App 的描述檔，可忽略）。</translation>
+        <translation>只有已過期的描述檔，保留空白。若是 App 中包含的延伸功能，Export 會失敗，請在描述檔分頁重新下載（若是已刪除的延伸功能或其他 App 的描述檔，可忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -9788,7 +9788,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>除非是經常處理相片 · 影片的應用程式，否則 Google Play 要求改用相片挑選工具（Photo Picker）取代此權限。</translation>
+        <translation>除非是經常處理相片和影片的應用程式，否則 Google Play 要求改用相片挑選工具（Photo Picker）取代此權限。</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -9796,7 +9796,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation>使用相機拍攝相片 · 影片的權限。</translation>
+        <translation>使用相機拍攝相片和影片的權限。</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
@@ -9816,7 +9816,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation>語音通話 · 錄音 · 語音辨識 SDK 也可能會加入此權限。</translation>
+        <translation>語音通話、錄音和語音辨識 SDK 也可能會加入此權限。</translation>
     </message>
     <message>
         <source>정확한 위치</source>
@@ -9836,7 +9836,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation>透過基地台 · Wi-Fi 讀取大概位置的權限。</translation>
+        <translation>透過基地台或 Wi-Fi 讀取大概位置的權限。</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
@@ -9880,7 +9880,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation>新增 · 修改裝置聯絡人的權限。</translation>
+        <translation>新增和修改裝置聯絡人的權限。</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
@@ -9920,7 +9920,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation>新增 · 修改 · 刪除日曆活動的權限。</translation>
+        <translation>新增、修改和刪除日曆活動的權限。</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>
