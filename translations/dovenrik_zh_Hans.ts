@@ -9928,7 +9928,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation>读取运营商 · 是否在通话中等手机状态的权限。</translation>
+        <translation>读取运营商、是否在通话中等手机状态的权限。</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
@@ -9996,7 +9996,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation>验证码自动填写可以用 SMS Retriever · SMS User Consent API 在没有权限的情况下完成。</translation>
+        <translation>验证码自动填写可以用 SMS Retriever 或 SMS User Consent API 在没有权限的情况下完成。</translation>
     </message>
     <message>
         <source>SMS 수신</source>
@@ -10016,7 +10016,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation>识别步行 · 跑步等身体活动和步数的权限。</translation>
+        <translation>识别步行、跑步等身体活动和步数的权限。</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
@@ -10060,7 +10060,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation>使用指纹 · 人脸等生物识别的权限。</translation>
+        <translation>使用指纹、人脸等生物识别的权限。</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
@@ -10116,7 +10116,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation>如果不是文件管理器 · 备份应用，存储访问框架 (SAF) 就已足够。</translation>
+        <translation>如果不是文件管理器或备份应用，存储访问框架 (SAF) 就已足够。</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
@@ -10148,15 +10148,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation>读取设备音乐 · 音频文件的权限。</translation>
+        <translation>读取设备音乐和音频文件的权限。</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation>所选照片 · 视频</translation>
+        <translation>所选照片和视频</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation>只读取用户所选照片 · 视频的权限。</translation>
+        <translation>只读取用户所选照片和视频的权限。</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
@@ -10172,7 +10172,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation>几乎所有应用都会声明，广告 · 分析库也需要它。</translation>
+        <translation>几乎所有应用都会声明，广告和分析库也需要它。</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
@@ -10180,11 +10180,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation>查看是否已连接网络及网络类型 (Wi-Fi · 移动数据) 的权限。</translation>
+        <translation>查看是否已连接网络及网络类型 (Wi-Fi 或移动数据) 的权限。</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>常由广告 · 分析 · 网络库自动添加。</translation>
+        <translation>常由广告、分析和网络库自动添加。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
@@ -10240,7 +10240,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation>旧版蓝牙搜索 · 设置权限。</translation>
+        <translation>旧版蓝牙搜索和设置权限。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
@@ -10296,7 +10296,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>常由 WorkManager · 推送库自动添加。</translation>
+        <translation>常由 WorkManager 和推送库自动添加。</translation>
     </message>
     <message>
         <source>진동</source>
@@ -10320,7 +10320,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation>用于在启动后重新注册闹钟 · 预定任务。</translation>
+        <translation>用于在启动后重新注册闹钟和预定任务。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10348,7 +10348,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation>用于聊天头像 · 屏幕录制工具等功能。</translation>
+        <translation>用于聊天头像、屏幕录制工具等功能。</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
@@ -10400,7 +10400,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation>闹钟 · 日历应用预定精确闹钟的权限。</translation>
+        <translation>闹钟和日历应用预定精确闹钟的权限。</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
@@ -10408,7 +10408,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation>Google Play 只允许闹钟 · 计时器 · 日历应用等以精确闹钟为核心功能的应用使用此权限。</translation>
+        <translation>Google Play 只允许闹钟、计时器、日历应用等以精确闹钟为核心功能的应用使用此权限。</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
@@ -10416,15 +10416,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation>在锁定屏幕上显示全屏通知（来电 · 闹钟）的权限。</translation>
+        <translation>在锁定屏幕上显示全屏通知（来电、闹钟）的权限。</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation>从 Android 14 起，如果不是通话 · 闹钟应用，默认不被允许。</translation>
+        <translation>从 Android 14 起，如果不是通话或闹钟应用，默认不被允许。</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation>Google Play 只允许以通话 · 闹钟为核心功能的应用使用此权限，并要求在 Play 管理中心中申报。</translation>
+        <translation>Google Play 只允许以通话或闹钟为核心功能的应用使用此权限，并要求在 Play 管理中心中申报。</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
@@ -10456,7 +10456,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation>AdMob · Firebase Analytics 等 SDK 也可能会自动添加。</translation>
+        <translation>AdMob、Firebase Analytics 等 SDK 也可能会自动添加。</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
@@ -10480,7 +10480,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation>通过 Google Play 结算销售应用内商品 · 订阅的权限。</translation>
+        <translation>通过 Google Play 结算销售应用内商品和订阅的权限。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
@@ -10504,11 +10504,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation>读取应用是通过哪种途径（广告 · 链接）从 Play 商店安装的权限。</translation>
+        <translation>读取应用是通过哪种途径（广告、链接）从 Play 商店安装的权限。</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation>由 Install Referrer 库 · 广告分析 SDK 自动添加。</translation>
+        <translation>由 Install Referrer 库和广告分析 SDK 自动添加。</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
@@ -10556,7 +10556,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation>点按 · 拖动等基本触摸输入（或模拟这些输入的输入设备）。</translation>
+        <translation>点按、拖动等基本触摸输入（或模拟这些输入的输入设备）。</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
@@ -10572,7 +10572,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation>电视 · 部分 Chromebook 没有触摸屏。</translation>
+        <translation>电视和部分 Chromebook 没有触摸屏。</translation>
     </message>
     <message>
         <source>세로 화면</source>
@@ -10628,7 +10628,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation>基于基站 · Wi-Fi 的位置。</translation>
+        <translation>基于基站或 Wi-Fi 的位置。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
@@ -10648,11 +10648,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation>可以通话 · 收发短信的通信模块。</translation>
+        <translation>可以通话和收发短信的通信模块。</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation>声明电话 · 短信权限后会自动变为必需，仅支持 Wi-Fi 的平板电脑可能会被排除。</translation>
+        <translation>声明电话或短信权限后会自动变为必需，仅支持 Wi-Fi 的平板电脑可能会被排除。</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
@@ -10744,7 +10744,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation>允许通过 Google 云备份 · 设备间迁移复制应用数据的设置。</translation>
+        <translation>允许通过 Google 云备份和设备间迁移复制应用数据的设置。</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
@@ -10752,7 +10752,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation>从 Android 12 起，可以用 dataExtractionRules 分别选择云备份 · 设备迁移的对象。</translation>
+        <translation>从 Android 12 起，可以用 dataExtractionRules 分别选择云备份和设备迁移的对象。</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
@@ -10760,7 +10760,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation>登录令牌 · 加密密钥被备份并恢复到其他设备上时，可能会引发错误或安全问题。请将敏感文件从备份规则中排除。</translation>
+        <translation>登录令牌或加密密钥被备份并恢复到其他设备上时，可能会引发错误或安全问题。请将敏感文件从备份规则中排除。</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10820,7 +10820,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation>其他应用 · 网页可用来打开此应用的 URL scheme 列表。</translation>
+        <translation>其他应用或网页可用来打开此应用的 URL scheme 列表。</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
@@ -10828,7 +10828,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation>kakao&lt;应用密钥&gt; · naver… 等 scheme 供社交登录 SDK 将登录结果返回给应用。</translation>
+        <translation>kakao&lt;应用密钥&gt;、naver… 等 scheme 供社交登录 SDK 将登录结果返回给应用。</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
@@ -10836,7 +10836,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation>通过自定义 scheme 接收授权码 · 令牌时可能会被截获，请在应用中验证收到的值。</translation>
+        <translation>通过自定义 scheme 接收授权码或令牌时可能会被截获，请在应用中验证收到的值。</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10844,7 +10844,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation>其他应用可以直接启动 · 调用的 Activity · 服务 · 广播接收器 · 内容提供程序。</translation>
+        <translation>其他应用可以直接启动或调用的 Activity、服务、广播接收器和内容提供程序。</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
@@ -10860,7 +10860,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation>其中也包含库（Kakao · Naver 登录、Firebase 等）添加的组件。</translation>
+        <translation>其中也包含库（Kakao 和 Naver 登录、Firebase 等）添加的组件。</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
@@ -10868,7 +10868,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation>将 Java · Kotlin 代码转换为 Android 执行格式的文件。</translation>
+        <translation>将 Java 和 Kotlin 代码转换为 Android 执行格式的文件。</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
@@ -10876,7 +10876,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation>开启 R8 缩减 · 混淆后，未使用的代码会被移除，从而变小。</translation>
+        <translation>开启 R8 缩减和混淆后，未使用的代码会被移除，从而变小。</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -10884,7 +10884,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation>图片 · 布局 · 字符串等应用资源。</translation>
+        <translation>图片、布局、字符串等应用资源。</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
@@ -10896,7 +10896,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation>AAB 只下发与设备屏幕密度 · 语言相符的资源。</translation>
+        <translation>AAB 只下发与设备屏幕密度和语言相符的资源。</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -10904,7 +10904,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation>应用按原样读取的文件（字体 · JSON · 网页文件等）。</translation>
+        <translation>应用按原样读取的文件（字体、JSON、网页文件等）。</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
@@ -10920,7 +10920,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation>包括库放入的属性文件 · 许可文件等。</translation>
+        <translation>包括库放入的属性文件、许可文件等。</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -10928,7 +10928,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation>包含软件包名称 · 权限 · 界面 · 服务声明的应用描述文件。</translation>
+        <translation>包含软件包名称、权限、界面和服务声明的应用描述文件。</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
@@ -10940,11 +10940,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation>*.SF · *.RSA · MANIFEST.MF 是 v1 (JAR) 签名。</translation>
+        <translation>*.SF、*.RSA 和 MANIFEST.MF 是 v1 (JAR) 签名。</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation>*.version 文件是 AndroidX · Kotlin 库的版本记录。</translation>
+        <translation>*.version 文件是 AndroidX 和 Kotlin 库的版本记录。</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -10952,7 +10952,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation>Kotlin 反射 · 标准库使用的元数据文件。</translation>
+        <translation>Kotlin 反射和标准库使用的元数据文件。</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
@@ -10964,7 +10964,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation>仅 AAB 中才有的附加文件（混淆映射 · 原生调试符号等）。</translation>
+        <translation>仅 AAB 中才有的附加文件（混淆映射、原生调试符号等）。</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
@@ -10980,7 +10980,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation>用相机拍摄照片 · 视频或扫描二维码时需要的用途说明。</translation>
+        <translation>用相机拍摄照片或视频、扫描二维码时需要的用途说明。</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
@@ -10992,7 +10992,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation>读取照片图库中的照片 · 视频时需要的用途说明。</translation>
+        <translation>读取照片图库中的照片和视频时需要的用途说明。</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
@@ -11004,7 +11004,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation>将照片 · 视频存储到照片图库时需要的用途说明。</translation>
+        <translation>将照片和视频存储到照片图库时需要的用途说明。</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
@@ -11016,7 +11016,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation>访问 Apple Music · 设备的媒体资料库时需要的用途说明。</translation>
+        <translation>访问 Apple Music 和设备的媒体资料库时需要的用途说明。</translation>
     </message>
     <message>
         <source>음성 인식</source>
@@ -11044,7 +11044,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation>读取步数 · 移动等运动数据时需要的用途说明。</translation>
+        <translation>读取步数、移动等运动数据时需要的用途说明。</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
@@ -11208,7 +11208,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation>通过 App Tracking Transparency 获得允许，跨其他公司的 App · 网站进行跟踪时需要的用途说明。</translation>
+        <translation>通过 App Tracking Transparency 获得允许，跨其他公司的 App 和网站进行跟踪时需要的用途说明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
@@ -11224,7 +11224,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation>查找并连接同一网络中的设备（打印机 · 电视 · 开发服务器）时需要的用途说明。</translation>
+        <translation>查找并连接同一网络中的设备（打印机、电视、开发服务器）时需要的用途说明。</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
@@ -11252,7 +11252,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation>通过 UWB 测量与附近设备的距离 · 方向时需要的用途说明。</translation>
+        <translation>通过 UWB 测量与附近设备的距离和方向时需要的用途说明。</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
@@ -11308,7 +11308,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation>同一团队的 App · 扩展之间共用钥匙串项目的群组。</translation>
+        <translation>同一团队的 App 和扩展之间共用钥匙串项目的群组。</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
@@ -11320,15 +11320,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation>同一团队的 App · 扩展之间共用文件 · UserDefaults 的共享容器。</translation>
+        <translation>同一团队的 App 和扩展之间共用文件和 UserDefaults 的共享容器。</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation>小组件 · 共享扩展与 App 交换数据时需要。</translation>
+        <translation>小组件或共享扩展与 App 交换数据时需要。</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation>将网站与 App 关联（通用链接 · 密码自动填充 · App Clip）。</translation>
+        <translation>将网站与 App 关联（通用链接、密码自动填充、App Clip）。</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
@@ -11364,7 +11364,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation>App 使用的 iCloud 服务 (CloudKit · iCloud Documents)。</translation>
+        <translation>App 使用的 iCloud 服务 (CloudKit、iCloud Documents)。</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
@@ -11384,7 +11384,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation>通过 Apple Pay 收取实物商品 · 服务付款的商家 ID 列表。</translation>
+        <translation>通过 Apple Pay 收取实物商品和服务付款的商家 ID 列表。</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
@@ -11396,11 +11396,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation>还必须同时有 NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 用途说明。</translation>
+        <translation>还必须同时有 NSHealthShareUsageDescription 和 NSHealthUpdateUsageDescription 用途说明。</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation>App 审核会确认健康数据没有被用于广告 · 数据销售。</translation>
+        <translation>App 审核会确认健康数据没有被用于广告或数据销售。</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
@@ -11432,7 +11432,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation>Core NFC 可读取的标签格式 (NDEF · TAG)。</translation>
+        <translation>Core NFC 可读取的标签格式 (NDEF、TAG)。</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
@@ -11440,7 +11440,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation>允许通过 Siri · 快捷指令调用 App 功能。</translation>
+        <translation>允许通过 Siri 和快捷指令调用 App 功能。</translation>
     </message>
     <message>
         <source>긴급 알림</source>
@@ -11460,7 +11460,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation>允许在消息 · 通话通知中显示发送者的照片。</translation>
+        <translation>允许在消息和通话通知中显示发送者的照片。</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
@@ -11488,7 +11488,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation>允许创建 VPN · 内容过滤器 · DNS 代理等网络扩展。</translation>
+        <translation>允许创建 VPN、内容过滤器、DNS 代理等网络扩展。</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
@@ -11508,11 +11508,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation>允许使用 Game Center 排行榜 · 成就。</translation>
+        <translation>允许使用 Game Center 排行榜和成就。</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation>允许向钱包添加凭证（登机牌 · 优惠券 · 门票）。</translation>
+        <translation>允许向钱包添加凭证（登机牌、优惠券、门票）。</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
@@ -11560,11 +11560,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>오디오 · AirPlay</source>
-        <translation>音频 · AirPlay</translation>
+        <translation>音频和 AirPlay</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation>App 在后台播放 · 录制声音（音乐 · 播客 · 通话）。</translation>
+        <translation>App 在后台播放或录制声音（音乐、播客、通话）。</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
@@ -11572,11 +11572,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation>App 在后台持续接收位置（导航 · 运动记录）。</translation>
+        <translation>App 在后台持续接收位置（导航、运动记录）。</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation>网络电话 App 在后台接听来电。现在与 PushKit · CallKit 一起使用。</translation>
+        <translation>网络电话 App 在后台接听来电。现在与 PushKit 和 CallKit 一起使用。</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
@@ -11888,15 +11888,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation>从 Info.plist 的 DTXcode · DTSDKName 值中读取。</translation>
+        <translation>从 Info.plist 的 DTXcode 和 DTSDKName 值中读取。</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation>App Store Connect 从规定日期起只接受用最新 Xcode · SDK 构建的构建版本。</translation>
+        <translation>App Store Connect 从规定日期起只接受用最新 Xcode 和 SDK 构建的构建版本。</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation>一同放入 App 套装中的动态框架 · dylib 列表。</translation>
+        <translation>一同放入 App 套装中的动态框架和 dylib 列表。</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
@@ -11908,7 +11908,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation>小组件 · 通知服务 · 共享扩展等与 App 一同分发的扩展。</translation>
+        <translation>小组件、通知服务、共享扩展等与 App 一同分发的扩展。</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
@@ -11928,7 +11928,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation>其中的框架 · 扩展也必须分别签名。</translation>
+        <translation>其中的框架和扩展也必须分别签名。</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
@@ -11960,11 +11960,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation>签名证书 · 描述文件 · App ID 必须都属于同一团队。</translation>
+        <translation>签名证书、描述文件和 App ID 必须都属于同一团队。</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation>防止代码注入 · 内存篡改的运行时保护选项。</translation>
+        <translation>防止代码注入和内存篡改的运行时保护选项。</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
@@ -12000,7 +12000,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation>包含团队 · App ID · 证书 · entitlements，若为 Development · Ad Hoc 还包含设备列表。</translation>
+        <translation>包含团队、App ID、证书和 entitlements，若为 Development 或 Ad Hoc 还包含设备列表。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
@@ -12024,11 +12024,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation>Development：用于在已注册的设备上开发 · 调试。</translation>
+        <translation>Development：用于在已注册的设备上开发和调试。</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation>Ad Hoc：用于直接分发到已注册的设备 (UDID) · OTA 安装。</translation>
+        <translation>Ad Hoc：用于直接分发到已注册的设备 (UDID) 和 OTA 安装。</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
@@ -12036,11 +12036,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation>App Store：用于上传到 App Store Connect · TestFlight（无法直接安装到设备）。</translation>
+        <translation>App Store：用于上传到 App Store Connect 和 TestFlight（无法直接安装到设备）。</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation>Export 方式与描述文件类型不匹配时，导出 · 安装 · 上传会失败。</translation>
+        <translation>Export 方式与描述文件类型不匹配时，导出、安装和上传会失败。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
@@ -12048,7 +12048,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation>过期后，用此描述文件签名的 Development · Ad Hoc · Enterprise App 将无法在设备上运行。</translation>
+        <translation>过期后，用此描述文件签名的 Development、Ad Hoc 或 Enterprise App 将无法在设备上运行。</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
@@ -12064,7 +12064,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation>Development · Ad Hoc 描述文件只能安装到在此注册的设备 (UDID) 上。</translation>
+        <translation>Development 和 Ad Hoc 描述文件只能安装到在此注册的设备 (UDID) 上。</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
@@ -12072,7 +12072,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation>Enterprise · App Store 描述文件中没有设备列表。</translation>
+        <translation>Enterprise 和 App Store 描述文件中没有设备列表。</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
@@ -12116,7 +12116,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation>App 获准使用的系统功能列表（推送 · App Group · Associated Domains 等）。</translation>
+        <translation>App 获准使用的系统功能列表（推送、App Group、Associated Domains 等）。</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
@@ -12132,7 +12132,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation>声明 App 收集的数据 · 是否跟踪 · 需要提供理由的 API 的使用理由的文件。</translation>
+        <translation>声明 App 收集的数据、是否跟踪以及需要提供理由的 API 的使用理由的文件。</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
@@ -12148,7 +12148,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation>使用 UserDefaults · 文件时间戳等需要提供理由的 API 时，必须声明使用理由。</translation>
+        <translation>使用 UserDefaults、文件时间戳等需要提供理由的 API 时，必须声明使用理由。</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
@@ -12200,7 +12200,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation>不用于判断安装 · 更新，仅用于显示。</translation>
+        <translation>不用于判断安装或更新，仅用于显示。</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
@@ -12240,11 +12240,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation>数值越高，新 Android 版本的安全 · 隐私限制就越多地适用于应用。</translation>
+        <translation>数值越高，新 Android 版本的安全和隐私限制就越多地适用于应用。</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation>Google Play 要求新应用 · 更新的 targetSdk 不低于最近的 API 级别。</translation>
+        <translation>Google Play 要求新应用和更新的 targetSdk 不低于最近的 API 级别。</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
@@ -12272,11 +12272,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation>x86 · x86_64：模拟器 · 部分 Chromebook。</translation>
+        <translation>x86 和 x86_64：模拟器和部分 Chromebook。</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation>没有时表示应用只有 Java · Kotlin 代码，可在所有设备上运行。</translation>
+        <translation>没有时表示应用只有 Java 或 Kotlin 代码，可在所有设备上运行。</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
@@ -12284,7 +12284,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation>将 Java · Kotlin 代码转换为 Android 执行格式的文件数。</translation>
+        <translation>将 Java 和 Kotlin 代码转换为 Android 执行格式的文件数。</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
@@ -12300,7 +12300,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation>由于会合并 AndroidX · Google Play 服务等库的翻译，可能会显示得比实际多。</translation>
+        <translation>由于会合并 AndroidX、Google Play 服务等库的翻译，可能会显示得比实际多。</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
@@ -12368,7 +12368,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation>由 META-INF 中的 *.SF · *.RSA（或 *.EC）· MANIFEST.MF 组成。</translation>
+        <translation>由 META-INF 中的 *.SF、*.RSA（或 *.EC）和 MANIFEST.MF 组成。</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
@@ -12388,7 +12388,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation>包含创建密钥库时输入的名称 · 组织 · 国家/地区。</translation>
+        <translation>包含创建密钥库时输入的名称、组织和国家/地区。</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
@@ -12420,7 +12420,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation>Google Play 要求上传密钥 · 应用签名密钥的有效期须晚于 2033 年 10 月 22 日。</translation>
+        <translation>Google Play 要求上传密钥和应用签名密钥的有效期须晚于 2033 年 10 月 22 日。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
@@ -12448,11 +12448,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation>AAB 中是否包含将 R8 · ProGuard 改过的类 · 方法名称还原为原始名称的映射文件。</translation>
+        <translation>AAB 中是否包含将 R8 或 ProGuard 改过的类和方法名称还原为原始名称的映射文件。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation>包含时，Play 管理中心会以原始名称显示崩溃 · ANR 堆栈。</translation>
+        <translation>包含时，Play 管理中心会以原始名称显示崩溃和 ANR 堆栈。</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
@@ -12468,7 +12468,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation>设置 build.gradle 的 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 后会放入 AAB 中。</translation>
+        <translation>设置 build.gradle 的 ndk.debugSymbolLevel (SYMBOL_TABLE 或 FULL) 后会放入 AAB 中。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
@@ -12488,7 +12488,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation>签名证书 · 描述文件中包含的团队（开发者账户）名称。</translation>
+        <translation>签名证书和描述文件中包含的团队（开发者账户）名称。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
@@ -12504,7 +12504,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation>App Store 通过 App 瘦身 (App Thinning) 只下发适合设备的资源 · 架构，实际下载会更小。</translation>
+        <translation>App Store 通过 App 瘦身 (App Thinning) 只下发适合设备的资源和架构，实际下载会更小。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
@@ -12524,7 +12524,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation>不包括 App 运行时产生的数据 · 缓存。</translation>
+        <translation>不包括 App 运行时产生的数据和缓存。</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
@@ -12540,7 +12540,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation>将显示在 App Store 产品页“兼容性”中的设备 · 最低 OS。</translation>
+        <translation>将显示在 App Store 产品页“兼容性”中的设备和最低 OS。</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
@@ -12548,7 +12548,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation>能否在 Apple 芯片 Mac · Vision Pro 上使用 iPad App，在 App Store Connect 中设定。</translation>
+        <translation>能否在 Apple 芯片 Mac 和 Vision Pro 上使用 iPad App，在 App Store Connect 中设定。</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
@@ -12632,7 +12632,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation>包括 UserDefaults · 文件时间戳 · 系统启动时间 · 磁盘空间 · 活跃键盘 API。</translation>
+        <translation>包括 UserDefaults、文件时间戳、系统启动时间、磁盘空间和活跃键盘 API。</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
@@ -12656,7 +12656,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation>APK · AAB 中的名称是启动器（主屏幕）上显示的应用名称。</translation>
+        <translation>APK 或 AAB 中的名称是启动器（主屏幕）上显示的应用名称。</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
@@ -12664,7 +12664,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation>签名证书中包含的所有者（组织 · 名称）信息。</translation>
+        <translation>签名证书中包含的所有者（组织、名称）信息。</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
@@ -12736,7 +12736,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation>广告 · 分析 SDK（AdMob · Firebase Analytics 等）也可能会自动添加。</translation>
+        <translation>广告和分析 SDK（AdMob、Firebase Analytics 等）也可能会自动添加。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
@@ -12752,7 +12752,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation>由必需的设备功能 · ABI · 屏幕设置决定的可安装设备。</translation>
+        <translation>由必需的设备功能、ABI 和屏幕设置决定的可安装设备。</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>

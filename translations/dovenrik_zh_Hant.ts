@@ -9928,7 +9928,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation>讀取電信業者 · 是否通話中等電話狀態的權限。</translation>
+        <translation>讀取電信業者、是否通話中等電話狀態的權限。</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
@@ -9996,7 +9996,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation>驗證碼自動填入可以透過 SMS Retriever · SMS User Consent API 完成，不需要權限。</translation>
+        <translation>驗證碼自動填入可以透過 SMS Retriever 或 SMS User Consent API 完成，不需要權限。</translation>
     </message>
     <message>
         <source>SMS 수신</source>
@@ -10016,7 +10016,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation>辨識走路 · 跑步等體能活動和步數的權限。</translation>
+        <translation>辨識走路、跑步等體能活動和步數的權限。</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
@@ -10060,7 +10060,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation>使用指紋 · 臉孔等生物特徵辨識的權限。</translation>
+        <translation>使用指紋、臉孔等生物特徵辨識的權限。</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
@@ -10116,7 +10116,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation>除非是檔案管理員 · 備份應用程式，否則儲存空間存取架構（SAF）就已足夠。</translation>
+        <translation>除非是檔案管理員或備份應用程式，否則儲存空間存取架構（SAF）就已足夠。</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
@@ -10148,15 +10148,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation>讀取裝置音樂 · 音訊檔案的權限。</translation>
+        <translation>讀取裝置音樂和音訊檔案的權限。</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation>所選相片 · 影片</translation>
+        <translation>所選相片和影片</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation>只讀取使用者所選相片 · 影片的權限。</translation>
+        <translation>只讀取使用者所選相片和影片的權限。</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
@@ -10172,7 +10172,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation>幾乎所有應用程式都會宣告，廣告 · 分析程式庫也需要此權限。</translation>
+        <translation>幾乎所有應用程式都會宣告，廣告和分析程式庫也需要此權限。</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
@@ -10180,11 +10180,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation>查看是否連線到網路及網路類型（Wi-Fi · 行動數據）的權限。</translation>
+        <translation>查看是否連線到網路及網路類型（Wi-Fi 或行動數據）的權限。</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>經常由廣告 · 分析 · 網路程式庫自動加入。</translation>
+        <translation>經常由廣告、分析和網路程式庫自動加入。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
@@ -10240,7 +10240,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation>舊版的藍牙搜尋 · 設定權限。</translation>
+        <translation>舊版的藍牙搜尋和設定權限。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
@@ -10296,7 +10296,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>經常由 WorkManager · 推播程式庫自動加入。</translation>
+        <translation>經常由 WorkManager 和推播程式庫自動加入。</translation>
     </message>
     <message>
         <source>진동</source>
@@ -10320,7 +10320,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation>用於開機後重新註冊鬧鐘 · 排定的工作。</translation>
+        <translation>用於開機後重新註冊鬧鐘和排定的工作。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10348,7 +10348,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation>用於對話泡泡 · 螢幕錄影工具等功能。</translation>
+        <translation>用於對話泡泡、螢幕錄影工具等功能。</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
@@ -10400,7 +10400,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation>鬧鐘 · 日曆應用程式排定精確鬧鐘的權限。</translation>
+        <translation>鬧鐘和日曆應用程式排定精確鬧鐘的權限。</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
@@ -10408,7 +10408,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation>Google Play 只允許鬧鐘 · 計時器 · 日曆應用程式等以精確鬧鐘為核心功能的應用程式使用此權限。</translation>
+        <translation>Google Play 只允許鬧鐘、計時器、日曆應用程式等以精確鬧鐘為核心功能的應用程式使用此權限。</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
@@ -10416,15 +10416,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation>在螢幕鎖定畫面顯示全螢幕通知（來電 · 鬧鐘）的權限。</translation>
+        <translation>在螢幕鎖定畫面顯示全螢幕通知（來電、鬧鐘）的權限。</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation>從 Android 14 開始，除非是通話 · 鬧鐘應用程式，否則預設不會獲得允許。</translation>
+        <translation>從 Android 14 開始，除非是通話或鬧鐘應用程式，否則預設不會獲得允許。</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation>Google Play 只允許以通話 · 鬧鐘為核心功能的應用程式使用此權限，並要求在 Play 管理中心申報。</translation>
+        <translation>Google Play 只允許以通話或鬧鐘為核心功能的應用程式使用此權限，並要求在 Play 管理中心申報。</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
@@ -10456,7 +10456,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation>AdMob · Firebase Analytics 等 SDK 也可能會自動加入。</translation>
+        <translation>AdMob、Firebase Analytics 等 SDK 也可能會自動加入。</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
@@ -10480,7 +10480,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation>透過 Google Play 帳款服務販售應用程式內商品 · 訂閱項目的權限。</translation>
+        <translation>透過 Google Play 帳款服務販售應用程式內商品和訂閱項目的權限。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
@@ -10504,11 +10504,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation>讀取應用程式是透過哪個來源（廣告 · 連結）從 Play 商店安裝的權限。</translation>
+        <translation>讀取應用程式是透過哪個來源（廣告、連結）從 Play 商店安裝的權限。</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation>由 Install Referrer 程式庫 · 廣告分析 SDK 自動加入。</translation>
+        <translation>由 Install Referrer 程式庫和廣告分析 SDK 自動加入。</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
@@ -10524,7 +10524,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>전면 · 후면 중 어떤 카메라든 있으면 됩니다.</source>
-        <translation>只要有前置 · 後置任一相機即可。</translation>
+        <translation>只要有前置或後置任一相機即可。</translation>
     </message>
     <message>
         <source>전면 카메라</source>
@@ -10556,7 +10556,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation>輕觸 · 拖曳等基本觸控輸入（或模擬這類輸入的輸入裝置）。</translation>
+        <translation>輕觸、拖曳等基本觸控輸入（或模擬這類輸入的輸入裝置）。</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
@@ -10572,7 +10572,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation>電視 · 部分 Chromebook 沒有觸控螢幕。</translation>
+        <translation>電視和部分 Chromebook 沒有觸控螢幕。</translation>
     </message>
     <message>
         <source>세로 화면</source>
@@ -10628,7 +10628,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation>以基地台 · Wi-Fi 為基礎的位置。</translation>
+        <translation>以基地台或 Wi-Fi 為基礎的位置。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
@@ -10648,11 +10648,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation>可以通話 · 傳送簡訊的通訊模組。</translation>
+        <translation>可以通話和傳送簡訊的通訊模組。</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation>宣告電話 · 簡訊權限後會自動成為必要功能，僅支援 Wi-Fi 的平板電腦可能會被排除。</translation>
+        <translation>宣告電話或簡訊權限後會自動成為必要功能，僅支援 Wi-Fi 的平板電腦可能會被排除。</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
@@ -10744,7 +10744,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation>允許透過 Google 雲端備份 · 裝置間移轉複製應用程式資料的設定。</translation>
+        <translation>允許透過 Google 雲端備份和裝置間移轉複製應用程式資料的設定。</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
@@ -10752,7 +10752,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation>從 Android 12 開始，可以用 dataExtractionRules 分別選擇雲端備份 · 裝置移轉的對象。</translation>
+        <translation>從 Android 12 開始，可以用 dataExtractionRules 分別選擇雲端備份和裝置移轉的對象。</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
@@ -10760,7 +10760,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation>登入權杖 · 加密金鑰若被備份並還原到其他裝置，可能會發生錯誤或安全問題。請將敏感檔案排除在備份規則之外。</translation>
+        <translation>登入權杖或加密金鑰若被備份並還原到其他裝置，可能會發生錯誤或安全問題。請將敏感檔案排除在備份規則之外。</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10820,7 +10820,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation>可讓其他應用程式 · 網頁打開此應用程式的 URL scheme 清單。</translation>
+        <translation>可讓其他應用程式或網頁打開此應用程式的 URL scheme 清單。</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
@@ -10828,7 +10828,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation>kakao&lt;應用程式金鑰&gt; · naver… 等 scheme，用於社群登入 SDK 將登入結果傳回應用程式。</translation>
+        <translation>kakao&lt;應用程式金鑰&gt;、naver… 等 scheme，用於社群登入 SDK 將登入結果傳回應用程式。</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
@@ -10836,7 +10836,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation>以自訂 scheme 接收驗證碼 · 權杖時可能會被攔截，請在應用程式中驗證收到的值。</translation>
+        <translation>以自訂 scheme 接收驗證碼或權杖時可能會被攔截，請在應用程式中驗證收到的值。</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10844,7 +10844,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation>其他應用程式可以直接啟動 · 呼叫的活動 · 服務 · 接收器 · 供應器。</translation>
+        <translation>其他應用程式可以直接啟動或呼叫的活動、服務、接收器和供應器。</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
@@ -10860,7 +10860,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation>其中也包含程式庫（Kakao · Naver 登入、Firebase 等）加入的元件。</translation>
+        <translation>其中也包含程式庫（Kakao 和 Naver 登入、Firebase 等）加入的元件。</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
@@ -10868,7 +10868,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation>將 Java · Kotlin 程式碼轉換為 Android 執行格式的檔案。</translation>
+        <translation>將 Java 和 Kotlin 程式碼轉換為 Android 執行格式的檔案。</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
@@ -10876,7 +10876,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation>開啟 R8 縮減 · 混淆後，未使用的程式碼會被移除而變小。</translation>
+        <translation>開啟 R8 縮減和混淆後，未使用的程式碼會被移除而變小。</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -10884,7 +10884,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation>圖片 · 版面配置 · 字串等應用程式資源。</translation>
+        <translation>圖片、版面配置、字串等應用程式資源。</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
@@ -10896,7 +10896,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation>AAB 只會下傳符合裝置螢幕密度 · 語言的資源。</translation>
+        <translation>AAB 只會下傳符合裝置螢幕密度和語言的資源。</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -10904,7 +10904,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation>應用程式以原始形式讀取的檔案（字型 · JSON · 網頁檔案等）。</translation>
+        <translation>應用程式以原始形式讀取的檔案（字型、JSON、網頁檔案等）。</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
@@ -10920,7 +10920,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation>包括程式庫放入的屬性檔案 · 授權檔案等。</translation>
+        <translation>包括程式庫放入的屬性檔案、授權檔案等。</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -10928,7 +10928,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation>包含套件名稱 · 權限 · 畫面 · 服務宣告的應用程式說明檔案。</translation>
+        <translation>包含套件名稱、權限、畫面和服務宣告的應用程式說明檔案。</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
@@ -10940,11 +10940,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation>*.SF · *.RSA · MANIFEST.MF 是 v1（JAR）簽署。</translation>
+        <translation>*.SF、*.RSA 和 MANIFEST.MF 是 v1（JAR）簽署。</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation>*.version 檔案是 AndroidX · Kotlin 程式庫的版本記錄。</translation>
+        <translation>*.version 檔案是 AndroidX 和 Kotlin 程式庫的版本記錄。</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -10952,7 +10952,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation>Kotlin 反射 · 標準程式庫使用的中繼資料檔案。</translation>
+        <translation>Kotlin 反射和標準程式庫使用的中繼資料檔案。</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
@@ -10964,7 +10964,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation>只有 AAB 才有的附加檔案（混淆對應 · 原生偵錯符號等）。</translation>
+        <translation>只有 AAB 才有的附加檔案（混淆對應、原生偵錯符號等）。</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
@@ -10980,7 +10980,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation>以相機拍攝相片 · 影片或讀取 QR 碼時需要的用途說明。</translation>
+        <translation>以相機拍攝相片或影片、讀取 QR 碼時需要的用途說明。</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
@@ -10992,7 +10992,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation>讀取照片圖庫中的照片 · 影片時需要的用途說明。</translation>
+        <translation>讀取照片圖庫中的照片和影片時需要的用途說明。</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
@@ -11004,7 +11004,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation>將照片 · 影片儲存到照片圖庫時需要的用途說明。</translation>
+        <translation>將照片和影片儲存到照片圖庫時需要的用途說明。</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
@@ -11016,7 +11016,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation>存取 Apple Music · 裝置上的媒體資料庫時需要的用途說明。</translation>
+        <translation>存取 Apple Music 和裝置上的媒體資料庫時需要的用途說明。</translation>
     </message>
     <message>
         <source>음성 인식</source>
@@ -11044,7 +11044,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation>讀取步數 · 移動等動作資料時需要的用途說明。</translation>
+        <translation>讀取步數、移動等動作資料時需要的用途說明。</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
@@ -11208,7 +11208,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation>透過 App 追蹤透明度取得允許，以跨其他公司的 App · 網站進行追蹤時需要的用途說明。</translation>
+        <translation>透過 App 追蹤透明度取得允許，以跨其他公司的 App 和網站進行追蹤時需要的用途說明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
@@ -11224,7 +11224,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation>尋找並連接同一網路上的裝置（印表機 · 電視 · 開發伺服器）時需要的用途說明。</translation>
+        <translation>尋找並連接同一網路上的裝置（印表機、電視、開發伺服器）時需要的用途說明。</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
@@ -11252,7 +11252,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation>以 UWB 測量與附近裝置之間的距離 · 方向時需要的用途說明。</translation>
+        <translation>以 UWB 測量與附近裝置之間的距離和方向時需要的用途說明。</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
@@ -11308,7 +11308,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation>同一團隊的 App · 延伸功能之間共用鑰匙圈項目的群組。</translation>
+        <translation>同一團隊的 App 和延伸功能之間共用鑰匙圈項目的群組。</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
@@ -11320,15 +11320,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation>同一團隊的 App · 延伸功能之間共用檔案 · UserDefaults 的共享容器。</translation>
+        <translation>同一團隊的 App 和延伸功能之間共用檔案和 UserDefaults 的共享容器。</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation>小工具 · 分享延伸功能與 App 交換資料時需要。</translation>
+        <translation>小工具或分享延伸功能與 App 交換資料時需要。</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation>連結網站與 App（通用連結 · 密碼自動填寫 · App Clip）。</translation>
+        <translation>連結網站與 App（通用連結、密碼自動填寫、App Clip）。</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
@@ -11364,7 +11364,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation>App 使用的 iCloud 服務（CloudKit · iCloud Documents）。</translation>
+        <translation>App 使用的 iCloud 服務（CloudKit、iCloud Documents）。</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
@@ -11384,7 +11384,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation>透過 Apple Pay 收取實體商品 · 服務付款的商家 ID 清單。</translation>
+        <translation>透過 Apple Pay 收取實體商品和服務付款的商家 ID 清單。</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
@@ -11396,11 +11396,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation>還必須有 NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 用途說明。</translation>
+        <translation>還必須有 NSHealthShareUsageDescription 和 NSHealthUpdateUsageDescription 用途說明。</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation>App 審查會確認健康資料沒有用於廣告 · 販售資料。</translation>
+        <translation>App 審查會確認健康資料沒有用於廣告或販售資料。</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
@@ -11432,7 +11432,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation>Core NFC 可讀取的標籤格式（NDEF · TAG）。</translation>
+        <translation>Core NFC 可讀取的標籤格式（NDEF、TAG）。</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
@@ -11440,7 +11440,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation>允許透過 Siri · 捷徑呼叫 App 功能。</translation>
+        <translation>允許透過 Siri 和捷徑呼叫 App 功能。</translation>
     </message>
     <message>
         <source>긴급 알림</source>
@@ -11460,7 +11460,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation>允許在訊息 · 通話通知中顯示寄件者的照片。</translation>
+        <translation>允許在訊息和通話通知中顯示寄件者的照片。</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
@@ -11488,7 +11488,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation>允許建立 VPN · 內容過濾器 · DNS 代理伺服器等網路延伸功能。</translation>
+        <translation>允許建立 VPN、內容過濾器、DNS 代理伺服器等網路延伸功能。</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
@@ -11508,11 +11508,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation>允許使用 Game Center 排行榜 · 成就。</translation>
+        <translation>允許使用 Game Center 排行榜和成就。</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation>允許將票卡（登機證 · 優惠券 · 票券）加入錢包。</translation>
+        <translation>允許將票卡（登機證、優惠券、票券）加入錢包。</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
@@ -11560,11 +11560,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>오디오 · AirPlay</source>
-        <translation>音訊 · AirPlay</translation>
+        <translation>音訊和 AirPlay</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation>App 在背景播放 · 錄製聲音（音樂 · Podcast · 通話）。</translation>
+        <translation>App 在背景播放或錄製聲音（音樂、Podcast、通話）。</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
@@ -11572,11 +11572,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation>App 在背景持續取得位置（導航 · 運動記錄）。</translation>
+        <translation>App 在背景持續取得位置（導航、運動記錄）。</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation>網路電話 App 在背景接聽來電。目前與 PushKit · CallKit 一起使用。</translation>
+        <translation>網路電話 App 在背景接聽來電。目前與 PushKit 和 CallKit 一起使用。</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
@@ -11888,15 +11888,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation>從 Info.plist 的 DTXcode · DTSDKName 值讀取。</translation>
+        <translation>從 Info.plist 的 DTXcode 和 DTSDKName 值讀取。</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation>App Store Connect 自指定日期起只接受以最新 Xcode · SDK 建置的版本。</translation>
+        <translation>App Store Connect 自指定日期起只接受以最新 Xcode 和 SDK 建置的版本。</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation>一起放入 App 套件組合中的動態框架 · dylib 清單。</translation>
+        <translation>一起放入 App 套件組合中的動態框架和 dylib 清單。</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
@@ -11908,7 +11908,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation>與 App 一起發佈的延伸功能，例如小工具 · 通知服務 · 分享延伸功能。</translation>
+        <translation>與 App 一起發佈的延伸功能，例如小工具、通知服務、分享延伸功能。</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
@@ -11928,7 +11928,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation>其中的框架 · 延伸功能也必須各自經過簽署。</translation>
+        <translation>其中的框架和延伸功能也必須各自經過簽署。</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
@@ -11960,11 +11960,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation>簽署憑證 · 描述檔 · App ID 都必須屬於同一團隊。</translation>
+        <translation>簽署憑證、描述檔和 App ID 都必須屬於同一團隊。</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation>防止程式碼注入 · 記憶體竄改的執行階段保護選項。</translation>
+        <translation>防止程式碼注入和記憶體竄改的執行階段保護選項。</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
@@ -12000,7 +12000,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation>包含團隊 · App ID · 憑證 · 權利，若為 Development · Ad Hoc，還包含裝置清單。</translation>
+        <translation>包含團隊、App ID、憑證和權利，若為 Development 或 Ad Hoc，還包含裝置清單。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
@@ -12024,11 +12024,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation>Development：在已註冊的裝置上開發 · 偵錯用。</translation>
+        <translation>Development：在已註冊的裝置上開發和偵錯用。</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation>Ad Hoc：直接發佈到已註冊的裝置（UDID）· OTA 安裝用。</translation>
+        <translation>Ad Hoc：直接發佈到已註冊的裝置（UDID）及 OTA 安裝用。</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
@@ -12036,11 +12036,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation>App Store：上傳到 App Store Connect · TestFlight 用（無法直接安裝到裝置上）。</translation>
+        <translation>App Store：上傳到 App Store Connect 和 TestFlight 用（無法直接安裝到裝置上）。</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation>Export 方式與描述檔類型不符時，匯出 · 安裝 · 上傳會失敗。</translation>
+        <translation>Export 方式與描述檔類型不符時，匯出、安裝和上傳會失敗。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
@@ -12048,7 +12048,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation>到期後，以此描述檔簽署的 Development · Ad Hoc · Enterprise App 將無法在裝置上執行。</translation>
+        <translation>到期後，以此描述檔簽署的 Development、Ad Hoc 或 Enterprise App 將無法在裝置上執行。</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
@@ -12064,7 +12064,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation>Development · Ad Hoc 描述檔只能安裝到這裡註冊的裝置（UDID）上。</translation>
+        <translation>Development 和 Ad Hoc 描述檔只能安裝到這裡註冊的裝置（UDID）上。</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
@@ -12072,7 +12072,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation>Enterprise · App Store 描述檔沒有裝置清單。</translation>
+        <translation>Enterprise 和 App Store 描述檔沒有裝置清單。</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
@@ -12116,7 +12116,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation>App 獲准使用的系統功能清單（推播 · App Group · Associated Domains 等）。</translation>
+        <translation>App 獲准使用的系統功能清單（推播、App Group、Associated Domains 等）。</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
@@ -12132,7 +12132,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation>宣告 App 收集的資料 · 是否追蹤 · 使用必要理由 API 之原因的檔案。</translation>
+        <translation>宣告 App 收集的資料、是否追蹤以及使用必要理由 API 之原因的檔案。</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
@@ -12148,7 +12148,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation>使用 UserDefaults · 檔案時間戳記等必要理由 API 時，必須宣告使用原因。</translation>
+        <translation>使用 UserDefaults、檔案時間戳記等必要理由 API 時，必須宣告使用原因。</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
@@ -12200,7 +12200,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation>不用於判斷安裝 · 更新，僅供畫面顯示。</translation>
+        <translation>不用於判斷安裝或更新，僅供畫面顯示。</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
@@ -12240,11 +12240,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation>數值越高，新 Android 版本的安全性 · 隱私權限制就越會套用到應用程式。</translation>
+        <translation>數值越高，新 Android 版本的安全性和隱私權限制就越會套用到應用程式。</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation>Google Play 要求新應用程式 · 更新的 targetSdk 必須是最近的 API 級別以上。</translation>
+        <translation>Google Play 要求新應用程式和更新的 targetSdk 必須是最近的 API 級別以上。</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
@@ -12272,11 +12272,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation>x86 · x86_64：模擬器 · 部分 Chromebook。</translation>
+        <translation>x86 和 x86_64：模擬器和部分 Chromebook。</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation>若沒有，表示應用程式只有 Java · Kotlin 程式碼，可以在所有裝置上執行。</translation>
+        <translation>若沒有，表示應用程式只有 Java 或 Kotlin 程式碼，可以在所有裝置上執行。</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
@@ -12284,7 +12284,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation>將 Java · Kotlin 程式碼轉換為 Android 執行格式的檔案數量。</translation>
+        <translation>將 Java 和 Kotlin 程式碼轉換為 Android 執行格式的檔案數量。</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
@@ -12300,7 +12300,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation>由於連同 AndroidX · Google Play 服務等程式庫的翻譯也算在內，數字可能比實際多。</translation>
+        <translation>由於連同 AndroidX、Google Play 服務等程式庫的翻譯也算在內，數字可能比實際多。</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
@@ -12368,7 +12368,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation>由 META-INF 的 *.SF · *.RSA（或 *.EC）· MANIFEST.MF 組成。</translation>
+        <translation>由 META-INF 的 *.SF、*.RSA（或 *.EC）和 MANIFEST.MF 組成。</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
@@ -12388,7 +12388,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation>包含建立金鑰庫時輸入的名稱 · 機構 · 國家/地區。</translation>
+        <translation>包含建立金鑰庫時輸入的名稱、機構和國家/地區。</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
@@ -12420,7 +12420,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation>Google Play 要求上傳金鑰 · 應用程式簽署金鑰的有效期限必須超過 2033 年 10 月 22 日。</translation>
+        <translation>Google Play 要求上傳金鑰和應用程式簽署金鑰的有效期限必須超過 2033 年 10 月 22 日。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
@@ -12448,11 +12448,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation>AAB 中是否包含將 R8 · ProGuard 變更的類別 · 方法名稱還原為原始名稱的對應檔。</translation>
+        <translation>AAB 中是否包含將 R8 或 ProGuard 變更的類別和方法名稱還原為原始名稱的對應檔。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation>若有，Play 管理中心會以原始名稱顯示當機 · ANR 堆疊。</translation>
+        <translation>若有，Play 管理中心會以原始名稱顯示當機和 ANR 堆疊。</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
@@ -12468,7 +12468,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation>設定 build.gradle 的 ndk.debugSymbolLevel（SYMBOL_TABLE · FULL）後會放入 AAB。</translation>
+        <translation>設定 build.gradle 的 ndk.debugSymbolLevel（SYMBOL_TABLE 或 FULL）後會放入 AAB。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
@@ -12488,7 +12488,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation>簽署憑證 · 描述檔中包含的團隊（開發者帳號）名稱。</translation>
+        <translation>簽署憑證和描述檔中包含的團隊（開發者帳號）名稱。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
@@ -12504,7 +12504,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation>App Store 會透過 App 精簡（App Thinning）只下傳符合裝置的資源 · 架構，因此實際下載大小較小。</translation>
+        <translation>App Store 會透過 App 精簡（App Thinning）只下傳符合裝置的資源和架構，因此實際下載大小較小。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
@@ -12524,7 +12524,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation>不包含 App 執行時產生的資料 · 快取。</translation>
+        <translation>不包含 App 執行時產生的資料和快取。</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
@@ -12540,7 +12540,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation>會顯示在 App Store 產品頁面 &apos;相容性&apos; 中的裝置 · 最低 OS。</translation>
+        <translation>會顯示在 App Store 產品頁面 &apos;相容性&apos; 中的裝置和最低 OS。</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
@@ -12548,7 +12548,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation>iPad App 是否可在 Apple Silicon Mac · Vision Pro 上使用，由 App Store Connect 設定。</translation>
+        <translation>iPad App 是否可在 Apple Silicon Mac 和 Vision Pro 上使用，由 App Store Connect 設定。</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
@@ -12632,7 +12632,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation>包括 UserDefaults · 檔案時間戳記 · 系統開機時間 · 磁碟空間 · 使用中的鍵盤 API。</translation>
+        <translation>包括 UserDefaults、檔案時間戳記、系統開機時間、磁碟空間和使用中的鍵盤 API。</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
@@ -12656,7 +12656,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation>APK · AAB 中的名稱是顯示在啟動器（主畫面）上的應用程式名稱。</translation>
+        <translation>APK 或 AAB 中的名稱是顯示在啟動器（主畫面）上的應用程式名稱。</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
@@ -12664,7 +12664,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation>簽署憑證中包含的擁有者（機構 · 名稱）資訊。</translation>
+        <translation>簽署憑證中包含的擁有者（機構、名稱）資訊。</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
@@ -12736,7 +12736,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation>廣告 · 分析 SDK（AdMob · Firebase Analytics 等）也可能會自動加入。</translation>
+        <translation>廣告和分析 SDK（AdMob、Firebase Analytics 等）也可能會自動加入。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
@@ -12752,7 +12752,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation>依必要裝置功能 · ABI · 螢幕設定決定的可安裝裝置。</translation>
+        <translation>依必要裝置功能、ABI 和螢幕設定決定的可安裝裝置。</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
