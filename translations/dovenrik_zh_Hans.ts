@@ -12776,7 +12776,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation>安装时会自动授予，但根据类型，还需要位置 · 相机等运行时权限。</translation>
+        <translation>安装时会自动授予，但根据类型，还需要位置、相机等运行时权限。</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
@@ -12824,7 +12824,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation>可能需要在 Play 管理中心的权限声明表单 · 数据安全部分中填写使用目的。</translation>
+        <translation>可能需要在 Play 管理中心的权限声明表单和数据安全部分中填写使用目的。</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
@@ -12836,7 +12836,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation>访问个人信息 · 设备功能的危险权限。</translation>
+        <translation>访问个人信息和设备功能的危险权限。</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
@@ -12864,7 +12864,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation>通常用于保护应用之间的通信 · SDK 内部功能。</translation>
+        <translation>通常用于保护应用之间的通信和 SDK 内部功能。</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
@@ -12876,7 +12876,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation>应用使用的设备硬件 · 软件功能。</translation>
+        <translation>应用使用的设备硬件和软件功能。</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
@@ -12888,7 +12888,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation>“（自动）”表示虽然未在清单中直接声明，但由于权限 · 设置而自动变为必需 · 原因：%1</translation>
+        <translation>“（自动）”表示虽然未在清单中直接声明，但由于权限或设置而自动变为必需 · 原因：%1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
@@ -12904,7 +12904,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation>典型的例子是深层链接 · 登录回调界面。</translation>
+        <translation>典型的例子是深层链接和登录回调界面。</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
@@ -12912,7 +12912,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation>用于更换启动器图标 · 兼容旧名称。</translation>
+        <translation>用于更换启动器图标和兼容旧名称。</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
@@ -12924,7 +12924,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation>公开时，其他应用可以绑定 · 启动。</translation>
+        <translation>公开时，其他应用可以绑定或启动。</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
@@ -12932,7 +12932,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation>接收系统 · 其他应用发送的广播的组件。</translation>
+        <translation>接收系统或其他应用发送的广播的组件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
@@ -12944,7 +12944,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation>与其他应用交换数据 · 文件的组件。</translation>
+        <translation>与其他应用交换数据和文件的组件。</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
@@ -12952,7 +12952,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation>对于公开的内容提供程序，请务必检查读 · 写权限。</translation>
+        <translation>对于公开的内容提供程序，请务必检查读写权限。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
@@ -12964,11 +12964,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation>x86：用于 32 位模拟器 · 部分较旧的 Intel 设备。</translation>
+        <translation>x86：用于 32 位模拟器和部分较旧的 Intel 设备。</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation>x86_64：用于 64 位模拟器 · 部分 Chromebook。</translation>
+        <translation>x86_64：用于 64 位模拟器和部分 Chromebook。</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
@@ -12976,7 +12976,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation>用 C · C++ 编写的原生库 (.so)。</translation>
+        <translation>用 C 或 C++ 编写的原生库 (.so)。</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
@@ -12984,7 +12984,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation>模拟器用的 x86 · x86_64 对真实手机用户来说并不需要。</translation>
+        <translation>模拟器用的 x86 和 x86_64 对真实手机用户来说并不需要。</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
@@ -13000,7 +13000,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation>登记到 App Links 的 assetlinks.json · Firebase · Google 登录中。</translation>
+        <translation>登记到 App Links 的 assetlinks.json、Firebase 和 Google 登录中。</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
@@ -13016,7 +13016,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation>登记到 Firebase · Google API 控制台的 Android OAuth 客户端中。</translation>
+        <translation>登记到 Firebase 和 Google API 控制台的 Android OAuth 客户端中。</translation>
     </message>
     <message>
         <source>MD5 지문</source>
@@ -13028,7 +13028,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation>仅用于旧的 API 控制台 · 部分较旧的 SDK。</translation>
+        <translation>仅用于旧的 API 控制台和部分较旧的 SDK。</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
@@ -13044,11 +13044,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation>登记到 Kakao · Facebook SDK 的应用设置中。</translation>
+        <translation>登记到 Kakao 和 Facebook SDK 的应用设置中。</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation>调试密钥 · 发布密钥 · Play 应用签名密钥的哈希都必须登记，各个构建才能登录。</translation>
+        <translation>调试密钥、发布密钥和 Play 应用签名密钥的哈希都必须登记，各个构建才能登录。</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -13072,11 +13072,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation>只检查 64 位 (arm64-v8a · x86_64) 库。第三方 SDK 的 .so 需要升级到新版本才能解决。</translation>
+        <translation>只检查 64 位 (arm64-v8a、x86_64) 库。第三方 SDK 的 .so 需要升级到新版本才能解决。</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation>Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的新应用 · 更新支持 16KB 页面大小。</translation>
+        <translation>Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的新应用和更新支持 16KB 页面大小。</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
@@ -13092,7 +13092,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation>App 访问个人信息 · 设备功能时向用户显示的使用目的说明。</translation>
+        <translation>App 访问个人信息或设备功能时向用户显示的使用目的说明。</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
@@ -13100,7 +13100,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation>需要按音频 · 导航 · 充电 · 停车等 App 类型向 Apple 申请并获得批准。</translation>
+        <translation>需要按音频、导航、充电、停车等 App 类型向 Apple 申请并获得批准。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
@@ -13108,7 +13108,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation>预配描述文件必须授权相同的项目才能安装 · 上传。</translation>
+        <translation>预配描述文件必须授权相同的项目才能安装和上传。</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
@@ -13445,7 +13445,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可检查的产物（.ipa · .apk · .aab）</translation>
+        <translation>不是可检查的产物（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>검사</source>
@@ -13466,7 +13466,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可安装的文件（.ipa · .apk · .aab）</translation>
+        <translation>不是可安装的文件（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -13490,7 +13490,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation>…（日志过长，已省略开头部分 · 只保留最后 %1 个字符）</translation>
+        <translation>…（日志过长，已省略开头部分，只保留最后 %1 个字符）</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
@@ -13652,15 +13652,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation>为 App Store 分发签名的 IPA 无法直接安装到设备上（请使用 Development · Ad Hoc · Enterprise 构建）</translation>
+        <translation>为 App Store 分发签名的 IPA 无法直接安装到设备上（请使用 Development、Ad Hoc 或 Enterprise 构建）</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation>※ 项目的 build.gradle 自行设定了版本，注入的值（-Pandroid.injected.version.*）未生效 · 文件名 · 附属文件以表单中的值为准</translation>
+        <translation>※ 项目的 build.gradle 自行设定了版本，注入的值（-Pandroid.injected.version.*）未生效 · 文件名和附属文件以表单中的值为准</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation>在同一产物的检查 · 安装 · 上传结束后开始</translation>
+        <translation>在同一产物的检查、安装和上传结束后开始</translation>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
@@ -13686,7 +13686,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation>没有检查结果。可用“检查”验证签名 · 版本 · 权限。</translation>
+        <translation>没有检查结果。可用“检查”验证签名、版本和权限。</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
@@ -13726,7 +13726,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation>从列表中移除已结束的任务（保留正在安装 · 上传的任务）</translation>
+        <translation>从列表中移除已结束的任务（保留正在安装或上传的任务）</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
@@ -13734,7 +13734,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation>不会移除正在安装 · 上传的任务</translation>
+        <translation>不会移除正在安装或上传的任务</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
@@ -13742,7 +13742,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation>将 IPA 上传到 App Store Connect（altool · 团队 API 密钥）</translation>
+        <translation>将 IPA 上传到 App Store Connect（使用 altool 和团队 API 密钥）</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
@@ -13873,7 +13873,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>正在检查签名 · 版本 · 权限…</translation>
+        <translation>正在检查签名、版本和权限…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
@@ -13882,7 +13882,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation>重新检查产物的签名 · 版本 · 权限，并重写 %1</translation>
+        <translation>重新检查产物的签名、版本和权限，并重写 %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
@@ -13995,7 +13995,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>在“产物检查”标签页中打开此产物（详细查看签名 · 权限 · 设置）</translation>
+        <translation>在“产物检查”标签页中打开此产物（详细查看签名、权限和设置）</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
@@ -14174,7 +14174,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>为归档中的每个 App · 扩展选择描述文件，重新生成 IPA。</translation>
+        <translation>为归档中的 App 和每个扩展分别选择描述文件，重新生成 IPA。</translation>
     </message>
 </context>
 <context>
@@ -14185,7 +14185,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation>生成相同 IPA 的任务正在运行 · 等待。请在该任务结束后重新签名。</translation>
+        <translation>生成相同 IPA 的任务正在运行或等待。请在该任务结束后重新签名。</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
@@ -14310,15 +14310,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation>读取描述文件 · 上传均可使用。</translation>
+        <translation>读取描述文件和上传均可使用。</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation>上传 · TestFlight 可以使用，但下载描述文件需要“管理”角色。</translation>
+        <translation>上传和 TestFlight 可以使用，但下载描述文件需要“管理”角色。</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation>Google 不接受此密钥。密钥可能已被删除 · 停用，或 Mac 的时间不正确。请在服务账号 ›“密钥”标签页中检查，必要时重新下载。</translation>
+        <translation>Google 不接受此密钥。密钥可能已被删除或停用，或 Mac 的时间不正确。请在服务账号 ›“密钥”标签页中检查，必要时重新下载。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
@@ -14362,7 +14362,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation>输入软件包名称（applicationId）后，会检查到第 4 · 5 步。</translation>
+        <translation>输入软件包名称（applicationId）后，会检查到第 4 和第 5 步。</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
@@ -14370,7 +14370,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>另一项 Google Play 任务（上传 · 读取商店）正在进行，因此未检查。请在其结束后重新检查。</translation>
+        <translation>另一项 Google Play 任务（上传或读取商店）正在进行，因此未检查。请在其结束后重新检查。</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -14417,7 +14417,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>用已保存的密钥向 Google · Apple 发送实际请求，并标出各步骤是否完成。不做任何更改。</translation>
+        <translation>用已保存的密钥向 Google 和 Apple 发送实际请求，并标出各步骤是否完成。不做任何更改。</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -15008,7 +15008,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation>用“应用构建”标签页中选择的设置进行更新 · Gradle 查询</translation>
+        <translation>用“应用构建”标签页中选择的设置进行更新和 Gradle 查询</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
@@ -15019,11 +15019,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation>在所选位置找不到 .xcworkspace · .xcodeproj。</translation>
+        <translation>在所选位置找不到 .xcworkspace 或 .xcodeproj。</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation>在所选文件夹中找不到 settings.gradle · gradlew。</translation>
+        <translation>在所选文件夹中找不到 settings.gradle 或 gradlew。</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
@@ -15199,7 +15199,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation>无法获取套装 ID · 证书列表：%1</translation>
+        <translation>无法获取套装 ID 和证书列表：%1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
@@ -15215,7 +15215,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation>正在加载套装 ID · 证书…</translation>
+        <translation>正在加载套装 ID 和证书…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
@@ -15243,7 +15243,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation>搜索套装 ID · 名称</translation>
+        <translation>搜索套装 ID 或名称</translation>
     </message>
     <message>
         <source>번들 ID</source>
@@ -15315,7 +15315,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation>macOS 没有 Ad Hoc · Enterprise</translation>
+        <translation>macOS 没有 Ad Hoc 和 Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
@@ -15323,7 +15323,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation>通配符 · 推送等部分功能不可用</translation>
+        <translation>通配符、推送等部分功能不可用</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
@@ -15359,7 +15359,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation>App Store 描述文件用于商店 · TestFlight 上传，没有设备列表。如需直接安装到设备上，请选择 Ad Hoc 或 Development。</translation>
+        <translation>App Store 描述文件用于商店和 TestFlight 上传，没有设备列表。如需直接安装到设备上，请选择 Ad Hoc 或 Development。</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
@@ -15512,7 +15512,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation>精选 Apple · Google 的审核 · 政策资讯，简要整理。详细内容请查看原文。</translation>
+        <translation>精选 Apple 和 Google 的审核与政策资讯，简要整理。详细内容请查看原文。</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
@@ -15789,7 +15789,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation>根据以 Ad Hoc · Enterprise · Development 签名的 IPA 生成 manifest.plist · install.html · 二维码，与 IPA 一起放在 IPA 旁边的“&lt;IPA 名称&gt;_OTA”文件夹中。将整个文件夹上传到 https 服务器后，即可在设备的 Safari 中安装。</translation>
+        <translation>根据以 Ad Hoc、Enterprise 或 Development 签名的 IPA 生成 manifest.plist、install.html 和二维码，与 IPA 一起放在 IPA 旁边的“&lt;IPA 名称&gt;_OTA”文件夹中。将整个文件夹上传到 https 服务器后，即可在设备的 Safari 中安装。</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
@@ -15987,7 +15987,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation>iOS · Android 通用的固定规则。任务名称使用项目文件夹的名称。</translation>
+        <translation>iOS 和 Android 通用的固定规则。任务名称使用项目文件夹的名称。</translation>
     </message>
     <message>
         <source>생성 구조</source>
@@ -16078,7 +16078,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation>队列中有 %1 个运行中 · %2 个等待中的任务。切换平台后仍会继续进行。</translation>
+        <translation>队列中有 %1 个运行中和 %2 个等待中的任务。切换平台后仍会继续进行。</translation>
     </message>
 </context>
 <context>
@@ -16089,7 +16089,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation>Apple · Google 资讯和 Dovenrik 更新记录</translation>
+        <translation>Apple 和 Google 资讯以及 Dovenrik 更新记录</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>

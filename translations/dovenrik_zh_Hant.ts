@@ -12776,7 +12776,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation>安裝時會自動允許，但依類型不同，還需要位置 · 相機等執行階段權限。</translation>
+        <translation>安裝時會自動允許，但依類型不同，還需要位置、相機等執行階段權限。</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
@@ -12824,7 +12824,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation>可能需要在 Play 管理中心的權限聲明表單 · 資料安全性部分填寫使用目的。</translation>
+        <translation>可能需要在 Play 管理中心的權限聲明表單及資料安全性部分填寫使用目的。</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
@@ -12836,7 +12836,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation>存取個人資訊 · 裝置功能的危險權限。</translation>
+        <translation>存取個人資訊和裝置功能的危險權限。</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
@@ -12864,7 +12864,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation>通常用於保護應用程式之間的通訊 · SDK 內部功能。</translation>
+        <translation>通常用於保護應用程式之間的通訊和 SDK 內部功能。</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
@@ -12876,7 +12876,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation>應用程式使用的裝置硬體 · 軟體功能。</translation>
+        <translation>應用程式使用的裝置硬體和軟體功能。</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
@@ -12888,7 +12888,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation>「(自動)」表示並未直接在資訊清單中宣告，但因為權限 · 設定而自動成為必要功能 · 原因：%1</translation>
+        <translation>「(自動)」表示並未直接在資訊清單中宣告，但因為權限或設定而自動成為必要功能 · 原因：%1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
@@ -12904,7 +12904,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation>深層連結 · 登入回呼畫面是典型例子。</translation>
+        <translation>深層連結和登入回呼畫面是典型例子。</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
@@ -12912,7 +12912,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation>用於更換啟動器圖示 · 相容舊名稱。</translation>
+        <translation>用於更換啟動器圖示和相容舊名稱。</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
@@ -12924,7 +12924,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation>若已公開，其他應用程式可以繫結 · 啟動它。</translation>
+        <translation>若已公開，其他應用程式可以繫結或啟動它。</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
@@ -12932,7 +12932,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation>接收系統 · 其他應用程式傳送之廣播的元件。</translation>
+        <translation>接收系統或其他應用程式傳送之廣播的元件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
@@ -12944,7 +12944,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation>與其他應用程式交換資料 · 檔案的元件。</translation>
+        <translation>與其他應用程式交換資料和檔案的元件。</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
@@ -12952,7 +12952,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation>已公開的供應器務必檢查讀取 · 寫入權限。</translation>
+        <translation>已公開的供應器務必檢查讀取和寫入權限。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
@@ -12964,11 +12964,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation>x86：適用於 32 位元模擬器 · 部分較舊的 Intel 裝置。</translation>
+        <translation>x86：適用於 32 位元模擬器和部分較舊的 Intel 裝置。</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation>x86_64：適用於 64 位元模擬器 · 部分 Chromebook。</translation>
+        <translation>x86_64：適用於 64 位元模擬器和部分 Chromebook。</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
@@ -12976,7 +12976,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation>以 C · C++ 建置的原生程式庫（.so）。</translation>
+        <translation>以 C 或 C++ 建置的原生程式庫（.so）。</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
@@ -12984,7 +12984,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation>模擬器用的 x86 · x86_64 對實際手機使用者來說並不需要。</translation>
+        <translation>模擬器用的 x86 和 x86_64 對實際手機使用者來說並不需要。</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
@@ -13000,7 +13000,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation>登記在 App Links 的 assetlinks.json · Firebase · Google 登入中。</translation>
+        <translation>登記在 App Links 的 assetlinks.json、Firebase 和 Google 登入中。</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
@@ -13016,7 +13016,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation>登記在 Firebase · Google API 控制台的 Android OAuth 用戶端中。</translation>
+        <translation>登記在 Firebase 和 Google API 控制台的 Android OAuth 用戶端中。</translation>
     </message>
     <message>
         <source>MD5 지문</source>
@@ -13028,7 +13028,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation>只有舊的 API 控制台 · 部分舊版 SDK 會使用。</translation>
+        <translation>只有舊的 API 控制台和部分舊版 SDK 會使用。</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
@@ -13044,11 +13044,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation>登記在 Kakao · Facebook SDK 的應用程式設定中。</translation>
+        <translation>登記在 Kakao 和 Facebook SDK 的應用程式設定中。</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation>必須登記偵錯金鑰 · 正式版金鑰 · Play 應用程式簽署金鑰的雜湊，各建置才能登入。</translation>
+        <translation>必須登記偵錯金鑰、正式版金鑰和 Play 應用程式簽署金鑰的雜湊，各建置才能登入。</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -13072,11 +13072,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation>只檢查 64 位元（arm64-v8a · x86_64）程式庫。第三方 SDK 的 .so 必須升級到新版本才能解決。</translation>
+        <translation>只檢查 64 位元（arm64-v8a、x86_64）程式庫。第三方 SDK 的 .so 必須升級到新版本才能解決。</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation>Google Play 要求以 Android 15（targetSdk 35）以上為目標的新應用程式 · 更新支援 16KB 頁面大小。</translation>
+        <translation>Google Play 要求以 Android 15（targetSdk 35）以上為目標的新應用程式和更新支援 16KB 頁面大小。</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
@@ -13092,7 +13092,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation>App 存取個人資訊 · 裝置功能時向使用者顯示的用途說明。</translation>
+        <translation>App 存取個人資訊或裝置功能時向使用者顯示的用途說明。</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
@@ -13100,7 +13100,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation>必須依音訊 · 導航 · 充電 · 停車等 App 類型向 Apple 申請並取得核准。</translation>
+        <translation>必須依音訊、導航、充電、停車等 App 類型向 Apple 申請並取得核准。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
@@ -13108,7 +13108,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation>佈建描述檔必須允許相同的項目才能安裝 · 上傳。</translation>
+        <translation>佈建描述檔必須允許相同的項目才能安裝和上傳。</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
@@ -13445,7 +13445,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可檢查的產出檔（.ipa · .apk · .aab）</translation>
+        <translation>不是可檢查的產出檔（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>검사</source>
@@ -13466,7 +13466,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可安裝的檔案（.ipa · .apk · .aab）</translation>
+        <translation>不是可安裝的檔案（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -13490,7 +13490,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation>…（日誌太長，已省略前段 · 只保留最後 %1 個字元）</translation>
+        <translation>…（日誌太長，已省略前段，只保留最後 %1 個字元）</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
@@ -13652,15 +13652,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation>以 App Store 發佈用簽署的 IPA 無法直接安裝到裝置（請使用 Development · Ad Hoc · Enterprise 建置）</translation>
+        <translation>以 App Store 發佈用簽署的 IPA 無法直接安裝到裝置（請使用 Development、Ad Hoc 或 Enterprise 建置）</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation>※ 專案 build.gradle 自行決定版本，注入的值（-Pandroid.injected.version.*）未生效 · 檔名 · 附屬檔案以表單的值為準</translation>
+        <translation>※ 專案 build.gradle 自行決定版本，注入的值（-Pandroid.injected.version.*）未生效 · 檔名和附屬檔案以表單的值為準</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation>在同一產出檔的檢查 · 安裝 · 上傳完成後開始</translation>
+        <translation>在同一產出檔的檢查、安裝和上傳完成後開始</translation>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
@@ -13686,7 +13686,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation>沒有檢查結果。可用「檢查」確認簽署 · 版本 · 權限。</translation>
+        <translation>沒有檢查結果。可用「檢查」確認簽署、版本和權限。</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
@@ -13726,7 +13726,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation>從列表中清除已完成的工作（保留安裝 · 上傳中的工作）</translation>
+        <translation>從列表中清除已完成的工作（保留安裝或上傳中的工作）</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
@@ -13734,7 +13734,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation>不會清除安裝 · 上傳中的工作</translation>
+        <translation>不會清除安裝或上傳中的工作</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
@@ -13742,7 +13742,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation>將 IPA 上傳至 App Store Connect（altool · 團隊 API 金鑰）</translation>
+        <translation>將 IPA 上傳至 App Store Connect（使用 altool 和團隊 API 金鑰）</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
@@ -13873,7 +13873,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>正在檢查簽署 · 版本 · 權限…</translation>
+        <translation>正在檢查簽署、版本和權限…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
@@ -13882,7 +13882,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation>重新檢查產出檔的簽署 · 版本 · 權限，並重新寫入 %1</translation>
+        <translation>重新檢查產出檔的簽署、版本和權限，並重新寫入 %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
@@ -13995,7 +13995,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署 · 權限 · 設定）</translation>
+        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署、權限和設定）</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
@@ -14174,7 +14174,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>為封存中的每個 App · 延伸功能選擇描述檔，並重新製作 IPA。</translation>
+        <translation>為封存中的 App 和每個延伸功能分別選擇描述檔，並重新製作 IPA。</translation>
     </message>
 </context>
 <context>
@@ -14185,7 +14185,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation>製作相同 IPA 的工作正在執行 · 等待中。請在該工作完成後再重新簽署。</translation>
+        <translation>製作相同 IPA 的工作正在執行或等待中。請在該工作完成後再重新簽署。</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
@@ -14310,15 +14310,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation>可查詢描述檔 · 上傳。</translation>
+        <translation>可查詢描述檔及上傳。</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation>可上傳 · 使用 TestFlight，但下載描述檔需要「Admin」角色。</translation>
+        <translation>可上傳及使用 TestFlight，但下載描述檔需要「Admin」角色。</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation>Google 不接受此金鑰。金鑰可能已刪除 · 停用，或 Mac 的時間不正確。請在服務帳戶 ›「金鑰」分頁確認，必要時重新下載。</translation>
+        <translation>Google 不接受此金鑰。金鑰可能已刪除或停用，或 Mac 的時間不正確。請在服務帳戶 ›「金鑰」分頁確認，必要時重新下載。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
@@ -14362,7 +14362,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation>輸入套件名稱（applicationId）後，會確認到第 4 · 5 步驟。</translation>
+        <translation>輸入套件名稱（applicationId）後，會確認到第 4 和第 5 步驟。</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
@@ -14370,7 +14370,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>其他 Google Play 工作（上傳 · 讀取商店資訊）正在進行，無法確認。請在完成後再重新檢查。</translation>
+        <translation>其他 Google Play 工作（上傳或讀取商店資訊）正在進行，無法確認。請在完成後再重新檢查。</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -14417,7 +14417,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>以登錄的金鑰實際向 Google · Apple 傳送要求，並顯示每個步驟是否完成。不會變更任何設定。</translation>
+        <translation>以登錄的金鑰實際向 Google 和 Apple 傳送要求，並顯示每個步驟是否完成。不會變更任何設定。</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -15008,7 +15008,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation>以在 App 建置分頁選擇的設定進行更新 · Gradle 查詢</translation>
+        <translation>以在 App 建置分頁選擇的設定進行更新和 Gradle 查詢</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
@@ -15019,11 +15019,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation>在所選位置找不到 .xcworkspace · .xcodeproj。</translation>
+        <translation>在所選位置找不到 .xcworkspace 或 .xcodeproj。</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation>在所選資料夾中找不到 settings.gradle · gradlew。</translation>
+        <translation>在所選資料夾中找不到 settings.gradle 或 gradlew。</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
@@ -15199,7 +15199,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation>無法取得套件 ID · 憑證列表：%1</translation>
+        <translation>無法取得套件 ID 和憑證列表：%1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
@@ -15215,7 +15215,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation>正在載入套件 ID · 憑證…</translation>
+        <translation>正在載入套件 ID 和憑證…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
@@ -15243,7 +15243,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation>搜尋套件 ID · 名稱</translation>
+        <translation>搜尋套件 ID 或名稱</translation>
     </message>
     <message>
         <source>번들 ID</source>
@@ -15315,7 +15315,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation>macOS 沒有 Ad Hoc · Enterprise</translation>
+        <translation>macOS 沒有 Ad Hoc 和 Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
@@ -15323,7 +15323,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation>萬用字元 · 推播等部分功能無法使用</translation>
+        <translation>萬用字元、推播等部分功能無法使用</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
@@ -15359,7 +15359,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation>App Store 描述檔用於商店 · TestFlight 上傳，沒有裝置列表。若要直接安裝到裝置，請選擇 Ad Hoc 或 Development。</translation>
+        <translation>App Store 描述檔用於商店和 TestFlight 上傳，沒有裝置列表。若要直接安裝到裝置，請選擇 Ad Hoc 或 Development。</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
@@ -15512,7 +15512,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation>精選 Apple · Google 的審查 · 政策消息並簡短整理。詳細內容請查看原文。</translation>
+        <translation>精選 Apple 和 Google 的審查與政策消息並簡短整理。詳細內容請查看原文。</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
@@ -15789,7 +15789,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation>以 Ad Hoc · Enterprise · Development 簽署的 IPA 製作 manifest.plist · install.html · QR 碼，並與 IPA 一起放在 IPA 旁的「&lt;IPA 名稱&gt;_OTA」資料夾中。將整個資料夾上傳到 https 伺服器後，即可在裝置的 Safari 中安裝。</translation>
+        <translation>以 Ad Hoc、Enterprise 或 Development 簽署的 IPA 製作 manifest.plist、install.html 和 QR 碼，並與 IPA 一起放在 IPA 旁的「&lt;IPA 名稱&gt;_OTA」資料夾中。將整個資料夾上傳到 https 伺服器後，即可在裝置的 Safari 中安裝。</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
@@ -15987,7 +15987,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation>iOS · Android 共用的固定規則。工作名稱使用專案資料夾名稱。</translation>
+        <translation>iOS 和 Android 共用的固定規則。工作名稱使用專案資料夾名稱。</translation>
     </message>
     <message>
         <source>생성 구조</source>
@@ -16078,7 +16078,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation>佇列中有執行中 %1 · 等待中 %2 的工作。切換平台後仍會繼續進行。</translation>
+        <translation>佇列中有執行中 %1 個、等待中 %2 個工作。切換平台後仍會繼續進行。</translation>
     </message>
 </context>
 <context>
@@ -16089,7 +16089,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation>Apple · Google 消息和 Dovenrik 更新內容</translation>
+        <translation>Apple 和 Google 的消息及 Dovenrik 更新內容</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>
