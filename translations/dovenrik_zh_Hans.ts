@@ -16414,11 +16414,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>Google Play 未接受此图片。请检查该类型的规格（尺寸 · 比例 · 格式 · 文件大小）。</translation>
+        <translation>Google Play 未接受此图片。请检查该类型的规格（尺寸、比例、格式和文件大小）。</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1：Google Play 未接受此图片。请检查该类型的规格（尺寸 · 比例 · 格式 · 文件大小）。</translation>
+        <translation>%1：Google Play 未接受此图片。请检查该类型的规格（尺寸、比例、格式和文件大小）。</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -16970,7 +16970,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation>此屏幕 → 输入软件包名称 · 选择下载的 JSON 密钥</translation>
+        <translation>此屏幕 → 输入软件包名称并选择下载的 JSON 密钥</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
@@ -16986,7 +16986,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation>如何创建服务账号密钥 · 权限的位置</translation>
+        <translation>如何创建服务账号密钥及权限的位置</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -17384,11 +17384,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>只将此语言 · 类型的图片更改还原为 Google Play 上的状态</translation>
+        <translation>只将此语言下此类型的图片更改还原为 Google Play 上的状态</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>移除此语言 · 类型的全部图片。点击“应用”时会从 Google Play 中删除。</translation>
+        <translation>移除此语言下此类型的全部图片。点击“应用”时会从 Google Play 中删除。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
@@ -17400,7 +17400,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此语言 · 类型没有图片。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
+        <translation>此语言下此类型没有图片。点击框或从%1中拖放文件或文件夹即可添加 — 尺寸不同时会自动调整。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -18255,7 +18255,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation>文字 · 图片 · 新语言的更改将恢复为 Google Play 上的值。</translation>
+        <translation>文字、图片和新语言的更改将恢复为 Google Play 上的值。</translation>
     </message>
     <message>
         <source>계속 고치기</source>
@@ -18562,7 +18562,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation>搜索正文 · 昵称</translation>
+        <translation>搜索正文或昵称</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -18597,7 +18597,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation>个人账号 · 组织账号</translation>
+        <translation>个人账号或组织账号</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
@@ -18777,7 +18777,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation>Google 登录 · 地图 API 需要注册应用签名密钥的指纹。</translation>
+        <translation>Google 登录和地图 API 需要注册应用签名密钥的指纹。</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
@@ -18881,7 +18881,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>要让 Dovenrik 将文字 · 图片 · 版本上传到 Play，需要把 Google Cloud 的服务账号密钥（JSON）邀请为 Play 管理中心的用户。输入软件包名称和密钥后，如果“从 Google Play 读取”成功，即表示已关联。</translation>
+        <translation>要让 Dovenrik 将文字、图片和版本上传到 Play，需要把 Google Cloud 的服务账号密钥（JSON）邀请为 Play 管理中心的用户。输入软件包名称和密钥后，如果“从 Google Play 读取”成功，即表示已关联。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -18977,7 +18977,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation>如有地区 · 订阅限制，请注明。</translation>
+        <translation>如有地区或订阅限制，请注明。</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
@@ -19045,7 +19045,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation>应用中暴力 · 语言 · 赌博等内容</translation>
+        <translation>应用中暴力、语言、赌博等内容</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
@@ -19101,7 +19101,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation>广告 · 数据收集方式</translation>
+        <translation>广告和数据收集方式</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
@@ -19185,7 +19185,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation>应用及所有 SDK · 库收集和共享的数据类型及用途</translation>
+        <translation>应用及其所有 SDK、库收集和共享的数据类型及用途</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
@@ -19197,7 +19197,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation>位于封闭式 · 开放式测试和正式版中的应用，即使不收集数据也必须填写。仅在内部测试中的应用可以不填。</translation>
+        <translation>位于封闭式测试、开放式测试和正式版中的应用，即使不收集数据也必须填写。仅在内部测试中的应用可以不填。</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
@@ -19245,7 +19245,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation>回答是否有贷款 · 转账 · 投资等金融功能。</translation>
+        <translation>回答是否有贷款、转账、投资等金融功能。</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
@@ -19269,7 +19269,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation>回答是否有健康 · 健身 · 医疗功能。</translation>
+        <translation>回答是否有健康、健身或医疗功能。</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
@@ -19313,7 +19313,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation>广告 · 分析 SDK 可能会自动添加该权限。</translation>
+        <translation>广告和分析 SDK 可能会自动添加该权限。</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
@@ -19345,7 +19345,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation>照片 · 视频权限</translation>
+        <translation>照片和视频权限</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
@@ -19373,7 +19373,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation>在锁定屏幕上方显示画面的功能。仅允许通话 · 闹钟应用使用。</translation>
+        <translation>在锁定屏幕上方显示画面的功能。仅允许通话和闹钟应用使用。</translation>
     </message>
     <message>
         <source>정확한 알람</source>
@@ -19425,7 +19425,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation>类别 · 标签没有 API，只能在 Play 管理中心中选择。</translation>
+        <translation>类别和标签没有 API，只能在 Play 管理中心中选择。</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
@@ -19453,7 +19453,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>填写商店页面上显示的应用名称 · 说明 · 图标 · 图片 · 屏幕截图。可以在此应用的“文字” · “图片”中填写。</translation>
+        <translation>填写商店页面上显示的应用名称、说明、图标、图片和屏幕截图。可以在此应用的“文字”和“图片”中填写。</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -19473,7 +19473,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation>请勿在名称和说明中加入排名 · 价格等宣传文字。</translation>
+        <translation>请勿在名称和说明中加入排名、价格等宣传文字。</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
@@ -19935,7 +19935,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation>Google Play 的商品详情与版本无关，每个应用一份。只能修改应用名称 · 简短说明 · 完整说明 · 宣传视频这四项。</translation>
+        <translation>Google Play 的商品详情与版本无关，每个应用一份。只能修改应用名称、简短说明、完整说明和宣传视频这四项。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
@@ -19943,7 +19943,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>填写所选语言的商品详情（应用名称 · 简短说明 · 完整说明）并“应用”后，Google Play 上就会添加该语言。图片可以在语言添加后以该语言上传。</translation>
+        <translation>填写所选语言的商品详情（应用名称、简短说明、完整说明）并“应用”后，Google Play 上就会添加该语言。图片可以在语言添加后以该语言上传。</translation>
     </message>
 </context>
 <context>
@@ -20124,7 +20124,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation>调整图片 · 屏幕截图的顺序 — 必须删除后从文件重新上传</translation>
+        <translation>调整图片和屏幕截图的顺序 — 必须删除后从文件重新上传</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
@@ -20132,7 +20132,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation>内容分级 · 数据安全 · 应用完整性 — 全部只能在 Play 管理中心中操作</translation>
+        <translation>内容分级、数据安全和应用完整性 — 全部只能在 Play 管理中心中操作</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -20160,7 +20160,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation>封闭式测试轨道可以直接在此屏幕中创建。开放式测试 · 正式版由 Play 自动创建。</translation>
+        <translation>封闭式测试轨道可以直接在此屏幕中创建。开放式测试和正式版由 Play 自动创建。</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
@@ -20314,7 +20314,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
         <translation>
-            <numerusform>已注册 %n 台新设备。请选择要加入的开发 · Ad Hoc 描述文件，然后点击“重新生成”。</numerusform>
+            <numerusform>已注册 %n 台新设备。请选择要加入的开发或 Ad Hoc 描述文件，然后点击“重新生成”。</numerusform>
         </translation>
     </message>
     <message>
@@ -20392,7 +20392,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation>重新生成（添加 · 移除设备）</translation>
+        <translation>重新生成（添加或移除设备）</translation>
     </message>
     <message>
         <source>갱신</source>
@@ -20400,7 +20400,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation>在 Apple 删除后，以相同的名称 · 套装 ID · 证书重新创建（UUID 会改变）</translation>
+        <translation>在 Apple 删除后，以相同的名称、套装 ID 和证书重新创建（UUID 会改变）</translation>
     </message>
 </context>
 <context>
@@ -20468,7 +20468,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation>选择名称 · 类型 · 套装 ID · 证书 · 设备，创建新的描述文件</translation>
+        <translation>选择名称、类型、套装 ID、证书和设备，创建新的描述文件</translation>
     </message>
     <message>
         <source>불러오기</source>
@@ -21106,7 +21106,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
         <translation>
             <numerusform>新增：最近 %n 天内创建的描述文件（按创建日期）
-重复：同一团队 · 同一 App ID · 同一类型的描述文件有 2 个或更多</numerusform>
+重复：同一团队、同一 App ID、同一类型的描述文件有 2 个或更多</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21430,7 +21430,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation>正在读取描述文件的证书 · 设备…</translation>
+        <translation>正在读取描述文件的证书和设备…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
@@ -21486,7 +21486,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation>%1 描述文件不包含设备。将以相同的名称 · 套装 ID 重新创建，以延长过期日期。</translation>
+        <translation>%1 描述文件不包含设备。将以相同的名称和套装 ID 重新创建，以延长过期日期。</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
@@ -21847,7 +21847,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>只删除%1留下的任务记录。描述文件 · 设备保持不变。</translation>
+        <translation>只删除%1留下的任务记录。描述文件和设备保持不变。</translation>
     </message>
 </context>
 <context>
@@ -21906,7 +21906,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>%1 个运行中 · %2 个等待中的任务将会停止。仍要退出吗？</translation>
+        <translation>%1 个运行中和 %2 个等待中的任务将会停止。仍要退出吗？</translation>
     </message>
     <message>
         <source>종료</source>
@@ -21918,7 +21918,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation>%1 个运行中 · %2 个等待中的任务将会停止。</translation>
+        <translation>%1 个运行中和 %2 个等待中的任务将会停止。</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
@@ -22010,7 +22010,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation>格式：`# 标题` · `## 供应商` · `## Framework 信息` · `## 更改记录`（每行一条 `- 日期 : 版本/内容`）。更改记录按日期从新到旧显示。</translation>
+        <translation>格式：`# 标题`、`## 供应商`、`## Framework 信息`、`## 更改记录`（每行一条 `- 日期 : 版本/内容`）。更改记录按日期从新到旧显示。</translation>
     </message>
     <message>
         <source>취소</source>
@@ -22122,7 +22122,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation>正在读取归档中的 App · 扩展…</translation>
+        <translation>正在读取归档中的 App 和扩展…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
@@ -22134,7 +22134,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation>已记住所选描述文件。以相同的套装 ID · 方式重新构建时会优先选中。</translation>
+        <translation>已记住所选描述文件。以相同的套装 ID 和方式重新构建时会优先选中。</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
@@ -22142,7 +22142,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation>保留归档，只重新进行签名（导出）。请为每个 App · 扩展选择 %1 描述文件。</translation>
+        <translation>保留归档，只重新进行签名（导出）。请为 App 和每个扩展分别选择 %1 描述文件。</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
@@ -22193,7 +22193,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation>有 App · 扩展尚未选择描述文件。</translation>
+        <translation>有 App 或扩展尚未选择描述文件。</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
@@ -22451,7 +22451,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation>应用界面的文字大小。也可以用“显示”菜单的快捷键（%1 · %2 · %3）更改。</translation>
+        <translation>应用界面的文字大小。也可以用“显示”菜单的快捷键（%1、%2、%3）更改。</translation>
     </message>
     <message>
         <source> (기본)</source>
@@ -22471,7 +22471,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이슈 · 기능 요청을 정형화된 형식으로 보냅니다.</source>
-        <translation>以规范的格式发送问题 · 功能请求。</translation>
+        <translation>以规范的格式发送问题和功能请求。</translation>
     </message>
     <message>
         <source>메일 작성…</source>
@@ -22841,7 +22841,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation>与名称 · 副标题重复：%1</translation>
+        <translation>与名称或副标题重复：%1</translation>
     </message>
 </context>
 <context>
@@ -22947,7 +22947,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>沿用了上一版本的文字 · 屏幕截图</translation>
+        <translation>沿用了上一版本的文字和屏幕截图</translation>
     </message>
     <message>
         <source>변경 %1개</source>
@@ -23596,11 +23596,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation>从 APK · AAB 读取的值。商品详情（名称 · 说明 · 屏幕截图）· 内容分级 · 数据安全需在 Play 管理中心中另行填写。</translation>
+        <translation>从 APK 或 AAB 读取的值。商品详情（名称、说明、屏幕截图）、内容分级和数据安全需在 Play 管理中心中另行填写。</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation>从 IPA 读取的值。商店名称 · 副标题 · 描述 · 屏幕截图 · 年龄分级 · 隐私标签需在 App Store Connect 中另行填写。</translation>
+        <translation>从 IPA 读取的值。商店名称、副标题、描述、屏幕截图、年龄分级和隐私标签需在 App Store Connect 中另行填写。</translation>
     </message>
 </context>
 <context>

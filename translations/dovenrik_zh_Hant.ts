@@ -16414,11 +16414,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>Google Play 不接受此圖片。請確認該類型的規格（大小 · 比例 · 格式 · 檔案大小）。</translation>
+        <translation>Google Play 不接受此圖片。請確認該類型的規格（大小、比例、格式和檔案大小）。</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1：Google Play 不接受此圖片。請確認該類型的規格（大小 · 比例 · 格式 · 檔案大小）。</translation>
+        <translation>%1：Google Play 不接受此圖片。請確認該類型的規格（大小、比例、格式和檔案大小）。</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -16970,7 +16970,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation>此畫面 → 輸入套件名稱 · 選擇下載的 JSON 金鑰</translation>
+        <translation>此畫面 → 輸入套件名稱並選擇下載的 JSON 金鑰</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
@@ -16986,7 +16986,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation>服務帳戶金鑰的建立方法 · 權限設定位置</translation>
+        <translation>服務帳戶金鑰的建立方法及權限設定位置</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -17384,11 +17384,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>只將此語言 · 類型的圖片變更還原為 Google Play 的狀態</translation>
+        <translation>只將此語言下此類型的圖片變更還原為 Google Play 的狀態</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>移除此語言 · 類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
+        <translation>移除此語言下此類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
@@ -17400,7 +17400,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此語言 · 類型沒有圖片。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
+        <translation>此語言下此類型沒有圖片。按一下框架，或從 %1 拖放檔案或資料夾即可加入 — 大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -17871,7 +17871,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
-        <translation>Play 的應用程式名稱 · 說明每種語言各有一份。</translation>
+        <translation>Play 的應用程式名稱和說明每種語言各有一份。</translation>
     </message>
     <message>
         <source>문구 쓰기</source>
@@ -18136,7 +18136,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>拖放的項目中沒有 PNG · JPEG 圖片。</translation>
+        <translation>拖放的項目中沒有 PNG 或 JPEG 圖片。</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
@@ -18255,7 +18255,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation>文字 · 圖片 · 新語言的修改內容會還原為 Google Play 的值。</translation>
+        <translation>文字、圖片和新語言的修改內容會還原為 Google Play 的值。</translation>
     </message>
     <message>
         <source>계속 고치기</source>
@@ -18562,7 +18562,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation>搜尋內文 · 暱稱</translation>
+        <translation>搜尋內文或暱稱</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -18597,7 +18597,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation>個人帳戶 · 機構帳戶</translation>
+        <translation>個人帳戶或機構帳戶</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
@@ -18673,7 +18673,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
-        <translation>在 Play 管理中心建立新的應用程式項目。設定應用程式名稱、預設語言、應用程式 · 遊戲類別、免費 · 付費，並同意相關政策。</translation>
+        <translation>在 Play 管理中心建立新的應用程式項目。設定應用程式名稱、預設語言、應用程式或遊戲、免費或付費，並同意相關政策。</translation>
     </message>
     <message>
         <source>앱 이름</source>
@@ -18777,7 +18777,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation>Google 登入 · 地圖 API 必須登錄應用程式簽署金鑰的指紋。</translation>
+        <translation>Google 登入和地圖 API 必須登錄應用程式簽署金鑰的指紋。</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
@@ -18881,7 +18881,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>Dovenrik 若要將文字 · 圖片 · 版本上傳至 Play，必須先將 Google Cloud 的服務帳戶金鑰（JSON）邀請為 Play 管理中心使用者。輸入套件名稱和金鑰後，若「從 Google Play 讀取」成功，就表示已連結。</translation>
+        <translation>Dovenrik 若要將文字、圖片和版本上傳至 Play，必須先將 Google Cloud 的服務帳戶金鑰（JSON）邀請為 Play 管理中心使用者。輸入套件名稱和金鑰後，若「從 Google Play 讀取」成功，就表示已連結。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -18977,7 +18977,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation>若有地區 · 訂閱限制，請一併註明。</translation>
+        <translation>若有地區或訂閱限制，請一併註明。</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
@@ -19045,7 +19045,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation>應用程式中的暴力 · 語言 · 賭博等內容</translation>
+        <translation>應用程式中的暴力、語言、賭博等內容</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
@@ -19101,7 +19101,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation>廣告 · 資料收集方式</translation>
+        <translation>廣告和資料收集方式</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
@@ -19185,7 +19185,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation>應用程式和所有 SDK · 程式庫收集及分享的資料類型與用途</translation>
+        <translation>應用程式和所有 SDK、程式庫收集及分享的資料類型與用途</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
@@ -19197,7 +19197,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation>位於封閉 · 開放測試和正式版的應用程式，即使不收集資料也必須填寫。只在內部測試中則不需要填寫。</translation>
+        <translation>位於封閉測試、開放測試和正式版的應用程式，即使不收集資料也必須填寫。只在內部測試中則不需要填寫。</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
@@ -19245,7 +19245,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation>回答是否有貸款 · 匯款 · 投資等金融功能。</translation>
+        <translation>回答是否有貸款、匯款、投資等金融功能。</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
@@ -19269,7 +19269,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation>回答是否有健康 · 健身 · 醫療功能。</translation>
+        <translation>回答是否有健康、健身或醫療功能。</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
@@ -19313,7 +19313,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation>廣告 · 分析 SDK 可能會自動加入權限。</translation>
+        <translation>廣告和分析 SDK 可能會自動加入權限。</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
@@ -19345,7 +19345,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation>相片 · 影片權限</translation>
+        <translation>相片和影片權限</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
@@ -19373,7 +19373,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation>在鎖定畫面上顯示畫面的功能。只允許電話 · 鬧鐘應用程式使用。</translation>
+        <translation>在鎖定畫面上顯示畫面的功能。只允許電話和鬧鐘應用程式使用。</translation>
     </message>
     <message>
         <source>정확한 알람</source>
@@ -19413,7 +19413,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 · 게임 구분과 카테고리 1개</source>
-        <translation>應用程式 · 遊戲分類和 1 個類別</translation>
+        <translation>應用程式或遊戲分類，以及 1 個類別</translation>
     </message>
     <message>
         <source>태그 최대 5개</source>
@@ -19425,7 +19425,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation>類別 · 標記沒有 API，只能在 Play 管理中心選擇。</translation>
+        <translation>類別和標記沒有 API，只能在 Play 管理中心選擇。</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
@@ -19473,7 +19473,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation>名稱和說明中請勿加入排名 · 價格等宣傳文字。</translation>
+        <translation>名稱和說明中請勿加入排名、價格等宣傳文字。</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
@@ -19675,7 +19675,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
-        <translation>已有聯絡電子郵件。類別 · 標記無法透過 API 讀取，請在 Play 管理中心確認。</translation>
+        <translation>已有聯絡電子郵件。類別和標記無法透過 API 讀取，請在 Play 管理中心確認。</translation>
     </message>
     <message>
         <source>남은 것: %1</source>
@@ -19683,7 +19683,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation>預設語言的應用程式名稱 · 說明、圖示、宣傳圖片、螢幕截圖皆已齊備。</translation>
+        <translation>預設語言的應用程式名稱、說明、圖示、宣傳圖片和螢幕截圖皆已齊備。</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
@@ -19935,7 +19935,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation>Google Play 的商店資訊與版本無關，以應用程式為單位各自管理。只能修改應用程式名稱 · 簡短說明 · 完整說明 · 宣傳影片這四項。</translation>
+        <translation>Google Play 的商店資訊與版本無關，以應用程式為單位各自管理。只能修改應用程式名稱、簡短說明、完整說明和宣傳影片這四項。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
@@ -19943,7 +19943,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>填寫所選語言的商店資訊（應用程式名稱 · 簡短說明 · 完整說明）後「套用」，Google Play 上就會建立該語言。圖片要在建立語言後才能以該語言上傳。</translation>
+        <translation>填寫所選語言的商店資訊（應用程式名稱、簡短說明、完整說明）後「套用」，Google Play 上就會建立該語言。圖片要在建立語言後才能以該語言上傳。</translation>
     </message>
 </context>
 <context>
@@ -20124,7 +20124,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation>變更圖片 · 螢幕截圖順序 — 必須刪除後以檔案重新上傳</translation>
+        <translation>變更圖片和螢幕截圖順序 — 必須刪除後以檔案重新上傳</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
@@ -20132,7 +20132,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation>內容分級 · 資料安全性 · 應用程式保護 — 全部只能在 Play 管理中心進行</translation>
+        <translation>內容分級、資料安全性和應用程式保護 — 全部只能在 Play 管理中心進行</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -20160,7 +20160,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation>封閉測試群組可以直接在此畫面建立。開放測試 · 正式版由 Play 自動建立。</translation>
+        <translation>封閉測試群組可以直接在此畫面建立。開放測試和正式版由 Play 自動建立。</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
@@ -20314,7 +20314,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
         <translation>
-            <numerusform>已註冊 %n 台新裝置。請選擇要加入的開發 · Ad Hoc 描述檔，再按「重新產生」。</numerusform>
+            <numerusform>已註冊 %n 台新裝置。請選擇要加入的開發或 Ad Hoc 描述檔，再按「重新產生」。</numerusform>
         </translation>
     </message>
     <message>
@@ -20392,7 +20392,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation>重新產生（加入 · 移除裝置）</translation>
+        <translation>重新產生（加入或移除裝置）</translation>
     </message>
     <message>
         <source>갱신</source>
@@ -20400,7 +20400,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation>從 Apple 刪除，並以相同名稱 · 套件 ID · 憑證重新建立（UUID 會變更）</translation>
+        <translation>從 Apple 刪除，並以相同名稱、套件 ID 和憑證重新建立（UUID 會變更）</translation>
     </message>
 </context>
 <context>
@@ -20468,7 +20468,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation>選擇名稱 · 類型 · 套件 ID · 憑證 · 裝置來建立新描述檔</translation>
+        <translation>選擇名稱、類型、套件 ID、憑證和裝置來建立新描述檔</translation>
     </message>
     <message>
         <source>불러오기</source>
@@ -21106,7 +21106,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
         <translation>
             <numerusform>新：最近 %n 天內建立的描述檔（依建立日期）
-重複：同一團隊 · 同一 App ID · 同一類型的描述檔有 2 個以上</numerusform>
+重複：同一團隊、同一 App ID、同一類型的描述檔有 2 個以上</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21430,7 +21430,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation>正在讀取描述檔的憑證 · 裝置…</translation>
+        <translation>正在讀取描述檔的憑證和裝置…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
@@ -21486,7 +21486,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation>%1 描述檔不包含裝置。會以相同名稱 · 套件 ID 重新建立，延長到期日。</translation>
+        <translation>%1 描述檔不包含裝置。會以相同名稱和套件 ID 重新建立，延長到期日。</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
@@ -21847,7 +21847,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>只清除%1留下的工作記錄。描述檔 · 裝置保持不變。</translation>
+        <translation>只清除%1留下的工作記錄。描述檔和裝置保持不變。</translation>
     </message>
 </context>
 <context>
@@ -21906,7 +21906,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>執行中 %1 · 等待中 %2 的工作將會停止。仍要結束嗎？</translation>
+        <translation>執行中 %1 個、等待中 %2 個工作將會停止。仍要結束嗎？</translation>
     </message>
     <message>
         <source>종료</source>
@@ -21918,7 +21918,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation>執行中 %1 · 等待中 %2 個工作將會停止。</translation>
+        <translation>執行中 %1 個、等待中 %2 個工作將會停止。</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
@@ -22010,7 +22010,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation>格式：`# 標題` · `## 供應商` · `## Framework 資訊` · `## 變更記錄`（每行 `- 日期 : 版本/內容`）。變更記錄會依日期由新到舊顯示。</translation>
+        <translation>格式：`# 標題`、`## 供應商`、`## Framework 資訊`、`## 變更記錄`（每行 `- 日期 : 版本/內容`）。變更記錄會依日期由新到舊顯示。</translation>
     </message>
     <message>
         <source>취소</source>
@@ -22122,7 +22122,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation>正在讀取封存中的 App · 延伸功能…</translation>
+        <translation>正在讀取封存中的 App 和延伸功能…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
@@ -22134,7 +22134,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation>已記住所選的描述檔。以相同套件 ID · 方式重新製作時會預先選取。</translation>
+        <translation>已記住所選的描述檔。以相同套件 ID 和方式重新製作時會預先選取。</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
@@ -22142,7 +22142,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation>保留封存，只重新進行簽署（Export）。請為每個 App · 延伸功能選擇 %1 描述檔。</translation>
+        <translation>保留封存，只重新進行簽署（Export）。請為 App 和每個延伸功能分別選擇 %1 描述檔。</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
@@ -22193,7 +22193,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation>有 App · 延伸功能尚未選擇描述檔。</translation>
+        <translation>有 App 或延伸功能尚未選擇描述檔。</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
@@ -22451,7 +22451,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation>App 畫面的文字大小。也可以用顯示方式選單的快速鍵（%1 · %2 · %3）變更。</translation>
+        <translation>App 畫面的文字大小。也可以用顯示方式選單的快速鍵（%1、%2、%3）變更。</translation>
     </message>
     <message>
         <source> (기본)</source>
@@ -22471,7 +22471,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이슈 · 기능 요청을 정형화된 형식으로 보냅니다.</source>
-        <translation>以固定格式傳送問題 · 功能要求。</translation>
+        <translation>以固定格式傳送問題和功能要求。</translation>
     </message>
     <message>
         <source>메일 작성…</source>
@@ -22841,7 +22841,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation>與名稱 · 副標題重複：%1</translation>
+        <translation>與名稱或副標題重複：%1</translation>
     </message>
 </context>
 <context>
@@ -22947,7 +22947,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>沿用前一版本的文字 · 螢幕截圖</translation>
+        <translation>沿用前一版本的文字和螢幕截圖</translation>
     </message>
     <message>
         <source>변경 %1개</source>
@@ -23596,11 +23596,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation>從 APK · AAB 讀取的值。商店資訊（名稱 · 說明 · 螢幕截圖）· 內容分級 · 資料安全性需在 Play 管理中心另外輸入。</translation>
+        <translation>從 APK 或 AAB 讀取的值。商店資訊（名稱、說明、螢幕截圖）、內容分級和資料安全性需在 Play 管理中心另外輸入。</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation>從 IPA 讀取的值。商店名稱 · 副標題 · 描述 · 螢幕截圖 · 年齡分級 · 隱私權標籤需在 App Store Connect 另外輸入。</translation>
+        <translation>從 IPA 讀取的值。商店名稱、副標題、描述、螢幕截圖、年齡分級和隱私權標籤需在 App Store Connect 另外輸入。</translation>
     </message>
 </context>
 <context>
