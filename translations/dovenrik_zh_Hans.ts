@@ -23944,7 +23944,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>沿用了上一版本的文字 · 屏幕截图</translation>
+        <translation>沿用了上一版本的文字和屏幕截图</translation>
     </message>
     <message>
         <source>거부 메시지</source>
@@ -23996,7 +23996,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation>此密钥无法查看评论。需要“管理”·“App 管理”·“客户支持”角色的密钥。</translation>
+        <translation>此密钥无法查看评论。需要具有“管理”、“App 管理”或“客户支持”角色的密钥。</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
@@ -24028,7 +24028,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation>拖放的项目中没有 PNG · JPEG 屏幕截图。</translation>
+        <translation>拖放的项目中没有 PNG 或 JPEG 屏幕截图。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -24238,7 +24238,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation>文字 · 备注 · 屏幕截图 · TestFlight 的更改将恢复为 App Store Connect 上的值。</translation>
+        <translation>文字、备注、屏幕截图和 TestFlight 的更改将恢复为 App Store Connect 上的值。</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
@@ -24406,7 +24406,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation>搜索标题 · 内容 · 昵称</translation>
+        <translation>搜索标题、内容或昵称</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -24823,11 +24823,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>只将此语言 · 尺寸的屏幕截图更改还原为 App Store Connect 中的状态</translation>
+        <translation>只将此语言下此尺寸的屏幕截图更改还原为 App Store Connect 中的状态</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>移除此语言 · 尺寸的全部屏幕截图。点击“应用”时会从 App Store Connect 中删除。</translation>
+        <translation>移除此语言下此尺寸的全部屏幕截图。点击“应用”时会从 App Store Connect 中删除。</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
@@ -24835,7 +24835,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此语言 · 规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
+        <translation>此语言下此规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击框或从%1中拖放文件或文件夹即可添加 — 尺寸不同时会自动调整。</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -24972,7 +24972,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>StoreShotDropArea</name>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>PNG · JPEG 图片 (*.png *.jpg *.jpeg)</translation>
+        <translation>PNG 或 JPEG 图片 (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -25851,7 +25851,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation>将%1提交到用于外部测试的 Beta 版 App 审核。审核信息（联系方式 · 演示账户 · 备注）会一并提交。</translation>
+        <translation>将%1提交到用于外部测试的 Beta 版 App 审核。审核信息（联系方式、演示账户和备注）会一并提交。</translation>
     </message>
 </context>
 <context>
@@ -25922,7 +25922,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation>CSV · 文本 (*.csv *.txt)</translation>
+        <translation>CSV 或文本 (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
@@ -26151,7 +26151,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>搜索名称 · 电子邮件</translation>
+        <translation>搜索名称或电子邮件</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
@@ -26222,7 +26222,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation>内部 · 外部群组</translation>
+        <translation>内部和外部群组</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
@@ -26283,7 +26283,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>搜索名称 · 电子邮件</translation>
+        <translation>搜索名称或电子邮件</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
@@ -26316,7 +26316,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation>外部 — 任何人，通过电子邮件 · 公开链接</translation>
+        <translation>外部 — 任何人，通过电子邮件或公开链接</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>

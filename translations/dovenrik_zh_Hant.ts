@@ -23944,7 +23944,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>沿用前一版本的文字 · 螢幕截圖</translation>
+        <translation>沿用前一版本的文字和螢幕截圖</translation>
     </message>
     <message>
         <source>거부 메시지</source>
@@ -23996,7 +23996,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation>此金鑰無法查看評論。需要 Admin · App Manager · Customer Support 角色的金鑰。</translation>
+        <translation>此金鑰無法查看評論。需要 Admin、App Manager 或 Customer Support 角色的金鑰。</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
@@ -24028,7 +24028,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation>拖放的項目中沒有 PNG · JPEG 螢幕截圖。</translation>
+        <translation>拖放的項目中沒有 PNG 或 JPEG 螢幕截圖。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -24238,7 +24238,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation>文字 · 審查備註 · 螢幕截圖 · TestFlight 的修改內容會還原為 App Store Connect 的值。</translation>
+        <translation>文字、審查備註、螢幕截圖和 TestFlight 的修改內容會還原為 App Store Connect 的值。</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
@@ -24406,7 +24406,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation>搜尋標題 · 內容 · 暱稱</translation>
+        <translation>搜尋標題、內容或暱稱</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -24823,11 +24823,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>只將此語言 · 大小的螢幕截圖變更還原為 App Store Connect 的狀態</translation>
+        <translation>只將此語言下此大小的螢幕截圖變更還原為 App Store Connect 的狀態</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>移除此語言 · 大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
+        <translation>移除此語言下此大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
@@ -24835,7 +24835,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此語言 · 規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
+        <translation>此語言下此規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下框架，或從 %1 拖放檔案或資料夾即可加入 — 大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -24972,7 +24972,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>StoreShotDropArea</name>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>PNG · JPEG 圖片 (*.png *.jpg *.jpeg)</translation>
+        <translation>PNG 或 JPEG 圖片 (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -25851,7 +25851,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation>將 %1 提交外部測試用的 Beta 版 App 審查。審查資訊（聯絡資訊 · 示範帳號 · 備註）會一併使用。</translation>
+        <translation>將 %1 提交外部測試用的 Beta 版 App 審查。審查資訊（聯絡資訊、示範帳號和備註）會一併使用。</translation>
     </message>
 </context>
 <context>
@@ -25922,7 +25922,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation>CSV · 文字 (*.csv *.txt)</translation>
+        <translation>CSV 或文字 (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
@@ -26151,7 +26151,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>搜尋名稱 · 電子郵件</translation>
+        <translation>搜尋名稱或電子郵件</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
@@ -26222,7 +26222,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation>內部 · 外部群組</translation>
+        <translation>內部和外部群組</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
@@ -26283,7 +26283,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>搜尋名稱 · 電子郵件</translation>
+        <translation>搜尋名稱或電子郵件</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
@@ -26316,7 +26316,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation>外部 — 任何人都能透過電子郵件 · 公開連結加入</translation>
+        <translation>外部 — 任何人都能透過電子郵件或公開連結加入</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>
