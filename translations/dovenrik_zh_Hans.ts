@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation>内部测试 · 封闭式测试 · 开放式测试 · 正式版</translation>
+        <translation>内部测试、封闭式测试、开放式测试、正式版</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation>.mapping.txt · .native-debug-symbols.zip（如有）</translation>
+        <translation>.mapping.txt 和 .native-debug-symbols.zip（如有）</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>

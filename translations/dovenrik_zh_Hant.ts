@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation>內部測試 · 封閉測試 · 開放測試 · 正式版</translation>
+        <translation>內部測試、封閉測試、開放測試、正式版</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation>.mapping.txt · .native-debug-symbols.zip（若有）</translation>
+        <translation>.mapping.txt 和 .native-debug-symbols.zip（若有）</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
@@ -7618,7 +7618,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>會打開 %1 的新郵件視窗，並填好收件人和主旨。內文已連同格式和圖片拷貝到剪貼簿，視窗打開後請按一下內文欄位，再按 %2 貼上。</translation>
+        <translation>會打開 %1 的新郵件視窗，並填好收件人和主旨。內文已連同格式和圖片拷貝到剪貼板，視窗打開後請按一下內文欄位，再按 %2 貼上。</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
