@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>内部测试、开放式测试和正式版可直接选择 · 封闭式测试需在“加载轨道”后选择名称</translation>
+        <translation>内部测试、开放式测试和正式版可直接选择；封闭式测试需在“加载轨道”后选择名称</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1266,7 +1266,7 @@
     <message numerus="yes">
         <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
         <translation>
-            <numerusform>已从 Play 加载 %n 个轨道 · 可在字段右侧的 ⌄ 中按类型选择。</numerusform>
+            <numerusform>已从 Play 加载 %n 个轨道，可在字段右侧的 ⌄ 中按类型选择。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1501,7 +1501,7 @@
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
         <translation>
-            <numerusform>%n 个变体 · 文件名末尾会加上 _&lt;变体&gt;。</numerusform>
+            <numerusform>%n 个变体，文件名末尾会加上 _&lt;变体&gt;。</numerusform>
         </translation>
     </message>
     <message>
@@ -21290,7 +21290,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
         <translation>
-            <numerusform>%n 个描述文件 · 可用 %1 选择多个。</numerusform>
+            <numerusform>%n 个描述文件，可用 %1 选择多个。</numerusform>
         </translation>
     </message>
     <message numerus="yes">

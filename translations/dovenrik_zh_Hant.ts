@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>內部測試、開放測試和正式版可直接選擇 · 封閉測試需先「載入測試群組列表」再選擇名稱</translation>
+        <translation>內部測試、開放測試和正式版可直接選擇；封閉測試需先「載入測試群組列表」再選擇名稱</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1266,7 +1266,7 @@
     <message numerus="yes">
         <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
         <translation>
-            <numerusform>已從 Play 載入 %n 個測試群組 · 可在欄位右側的 ⌄ 依類型選擇。</numerusform>
+            <numerusform>已從 Play 載入 %n 個測試群組，可在欄位右側的 ⌄ 依類型選擇。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1501,7 +1501,7 @@
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
         <translation>
-            <numerusform>%n 個變化版本 · 檔案名稱結尾會加上 _&lt;變化版本&gt;。</numerusform>
+            <numerusform>%n 個變化版本，檔案名稱結尾會加上 _&lt;變化版本&gt;。</numerusform>
         </translation>
     </message>
     <message>
@@ -21290,7 +21290,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
         <translation>
-            <numerusform>%n 個描述檔 · 用 %1 可選擇多個。</numerusform>
+            <numerusform>%n 個描述檔，用 %1 可選擇多個。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
