@@ -10,6 +10,8 @@
 #include "playlisting/views/PlayStoreTextSection.h"
 #include "releaseeditor/views/StoreReleaseView.h"
 #include "releaseeditor/views/StoreScreenshotsSource.h"
+// StoreTextSection.h holds a QPointer to the sheet, which needs the whole class.
+#include "storeediting/views/StoreAddLanguageSheet.h"
 #include "releaseeditor/views/StoreTextSection.h"
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImagesPage.h"
