@@ -366,6 +366,7 @@ const StoreRow &playRow() {
 }
 
 std::string rowName(const ::testing::TestParamInfo<const StoreRow *> &info) { return info.param->name; }
+void PrintTo(const StoreRow *row, std::ostream *out) { *out << row->name; }
 
 class StoreImagesPageOfEachStore : public ::testing::TestWithParam<const StoreRow *> {};
 
