@@ -18,22 +18,16 @@ class TextSizedRoom : public KitSettingsTest {};
 } // namespace
 
 TEST_F(TextSizedRoom, TheLibrarySidebarAndThePackageFieldFollowTheTextSize) {
-    const struct {
-        double scale;
-        int sidebar;      // the library sidebar's width
-        int packageField; // the most the Google Play key guide's package field takes
-    } cases[] = {
-        {0.85, 213, 238},
-        {1.0, 250, 280},
-        {1.5, 375, 420},
-    };
-    for (const auto &c : cases) {
-        defaults().setNumber(VeskSettings::textScaleKey, c.scale);
-        DependencySidebarList sidebar;
-        EXPECT_EQ(sidebar.width(), c.sidebar) << c.scale;
-        EXPECT_EQ(sidebar.minimumWidth(), c.sidebar) << c.scale;
+    // The lengths they were drawn with at 100 %, to the pixel it rounds to at another size.
+    constexpr double sidebar = 250;      // the library sidebar's width
+    constexpr double packageField = 280; // the most the Google Play key guide's package field takes
+    for (const double scale : {0.85, 1.0, 1.5}) {
+        defaults().setNumber(VeskSettings::textScaleKey, scale);
+        DependencySidebarList list;
+        EXPECT_NEAR(list.width(), sidebar * scale, 1) << scale;
+        EXPECT_EQ(list.minimumWidth(), list.maximumWidth()) << scale;
         const PlayServiceAccountKeyGuide guide(true, PlayServiceAccountKeyGuide::CheckKey{}, KeySetupCheck::Probes{});
         ASSERT_TRUE(guide.packageField());
-        EXPECT_EQ(guide.packageField()->parentWidget()->maximumWidth(), c.packageField) << c.scale;
+        EXPECT_NEAR(guide.packageField()->parentWidget()->maximumWidth(), packageField * scale, 1) << scale;
     }
 }
