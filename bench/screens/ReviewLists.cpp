@@ -7,6 +7,7 @@
 
 #include "HostileText.h"
 #include "ScreenBench.h"
+#include "StoreAccountWindow.h"
 
 #include "play/PlayStoreReviews.h"
 #include "playlisting/PlayStoreControllerRig.h"
@@ -26,26 +27,10 @@
 
 namespace {
 
-const QStringList territories =
-    QStringLiteral("KOR USA JPN GBR DEU FRA CAN AUS BRA MEX ESP ITA NLD SWE NOR DNK FIN POL "
-                   "TUR IND IDN THA VNM TWN HKG SGP MYS PHL NZL CHE")
-        .split(QLatin1Char(' '));
 const QStringList languages =
     QStringLiteral("ko en en-GB ja de fr es pt-BR it nl sv pl tr id th vi zh-TW ru uk ar").split(QLatin1Char(' '));
 
-// A review text of a length that varies from a few words to several lines.
-QString reviewText(int i) {
-    static const QStringList pieces{QStringLiteral("사진 정리가 정말 편해졌어요."),
-                                    QStringLiteral("Great app, use it every day."),
-                                    QStringLiteral("업데이트 후 자꾸 꺼집니다. 고쳐 주세요."),
-                                    QStringLiteral("Sync is fast and the screens are clean."),
-                                    QStringLiteral("위젯이 있으면 좋겠어요"),
-                                    QStringLiteral("Login fails since the last release.")};
-    QString text;
-    for (int n = 0; n <= i % 9; ++n)
-        text += pieces[(i + n) % pieces.size()] + QLatin1Char(' ');
-    return text.trimmed();
-}
+using StoreAccountWindow::reviewText;
 
 QList<StoreCustomerReview> storeReviews(int count) {
     const QDateTime newest = QDateTime::fromString(QStringLiteral("2026-12-16T09:00:00Z"), Qt::ISODate);
@@ -60,7 +45,7 @@ QList<StoreCustomerReview> storeReviews(int count) {
         if (i == 1) review.body += HostileText::marks();
         review.reviewerNickname = QStringLiteral("user%1").arg(i % 997);
         review.createdDate = newest.addSecs(-qint64(i) * 1800);
-        review.territory = territories[i % territories.size()];
+        review.territory = StoreAccountWindow::reviewTerritories()[i % StoreAccountWindow::reviewTerritories().size()];
         if (i % 3 == 0)
             review.response =
                 StoreReviewResponse{QStringLiteral("P%1").arg(i), QStringLiteral("고맙습니다."), std::nullopt,

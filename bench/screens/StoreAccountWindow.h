@@ -33,25 +33,35 @@ inline QString longText(const QString &code, int lines) {
     return text;
 }
 
-// The fake's reviews as users write them: texts from a few words to several lines, from thirty
-// territories.
-inline void reviewsAsWritten(FakeListingAPI &fake) {
+// The thirty territories the reviews come from, in the order they take turns.
+inline const QStringList &reviewTerritories() {
     static const QStringList territories =
         QStringLiteral("KOR USA JPN GBR DEU FRA CAN AUS BRA MEX ESP ITA NLD SWE NOR DNK FIN POL "
                        "TUR IND IDN THA VNM TWN HKG SGP MYS PHL NZL CHE")
             .split(QLatin1Char(' '));
+    return territories;
+}
+
+// The text of the review at place i, from a few words to several lines.
+inline QString reviewText(qsizetype i) {
     static const QStringList pieces{QStringLiteral("사진 정리가 정말 편해졌어요."),
                                     QStringLiteral("Great app, use it every day."),
                                     QStringLiteral("업데이트 후 자꾸 꺼집니다. 고쳐 주세요."),
                                     QStringLiteral("Sync is fast and the screens are clean."),
                                     QStringLiteral("위젯이 있으면 좋겠어요"),
                                     QStringLiteral("Login fails since the last release.")};
+    QString text;
+    for (qsizetype n = 0; n <= i % 9; ++n)
+        text += pieces[(i + n) % pieces.size()] + QLatin1Char(' ');
+    return text.trimmed();
+}
+
+// The fake's reviews as users write them: texts from a few words to several lines, from thirty
+// territories.
+inline void reviewsAsWritten(FakeListingAPI &fake) {
     for (qsizetype i = 0; i < fake.reviews.size(); ++i) {
-        QString text;
-        for (qsizetype n = 0; n <= i % 9; ++n)
-            text += pieces[(i + n) % pieces.size()] + QLatin1Char(' ');
-        fake.reviews[i].body = text.trimmed();
-        fake.reviews[i].territory = territories[i % territories.size()];
+        fake.reviews[i].body = reviewText(i);
+        fake.reviews[i].territory = reviewTerritories()[i % reviewTerritories().size()];
     }
 }
 

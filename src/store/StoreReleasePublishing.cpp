@@ -351,29 +351,38 @@ QCoro::Task<void> StoreReleasePublishing::applyShotChange(StoreSync::ShotChange 
 
 // ---- Build, submission, release, new version ----------------------------------------------------
 
+QCoro::Task<std::optional<StoreReleasePublishing::Write>>
+StoreReleasePublishing::sendAnsweringNothing(QString busyText, std::function<QCoro::Task<void>()> request) {
+    QCoro::Task<std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
+        m_listing.session().send<StoreEditing::Done>(std::move(busyText), [&](const StoreReleaseListing::Selection &) {
+            return StoreEditing::answered(request());
+        });
+    // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
+    if (!sent) co_return std::nullopt;
+    if (sent->failure) {
+        showWriteFailure(sent->write, sent->failure);
+        co_return std::nullopt;
+    }
+    co_return std::optional<Write>(std::move(sent->write));
+}
+
 QCoro::Task<void> StoreReleasePublishing::attachBuild(StoreBuild build) {
     const std::optional<AppleConnectCredentials> key = m_listing.selectedKeySet();
     if (!key || !m_listing.snapshot() || m_status.isBusy()) co_return;
     m_status.setErrorText(QString());
     const StoreSnapshot snapshot = *m_listing.snapshot();
-    QCoro::Task<std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
-        m_listing.session().send<StoreEditing::Done>(
-            StoreReleaseTexts::tr("빌드 연결하는 중…"), [&](const StoreReleaseListing::Selection &) {
-                return StoreEditing::answered(m_env.api.attachBuild(build.id, snapshot.version.id, *key));
-            });
+    QCoro::Task<std::optional<Write>> sending =
+        sendAnsweringNothing(StoreReleaseTexts::tr("빌드 연결하는 중…"), [&] { return m_env.api.attachBuild(build.id, snapshot.version.id, *key); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
-    const std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
-    if (!sent) co_return;
-    if (sent->failure) {
-        showWriteFailure(sent->write, sent->failure);
-        co_return;
-    }
+    const std::optional<Write> write = co_await std::move(sending);
+    if (!write) co_return;
     m_history.recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::build,
                                StoreReleaseTexts::tr("빌드 %1 연결").arg(build.buildVersion),
                                snapshot.version.versionString,
                                QMap<QString, QString>{{QStringLiteral("build"), build.buildVersion},
                                                       {QStringLiteral("version"), snapshot.version.versionString}});
-    if (sent->write.stillSelected()) co_await m_listing.reload(true);
+    if (write->stillSelected()) co_await m_listing.reload(true);
 }
 
 QCoro::Task<void> StoreReleasePublishing::submit() {
@@ -389,18 +398,11 @@ QCoro::Task<void> StoreReleasePublishing::submit() {
             return s.state == QLatin1String("UNRESOLVED_ISSUES") && s.platform == snapshot.version.platform;
         });
     m_status.setErrorText(QString());
-    QCoro::Task<std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
-        m_listing.session().send<StoreEditing::Done>(
-            StoreReleaseTexts::tr("제출하는 중…"), [&](const StoreReleaseListing::Selection &) {
-                return StoreEditing::answered(m_env.api.submit(snapshot, *key));
-            });
+    QCoro::Task<std::optional<Write>> sending =
+        sendAnsweringNothing(StoreReleaseTexts::tr("제출하는 중…"), [&] { return m_env.api.submit(snapshot, *key); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
-    const std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
-    if (!sent) co_return;
-    if (sent->failure) {
-        showWriteFailure(sent->write, sent->failure);
-        co_return;
-    }
+    const std::optional<Write> write = co_await std::move(sending);
+    if (!write) co_return;
     const QString build = snapshot.build ? snapshot.build->buildVersion : QStringLiteral("-");
     m_history.recordHistoryFor(
         snapshot.app.id, resubmission ? StoreHistoryEntry::Kind::resubmitted : StoreHistoryEntry::Kind::submitted,
@@ -408,9 +410,9 @@ QCoro::Task<void> StoreReleasePublishing::submit() {
         StoreReleaseTexts::tr("%1 · 빌드 %2").arg(snapshot.version.versionString, build),
         QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
                                {QStringLiteral("build"), build}});
-    if (!sent->write.stillSelected()) co_return;
+    if (!write->stillSelected()) co_return;
     co_await m_listing.reload(true);
-    if (sent->write.stillSelected()) m_status.setToast(StoreReleaseTexts::tr("심사에 제출했습니다."));
+    if (write->stillSelected()) m_status.setToast(StoreReleaseTexts::tr("심사에 제출했습니다."));
 }
 
 QCoro::Task<void> StoreReleasePublishing::release() {
@@ -418,22 +420,15 @@ QCoro::Task<void> StoreReleasePublishing::release() {
     if (!key || !m_listing.snapshot() || m_status.isBusy()) co_return;
     m_status.setErrorText(QString());
     const StoreSnapshot snapshot = *m_listing.snapshot();
-    QCoro::Task<std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>>> sending =
-        m_listing.session().send<StoreEditing::Done>(
-            StoreReleaseTexts::tr("출시하는 중…"), [&](const StoreReleaseListing::Selection &) {
-                return StoreEditing::answered(m_env.api.release(snapshot.version.id, *key));
-            });
+    QCoro::Task<std::optional<Write>> sending =
+        sendAnsweringNothing(StoreReleaseTexts::tr("출시하는 중…"), [&] { return m_env.api.release(snapshot.version.id, *key); });
     // Named: g++ 12 destroys a lambda temporary inside a co_await expression twice.
-    const std::optional<StoreReleaseListing::Session::Sent<StoreEditing::Done>> sent = co_await std::move(sending);
-    if (!sent) co_return;
-    if (sent->failure) {
-        showWriteFailure(sent->write, sent->failure);
-        co_return;
-    }
+    const std::optional<Write> write = co_await std::move(sending);
+    if (!write) co_return;
     m_history.recordHistoryFor(snapshot.app.id, StoreHistoryEntry::Kind::released, StoreReleaseTexts::tr("출시"),
                                snapshot.version.versionString,
                                QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString}});
-    if (sent->write.stillSelected()) co_await m_listing.reload(true);
+    if (write->stillSelected()) co_await m_listing.reload(true);
 }
 
 QCoro::Task<void> StoreReleasePublishing::createVersion(QString versionText) {

@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 class StoreReleaseDrafts;
 class StoreReleaseHistory;
@@ -60,6 +61,10 @@ private:
     // land is told what of the set reached App Store Connect after each request that did.
     QCoro::Task<void> applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot, AppleConnectCredentials key,
                                       const Write &write, std::function<void(const StoreEditing::SlotLanding &)> land);
+    // A request that answers nothing (a build attached, a submission, a release), sent as a write
+    // under the gate: the write once App Store Connect took it; none when it did not start, its
+    // owner went, or it failed (the failure shown).
+    QCoro::Task<std::optional<Write>> sendAnsweringNothing(QString busyText, std::function<QCoro::Task<void>()> request);
     // A write's failure, shown while its version is still the one selected.
     void showWriteFailure(const Write &write, std::exception_ptr failure);
 

@@ -9,6 +9,8 @@
 #include <QRawFont>
 #include <QScreen>
 
+#include <cmath>
+
 namespace VeskFont {
 
 QFont fixed(double points, QFont::Weight weight, bool monospaced) {
@@ -23,6 +25,17 @@ QFont fixed(double points, QFont::Weight weight, bool monospaced) {
 
 QFont scaled(double points, QFont::Weight weight, bool monospaced) {
     return fixed(points * VeskTextScale::factor(), weight, monospaced);
+}
+
+int lengthFor(const QFont &font, double length, double designPoints) {
+    // The font's size in the layouts' logical pixels, as fixed() set it from points.
+    double pixels = font.pixelSize();
+    if (pixels <= 0) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        pixels = font.pointSizeF() * (dpi > 0 ? dpi : 96.0) / 72.0;
+    }
+    return int(std::lround(length * pixels / designPoints));
 }
 
 QFont withTabularDigits(QFont font) {

@@ -1,12 +1,11 @@
-// The Play window's images section: the type column and language chips, the grid's drag reorder
-// that writes the draft once at its end, the gallery's steps and details, and the rules that keep
-// images unchanged while nothing can take them.
+// The Play window's images section: the type column and language chips, the gallery's steps and
+// details, and the rules that keep images unchanged while nothing can take them. What the page
+// does alike for both stores is the table in storeimages/StoreImagesPageStoresTest.cpp.
 
 #include "PlayStoreControllerRig.h"
 #include "kit/VeskTextScale.h"
 #include "storeimages/views/StoreShotGallery.h"
 #include "playlisting/views/PlayStoreImagesSource.h"
-#include "playlisting/views/PlayStoreTextSection.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "platform/SyncWait.h"
 #include "platform/WorkQueue.h"
@@ -15,7 +14,6 @@
 #include "storeimages/StorePreviewImages.h"
 #include "support/HeldPool.h"
 #include "support/ScopedCatalogue.h"
-#include "support/ShownTexts.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
@@ -81,12 +79,6 @@ bool dropImageFiles(QWidget &target, const QStringList &paths) {
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &drop);
     return drop.isAccepted();
-}
-
-VeskDialog *imagesDialog() {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *dialog = qobject_cast<VeskDialog *>(widget); dialog && dialog->isVisible()) return dialog;
-    return nullptr;
 }
 
 // The section on the loopback Play API, read, with three phone screenshots in ko-KR.
@@ -302,37 +294,6 @@ TEST_F(PlayStoreImagesAtTextSizes, ButtonsGoUnderTheTitleOnlyWhileItsLineLacksRo
     }
 }
 
-TEST(PlayStoreImagesView, DraggingATileWritesTheNewOrderOnceAndOnlyWhenItChanged) {
-    const struct {
-        const char *dragged;
-        QStringList over;
-        QStringList expected; // empty: the draft is left alone
-    } cases[] = {
-        {"a", {"c"}, {"b", "c", "a"}},
-        {"c", {"a"}, {"c", "a", "b"}},
-        {"b", {}, {}},
-        {"a", {"c", "b"}, {}}, // away and back onto the image that took its place
-    };
-    for (const auto &c : cases) {
-        ShownImages shown;
-        StoreShotList &grid = *shown.section->grid();
-        ASSERT_EQ(grid.tiles().size(), 3);
-        EXPECT_TRUE(shown.section->reorderHint()->isVisibleTo(shown.section.get()));
-        dragImage(grid, QString::fromLatin1(c.dragged), c.over, [&] {
-            EXPECT_FALSE(shown.c().images().hasImageEdits(imagesKo, ImgType::phoneScreenshots))
-                << c.dragged << ": nothing before the end";
-        });
-        if (c.expected.isEmpty()) {
-            EXPECT_FALSE(shown.c().images().hasImageEdits(imagesKo, ImgType::phoneScreenshots)) << c.dragged;
-            EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), QStringList({"a", "b", "c"})) << c.dragged;
-            continue;
-        }
-        EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), c.expected) << c.dragged;
-        EXPECT_EQ(grid.shownKeys(), c.expected) << c.dragged;
-        EXPECT_EQ(grid.tile(c.expected.first())->number(), 1) << c.dragged;
-    }
-}
-
 TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     // No listing: nothing can be added and the warning says why.
     {
@@ -385,75 +346,6 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().status().busyAction().isEmpty(); }));
 }
 
-// The question before removing all, and what it says stays, read their count in each language's
-// singular and plural: of the three images, the last ones are taken out down to the count.
-TEST(PlayStoreImagesView, TheRemoveAllQuestionReadsItsCountInEachLanguage) {
-    const struct {
-        const char *catalogue;
-        int count;
-        const char *text, *message;
-    } cases[] = {
-        {"", 1, "ko-KR · 휴대전화 스크린샷 이미지 1장을 모두 뺄까요?",
-         "「적용」을 누르기 전까지는 Google Play 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."},
-        {"dovenrik_en", 1, "Remove the 1 image of ko-KR · Phone screenshots?",
-         "It stays on Google Play until you click “Apply”, and “Revert this language” brings it back."},
-        {"dovenrik_en", 2, "Remove all 2 images of ko-KR · Phone screenshots?",
-         "They stay on Google Play until you click “Apply”, and “Revert this language” brings them back."},
-        {"dovenrik_es", 1, "¿Quitar la 1 imagen de ko-KR · Capturas de pantalla de teléfono?",
-         "Sigue en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» la recupera."},
-        {"dovenrik_es", 2, "¿Quitar las 2 imágenes de ko-KR · Capturas de pantalla de teléfono?",
-         "Siguen en Google Play hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera."},
-    };
-    const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-    for (const auto &c : cases) {
-        const ScopedCatalogue language(c.catalogue);
-        ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
-        ShownImages shown;
-        for (const QString &key : keys.mid(c.count)) {
-            ASSERT_TRUE(shown.section->grid()->removeButton(key)) << key.toStdString();
-            shown.section->grid()->removeButton(key)->click();
-        }
-        ASSERT_EQ(shown.section->entries().size(), c.count);
-        const QString title = QString::fromUtf8(c.text);
-        EXPECT_EQ(shown.section->removeAllTitle().toStdString(), c.text) << c.catalogue << " " << c.count;
-        shown.section->removeAllButton()->click();
-        VeskDialog *dialog = imagesDialog();
-        ASSERT_TRUE(dialog);
-        QStringList texts;
-        for (const ShownTexts::Text &text : ShownTexts::of(dialog)) texts << text.text;
-        EXPECT_TRUE(texts.contains(title)) << texts.join(u'\n').toStdString();
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.message))) << texts.join(u'\n').toStdString();
-        dialog->cancelButton()->click();
-    }
-}
-
-TEST(PlayStoreImagesView, RemovingAllAsksFirstAndRevertingBringsTheImagesBack) {
-    ShownImages shown;
-    StoreImagesPage &section = *shown.section;
-    section.setSelectedIndex(2);
-    EXPECT_EQ(section.removeAllTitle(), QStringLiteral("ko-KR · 휴대전화 스크린샷 이미지 3장을 모두 뺄까요?"));
-    section.removeAllButton()->click();
-    VeskDialog *dialog = imagesDialog();
-    ASSERT_TRUE(dialog);
-    EXPECT_FALSE(dialog->defaultButton()) << "a destructive action never answers Return";
-    ASSERT_EQ(dialog->otherButtons().size(), 1);
-    dialog->otherButtons().first()->click();
-    EXPECT_TRUE(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots).isEmpty());
-    EXPECT_TRUE(shown.c().images().hasImageEdits(imagesKo, ImgType::phoneScreenshots));
-    EXPECT_EQ(section.selectedIndex(), 0);
-    EXPECT_TRUE(section.revertButton()->isVisibleTo(&section));
-    EXPECT_TRUE(section.noticeTexts().first().startsWith(QStringLiteral("이 언어의 이미지 변경은 아직 보내지 않았습니다.")));
-    for (PlayImageTypeTile *tile : PlayStoreImagesSource::of(section).typeTiles())
-        if (tile->type() == ImgType::phoneScreenshots) {
-            EXPECT_EQ(tile->countText(), QStringLiteral("0 / 8"));
-            EXPECT_TRUE(tile->isEdited());
-        }
-
-    section.revertButton()->click();
-    EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), QStringList({"a", "b", "c"}));
-    EXPECT_FALSE(section.revertButton()->isVisibleTo(&section));
-}
-
 TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
     ShownImages shown;
     StoreImagesPage &section = *shown.section;
@@ -504,39 +396,6 @@ TEST(PlayStoreImagesView, TheGalleryStopsAtBothEndsAndDescribesTheImageShown) {
     EXPECT_EQ(gallery.detailValues().at(2), QStringLiteral("원본 파일로 다시 올림"));
     const StoreShotEntry entry = section.entries().first();
     EXPECT_EQ(StoreShotCaption::tagTexts(entry), QStringList({"추가 예정", "다시 올림"}));
-}
-
-TEST(PlayStoreImagesView, ChosenFilesGoInTheOrderTheFileManagerShowsThem) {
-    EXPECT_EQ(StoreImagesPage::sortedByName({QStringLiteral("/x/shot10.png"), QStringLiteral("/x/shot2.png"),
-                                                     QStringLiteral("/x/Shot1.png")}),
-              QStringList({"/x/Shot1.png", "/x/shot2.png", "/x/shot10.png"}));
-}
-
-// The same on Google Play: forty listings' chips give way to the chip of the language shown and
-// its menu; the section asks for no more width than a few chips.
-TEST(PlayStoreImagesView, FortyLanguagesGiveWayToAMenuOfThemAll) {
-    ControllerRig rig;
-    QJsonArray listings;
-    const QStringList codes = PlayStoreTextSection::listingLanguageCatalogue().mid(0, 40);
-    for (const QString &code : codes)
-        listings.append(QJsonObject{{QStringLiteral("language"), code}, {QStringLiteral("title"), code}});
-    rig.console.api.listings = listings;
-    rig.load();
-    StorePreviewImages images;
-    std::unique_ptr<StoreImagesPage> section(PlayStoreImagesSource::makePage(rig.c().parts(), images));
-    section->resize(1280, 860);
-    section->show();
-    ASSERT_EQ(section->localeChips().size(), 40);
-    EXPECT_LT(section->minimumSizeHint().width(), 1280);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return section->languageMenuButton()->isVisible(); }));
-    section->languageMenuButton()->click();
-    ASSERT_NE(section->languageMenu(), nullptr);
-    ASSERT_EQ(section->languageMenu()->actions().size(), 40);
-    QAction *item = section->languageMenu()->actions().at(7);
-    const QString picked = item->text().section(QLatin1Char(' '), 0, 0);
-    EXPECT_TRUE(codes.contains(picked)) << picked.toStdString();
-    item->trigger();
-    EXPECT_EQ(section->target().language, picked);
 }
 
 // Pictures being fitted show where they will land, with how many are done; the page takes no

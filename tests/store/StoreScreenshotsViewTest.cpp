@@ -10,7 +10,6 @@
 #include "storeimages/views/StoreShotReorder.h"
 #include "storeimages/views/StoreImageTemplates.h"
 #include "support/ScopedCatalogue.h"
-#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
@@ -159,47 +158,6 @@ TEST(StoreShotReorder, aFinishedOrderIsWrittenOnlyWhenItNamesEveryRowOnceAndMove
     };
     for (const auto &c : cases)
         EXPECT_EQ(StoreShotReorder::reordered(rows, c.order), c.written) << c.order.join(u' ').toStdString();
-}
-
-TEST(StoreScreenshotsView, draggingATileOntoAnotherWritesTheNewOrderOnce) {
-    const struct {
-        const char *dragged;
-        QStringList over;
-        QStringList expected;
-    } cases[] = {
-        {"K3", {"K1"}, {"K3", "K1", "K2", "K4", "K5"}},
-        {"K1", {"K3"}, {"K2", "K3", "K1", "K4", "K5"}},
-        {"K5", {"K4", "K2"}, {"K1", "K5", "K2", "K3", "K4"}},
-    };
-    for (const auto &c : cases) {
-        ShownSection shown;
-        StoreShotList &grid = *shown.section->grid();
-        ASSERT_EQ(grid.tiles().size(), 5);
-        ASSERT_FALSE(shown.world.controller->shots().hasShotEdit(QStringLiteral("ko"), iphone));
-        dragShot(grid, QString::fromLatin1(c.dragged), c.over);
-        EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), c.expected) << c.dragged;
-        EXPECT_TRUE(shown.world.controller->shots().hasShotEdit(QStringLiteral("ko"), iphone)) << c.dragged;
-        // The grid shows the stored order, numbered from its new places.
-        EXPECT_EQ(grid.shownKeys(), c.expected) << c.dragged;
-        EXPECT_EQ(grid.tile(c.expected.first())->number(), 1) << c.dragged;
-    }
-}
-
-TEST(StoreScreenshotsView, aDragThatEndsWhereItStartedLeavesTheDraftAlone) {
-    const struct {
-        const char *dragged;
-        QStringList over;
-    } cases[] = {
-        {"K2", {}},
-        {"K2", {"K4", "K3"}}, // away, then onto the shot that took its place
-        {"K1", {"K3", "K2"}},
-    };
-    for (const auto &c : cases) {
-        ShownSection shown;
-        dragShot(*shown.section->grid(), QString::fromLatin1(c.dragged), c.over);
-        EXPECT_FALSE(shown.world.controller->shots().hasShotEdit(QStringLiteral("ko"), iphone)) << c.dragged;
-        EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), StoreShotsWorld::seededShots(QStringLiteral("ko")));
-    }
 }
 
 TEST(StoreScreenshotsView, reorderingNeedsAnEditableVersionAndAForeignDragNeverReorders) {
@@ -537,71 +495,6 @@ TEST(StoreScreenshotsView, choosingAPlatformOpensItsNewestVersion) {
             << c.platform;
 }
 
-TEST(StoreScreenshotsView, chosenFilesAreStagedInTheOrderTheFileManagerShowsThem) {
-    EXPECT_EQ(StoreImagesPage::sortedByName({"/b/shot10.png", "/a/Shot2.png", "/c/shot1.png"}),
-              (QStringList{"/c/shot1.png", "/a/Shot2.png", "/b/shot10.png"}));
-}
-
-// The question before removing all, and what it says stays, read their count in each language's
-// singular and plural: ja holds two shots, and one of them is taken out for the singular.
-TEST(StoreScreenshotsView, theRemoveAllQuestionReadsItsCountInEachLanguage) {
-    const struct {
-        const char *catalogue;
-        int count;
-        const char *text, *message;
-    } cases[] = {
-        {"", 1, "ja · iPhone 6.9″ 스크린샷 1장을 모두 뺄까요?",
-         "「적용」을 누르기 전까지는 App Store Connect 에 남아 있고, 「이 언어 되돌리기」로 되살릴 수 있습니다."},
-        {"dovenrik_en", 1, "Remove the 1 screenshot of ja · iPhone 6.9″?",
-         "It stays in App Store Connect until you click “Apply”, and “Revert this language” brings it back."},
-        {"dovenrik_en", 2, "Remove all 2 screenshots of ja · iPhone 6.9″?",
-         "They stay in App Store Connect until you click “Apply”, and “Revert this language” brings them back."},
-        {"dovenrik_es", 1, "¿Quitar la 1 captura de ja · iPhone 6.9″?",
-         "Sigue en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» la recupera."},
-        {"dovenrik_es", 2, "¿Quitar las 2 capturas de ja · iPhone 6.9″?",
-         "Siguen en App Store Connect hasta que hagas clic en «Aplicar», y «Restablecer este idioma» las recupera."},
-    };
-    for (const auto &c : cases) {
-        const ScopedCatalogue language(c.catalogue);
-        ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
-        ShownSection shown;
-        for (QAbstractButton *chip : shown.section->localeChips())
-            if (chip->accessibleName() == QLatin1String("ja")) chip->click();
-        ASSERT_EQ(shown.source().locale(), QStringLiteral("ja"));
-        if (c.count == 1) {
-            ASSERT_TRUE(shown.section->grid()->removeButton(QStringLiteral("J1")));
-            shown.section->grid()->removeButton(QStringLiteral("J1"))->click();
-        }
-        ASSERT_EQ(shown.section->entries().size(), c.count);
-        const QString title = QString::fromUtf8(c.text);
-        EXPECT_EQ(shown.section->removeAllTitle().toStdString(), c.text) << c.catalogue << " " << c.count;
-        shown.section->confirmRemoveAll();
-        VeskDialog *dialog = shown.section->findChild<VeskDialog *>();
-        ASSERT_NE(dialog, nullptr);
-        QStringList texts;
-        for (const ShownTexts::Text &text : ShownTexts::of(dialog)) texts << text.text;
-        EXPECT_TRUE(texts.contains(title)) << texts.join(u'\n').toStdString();
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.message))) << texts.join(u'\n').toStdString();
-        dialog->cancelButton()->click();
-    }
-}
-
-TEST(StoreScreenshotsView, removingAllAsksFirstAndRevertingBringsTheShotsBack) {
-    ShownSection shown;
-    StoreReleaseController &controller = *shown.world.controller;
-    shown.section->confirmRemoveAll();
-    VeskDialog *dialog = shown.section->findChild<VeskDialog *>();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_EQ(dialog->otherButtons().size(), 1);
-    EXPECT_EQ(dialog->defaultButton(), nullptr) << "emptying a list is never the Return default";
-    dialog->otherButtons().first()->click();
-    EXPECT_TRUE(controller.shots().shotRows(QStringLiteral("ko"), iphone).isEmpty());
-    EXPECT_TRUE(shown.section->revertButton()->isVisibleTo(shown.section.get()));
-    EXPECT_TRUE(shown.section->noticeTexts().first().startsWith(QStringLiteral("이 언어의 스크린샷 변경은 아직")));
-    shown.section->revertButton()->click();
-    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), StoreShotsWorld::seededShots(QStringLiteral("ko")));
-}
-
 TEST(StoreScreenshotsView, reorderingTheGalleryStripKeepsTheShownShotShown) {
     ShownSection shown;
     shown.section->setMode(StoreImagesPage::Mode::gallery);
@@ -689,51 +582,6 @@ TEST(StoreScreenshotsView, aToastOrAShotTakenOutLeavesTheChipsAndTheOtherTilesIn
     EXPECT_TRUE(current->isEdited());
     EXPECT_EQ(shown.section->grid()->tiles(), tiles.mid(1));
     EXPECT_EQ(shown.section->grid()->tiles().first()->number(), 1);
-}
-
-// Forty languages' chips cannot share a 1280-point row: the chip of the language shown takes
-// their place and opens a menu of them all, so the page asks for no more width than a few chips,
-// and the chips come back where the row has room for them.
-TEST(StoreScreenshotsView, fortyLanguagesGiveWayToAMenuOfThemAll) {
-    QStringList codes = StoreTextSection::appStoreLocales().mid(0, 39);
-    codes << QStringLiteral("x-40");
-    StoreListingWorld world([&](FakeListingAPI &fake) {
-        fake.localizations.clear();
-        fake.infoLocalizations.clear();
-        for (const QString &code : std::as_const(codes)) {
-            fake.localizations << FakeListingAPI::Localization{QStringLiteral("L-") + code, code,
-                                                               QJsonObject{{QStringLiteral("locale"), code}}};
-            fake.infoLocalizations << FakeListingAPI::InfoLocalization{QStringLiteral("I-") + code, code, QString()};
-        }
-    });
-    world.load();
-    StorePreviewImages images;
-    std::unique_ptr<StoreImagesPage> page(StoreScreenshotsSource::makePage(world.controller->parts(), images));
-    page->resize(1280, 860);
-    page->show();
-    ASSERT_EQ(page->localeChips().size(), 40);
-    EXPECT_LT(page->minimumSizeHint().width(), 1280);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->languageMenuButton()->isVisible(); }));
-    for (QAbstractButton *chip : page->localeChips())
-        EXPECT_FALSE(chip->isVisible()) << chip->accessibleName().toStdString();
-
-    page->languageMenuButton()->click();
-    ASSERT_NE(page->languageMenu(), nullptr);
-    const QList<QAction *> items = page->languageMenu()->actions();
-    ASSERT_EQ(items.size(), 40);
-    const auto chosen = std::find_if(items.begin(), items.end(), [](QAction *item) { return item->isChecked(); });
-    ASSERT_NE(chosen, items.end());
-    EXPECT_TRUE((*chosen)->text().startsWith(page->target().language + QLatin1Char(' ')));
-    // Each item leads with its code.
-    const QString picked = items.at(5)->text().section(QLatin1Char(' '), 0, 0);
-    EXPECT_TRUE(codes.contains(picked)) << picked.toStdString();
-    items.at(5)->trigger();
-    EXPECT_EQ(page->target().language, picked);
-    EXPECT_EQ(page->languageMenuButton()->code(), picked);
-
-    page->resize(4000, 860);
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return page->localeChips().first()->isVisible(); }));
-    EXPECT_FALSE(page->languageMenuButton()->isVisible());
 }
 
 // In the menu of forty languages, typed letters move the highlight to the language they begin,

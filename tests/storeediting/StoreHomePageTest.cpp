@@ -9,15 +9,19 @@
 namespace {
 
 // A home page with two cards, the first holding one line of text that is not cut.
-class TwoCardHome : public StoreHomePage {
+class TwoCards final : public StoreHomeSource {
 public:
-    explicit TwoCardHome(const QString &line) {
-        VeskSurface *first = card();
-        first->addContent(new VeskLabel(line, 12.5, QFont::Normal, VeskColor::ink));
-        VeskSurface *second = card();
+    explicit TwoCards(QString line) : m_line(std::move(line)) {}
+    void build(StoreHomePage &page) override {
+        VeskSurface *first = StoreHomePage::card();
+        first->addContent(new VeskLabel(m_line, 12.5, QFont::Normal, VeskColor::ink));
+        VeskSurface *second = StoreHomePage::card();
         second->addContent(new VeskLabel(QStringLiteral("트랙"), 12.5, QFont::Normal, VeskColor::ink));
-        addCards(first, second);
+        page.addCards(first, second);
     }
+
+private:
+    QString m_line;
 };
 
 } // namespace
@@ -38,7 +42,7 @@ TEST(StoreHomePage, CardsStandSideBySideOnlyWhereTheirLinesFit) {
     };
     for (const auto &c : cases) {
         LayoutWatch watch;
-        TwoCardHome home(c.line);
+        StoreHomePage home(std::make_unique<TwoCards>(c.line));
         home.resize(c.width, 800);
         home.show();
         ASSERT_TRUE(watch.settle()) << c.name << ": the layouts never came to rest";

@@ -129,7 +129,10 @@ PlayServiceAccountKeyGuide::PlayServiceAccountKeyGuide(bool expanded, std::optio
     m_packageField->setPlaceholderText(QStringLiteral("com.example.app"));
     m_packageField->setAccessibleName(tr("패키지 이름"));
     auto *packageChrome = new VeskFieldChrome(m_packageField, false, body());
-    packageChrome->setMaximumWidth(280);
+    // Room for a long package name in the field's own text size.
+    VeskStyle::follow(packageChrome, [packageChrome] {
+        packageChrome->setMaximumWidth(VeskFont::lengthFor(VeskFont::scaled(13), 280, 13));
+    });
     packageRow->addWidget(packageChrome);
     packageRow->addStretch(1);
     checkFields()->addLayout(packageRow);

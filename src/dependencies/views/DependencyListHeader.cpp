@@ -7,6 +7,7 @@
 #include "platform/PlatformWords.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
+#include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskStyle.h"
@@ -63,7 +64,9 @@ void DependencyListHeader::build() {
     m_message = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::ok, this);
     for (VeskLabel *label : {m_readmeMessage, m_message}) {
         label->setElide(Qt::ElideMiddle);
-        label->setMaximumWidth(360);
+        // A long outcome (a path) is cut in its middle rather than pushing the buttons away; the
+        // room it gets is in its own text's size.
+        VeskStyle::follow(label, [label] { label->setMaximumWidth(VeskFont::lengthFor(VeskFont::scaled(11), 360, 11)); });
         headerRow->addWidget(label);
     }
     m_copyMarkdown = new VeskOutlineButton(DependencyListHeaderTexts::tr("Markdown 복사"), false, 32, this);

@@ -205,7 +205,8 @@ DependencySidebarList::DependencySidebarList(QWidget *parent)
         setPalette(colours);
         viewport()->setAutoFillBackground(true);
         viewport()->setPalette(colours);
-        setFixedWidth(VeskTextScale::grownLength(250));
+        // The column holds the rows' titles in their own size: it widens and narrows with them.
+        setFixedWidth(VeskFont::lengthFor(sidebarTitleFont(false), 250, 13));
         reset();
     });
 }

@@ -19,10 +19,13 @@
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -46,11 +49,56 @@ VeskTint historyColor(PlayStoreHistoryEntry::Kind kind) {
 
 } // namespace
 
+// Google Play's home parts over the window's parts: what PlayStoreHomeSection shows.
+class PlayStoreHomeSource final : public StoreHomeSource {
+    // The texts are the home section's, as they have always been.
+    Q_DECLARE_TR_FUNCTIONS(PlayStoreHomeSection)
+
+public:
+    PlayStoreHomeSource(const PlayStoreReleaseParts &parts, PlayStoreSnapshot snapshot)
+        : m_parts(parts), m_snapshot(std::move(snapshot)) {}
+
+    void build(StoreHomePage &page) override;
+    void setSnapshot(PlayStoreSnapshot snapshot);
+
+    // What the next-step button asks of the window.
+    std::function<void(const QString &)> actionRequested;
+    StoreInverseButton *m_nextButton = nullptr;
+    VeskLabel *m_nextTitle = nullptr;
+    VeskLabel *m_appTitle = nullptr;
+    QAbstractButton *m_showTracks = nullptr;
+    QStringList m_checkTitles;
+    QStringList m_trackLines;
+    QStringList m_activityTitles;
+
+private:
+    void refresh();
+    void refreshNext();
+    void refreshOverview();
+    void refreshCards();
+    void refreshActivity();
+
+    PlayStoreReleaseParts m_parts;
+    PlayStoreSnapshot m_snapshot;
+    PlayStoreNextAction::Kind m_nextKind = PlayStoreNextAction::Kind::released;
+    VeskLabel *m_nextDetail = nullptr;
+    QBoxLayout *m_languageTag = nullptr;
+    PlayStoreProgressBar *m_progress = nullptr;
+    QVBoxLayout *m_checkRows = nullptr;
+    QVBoxLayout *m_trackRows = nullptr;
+    QList<QUuid> m_shownActivity;
+    bool m_activityBuilt = false;
+};
+
 PlayStoreHomeSection::PlayStoreHomeSection(const PlayStoreReleaseParts &parts, PlayStoreSnapshot snapshot,
                                            QWidget *parent)
-    : StoreHomePage(parent), m_parts(parts), m_snapshot(std::move(snapshot)) {
+    : StoreHomePage(std::make_unique<PlayStoreHomeSource>(parts, std::move(snapshot)), parent),
+      m_source(static_cast<PlayStoreHomeSource *>(&source())) {
     setObjectName(QStringLiteral("playHomeSection"));
+    m_source->actionRequested = [this](const QString &action) { emit actionRequested(action); };
+}
 
+void PlayStoreHomeSource::build(StoreHomePage &page) {
     // The next step.
     auto *next = new StoreNextStepCard(tr("다음 할 일"));
     QHBoxLayout *nextRow = next->row();
@@ -60,13 +108,15 @@ PlayStoreHomeSection::PlayStoreHomeSection(const PlayStoreReleaseParts &parts, P
     m_nextButton = new StoreInverseButton(QString());
     m_nextButton->setObjectName(QStringLiteral("nextActionButton"));
     connect(m_nextButton, &QAbstractButton::clicked, this, [this] {
-        if (const std::optional<QString> action = perform(m_parts, m_nextKind)) emit actionRequested(*action);
+        if (const std::optional<QString> action = PlayStoreHomeSection::perform(m_parts, m_nextKind);
+            action && actionRequested)
+            actionRequested(*action);
     });
     nextRow->addWidget(m_nextButton, 0, Qt::AlignVCenter);
-    addToMain(next);
+    page.addToMain(next);
 
     // The app and its two release stages.
-    VeskSurface *overview = card();
+    VeskSurface *overview = StoreHomePage::card();
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
     titleRow->addWidget(new VeskSymbolView(QStringLiteral("shippingbox"), 14, QFont::DemiBold, VeskColor::ink, false));
@@ -80,16 +130,16 @@ PlayStoreHomeSection::PlayStoreHomeSection(const PlayStoreReleaseParts &parts, P
     overview->contentLayout()->addLayout(titleRow);
     m_progress = new PlayStoreProgressBar(m_snapshot, m_snapshot.packageName);
     overview->addContent(m_progress);
-    addToMain(overview);
+    page.addToMain(overview);
 
     // The pre-release checks and the tracks, side by side where two fit.
-    VeskSurface *checks = card();
+    VeskSurface *checks = StoreHomePage::card();
     checks->addContent(new VeskSectionTitle(tr("배포 전 점검"), QStringLiteral("checklist")));
     m_checkRows = new QVBoxLayout;
     m_checkRows->setSpacing(14);
     checks->contentLayout()->addLayout(m_checkRows);
     checks->contentLayout()->addStretch(1);
-    VeskSurface *tracks = card();
+    VeskSurface *tracks = StoreHomePage::card();
     m_showTracks = new StorePlainButton(tr("트랙 보기"), QString(), 12, QFont::DemiBold, VeskColor::accent);
     m_showTracks->setObjectName(QStringLiteral("showTracksButton"));
     connect(m_showTracks, &QAbstractButton::clicked, this, [this] { m_parts.navigation.setSection(Section::tracks); });
@@ -98,10 +148,10 @@ PlayStoreHomeSection::PlayStoreHomeSection(const PlayStoreReleaseParts &parts, P
     m_trackRows->setSpacing(14);
     tracks->contentLayout()->addLayout(m_trackRows);
     tracks->contentLayout()->addStretch(1);
-    addCards(checks, tracks);
+    page.addCards(checks, tracks);
 
-    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreHomeSection::refresh);
-    connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreHomeSection::refresh);
+    connect(&m_parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreHomeSource::refresh);
+    connect(&m_parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreHomeSource::refresh);
     refresh();
 }
 
@@ -130,16 +180,22 @@ std::optional<QString> PlayStoreHomeSection::perform(const PlayStoreReleaseParts
     return std::nullopt;
 }
 
-void PlayStoreHomeSection::setSnapshot(PlayStoreSnapshot snapshot) {
+void PlayStoreHomeSection::setSnapshot(PlayStoreSnapshot snapshot) { m_source->setSnapshot(std::move(snapshot)); }
+
+QAbstractButton *PlayStoreHomeSection::nextButton() const { return m_source->m_nextButton; }
+QString PlayStoreHomeSection::nextTitle() const { return m_source->m_nextTitle->text(); }
+QString PlayStoreHomeSection::appTitle() const { return m_source->m_appTitle->text(); }
+QStringList PlayStoreHomeSection::checkTitles() const { return m_source->m_checkTitles; }
+QStringList PlayStoreHomeSection::trackLines() const { return m_source->m_trackLines; }
+QStringList PlayStoreHomeSection::activityTitles() const { return m_source->m_activityTitles; }
+QAbstractButton *PlayStoreHomeSection::showTracksButton() const { return m_source->m_showTracks; }
+
+void PlayStoreHomeSource::setSnapshot(PlayStoreSnapshot snapshot) {
     m_snapshot = std::move(snapshot);
     refresh();
 }
 
-QAbstractButton *PlayStoreHomeSection::nextButton() const { return m_nextButton; }
-QString PlayStoreHomeSection::nextTitle() const { return m_nextTitle->text(); }
-QString PlayStoreHomeSection::appTitle() const { return m_appTitle->text(); }
-
-void PlayStoreHomeSection::refresh() {
+void PlayStoreHomeSource::refresh() {
     // The window hands over the snapshot it holds; a fresh read replaces it here too.
     if (m_parts.listing.snapshot() && *m_parts.listing.snapshot() != m_snapshot)
         m_snapshot = *m_parts.listing.snapshot();
@@ -149,7 +205,7 @@ void PlayStoreHomeSection::refresh() {
     refreshActivity();
 }
 
-void PlayStoreHomeSection::refreshNext() {
+void PlayStoreHomeSource::refreshNext() {
     const PlayStoreNextAction next = m_parts.publishing.nextAction();
     m_nextKind = next.kind;
     m_nextTitle->setText(next.title);
@@ -159,7 +215,7 @@ void PlayStoreHomeSection::refreshNext() {
     m_nextButton->updateGeometry();
 }
 
-void PlayStoreHomeSection::refreshOverview() {
+void PlayStoreHomeSource::refreshOverview() {
     m_appTitle->setText(m_snapshot.headerTitle());
     LayoutEmptying::empty(m_languageTag, LayoutEmptying::Disposal::now);
     if (!m_snapshot.listings.isEmpty())
@@ -167,7 +223,7 @@ void PlayStoreHomeSection::refreshOverview() {
     m_progress->setSnapshot(m_snapshot, m_snapshot.packageName);
 }
 
-void PlayStoreHomeSection::refreshCards() {
+void PlayStoreHomeSource::refreshCards() {
     const std::optional<PlayStoreDraft> &draft = m_parts.drafts.draft();
     const QList<PlayStoreSync::Check> checks =
         PlayStoreSync::checklist(m_snapshot, draft ? &*draft : nullptr, m_parts.reviews.unansweredReviewCount());
@@ -237,7 +293,7 @@ void PlayStoreHomeSection::refreshCards() {
     }
 }
 
-void PlayStoreHomeSection::refreshActivity() {
+void PlayStoreHomeSource::refreshActivity() {
     const QList<PlayStoreHistoryEntry> entries = m_parts.history.packageHistory();
     QList<QUuid> ids;
     QStringList titles;
@@ -263,5 +319,5 @@ void PlayStoreHomeSection::refreshActivity() {
         auto *date = new VeskLabel(DateText::shortDateTime(entry.date), 11, QFont::Normal, VeskColor::inkTertiary);
         rows << new StoreActivityRow(historyColor(entry.kind), {title, detail, date});
     }
-    showActivity(rows);
+    page()->showActivity(rows);
 }

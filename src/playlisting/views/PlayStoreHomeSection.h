@@ -16,11 +16,13 @@ class QVBoxLayout;
 class StoreInverseButton;
 class VeskLabel;
 
+class PlayStoreHomeSource;
+
 // The Play window's first section: the one next step with the button that takes the user there,
 // the app with its two release stages, the pre-release checks, the tracks, and the package's
 // activity in a column on the right. It only reads: its buttons switch the section or ask the
-// window for its panel of changes (actionRequested("tray")), and it draws again whenever the
-// controller changes.
+// window for its panel of changes (actionRequested("tray")), and its source draws again whenever
+// the controller changes.
 class PlayStoreHomeSection : public StoreHomePage {
     Q_OBJECT
 public:
@@ -36,37 +38,15 @@ public:
     QAbstractButton *nextButton() const;
     QString nextTitle() const;
     QString appTitle() const;
-    QStringList checkTitles() const { return m_checkTitles; }
-    QStringList trackLines() const { return m_trackLines; }
-    QStringList activityTitles() const { return m_activityTitles; }
-    QAbstractButton *showTracksButton() const { return m_showTracks; }
+    QStringList checkTitles() const;
+    QStringList trackLines() const;
+    QStringList activityTitles() const;
+    QAbstractButton *showTracksButton() const;
 
 signals:
     // The window answers "tray" by opening its panel of changes to apply.
     void actionRequested(const QString &action);
 
 private:
-    void refresh();
-    void refreshNext();
-    void refreshOverview();
-    void refreshCards();
-    void refreshActivity();
-
-    PlayStoreReleaseParts m_parts;
-    PlayStoreSnapshot m_snapshot;
-    PlayStoreNextAction::Kind m_nextKind = PlayStoreNextAction::Kind::released;
-    VeskLabel *m_nextTitle = nullptr;
-    VeskLabel *m_nextDetail = nullptr;
-    StoreInverseButton *m_nextButton = nullptr;
-    VeskLabel *m_appTitle = nullptr;
-    QBoxLayout *m_languageTag = nullptr;
-    PlayStoreProgressBar *m_progress = nullptr;
-    QVBoxLayout *m_checkRows = nullptr;
-    QVBoxLayout *m_trackRows = nullptr;
-    QAbstractButton *m_showTracks = nullptr;
-    QStringList m_checkTitles;
-    QStringList m_trackLines;
-    QStringList m_activityTitles;
-    QList<QUuid> m_shownActivity;
-    bool m_activityBuilt = false;
+    PlayStoreHomeSource *m_source;
 };

@@ -4,7 +4,7 @@
 #include "playlisting/PlayStoreReleaseReviews.h"
 #include "playlisting/PlayStoreReleaseStatus.h"
 #include "playlisting/views/PlayStoreReviewDetail.h"
-#include "storeediting/views/DeskReviewsModel.h"
+#include "storeediting/views/DeskReviewsSource.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ const QList<Filter::Reply> playReplies{Filter::Reply::all, Filter::Reply::unansw
 const QList<Filter::Sort> playSorts{Filter::Sort::newest, Filter::Sort::oldest, Filter::Sort::lowest,
                                     Filter::Sort::highest};
 
-ReviewsSectionModel::Look playReviewsLook() {
-    ReviewsSectionModel::Look look;
+ReviewsSource::Look playReviewsLook() {
+    ReviewsSource::Look look;
     look.groupCaption = PlaySectionTexts::tr("언어");
     look.allGroups = PlaySectionTexts::tr("모든 언어 (%1)");
     look.emptyText = PlaySectionTexts::tr("최근 1주 동안 글이 달린 리뷰가 없습니다.");
@@ -40,10 +40,13 @@ ReviewsSectionModel::Look playReviewsLook() {
 }
 
 // Google Play's reviews as the page shows them: the window's desk, its cards and summary.
-class PlayReviewsModel final : public DeskReviewsModel<PlayStoreReviewKind> {
+class PlayReviewsSource final : public DeskReviewsSource<PlayStoreReviewKind> {
 public:
-    explicit PlayReviewsModel(const PlayStoreReleaseParts &parts)
-        : DeskReviewsModel(parts.reviews.reviewDesk(), playReviewsLook(), playReplies, playSorts), m_parts(parts) {}
+    explicit PlayReviewsSource(const PlayStoreReleaseParts &parts)
+        : DeskReviewsSource(parts.reviews.reviewDesk(), playReviewsLook(), playReplies, playSorts), m_parts(parts) {
+        connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &ReviewsSource::changed);
+        connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &ReviewsSource::changed);
+    }
 
     ReviewCardContent card(const PlayStoreReview &review, bool isNew) const override {
         return playReviewCardContent(review, isNew);
@@ -63,8 +66,6 @@ private:
 } // namespace
 
 PlayStoreReviewsSection::PlayStoreReviewsSection(const PlayStoreReleaseParts &parts, QWidget *parent)
-    : ReviewsSection(std::make_unique<PlayReviewsModel>(parts), new PlayStoreReviewDetail(parts), parent) {
+    : ReviewsSection(std::make_unique<PlayReviewsSource>(parts), new PlayStoreReviewDetail(parts), parent) {
     m_detail = findChild<PlayStoreReviewDetail *>();
-    connect(&parts.status, &PlayStoreReleaseStatus::changed, this, &PlayStoreReviewsSection::refresh);
-    connect(&parts.listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreReviewsSection::refresh);
 }

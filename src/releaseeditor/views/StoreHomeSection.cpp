@@ -22,10 +22,12 @@
 #include "ui/VeskStyle.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -67,8 +69,70 @@ VeskTint historyColor(StoreHistoryEntry::Kind kind) {
 
 } // namespace
 
+// The App Store's home parts over the editor's parts: what StoreHomeSection shows.
+class StoreReleaseHomeSource final : public StoreHomeSource {
+    // The texts are the home page's, as they have always been.
+    Q_DECLARE_TR_FUNCTIONS(StoreHomeSection)
+
+public:
+    explicit StoreReleaseHomeSource(const StoreReleaseParts &parts) : m_parts(parts) {}
+    ~StoreReleaseHomeSource() override { delete m_refresh; }
+
+    void build(StoreHomePage &page) override;
+
+    StoreReleaseParts m_parts;
+    VeskLabel *m_nextTitle = nullptr;
+    VeskLabel *m_nextDetail = nullptr;
+    QWidget *m_nextAction = nullptr;
+    StoreInverseButton *m_nextButton = nullptr;
+    VeskLabel *m_nextBlocked = nullptr;
+    StoreNextAction::Kind m_nextKind = StoreNextAction::Kind::createVersion;
+    QWidget *m_versionCard = nullptr;
+    StoreVersionMenu *m_versionMenu = nullptr;
+    QBoxLayout *m_stateTagRow = nullptr;
+    StoreProgressBar *m_progress = nullptr;
+    QWidget *m_cards = nullptr;
+    QVBoxLayout *m_checkRows = nullptr;
+    QVBoxLayout *m_promoRows = nullptr;
+    QCheckBox *m_autoCheck = nullptr;
+    QList<QString> m_historyTitles;
+
+private:
+    void refresh();
+    void refreshNext();
+    void refreshCards();
+    void refreshHistory();
+    void rebuildPromoRows(const QList<std::pair<QString, QString>> &promos);
+    void fitPromoCodes();
+
+    QList<StoreHistoryEntry> m_shownHistory;
+    bool m_historyShown = false;
+    // What the cards last drew, so a signal that changed none of it redraws nothing. Hidden behind
+    // another section, the page redraws once it is shown again, not at every signal of a switch.
+    QPointer<RefreshWhenShown> m_refresh;
+    std::optional<StoreVersionState> m_shownState;
+    QList<StoreSync::Check> m_shownChecks;
+    bool m_checksShown = false;
+    QList<std::pair<QString, QString>> m_shownPromos; // each language's code and promotional text
+    bool m_promosShown = false;
+    struct PromoRow {
+        VeskLabel *code;
+        VeskLabel *text;
+        VeskLabel *counter;
+    };
+    QList<PromoRow> m_promoLabels;
+};
+
 StoreHomeSection::StoreHomeSection(const StoreReleaseParts &parts, QWidget *parent)
-    : StoreHomePage(parent), m_parts(parts) {
+    : StoreHomePage(std::make_unique<StoreReleaseHomeSource>(parts), parent),
+      m_source(static_cast<StoreReleaseHomeSource *>(&source())) {}
+
+QAbstractButton *StoreHomeSection::nextButton() const { return m_source->m_nextButton; }
+VeskLabel *StoreHomeSection::nextTitle() const { return m_source->m_nextTitle; }
+QWidget *StoreHomeSection::versionCard() const { return m_source->m_versionCard; }
+QList<QString> StoreHomeSection::historyTitles() const { return m_source->m_historyTitles; }
+
+void StoreReleaseHomeSource::build(StoreHomePage &page) {
     // The next step.
     auto *next = new StoreNextStepCard(tr("다음 할 일"));
     QHBoxLayout *nextRow = next->row();
@@ -79,7 +143,7 @@ StoreHomeSection::StoreHomeSection(const StoreReleaseParts &parts, QWidget *pare
     actionColumn->setContentsMargins(0, 0, 0, 0);
     actionColumn->setSpacing(6);
     m_nextButton = new StoreInverseButton(QString());
-    connect(m_nextButton, &QAbstractButton::clicked, this, [this] { dispatch(m_parts.navigation, m_nextKind); });
+    connect(m_nextButton, &QAbstractButton::clicked, this, [this] { StoreHomeSection::dispatch(m_parts.navigation, m_nextKind); });
     actionColumn->addWidget(m_nextButton, 0, Qt::AlignHCenter);
     m_nextBlocked = new VeskLabel(QString(), 11, QFont::Normal, VeskColor::onAccent);
     m_nextBlocked->setOpacity(0.6);
@@ -87,15 +151,15 @@ StoreHomeSection::StoreHomeSection(const StoreReleaseParts &parts, QWidget *pare
     m_nextBlocked->setMaximumWidth(260);
     actionColumn->addWidget(m_nextBlocked, 0, Qt::AlignHCenter);
     nextRow->addWidget(m_nextAction, 0, Qt::AlignVCenter);
-    addToMain(next);
+    page.addToMain(next);
 
     // The version with its picker and progress.
-    VeskSurface *version = card();
+    VeskSurface *version = StoreHomePage::card();
     m_versionCard = version;
     auto *versionRow = new QHBoxLayout;
     versionRow->setSpacing(8);
     versionRow->addWidget(new VeskSymbolView(QStringLiteral("shippingbox"), 14, QFont::DemiBold, VeskColor::ink, false));
-    m_versionMenu = new StoreVersionMenu(parts, 15);
+    m_versionMenu = new StoreVersionMenu(m_parts, 15);
     versionRow->addWidget(m_versionMenu);
     versionRow->addStretch(1);
     m_stateTagRow = new QHBoxLayout;
@@ -104,16 +168,16 @@ StoreHomeSection::StoreHomeSection(const StoreReleaseParts &parts, QWidget *pare
     version->contentLayout()->addLayout(versionRow);
     m_progress = new StoreProgressBar(StoreVersionState(), false);
     version->addContent(m_progress);
-    addToMain(version);
+    page.addToMain(version);
 
     // The checklist and the promotional texts, side by side when there is room.
-    VeskSurface *checks = card();
+    VeskSurface *checks = StoreHomePage::card();
     checks->addContent(new VeskSectionTitle(tr("제출 전 점검"), QStringLiteral("checklist")));
     m_checkRows = new QVBoxLayout;
     m_checkRows->setSpacing(8);
     checks->contentLayout()->addLayout(m_checkRows);
     checks->contentLayout()->addStretch(1);
-    VeskSurface *promo = card();
+    VeskSurface *promo = StoreHomePage::card();
     promo->addContent(new VeskSectionTitle(tr("프로모션 텍스트"), QStringLiteral("megaphone"),
                                            new VeskTag(tr("언제든 바꿀 수 있음"), VeskColor::inkSecondary)));
     m_promoRows = new QVBoxLayout;
@@ -128,25 +192,23 @@ StoreHomeSection::StoreHomeSection(const StoreReleaseParts &parts, QWidget *pare
     promo->addContent(editAll);
     promo->contentLayout()->setAlignment(editAll, Qt::AlignLeft);
     VeskStyle::follow(promo, [this] { fitPromoCodes(); });
-    m_cards = addCards(checks, promo);
+    m_cards = page.addCards(checks, promo);
 
     m_autoCheck = new QCheckBox(tr("5분마다 확인"));
     m_autoCheck->setFont(VeskFont::scaled(11.5));
     connect(m_autoCheck, &QCheckBox::toggled, this, [this](bool on) { m_parts.reviews.setAutoCheck(on); });
-    addToActivityHeader(m_autoCheck);
+    page.addToActivityHeader(m_autoCheck);
 
-    // Hidden behind another section, the page redraws once it is shown again, not at every signal
-    // of a switch.
-    m_refresh = new RefreshWhenShown(this, [this] { refresh(); });
-    connect(&parts.listing, &StoreReleaseListing::snapshotChanged, m_refresh, &RefreshWhenShown::request);
-    connect(&parts.drafts, &StoreReleaseDrafts::draftsChanged, m_refresh, &RefreshWhenShown::request);
-    connect(&parts.status, &StoreReleaseStatus::statusChanged, m_refresh, &RefreshWhenShown::request);
-    connect(&parts.reviews, &StoreReleaseReviews::autoCheckChanged, m_refresh, &RefreshWhenShown::request);
-    connect(&parts.history, &StoreReleaseHistory::historyChanged, m_refresh, &RefreshWhenShown::request);
+    m_refresh = new RefreshWhenShown(&page, [this] { refresh(); });
+    connect(&m_parts.listing, &StoreReleaseListing::snapshotChanged, m_refresh, &RefreshWhenShown::request);
+    connect(&m_parts.drafts, &StoreReleaseDrafts::draftsChanged, m_refresh, &RefreshWhenShown::request);
+    connect(&m_parts.status, &StoreReleaseStatus::statusChanged, m_refresh, &RefreshWhenShown::request);
+    connect(&m_parts.reviews, &StoreReleaseReviews::autoCheckChanged, m_refresh, &RefreshWhenShown::request);
+    connect(&m_parts.history, &StoreReleaseHistory::historyChanged, m_refresh, &RefreshWhenShown::request);
     // The version picker is cheap and answers the one-action gate even while hidden.
-    connect(&parts.listing, &StoreReleaseListing::snapshotChanged, m_versionMenu, &StoreVersionMenu::refresh);
-    connect(&parts.drafts, &StoreReleaseDrafts::draftsChanged, m_versionMenu, &StoreVersionMenu::refresh);
-    connect(&parts.status, &StoreReleaseStatus::statusChanged, m_versionMenu, &StoreVersionMenu::refresh);
+    connect(&m_parts.listing, &StoreReleaseListing::snapshotChanged, m_versionMenu, &StoreVersionMenu::refresh);
+    connect(&m_parts.drafts, &StoreReleaseDrafts::draftsChanged, m_versionMenu, &StoreVersionMenu::refresh);
+    connect(&m_parts.status, &StoreReleaseStatus::statusChanged, m_versionMenu, &StoreVersionMenu::refresh);
     refresh();
 }
 
@@ -169,7 +231,7 @@ void StoreHomeSection::dispatch(StoreReleaseNavigation &navigation, StoreNextAct
     }
 }
 
-void StoreHomeSection::refresh() {
+void StoreReleaseHomeSource::refresh() {
     refreshNext();
     refreshCards();
     refreshHistory();
@@ -178,7 +240,7 @@ void StoreHomeSection::refresh() {
     m_autoCheck->blockSignals(false);
 }
 
-void StoreHomeSection::refreshNext() {
+void StoreReleaseHomeSource::refreshNext() {
     const StoreNextAction next = m_parts.publishing.nextAction();
     m_nextKind = next.kind;
     m_nextTitle->setText(next.title);
@@ -194,7 +256,7 @@ void StoreHomeSection::refreshNext() {
     m_nextAction->setEnabled(!blocked);
 }
 
-void StoreHomeSection::refreshCards() {
+void StoreReleaseHomeSource::refreshCards() {
     const std::optional<StoreSnapshot> &snapshot = m_parts.listing.snapshot();
     m_versionCard->setVisible(snapshot.has_value());
     m_cards->setVisible(snapshot.has_value());
@@ -241,7 +303,7 @@ void StoreHomeSection::refreshCards() {
     m_shownPromos = promos;
 }
 
-void StoreHomeSection::rebuildPromoRows(const QList<std::pair<QString, QString>> &promos) {
+void StoreReleaseHomeSource::rebuildPromoRows(const QList<std::pair<QString, QString>> &promos) {
     StoreEditorParts::clear(m_promoRows);
     m_promoLabels.clear();
     for (const auto &[locale, text] : promos) {
@@ -267,7 +329,7 @@ void StoreHomeSection::rebuildPromoRows(const QList<std::pair<QString, QString>>
     fitPromoCodes();
 }
 
-void StoreHomeSection::fitPromoCodes() {
+void StoreReleaseHomeSource::fitPromoCodes() {
     // 64 wide as drawn, wider where the longest code of the listing in the labels' font needs it:
     // the texts stay in line and no code is cut. The codes share one font, so it is measured once.
     if (m_promoLabels.isEmpty()) return;
@@ -280,7 +342,7 @@ void StoreHomeSection::fitPromoCodes() {
         row.code->setFixedWidth(width);
 }
 
-void StoreHomeSection::refreshHistory() {
+void StoreReleaseHomeSource::refreshHistory() {
     const QList<StoreHistoryEntry> entries = m_parts.history.appHistory();
     // Whole entries, not their titles: every app's first read has the same title, so titles alone
     // would keep the previous app's lines after a switch.
@@ -306,5 +368,5 @@ void StoreHomeSection::refreshHistory() {
         texts << new VeskLabel(DateText::shortDateTime(entry.date), 11, QFont::Normal, VeskColor::inkTertiary);
         rows << new StoreActivityRow(historyColor(entry.kind), texts);
     }
-    showActivity(rows);
+    page()->showActivity(rows);
 }

@@ -6,7 +6,7 @@
 #include "store/StoreReleaseParts.h"
 #include "store/StoreReleaseReviews.h"
 #include "store/StoreReleaseStatus.h"
-#include "storeediting/views/DeskReviewsModel.h"
+#include "storeediting/views/DeskReviewsSource.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ struct StoreSectionTexts {
     Q_DECLARE_TR_FUNCTIONS(StoreReviewsSection)
 };
 
-ReviewsSectionModel::Look storeReviewsLook() {
-    ReviewsSectionModel::Look look;
+ReviewsSource::Look storeReviewsLook() {
+    ReviewsSource::Look look;
     look.groupCaption = StoreSectionTexts::tr("국가");
     look.allGroups = StoreSectionTexts::tr("모든 국가 (%1)");
     look.emptyText = StoreSectionTexts::tr("아직 글이 있는 리뷰가 없습니다.");
@@ -33,12 +33,18 @@ ReviewsSectionModel::Look storeReviewsLook() {
 }
 
 // The App Store's reviews as the page shows them: the editor's desk, its cards and summary.
-class StoreReviewsModel final : public DeskReviewsModel<StoreReviewKind> {
+class StoreReviewsSource final : public DeskReviewsSource<StoreReviewKind> {
 public:
-    explicit StoreReviewsModel(StoreReleaseReviews &reviews)
-        : DeskReviewsModel(reviews.reviewDesk(), storeReviewsLook(), StoreReviewFilter::allReplies(),
+    explicit StoreReviewsSource(const StoreReleaseParts &parts)
+        : StoreReviewsSource(parts.reviews, parts.status, parts.listing) {}
+    StoreReviewsSource(StoreReleaseReviews &reviews, StoreReleaseStatus &status, StoreReleaseListing &listing)
+        : DeskReviewsSource(reviews.reviewDesk(), storeReviewsLook(), StoreReviewFilter::allReplies(),
                            StoreReviewFilter::allSorts()),
-          m_reviews(reviews) {}
+          m_reviews(reviews) {
+        connect(&reviews, &StoreReleaseReviews::reviewsChanged, this, &ReviewsSource::changed);
+        connect(&status, &StoreReleaseStatus::statusChanged, this, &ReviewsSource::changed);
+        connect(&listing, &StoreReleaseListing::snapshotChanged, this, &ReviewsSource::changed);
+    }
 
     ReviewCardContent card(const StoreCustomerReview &review, bool isNew) const override {
         return storeReviewCardContent(review, isNew);
@@ -58,9 +64,6 @@ private:
 } // namespace
 
 StoreReviewsSection::StoreReviewsSection(const StoreReleaseParts &parts, QWidget *parent)
-    : ReviewsSection(std::make_unique<StoreReviewsModel>(parts.reviews), new StoreCustomerReviewDetail(parts), parent) {
+    : ReviewsSection(std::make_unique<StoreReviewsSource>(parts), new StoreCustomerReviewDetail(parts), parent) {
     m_detail = findChild<StoreCustomerReviewDetail *>();
-    connect(&parts.reviews, &StoreReleaseReviews::reviewsChanged, this, &StoreReviewsSection::refresh);
-    connect(&parts.status, &StoreReleaseStatus::statusChanged, this, &StoreReviewsSection::refresh);
-    connect(&parts.listing, &StoreReleaseListing::snapshotChanged, this, &StoreReviewsSection::refresh);
 }

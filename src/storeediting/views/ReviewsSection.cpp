@@ -21,8 +21,10 @@
 
 #include <algorithm>
 
-ReviewsSection::ReviewsSection(std::unique_ptr<ReviewsSectionModel> model, QWidget *detail, QWidget *parent)
-    : QWidget(parent), m_model(std::move(model)), m_detail(detail) {
+ReviewsSource::~ReviewsSource() = default;
+
+ReviewsSection::ReviewsSection(std::unique_ptr<ReviewsSource> source, QWidget *detail, QWidget *parent)
+    : QWidget(parent), m_source(std::move(source)), m_detail(detail) {
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     m_pages = new QStackedWidget;
@@ -38,15 +40,16 @@ ReviewsSection::ReviewsSection(std::unique_ptr<ReviewsSectionModel> model, QWidg
     m_pages->addWidget(reviewsColumns(summary, list, m_detail, &m_overlay));
     m_pages->addWidget(buildEmptyPage());
     refresh();
+    connect(m_source.get(), &ReviewsSource::changed, this, &ReviewsSection::refresh);
 }
 
-// The model's hold on the list, a child, ends first, while the store's part of the model that
+// The source's hold on the list, a child, ends first, while the store's part of the source that
 // makes the cards is still there.
-ReviewsSection::~ReviewsSection() { m_model->attach(nullptr); }
+ReviewsSection::~ReviewsSection() { m_source->attach(nullptr); }
 
 ReviewsSection::State ReviewsSection::state() const {
-    if (!m_model->error().isEmpty() && !m_model->hasReviews()) return State::error;
-    if (m_model->hasReviews()) return State::reviews;
+    if (!m_source->error().isEmpty() && !m_source->hasReviews()) return State::error;
+    if (m_source->hasReviews()) return State::reviews;
     return State::empty;
 }
 
@@ -58,35 +61,35 @@ VeskLabel *ReviewsSection::average() const { return m_summary->average(); }
 void ReviewsSection::refresh() {
     if (m_refreshing) return;
     m_refreshing = true;
-    const bool loading = m_model->isLoading();
+    const bool loading = m_source->isLoading();
     m_pages->setCurrentIndex(int(state()));
-    m_errorPage->setError(m_model->error());
+    m_errorPage->setError(m_source->error());
     m_emptyLoading->setVisible(loading);
     m_emptyIdle->setVisible(!loading);
     m_overlay->setActive(loading, tr("리뷰를 읽는 중…"), 250);
-    const bool reviewsChanged = m_model->updateList();
+    const bool reviewsChanged = m_source->updateList();
     if (reviewsChanged || !m_summarized) refreshSummary();
     refreshFilters();
-    const int unseen = m_model->unseenCount();
+    const int unseen = m_source->unseenCount();
     m_toolbar->refresh(tr("리뷰 %1").arg(m_list->shownCount()), unseen > 0 ? tr("새 리뷰 %1").arg(unseen) : QString(),
-                       loading, m_model->choice().searchText);
+                       loading, m_source->choice().searchText);
     m_refreshing = false;
 }
 
 void ReviewsSection::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     // Each time the section comes into view; only an app whose reviews are not held is read.
-    m_model->loadIfNeeded();
+    m_source->loadIfNeeded();
 }
 
 template <typename Change> void ReviewsSection::changeChoice(Change change) {
-    ReviewsSectionModel::Choice choice = m_model->choice();
+    ReviewsSource::Choice choice = m_source->choice();
     change(choice);
-    m_model->choose(choice);
+    m_source->choose(choice);
 }
 
 QWidget *ReviewsSection::buildSidebar() {
-    const ReviewsSectionModel::Look &look = m_model->look();
+    const ReviewsSource::Look &look = m_source->look();
     auto *scroll = new QScrollArea;
     ShellPage::scrollUnderPageBottomBar(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -107,7 +110,7 @@ QWidget *ReviewsSection::buildSidebar() {
         {tr("전체"), QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
          QStringLiteral("1")},
         [this](int index) {
-            changeChoice([index](ReviewsSectionModel::Choice &choice) {
+            changeChoice([index](ReviewsSource::Choice &choice) {
                 choice.stars = index == 0 ? std::nullopt : std::optional<int>(6 - index);
             });
         });
@@ -115,7 +118,7 @@ QWidget *ReviewsSection::buildSidebar() {
 
     column->addWidget(reviewsCaption(tr("답변")));
     m_replyChips = new ReviewChipRow(look.replyTitles, [this](int index) {
-        changeChoice([index](ReviewsSectionModel::Choice &choice) { choice.reply = index; });
+        changeChoice([index](ReviewsSource::Choice &choice) { choice.reply = index; });
     });
     column->addWidget(m_replyChips);
 
@@ -124,7 +127,7 @@ QWidget *ReviewsSection::buildSidebar() {
     m_group->setAccessibleName(look.groupCaption);
     connect(m_group, &QComboBox::activated, this, [this](int index) {
         const QString code = m_group->itemData(index).toString();
-        changeChoice([&](ReviewsSectionModel::Choice &choice) {
+        changeChoice([&](ReviewsSource::Choice &choice) {
             choice.group = code.isEmpty() ? std::nullopt : std::optional<QString>(code);
         });
     });
@@ -136,7 +139,7 @@ QWidget *ReviewsSection::buildSidebar() {
     for (const auto &[title, key] : look.sortItems)
         m_sort->addItem(title, key);
     connect(m_sort, &QComboBox::activated, this, [this](int index) {
-        changeChoice([index](ReviewsSectionModel::Choice &choice) { choice.sort = index; });
+        changeChoice([index](ReviewsSource::Choice &choice) { choice.sort = index; });
     });
     column->addWidget(m_sort);
     for (QComboBox *box : {m_group, m_sort})
@@ -170,24 +173,24 @@ QWidget *ReviewsSection::buildList() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_toolbar = new ReviewListToolbar(m_model->look().toolbar);
-    connect(m_toolbar->markAll(), &QToolButton::clicked, this, [this] { m_model->markAllSeen(); });
+    m_toolbar = new ReviewListToolbar(m_source->look().toolbar);
+    connect(m_toolbar->markAll(), &QToolButton::clicked, this, [this] { m_source->markAllSeen(); });
     connect(m_toolbar->reload(), &QToolButton::clicked, this, [this] { reload(); });
     connect(m_toolbar->search(), &QLineEdit::textEdited, this, [this](const QString &text) {
-        changeChoice([&](ReviewsSectionModel::Choice &choice) { choice.searchText = text; });
+        changeChoice([&](ReviewsSource::Choice &choice) { choice.searchText = text; });
     });
     column->addWidget(m_toolbar);
     column->addWidget(reviewsHairline(Qt::Horizontal));
 
-    m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."), [this](const QString &id) { m_model->select(id); });
-    m_model->attach(m_list);
+    m_list = new ReviewList(tr("조건에 맞는 리뷰가 없습니다."), [this](const QString &id) { m_source->select(id); });
+    m_source->attach(m_list);
     column->addWidget(m_list, 1);
     return list;
 }
 
 // The indicator while loading, else the text and a retry.
 QWidget *ReviewsSection::buildEmptyPage() {
-    const ReviewsSectionModel::Look &look = m_model->look();
+    const ReviewsSource::Look &look = m_source->look();
     QWidget *emptyPage = reviewsFilledPage(VeskColor::canvas);
     auto *emptyColumn = new QVBoxLayout(emptyPage);
     emptyColumn->setSpacing(12);
@@ -223,27 +226,27 @@ QWidget *ReviewsSection::buildEmptyPage() {
 
 void ReviewsSection::refreshSummary() {
     m_summarized = true;
-    const ReviewsSectionModel::Summary summary = m_model->summary();
+    const ReviewsSource::Summary summary = m_source->summary();
     m_summary->setSummary(summary.average, summary.count, summary.byStars,
                           tr("글이 있는 리뷰 %n개 기준", nullptr, summary.count));
-    const QStringList groups = m_model->groups();
+    const QStringList groups = m_source->groups();
     if (groups == m_groups && m_group->count() > 0) return;
     m_groups = groups;
     m_group->clear();
-    m_group->addItem(m_model->look().allGroups.arg(groups.size()), QString());
+    m_group->addItem(m_source->look().allGroups.arg(groups.size()), QString());
     for (const QString &code : groups)
-        m_group->addItem(m_model->groupName(code), code);
+        m_group->addItem(m_source->groupName(code), code);
 }
 
 void ReviewsSection::refreshFilters() {
-    const ReviewsSectionModel::Choice choice = m_model->choice();
+    const ReviewsSource::Choice choice = m_source->choice();
     // A chip for each of five stars down to one, after "전체".
     m_starChips->setChosen(!choice.stars ? 0 : *choice.stars >= 1 && *choice.stars <= 5 ? 6 - *choice.stars : -1);
     m_replyChips->setChosen(choice.reply);
     int chosen = 0;
     if (choice.group)
         chosen = m_groups.contains(*choice.group)       ? int(m_groups.indexOf(*choice.group)) + 1
-                 : m_model->look().unknownGroupShowsAll ? 0
+                 : m_source->look().unknownGroupShowsAll ? 0
                                                         : -1;
     m_group->setCurrentIndex(chosen);
     m_sort->setCurrentIndex(choice.sort);

@@ -3,6 +3,7 @@
 #include "ui/ReviewCards.h"
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,10 +24,12 @@ class ReviewsErrorPage;
 class VeskLabel;
 class VeskLoadingOverlay;
 
-// What a reviews page shows of one store's reviews and what it asks of them. Each store gives
-// one over its desk (DeskReviewsModel holds what the two have in common); the page only draws
-// it and hands the user's choices back.
-class ReviewsSectionModel {
+// What one store gives the reviews page (ReviewsSection): what it shows of the store's reviews and
+// what it asks of them. Each store gives one over its desk (DeskReviewsSource holds what the two
+// have in common); the page only draws it, again at each changed(), and hands the user's choices
+// back.
+class ReviewsSource : public QObject {
+    Q_OBJECT
 public:
     // The words and touches of the store, fixed for the page's life.
     struct Look {
@@ -57,7 +60,7 @@ public:
         QMap<int, int> byStars; // only the ratings that occur
     };
 
-    virtual ~ReviewsSectionModel() = default;
+    ~ReviewsSource() override;
 
     virtual const Look &look() const = 0;
     virtual bool isLoading() const = 0;
@@ -72,7 +75,7 @@ public:
     virtual void choose(const Choice &choice) = 0;
 
     // The list the page shows the reviews in, given before the first update; none once the
-    // page goes, which the model lets go of while it is still whole.
+    // page goes, which the source lets go of while it is still whole.
     virtual void attach(ReviewList *list) = 0;
     // Brings the list to the reviews, marks, filter and choice held now, touching only what
     // changed; true when the reviews did.
@@ -85,11 +88,15 @@ public:
     // A read of the app open now, and one only where its reviews are not held.
     virtual void reload() = 0;
     virtual void loadIfNeeded() = 0;
+
+signals:
+    // What the page shows may have changed.
+    void changed();
 };
 
 // The reviews page of either store's window: the rating summary and the filters on the left, the
 // filtered reviews in the middle and the chosen review with its reply on the right (the detail
-// the page is given). It keeps no state of its own: it draws what the model holds and calls its
+// the page is given). It keeps no state of its own: it draws what the source holds and calls its
 // operations. While no reviews are loaded it shows the load error, the loading line or the empty
 // text.
 class ReviewsSection : public QWidget {
@@ -97,7 +104,7 @@ class ReviewsSection : public QWidget {
 public:
     enum class State { error, reviews, empty };
 
-    ReviewsSection(std::unique_ptr<ReviewsSectionModel> model, QWidget *detail, QWidget *parent = nullptr);
+    ReviewsSection(std::unique_ptr<ReviewsSource> source, QWidget *detail, QWidget *parent = nullptr);
     ~ReviewsSection() override;
 
     State state() const;
@@ -109,11 +116,11 @@ public:
     QComboBox *groupMenu() const { return m_group; }
     QComboBox *sortMenu() const { return m_sort; }
     // Every "다시 읽기": a load of the app open now.
-    void reload() { m_model->reload(); }
+    void reload() { m_source->reload(); }
     // A reply was posted from the detail: the keys go on to the next review.
     void moveToNextReview();
 
-    // Draws what the model holds now; only what changed is redrawn, so a toast or a chosen card
+    // Draws what the source holds now; only what changed is redrawn, so a toast or a chosen card
     // leaves the other rows, the summary and the groups as they are.
     void refresh();
 
@@ -128,7 +135,7 @@ private:
     void refreshSummary();
     void refreshFilters();
 
-    std::unique_ptr<ReviewsSectionModel> m_model;
+    std::unique_ptr<ReviewsSource> m_source;
     QWidget *m_detail = nullptr;
     QStackedWidget *m_pages = nullptr;
     ReviewsErrorPage *m_errorPage = nullptr;

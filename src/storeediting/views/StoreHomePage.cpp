@@ -45,7 +45,10 @@ protected:
 
 } // namespace
 
-StoreHomePage::StoreHomePage(QWidget *parent) : QWidget(parent) {
+StoreHomeSource::~StoreHomeSource() = default;
+
+StoreHomePage::StoreHomePage(std::unique_ptr<StoreHomeSource> source, QWidget *parent)
+    : QWidget(parent), m_source(std::move(source)) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -76,7 +79,12 @@ StoreHomePage::StoreHomePage(QWidget *parent) : QWidget(parent) {
     listColumn->addStretch(1);
     column->addWidget(storePageScroll(list), 1);
     row->addWidget(activity);
+
+    m_source->attach(this);
+    m_source->build(*this);
 }
+
+StoreHomePage::~StoreHomePage() = default;
 
 VeskSurface *StoreHomePage::card() { return new VeskSurface(QMargins(20, 18, 20, 18), 14); }
 

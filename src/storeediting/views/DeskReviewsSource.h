@@ -12,14 +12,14 @@
 // What a reviews page shows of a store's review desk, the part both stores share: the list, the
 // filter and the marks are the desk's, read and changed through Kind as the desk reads them. A
 // store adds its cards, its summary and its reads.
-template <typename Kind> class DeskReviewsModel : public ReviewsSectionModel {
+template <typename Kind> class DeskReviewsSource : public ReviewsSource {
 public:
     using Desk = StoreEditing::ReviewDesk<Kind>;
     using Review = typename Kind::Review;
     using Filter = typename Kind::Filter;
 
     // replies and sorts: the filter's values in the order of look's reply chips and sort menu.
-    DeskReviewsModel(Desk &desk, Look look, QList<typename Filter::Reply> replies, QList<typename Filter::Sort> sorts)
+    DeskReviewsSource(Desk &desk, Look look, QList<typename Filter::Reply> replies, QList<typename Filter::Sort> sorts)
         : m_desk(desk), m_look(std::move(look)), m_replies(std::move(replies)), m_sorts(std::move(sorts)) {}
 
     // The card of a review in the list, and what the list measures it by.
