@@ -69,6 +69,15 @@ bool isShort(const QString &text) {
     return !text.isEmpty() && text.size() <= shortTextLength && !text.contains(QLatin1Char('\n'));
 }
 
+// A text that ends as a sentence ends, in any of the program's languages ("…in the queue.",
+// "…必要です。"): cut, it loses what it says.
+bool isSentence(const QString &text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() < 2) return false;
+    static const QString ends = QStringLiteral(".!?\u3002\uFF01\uFF1F");
+    return ends.contains(trimmed.back()) && !trimmed.endsWith(QLatin1String(".."));
+}
+
 // Pictographs of the symbol blocks; arrows only count when they stand at a text's edge, not
 // between two words ("Xcode 프로젝트 → IPA" is a sentence, "시작 →" a symbol).
 QString pictographIn(const QString &text) {
@@ -147,7 +156,9 @@ void checkSize(QWidget *widget, const QString &where, QList<Finding> &out) {
     // Short texts shown whole: an ellipsis or a cut in a few words is a broken label.
     const QString text = shownText(widget);
     if (auto *label = qobject_cast<VeskLabel *>(widget)) {
-        if (isShort(text) && label->isCut())
+        // A sentence is read whole: one cut at its end or its last line is broken, unless the
+        // label is a preview held to a number of lines on purpose (a review's first lines).
+        if ((isShort(text) || (isSentence(text) && label->maxLines() == 0)) && label->isCut())
             out << Finding{where, QStringLiteral("shows \"%1\" cut at %2×%3 px").arg(text).arg(widget->width()).arg(widget->height())};
     } else if (isShort(text) && widget->width() + tolerance < widget->sizeHint().width() &&
                (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget))) {
