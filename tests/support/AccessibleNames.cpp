@@ -112,14 +112,17 @@ QStringList problems(QWidget *window) {
         const bool focusable = state.focusable && !state.disabled && !(widget && widget->focusProxy()) &&
                                !(widget && !(widget->focusPolicy() & Qt::TabFocus));
         const QString name = iface->text(QAccessible::Name).trimmed();
-        // A row of tabs hands the focus on to its tabs, which are named and read as the keys reach
-        // them, as a list's rows are.
-        const bool handsFocusOn = role == QAccessible::PageTabList && iface->childCount() > 0;
-        if ((isControl(role) || (focusable && !holdsRows(role) && !handsFocusOn)) && name.isEmpty())
+        // A row of tabs is named as well as its tabs: entering it, a screen reader says what the
+        // row chooses ("Platform", "Tabs") before the tab the keys are on.
+        if ((isControl(role) || (focusable && !holdsRows(role))) && name.isEmpty())
             found << whereOf(iface) + QStringLiteral(" has no name") +
                          (iface->text(QAccessible::Description).isEmpty()
                               ? QString()
                               : QStringLiteral(" (described as \"%1\")").arg(iface->text(QAccessible::Description)));
+        // A drop-down read by its choice alone ("Release") leaves the user guessing what it
+        // chooses: it is named by its label, and its choice is its value.
+        if (role == QAccessible::ComboBox && !name.isEmpty() && name == iface->text(QAccessible::Value).trimmed())
+            found << whereOf(iface) + QStringLiteral(" is named by its choice \"%1\", not by what it chooses").arg(name);
         if (focusable && saysNothing(role))
             found << whereOf(iface) + QStringLiteral(" takes the focus, but its role says nothing of what it is");
         if (holdsRows(role))
