@@ -6,8 +6,6 @@
 #include "support/TestSupport.h"
 #include "support/ios/XcodeProjectBuilder.h"
 
-#include <QFile>
-
 namespace BuildFormScreens {
 
 Shown iosProject(ScreenWorld &world, std::function<void(ExportFormView &)> then) {
@@ -32,7 +30,7 @@ Shown iosProject(ScreenWorld &world, std::function<void(ExportFormView &)> then)
         std::move(then));
 }
 
-Shown androidProject(ScreenWorld &world, std::function<void(APKExportFormView &)> then, const QByteArray &gradlew) {
+Shown androidProject(ScreenWorld &world, std::function<void(APKExportFormView &)> then) {
     const QString root = world.dir.filePath(QStringLiteral("Sprout"));
     const auto write = [](const QString &path, const QByteArray &text) { TestSupport::writeFile(path, text); };
     write(root + QStringLiteral("/settings.gradle"), "rootProject.name = 'Sprout'\ninclude ':app'\n");
@@ -43,11 +41,6 @@ Shown androidProject(ScreenWorld &world, std::function<void(APKExportFormView &)
           "        versionName \"4.11.0\"\n    }\n    buildTypes {\n        release { }\n    }\n}\n");
     write(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
           "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n  <application />\n</manifest>\n");
-    if (!gradlew.isEmpty()) {
-        const QString wrapper = root + QStringLiteral("/gradlew");
-        write(wrapper, gradlew);
-        QFile::setPermissions(wrapper, QFile::permissions(wrapper) | QFile::ExeOwner);
-    }
     APKFormController *model = &world.context->apkForm();
     return chosenOnBuildPage(
         world, AppPlatform::android, &BuildPage::apkForm, root,

@@ -60,7 +60,7 @@ Shown chosenOnBuildPage(ScreenWorld &world, AppPlatform platform, Form *(BuildPa
 Shown iosProject(ScreenWorld &world, std::function<void(ExportFormView &)> then);
 
 // The Android build tab with a small Gradle project, Sprout 4.11.0 (41051) with one app module,
-// chosen once it and the machine's JDKs are read. gradlew, when given, is the project's wrapper.
-Shown androidProject(ScreenWorld &world, std::function<void(APKExportFormView &)> then, const QByteArray &gradlew = {});
+// chosen once it and the machine's JDKs are read.
+Shown androidProject(ScreenWorld &world, std::function<void(APKExportFormView &)> then);
 
 } // namespace BuildFormScreens
