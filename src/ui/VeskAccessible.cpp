@@ -286,20 +286,17 @@ public:
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
 
     QString text(QAccessible::Text t) const override {
-        switch (t) {
-        case QAccessible::Name:
-            if (const QString name = widget()->accessibleName(); !name.isEmpty())
-                return name;
-            return buddyText();
-        case QAccessible::Value:
-            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
-        case QAccessible::Description:
-            if (const QString description = widget()->accessibleDescription(); !description.isEmpty())
-                return description;
-            return plainTip(widget());
-        default:
-            return QAccessibleWidget::text(t);
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? buddyText() : name;
         }
+        if (t == QAccessible::Value)
+            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+        if (t == QAccessible::Description) {
+            const QString description = widget()->accessibleDescription();
+            return description.isEmpty() ? plainTip(widget()) : description;
+        }
+        return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
