@@ -112,9 +112,10 @@ QStringList problems(QWidget *window) {
         const bool focusable = state.focusable && !state.disabled && !(widget && widget->focusProxy()) &&
                                !(widget && !(widget->focusPolicy() & Qt::TabFocus));
         const QString name = iface->text(QAccessible::Name).trimmed();
-        // A row of tabs is named as well as its tabs: entering it, a screen reader says what the
-        // row chooses ("Platform", "Tabs") before the tab the keys are on.
-        if ((isControl(role) || (focusable && !holdsRows(role))) && name.isEmpty())
+        // A row of tabs hands the focus on to its tabs, which are named and read as the keys reach
+        // them, as a list's rows are.
+        const bool handsFocusOn = role == QAccessible::PageTabList && iface->childCount() > 0;
+        if ((isControl(role) || (focusable && !holdsRows(role) && !handsFocusOn)) && name.isEmpty())
             found << whereOf(iface) + QStringLiteral(" has no name") +
                          (iface->text(QAccessible::Description).isEmpty()
                               ? QString()
