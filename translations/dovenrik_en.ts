@@ -1696,6 +1696,10 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
         <translation>Staged rollout fraction (over 0, under 1, e.g. 0.1 = 10%)</translation>
     </message>
+    <message>
+        <source>릴리스 상태</source>
+        <translation>Release status</translation>
+    </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
@@ -3861,6 +3865,10 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
         <translation>No devices match.</translation>
+    </message>
+    <message>
+        <source>기기 필터</source>
+        <translation>Device filter</translation>
     </message>
 </context>
 <context>
@@ -6144,6 +6152,10 @@ They appear here when builds finish.</translation>
             <numerusform>Pulled in from %n places. To drop it or change its version, look at the parents of every path.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6778,6 +6790,10 @@ They appear here when builds finish.</translation>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
         <translation>Connect the device over USB, tap “Trust”, then fill in with “Read from connected devices” below. You can also paste the UDID that idevice_id -l shows in a terminal.</translation>
+    </message>
+    <message>
+        <source>추가 방법</source>
+        <translation>How to add</translation>
     </message>
 </context>
 <context>
@@ -7703,6 +7719,10 @@ Uploads to App Store Connect after the export (%1)</translation>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>Paste screenshots with %1 or drop them here · up to 5. Click an image to resize or drag it.</translation>
     </message>
+    <message>
+        <source>메일 종류</source>
+        <translation>Kind of message</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackRichTextEditor</name>
@@ -7870,6 +7890,10 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>구성: %1</source>
         <translation>Configuration: %1</translation>
+    </message>
+    <message>
+        <source>의존성 출처</source>
+        <translation>Dependency source</translation>
     </message>
 </context>
 <context>
@@ -15705,6 +15729,10 @@ start building an IPA / APK.</translation>
             <numerusform>%n days left</numerusform>
         </translation>
     </message>
+    <message>
+        <source>소식 분류</source>
+        <translation>News category</translation>
+    </message>
 </context>
 <context>
     <name>OTADistribution</name>
@@ -20645,6 +20673,10 @@ Click Load to get the list from Apple.</translation>
         <source>불러오는 중…</source>
         <translation>Loading…</translation>
     </message>
+    <message>
+        <source>항목</source>
+        <translation>Sections</translation>
+    </message>
 </context>
 <context>
     <name>PortalSheet</name>
@@ -21892,6 +21924,10 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
         <translation>Switching branches rereads the project settings</translation>
     </message>
+    <message>
+        <source>브랜치</source>
+        <translation>Branch</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
@@ -22033,6 +22069,10 @@ Downloading, creating and deleting profiles is recorded here.</translation>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation>Deletes only the activity records kept %1. Profiles · devices stay.</translation>
+    </message>
+    <message>
+        <source>기록 필터</source>
+        <translation>Activity filter</translation>
     </message>
 </context>
 <context>
@@ -22230,6 +22270,10 @@ Downloading, creating and deleting profiles is recorded here.</translation>
         <source>변경 내역 (최신순)</source>
         <translation>Changes (newest first)</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
@@ -22357,6 +22401,10 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>서명</source>
         <translation>Sign</translation>
+    </message>
+    <message>
+        <source>%1 프로파일</source>
+        <translation>Profile for %1</translation>
     </message>
 </context>
 <context>
@@ -22724,6 +22772,10 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
         <translation>The Android artifact check warns below this. From %1, new apps and updates need 36 (lower for Wear OS, TV, Automotive and XR). It rises at the end of August every year.</translation>
+    </message>
+    <message>
+        <source>설정 항목</source>
+        <translation>Settings sections</translation>
     </message>
 </context>
 <context>
@@ -23388,6 +23440,10 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>고칠 언어</source>
         <translation>Language to edit</translation>
+    </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>View</translation>
     </message>
 </context>
 <context>
@@ -25272,6 +25328,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>다른 언어 고르기</source>
         <translation>Choose another language</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
@@ -25621,6 +25681,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
             <numerusform>Expires in %n days</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TestFlight 항목</source>
+        <translation>TestFlight sections</translation>
+    </message>
 </context>
 <context>
     <name>StoreTextParts</name>
@@ -25654,6 +25718,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
         <translation>Cancels the addition (a language not yet applied to App Store Connect)</translation>
+    </message>
+    <message>
+        <source>필드</source>
+        <translation>Field</translation>
     </message>
 </context>
 <context>

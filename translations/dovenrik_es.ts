@@ -1696,6 +1696,10 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
         <translation>Fracción del lanzamiento por fases (más de 0, menos de 1; p. ej., 0,1 = 10%)</translation>
     </message>
+    <message>
+        <source>릴리스 상태</source>
+        <translation>Estado de la versión</translation>
+    </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
@@ -3861,6 +3865,10 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
         <translation>Ningún dispositivo coincide.</translation>
+    </message>
+    <message>
+        <source>기기 필터</source>
+        <translation>Filtro de dispositivos</translation>
     </message>
 </context>
 <context>
@@ -6144,6 +6152,10 @@ Aparecerán aquí cuando terminen.</translation>
             <numerusform>Se trae desde %n sitios. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>Vista</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6778,6 +6790,10 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
         <translation>Conecta el dispositivo por USB, toca «Confiar» y rellena con «Leer de dispositivos conectados», abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
+    </message>
+    <message>
+        <source>추가 방법</source>
+        <translation>Forma de añadir</translation>
     </message>
 </context>
 <context>
@@ -7699,6 +7715,10 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>Pega capturas de pantalla con %1 o arrástralas aquí · máximo 5. Haz clic en una imagen para cambiar su tamaño o moverla.</translation>
     </message>
+    <message>
+        <source>메일 종류</source>
+        <translation>Tipo de mensaje</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackRichTextEditor</name>
@@ -7866,6 +7886,10 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>구성: %1</source>
         <translation>Configuración: %1</translation>
+    </message>
+    <message>
+        <source>의존성 출처</source>
+        <translation>Origen de las dependencias</translation>
     </message>
 </context>
 <context>
@@ -15701,6 +15725,10 @@ al generar un IPA / APK.</translation>
             <numerusform>Quedan %n días</numerusform>
         </translation>
     </message>
+    <message>
+        <source>소식 분류</source>
+        <translation>Categoría de novedades</translation>
+    </message>
 </context>
 <context>
     <name>OTADistribution</name>
@@ -20641,6 +20669,10 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
         <source>불러오는 중…</source>
         <translation>Cargando…</translation>
     </message>
+    <message>
+        <source>항목</source>
+        <translation>Secciones</translation>
+    </message>
 </context>
 <context>
     <name>PortalSheet</name>
@@ -21888,6 +21920,10 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
         <translation>Al cambiar de rama se vuelven a leer los ajustes del proyecto</translation>
     </message>
+    <message>
+        <source>브랜치</source>
+        <translation>Rama</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
@@ -22029,6 +22065,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation>Solo borra la actividad guardada %1. Los perfiles · dispositivos no cambian.</translation>
+    </message>
+    <message>
+        <source>기록 필터</source>
+        <translation>Filtro de actividad</translation>
     </message>
 </context>
 <context>
@@ -22226,6 +22266,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>변경 내역 (최신순)</source>
         <translation>Historial de cambios (más recientes primero)</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>Vista</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
@@ -22353,6 +22397,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>서명</source>
         <translation>Firmar</translation>
+    </message>
+    <message>
+        <source>%1 프로파일</source>
+        <translation>Perfil para %1</translation>
     </message>
 </context>
 <context>
@@ -22716,6 +22764,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
         <translation>La comprobación de artefactos Android avisa por debajo de este valor. Desde el %1, las apps nuevas y las actualizaciones necesitan 36 (menos para Wear OS, TV, Automotive y XR). Sube cada año a finales de agosto.</translation>
+    </message>
+    <message>
+        <source>설정 항목</source>
+        <translation>Secciones de los ajustes</translation>
     </message>
 </context>
 <context>
@@ -23380,6 +23432,10 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>고칠 언어</source>
         <translation>Idioma que editar</translation>
+    </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>Vista</translation>
     </message>
 </context>
 <context>
@@ -25264,6 +25320,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>다른 언어 고르기</source>
         <translation>Elegir otro idioma</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>Vista</translation>
+    </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
@@ -25613,6 +25673,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
             <numerusform>Caduca en %n días</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TestFlight 항목</source>
+        <translation>Secciones de TestFlight</translation>
+    </message>
 </context>
 <context>
     <name>StoreTextParts</name>
@@ -25646,6 +25710,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
         <translation>Cancela la adición (un idioma aún no aplicado en App Store Connect)</translation>
+    </message>
+    <message>
+        <source>필드</source>
+        <translation>Campo</translation>
     </message>
 </context>
 <context>

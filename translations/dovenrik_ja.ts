@@ -1680,6 +1680,10 @@
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
         <translation>段階的公開の割合 (0より大きく1未満、例: 0.1 = 10%)</translation>
     </message>
+    <message>
+        <source>릴리스 상태</source>
+        <translation>リリースのステータス</translation>
+    </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
@@ -3829,6 +3833,10 @@
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
         <translation>条件に一致するデバイスはありません。</translation>
+    </message>
+    <message>
+        <source>기기 필터</source>
+        <translation>デバイスの絞り込み</translation>
     </message>
 </context>
 <context>
@@ -6090,6 +6098,10 @@
             <numerusform>%nか所から取り込まれています。除外したりバージョンを変えたりするには、すべての経路の親を確認する必要があります。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>表示方法</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6714,6 +6726,10 @@
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
         <translation>デバイスをUSBで接続して「信頼」を押してから、下の「接続されたデバイスから読み込む」で入力してください。ターミナルの idevice_id -l で表示されるUDIDを貼り付けても構いません。</translation>
+    </message>
+    <message>
+        <source>추가 방법</source>
+        <translation>追加方法</translation>
     </message>
 </context>
 <context>
@@ -7630,6 +7646,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>スクリーンショットは%1で貼り付けるか、ドロップしてください · 最大5枚。画像をクリックすると、サイズを変えたりドラッグで移動したりできます。</translation>
     </message>
+    <message>
+        <source>메일 종류</source>
+        <translation>メールの種類</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackRichTextEditor</name>
@@ -7797,6 +7817,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>구성: %1</source>
         <translation>構成: %1</translation>
+    </message>
+    <message>
+        <source>의존성 출처</source>
+        <translation>依存関係の取得元</translation>
     </message>
 </context>
 <context>
@@ -15575,6 +15599,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
             <numerusform>締切まで%n日</numerusform>
         </translation>
     </message>
+    <message>
+        <source>소식 분류</source>
+        <translation>ニュースの分類</translation>
+    </message>
 </context>
 <context>
     <name>OTADistribution</name>
@@ -20478,6 +20506,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>불러오는 중…</source>
         <translation>読み込んでいます…</translation>
     </message>
+    <message>
+        <source>항목</source>
+        <translation>項目</translation>
+    </message>
 </context>
 <context>
     <name>PortalSheet</name>
@@ -21707,6 +21739,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
         <translation>ブランチを切り替えると、プロジェクトの設定を再読み込みします</translation>
     </message>
+    <message>
+        <source>브랜치</source>
+        <translation>ブランチ</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
@@ -21848,6 +21884,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation>%1残した作業記録のみ削除します。プロファイル・デバイスはそのままです。</translation>
+    </message>
+    <message>
+        <source>기록 필터</source>
+        <translation>アクティビティの絞り込み</translation>
     </message>
 </context>
 <context>
@@ -22044,6 +22084,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>변경 내역 (최신순)</source>
         <translation>変更履歴 (新しい順)</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>表示方法</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
@@ -22171,6 +22215,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>서명</source>
         <translation>署名</translation>
+    </message>
+    <message>
+        <source>%1 프로파일</source>
+        <translation>%1のプロファイル</translation>
     </message>
 </context>
 <context>
@@ -22532,6 +22580,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
         <translation>Androidの成果物チェックで、これより低い場合に警告します。%1から、新しいアプリ・アップデートは36 (Wear OS・TV・Automotive・XRはより低い値)。毎年8月末に引き上げられます。</translation>
+    </message>
+    <message>
+        <source>설정 항목</source>
+        <translation>設定の項目</translation>
     </message>
 </context>
 <context>
@@ -23189,6 +23241,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>고칠 언어</source>
         <translation>編集する言語</translation>
+    </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>表示方法</translation>
     </message>
 </context>
 <context>
@@ -25060,6 +25116,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>다른 언어 고르기</source>
         <translation>別の言語を選択</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>表示方法</translation>
+    </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
@@ -25393,6 +25453,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
             <numerusform>期限まで残り%n日</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TestFlight 항목</source>
+        <translation>TestFlightの項目</translation>
+    </message>
 </context>
 <context>
     <name>StoreTextParts</name>
@@ -25426,6 +25490,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
         <translation>追加をキャンセルします (まだApp Store Connectに適用していない言語)</translation>
+    </message>
+    <message>
+        <source>필드</source>
+        <translation>フィールド</translation>
     </message>
 </context>
 <context>

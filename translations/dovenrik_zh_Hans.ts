@@ -1680,6 +1680,10 @@
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
         <translation>分阶段发布比例（大于 0 且小于 1，例如 0.1 = 10%）</translation>
     </message>
+    <message>
+        <source>릴리스 상태</source>
+        <translation>发布状态</translation>
+    </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
@@ -3829,6 +3833,10 @@
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
         <translation>没有符合条件的设备。</translation>
+    </message>
+    <message>
+        <source>기기 필터</source>
+        <translation>设备筛选</translation>
     </message>
 </context>
 <context>
@@ -6090,6 +6098,10 @@
             <numerusform>从 %n 处引入。要移除它或更改版本，需要一并查看所有路径的上级。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>显示方式</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6714,6 +6726,10 @@
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
         <translation>请通过 USB 连接设备并点按“信任”，然后用下方的“从已连接的设备读取”填写。也可以粘贴终端中 idevice_id -l 显示的 UDID。</translation>
+    </message>
+    <message>
+        <source>추가 방법</source>
+        <translation>添加方式</translation>
     </message>
 </context>
 <context>
@@ -7630,6 +7646,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>屏幕截图可用 %1 粘贴或拖放到此处，最多 5 张。点击图片可调整大小或拖动。</translation>
     </message>
+    <message>
+        <source>메일 종류</source>
+        <translation>邮件类型</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackRichTextEditor</name>
@@ -7797,6 +7817,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>구성: %1</source>
         <translation>配置：%1</translation>
+    </message>
+    <message>
+        <source>의존성 출처</source>
+        <translation>依赖项来源</translation>
     </message>
 </context>
 <context>
@@ -15575,6 +15599,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
             <numerusform>还剩 %n 天</numerusform>
         </translation>
     </message>
+    <message>
+        <source>소식 분류</source>
+        <translation>资讯分类</translation>
+    </message>
 </context>
 <context>
     <name>OTADistribution</name>
@@ -20478,6 +20506,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>불러오는 중…</source>
         <translation>正在加载…</translation>
     </message>
+    <message>
+        <source>항목</source>
+        <translation>类别</translation>
+    </message>
 </context>
 <context>
     <name>PortalSheet</name>
@@ -21707,6 +21739,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
         <translation>切换分支后会重新读取项目设置</translation>
     </message>
+    <message>
+        <source>브랜치</source>
+        <translation>分支</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
@@ -21848,6 +21884,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation>只删除%1留下的任务记录。描述文件和设备保持不变。</translation>
+    </message>
+    <message>
+        <source>기록 필터</source>
+        <translation>记录筛选</translation>
     </message>
 </context>
 <context>
@@ -22044,6 +22084,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>변경 내역 (최신순)</source>
         <translation>更改记录（从新到旧）</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>显示方式</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
@@ -22171,6 +22215,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>서명</source>
         <translation>签名</translation>
+    </message>
+    <message>
+        <source>%1 프로파일</source>
+        <translation>%1 的描述文件</translation>
     </message>
 </context>
 <context>
@@ -22532,6 +22580,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
         <translation>Android 产物检查中低于此值时会发出警告。自%1起，新应用和更新需要 36（Wear OS、TV、Automotive 和 XR 更低）。每年 8 月底提高。</translation>
+    </message>
+    <message>
+        <source>설정 항목</source>
+        <translation>设置类别</translation>
     </message>
 </context>
 <context>
@@ -23189,6 +23241,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>고칠 언어</source>
         <translation>要修改的语言</translation>
+    </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>显示方式</translation>
     </message>
 </context>
 <context>
@@ -25060,6 +25116,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>다른 언어 고르기</source>
         <translation>选择其他语言</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>显示方式</translation>
+    </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
@@ -25393,6 +25453,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
             <numerusform>还有 %n 天过期</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TestFlight 항목</source>
+        <translation>TestFlight 类别</translation>
+    </message>
 </context>
 <context>
     <name>StoreTextParts</name>
@@ -25426,6 +25490,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
         <translation>取消添加（尚未应用到 App Store Connect 的语言）</translation>
+    </message>
+    <message>
+        <source>필드</source>
+        <translation>字段</translation>
     </message>
 </context>
 <context>

@@ -1680,6 +1680,10 @@
         <source>단계적 출시 비율 (0 초과 1 미만, 예: 0.1 = 10%)</source>
         <translation>分階段發布比例（大於 0、小於 1，例如 0.1 = 10%）</translation>
     </message>
+    <message>
+        <source>릴리스 상태</source>
+        <translation>版本狀態</translation>
+    </message>
 </context>
 <context>
     <name>APKTrackColumn</name>
@@ -3829,6 +3833,10 @@
     <message>
         <source>조건에 맞는 기기가 없습니다.</source>
         <translation>沒有符合條件的裝置。</translation>
+    </message>
+    <message>
+        <source>기기 필터</source>
+        <translation>裝置篩選</translation>
     </message>
 </context>
 <context>
@@ -6090,6 +6098,10 @@
             <numerusform>從 %n 處引入。若要移除或變更版本，必須一併查看所有路徑的上層程式庫。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>顯示方式</translation>
+    </message>
 </context>
 <context>
     <name>DependencyReport</name>
@@ -6714,6 +6726,10 @@
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
         <translation>請以 USB 連接裝置並點一下「信任」，再用下方的「從已連接的裝置讀取」填入。也可以貼上終端機中 idevice_id -l 顯示的 UDID。</translation>
+    </message>
+    <message>
+        <source>추가 방법</source>
+        <translation>新增方式</translation>
     </message>
 </context>
 <context>
@@ -7630,6 +7646,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
         <translation>螢幕截圖請按 %1 貼上或拖放，最多 5 張。按一下圖片即可調整大小或拖移。</translation>
     </message>
+    <message>
+        <source>메일 종류</source>
+        <translation>郵件類型</translation>
+    </message>
 </context>
 <context>
     <name>FeedbackRichTextEditor</name>
@@ -7797,6 +7817,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>구성: %1</source>
         <translation>配置：%1</translation>
+    </message>
+    <message>
+        <source>의존성 출처</source>
+        <translation>相依項目來源</translation>
     </message>
 </context>
 <context>
@@ -15575,6 +15599,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
             <numerusform>還剩 %n 天</numerusform>
         </translation>
     </message>
+    <message>
+        <source>소식 분류</source>
+        <translation>消息分類</translation>
+    </message>
 </context>
 <context>
     <name>OTADistribution</name>
@@ -20478,6 +20506,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>불러오는 중…</source>
         <translation>正在載入…</translation>
     </message>
+    <message>
+        <source>항목</source>
+        <translation>類別</translation>
+    </message>
 </context>
 <context>
     <name>PortalSheet</name>
@@ -21707,6 +21739,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>브랜치를 바꾸면 프로젝트 설정을 다시 읽습니다</source>
         <translation>切換分支後會重新讀取專案設定</translation>
     </message>
+    <message>
+        <source>브랜치</source>
+        <translation>分支</translation>
+    </message>
 </context>
 <context>
     <name>ProjectGuideCard</name>
@@ -21848,6 +21884,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
         <translation>只清除%1留下的工作記錄。描述檔和裝置保持不變。</translation>
+    </message>
+    <message>
+        <source>기록 필터</source>
+        <translation>活動篩選</translation>
     </message>
 </context>
 <context>
@@ -22044,6 +22084,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>변경 내역 (최신순)</source>
         <translation>變更記錄（由新到舊）</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>顯示方式</translation>
+    </message>
 </context>
 <context>
     <name>ReleaseFormModel</name>
@@ -22171,6 +22215,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>서명</source>
         <translation>簽署</translation>
+    </message>
+    <message>
+        <source>%1 프로파일</source>
+        <translation>%1 的描述檔</translation>
     </message>
 </context>
 <context>
@@ -22532,6 +22580,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
         <translation>Android 產出檢查中低於此值時會發出警告。從%1起，新應用程式和更新需為 36（Wear OS、TV、Automotive 和 XR 較低）。每年 8 月底調高。</translation>
+    </message>
+    <message>
+        <source>설정 항목</source>
+        <translation>設定類別</translation>
     </message>
 </context>
 <context>
@@ -23189,6 +23241,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>고칠 언어</source>
         <translation>要修改的語言</translation>
+    </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>顯示方式</translation>
     </message>
 </context>
 <context>
@@ -25060,6 +25116,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>다른 언어 고르기</source>
         <translation>選擇其他語言</translation>
     </message>
+    <message>
+        <source>보기 방식</source>
+        <translation>顯示方式</translation>
+    </message>
 </context>
 <context>
     <name>StoreShotRemoveButton</name>
@@ -25393,6 +25453,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
             <numerusform>剩 %n 天到期</numerusform>
         </translation>
     </message>
+    <message>
+        <source>TestFlight 항목</source>
+        <translation>TestFlight 類別</translation>
+    </message>
 </context>
 <context>
     <name>StoreTextParts</name>
@@ -25426,6 +25490,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
         <translation>取消新增（尚未套用至 App Store Connect 的語言）</translation>
+    </message>
+    <message>
+        <source>필드</source>
+        <translation>欄位</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,7 @@ ProjectGitBar::ProjectGitBar(GitStatusProviding *model, QWidget *parent) : QWidg
     branch->setSpacing(8);
     m_menu = new QComboBox(m_branchRow);
     m_menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_menu->setAccessibleName(tr("브랜치"));
     m_chrome = new PickerChrome(m_menu, std::nullopt, std::nullopt, m_branchRow);
     branch->addWidget(m_chrome);
     m_detached = new VeskLabel(QStringLiteral("detached"), 11, QFont::DemiBold, VeskColor::warn, m_branchRow);

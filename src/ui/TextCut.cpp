@@ -1,5 +1,7 @@
 #include "ui/TextCut.h"
 
+#include "ui/LineBreaks.h"
+
 #include <QSet>
 #include <QTextBoundaryFinder>
 
@@ -33,6 +35,7 @@ qsizetype heldBy(QStringView text, double width, int lines, double narrowest) {
 qsizetype cutAfter(QStringView text, qsizetype characters) {
     if (characters >= text.size()) return text.size();
     characters = std::max<qsizetype>(characters, 0);
+    const bool japanese = LineBreaks::isJapanese(text);
     // The breaks are found in a stretch past the cut: the end of a stretch counts as a break, so
     // only one found inside it is trusted, and a longer stretch is looked at otherwise.
     for (qsizetype stretch = 64;; stretch *= 4) {
@@ -40,8 +43,9 @@ qsizetype cutAfter(QStringView text, qsizetype characters) {
         const QStringView part = text.left(end);
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, part.data(), int(part.size()));
         breaks.setPosition(int(characters));
-        const qsizetype at =
-            breaks.isAtBoundary() && characters > 0 ? characters : qsizetype(breaks.toNextBoundary());
+        qsizetype at = breaks.isAtBoundary() && characters > 0 ? characters : qsizetype(breaks.toNextBoundary());
+        // Where a wrapped line may break: inside a Japanese phrase it may not (LineBreaks).
+        while (at > 0 && at < end && LineBreaks::keepsTogether(text, at, japanese)) at = breaks.toNextBoundary();
         if (at > 0 && (at < end || end == text.size())) return at;
         if (end == text.size()) return text.size();
     }

@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QLineEdit>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
@@ -273,6 +276,90 @@ public:
 
 };
 
+// A drop-down read as a labelled field: its name says what it chooses (the name its screen gives
+// it, or the label whose buddy it is), its value what is chosen. Qt names one on Linux by its
+// choice, leaving the user to guess what "Release" or "arm64" stands for.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? buddyText() : name;
+        }
+        if (t == QAccessible::Value)
+            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+        if (t == QAccessible::Description) {
+            const QString description = widget()->accessibleDescription();
+            return description.isEmpty() ? plainTip(widget()) : description;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo()->view() && combo()->view()->isVisible();
+        state.editable = combo()->isEditable();
+        return state;
+    }
+
+    // Its list of choices, and the field of an editable one.
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface *child(int index) const override {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable())
+            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (!child)
+            return -1;
+        if (child->object() == combo()->view())
+            return 0;
+        if (combo()->isEditable() && child->object() == combo()->lineEdit())
+            return 1;
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        if (combo()->isEditable() && combo()->lineEdit()) {
+            const QRect field(combo()->lineEdit()->mapToGlobal(QPoint(0, 0)), combo()->lineEdit()->size());
+            if (field.contains(x, y))
+                return child(1);
+        }
+        return nullptr;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override {
+        if (name == showMenuAction() || name == pressAction()) {
+            if (combo()->view() && combo()->view()->isVisible())
+                combo()->hidePopup();
+            else
+                combo()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QString buddyText() const {
+        for (const QLabel *label : widget()->window()->findChildren<QLabel *>())
+            if (label->buddy() == widget())
+                return (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+                            ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                            : label->text())
+                    .remove(QLatin1Char('&'));
+        return {};
+    }
+};
+
 // Qt's own buttons keep Qt's interfaces.
 bool isQtButton(const QObject *object) {
     const QMetaObject *meta = object->metaObject();
@@ -297,6 +384,8 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     if (auto *button = qobject_cast<QAbstractButton *>(object); button && !isQtButton(object))
         return new KitButtonAccessible(button);
+    if (auto *combo = qobject_cast<QComboBox *>(object))
+        return new ComboAccessible(combo);
     return nullptr;
 }
 

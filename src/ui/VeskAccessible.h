@@ -2,9 +2,10 @@
 
 // What a screen reader is told of the kit's own controls, which Qt does not know: the items of a
 // painted bar (VeskItemBar) as elements of their own, a widget made pressable (VeskPressable) as
-// a button, and a button the program draws itself named by its text, or by its tooltip when it
-// shows only a symbol. Installed once, before the first window is read; the kit's controls
-// install it as they are made, and the program at its start.
+// a button, a button the program draws itself named by its text, or by its tooltip when it shows
+// only a symbol, and a drop-down named by its label, with its choice as its value. Installed once,
+// before the first window is read; the kit's controls install it as they are made, and the
+// program at its start.
 #include <QAccessible>
 
 class QWidget;

@@ -1,5 +1,6 @@
 #include "ui/VeskLabel.h"
 
+#include "ui/LineBreaks.h"
 #include "ui/TextCut.h"
 
 #include "ui/VeskFont.h"
@@ -136,7 +137,10 @@ std::optional<Wrapped> wrapCut(const QString &text, qsizetype length, const QFon
     // A text layout breaks only at the Unicode line separator; a '\n' in a text is meant as one.
     QString broken = text.left(length);
     broken.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(broken, font);
+    // Japanese breaks between its phrases only (LineBreaks): the layout gets the text with word
+    // joiners inside them, and each line is read back from the text as it is.
+    const LineBreaks::Joined laid = LineBreaks::joined(broken);
+    QTextLayout layout(laid.text, font);
     QTextOption option;
     option.setWrapMode(wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -146,9 +150,10 @@ std::optional<Wrapped> wrapCut(const QString &text, qsizetype length, const QFon
         if (!line.isValid())
             break;
         line.setLineWidth(width);
+        const qsizetype start = laid.original(line.textStart());
         if (maxLines > 0 && result.lines.size() == maxLines - 1) {
             // The last line takes the rest of the whole text, not of the cut.
-            QString rest = text.mid(line.textStart());
+            QString rest = text.mid(start);
             rest.replace(QLatin1Char('\n'), QLatin1Char(' '));
             const QString shown = elidedRest(rest, metrics, width, narrowest);
             result.cut = shown != rest;
@@ -156,7 +161,7 @@ std::optional<Wrapped> wrapCut(const QString &text, qsizetype length, const QFon
             layout.endLayout();
             return result;
         }
-        QString piece = text.mid(line.textStart(), line.textLength());
+        QString piece = text.mid(start, laid.original(line.textStart() + line.textLength()) - start);
         while (piece.endsWith(QLatin1Char('\n')) || piece.endsWith(QLatin1Char(' ')))
             piece.chop(1);
         if (wholeWords && line.naturalTextWidth() > width) {

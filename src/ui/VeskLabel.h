@@ -31,6 +31,7 @@ public:
     // Wrapped lines broken between words only (see wordLines), for a name that reads wrong split.
     void setWholeWords(bool wholeWords);
     void setMaxLines(int lines); // 0: as many as needed
+    int maxLines() const { return m_maxLines; }
     void setElide(Qt::TextElideMode mode);
     void setAlignment(Qt::Alignment alignment);
     void setLetterSpacing(double points);

@@ -4,6 +4,7 @@
 #include "kit/VeskTextScale.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
 
@@ -273,11 +274,12 @@ QSize VeskButtonBase::minimumSizeHint() const {
 int VeskButtonBase::heightForWidth(int width) const {
     const QSize line = sizeFor(text(), m_symbol, m_height, m_padding, m_weight);
     if (!m_wrap || width >= line.width()) return line.height();
-    const QFontMetricsF metrics(labelFont());
+    const QFont font = labelFont();
+    const QFontMetricsF metrics(font);
     const double room = width - 2 * m_padding - (m_symbol.isEmpty() ? 0 : metrics.height() + 6);
-    const QRectF lines = metrics.boundingRect(QRectF(0, 0, std::max(room, 1.0), 1e6), Qt::TextWordWrap, text());
+    const qsizetype lines = VeskLabel::shownLines(text(), font, std::max(room, 1.0), true, 0, Qt::ElideNone).size();
     // More than one line keeps clear of the rounded border above and below.
-    return std::max(line.height(), int(std::ceil(lines.height())) + 12);
+    return std::max(line.height(), int(std::ceil(lines * VeskLabel::lineHeight(font))) + 12);
 }
 
 QSize VeskButtonBase::sizeFor(const QString &text, const QString &symbol, double height, double padding,
@@ -300,22 +302,32 @@ void VeskButtonBase::paintLabel(QPainter &painter, const QRectF &rect, const QCo
     const QFontMetricsF metrics(font);
     const double symbolSide = symbol.isEmpty() ? 0 : metrics.height() * 0.9;
     const double gap = symbol.isEmpty() ? 0 : 6;
-    // Narrower than its line (a wrapping button in a narrow column), the label breaks at words.
+    // Narrower than its line (a wrapping button in a narrow column), the label breaks where a
+    // label's lines break: at words, and between the phrases of a Japanese title.
     const double room = rect.width() - 2 * padding - (symbol.isEmpty() ? 0 : metrics.height() + 6);
     const double line = metrics.horizontalAdvance(text);
     const bool wraps = wrap && line > room + 0.5 && room > 0;
-    const double textWidth =
-        wraps ? metrics.boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, text).width() : line;
+    QList<VeskLabel::Line> lines;
+    double textWidth = line;
+    if (wraps) {
+        lines = VeskLabel::shownLines(text, font, room, true, 0, Qt::ElideNone);
+        textWidth = 0;
+        for (const VeskLabel::Line &each : std::as_const(lines)) textWidth = std::max(textWidth, each.width);
+    }
     double x = rect.center().x() - (symbolSide + gap + textWidth) / 2;
     if (!symbol.isEmpty()) {
         VeskSymbol::paint(painter, symbol, QRectF(x, rect.center().y() - symbolSide / 2, symbolSide, symbolSide), color,
                           weight);
         x += symbolSide + gap;
     }
+    if (wraps) {
+        VeskLabel::paintLines(painter, QRectF(x, rect.top(), textWidth, rect.height()), lines, font, color,
+                              Qt::AlignHCenter | Qt::AlignVCenter);
+        return;
+    }
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QRectF(x, rect.top(), textWidth + 1, rect.height()),
-                     Qt::AlignVCenter | (wraps ? Qt::AlignHCenter | Qt::TextWordWrap : Qt::AlignLeft), text);
+    painter.drawText(QRectF(x, rect.top(), textWidth + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
 }
 
 bool VeskButtonBase::hitButton(const QPoint &pos) const {

@@ -80,6 +80,7 @@
 #include "ota/OTAGeneratorController.h"
 #include "support/inspection/TestZipWriter.h"
 #include "support/ios/ProfileFixtures.h"
+#include "screens/BuildFormScreens.h"
 #include "screens/ScreenRig.h"
 #include "screens/ScreenWorld.h"
 #include "screens/TestFlightBuildScreens.h"
@@ -672,89 +673,20 @@ Shown profileCompare(ScreenWorld &world) {
     return shown;
 }
 
-// The build tab of `platform` with `project` chosen through its form and a builds folder beside
-// it; once `read` says the project is read, `then` moves the form on.
-template <typename Form>
-Shown chosenOnBuildPage(ScreenWorld &world, AppPlatform platform, Form *(BuildPage::*formOf)() const,
-                        const QString &project, std::function<bool()> read,
-                        std::type_identity_t<std::function<void(Form &)>> then) {
-    const QString output = world.dir.filePath(QStringLiteral("builds"));
-    QDir().mkpath(output);
-    Shown shown = workspace(world, platform, RootTab::build);
-    MainWindow *w = static_cast<MainWindow *>(shown.windows.front().get());
-    auto mounted = shown.settled;
-    shown.settled = [w, mounted, platform, formOf, project, output, read, then, step = 0]() mutable {
-        if (!mounted()) return false;
-        auto *page = qobject_cast<BuildPage *>(w->rootView()->page({platform, RootTab::build}));
-        Form *form = page ? (page->*formOf)() : nullptr;
-        if (!form) return false;
-        if (step == 0) {
-            QStringList answers{project, output};
-            form->setFolderChooser([answers](const QString &, const QString &) mutable { return answers.takeFirst(); });
-            form->chooseProject();
-            step = 1;
-            return false;
-        }
-        if (!read()) return false;
-        if (step == 1) {
-            form->chooseOutputFolder();
-            then(*form);
-            step = 2;
-            return false;
-        }
-        return true;
-    };
-    return shown;
-}
-
 // The iOS build tab's signing section for an Xcode project chosen through the page, on a machine
 // without Xcode.
 Shown iosSigning(ScreenWorld &world) {
-    XcodeProjectBuilder::Project project;
-    project.name = QStringLiteral("Mosaic");
-    auto app = XcodeProjectBuilder::target(QStringLiteral("Mosaic"));
-    app.settings = {{QStringLiteral("Release"),
-                     {{QStringLiteral("PRODUCT_BUNDLE_IDENTIFIER"), QStringLiteral("com.acme.mosaic")},
-                      {QStringLiteral("MARKETING_VERSION"), QStringLiteral("2.1")},
-                      {QStringLiteral("CURRENT_PROJECT_VERSION"), QStringLiteral("7")}}}};
-    project.targets << app;
-    const QString folder = world.dir.filePath(QStringLiteral("Mosaic"));
-    QDir().mkpath(folder);
-    XcodeProjectBuilder::writeProject(folder, project);
-    const IPAFormController *model = &world.context->ipaForm();
-    return chosenOnBuildPage(
-        world, AppPlatform::ios, &BuildPage::exportForm, folder,
-        [model] {
-            return !model->state().isLoadingSchemes && !model->state().isResolvingBundleID &&
-                   !model->signing().isLoadingProfiles() && !model->state().selectedConfiguration.isEmpty();
-        },
-        [](ExportFormView &form) { form.selectSection(ExportFormView::Section::signing); });
+    return BuildFormScreens::iosProject(world, [](ExportFormView &form) { form.selectSection(ExportFormView::Section::signing); });
 }
 
 // The Android build tab's save section for a small Gradle project chosen through the page, with
 // mapping and symbol copies kept: the preview lists the longest file names the build writes.
 Shown androidSave(ScreenWorld &world) {
-    const QString root = world.dir.filePath(QStringLiteral("Sprout"));
-    const auto write = [](const QString &path, const QByteArray &text) { TestSupport::writeFile(path, text); };
-    write(root + QStringLiteral("/settings.gradle"), "rootProject.name = 'Sprout'\ninclude ':app'\n");
-    write(root + QStringLiteral("/build.gradle"), "");
-    write(root + QStringLiteral("/app/build.gradle"),
-          "plugins { id 'com.android.application' }\nandroid {\n    namespace 'com.sprout.app'\n"
-          "    defaultConfig {\n        applicationId \"com.sprout.app\"\n        versionCode 41051\n"
-          "        versionName \"4.11.0\"\n    }\n    buildTypes {\n        release { }\n    }\n}\n");
-    write(root + QStringLiteral("/app/src/main/AndroidManifest.xml"),
-          "<manifest xmlns:android=\"http://schemas.android.com/apk/res/android\">\n  <application />\n</manifest>\n");
     APKFormController *model = &world.context->apkForm();
-    return chosenOnBuildPage(
-        world, AppPlatform::android, &BuildPage::apkForm, root,
-        [model] {
-            return !model->isLoadingProject() && !model->isInspectingModule() &&
-                   !model->state().selectedModule.isEmpty() && !model->isLoadingJVMs();
-        },
-        [model](APKExportFormView &form) {
-            model->setOption(&APKFormState::keepDebugArtifacts, true);
-            form.selectSection(APKExportFormView::Section::release);
-        });
+    return BuildFormScreens::androidProject(world, [model](APKExportFormView &form) {
+        model->setOption(&APKFormState::keepDebugArtifacts, true);
+        form.selectSection(APKExportFormView::Section::release);
+    });
 }
 
 // The iOS OTA page after making a set from an Ad Hoc IPA: its result column holds the QR code
@@ -1170,8 +1102,9 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
 }
 
 // Shown in another display language, a screen holds no Korean text but the user's own data: the
-// names, typed texts and tool output the fixtures give it. Every text the windows paint and every
-// text of their visible widgets, items and menus is read (tests/support/ShownTexts); what the
+// names, typed texts and tool output the fixtures give it. Every text the windows paint, every
+// text of their visible widgets, items and menus, and every name and description a screen reader
+// reads of them is read (tests/support/ShownTexts); what the
 // fixtures write of their own is taken out of it first (ScreenRig::koreanFixtures), a text of the
 // program they happen to write is not.
 // Runs only with DOVENRIK_TEST_LANGUAGE set, once per offered language (tests/CMakeLists.txt).
@@ -1190,7 +1123,11 @@ TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
         QCoreApplication::processEvents();
     }
     QStringList korean;
-    for (const auto &window : shown.windows) korean << ShownTexts::koreanLeft(window.get(), kept.fixtures, kept.programWords);
+    for (const auto &window : shown.windows) {
+        korean << ShownTexts::koreanLeft(window.get(), kept.fixtures, kept.programWords);
+        // What a screen reader says of the screen is in the display language too.
+        korean << ShownTexts::koreanNamesLeft(window.get(), kept.fixtures, kept.programWords);
+    }
     korean.removeDuplicates();
     EXPECT_TRUE(korean.isEmpty()) << screen.name.toStdString() << ": " << korean.size() << " Korean texts:\n"
                                   << korean.join(u'\n').toStdString()

@@ -162,17 +162,9 @@ const KoreanFixtures &koreanFixtures() {
     static const KoreanFixtures kept = [] {
         KoreanFixtures made;
         made.programWords = ShownTexts::catalogueSources(QStringLiteral(DOVENRIK_SOURCE_DIR "/translations/dovenrik_en.ts"));
-        // Words of the program that the fakes hold as the user's data all the same: an app named
-        // "앱" with the subtitle "부제", a review titled "보통", a news item "새 버전", and what an
-        // older file stored as text (an inspection's "서명" and "16 KB 정렬: 통과", a record's
-        // "내부 테스트"). Taken out only where each stands whole, never inside a longer word; no
-        // other text of the program is.
-        static const QSet<QString> heldAsData{
-            QStringLiteral("앱"), QStringLiteral("부제"), QStringLiteral("보통"), QStringLiteral("새 버전"),
-            QStringLiteral("서명"), QStringLiteral("16 KB 정렬"), QStringLiteral("통과"), QStringLiteral("내부 테스트")};
         made.fixtures = ShownTexts::fixtureKorean(
             {QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/screens"), QStringLiteral(DOVENRIK_SOURCE_DIR "/tests/support")},
-            made.programWords - heldAsData, &made.programWordsWritten);
+            made.programWords, &made.programWordsWritten);
         for (AppLanguage each : AppLanguages::allCases())
             if (each != AppLanguage::system) made.fixtures << AppLanguages::displayName(each);
         // The feedback mail's subject head stays Korean in every language: the mailbox it goes

@@ -49,7 +49,7 @@ QByteArray newsDocument() {
              "2020-01-01", "Google · Apple"),
         item("target-api", QJsonArray{QStringLiteral("android")}, "2026-11-20", QStringLiteral("대상 API 수준 요구 사항"),
              QStringLiteral("새 앱과 업데이트는 최신 Android 를 대상으로 해야 합니다."), "2099-08-31", "Google Play"),
-        item("release-new", dovenrik, "2026-12-15", QStringLiteral("새 버전"),
+        item("release-new", dovenrik, "2026-12-15", QStringLiteral("Dovenrik 1.2 출시"),
              QStringLiteral("- 소식 탭이 생겼습니다\n- 문의 · 제안 메일 창이 생겼습니다")),
         item("release-old", dovenrik, "2026-11-01", QStringLiteral("첫 버전"), QStringLiteral("- 첫 버전")),
     };
@@ -123,7 +123,7 @@ void ScreenWorld::seedHistory() {
             r.uploadSummary = QStringLiteral("Play internal · versionCode 41052 · completed");
             r.inspectionSummary = QStringLiteral("경고 2 · targetSdk 35 · 16 KB 정렬 통과");
             r.installLink = QStringLiteral("https://example.com/ota/sprout/4.11.0/index.html");
-            r.section = QStringLiteral("내부 테스트");
+            r.section = QStringLiteral("QA 사내 배포");
             TestSupport::writeFile(r.artifactPath, "aab");
             store.add(r);
             store.writeLog(r.id, QStringLiteral("BUILD SUCCESSFUL"));

@@ -3,15 +3,18 @@
 // screen, one that took out too much would too.
 
 #include "screens/ScreenRig.h"
+#include "screens/StoreScreens.h"
 #include "support/DisplayLanguage.h"
 #include "support/ShownTexts.h"
 #include "ui/VeskDialog.h"
+#include "ui/VeskLoading.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -158,48 +161,109 @@ TEST(ShownTexts, KnowsAFixtureTextWrappedOrElidedInTheDrawing) {
             << c.shown;
 }
 
-// A catalogue that leaves one of the program's words in Korean fails the check wherever a screen
-// shows it, though a fixture writes the same word ("취소" here, for this very test): the check on
-// a dialog whose cancel button the program names, in English as shipped and in a copy of the
-// English catalogue with "취소" put back.
-TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
+namespace {
+
+// A copy of the English catalogue at folder, built for loading, with the entry of source in
+// context left in Korean; empty when the entry is not there as expected.
+QString catalogueLeavingKorean(const QTemporaryDir &folder, const QString &context, const QString &source) {
     QFile shipped(QStringLiteral(DOVENRIK_SOURCE_DIR "/translations/dovenrik_en.ts"));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    const QString catalogue = QString::fromUtf8(shipped.readAll());
-    const QString cancel = QStringLiteral("취소");
-    const QString entry = QStringLiteral("<name>VeskDialog</name>\n    <message>\n        <source>%1</source>\n"
-                                         "        <translation>%2</translation>");
-    ASSERT_TRUE(catalogue.contains(entry.arg(cancel, QStringLiteral("Cancel"))));
-    QTemporaryDir dir;
-    QFile copy(dir.filePath(QStringLiteral("dovenrik_en.ts")));
-    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
-    copy.write(QString(catalogue).replace(entry.arg(cancel, QStringLiteral("Cancel")), entry.arg(cancel, cancel)).toUtf8());
+    if (!shipped.open(QIODevice::ReadOnly)) return {};
+    QString catalogue = QString::fromUtf8(shipped.readAll());
+    const qsizetype start = catalogue.indexOf(QStringLiteral("<name>%1</name>").arg(context));
+    const qsizetype end = catalogue.indexOf(QStringLiteral("</context>"), start);
+    if (start < 0 || end < 0) return {};
+    static const QRegularExpression translation(QStringLiteral("<translation>[^<]*</translation>"));
+    const qsizetype entry = catalogue.indexOf(QStringLiteral("<source>%1</source>").arg(source), start);
+    if (entry < 0 || entry > end) return {};
+    const QRegularExpressionMatch match = translation.match(catalogue, entry);
+    if (!match.hasMatch() || match.capturedStart() > end) return {};
+    catalogue.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("<translation>%1</translation>").arg(source));
+    QFile copy(folder.filePath(QStringLiteral("dovenrik_en.ts")));
+    if (!copy.open(QIODevice::WriteOnly)) return {};
+    copy.write(catalogue.toUtf8());
     copy.close();
+    const QString built = folder.filePath(QStringLiteral("doctored.qm"));
     QProcess lrelease;
     lrelease.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease"),
-                   {QStringLiteral("-silent"), copy.fileName(), QStringLiteral("-qm"), dir.filePath(QStringLiteral("doctored.qm"))});
-    ASSERT_TRUE(lrelease.waitForFinished(120000) && lrelease.exitCode() == 0) << lrelease.readAllStandardError().toStdString();
+                   {QStringLiteral("-silent"), copy.fileName(), QStringLiteral("-qm"), built});
+    if (!lrelease.waitForFinished(120000) || lrelease.exitCode() != 0) return {};
+    return built;
+}
 
+} // namespace
+
+// A catalogue that leaves one of the program's words in Korean fails the check wherever a screen
+// shows it or a screen reader reads it, though a fixture writes the same word as text of its own
+// ("취소" here, for this very test) or the fakes once held it as the user's data ("앱", the name
+// of the app's own privacy manifest): each checked in English as shipped and in a copy of the
+// English catalogue with the word put back.
+TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
+    const struct {
+        const char *context;
+        const char *source;
+        std::function<ScreenRig::Shown()> open;
+        bool readAloudOnly; // the word is a name a screen reader reads, not a text shown
+    } cases[] = {
+        {"VeskDialog", "취소", [] {
+             ScreenRig::Shown shown;
+             shown.windows.push_back(std::make_unique<VeskDialog>(
+                 QStringLiteral("Delete Mosaic 2.1?"), std::nullopt, std::nullopt,
+                 QList<VeskDialogAction>{{QStringLiteral("Delete"), VeskDialogAction::Role::destructive, {}}}));
+             shown.windows.back()->show();
+             return shown;
+         }, false},
+        {"StoreListing", "앱", [] { return StoreScreens::listingCards(); }, false},
+        {"VeskLoadingIndicator", "불러오는 중", [] {
+             ScreenRig::Shown shown;
+             auto window = std::make_unique<QWidget>();
+             auto *column = new QVBoxLayout(window.get());
+             column->addWidget(new QLabel(QStringLiteral("Reading the feed"), window.get()));
+             column->addWidget(new VeskLoadingIndicator(std::nullopt, std::nullopt, VeskLoadingIndicator::ControlSize::small,
+                                                        window.get()));
+             window->show();
+             shown.windows.push_back(std::move(window));
+             return shown;
+         }, true},
+    };
     const ScreenRig::KoreanFixtures &kept = ScreenRig::koreanFixtures();
-    for (bool putBack : {false, true}) {
-        TestSupport::DisplayLanguage english(QStringLiteral("en"));
-        ASSERT_TRUE(english.installed());
-        QTranslator doctored;
-        if (putBack) {
-            ASSERT_TRUE(doctored.load(dir.filePath(QStringLiteral("doctored.qm"))));
-            QCoreApplication::installTranslator(&doctored);
+    for (const auto &c : cases) {
+        const QString word = QString::fromUtf8(c.source);
+        QTemporaryDir dir;
+        const QString doctoredCatalogue = catalogueLeavingKorean(dir, QString::fromLatin1(c.context), word);
+        ASSERT_FALSE(doctoredCatalogue.isEmpty()) << c.context << " " << c.source;
+        for (bool putBack : {false, true}) {
+            TestSupport::DisplayLanguage english(QStringLiteral("en"));
+            ASSERT_TRUE(english.installed());
+            QTranslator doctored;
+            if (putBack) {
+                ASSERT_TRUE(doctored.load(doctoredCatalogue));
+                QCoreApplication::installTranslator(&doctored);
+            }
+            ScreenRig::Shown shown = c.open();
+            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << c.source;
+            QStringList shownKorean;
+            QStringList readKorean;
+            for (const auto &window : shown.windows) {
+                shownKorean << ShownTexts::koreanLeft(window.get(), kept.fixtures, kept.programWords);
+                readKorean << ShownTexts::koreanNamesLeft(window.get(), kept.fixtures, kept.programWords);
+            }
+            const auto holds = [&word](const QStringList &texts) {
+                static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]+(?: [\\x{AC00}-\\x{D7A3}]+)*"));
+                return std::any_of(texts.begin(), texts.end(), [&word](const QString &t) {
+                    for (auto m = hangul.globalMatch(t); m.hasNext();)
+                        if (m.next().captured() == word) return true;
+                    return false;
+                });
+            };
+            const QString found = (shownKorean + readKorean).join(u'\n');
+            if (putBack) {
+                EXPECT_TRUE(holds(c.readAloudOnly ? readKorean : shownKorean)) << c.source << " not found:\n" << found.toStdString();
+            } else {
+                EXPECT_TRUE(shownKorean.isEmpty() && readKorean.isEmpty()) << c.source << ":\n" << found.toStdString();
+            }
+            shown.windows.clear();
+            QCoreApplication::removeTranslator(&doctored);
         }
-        VeskDialog dialog(QStringLiteral("Delete Mosaic 2.1?"), std::nullopt, std::nullopt,
-                          {{QStringLiteral("Delete"), VeskDialogAction::Role::destructive, {}}});
-        dialog.show();
-        const QStringList korean = ShownTexts::koreanLeft(&dialog, kept.fixtures, kept.programWords);
-        if (putBack) {
-            EXPECT_TRUE(std::any_of(korean.begin(), korean.end(), [&cancel](const QString &t) { return t.endsWith(cancel); }))
-                << korean.join(u'\n').toStdString();
-            EXPECT_TRUE(kept.programWordsWritten.contains(cancel));
-        } else {
-            EXPECT_TRUE(korean.isEmpty()) << korean.join(u'\n').toStdString();
-        }
-        QCoreApplication::removeTranslator(&doctored);
     }
+    EXPECT_TRUE(kept.programWordsWritten.contains(QStringLiteral("취소")));
 }

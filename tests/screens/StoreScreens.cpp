@@ -35,6 +35,8 @@ Shown listingCards() {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     icon.save(&buffer, "PNG");
+    // The app's own manifest, named as the reading names it in the language of the moment.
+    const QString app = StoreListing::manifestLabel(QString(), QString());
     StoreListing listing;
     listing.iconPNG = png;
     listing.provider = QStringLiteral("Sprout Labs Co., Ltd.");
@@ -42,11 +44,11 @@ Shown listingCards() {
     listing.hasPrivacyManifest = true;
     listing.collectedData = {
         {QStringLiteral("NSPrivacyCollectedDataTypeEmailAddress"), true, false,
-         {QStringLiteral("NSPrivacyCollectedDataTypePurposeAppFunctionality")}, {QStringLiteral("앱")}},
+         {QStringLiteral("NSPrivacyCollectedDataTypePurposeAppFunctionality")}, {app}},
         {QStringLiteral("NSPrivacyCollectedDataTypeDeviceID"), false, true,
          {QStringLiteral("NSPrivacyCollectedDataTypePurposeThirdPartyAdvertising"),
           QStringLiteral("NSPrivacyCollectedDataTypePurposeAnalytics")},
-         {QStringLiteral("앱"), QStringLiteral("AdKit.framework")}},
+         {app, QStringLiteral("AdKit.framework")}},
         {QStringLiteral("NSPrivacyCollectedDataTypeCrashData"), false, false, {}, {QStringLiteral("Crash.framework")}}};
     ArtifactInspection apk = InspectionSamples::apk();
     apk.store = listing.toJson();

@@ -2,6 +2,7 @@
 // languages whose texts run longest and at the largest text size: a row grows with its font,
 // wraps, or gives the text the width it needs.
 
+#include "screens/BuildFormScreens.h"
 #include "screens/PlayPageScreens.h"
 #include "screens/PlayScreens.h"
 #include "screens/ScreenRig.h"
@@ -195,5 +196,27 @@ TEST(TextsWithRoom, ADirectLibrarysTreeCountsWhatComesWithItInFull) {
         auto *counts = view.findChild<VeskLabel *>(QStringLiteral("directTreeCounts"));
         ASSERT_NE(counts, nullptr);
         EXPECT_TRUE(showsWhole(*counts)) << scale << ": " << counts->text().toStdString() << " in " << counts->width() << " px";
+    }
+}
+
+// The build form's status box says its whole sentence under its title, in the real main window
+// at its size and in the languages whose sentences run longest: here, what this computer lacks to
+// build for iOS (both forms share the box, and the sentence of their failed jobs wraps alike).
+TEST(TextsWithRoom, TheBuildFormsStatusSaysItsWholeSentence) {
+    for (const char *code : {"en", "ja"}) {
+        ScreenRig::DisplayLanguage language{QString::fromLatin1(code)};
+        ASSERT_TRUE(language.installed()) << code;
+        const QString sentence = QCoreApplication::translate("ExportFormView", "아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.");
+        ScreenRig::ScreenWorld world;
+        ScreenRig::Shown shown = BuildFormScreens::iosProject(world, [](ExportFormView &) {});
+        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << code;
+        QWidget &window = *shown.windows.front();
+        ASSERT_EQ(window.size(), ScreenRig::mainWindowSize);
+        settle();
+        ScreenRig::savePicture(window, QStringLiteral("build-status-%1").arg(QLatin1String(code)));
+        const QList<VeskLabel *> details = labelsStarting(window, sentence);
+        ASSERT_EQ(details.size(), 1) << code << ": " << sentence.toStdString();
+        EXPECT_TRUE(showsWhole(*details.front()))
+            << code << ": " << sentence.toStdString() << " in " << details.front()->width() << "×" << details.front()->height() << " px";
     }
 }

@@ -79,7 +79,7 @@ TEST(StoreConnect, snapshotAssemblesTheListing) {
     ASSERT_EQ(snap.localizations.size(), 2);
     EXPECT_EQ(snap.localizations[0].locale, QStringLiteral("ko")); // primary first
     EXPECT_EQ(snap.localizations[0].infoID, QStringLiteral("I-ko"));
-    EXPECT_EQ(snap.localizations[0].fields.value(StoreField::subtitle), QStringLiteral("부제"));
+    EXPECT_EQ(snap.localizations[0].fields.value(StoreField::subtitle), QStringLiteral("매일 정리"));
     EXPECT_EQ(snap.localizations[0].fields.value(StoreField::keywords), QStringLiteral("ko:keywords"));
     EXPECT_EQ(snap.screenshotIDs(QStringLiteral("ko"), QStringLiteral("APP_IPHONE_67")),
               (QStringList{QStringLiteral("S1"), QStringLiteral("S2")}));

@@ -298,7 +298,7 @@ TEST(StoreReleaseController, theFiveMinuteCheckAnnouncesNewReviews) {
     EXPECT_TRUE(c.status().toastMessage().startsWith(QStringLiteral("새 리뷰 7개가 들어왔습니다 · ★")));
     EXPECT_EQ(c.status().toastMessage().count(QStringLiteral("★")), 5);
     ASSERT_EQ(rig.notices.size(), 1);
-    EXPECT_EQ(rig.notices[0].first, QStringLiteral("앱: 새 리뷰 7개"));
+    EXPECT_EQ(rig.notices[0].first, QStringLiteral("하루노트: 새 리뷰 7개"));
     EXPECT_TRUE(rig.notices[0].second.startsWith(QStringLiteral("「")));
     EXPECT_EQ(c.reviews().reviewDesk().unseenCount(), 7);
     // The section bar counts them on the reviews section, which carries no dot.
@@ -318,11 +318,11 @@ TEST(StoreReleaseController, theFiveMinuteCheckAnnouncesNewReviews) {
 // The desktop notice of new reviews counts them in each language's singular and plural.
 TEST(StoreReleaseController, theNewReviewsNoticeReadsItsCountInEachLanguage) {
     const CountedText cases[] = {
-        {"", 1, "앱: 새 리뷰 1개"},
-        {"dovenrik_en", 1, "앱: 1 new review"},
-        {"dovenrik_en", 2, "앱: 2 new reviews"},
-        {"dovenrik_es", 1, "앱: 1 reseña nueva"},
-        {"dovenrik_es", 2, "앱: 2 reseñas nuevas"},
+        {"", 1, "하루노트: 새 리뷰 1개"},
+        {"dovenrik_en", 1, "하루노트: 1 new review"},
+        {"dovenrik_en", 2, "하루노트: 2 new reviews"},
+        {"dovenrik_es", 1, "하루노트: 1 reseña nueva"},
+        {"dovenrik_es", 2, "하루노트: 2 reseñas nuevas"},
     };
     for (const auto &c : cases) {
         const ScopedCatalogue language(c.catalogue);

@@ -265,14 +265,14 @@ TEST(StoreReleaseView, actionRequestsOpenTheirConfirmationsAndReleasingIsNeverTh
     StoreReleaseActions::post(StoreReleaseActions::submit);
     ASSERT_NE(view.openDialog(), nullptr);
     EXPECT_EQ(view.submitActionTitle(), QStringLiteral("심사에 제출"));
-    EXPECT_TRUE(view.submitMessage().startsWith(QStringLiteral("앱 2.0 · 빌드 ")));
+    EXPECT_TRUE(view.submitMessage().startsWith(QStringLiteral("하루노트 2.0 · 빌드 ")));
     EXPECT_TRUE(view.submitMessage().contains(QStringLiteral("· 2개 언어 · 스크린샷 2장.")));
     EXPECT_NE(view.openDialog()->defaultButton(), nullptr);
     view.openDialog()->cancelButton()->click();
 
     StoreReleaseActions::post(StoreReleaseActions::release);
     ASSERT_NE(view.openDialog(), nullptr);
-    EXPECT_EQ(view.releaseMessage(), QStringLiteral("앱 2.0 을 바로 판매합니다. 되돌릴 수 없습니다."));
+    EXPECT_EQ(view.releaseMessage(), QStringLiteral("하루노트 2.0 을 바로 판매합니다. 되돌릴 수 없습니다."));
     EXPECT_EQ(view.openDialog()->defaultButton(), nullptr);
     view.openDialog()->cancelButton()->click();
 

@@ -83,15 +83,15 @@ TEST(StoreTextSection, typingGoesIntoTheDraftAtOnce) {
     SectionWorld w;
     StoreFieldEditor *subtitle = w.editor(textKo, StoreField::subtitle);
     ASSERT_TRUE(subtitle && subtitle->lineEdit());
-    EXPECT_EQ(subtitle->shownText(), QStringLiteral("부제"));
+    EXPECT_EQ(subtitle->shownText(), QStringLiteral("매일 정리"));
     subtitle->lineEdit()->setFocus();
     subtitle->lineEdit()->end(false);
     QTest::keyClicks(subtitle->lineEdit(), QStringLiteral(" two"));
-    EXPECT_EQ(w.c().drafts().currentDraft()->text(textKo, StoreField::subtitle), QStringLiteral("부제 two"));
+    EXPECT_EQ(w.c().drafts().currentDraft()->text(textKo, StoreField::subtitle), QStringLiteral("매일 정리 two"));
     EXPECT_EQ(subtitle->stateTag(), QStringLiteral("수정함"));
     ASSERT_TRUE(subtitle->revertButton()->isVisibleTo(subtitle));
     subtitle->revertButton()->click();
-    EXPECT_EQ(subtitle->shownText(), QStringLiteral("부제"));
+    EXPECT_EQ(subtitle->shownText(), QStringLiteral("매일 정리"));
     EXPECT_FALSE(w.c().drafts().currentDraft()->edits.contains(textKo));
     EXPECT_EQ(subtitle->stateTag(), QString());
 }
@@ -146,7 +146,7 @@ TEST(StoreTextSection, fieldIssuesShowOnTheirEditor) {
         {QString(31, QLatin1Char('a')), QStringLiteral("31 / 30"), true, QStringLiteral("초과")},
         // Syllables and emoji count one each.
         {QStringLiteral("가나다👍🏽"), QStringLiteral("4 / 30"), false, QStringLiteral("수정함")},
-        {QStringLiteral("부제"), QStringLiteral("2 / 30"), false, QString()},
+        {QStringLiteral("매일 정리"), QStringLiteral("5 / 30"), false, QString()},
     };
     for (const Case &c : cases) {
         w.c().drafts().setText(c.text, textKo, StoreField::subtitle);
@@ -177,15 +177,15 @@ TEST(StoreTextSection, keywordsThatTheNameOrSubtitleHoldAreNamed) {
     EXPECT_EQ(StoreFieldEditor::keywordOverlap(QStringLiteral("cam,zoom"), QStringLiteral("Camera app"), QString()),
               QStringList{QStringLiteral("cam")});
     SectionWorld w;
-    w.c().drafts().setText(QStringLiteral("부제,사진"), textKo, StoreField::keywords);
-    EXPECT_EQ(w.editor(textKo, StoreField::keywords)->keywordWarning(), QStringLiteral("이름 · 부제와 겹침: 부제"));
+    w.c().drafts().setText(QStringLiteral("정리,사진"), textKo, StoreField::keywords);
+    EXPECT_EQ(w.editor(textKo, StoreField::keywords)->keywordWarning(), QStringLiteral("이름 · 부제와 겹침: 정리"));
     // A key typed into the subtitle reaches the keywords' editor beside it, which holds none of it.
     StoreFieldEditor *subtitle = w.editor(textKo, StoreField::subtitle);
     subtitle->lineEdit()->setFocus();
     subtitle->lineEdit()->end(false);
-    w.c().drafts().setText(QStringLiteral("부제,photo"), textKo, StoreField::keywords);
+    w.c().drafts().setText(QStringLiteral("정리,photo"), textKo, StoreField::keywords);
     QTest::keyClicks(subtitle->lineEdit(), QStringLiteral(" photo"));
-    EXPECT_EQ(w.editor(textKo, StoreField::keywords)->keywordWarning(), QStringLiteral("이름 · 부제와 겹침: 부제, photo"));
+    EXPECT_EQ(w.editor(textKo, StoreField::keywords)->keywordWarning(), QStringLiteral("이름 · 부제와 겹침: 정리, photo"));
 }
 
 TEST(StoreTextSection, aLockedStateLeavesOnlyThePromotionalText) {

@@ -120,6 +120,10 @@ QStringList problems(QWidget *window) {
                          (iface->text(QAccessible::Description).isEmpty()
                               ? QString()
                               : QStringLiteral(" (described as \"%1\")").arg(iface->text(QAccessible::Description)));
+        // A drop-down read by its choice alone ("Release") leaves the user guessing what it
+        // chooses: it is named by its label, and its choice is its value.
+        if (role == QAccessible::ComboBox && !name.isEmpty() && name == iface->text(QAccessible::Value).trimmed())
+            found << whereOf(iface) + QStringLiteral(" is named by its choice \"%1\", not by what it chooses").arg(name);
         if (focusable && saysNothing(role))
             found << whereOf(iface) + QStringLiteral(" takes the focus, but its role says nothing of what it is");
         if (holdsRows(role))

@@ -1,5 +1,6 @@
 #include "support/ShownTexts.h"
 
+#include "support/AccessibleNames.h"
 #include "support/SourceLiterals.h"
 
 #include "ui/VeskLabel.h"
@@ -373,6 +374,17 @@ QStringList koreanLeft(QWidget *window, const QStringList &fixtures, const QSet<
             !programWords.contains(text.text.trimmed()) && wrapsOnFromFixture(texts.at(i - 1).text, text.text, fixtures))
             continue;
         if (hasHangul(withoutFixtures(text.text, fixtures, programWords))) korean << text.where + QStringLiteral(": ") + text.text;
+    }
+    return korean;
+}
+
+QStringList koreanNamesLeft(QWidget *window, const QStringList &fixtures, const QSet<QString> &programWords) {
+    QStringList korean;
+    for (const AccessibleNames::Element &element : AccessibleNames::of(window)) {
+        if (hasHangul(withoutFixtures(element.name, fixtures, programWords)))
+            korean << element.where + QStringLiteral(" name: ") + element.name;
+        if (hasHangul(withoutFixtures(element.description, fixtures, programWords)))
+            korean << element.where + QStringLiteral(" description: ") + element.description;
     }
     return korean;
 }

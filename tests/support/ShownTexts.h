@@ -60,4 +60,9 @@ bool wrapsOnFromFixture(const QString &before, const QString &run, const QString
 // "where: text".
 QStringList koreanLeft(QWidget *window, const QStringList &fixtures, const QSet<QString> &programWords);
 
+// The names and descriptions a screen reader reads of window's showing elements
+// (AccessibleNames) with Korean in them once the fixtures' texts are taken out, each as
+// "where name: text" or "where description: text".
+QStringList koreanNamesLeft(QWidget *window, const QStringList &fixtures, const QSet<QString> &programWords);
+
 } // namespace ShownTexts

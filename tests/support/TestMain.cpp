@@ -1,4 +1,5 @@
 #include "support/TestFonts.h"
+#include "ui/VeskAccessible.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,9 @@ int main(int argc, char **argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovenrik"));
+    // What a screen reader is told of the kit's controls, installed at the start as the program
+    // installs it: a control read before any kit control was made is read as in the program.
+    VeskAccessible::install();
     // A test that lays out text is only as good as the fonts it measures with: without its font
     // set the program fails at once, saying what to install, rather than some tests later on
     // cut-off text (or passing on fonts nobody chose).

@@ -145,6 +145,8 @@ APKReleaseStatusColumn::APKReleaseStatusColumn(const Inputs &inputs, QWidget *pa
     line->setSpacing(8);
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("releaseStatus"));
+    // Its row holds the rollout field beside it when a rollout is chosen: named here, not by the row.
+    m_status->setAccessibleName(tr("릴리스 상태"));
     VeskStyle::follow(m_status, [this] { m_status->setFont(VeskFont::scaled(12)); });
     for (Kind kind : {Kind::draft, Kind::completed, Kind::inProgress, Kind::halted})
         m_status->addItem(PlayPublishConfig::ReleaseStatus::title(kind), static_cast<int>(kind));

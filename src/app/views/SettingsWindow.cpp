@@ -95,6 +95,8 @@ SettingsWindow::SettingsWindow(Defaults &defaults, AppUpdater &updater, QWidget 
     VeskAccessible::setRole(this, QAccessible::Window);
     auto *outer = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
+    // Named as its tabs are: entering the row, a screen reader says what it switches between.
+    m_tabs->tabBar()->setAccessibleName(tr("설정 항목"));
     outer->addWidget(m_tabs);
     // The form scrolls only when a large text size makes it taller than the screen.
     m_scroll = new QScrollArea(m_tabs);

@@ -52,6 +52,7 @@ DependencyRelationsPanel::DependencyRelationsPanel(const DependencyGraph &graph,
     setObjectName(QStringLiteral("dependencyRelations"));
     auto *layout = relationsStack(this, 8);
     m_tabs = new VeskCapsuleTabs(tabTitles(paths.size(), rows.size()), 0, this);
+    m_tabs->setAccessibleName(tr("보기 방식"));
     layout->addWidget(m_tabs, 0, Qt::AlignLeft);
     m_pathsPage = pathsPage(graph, rootLabel, paths, badges);
     m_pulledInPage = pulledInPage(graph, key, rows, badges);

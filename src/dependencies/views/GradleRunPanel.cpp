@@ -23,6 +23,7 @@ GradleRunPanel::GradleRunPanel(DependencyController &controller, std::function<L
     // (or in longer languages) the run moves under the tabs rather than widening the whole page.
     auto *controls = new FlowLayout(10, 6, FlowLayout::WidthReport::given);
     m_source = new VeskCapsuleTabs({tr("선언된 의존성 (build.gradle)"), tr("Gradle 실행 결과 (전이 포함)")}, 0, this);
+    m_source->setAccessibleName(tr("의존성 출처"));
     m_source->setObjectName(QStringLiteral("gradleSource"));
     m_run = new VeskFilledButton(tr("Gradle로 전이 의존성 조회"), 30, this);
     m_run->setObjectName(QStringLiteral("gradleRun"));

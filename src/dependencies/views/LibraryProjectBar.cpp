@@ -168,7 +168,10 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
     }
     m_details->addWidget(new ThinDivider(host));
 
-    const auto addPicker = [this, host](QComboBox *picker) {
+    // A picker after its label, named by it for a screen reader.
+    const auto addPicker = [this, host](const QString &label, QComboBox *picker) {
+        m_details->addWidget(barFieldLabel(label, host));
+        picker->setAccessibleName(label);
         picker->setObjectName(QStringLiteral("libraryPicker"));
         auto *chrome = new PickerChrome(picker, std::nullopt, std::nullopt, host);
         m_details->addWidget(chrome);
@@ -177,32 +180,28 @@ void LibraryProjectBar::addDetails(const LibraryTarget &target) {
     const auto &android = m_projects.android();
     const auto &ios = m_projects.ios();
     if (m_platform == AppPlatform::android && target.isLibraryChoice && android) {
-        m_details->addWidget(barFieldLabel(tr("모듈"), host));
-        QComboBox *modules = addPicker(barNamePicker(android->modules, android->module, host,
+        QComboBox *modules = addPicker(tr("모듈"), barNamePicker(android->modules, android->module, host,
                                                   [](const QString &name) { return QLatin1Char(':') + name; }));
         waits(modules, true, QString());
         connect(modules, &QComboBox::activated, this, [this, modules] {
             m_projects.selectModule(modules->currentData().toString());
         });
         if (android->flavors != QStringList{QString()}) {
-            m_details->addWidget(barFieldLabel(QStringLiteral("Flavor"), host));
-            QComboBox *flavors = addPicker(barNamePicker(android->flavors, android->flavor, host));
+            QComboBox *flavors = addPicker(QStringLiteral("Flavor"), barNamePicker(android->flavors, android->flavor, host));
             waits(flavors, true, QString());
             connect(flavors, &QComboBox::activated, this,
                     [this, flavors] { m_projects.setFlavor(flavors->currentData().toString()); });
         }
-        m_details->addWidget(barFieldLabel(QStringLiteral("Build type"), host));
-        QComboBox *types = addPicker(barNamePicker(android->buildTypes, android->buildType, host));
+        QComboBox *types = addPicker(QStringLiteral("Build type"), barNamePicker(android->buildTypes, android->buildType, host));
         waits(types, true, KitText::toolTipText(buildTypeHelp(android->javaHome)));
         connect(types, &QComboBox::activated, this, [this, types] { m_projects.setBuildType(types->currentData().toString()); });
     } else if (m_platform == AppPlatform::ios && target.isLibraryChoice && ios) {
-        m_details->addWidget(barFieldLabel(tr("스킴"), host));
         QComboBox *schemes = nullptr;
         if (ios->schemes.isEmpty()) {
-            schemes = addPicker(new QComboBox(host));
+            schemes = addPicker(tr("스킴"), new QComboBox(host));
             schemes->addItem(tr("없음"), QString());
         } else {
-            schemes = addPicker(barNamePicker(ios->schemes, ios->scheme, host));
+            schemes = addPicker(tr("스킴"), barNamePicker(ios->schemes, ios->scheme, host));
         }
         waits(schemes, !ios->schemes.isEmpty(), tr("Swift 패키지를 업데이트할 때 이 스킴으로 resolve 합니다"));
         connect(schemes, &QComboBox::activated, this, [this, schemes] { m_projects.setScheme(schemes->currentData().toString()); });

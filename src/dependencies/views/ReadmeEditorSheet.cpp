@@ -47,6 +47,7 @@ ReadmeEditorSheet::ReadmeEditorSheet(const DependencyReadme::ReadmeEditor &edito
     names->addWidget(place);
     header->addLayout(names, 1);
     m_mode = new VeskCapsuleTabs({tr("편집"), tr("미리보기")}, 0, this);
+    m_mode->setAccessibleName(tr("보기 방식"));
     m_mode->setObjectName(QStringLiteral("readmeMode"));
     header->addWidget(m_mode);
     column->addLayout(header);

@@ -123,6 +123,7 @@ FeedbackMailView::FeedbackMailView(Defaults &defaults, MailEnvironment environme
     for (Kind k : allKinds())
         kinds << label(k);
     m_kindTabs = new VeskCapsuleTabs(kinds, int(allKinds().indexOf(m_kind)), this);
+    m_kindTabs->setAccessibleName(tr("메일 종류"));
     connect(m_kindTabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
         if (index >= 0 && index < allKinds().size())
             setKind(allKinds().at(index));

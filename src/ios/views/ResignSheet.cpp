@@ -320,6 +320,7 @@ QWidget *ResignSheet::bundleRow(const QString &bundleID, bool isMain) {
         return card;
     }
     auto *picker = new QComboBox;
+    picker->setAccessibleName(tr("%1 프로파일").arg(m_model->bundleLabel(bundleID, isMain)));
     for (const IPAProvisioningProfile &profile : offered)
         picker->addItem(profile.name + QStringLiteral(" · ") + ProfileCertKinds::displayName(profile.certKind()) +
                             QStringLiteral(" · ") + profile.expiryText(),

@@ -238,6 +238,7 @@ QWidget *NewsView::buildChannelBar(QWidget *parent) {
     for (NewsChannel c : NewsChannels::allCases())
         titles << channelLabel(c);
     m_tabs = new VeskCapsuleTabs(titles, indexOf(m_channel), bar);
+    m_tabs->setAccessibleName(tr("소식 분류"));
     connect(m_tabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
         const QList<NewsChannel> all = NewsChannels::allCases();
         if (index < 0 || index >= all.size())

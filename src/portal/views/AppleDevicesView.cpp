@@ -338,6 +338,7 @@ AppleDevicesView::AppleDevicesView(AppleDevicesController &controller,
     for (PortalDeviceList::Filter filter : PortalDeviceList::allFilters())
         chipTitles << PortalDeviceList::title(filter);
     m_chips = new VeskCapsuleTabs(chipTitles, 0, card);
+    m_chips->setAccessibleName(tr("기기 필터"));
     m_chips->setObjectName(QStringLiteral("deviceFilterChips"));
     connect(m_chips, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
         const QList<PortalDeviceList::Filter> filters = PortalDeviceList::allFilters();

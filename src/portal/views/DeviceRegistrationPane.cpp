@@ -57,6 +57,7 @@ DeviceRegistrationPane::DeviceRegistrationPane(AppleDevicesController &controlle
     m_modes = new VeskCapsuleTabs({PortalDeviceList::title(PortalDeviceList::AddMode::one),
                                    PortalDeviceList::title(PortalDeviceList::AddMode::paste)},
                                   0, this);
+    m_modes->setAccessibleName(tr("추가 방법"));
     connect(m_modes, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
         setMode(index == 1 ? PortalDeviceList::AddMode::paste : PortalDeviceList::AddMode::one);
     });

@@ -77,6 +77,7 @@ PortalProfilePage::PortalProfilePage(PortalProfileBrowser &browser, std::functio
     bar->setLayout(barLayout);
     barLayout->setContentsMargins(16, 8, 16, 8);
     m_tabs = new VeskCapsuleTabs({}, 0, bar);
+    m_tabs->setAccessibleName(tr("항목"));
     connect(m_tabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
         if (index >= 0 && index < int(std::size(panes))) m_browser.setPane(panes[index]);
     });

@@ -157,6 +157,7 @@ ProvisioningHistoryView::ProvisioningHistoryView(ProvisioningActivityLog &log, s
     for (ProvisioningActivity::Group group : ProvisioningActivities::allGroups())
         titles << ProvisioningActivities::title(group);
     m_chips = new VeskCapsuleTabs(titles, 0, card);
+    m_chips->setAccessibleName(tr("기록 필터"));
     m_chips->setObjectName(QStringLiteral("historyGroups"));
     connect(m_chips, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
         const auto groups = ProvisioningActivities::allGroups();

@@ -328,6 +328,7 @@ void StoreScreenshotsSource::addHeading(QHBoxLayout *heading, QWidget *parent) {
     line->setSpacing(heading->spacing());
     line->addWidget(shotsCaption(tr("대상 OS"), parent));
     m_platformTabs = new VeskCapsuleTabs({}, 0, parent);
+    m_platformTabs->setAccessibleName(tr("대상 OS"));
     connect(m_platformTabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
         if (index >= 0 && index < m_shownPlatforms.size()) choosePlatform(m_shownPlatforms.at(index));
     });
@@ -335,6 +336,7 @@ void StoreScreenshotsSource::addHeading(QHBoxLayout *heading, QWidget *parent) {
     line->addWidget(new StoreShotRule(parent));
     line->addWidget(shotsCaption(tr("크기"), parent));
     m_typePicker = new QComboBox;
+    m_typePicker->setAccessibleName(tr("크기"));
     connect(m_typePicker, &QComboBox::activated, this, [this](int index) {
         const QString name = m_typePicker->itemData(index).toString();
         if (!name.isEmpty() && name != displayType()) m_parts.shots.setShotDisplayType(name);

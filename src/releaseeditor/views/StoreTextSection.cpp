@@ -139,6 +139,7 @@ QWidget *StoreTextSection::buildSidebar() {
 
 QWidget *StoreTextSection::buildPane() {
     m_fieldTabs = new VeskCapsuleTabs(fieldTitles());
+    m_fieldTabs->setAccessibleName(tr("필드"));
     connect(m_fieldTabs, &VeskCapsuleTabs::selectionChanged, this,
             [this](int index) { m_parts.navigation.setSelectedField(allStoreFields().value(index)); });
     // Every field's tab in a row that scrolls sideways where long titles or large text pass the pane.

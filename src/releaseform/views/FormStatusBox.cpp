@@ -44,7 +44,9 @@ void FormStatusBox::showState(bool busy, VeskColor dot, const QString &title, co
     if (!detail.isEmpty()) {
         auto *detailLabel = new VeskLabel(detail, 11, QFont::Normal, VeskColor::inkTertiary, this);
         detailLabel->setObjectName(QStringLiteral("statusDetail"));
-        detailLabel->setElide(Qt::ElideRight);
+        // The detail is a sentence (what failed, what the machine lacks): it wraps under the
+        // title rather than lose its end, in a language that runs longer than Korean too.
+        detailLabel->setWrap(true);
         detailLabel->setMaximumWidth(detailWidth);
         lines->addWidget(detailLabel);
     }

@@ -14,7 +14,8 @@ public:
     explicit FormStatusBox(std::function<void()> onClick, QWidget *parent = nullptr);
 
     // Shows the form's state: a spinner while busy, else a dot of that colour; the title and,
-    // when there is one, a detail line cut to one line. The tooltip adds where a click leads.
+    // when there is one, the detail wrapped on as many lines as it takes. The tooltip adds where
+    // a click leads.
     void showState(bool busy, VeskColor dot, const QString &title, const QString &detail);
 
 protected:

@@ -146,6 +146,7 @@ StoreAddLanguageSheet::StoreAddLanguageSheet(QStringList available, QStringList 
     sourceRow->setSpacing(8);
     sourceRow->addWidget(new VeskLabel(tr("처음 문구"), 12, QFont::DemiBold, VeskColor::ink, this));
     m_source = new QComboBox(this);
+    m_source->setAccessibleName(tr("처음 문구"));
     // Long language names are cut inside the picker rather than widening it past its cap.
     m_source->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_source->setMinimumContentsLength(12);

@@ -19,6 +19,7 @@ StoreLanguageSidebar::StoreLanguageSidebar(const QStringList &modeTitles, int wi
     column->setContentsMargins(22, 0, 0, 0);
     column->setSpacing(8);
     m_modeTabs = new VeskCapsuleTabs(modeTitles);
+    m_modeTabs->setAccessibleName(tr("보기 방식"));
     connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) { emit modeChosen(index == 1); });
     column->addWidget(m_modeTabs);
     m_caption = new VeskLabel(QString(), 11.5, QFont::DemiBold, VeskColor::inkTertiary);

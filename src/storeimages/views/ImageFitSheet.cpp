@@ -170,6 +170,7 @@ ImageFitSheet::ImageFitSheet(ImageFitRequest request, FitAction onFit, std::func
         content->addWidget(m_sizeText);
     } else {
         m_sizePicker = new QComboBox;
+        m_sizePicker->setAccessibleName(tr("만들 크기"));
         for (const PixelSize &size : req.edit.candidates) m_sizePicker->addItem(size.text());
         m_sizePicker->setCurrentIndex(int(req.edit.candidates.indexOf(m_state.targetSize())));
         connect(m_sizePicker, &QComboBox::activated, this, [this](int index) {
@@ -181,6 +182,7 @@ ImageFitSheet::ImageFitSheet(ImageFitRequest request, FitAction onFit, std::func
 
     controls->addWidget(group(tr("맞추는 방법"), &content));
     m_modeTabs = new VeskCapsuleTabs({ImageFitSheetState::modeCaption(Mode::fill), ImageFitSheetState::modeCaption(Mode::fit)});
+    m_modeTabs->setAccessibleName(tr("맞추는 방법"));
     connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this, [this](int index) {
         m_state.setMode(index == 1 ? Mode::fit : Mode::fill);
         refresh();
@@ -211,6 +213,7 @@ ImageFitSheet::ImageFitSheet(ImageFitRequest request, FitAction onFit, std::func
     const QList<Choice> offered = m_state.offeredBackgrounds();
     for (const Choice choice : offered) backgroundTitles << ImageFitSheetState::backgroundCaption(choice);
     m_backgroundTabs = new VeskCapsuleTabs(backgroundTitles, int(offered.indexOf(m_state.background())));
+    m_backgroundTabs->setAccessibleName(tr("배경색"));
     connect(m_backgroundTabs, &VeskCapsuleTabs::selectionChanged, this, [this, offered](int index) {
         m_state.setBackground(offered.value(index, m_state.background()));
         refresh();

@@ -107,6 +107,7 @@ StoreShotListBar::StoreShotListBar(QHBoxLayout *line, QWidget *parent, Setup set
     line->addWidget(m_chipBox);
     line->addWidget(new StoreShotRule(parent));
     m_modeTabs = new VeskCapsuleTabs({tr("격자"), tr("갤러리")}, 0, parent);
+    m_modeTabs->setAccessibleName(tr("보기 방식"));
     connect(m_modeTabs, &VeskCapsuleTabs::selectionChanged, this,
             [this](int index) { m_setup.galleryChosen(index == 1); });
     line->addWidget(m_modeTabs);

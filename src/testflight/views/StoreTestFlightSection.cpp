@@ -62,6 +62,7 @@ StoreTestFlightSection::StoreTestFlightSection(StoreReleaseController &store, Te
     QStringList titles;
     for (TestFlightController::Page p : pages) titles << TestFlightController::title(p);
     m_tabs = new VeskCapsuleTabs(titles, int(pages.indexOf(controller.page())));
+    m_tabs->setAccessibleName(tr("TestFlight 항목"));
     m_header->addWidget(m_tabs, 0, Qt::AlignVCenter);
     m_header->addStretch(1);
     column->addWidget(headerRow);

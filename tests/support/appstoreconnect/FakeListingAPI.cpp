@@ -25,7 +25,7 @@ FakeListingAPI::FakeListingAPI(QByteArray publicKeyPem, QString issuerID, QStrin
 
 void FakeListingAPI::seedListing() {
     app = resource(QStringLiteral("apps"), QStringLiteral("A1"),
-                   {{QStringLiteral("name"), QStringLiteral("앱")},
+                   {{QStringLiteral("name"), QStringLiteral("하루노트")},
                     {QStringLiteral("bundleId"), QStringLiteral("com.example.app")},
                     {QStringLiteral("primaryLocale"), QStringLiteral("ko")}});
     version = resource(QStringLiteral("appStoreVersions"), QStringLiteral("V1"),
@@ -39,7 +39,7 @@ void FakeListingAPI::seedListing() {
                          {{QStringLiteral("state"), QStringLiteral("READY_FOR_DISTRIBUTION")}}),
                 resource(QStringLiteral("appInfos"), QStringLiteral("INFO1"),
                          {{QStringLiteral("state"), QStringLiteral("PREPARE_FOR_SUBMISSION")}})};
-    infoLocalizations = {{QStringLiteral("I-ko"), QStringLiteral("ko"), QStringLiteral("부제")},
+    infoLocalizations = {{QStringLiteral("I-ko"), QStringLiteral("ko"), QStringLiteral("매일 정리")},
                          {QStringLiteral("I-en-US"), QStringLiteral("en-US"), QStringLiteral("Subtitle")}};
     for (const QString &code : {QStringLiteral("en-US"), QStringLiteral("ko")}) {
         QJsonObject texts{{QStringLiteral("locale"), code}};

@@ -112,7 +112,7 @@ public:
     FakeWebServer &uploadHost() { return m_uploadHost; }
     QStringList problems() const { return m_api.problems + m_problems; }
 
-    // A typical listing: app A1 "앱" (primary ko), version V1 2.0 IOS PREPARE_FOR_SUBMISSION,
+    // A typical listing: app A1 "하루노트" (primary ko), version V1 2.0 IOS PREPARE_FOR_SUBMISSION,
     // languages ko and en-US with app-info localizations, two screenshots in ko's 6.9″ set.
     void seedListing();
 

@@ -98,8 +98,9 @@ inline Seeded addPanelJobs(IPAJobQueue &queue, const QString &folder) {
         j.logText = QStringLiteral("BUILD SUCCESSFUL\n");
         ArtifactInspection inspection = ArtifactInspection::create(AppPlatform::android, aab, 48'213'004);
         inspection.summaryLine = QStringLiteral("com.example.sprout · 4.11.0 (41052) · targetSdk 35");
-        inspection.rows = {{QStringLiteral("서명"), QStringLiteral("업로드 키 · SHA-256 3F:A2:…"), FindingTone::ok, false},
-                           {QStringLiteral("16 KB 정렬"), QStringLiteral("통과"), FindingTone::ok, false}};
+        // Rows as an older version stored them, in its own words, which the queue shows as they are.
+        inspection.rows = {{QStringLiteral("업로드 서명"), QStringLiteral("업로드 키 · SHA-256 3F:A2:…"), FindingTone::ok, false},
+                           {QStringLiteral("16 KB 페이지 정렬"), QStringLiteral("맞춰짐"), FindingTone::ok, false}};
         inspection.warnings = {QStringLiteral("디버그 가능(debuggable) 설정이 켜져 있습니다.")};
         inspection.rawOutputs = {{QStringLiteral("aapt2"), QStringLiteral("package: name='com.example.sprout'")}};
         j.inspection = inspection;

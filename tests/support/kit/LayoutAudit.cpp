@@ -1,6 +1,7 @@
 #include "support/kit/LayoutAudit.h"
 
 #include "kit/VeskTextScale.h"
+#include "support/ShownTexts.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 
@@ -67,6 +68,22 @@ QString pathOf(const QWidget *widget, const QWidget *window) {
 
 bool isShort(const QString &text) {
     return !text.isEmpty() && text.size() <= shortTextLength && !text.contains(QLatin1Char('\n'));
+}
+
+// A label cut in its middle on purpose, keeping its start and its end (a path, a line that names
+// one): what it draws last ends as its text does, not in "…".
+bool keepsItsEnd(VeskLabel *label) {
+    const QList<ShownTexts::Run> runs = ShownTexts::paintedRuns(label);
+    return !runs.isEmpty() && !runs.last().text.trimmed().endsWith(QChar(0x2026));
+}
+
+// A text that ends as a sentence ends, in any of the program's languages ("…in the queue.",
+// "…必要です。"): cut, it loses what it says.
+bool isSentence(const QString &text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() < 2) return false;
+    static const QString ends = QStringLiteral(".!?\u3002\uFF01\uFF1F");
+    return ends.contains(trimmed.back()) && !trimmed.endsWith(QLatin1String(".."));
 }
 
 // Pictographs of the symbol blocks; arrows only count when they stand at a text's edge, not
@@ -147,7 +164,9 @@ void checkSize(QWidget *widget, const QString &where, QList<Finding> &out) {
     // Short texts shown whole: an ellipsis or a cut in a few words is a broken label.
     const QString text = shownText(widget);
     if (auto *label = qobject_cast<VeskLabel *>(widget)) {
-        if (isShort(text) && label->isCut())
+        // A sentence is read whole: one cut at its end or its last line is broken, unless the
+        // label is a preview held to a number of lines on purpose (a review's first lines).
+        if ((isShort(text) || (isSentence(text) && label->maxLines() == 0 && !keepsItsEnd(label))) && label->isCut())
             out << Finding{where, QStringLiteral("shows \"%1\" cut at %2×%3 px").arg(text).arg(widget->width()).arg(widget->height())};
     } else if (isShort(text) && widget->width() + tolerance < widget->sizeHint().width() &&
                (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget))) {

@@ -13,7 +13,9 @@ class QWidget;
 // - two visible siblings whose frames overlap (widgets marked with VeskStyle::markLayer, such
 //   as loading overlays and focus rings, lie above the others on purpose and are left out);
 // - a short text (a label, a button title, a table cell or column title of at most
-//   shortTextLength characters) shown cut or with an ellipsis;
+//   shortTextLength characters) shown cut or with an ellipsis, and a label's sentence of any
+//   length cut short, unless the label holds it to a number of lines or keeps its start and end
+//   on purpose;
 // - a widget that claims to fill its background but paints none, so stale paint shows through;
 // - a check box, radio button or picker that keeps the application font at a text size other
 //   than 100 %;

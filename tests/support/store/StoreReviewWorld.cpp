@@ -33,7 +33,7 @@ StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews, More more
     using Key = AppleConnectCredentials;
     env.api.apps = [this](Key key) -> QCoro::Task<QList<StoreApp>> {
         const auto app = [](const QString &id) {
-            return StoreApp{id, QStringLiteral("앱 ") + id, QStringLiteral("com.example.") + id.toLower(), QStringLiteral("ko")};
+            return StoreApp{id, QStringLiteral("하루노트 ") + id, QStringLiteral("com.example.") + id.toLower(), QStringLiteral("ko")};
         };
         QList<StoreApp> apps;
         if (key.keyID == secondKeyID) {
@@ -41,7 +41,7 @@ StoreReviewWorld::StoreReviewWorld(QList<StoreCustomerReview> reviews, More more
                 apps << app(id);
             co_return apps;
         }
-        apps << StoreApp{QStringLiteral("A1"), QStringLiteral("앱"), QStringLiteral("com.example.app"), QStringLiteral("ko")};
+        apps << StoreApp{QStringLiteral("A1"), QStringLiteral("하루노트"), QStringLiteral("com.example.app"), QStringLiteral("ko")};
         for (const QString &id : this->more.apps.keys())
             apps << app(id);
         co_return apps;
@@ -112,7 +112,7 @@ QList<StoreCustomerReview> sampleStoreReviews() {
                                                        QStringLiteral("PENDING_PUBLISH")}};
     reviews << StoreCustomerReview{QStringLiteral("R4"), 1, QStringLiteral("별로"), QStringLiteral("로그인이 안 됩니다."),
                                    QString(), std::nullopt, QStringLiteral("xyz"), std::nullopt};
-    reviews << StoreCustomerReview{QStringLiteral("R5"), 3, QStringLiteral("보통"), QStringLiteral("그럭저럭"),
+    reviews << StoreCustomerReview{QStringLiteral("R5"), 3, QStringLiteral("그냥 그래요"), QStringLiteral("그럭저럭"),
                                    QStringLiteral("구름"), at("2026-12-10T08:00:00Z"), QStringLiteral("KOR"), std::nullopt};
     reviews << StoreCustomerReview{QStringLiteral("R6"), 5, QStringLiteral("Great"), QStringLiteral("Love it"),
                                    QStringLiteral("kim"), at("2026-12-09T08:00:00Z"), QStringLiteral("GBR"), std::nullopt};

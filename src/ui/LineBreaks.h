@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// Where a wrapped line may break beyond what Unicode's line-breaking rules say. Japanese is
+// written without spaces, and those rules let a line break between any two of its letters, so a
+// word is split across two lines ("選" over "択…"). A Japanese text here breaks only between its
+// phrases: after a phrase's kana ending or particle, where kanji and katakana meet, and wherever
+// Unicode breaks between other letters (a space, punctuation). A particle stays with the Latin
+// word before it ("Xcodeが"). A phrase wider than its line still breaks inside, as a text layout
+// breaks a long word. Chinese, which reads well broken between any two characters, and Korean,
+// which breaks at its spaces, are left as they are.
+namespace LineBreaks {
+
+// Whether text reads as Japanese: it holds kana.
+bool isJapanese(QStringView text);
+
+// Whether a line must not break before text[at] (0 < at < size), though Unicode would allow it.
+// japanese: isJapanese(text), given by a caller that asks for many places of one text.
+bool keepsTogether(QStringView text, qsizetype at, bool japanese);
+
+// text with a word joiner (U+2060), which a text layout never breaks beside and draws as
+// nothing, at every place keepsTogether names; and where each of its places stood in text.
+struct Joined {
+    QString text;
+    // from[i]: the place in the original text of place i of text (a joiner stands for the
+    // character after it); size text.size() + 1. Empty when no joiner was put in.
+    QList<qsizetype> from;
+    qsizetype original(qsizetype at) const { return from.isEmpty() ? at : from.at(at); }
+};
+Joined joined(const QString &text);
+
+} // namespace LineBreaks

@@ -1,0 +1,103 @@
+// Wrapped Japanese breaks between its phrases, as a reader expects, not inside a word where
+// Unicode's rules would allow a break between any two of its letters ("選" over "択…"); Chinese and
+// Korean wrap as before. A label, a button and the first lines of a long text break alike.
+#include "support/ShownTexts.h"
+#include "ui/LineBreaks.h"
+#include "ui/VeskFont.h"
+#include "ui/VeskLabel.h"
+#include "ui/VeskPrimitives.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+TEST(PhraseLines, JapaneseBreaksBetweenItsPhrases) {
+    const QFont font = VeskFont::scaled(13.5);
+    const QFontMetricsF metrics(font);
+    const auto room = [&metrics](const char *firstLine) { return metrics.horizontalAdvance(QString::fromUtf8(firstLine)) + 0.5; };
+    const struct {
+        const char *text;
+        double width;
+        QStringList lines;
+    } cases[] = {
+        // Room for "選" on the first line: it goes with "択" to the second.
+        {"プロファイルのフォルダを選択…", room("プロファイルのフォルダを選"), {"プロファイルのフォルダを", "選択…"}},
+        {"XcodeがインストールされたMacが必要です。", room("XcodeがインストールされたMacが必"),
+         {"XcodeがインストールされたMacが", "必要です。"}},
+        // Chinese reads well broken between any two of its characters; Korean breaks at its spaces.
+        {"选择描述文件文件夹…", room("选择描述文"), {"选择描述文", "件文件夹…"}},
+        {"프로파일 폴더 선택…", room("프로파일 폴더 선"), {"프로파일 폴더", "선택…"}},
+    };
+    for (const auto &c : cases) {
+        QStringList shown;
+        for (const VeskLabel::Line &line : VeskLabel::shownLines(QString::fromUtf8(c.text), font, c.width, true, 0, Qt::ElideNone))
+            shown << line.text;
+        EXPECT_EQ(shown, c.lines) << c.text << ": " << shown.join(u'|').toStdString();
+    }
+}
+
+// Which places inside Japanese keep together: a word of one script, kana after a word of any
+// script (a particle after "Xcode" too); a new phrase after kana or where kanji and katakana meet.
+TEST(PhraseLines, KnowsWhereAJapanesePhraseEnds) {
+    const struct {
+        const char *text;
+        int at; // the place between the letters at at - 1 and at
+        bool together;
+    } places[] = {
+        {"選択を", 1, true},     {"フォルダ", 2, true},   {"フォルダを", 4, true}, {"を選", 1, false},
+        {"Xcodeが", 5, true},    {"たMac", 1, false},     {"新規プロファイル", 2, false},
+        {"必要です", 1, true},   {"选择描述", 1, false},  {"폴더 선택", 1, false},
+    };
+    for (const auto &p : places) {
+        const QString text = QString::fromUtf8(p.text);
+        EXPECT_EQ(LineBreaks::keepsTogether(text, p.at, LineBreaks::isJapanese(text)), p.together) << p.text << " at " << p.at;
+    }
+}
+
+// Where a phrase is wider than the whole line, it still breaks inside: nothing is lost or drawn
+// past the line, and the joiners the layout is given never reach the screen.
+TEST(PhraseLines, APhraseWiderThanItsLineStillBreaks) {
+    const QFont font = VeskFont::scaled(13.5);
+    const QString text = QStringLiteral("プロビジョニングプロファイルを選択");
+    const double width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("プロビジョニング"));
+    QString joined;
+    for (const VeskLabel::Line &line : VeskLabel::shownLines(text, font, width, true, 0, Qt::ElideNone)) {
+        EXPECT_LE(line.width, width + 0.5) << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains(QChar(0x2060))) << line.text.toStdString();
+        joined += line.text;
+    }
+    EXPECT_EQ(joined, text);
+    const LineBreaks::Joined laid = LineBreaks::joined(text);
+    EXPECT_EQ(QString(laid.text).remove(QChar(0x2060)), text);
+    EXPECT_EQ(laid.original(laid.text.size()), text.size());
+    EXPECT_TRUE(LineBreaks::joined(QStringLiteral("选择描述文件")).from.isEmpty());
+}
+
+// A label held to two lines and a wrapping button break a Japanese title where a label does.
+TEST(PhraseLines, ALabelOfFewLinesAndAButtonBreakAlike) {
+    const QString text = QStringLiteral("プロファイルのフォルダを選択…");
+    VeskLabel label(text, 13.5, QFont::Normal, VeskColor::ink);
+    label.setWrap(true);
+    label.setMaxLines(2);
+    const double width = QFontMetricsF(label.currentFont()).horizontalAdvance(QStringLiteral("プロファイルのフォルダを選")) + 0.5;
+    label.resize(int(std::ceil(width)), label.heightForWidth(int(std::ceil(width))));
+    EXPECT_FALSE(label.isCut());
+    QStringList labelLines;
+    for (const ShownTexts::Run &run : ShownTexts::paintedRuns(&label)) labelLines << run.text;
+    EXPECT_EQ(labelLines, (QStringList{QStringLiteral("プロファイルのフォルダを"), QStringLiteral("選択…")}))
+        << labelLines.join(u'|').toStdString();
+
+    VeskOutlineButton button(text, false, 30);
+    button.setWrap(true);
+    // As wide as the label's line in the button's own font, with its padding of 14 on each side.
+    const QFont buttonFont = VeskFont::scaled(13.5, QFont::Medium);
+    const double line = QFontMetricsF(buttonFont).horizontalAdvance(QStringLiteral("プロファイルのフォルダを選")) + 0.5;
+    const int side = int(std::ceil(line)) + 2 * 14;
+    button.resize(side, button.heightForWidth(side));
+    QStringList painted;
+    for (const ShownTexts::Run &run : ShownTexts::paintedRuns(&button)) painted << run.text;
+    EXPECT_EQ(painted, (QStringList{QStringLiteral("プロファイルのフォルダを"), QStringLiteral("選択…")})) << painted.join(u'|').toStdString();
+    EXPECT_GE(button.height(), int(2 * VeskLabel::lineHeight(buttonFont)));
+}
