@@ -17332,6 +17332,26 @@ start building an IPA / APK.</translation>
         <source>Google Play 에서 가져옴 · %1 · %2</source>
         <translation>Imported from Google Play · %1 · %2</translation>
     </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>Google Play save stopped before it finished</translation>
+    </message>
+    <message>
+        <source>커밋 전에 멈춰 Google Play 에 반영된 것 없음</source>
+        <translation>Stopped before the commit: nothing reached Google Play</translation>
+    </message>
+    <message>
+        <source>커밋을 보냈지만 반영되지 않아 Google Play 에 반영된 것 없음</source>
+        <translation>The commit was sent but didn&apos;t take effect: nothing reached Google Play</translation>
+    </message>
+    <message>
+        <source>커밋이 반영됨</source>
+        <translation>The commit took effect</translation>
+    </message>
+    <message>
+        <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
+        <translation>Unknown whether the commit took effect · Check in Play Console</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreHomeSection</name>
@@ -18387,6 +18407,10 @@ start building an IPA / APK.</translation>
             <numerusform>Imported %n image from %1. It is uploaded when you click “Save and review”.</numerusform>
             <numerusform>Imported %n images from %1. They are uploaded when you click “Save and review”.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>Google Play save stopped before it finished</translation>
     </message>
 </context>
 <context>

@@ -17328,6 +17328,26 @@ al generar un IPA / APK.</translation>
         <source>Google Play 에서 가져옴 · %1 · %2</source>
         <translation>Importado de Google Play · %1 · %2</translation>
     </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>Guardado en Google Play detenido antes de terminar</translation>
+    </message>
+    <message>
+        <source>커밋 전에 멈춰 Google Play 에 반영된 것 없음</source>
+        <translation>Se detuvo antes de la confirmación: nada llegó a Google Play</translation>
+    </message>
+    <message>
+        <source>커밋을 보냈지만 반영되지 않아 Google Play 에 반영된 것 없음</source>
+        <translation>Se envió la confirmación, pero no se aplicó: nada llegó a Google Play</translation>
+    </message>
+    <message>
+        <source>커밋이 반영됨</source>
+        <translation>La confirmación se aplicó</translation>
+    </message>
+    <message>
+        <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
+        <translation>No se sabe si la confirmación se aplicó · Compruébalo en Play Console</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreHomeSection</name>
@@ -18383,6 +18403,10 @@ al generar un IPA / APK.</translation>
             <numerusform>Se ha importado %n imagen de %1. Se sube al hacer clic en «Guardar y revisar».</numerusform>
             <numerusform>Se han importado %n imágenes de %1. Se suben al hacer clic en «Guardar y revisar».</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>Guardado en Google Play detenido antes de terminar</translation>
     </message>
 </context>
 <context>

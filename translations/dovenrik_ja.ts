@@ -17192,6 +17192,26 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>Google Play 에서 가져옴 · %1 · %2</source>
         <translation>Google Playから取り込み · %1 · %2</translation>
     </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>完了前に止まったGoogle Playへの保存</translation>
+    </message>
+    <message>
+        <source>커밋 전에 멈춰 Google Play 에 반영된 것 없음</source>
+        <translation>コミット前に止まったため、Google Playには何も反映されていません</translation>
+    </message>
+    <message>
+        <source>커밋을 보냈지만 반영되지 않아 Google Play 에 반영된 것 없음</source>
+        <translation>コミットは送信されましたが反映されなかったため、Google Playには何も反映されていません</translation>
+    </message>
+    <message>
+        <source>커밋이 반영됨</source>
+        <translation>コミットが反映されました</translation>
+    </message>
+    <message>
+        <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
+        <translation>コミットが反映されたかどうか不明 · Play Consoleで確認してください</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreHomeSection</name>
@@ -18233,6 +18253,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <translation>
             <numerusform>%1から%n枚を取り込みました。「保存して審査」を押したときにアップロードします。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>完了前に止まったGoogle Playへの保存</translation>
     </message>
 </context>
 <context>

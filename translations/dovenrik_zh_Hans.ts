@@ -17192,6 +17192,26 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>Google Play 에서 가져옴 · %1 · %2</source>
         <translation>从 Google Play 导入 · %1 · %2</translation>
     </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>未完成即中止的 Google Play 保存</translation>
+    </message>
+    <message>
+        <source>커밋 전에 멈춰 Google Play 에 반영된 것 없음</source>
+        <translation>在提交前中止，Google Play 上没有任何改动生效</translation>
+    </message>
+    <message>
+        <source>커밋을 보냈지만 반영되지 않아 Google Play 에 반영된 것 없음</source>
+        <translation>已发送提交但未生效，Google Play 上没有任何改动生效</translation>
+    </message>
+    <message>
+        <source>커밋이 반영됨</source>
+        <translation>提交已生效</translation>
+    </message>
+    <message>
+        <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
+        <translation>无法确定提交是否生效 · 请在 Play 管理中心中确认</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreHomeSection</name>
@@ -18233,6 +18253,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <translation>
             <numerusform>已从%1导入 %n 张图片。点击“保存并审核”时上传。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>未完成即中止的 Google Play 保存</translation>
     </message>
 </context>
 <context>

@@ -17192,6 +17192,26 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>Google Play 에서 가져옴 · %1 · %2</source>
         <translation>從 Google Play 匯入 · %1 · %2</translation>
     </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>未完成即中止的 Google Play 儲存</translation>
+    </message>
+    <message>
+        <source>커밋 전에 멈춰 Google Play 에 반영된 것 없음</source>
+        <translation>在提交前中止，Google Play 上沒有任何變更生效</translation>
+    </message>
+    <message>
+        <source>커밋을 보냈지만 반영되지 않아 Google Play 에 반영된 것 없음</source>
+        <translation>已送出提交但未生效，Google Play 上沒有任何變更生效</translation>
+    </message>
+    <message>
+        <source>커밋이 반영됨</source>
+        <translation>提交已生效</translation>
+    </message>
+    <message>
+        <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
+        <translation>無法確定提交是否生效 · 請在 Play 管理中心確認</translation>
+    </message>
 </context>
 <context>
     <name>PlayStoreHomeSection</name>
@@ -18233,6 +18253,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <translation>
             <numerusform>已從 %1 匯入 %n 張。會在按下「儲存並送審」時上傳。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>끝나기 전에 멈춘 Google Play 저장</source>
+        <translation>未完成即中止的 Google Play 儲存</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,20 +19,12 @@
 namespace Bundletool {
 namespace {
 
-QString uuidText() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
-
 QString cut(const QString &text) { return text.size() > 200 ? text.left(200) + QStringLiteral("…") : text; }
 
-void removeQuietly(const QString &path) {
-    if (!path.isEmpty())
-        QFile::remove(path);
-}
-
-// The transfer: streamed into a landing file in the temporary folder, never held in memory.
-// Code to be run comes over an encrypted channel; plain http only for a local test server.
-QCoro::Task<QString> fetch(QUrl url, Progress progress, std::shared_ptr<CancellationToken> cancellation,
-                           DownloadOptions options) {
-    const QString landing = QDir::tempPath() + QStringLiteral("/bundletool-") + uuidText() + QStringLiteral(".jar");
+// The transfer: streamed into the landing file, never held in memory. Code to be run comes over
+// an encrypted channel; plain http only for a local test server.
+QCoro::Task<void> fetch(QUrl url, QString landing, Progress progress, std::shared_ptr<CancellationToken> cancellation,
+                        DownloadOptions options) {
     WebRequest::Request request;
     request.url = url;
     request.headers = {{QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Dovenrik")}};
@@ -77,7 +68,6 @@ QCoro::Task<QString> fetch(QUrl url, Progress progress, std::shared_ptr<Cancella
     }
     if (!response.isSuccess())
         throw failWith(QStringLiteral("HTTP %1").arg(response.status));
-    co_return landing;
 }
 
 } // namespace
@@ -88,29 +78,26 @@ QCoro::Task<QString> download(QUrl url, QString folder, QString jdkHome, Progres
     if (!QDir().mkpath(folder))
         throw DovenrikError(QCoreApplication::translate("Bundletool", "도구 폴더를 만들지 못했습니다: %1").arg(folder));
 
+    // The download lands in a temporary beside the target, recorded before it is made: whatever
+    // stops short of the rename takes it away, and after a kill the next start does. The last
+    // step is then a rename on one volume.
+    QString reason;
+    std::optional<StagedFile> staged = StagedFile::beside(target, &reason);
+    if (!staged)
+        throw DovenrikError(QCoreApplication::translate("Bundletool", "받은 파일을 도구 폴더로 옮기지 못했습니다: %1").arg(folder));
+    const QString part = staged->path();
     // Awaited through named objects: g++ 12 may destroy a temporary before its result is out.
-    auto fetching = fetch(url, std::move(progress), cancellation, options);
-    const QString landing = co_await std::move(fetching);
-    if (!isZipFile(landing)) {
-        removeQuietly(landing);
-        throw BundletoolError(BundletoolError::Kind::notAJar, landing);
-    }
+    auto fetching = fetch(url, part, std::move(progress), cancellation, options);
+    co_await std::move(fetching);
+    if (!isZipFile(part))
+        throw BundletoolError(BundletoolError::Kind::notAJar, part);
     // Nothing downloaded is started, or put where the program would start it, before it is
     // known to be the published file.
-    const QString digest = FileDigest::sha256Hex(landing).value_or(QString());
-    if (digest.isEmpty() || digest.compare(options.expectedSHA256, Qt::CaseInsensitive) != 0) {
-        removeQuietly(landing);
+    const QString digest = FileDigest::sha256Hex(part).value_or(QString());
+    if (digest.isEmpty() || digest.compare(options.expectedSHA256, Qt::CaseInsensitive) != 0)
         throw BundletoolError(BundletoolError::Kind::digestMismatch,
                               QCoreApplication::translate("Bundletool", "받은 파일 %1, 공개된 파일 %2")
                                   .arg(digest.isEmpty() ? QStringLiteral("?") : digest, options.expectedSHA256));
-    }
-    // The part file sits beside the target, so the last step is a rename on one volume.
-    std::optional<StagedFile> staged = StagedFile::beside(target);
-    const bool moved = staged && staged->copyFrom(landing);
-    removeQuietly(landing);
-    if (!moved)
-        throw DovenrikError(QCoreApplication::translate("Bundletool", "받은 파일을 도구 폴더로 옮기지 못했습니다: %1").arg(folder));
-    const QString part = staged->path();
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
     auto trying = runOffThread(WorkQueue::waiting(), [part, jdkHome] { return runVersion(part, jdkHome); });
@@ -123,8 +110,6 @@ QCoro::Task<QString> download(QUrl url, QString folder, QString jdkHome, Progres
     if (cancellation && cancellation->isCancelled())
         throw CancellationError();
     // One rename replaces the older jar: a reader sees the old file or the new one, never half.
-    // Whatever stops short of it takes the part file away with it.
-    QString reason;
     if (!staged->commit(&reason))
         throw BundletoolError(BundletoolError::Kind::downloadFailed, reason);
     co_return target;

@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Defaults.h"
 #include "platform/ResultGuard.h"
+#include "platform/StagedFile.h"
 #include "platform/WebRequest.h"
 
 #include <QDir>
@@ -10,12 +11,10 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QTimer>
-#include <QUuid>
 #include <QXmlStreamReader>
 
 #include <openssl/evp.h>
 
-#include <cstdio>
 
 namespace {
 const QString automaticChecksKey = QStringLiteral("SUEnableAutomaticChecks");
@@ -128,9 +127,17 @@ QCoro::Task<SoftwareUpdater::Result> SoftwareUpdater::check() {
         result.message = tr("새 버전을 저장할 폴더를 만들지 못했습니다.");
         co_return result;
     }
-    // The archive lands under a hidden name and takes its own only once it has proved itself.
-    const QString landing =
-        QDir(folder).filePath(QStringLiteral(".download-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    // The archive lands under a temporary name and takes its own only once it has proved itself.
+    // The temporary is recorded before it is made: whatever stops short of the rename takes it
+    // away, and after a kill the next start does.
+    const QString path = QDir(folder).filePath(safeFileName(newest->url));
+    std::optional<StagedFile> staged = StagedFile::beside(path);
+    if (!staged) {
+        setChecking(false);
+        result.message = tr("새 버전을 저장하지 못했습니다.");
+        co_return result;
+    }
+    const QString landing = staged->path();
     const bool fetched = co_await fetchArchive(newest->url, landing, &error);
     if (!guard.stillCurrent())
         co_return result;
@@ -141,15 +148,12 @@ QCoro::Task<SoftwareUpdater::Result> SoftwareUpdater::check() {
     }
     if ((newest->length >= 0 && QFileInfo(landing).size() != newest->length) ||
         !verifyFileSignature(landing, newest->signature, m_publicKey)) {
-        QFile::remove(landing);
         result.message = tr("새 버전의 서명이 맞지 않아 버렸습니다.");
         co_return result;
     }
-    const QString path = QDir(folder).filePath(safeFileName(newest->url));
     // Downloads are data, never programs: no execute bit, whatever the server sent.
     QFile::setPermissions(landing, QFile::ReadOwner | QFile::WriteOwner);
-    if (std::rename(QFile::encodeName(landing).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(landing);
+    if (!staged->commit()) {
         result.message = tr("새 버전을 저장하지 못했습니다.");
         co_return result;
     }

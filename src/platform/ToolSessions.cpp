@@ -143,9 +143,9 @@ std::optional<Carried> carriedToken(const QByteArray &environment) {
     return carried;
 }
 
-// The session a process is in, from the kernel's record of it ("pid (name) state ppid pgrp
-// session …", the name being anything, brackets too); none when it is gone.
-std::optional<qint64> sessionOf(qint64 pid) {
+// A field of the kernel's record of a process ("pid (name) state ppid pgrp session …", the name
+// being anything, brackets too), counted from the state after the name; none when it is gone.
+std::optional<qint64> statField(qint64 pid, int field) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
@@ -155,8 +155,34 @@ std::optional<qint64> sessionOf(qint64 pid) {
         return std::nullopt;
     const QList<QByteArray> fields = line.mid(close + 1).simplified().split(' ');
     bool ok = false;
-    const qint64 session = fields.value(3).toLongLong(&ok);
-    return ok ? std::optional<qint64>(session) : std::nullopt;
+    const qint64 value = fields.value(field).toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+std::optional<qint64> sessionOf(qint64 pid) { return statField(pid, 3); }
+std::optional<qint64> parentOf(qint64 pid) { return statField(pid, 1); }
+
+// A server meant to outlive the build that started it, though it stays in its tool's session: a
+// Gradle daemon cannot leave it with Gradle's native integration off (org.gradle.native=false,
+// as on a system whose native library will not load), nor then can the Kotlin daemon it starts.
+// Its command line names its main class as a word of its own.
+bool isLastingServer(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const QList<QByteArray> words = file.read(1 << 16).split('\0');
+    return words.contains("org.gradle.launcher.daemon.bootstrap.GradleDaemon") ||
+           words.contains("org.jetbrains.kotlin.daemon.KotlinCompileDaemon");
+}
+
+// Such a server or what it runs (a build's workers): the user's next build may be using it.
+bool servesBuilds(qint64 pid) {
+    // A bound on the walk up: a parent's id may be handed out again while it is read.
+    std::optional<qint64> at = pid;
+    for (int depth = 0; at && *at > 1 && depth < 64; ++depth, at = parentOf(*at))
+        if (isLastingServer(*at))
+            return true;
+    return false;
 }
 
 // Kills every process carrying one of the tokens and still in the session its tool opened. A
@@ -175,6 +201,8 @@ QList<qint64> killCarriers(const QSet<QByteArray> &tokens) {
                 continue;
             // Left the tool's session: a server started to outlive the run, or what one started.
             if (carried->session && sessionOf(pid) != carried->session)
+                continue;
+            if (servesBuilds(pid))
                 continue;
             ::kill(static_cast<pid_t>(pid), SIGKILL);
             signalled.insert(pid);

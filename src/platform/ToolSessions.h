@@ -12,8 +12,9 @@
 // runs, and the next start ends this user's processes that carry the token of a run that is
 // over and are still in the session their tool opened. What left that session did so to outlive
 // whoever started it, as daemons do (adb's server, Gradle's daemon, with their workers): it is no
-// longer the run's work. What the program opens for the user (a file manager, a browser) carries
-// no token at all. A pid or a session id alone would not do: the system hands them out again, to
+// longer the run's work, nor is a Gradle daemon that could not leave it (Gradle's native
+// integration off), with what it runs. What the program opens for the user (a file manager, a
+// browser) carries no token at all. A pid or a session id alone would not do: the system hands them out again, to
 // processes the program never started; a session's id stays taken while anything is in it.
 namespace ToolSessions {
 

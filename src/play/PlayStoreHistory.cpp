@@ -65,6 +65,8 @@ QString PlayStoreHistoryEntry::displayTitle() const {
             return PlayStoreHistoryTexts::tr("Google Play 에 저장 및 검토");
         if (commit == QLatin1String("review"))
             return PlayStoreHistoryTexts::tr("검토 요청 (변경 없이)");
+        if (commit == QLatin1String("cutShort"))
+            return PlayStoreHistoryTexts::tr("끝나기 전에 멈춘 Google Play 저장");
         return PlayStoreHistoryTexts::tr("Google Play 에 적용");
     }
     case Kind::release:
@@ -107,6 +109,18 @@ QString PlayStoreHistoryEntry::displayDetail() const {
     }
     case Kind::applied: {
         QStringList lines;
+        // A save a quit or a kill cut short: first what reached Google Play, as the next start found it.
+        if (fact("commit") == QLatin1String("cutShort")) {
+            const QString outcome = fact("outcome");
+            if (outcome == QLatin1String("notSent"))
+                return PlayStoreHistoryTexts::tr("커밋 전에 멈춰 Google Play 에 반영된 것 없음");
+            if (outcome == QLatin1String("notLanded"))
+                return PlayStoreHistoryTexts::tr("커밋을 보냈지만 반영되지 않아 Google Play 에 반영된 것 없음");
+            if (outcome == QLatin1String("landed"))
+                lines << PlayStoreHistoryTexts::tr("커밋이 반영됨");
+            else
+                return PlayStoreHistoryTexts::tr("커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요");
+        }
         if (const auto texts = whole("texts"); texts && *texts > 0)
             lines << PlayStoreHistoryTexts::tr("문구 %n개", nullptr, int(*texts));
         if (const auto images = whole("images"); images && *images > 0)

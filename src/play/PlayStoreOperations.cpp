@@ -94,10 +94,15 @@ void playStoreAppendOnce(QStringList &applied, const QString &language) {
 // is given back only once the edit is gone: the next holder must not open its edit while this
 // one is still open.
 enum class StoreEditUse { read, change };
+// steps: told of the insert before it goes and, with the edit's id, once it was answered.
 QCoro::Task<void> storeInEdit(std::shared_ptr<PlayHTTP> client, QString package, PlayStoreClient::Services services,
-                              StoreEditUse use, std::function<QCoro::Task<void>(PlayStoreClient::OpenEdit)> work) {
+                              StoreEditUse use, std::function<QCoro::Task<void>(PlayStoreClient::OpenEdit)> work,
+                              PlayStoreSaveSteps steps = {}) {
     PlayEditGate::Lease lease = co_await services.editGate().acquire(PlayEditGate::Holder::storeConsole, services.cancellation);
+    const QString insert = QStringLiteral("insert");
+    if (steps) steps({PlayStoreSaveStep::Phase::sending, insert, {}, {}});
     const PlayStoreClient::OpenEdit edit = co_await PlayPublisher::openEdit(*client, package, services.now, {});
+    if (steps) steps({PlayStoreSaveStep::Phase::answered, insert, edit.id, {}});
     std::exception_ptr failure;
     try {
         co_await work(edit);
@@ -309,8 +314,9 @@ QCoro::Task<void> removeListings(QString packageName, QStringList languages, Pla
 
 QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString editID, QString packageName,
                                    std::shared_ptr<PlayHTTP> client, std::shared_ptr<PlayStoreUploadTracker> tracker,
-                                   Services services) {
+                                   Services services, PlayStoreSaveSteps steps) {
     const QUrl base = client->baseURL();
+    const QString where = change.language + QLatin1Char('.') + playStoreImageTypeKey(change.type);
     // A rebuilt order replaces the whole type, so an image sent again from a staged copy never
     // leaves its original behind.
     if (change.reordered) {
@@ -323,14 +329,21 @@ QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString ed
             co_await storeRequest(client, "DELETE", url, std::nullopt);
         }
     }
-    for (const QString &path : change.uploadItems()) {
+    const QStringList uploads = change.uploadItems();
+    for (qsizetype i = 0; i < uploads.size(); ++i) {
+        const QString &path = uploads.at(i);
         services.checkCancellation();
         const QUrl url = imageUploadURL(base, packageName, editID, change.language, change.type);
         PlayHTTP::Progress progress;
         if (tracker)
             progress = [tracker](qint64 sent, qint64) { tracker->progress(sent); };
         const QByteArray contentType = imageContentType(path);
-        co_await client->uploadFile(url, path, contentType, progress, storeUploadTimeout);
+        const QString step = QStringLiteral("upload|%1|%2").arg(where).arg(i);
+        if (steps) steps({PlayStoreSaveStep::Phase::sending, step, {}, {}});
+        const QJsonObject answer = co_await client->uploadFile(url, path, contentType, progress, storeUploadTimeout);
+        // The image Google Play made of the file, which the listing shows once the edit is committed.
+        const QString imageID = answer.value(QLatin1String("image")).toObject().value(QLatin1String("id")).toString();
+        if (steps) steps({PlayStoreSaveStep::Phase::answered, step, {}, imageID});
         if (tracker)
             tracker->fileFinished(PlayHTTP::fileSize(path));
     }
@@ -339,8 +352,16 @@ QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString ed
 QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> textChanges,
                                              QList<PlayStoreSync::ImageChange> imageChanges,
                                              QList<PlayStoreSync::NewListing> newListings, PlayStoreSnapshot snapshot,
-                                             PlayPublishConfig config, ProgressReport progress, Services services) {
+                                             PlayPublishConfig config, ProgressReport progress, Services services,
+                                             PlayStoreSaveSteps steps) {
     const QString package = snapshot.packageName;
+    // Each request is named before it goes and once its answer was read.
+    const auto going = [&steps](const QString &key) {
+        if (steps) steps({PlayStoreSaveStep::Phase::sending, key, {}, {}});
+    };
+    const auto answered = [&steps](const QString &key) {
+        if (steps) steps({PlayStoreSaveStep::Phase::answered, key, {}, {}});
+    };
     checkPlanBeforeSending(textChanges, imageChanges, newListings);
     std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
     std::shared_ptr<PlayStoreUploadTracker> tracker;
@@ -365,7 +386,9 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
             try {
                 const QUrl url = editItemURL(base, package, edit.id, QStringLiteral("/listings/"), listing.language);
                 const QByteArray body = jsonBytes(listingBody(listing.language, listing.texts));
+                going(QStringLiteral("listing|") + listing.language);
                 co_await storeRequest(client, "PUT", url, body);
+                answered(QStringLiteral("listing|") + listing.language);
             } catch (...) {
                 stepFailure = std::current_exception();
             }
@@ -379,7 +402,9 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
             try {
                 const QUrl url = editItemURL(base, package, edit.id, QStringLiteral("/listings/"), change.language);
                 const QByteArray body = jsonBytes(listingBody(change.language, {{change.field, change.newValue}}));
+                going(QStringLiteral("text|") + change.id());
                 co_await storeRequest(client, "PATCH", url, body);
+                answered(QStringLiteral("text|") + change.id());
             } catch (...) {
                 stepFailure = std::current_exception();
             }
@@ -394,7 +419,11 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
             before();
             std::exception_ptr stepFailure;
             try {
-                co_await applyImageChange(change, edit.id, package, client, tracker, services);
+                const QString step = QStringLiteral("images|") + change.language + QLatin1Char('.') +
+                                     playStoreImageTypeKey(change.type);
+                going(step);
+                co_await applyImageChange(change, edit.id, package, client, tracker, services, steps);
+                answered(step);
             } catch (...) {
                 stepFailure = std::current_exception();
             }
@@ -404,9 +433,21 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
                                           stepFailure, true);
             playStoreAppendOnce(applied, change.language);
         }
+        going(PlayStoreSaveJournal::commitStep);
         result = co_await storeCommitForReview(client, package, edit, config, services);
-    });
+        answered(PlayStoreSaveJournal::commitStep);
+    }, steps);
     co_return result;
+}
+
+QCoro::Task<void> deleteLeftoverEdit(QString packageName, QString editID, PlayPublishConfig config, Services services) {
+    const QString package = storePackage(packageName);
+    std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
+    // Under the gate as every edit is: the next holder opens its edit only once this one is gone.
+    PlayEditGate::Lease lease = co_await services.editGate().acquire(PlayEditGate::Holder::storeConsole, services.cancellation);
+    // A new client holds no token yet, and the delete goes only with one at hand.
+    co_await client->tokens().accessToken();
+    co_await PlayPublisher::deleteEdit(*client, PlayStoreClient::editURL(client->baseURL(), package, editID));
 }
 
 } // namespace PlayStoreClient
@@ -420,11 +461,14 @@ PlayStoreAPI PlayStoreAPI::live(PlayStoreClient::Services services) {
         return PlayStoreClient::readSnapshot(std::move(packageName), std::move(config), services);
     };
     api.apply = [services](PlayStoreSync::Plan plan, PlayStoreSnapshot snapshot, PlayPublishConfig config,
-                           PlayStoreClient::ProgressReport progress) {
+                           PlayStoreClient::ProgressReport progress, PlayStoreSaveSteps steps) {
         // The plan's problems play no part in applying.
         return PlayStoreClient::applyPlan(std::move(plan.textChanges), std::move(plan.imageChanges),
                                           std::move(plan.newListings), std::move(snapshot), std::move(config),
-                                          std::move(progress), services);
+                                          std::move(progress), services, std::move(steps));
+    };
+    api.deleteLeftoverEdit = [services](QString packageName, QString editID, PlayPublishConfig config) {
+        return PlayStoreClient::deleteLeftoverEdit(std::move(packageName), std::move(editID), std::move(config), services);
     };
     api.release = [services](PlayStoreReleaseDraft draft, PlayPublishConfig config) {
         return PlayStoreClient::release(std::move(draft), std::move(config), services);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/PlayStoreClient.h"
+#include "play/PlayStoreSaveJournal.h"
 #include "play/PlayStoreSync.h"
 
 #include <QCoro/QCoroTask>
@@ -39,12 +40,16 @@ using ProgressReport = std::function<void(const PlayStoreUploadProgress &)>;
 QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> textChanges,
                                              QList<PlayStoreSync::ImageChange> imageChanges,
                                              QList<PlayStoreSync::NewListing> newListings, PlayStoreSnapshot snapshot,
-                                             PlayPublishConfig config, ProgressReport progress, Services services);
+                                             PlayPublishConfig config, ProgressReport progress, Services services,
+                                             PlayStoreSaveSteps steps = {});
 // One image change inside an open edit: deletions (all of the type when the order is rebuilt,
-// else by id), then uploads.
+// else by id), then uploads, each upload told to steps.
 QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString editID, QString packageName,
                                    std::shared_ptr<PlayHTTP> client, std::shared_ptr<PlayStoreUploadTracker> tracker,
-                                   Services services);
+                                   Services services, PlayStoreSaveSteps steps = {});
+// Deletes an edit a save left uncommitted when the program was quit or killed, when it still
+// exists; a failure is not told: an edit left there expires by itself.
+QCoro::Task<void> deleteLeftoverEdit(QString packageName, QString editID, PlayPublishConfig config, Services services);
 
 } // namespace PlayStoreClient
 
@@ -52,9 +57,11 @@ QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString ed
 // another set (tests, a different server) without changing it.
 struct PlayStoreAPI {
     std::function<QCoro::Task<PlayStoreSnapshot>(QString, PlayPublishConfig)> snapshot;
+    // Each request of the save is told to the steps before it goes and once it was answered.
     std::function<QCoro::Task<PlayStoreCommitResult>(PlayStoreSync::Plan, PlayStoreSnapshot, PlayPublishConfig,
-                                                     PlayStoreClient::ProgressReport)>
+                                                     PlayStoreClient::ProgressReport, PlayStoreSaveSteps)>
         apply;
+    std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> deleteLeftoverEdit;
     std::function<QCoro::Task<void>(PlayStoreReleaseDraft, PlayPublishConfig)> release;
     std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> createTrack;
     std::function<QCoro::Task<PlayStoreReviewList>(QString, PlayPublishConfig)> reviews;

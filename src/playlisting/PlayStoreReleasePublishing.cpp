@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "jobspec/PlayPublishConfig.h"
+#include "platform/Defaults.h"
 #include "play/PlayPublishStore.h"
 #include "play/PlayStoreOperations.h"
 #include "play/PlayStoreReadiness.h"
@@ -16,12 +17,22 @@
 
 #include <QLocale>
 
+#include <utility>
+
 PlayStoreReleasePublishing::PlayStoreReleasePublishing(PlayStoreReleaseStatus &status, PlayStoreReleaseListing &listing,
                                                        PlayStoreReleaseDrafts &drafts, PlayStoreReleaseImages &images,
                                                        PlayStoreReleaseHistory &history,
                                                        const PlayStoreReleaseReviews &reviews, QObject *parent)
     : QObject(parent), m_status(status), m_listing(listing), m_drafts(drafts), m_images(images), m_history(history),
-      m_reviews(reviews) {}
+      m_reviews(reviews) {
+    // A save the last run did not see to its end: settled once its app's listing is read.
+    Defaults &defaults = m_listing.defaults();
+    if (defaults.contains(PlayStoreSaveJournal::settingsKey)) {
+        m_cutShort = PlayStoreSaveJournal::fromJson(defaults.value(PlayStoreSaveJournal::settingsKey));
+        if (!m_cutShort) defaults.remove(PlayStoreSaveJournal::settingsKey);
+    }
+    connect(&m_listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreReleasePublishing::settleCutShortSave);
+}
 
 PlayStoreNextAction PlayStoreReleasePublishing::nextAction() const {
     PlayStoreSnapshot empty;
@@ -81,16 +92,26 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     const PlayStoreClient::ProgressReport progress = [this, alive](const PlayStoreUploadProgress &report) {
         alive.post([this, report] { applyUploadProgress(report); });
     };
+    // Each request is in the journal before it goes: a quit or a kill at any moment leaves what
+    // the next start needs to tell what reached Google Play and to delete the edit.
+    const auto journal = std::make_shared<PlayStoreSaveJournal>(PlayStoreSaveJournal::begin(write->owner(), sent, m_listing.now()));
+    storeSaveJournal(*journal);
+    const PlayStoreSaveSteps steps = [this, alive, journal](const PlayStoreSaveStep &step) {
+        journal->take(step);
+        if (alive.ownerAlive()) storeSaveJournal(*journal);
+    };
     std::optional<PlayStoreCommitResult> result;
     std::exception_ptr failure;
     const PlayPublishConfig config = m_listing.requestConfig();
     try {
-        result = co_await m_listing.api().apply(sent, snapshot, config, progress);
+        result = co_await m_listing.api().apply(sent, snapshot, config, progress, steps);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!write->ownerAlive()) co_return;
     write->landed();
+    // The save ended in this run, with Google Play's answer or its failure told here.
+    storeSaveJournal(std::nullopt);
     if (failure) {
         m_uploadProgress.reset();
         emit changed();
@@ -210,6 +231,37 @@ PlayStoreReleasePublishing::removeLanguagesRemovedMeanwhile(QStringList language
     co_return Removal{PlayStoreReleaseTexts::tr("저장하는 동안 뺀 언어 %1 Google Play 에서도 지웠습니다.")
                           .arg(TextRules::withParticle(names, TextRules::Particle::topic)),
                       QString()};
+}
+
+void PlayStoreReleasePublishing::storeSaveJournal(const std::optional<PlayStoreSaveJournal> &journal) {
+    Defaults &defaults = m_listing.defaults();
+    if (journal) defaults.setValue(PlayStoreSaveJournal::settingsKey, journal->toJson());
+    else defaults.remove(PlayStoreSaveJournal::settingsKey);
+}
+
+void PlayStoreReleasePublishing::settleCutShortSave() {
+    const std::optional<PlayStoreSnapshot> &after = m_listing.snapshot();
+    if (!m_cutShort || !after || after->packageName != m_cutShort->package) return;
+    const PlayStoreSaveJournal saving = *std::exchange(m_cutShort, std::nullopt);
+    const PlayStoreSaveJournal::Outcome outcome = saving.settle(*after);
+    m_history.recordHistoryFor(saving.package, PlayStoreHistoryEntry::Kind::applied,
+                               PlayStoreReleaseTexts::tr("끝나기 전에 멈춘 Google Play 저장"), QString(),
+                               PlayStoreSaveJournal::historyFacts(outcome, saving.texts, saving.images));
+    // Only this journal goes: a save begun since keeps its own.
+    if (PlayStoreSaveJournal::fromJson(m_listing.defaults().value(PlayStoreSaveJournal::settingsKey)) == saving)
+        storeSaveJournal(std::nullopt);
+    // An edit whose commit never landed would stay open on Google Play until it expires. One whose
+    // insert was never answered has no id to name: it expires by itself.
+    if (outcome != PlayStoreSaveJournal::Outcome::landed && !saving.editID.isEmpty() && m_listing.api().deleteLeftoverEdit)
+        deleteLeftoverEdit(saving.package, saving.editID, m_listing.requestConfig());
+}
+
+QCoro::Task<void> PlayStoreReleasePublishing::deleteLeftoverEdit(QString package, QString editID, PlayPublishConfig config) {
+    // Nobody waits for it, and nothing of it is told: a delete that fails leaves the edit to expire.
+    try {
+        co_await m_listing.api().deleteLeftoverEdit(package, editID, config);
+    } catch (...) {
+    }
 }
 
 // ---- releases and tracks ---------------------------------------------------------------------

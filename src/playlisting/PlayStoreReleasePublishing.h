@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/PlayStoreModel.h"
+#include "play/PlayStoreSaveJournal.h"
 #include "play/PlayStoreTrackChoice.h"
 #include "playlisting/PlayStoreReleaseListing.h"
 
@@ -66,6 +67,12 @@ private:
     QCoro::Task<Removal> removeLanguagesRemovedMeanwhile(QStringList languages, PlayPublishConfig config,
                                                          const PlayStoreReleaseListing::Write &write);
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
+    // The save's journal in the settings, written at once: a kill right after leaves it there.
+    void storeSaveJournal(const std::optional<PlayStoreSaveJournal> &journal);
+    // A save a quit or a kill cut short, once its app's listing was read: one history line of what reached Google Play, and its edit deleted
+    // unless the commit landed.
+    void settleCutShortSave();
+    QCoro::Task<void> deleteLeftoverEdit(QString package, QString editID, PlayPublishConfig config);
 
     PlayStoreReleaseStatus &m_status;
     PlayStoreReleaseListing &m_listing;
@@ -75,4 +82,6 @@ private:
     const PlayStoreReleaseReviews &m_reviews;
     std::optional<PlayStoreUploadProgress> m_uploadProgress;
     QString m_reviewNotice;
+    // The journal of a save that did not end in this run, until its app's listing is read.
+    std::optional<PlayStoreSaveJournal> m_cutShort;
 };

@@ -2,23 +2,29 @@
 
 #include "base/APKBuildError.h"
 #include "platform/CancellationToken.h"
+#include "platform/StagedFile.h"
 #include "platform/SyncWait.h"
 #include "support/PrivateTemporaryFolder.h"
+#include "support/SeededKills.h"
 #include "support/TestSupport.h"
 #include "support/inspection/BundletoolStandIn.h"
 #include "support/inspection/TestZipWriter.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 #include <utime.h>
 
@@ -323,7 +329,7 @@ TEST(BundletoolDownload, FailsWithoutTouchingTheManagedJar) {
 
     const DownloadResult page = download(url("page.jar"), tools.path(), BundletoolStandIn::sha256(published));
     EXPECT_EQ(page.kind, BundletoolError::Kind::notAJar);
-    EXPECT_TRUE(page.message.startsWith(qs("다운로드한 파일이 jar(zip) 형식이 아닙니다: ") + QDir::tempPath() + QStringLiteral("/bundletool-")))
+    EXPECT_TRUE(page.message.startsWith(qs("다운로드한 파일이 jar(zip) 형식이 아닙니다: ") + tools.path() + QStringLiteral("/.bundletool-")))
         << page.message.toStdString();
 
     // A valid, runnable jar that is not the pinned file: refused before java ever starts it.
@@ -388,4 +394,82 @@ TEST(BundletoolDownload, CancelsDuringTheTransfer) {
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(QDir(tools.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
     EXPECT_EQ(landingFiles(), landingBefore);
+}
+
+namespace {
+
+constexpr const char *killedDownloadURL = "DOVENRIK_KILLED_BUNDLETOOL_URL";
+constexpr const char *killedDownloadFolder = "DOVENRIK_KILLED_BUNDLETOOL_FOLDER";
+constexpr const char *killedDownloadRestart = "DOVENRIK_KILLED_BUNDLETOOL_RESTART";
+
+// Every entry below folder, hidden ones too.
+QStringList entriesBelow(const QString &folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+} // namespace
+
+// The download the test below kills while the jar is arriving. Not a test of its own: without
+// the variables naming the server and the tools folder it does nothing.
+TEST(KilledBundletoolDownload, Downloads) {
+    const QString url = qEnvironmentVariable(killedDownloadURL);
+    if (url.isEmpty())
+        GTEST_SKIP() << "started by BundletoolDownload.AKilledDownloadLeavesNothingAfterTheNextStart";
+    Bundletool::DownloadOptions options;
+    options.expectedSHA256 = QString(64, u'a');
+    SyncWait::run(Bundletool::download(QUrl(url), qEnvironmentVariable(killedDownloadFolder), {}, {}, nullptr, options));
+}
+
+// The program started again, as far as its sweep of what copies into place left.
+TEST(KilledBundletoolDownload, StartsAgain) {
+    if (qEnvironmentVariable(killedDownloadRestart).isEmpty())
+        GTEST_SKIP() << "started by BundletoolDownload.AKilledDownloadLeavesNothingAfterTheNextStart";
+    StagedFile::sweepLeftovers();
+}
+
+// A kill while the jar arrives leaves nothing of it after the next start, neither in the tools
+// folder nor in the temporary folder.
+TEST(BundletoolDownload, AKilledDownloadLeavesNothingAfterTheNextStart) {
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString temporary = dir.filePath(QStringLiteral("tmp"));
+    const QString tools = dir.filePath(QStringLiteral("tools"));
+    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(temporary));
+    // A jar of a megabyte announced, a part of it sent, and then nothing.
+    RawServer server([](QTcpSocket *socket) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/java-archive\r\nContent-Length: 1048576\r\n\r\n");
+        socket->write(QByteArray(16384, 'P'));
+        socket->flush();
+    });
+    const QList<QByteArray> environment{"HOME=" + QFile::encodeName(home), "TMPDIR=" + QFile::encodeName(temporary)};
+    QProcess child;
+    QProcessEnvironment added = QProcessEnvironment::systemEnvironment();
+    added.insert(QStringLiteral("HOME"), home);
+    added.insert(QStringLiteral("TMPDIR"), temporary);
+    added.insert(QString::fromLatin1(killedDownloadURL), server.url().toString());
+    added.insert(QString::fromLatin1(killedDownloadFolder), tools);
+    child.setProcessEnvironment(added);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=KilledBundletoolDownload.Downloads")});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    // The landing file is made once the answer's head is in.
+    const auto arrived = [&] {
+        for (const QString &path : entriesBelow(tools) + entriesBelow(temporary))
+            if (QFileInfo(path).isFile()) return true;
+        return false;
+    };
+    ASSERT_TRUE(TestSupport::waitUntil(arrived, 60000)) << "the download never began";
+    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+    ASSERT_TRUE(child.waitForFinished(30000));
+
+    ASSERT_TRUE(SeededKills::runChild("KilledBundletoolDownload.StartsAgain",
+                                      environment + QList<QByteArray>{QByteArray(killedDownloadRestart) + "=1"}));
+    // The test program keeps folders of its own in the temporary folder; none of them is the jar's.
+    QStringList left = entriesBelow(tools) + entriesBelow(temporary);
+    left.removeIf([](const QString &path) { return QFileInfo(path).isDir(); });
+    EXPECT_EQ(left, QStringList());
 }

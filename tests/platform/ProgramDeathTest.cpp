@@ -111,6 +111,9 @@ const Leftover leftovers[] = {
     {"earlier.pid", "a child left by a tool that had already ended", true},
     {"server.pid", "a server a tool started, which left the tool's session as daemons do (adb's, Gradle's)", false},
     {"worker.pid", "a worker of that server", false},
+    {"gradle.pid", "a Gradle daemon that stayed in the tool's session, as one does with Gradle's native integration off",
+     false},
+    {"gradleWorker.pid", "a worker of that daemon", false},
     {"fm.pid", "a file manager the reveal's opener started", false},
     {"editor.pid", "an editor the user opened from that file manager", false},
 };
@@ -156,7 +159,8 @@ struct ProgramRun {
 // opener starts (no FileManager1 answers here), and the user opens an editor from it; then it
 // runs a stand-in build tool that starts a child in the background and ends, then one that
 // starts a child of its own in its session (a sleep, as a gradlew starts a java or bundletool
-// an adb) and a server that leaves the session with a worker of its own, and waits.
+// an adb), a server that leaves the session with a worker of its own, and a Gradle daemon (by
+// its main class) that stays in the session with a worker, and waits.
 TEST(KilledProgram, RunsAToolWhoseChildOutlivesIt) {
     const QString base = qEnvironmentVariable(sessionsVariable);
     if (base.isEmpty())
@@ -183,6 +187,8 @@ TEST(KilledProgram, RunsAToolWhoseChildOutlivesIt) {
         QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"),
          QStringLiteral("setsid sh -c 'sleep 600 & echo $! > worker.pid; echo $$ > server.pid; wait' >/dev/null 2>&1 & "
+                        "sh -c 'sleep 600 & echo $! > gradleWorker.pid; echo $$ > gradle.pid; wait' "
+                        "org.gradle.launcher.daemon.bootstrap.GradleDaemon >/dev/null 2>&1 & "
                         "sleep 600 & echo $! > child.pid; echo $$ > tool.pid; wait")},
         options, {}, nullptr);
 }

@@ -419,7 +419,7 @@ TEST(PlayStoreApply, APlanRunsListingsTextsAndImagesInOrderInOneCommittedEdit) {
     QList<PlayStoreUploadProgress> reports;
     const PlayStoreAPI api = PlayStoreAPI::live(rig.services());
     const PlayStoreCommitResult result = SyncWait::run(
-        api.apply(plan, snapshot, rig.config, [&reports](const PlayStoreUploadProgress &p) { reports << p; }));
+        api.apply(plan, snapshot, rig.config, [&reports](const PlayStoreUploadProgress &p) { reports << p; }, {}));
     EXPECT_EQ(result, PlayStoreCommitResult::sentForReview);
 
     EXPECT_EQ(rig.api.storeLog,

@@ -1,17 +1,28 @@
 #include "platform/Defaults.h"
 #include "platform/SoftwareUpdater.h"
+#include "platform/StagedFile.h"
 #include "platform/SyncWait.h"
+#include "support/SeededKills.h"
+#include "support/TestSupport.h"
 #include "support/web/LoopbackPeers.h"
 
 #include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <openssl/evp.h>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <utility>
 
 namespace {
 
@@ -233,4 +244,93 @@ TEST(SoftwareUpdater, ComparesVersionsNumerically) {
     EXPECT_GT(SoftwareUpdater::compareVersions(QStringLiteral("1.10"), QStringLiteral("1.9")), 0);
     EXPECT_EQ(SoftwareUpdater::compareVersions(QStringLiteral("2.0"), QStringLiteral("2.0.0")), 0);
     EXPECT_LT(SoftwareUpdater::compareVersions(QStringLiteral("0.1.0"), QStringLiteral("57")), 0);
+}
+
+namespace {
+
+constexpr const char *killedUpdateFeed = "DOVENRIK_KILLED_UPDATE_FEED";
+constexpr const char *killedUpdateKey = "DOVENRIK_KILLED_UPDATE_KEY";
+constexpr const char *killedUpdateFolder = "DOVENRIK_KILLED_UPDATE_FOLDER";
+constexpr const char *killedUpdateRestart = "DOVENRIK_KILLED_UPDATE_RESTART";
+
+// An archive server that announces the archive, sends half of it, and then nothing.
+class StalledArchiveServer {
+public:
+    explicit StalledArchiveServer(QByteArray archive) : m_archive(std::move(archive)) {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    m_request += socket->readAll();
+                    if (!m_request.contains("\r\n\r\n") || std::exchange(m_answered, true)) return;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                                  QByteArray::number(m_archive.size()) + "\r\n\r\n" + m_archive.left(m_archive.size() / 2));
+                    socket->flush();
+                });
+            }
+        });
+        m_server.listen(QHostAddress::LocalHost);
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_archive;
+    QByteArray m_request;
+    bool m_answered = false;
+};
+
+} // namespace
+
+// The update check the test below kills while the archive arrives. Not a test of its own:
+// without the variables naming the feed, its key and the folder it does nothing.
+TEST(KilledUpdateDownload, Downloads) {
+    const QString feed = qEnvironmentVariable(killedUpdateFeed);
+    if (feed.isEmpty())
+        GTEST_SKIP() << "started by SoftwareUpdater.AKilledDownloadLeavesNothingAfterTheNextStart";
+    const QString folder = qEnvironmentVariable(killedUpdateFolder);
+    Defaults defaults(QDir(folder).filePath(QStringLiteral("../d.json")));
+    SoftwareUpdater updater(QUrl(feed), QByteArray::fromBase64(qgetenv(killedUpdateKey)), QStringLiteral("1.0.0"), defaults);
+    updater.setDownloadFolder(folder);
+    updater.start();
+    SyncWait::run(updater.check());
+}
+
+// The program started again, as far as its sweep of what copies into place left.
+TEST(KilledUpdateDownload, StartsAgain) {
+    if (qEnvironmentVariable(killedUpdateRestart).isEmpty())
+        GTEST_SKIP() << "started by SoftwareUpdater.AKilledDownloadLeavesNothingAfterTheNextStart";
+    StagedFile::sweepLeftovers();
+}
+
+// A kill while the new version arrives leaves nothing of it in the updates folder after the
+// next start.
+TEST(SoftwareUpdater, AKilledDownloadLeavesNothingAfterTheNextStart) {
+    TestKey key;
+    FakeUpdateServer server;
+    const QByteArray archive = QByteArrayLiteral("#!/bin/sh\necho x\n");
+    StalledArchiveServer stalled(archive);
+    server.feed = signedFeedFor(key, unsignedAppcast(stalled.base(), key.sign(archive)));
+    QTemporaryDir dir;
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString folder = dir.filePath(QStringLiteral("updates"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    QProcess child;
+    QProcessEnvironment added = QProcessEnvironment::systemEnvironment();
+    added.insert(QStringLiteral("HOME"), home);
+    added.insert(QString::fromLatin1(killedUpdateFeed), server.feedUrl().toString());
+    added.insert(QString::fromLatin1(killedUpdateKey), QString::fromLatin1(key.publicKey().toBase64()));
+    added.insert(QString::fromLatin1(killedUpdateFolder), folder);
+    child.setProcessEnvironment(added);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=KilledUpdateDownload.Downloads")});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    const auto landing = [&] {
+        return !QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+    };
+    ASSERT_TRUE(TestSupport::waitUntil(landing, 60000)) << "the download never began";
+    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+    ASSERT_TRUE(child.waitForFinished(30000));
+
+    ASSERT_TRUE(SeededKills::runChild("KilledUpdateDownload.StartsAgain",
+                                      {"HOME=" + QFile::encodeName(home), QByteArray(killedUpdateRestart) + "=1"}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
 }

@@ -23,7 +23,11 @@ FakeWebServer::Reply withHeader(FakeWebServer::Reply reply, const QByteArray &na
 } // namespace
 
 FakePlayPublisherAPI::FakePlayPublisherAPI() {
-    m_server.setHandler([this](const FakeWebServer::Request &request) { return handle(request); });
+    m_server.setHandler([this](const FakeWebServer::Request &request) {
+        FakeWebServer::Reply reply = handle(request);
+        if (holdAnswer && holdAnswer(request)) reply.hang = true;
+        return reply;
+    });
 }
 
 FakeWebServer::Reply FakePlayPublisherAPI::reject(int code, const char *status, const QString &message) {

@@ -46,6 +46,9 @@ public:
     std::optional<FakeWebServer::Reply> deleteReply; // answers edits.delete (hang: never answered)
     // Asked first about every request with a good token: an answer it gives is sent instead.
     std::function<std::optional<FakeWebServer::Reply>(const FakeWebServer::Request &)> intercept;
+    // Asked after every request was done: a request it names has done its work, and its answer
+    // waits for server().releaseHeld(), as one a program killed meanwhile never reads.
+    std::function<bool(const FakeWebServer::Request &)> holdAnswer;
 
     // What the fake saw.
     QByteArray uploaded;               // the bundle's bytes as the server holds them

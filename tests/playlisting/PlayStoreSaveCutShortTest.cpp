@@ -1,0 +1,160 @@
+// A save to Google Play that a quit or a kill cuts short at each of its requests: the next start
+// tells in one history line what reached Google Play, deletes the edit the save left open unless
+// its commit landed, and the next save sends only what the listing then lacks.
+
+#include "PlayStoreControllerRig.h"
+
+#include "play/PlayStoreSaveJournal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString cutKo = QStringLiteral("ko-KR");
+
+bool isRequest(const FakeWebServer::Request &r, const char *method, const char *pathPart) {
+    return r.method == method && r.url.path().contains(QLatin1String(pathPart));
+}
+
+QStringList phoneShots(const ControllerRig &rig) {
+    QStringList ids;
+    for (const QJsonValue &image : rig.console.api.images.value(cutKo).value(QStringLiteral("phoneScreenshots")))
+        ids << image.toObject().value(QLatin1String("id")).toString();
+    return ids;
+}
+
+QString storeTitle(const ControllerRig &rig) {
+    for (const QJsonValue &listing : rig.console.api.listings)
+        if (listing.toObject().value(QLatin1String("language")) == cutKo)
+            return listing.toObject().value(QLatin1String("title")).toString();
+    return {};
+}
+
+QList<PlayStoreHistoryEntry> cutShortLines(ControllerRig &rig) {
+    QList<PlayStoreHistoryEntry> lines;
+    for (const PlayStoreHistoryEntry &entry : rig.c().history().packageHistory())
+        if (entry.info && entry.info->value(QStringLiteral("commit")) == QLatin1String("cutShort")) lines << entry;
+    return lines;
+}
+
+// The save's title and picture, as the user gives them.
+void editTitleAndPicture(ControllerRig &rig) {
+    rig.c().drafts().replaceText(QStringLiteral("새 이름"), cutKo, PlayStoreField::title);
+    rig.addImage(cutKo, PlayStoreImageType::phoneScreenshots, "new.png");
+}
+
+} // namespace
+
+TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndDeletesTheEditLeftOpen) {
+    using Request = FakeWebServer::Request;
+    const struct {
+        const char *name;
+        // The request the program is ended at: done on Google Play's side (held after) or not
+        // (held before it reaches the edit).
+        std::function<bool(const Request &)> held;
+        bool done;
+        QStringList underWay; // what the journal names as under way then
+        bool landed;
+        QString detail;
+    } rows[] = {
+        {"after the edit was inserted", [](const Request &r) { return isRequest(r, "PATCH", "/listings/"); }, false,
+         QStringList{"text|ko-KR.title"}, false, QStringLiteral("커밋 전에 멈춰 Google Play 에 반영된 것 없음")},
+        {"during the listing patch", [](const Request &r) { return isRequest(r, "PATCH", "/listings/"); }, true,
+         QStringList{"text|ko-KR.title"}, false, QStringLiteral("커밋 전에 멈춰 Google Play 에 반영된 것 없음")},
+        {"during the image upload", [](const Request &r) { return isRequest(r, "POST", "/upload/"); }, true,
+         QStringList{"images|ko-KR.phoneScreenshots", "upload|ko-KR.phoneScreenshots|0"}, false,
+         QStringLiteral("커밋 전에 멈춰 Google Play 에 반영된 것 없음")},
+        {"with the commit in flight, which landed", [](const Request &r) { return isRequest(r, "POST", ":commit"); },
+         true, QStringList{"commit"}, true, QStringLiteral("커밋이 반영됨 · 문구 1개 · 이미지 1개")},
+        {"with the commit in flight, which never landed",
+         [](const Request &r) { return isRequest(r, "POST", ":commit"); }, false, QStringList{"commit"}, false,
+         QStringLiteral("커밋을 보냈지만 반영되지 않아 Google Play 에 반영된 것 없음")},
+    };
+    for (const auto &row : rows) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (killed ? ", killed" : ", quit"));
+            ControllerRig rig;
+            rig.load();
+            editTitleAndPicture(rig);
+            FakePlayPublisherAPI &play = rig.console.api;
+            bool first = true;
+            const auto heldNow = [&](const Request &r) { return row.held(r) && std::exchange(first, false); };
+            if (row.done)
+                play.holdAnswer = heldNow;
+            else
+                play.intercept = [&](const Request &r) -> std::optional<FakeWebServer::Reply> {
+                    if (!heldNow(r)) return std::nullopt;
+                    FakeWebServer::Reply never = FakeWebServer::Reply::json(503, "{}");
+                    never.hang = true;
+                    return never;
+                };
+            QCoro::Task<void> saving = rig.c().publishing().saveAndSendForReview();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return play.server().heldCount() == 1; }));
+
+            // Each request is in the journal on disk before it goes.
+            ASSERT_TRUE(rig.defaults->flush());
+            const QString settingsPath = rig.defaults->filePath();
+            const QByteArray onDisk = TestSupport::readFile(settingsPath);
+            const std::optional<PlayStoreSaveJournal> journal =
+                PlayStoreSaveJournal::fromJson(rig.defaults->value(PlayStoreSaveJournal::settingsKey));
+            ASSERT_TRUE(journal);
+            EXPECT_EQ(journal->journal.underWay, row.underWay);
+            const QString edit = journal->editID;
+            ASSERT_FALSE(edit.isEmpty());
+
+            // The program ends; a killed one wrote nothing more, and neither sends nor reads anything
+            // after: Google Play answers whatever it still sends with an error.
+            rig.controller.reset();
+            rig.settings.reset();
+            rig.defaults.reset();
+            if (killed) TestSupport::writeFile(settingsPath, onDisk);
+            rig.console.cancel->cancel();
+            play.holdAnswer = nullptr;
+            play.intercept = [](const Request &) { return std::optional(FakeWebServer::Reply::json(503, "{}")); };
+            play.server().releaseHeld();
+            SyncWait::run(std::move(saving));
+            play.intercept = nullptr;
+            rig.console.cancel = CancellationToken::create();
+            EXPECT_EQ(storeTitle(rig), row.landed ? QStringLiteral("새 이름") : QStringLiteral("데모"));
+            EXPECT_EQ(phoneShots(rig).size(), row.landed ? 3 : 2);
+
+            rig.defaults = std::make_unique<Defaults>(settingsPath);
+            rig.make();
+            rig.load();
+            const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_EQ(lines.first().displayTitle(), QStringLiteral("끝나기 전에 멈춘 Google Play 저장"));
+            EXPECT_EQ(lines.first().displayDetail(), row.detail);
+            EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+            if (row.landed) {
+                EXPECT_FALSE(play.deletedEdits.contains(edit));
+            } else {
+                EXPECT_TRUE(TestSupport::waitUntil([&] { return play.deletedEdits.contains(edit); }))
+                    << "the edit the save left open is still there";
+            }
+            // The draft lives in memory only: what the restart shows is what Google Play holds.
+            EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
+
+            // The next save: nothing when the commit landed; else the same changes made again,
+            // sent once in an edit of their own.
+            const int requests = int(play.server().requests().size());
+            if (row.landed) {
+                SyncWait::run(rig.c().publishing().saveAndSendForReview());
+                EXPECT_EQ(int(play.server().requests().size()), requests) << "a save with nothing to send sent something";
+            } else {
+                editTitleAndPicture(rig);
+                const int commits = int(play.committedEdits.size());
+                SyncWait::run(rig.c().publishing().saveAndSendForReview());
+                EXPECT_EQ(rig.c().status().errorText(), QString());
+                EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다."));
+                ASSERT_EQ(int(play.committedEdits.size()), commits + 1);
+                EXPECT_NE(play.committedEdits.last(), edit);
+                EXPECT_EQ(storeTitle(rig), QStringLiteral("새 이름"));
+                EXPECT_EQ(phoneShots(rig).size(), 3);
+                EXPECT_EQ(cutShortLines(rig).size(), 1) << "a save that ended is no save cut short";
+            }
+            EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+            EXPECT_EQ(play.problems, QStringList());
+        }
+    }
+}
