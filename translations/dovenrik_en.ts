@@ -24407,6 +24407,18 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
             <numerusform>%1: %n new reviews</numerusform>
         </translation>
     </message>
+    <message>
+        <source>텍스트 %1 · %2</source>
+        <translation>Text %1 · %2</translation>
+    </message>
+    <message>
+        <source>적용이 끝나기 전에 멈췄습니다. 보냈을 수 있는 것: %1</source>
+        <translation>Stopped before applying finished. May have been sent: %1</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>May have been sent: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>

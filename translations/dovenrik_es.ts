@@ -24399,6 +24399,18 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
             <numerusform>%1: %n reseñas nuevas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>텍스트 %1 · %2</source>
+        <translation>Texto %1 · %2</translation>
+    </message>
+    <message>
+        <source>적용이 끝나기 전에 멈췄습니다. 보냈을 수 있는 것: %1</source>
+        <translation>Se ha detenido antes de terminar de aplicar. Puede que se haya enviado: %1</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>Puede que se haya enviado: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>

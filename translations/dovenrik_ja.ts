@@ -24200,6 +24200,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
             <numerusform>%1: 新しいレビュー%n件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>텍스트 %1 · %2</source>
+        <translation>テキスト %1 · %2</translation>
+    </message>
+    <message>
+        <source>적용이 끝나기 전에 멈췄습니다. 보냈을 수 있는 것: %1</source>
+        <translation>適用が終わる前に停止しました。送信済みの可能性があるもの: %1</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>送信済みの可能性があるもの: %1</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>

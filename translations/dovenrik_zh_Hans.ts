@@ -24200,6 +24200,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
             <numerusform>%1：%n 条新评论</numerusform>
         </translation>
     </message>
+    <message>
+        <source>텍스트 %1 · %2</source>
+        <translation>文本 %1 · %2</translation>
+    </message>
+    <message>
+        <source>적용이 끝나기 전에 멈췄습니다. 보냈을 수 있는 것: %1</source>
+        <translation>应用在完成前停止。可能已发送：%1</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>可能已发送：%1</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>

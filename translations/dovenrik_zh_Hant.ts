@@ -24200,6 +24200,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
             <numerusform>%1：%n 則新評論</numerusform>
         </translation>
     </message>
+    <message>
+        <source>텍스트 %1 · %2</source>
+        <translation>文字 %1 · %2</translation>
+    </message>
+    <message>
+        <source>적용이 끝나기 전에 멈췄습니다. 보냈을 수 있는 것: %1</source>
+        <translation>套用完成前已停止。可能已傳送：%1</translation>
+    </message>
+    <message>
+        <source>보냈을 수 있는 것: %1</source>
+        <translation>可能已傳送：%1</translation>
+    </message>
 </context>
 <context>
     <name>StoreReleasePlan</name>

@@ -281,8 +281,8 @@ StoreConnectAPI StoreConnectAPI::live(AppleConnectClient::Connection c) {
     api.snapshot = [c](StoreApp app, StoreVersion version, Credentials k) {
         return StoreConnect::snapshot(app, version, k, c);
     };
-    api.apply = [c](StoreSync::Plan plan, StoreSnapshot snap, Credentials k) {
-        return StoreConnect::apply(plan, snap, k, c);
+    api.apply = [c](StoreSync::Plan plan, StoreSnapshot snap, StoreApplySending sending, Credentials k) {
+        return StoreConnect::apply(plan, snap, k, c, sending);
     };
     api.deleteScreenshot = [c](QString id, Credentials k) { return StoreConnect::deleteScreenshot(id, k, c); };
     api.deleteCreatedLanguage = [c](StoreApplyOutcome::Created created, Credentials k) {
@@ -291,8 +291,9 @@ StoreConnectAPI StoreConnectAPI::live(AppleConnectClient::Connection c) {
     api.reorderScreenshots = [c](QString setID, QStringList ids, Credentials k) {
         return StoreConnect::reorderScreenshots(setID, ids, k, c);
     };
-    api.uploadScreenshot = [c](QString file, QString localizationID, QString type, Credentials k) {
-        return StoreConnect::uploadScreenshot(file, localizationID, type, k, c);
+    api.uploadScreenshot = [c](QString file, QString localizationID, QString type, StoreApplySending sending,
+                               Credentials k) {
+        return StoreConnect::uploadScreenshot(file, localizationID, type, k, c, sending);
     };
     api.attachBuild = [c](QString buildID, QString versionID, Credentials k) {
         return StoreConnect::attachBuild(buildID, versionID, k, c);

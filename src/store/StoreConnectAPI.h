@@ -50,6 +50,10 @@ struct StoreApplyOutcome {
     QMap<QString, Created> created;
 };
 
+// Told the name of each request (StoreApplyStep) before it is sent, so that the apply's journal
+// holds it should the program end before its answer; none tells nobody.
+using StoreApplySending = std::function<void(const QString &step)>;
+
 // An apply that stopped at one step: what was finished before stays applied on App Store Connect.
 class StoreApplyError : public DovenrikError {
 public:
@@ -101,9 +105,11 @@ QCoro::Task<void> deleteCreatedLanguage(StoreApplyOutcome::Created created, Appl
 QCoro::Task<void> reorderScreenshots(QString setID, QStringList screenshotIDs, AppleConnectCredentials credentials,
                                      Connection connection = {});
 // Reserves the screenshot, sends its parts to where App Store Connect says (with exactly the
-// headers it lists, never the token) and commits it with the file's MD5.
+// headers it lists, never the token) and commits it with the file's MD5. sending hears of the
+// reservation before it is asked for and again once its answer names it, before any part goes.
 QCoro::Task<StoreUploadedShot> uploadScreenshot(QString filePath, QString localizationID, QString displayType,
-                                                AppleConnectCredentials credentials, Connection connection = {});
+                                                AppleConnectCredentials credentials, Connection connection = {},
+                                                StoreApplySending sending = {});
 QCoro::Task<void> attachBuild(QString buildID, QString versionID, AppleConnectCredentials credentials,
                               Connection connection = {});
 QCoro::Task<void> submit(StoreSnapshot snapshot, AppleConnectCredentials credentials, Connection connection = {});
@@ -124,8 +130,9 @@ QCoro::Task<StoreReviewResponse> respond(QString reviewID, QString text, AppleCo
 // The pages of one review listing the program reads.
 inline constexpr int reviewPageLimit = 5;
 // New languages, then text changes by language, then the review notes; throws StoreApplyError.
+// sending hears of each language and each text field before its request goes.
 QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials credentials,
-                                     Connection connection = {});
+                                     Connection connection = {}, StoreApplySending sending = {});
 
 // The MD5 of a screenshot file as an upload commits it (blocking: off the GUI thread).
 QString screenshotChecksum(const QString &filePath);
@@ -142,11 +149,13 @@ struct StoreConnectAPI {
     std::function<QCoro::Task<QList<StoreApp>>(Credentials)> apps;
     std::function<QCoro::Task<QList<StoreVersion>>(QString, Credentials)> versions;
     std::function<QCoro::Task<StoreSnapshot>(StoreApp, StoreVersion, Credentials)> snapshot;
-    std::function<QCoro::Task<StoreApplyOutcome>(StoreSync::Plan, StoreSnapshot, Credentials)> apply;
+    std::function<QCoro::Task<StoreApplyOutcome>(StoreSync::Plan, StoreSnapshot, StoreApplySending, Credentials)>
+        apply;
     std::function<QCoro::Task<void>(QString, Credentials)> deleteScreenshot;
     std::function<QCoro::Task<void>(StoreApplyOutcome::Created, Credentials)> deleteCreatedLanguage;
     std::function<QCoro::Task<void>(QString, QStringList, Credentials)> reorderScreenshots;
-    std::function<QCoro::Task<StoreUploadedShot>(QString, QString, QString, Credentials)> uploadScreenshot;
+    std::function<QCoro::Task<StoreUploadedShot>(QString, QString, QString, StoreApplySending, Credentials)>
+        uploadScreenshot;
     std::function<QCoro::Task<void>(QString, QString, Credentials)> attachBuild;
     std::function<QCoro::Task<void>(StoreSnapshot, Credentials)> submit;
     std::function<QCoro::Task<void>(QString, Credentials)> release;

@@ -1,5 +1,7 @@
 #include "store/StoreDraft.h"
 
+#include "store/StoreReleaseTexts.h"
+#include "storeediting/AfterWrite.h"
 #include "storeediting/DraftEdits.h"
 #include "storeediting/HistoryRecord.h"
 
@@ -7,6 +9,7 @@
 #include <QSet>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +54,20 @@ std::optional<QMap<QString, StoreTexts>> localesFromJson(const QJsonValue &value
     return locales;
 }
 } // namespace
+
+namespace StoreApplyStep {
+QString newLanguage(const QString &locale) { return StoreEditing::draftKey(QStringLiteral("language"), locale); }
+QString text(const QString &locale, StoreField field) {
+    return StoreEditing::draftKey(QStringLiteral("text"), StoreEditing::draftKey(locale, storeFieldKey(field)));
+}
+QString notes() { return StoreEditing::draftKey(QStringLiteral("notes"), QStringLiteral("review")); }
+QString deletion(const QString &screenshotID) { return StoreEditing::draftKey(QStringLiteral("delete"), screenshotID); }
+QString reserving(const QString &fileName) { return StoreEditing::draftKey(QStringLiteral("reserving"), fileName); }
+QString reservation(const QString &screenshotID) {
+    return StoreEditing::draftKey(QStringLiteral("reservation"), screenshotID);
+}
+QString reorder(const QString &shotKey) { return StoreEditing::draftKey(QStringLiteral("reorder"), shotKey); }
+} // namespace StoreApplyStep
 
 double storeReferenceSeconds(const QDateTime &date) { return StoreEditing::referenceSeconds(date); }
 QDateTime storeDateFromReferenceSeconds(double seconds) { return StoreEditing::dateFromReferenceSeconds(seconds); }
@@ -114,6 +131,7 @@ StoreDraft StoreDraft::discarded(const StoreSnapshot &snapshot) const {
     StoreDraft next = imported(snapshot, importedAt);
     next.marks = marks;
     next.applying = applying;
+    next.strayReservations = strayReservations;
     if (shotEdits)
         for (auto it = shotEdits->begin(); it != shotEdits->end(); ++it)
             next.marks.set(it.key());
@@ -203,6 +221,108 @@ QList<StoreUploadCheck> StoreDraft::uploadChecks(const StoreSnapshot &snapshot) 
     return checks;
 }
 
+StoreDraft StoreDraft::settledApply(const StoreSnapshot &snapshot, StoreCutShortApply &told) const {
+    StoreDraft next = *this;
+    told = {};
+    if (!applying) return next;
+    told.landed = applying->landed;
+    const auto landed = [&](const QString &line) {
+        if (!told.landed.contains(line)) told.landed << line;
+    };
+    const auto unsure = [&](const QString &step) {
+        if (!told.unsure.contains(step)) told.unsure << step;
+    };
+    // The set a screenshot of the draft's edits belongs to, in the history's words.
+    const auto setStep = [&](const QString &key) {
+        const auto parts = splitStoreShotKey(key);
+        return parts ? StoreReleaseTexts::tr("스크린샷 %1 · %2")
+                           .arg(parts->first, StoreDisplayType::lookup(parts->second).title)
+                     : QString();
+    };
+    const auto stray = [&](const QString &id) {
+        if (!next.strayReservations) next.strayReservations = QStringList();
+        if (!next.strayReservations->contains(id)) next.strayReservations->append(id);
+    };
+    const auto shotOnStore = [&](const QString &id) -> const StoreScreenshot * {
+        for (const QList<StoreScreenshot> &shots : snapshot.screenshots)
+            for (const StoreScreenshot &shot : shots)
+                if (shot.id == id) return &shot;
+        return nullptr;
+    };
+    int texts = 0;
+    // Requests of another program's journal that this one does not name are left to the listing.
+    for (const QString &step : applying->underWay) {
+        const auto parts = StoreEditing::splitDraftKey(step);
+        if (!parts) continue;
+        const QString kind = parts->first;
+        const QString what = parts->second;
+        if (kind == QLatin1String("text")) {
+            const auto field = StoreEditing::splitDraftKey(what);
+            const std::optional<StoreField> which = field ? storeFieldFromKey(field->second) : std::nullopt;
+            const StoreLocale *remote = field ? snapshot.localization(field->first) : nullptr;
+            if (!which || !remote) continue;
+            const QString onStore = remote->fields.value(*which);
+            const StoreTexts edited = edits.value(field->first);
+            if (edited.contains(*which) && storeTextsEqual(onStore, edited.value(*which))) {
+                // The text landed: what the store holds now is what the field was edited against,
+                // as for a text whose answer was read.
+                StoreEditing::landTexts(next.base, next.edits, field->first, StoreTexts{{*which, onStore}},
+                                        storeTextsEqual);
+                ++texts;
+            } else if (!storeTextsEqual(onStore, base.value(field->first).value(*which))) {
+                unsure(StoreReleaseTexts::tr("텍스트 %1 · %2").arg(field->first, storeFieldTitle(*which)));
+            }
+        } else if (kind == QLatin1String("language")) {
+            const StoreLocale *remote = snapshot.localization(what);
+            if (!remote || base.contains(what)) continue;
+            StoreEditing::landCreatedLanguage(next.base, next.edits, next.addedLocales, what, allStoreFields(),
+                                              remote->fields, false, storeTextsEqual);
+            landed(StoreReleaseTexts::tr("새 언어 %1").arg(what));
+        } else if (kind == QLatin1String("notes")) {
+            const QString onStore = snapshot.reviewNotes();
+            if (editedNotes && storeTextsEqual(onStore, *editedNotes)) {
+                next.baseNotes = onStore;
+                next.editedNotes.reset();
+                landed(StoreReleaseTexts::tr("심사 노트"));
+            } else if (!storeTextsEqual(onStore, baseNotes)) {
+                unsure(StoreReleaseTexts::tr("심사 노트"));
+            }
+        } else if (kind == QLatin1String("delete")) {
+            if (shotOnStore(what) || !shotEdits) continue;
+            for (auto it = shotEdits->begin(); it != shotEdits->end(); ++it)
+                if (it->base.contains(what)) landed(setStep(it.key()));
+        } else if (kind == QLatin1String("reorder")) {
+            const auto set = splitStoreShotKey(what);
+            if (!set || !shotEdits || !shotEdits->contains(what)) continue;
+            QStringList wanted;
+            for (const StoreShotItem &item : shotEdits->value(what).items)
+                if (item.isRemote()) wanted << item.remoteID();
+            if (wanted == snapshot.screenshotIDs(set->first, set->second)) landed(setStep(what));
+        } else if (kind == QLatin1String("reservation")) {
+            // A reservation whose commit landed is a screenshot, told by its checksum like any
+            // upload cut short; one still waiting for its file never gets it now.
+            const StoreScreenshot *shot = shotOnStore(what);
+            if (shot && shot->state == QLatin1String("AWAITING_UPLOAD")) stray(what);
+        } else if (kind == QLatin1String("reserving") && shotEdits) {
+            // Its answer never came: a reservation of that file's name, still waiting, in a set
+            // the draft uploads that file to is the one it made.
+            for (auto it = shotEdits->begin(); it != shotEdits->end(); ++it) {
+                const auto set = splitStoreShotKey(it.key());
+                const bool uploadsIt = std::any_of(it->items.begin(), it->items.end(), [&](const StoreShotItem &item) {
+                    return item.localFile() && item.localFile()->fileName == what;
+                });
+                if (!set || !uploadsIt) continue;
+                for (const StoreScreenshot &shot : snapshot.screenshots.value(set->first))
+                    if (shot.displayType == set->second && shot.fileName == what &&
+                        shot.state == QLatin1String("AWAITING_UPLOAD"))
+                        stray(shot.id);
+            }
+        }
+    }
+    if (texts > 0) landed(StoreReleaseTexts::tr("텍스트 %1개").arg(texts));
+    return next;
+}
+
 StoreDraft StoreDraft::rebased(const StoreSnapshot &snapshot, const QMap<QString, QString> &recognised) const {
     StoreDraft next = *this;
     next.base.clear();
@@ -232,10 +352,9 @@ QJsonObject StoreDraft::toJson() const {
         json.insert(QStringLiteral("shotEdits"), shots);
     }
     if (addedLocales) json.insert(QStringLiteral("addedLocales"), QJsonArray::fromStringList(*addedLocales));
-    if (applying)
-        json.insert(QStringLiteral("applying"),
-                    QJsonObject{{QStringLiteral("started"), storeReferenceSeconds(applying->started)},
-                                {QStringLiteral("landed"), QJsonArray::fromStringList(applying->landed)}});
+    if (applying) json.insert(QStringLiteral("applying"), applying->toJson());
+    if (strayReservations)
+        json.insert(QStringLiteral("strayReservations"), QJsonArray::fromStringList(*strayReservations));
     return json;
 }
 
@@ -281,16 +400,14 @@ std::optional<StoreDraft> StoreDraft::fromJson(const QJsonObject &json) {
         }
         draft.addedLocales = codes;
     }
-    // A journal that cannot be read costs only the history line of the apply it kept.
-    if (const QJsonValue applying = json.value(QLatin1String("applying")); applying.isObject()) {
-        const QJsonValue started = applying.toObject().value(QLatin1String("started"));
-        const QJsonValue landed = applying.toObject().value(QLatin1String("landed"));
-        if (started.isDouble() && landed.isArray()) {
-            StoreApplyJournal journal{storeDateFromReferenceSeconds(started.toDouble()), {}};
-            for (const QJsonValue &line : landed.toArray())
-                if (line.isString()) journal.landed << line.toString();
-            draft.applying = journal;
+    // A journal that cannot be read costs only the history line of the apply it kept; the
+    // earlier program's form (its start in seconds since 2001) reads as one with nothing under way.
+    draft.applying = StoreEditing::ApplyJournal::fromJson(json.value(QLatin1String("applying")));
+    // Ids that cannot be read are reservations this program does not know: they are left alone.
+    for (const QJsonValue &id : json.value(QLatin1String("strayReservations")).toArray())
+        if (id.isString() && !id.toString().isEmpty()) {
+            if (!draft.strayReservations) draft.strayReservations = QStringList();
+            draft.strayReservations->append(id.toString());
         }
-    }
     return draft;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/StoreListing.h"
+#include "storeediting/ApplyJournal.h"
 #include "storeediting/DraftEdits.h"
 
 #include <QDateTime>
@@ -11,13 +12,31 @@
 
 #include <optional>
 
-// An apply under way, kept in the stored draft from its start to its end: a draft read with one
-// belongs to an apply that a quit or a kill cut short. landed: what reached App Store Connect, in
-// the history's words.
-struct StoreApplyJournal {
-    QDateTime started;
+// The names an App Store apply gives its requests in its journal (ApplyJournal::underWay): each
+// says what to look for in the listing a later start reads, to tell whether it landed.
+namespace StoreApplyStep {
+// The two localizations of a language the apply creates.
+QString newLanguage(const QString &locale);
+// One field of a language's texts: a text PATCH carries every field it names.
+QString text(const QString &locale, StoreField field);
+QString notes();
+QString deletion(const QString &screenshotID);
+// A screenshot reserved for an upload, from the reservation's answer until its commit's: App Store
+// Connect keeps a reservation that never got its file in the set, waiting for it. Before its
+// answer names it, the reservation is known by the file's name only.
+QString reserving(const QString &fileName);
+QString reservation(const QString &screenshotID);
+QString reorder(const QString &shotKey);
+} // namespace StoreApplyStep
+
+// What a start reads from the listing about an apply a quit or a kill cut short.
+struct StoreCutShortApply {
+    // The history's words for what reached App Store Connect: the journal's, then what the
+    // listing shows of the requests left under way.
     QStringList landed;
-    friend bool operator==(const StoreApplyJournal &, const StoreApplyJournal &) = default;
+    // Requests left under way whose outcome the listing cannot tell (the store holds neither
+    // what was sent nor what was there before).
+    QStringList unsure;
 };
 
 // A staged file of a draft that App Store Connect may hold already: screenshots of its set with
@@ -44,7 +63,11 @@ struct StoreDraft {
     std::optional<QStringList> addedLocales;               // absent rather than empty
     // The screenshot sets and languages the user set, for the after-write rule; not stored.
     StoreEditing::EditMarks marks;
-    std::optional<StoreApplyJournal> applying;
+    std::optional<StoreEditing::ApplyJournal> applying;
+    // Reservations an apply cut short left on App Store Connect without their files: they stay
+    // in their sets until deleted (and a reorder that leaves them out is refused), so every read
+    // deletes them until none is left. Absent rather than empty.
+    std::optional<QStringList> strayReservations;
 
     static StoreDraft imported(const StoreSnapshot &snapshot, const QDateTime &now);
 
@@ -71,6 +94,11 @@ struct StoreDraft {
     rebaseShotEdits(const std::optional<QMap<QString, StoreShotEdit>> &edits, const StoreSnapshot &snapshot,
                     const QMap<QString, QString> &recognised = {});
     QList<StoreUploadCheck> uploadChecks(const StoreSnapshot &snapshot) const;
+    // The draft with the requests its journal left under way settled against the listing: a
+    // text, a language or the notes App Store Connect holds as sent become the draft's base, and
+    // a reservation still waiting for its file becomes a stray (the journal itself stays; rebase
+    // the result). told: what landed and what may have.
+    StoreDraft settledApply(const StoreSnapshot &snapshot, StoreCutShortApply &told) const;
 
     QJsonObject toJson() const;
     // None when a required key is missing or a value has the wrong form.

@@ -6,6 +6,7 @@
 #include "platform/OffThreadTask.h"
 #include "platform/SystemErrorText.h"
 #include "platform/WebRequest.h"
+#include "store/StoreDraft.h"
 #include "store/StoreParse.h"
 
 #include <QCoreApplication>
@@ -151,7 +152,11 @@ QCoro::Task<void> reorderScreenshots(QString setID, QStringList screenshotIDs, A
 }
 
 QCoro::Task<StoreUploadedShot> uploadScreenshot(QString filePath, QString localizationID, QString displayType,
-                                                AppleConnectCredentials credentials, Connection connection) {
+                                                AppleConnectCredentials credentials, Connection connection,
+                                                StoreApplySending sending) {
+    const auto tell = [&sending](const QString &step) {
+        if (sending) sending(step);
+    };
     auto reading = runOffThread([filePath] { return readScreenshot(filePath); });
     const ScreenshotFile file = (co_await reading).value();
     const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
@@ -183,10 +188,12 @@ QCoro::Task<StoreUploadedShot> uploadScreenshot(QString filePath, QString locali
         {{QStringLiteral("fileName"), QFileInfo(filePath).fileName()},
          {QStringLiteral("fileSize"), qint64(file.bytes.size())}},
         {{QStringLiteral("appScreenshotSet"), JsonApi::relationTo(QStringLiteral("appScreenshotSets"), *setID)}}));
+    tell(StoreApplyStep::reserving(QFileInfo(filePath).fileName()));
     const QByteArray reserved =
         co_await AppleConnectClient::post(at(connection, QStringLiteral("/v1/appScreenshots")), session, reservation);
     const StoreParse::UploadSlot slot = StoreParse::uploadSlot(reserved);
     if (!slot.id) throw failure(StoreWritesTexts::tr("업로드 자리를 받지 못했습니다."));
+    tell(StoreApplyStep::reservation(*slot.id));
     std::exception_ptr givenUp;
     try {
         checkOperations(slot.operations, file.bytes.size());
@@ -319,7 +326,10 @@ QCoro::Task<void> deleteResponse(QString responseID, AppleConnectCredentials cre
 }
 
 QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapshot, AppleConnectCredentials credentials,
-                                     Connection connection) {
+                                     Connection connection, StoreApplySending sending) {
+    const auto tell = [&sending](const QString &step) {
+        if (sending) sending(step);
+    };
     StoreApplyOutcome outcome;
     if (plan.newLocales.isEmpty() && plan.changes.isEmpty() && !plan.notes) co_return outcome;
     QString step;
@@ -328,6 +338,7 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
         const std::shared_ptr<Session> session = AppleConnectClient::openSession(credentials, connection);
         for (const StoreSync::NewLocale &added : plan.newLocales) {
             step = added.locale;
+            tell(StoreApplyStep::newLanguage(added.locale));
             const QString subtitle = added.fields.value(StoreField::subtitle);
             const StoreSync::Change subtitleChange{added.locale, StoreField::subtitle, QString(), subtitle};
             std::optional<QString> infoMade;
@@ -390,6 +401,8 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
                 else if (!subtitle)
                     subtitle = change;
             }
+            for (const StoreSync::Change &change : *group)
+                if (change.field != StoreField::subtitle || locale->infoID) tell(StoreApplyStep::text(change.locale, change.field));
             if (!attributes.isEmpty())
                 co_await AppleConnectClient::patch(
                     at(connection, QStringLiteral("/v1/appStoreVersionLocalizations/") + idSegment(locale->id)),
@@ -408,6 +421,7 @@ QCoro::Task<StoreApplyOutcome> apply(StoreSync::Plan plan, StoreSnapshot snapsho
 
         if (plan.notes) {
             step = notesStepName();
+            tell(StoreApplyStep::notes());
             if (snapshot.reviewDetail) {
                 const QByteArray body = patchBody(QStringLiteral("appStoreReviewDetails"), snapshot.reviewDetail->id,
                                                   {{QStringLiteral("notes"), *plan.notes}});

@@ -167,12 +167,28 @@ void StoreReleaseDrafts::beginJournal(const QString &versionID) {
     // The journal stands in the version's stored draft until the apply ends: read at a later
     // start, it tells an apply a quit or a kill cut short.
     m_applying.insert(versionID);
-    changeDraftOf(versionID, [&](StoreDraft &draft) { draft.applying = StoreApplyJournal{m_env.now(), {}}; });
+    changeDraftOf(versionID,
+                  [&](StoreDraft &draft) { draft.applying = StoreEditing::ApplyJournal{m_env.now(), {}, {}}; });
+}
+
+void StoreReleaseDrafts::sending(const QString &versionID, const QString &step) {
+    changeDraftOf(versionID, [&](StoreDraft &draft) {
+        if (draft.applying) draft.applying->sending(step);
+    });
+}
+
+void StoreReleaseDrafts::answered(const QString &versionID, const QStringList &steps, const QString &line) {
+    changeDraftOf(versionID, [&](StoreDraft &draft) {
+        if (!draft.applying) return;
+        for (const QString &step : steps)
+            draft.applying->answered(step, QString());
+        draft.applying->noteLanded(line);
+    });
 }
 
 void StoreReleaseDrafts::noteLanded(const QString &versionID, const QString &line) {
     changeDraftOf(versionID, [&](StoreDraft &draft) {
-        if (draft.applying && !draft.applying->landed.contains(line)) draft.applying->landed << line;
+        if (draft.applying) draft.applying->noteLanded(line);
     });
 }
 
@@ -199,16 +215,26 @@ QCoro::Task<bool> StoreReleaseDrafts::carry(StoreSnapshot loaded, std::optional<
             if (!read.stillCurrent() || !m_drafts.contains(loaded.version.id)) co_return false;
         }
         const StoreDraft was = m_drafts.value(loaded.version.id);
-        StoreDraft next = was.rebased(loaded, recognised);
-        // A journal no apply of this run keeps is one a quit or a kill cut short: the history
-        // gets the line that apply never wrote, with what it sent.
-        const bool cutShort = was.applying && !m_applying.contains(loaded.version.id);
-        if (cutShort || (!recognised.isEmpty() && !m_applying.contains(loaded.version.id))) {
-            recordCutShortApply(was, recognised, loaded);
+        // A journal no apply of this run keeps is one a quit or a kill cut short: what it left
+        // under way is settled against the listing just read (a text the store holds as sent is
+        // the base from now on, a reservation without its file goes), and the history gets the
+        // line that apply never wrote, with what it sent.
+        const bool ownApply = m_applying.contains(loaded.version.id);
+        const bool cutShort = was.applying && !ownApply;
+        StoreCutShortApply told;
+        StoreDraft next = (cutShort ? was.settledApply(loaded, told) : was).rebased(loaded, recognised);
+        if (cutShort || (!recognised.isEmpty() && !ownApply)) {
+            recordCutShortApply(was, told, recognised, loaded);
             next.applying.reset();
         }
         if (!recognised.isEmpty()) emit filesReleased(recognised.keys());
         saveDraft(next);
+        // No reservation is deleted under an apply of this run: its uploads may be the ones.
+        if (next.strayReservations && !ownApply) {
+            QCoro::Task<bool> deleting = deleteStrayReservations(loaded.version.id);
+            if (!co_await std::move(deleting)) co_return false;
+            if (!read.stillCurrent()) co_return false;
+        }
     }
     const std::optional<StoreDraft> draft = currentDraft();
     const bool keepLocale =
@@ -268,9 +294,34 @@ QCoro::Task<QMap<QString, QString>> StoreReleaseDrafts::recogniseUploads(QList<S
     co_return recognised;
 }
 
-void StoreReleaseDrafts::recordCutShortApply(const StoreDraft &before, const QMap<QString, QString> &recognised,
-                                             const StoreSnapshot &snapshot) {
-    QStringList lines = before.applying ? before.applying->landed : QStringList();
+QCoro::Task<bool> StoreReleaseDrafts::deleteStrayReservations(QString versionID) {
+    const std::optional<AppleConnectCredentials> key = m_listing.selectedKeySet();
+    const std::optional<QStringList> strays = m_drafts.value(versionID).strayReservations;
+    if (!key || !strays) co_return true;
+    const ResultGuard alive(this);
+    QStringList gone;
+    for (const QString &id : *strays) {
+        try {
+            co_await m_env.api.deleteScreenshot(id, *key);
+            gone << id;
+        } catch (const AppleConnectClient::ClientError &e) {
+            // Gone already (deleted on App Store Connect meanwhile): nothing is left to delete.
+            if (e.kind() == AppleConnectClient::ClientError::Kind::http && e.status() == 404) gone << id;
+        } catch (...) {
+        }
+        if (!alive.ownerAlive()) co_return false;
+    }
+    changeDraftOf(versionID, [&](StoreDraft &draft) {
+        if (!draft.strayReservations) return;
+        draft.strayReservations->removeIf([&](const QString &id) { return gone.contains(id); });
+        if (draft.strayReservations->isEmpty()) draft.strayReservations.reset();
+    });
+    co_return true;
+}
+
+void StoreReleaseDrafts::recordCutShortApply(const StoreDraft &before, const StoreCutShortApply &told,
+                                             const QMap<QString, QString> &recognised, const StoreSnapshot &snapshot) {
+    QStringList lines = told.landed;
     if (before.shotEdits)
         for (auto it = before.shotEdits->begin(); it != before.shotEdits->end(); ++it)
             for (const StoreShotItem &item : it->items)
@@ -279,10 +330,19 @@ void StoreReleaseDrafts::recordCutShortApply(const StoreDraft &before, const QMa
                                              .arg(it.key().section(QLatin1Char('|'), 0, 0), file->fileName);
                     if (!lines.contains(line)) lines << line;
                 }
+    // What the listing cannot tell is named as what may have landed, never as nothing sent.
+    const QString unsure = told.unsure.join(QStringLiteral(" · "));
+    QString detail;
+    if (lines.isEmpty() && !unsure.isEmpty())
+        detail = StoreReleaseTexts::tr("적용이 끝나기 전에 멈췄습니다. 보냈을 수 있는 것: %1").arg(unsure);
+    else
+        detail = StoreReleaseTexts::tr("적용이 끝나기 전에 멈췄습니다. 보낸 것: %1")
+                     .arg(lines.isEmpty() ? StoreReleaseTexts::tr("없음") : lines.join(QStringLiteral(" · ")));
+    if (!lines.isEmpty() && !unsure.isEmpty())
+        detail += QStringLiteral(" · ") + StoreReleaseTexts::tr("보냈을 수 있는 것: %1").arg(unsure);
     m_history.recordHistoryFor(
         snapshot.app.id, StoreHistoryEntry::Kind::applied, StoreReleaseTexts::tr("App Store Connect 에 일부 적용"),
-        StoreReleaseTexts::tr("적용이 끝나기 전에 멈췄습니다. 보낸 것: %1")
-            .arg(lines.isEmpty() ? StoreReleaseTexts::tr("없음") : lines.join(QStringLiteral(" · "))),
+        detail,
         QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
                                {QStringLiteral("cutShort"), QStringLiteral("1")}});
 }

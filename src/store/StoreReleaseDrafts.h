@@ -68,6 +68,10 @@ public:
 
     // The journal of an apply of this run, in the stored draft of its version until it ends.
     void beginJournal(const QString &versionID);
+    // Before a request goes, by its StoreApplyStep name.
+    void sending(const QString &versionID, const QString &step);
+    // The answers of steps were read; line (when not empty) names what landed, as the history does.
+    void answered(const QString &versionID, const QStringList &steps, const QString &line = {});
     // What landed, as the history names it.
     void noteLanded(const QString &versionID, const QString &line);
     void endJournal(const QString &versionID);
@@ -87,10 +91,13 @@ private:
     void importDraft(const StoreSnapshot &snapshot);
     // The staged files of checks App Store Connect holds already: path → screenshot.
     QCoro::Task<QMap<QString, QString>> recogniseUploads(QList<StoreUploadCheck> checks);
-    // The history line of an apply a quit or a kill cut short: what its journal (in before) says
-    // landed, and the uploads recognised since.
-    void recordCutShortApply(const StoreDraft &before, const QMap<QString, QString> &recognised,
-                             const StoreSnapshot &snapshot);
+    // The history line of an apply a quit or a kill cut short: what landed (told, settled against
+    // the listing from its journal in before), the uploads recognised since, and what may have.
+    void recordCutShortApply(const StoreDraft &before, const StoreCutShortApply &told,
+                             const QMap<QString, QString> &recognised, const StoreSnapshot &snapshot);
+    // Deletes the reservations the version's draft names as strays; those App Store Connect
+    // would not delete stay for the next read. False when the drafts went meanwhile.
+    QCoro::Task<bool> deleteStrayReservations(QString versionID);
 
     const StoreReleaseEnvironment &m_env;
     const StoreReleaseListing &m_listing;

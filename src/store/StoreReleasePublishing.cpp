@@ -128,8 +128,9 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
     QString removedProblem;
     if (!plan.changes.isEmpty() || plan.notes || !plan.newLocales.isEmpty()) {
         std::exception_ptr stopped;
+        QStringList textSteps;
         try {
-            outcome = co_await m_env.api.apply(plan, snapshot, key);
+            outcome = co_await m_env.api.apply(plan, snapshot, journalSending(versionID, write, textSteps), key);
         } catch (const StoreApplyError &e) {
             // The languages finished before the failing step are on App Store Connect now.
             outcome = e.finished();
@@ -152,6 +153,8 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
             });
         if (landedTexts > 0) m_drafts.noteLanded(versionID, StoreReleaseTexts::tr("텍스트 %1개").arg(landedTexts));
         if (outcome.notesApplied) m_drafts.noteLanded(versionID, StoreReleaseTexts::tr("심사 노트"));
+        // Every request of the text stage was answered: what landed is named above.
+        m_drafts.answered(versionID, textSteps);
         if (!removed.isEmpty()) {
             QCoro::Task<QStringList> deleting = deleteRemovedLanguages(removed, outcome, key, write);
             const QStringList kept = co_await std::move(deleting);
@@ -294,20 +297,37 @@ QCoro::Task<QStringList> StoreReleasePublishing::deleteRemovedLanguages(QStringL
     co_return kept;
 }
 
+StoreApplySending StoreReleasePublishing::journalSending(const QString &versionID, const Write &write,
+                                                         QStringList &steps) {
+    // Called from inside a request's coroutine, which may outlive the program's parts (a quit
+    // with the answer on its way): nothing is written then.
+    return [this, versionID, &write, &steps](const QString &step) {
+        if (!write.ownerAlive()) return;
+        steps << step;
+        m_drafts.sending(versionID, step);
+    };
+}
+
 QCoro::Task<void> StoreReleasePublishing::applyShotChange(StoreSync::ShotChange change, StoreSnapshot snapshot,
                                                           AppleConnectCredentials key, const Write &write,
                                                           std::function<void(const StoreEditing::SlotLanding &)> land) {
     const StoreLocale *localization = snapshot.localization(change.locale);
     if (!localization) co_return;
     const QString localizationID = localization->id;
+    const QString versionID = snapshot.version.id;
     StoreEditing::SlotLanding landing;
+    // The set in the history's words, for what a cut-short apply sent of it.
+    const QString setStep =
+        StoreReleaseTexts::tr("스크린샷 %1 · %2").arg(change.locale, StoreDisplayType::lookup(change.displayType).title);
 
     for (const QString &id : change.deleteIDs) {
+        m_drafts.sending(versionID, StoreApplyStep::deletion(id));
         co_await m_env.api.deleteScreenshot(id, key);
         if (!write.ownerAlive()) co_return;
         write.landed();
         landing.removed << id;
         land(landing);
+        m_drafts.answered(versionID, {StoreApplyStep::deletion(id)}, setStep);
     }
 
     std::optional<QString> setID;
@@ -321,16 +341,18 @@ QCoro::Task<void> StoreReleasePublishing::applyShotChange(StoreSync::ShotChange 
         const StoreShotItem::Local *file = upload.localFile();
         if (!file) continue;
         const StoreShotItem::Local staged = *file;
-        const StoreUploadedShot uploaded =
-            co_await m_env.api.uploadScreenshot(staged.path, localizationID, change.displayType, key);
+        // The reservation stays in the journal until its commit was answered.
+        QStringList uploadSteps;
+        const StoreUploadedShot uploaded = co_await m_env.api.uploadScreenshot(
+            staged.path, localizationID, change.displayType, journalSending(versionID, write, uploadSteps), key);
         if (!write.ownerAlive()) co_return;
         write.landed();
         // Shown from its file until the listing is read again.
         m_shots.uploaded(uploaded.id, StoreAppliedShot{staged.path, staged.fileName});
         landing.uploaded.insert(staged.path, uploaded.id);
         land(landing);
-        m_drafts.noteLanded(snapshot.version.id,
-                            StoreReleaseTexts::tr("스크린샷 %1 · %2").arg(change.locale, staged.fileName));
+        m_drafts.answered(versionID, uploadSteps,
+                          StoreReleaseTexts::tr("스크린샷 %1 · %2").arg(change.locale, staged.fileName));
         setID = uploaded.setID;
         m_status.countUpload();
     }
@@ -341,11 +363,13 @@ QCoro::Task<void> StoreReleasePublishing::applyShotChange(StoreSync::ShotChange 
     for (const StoreShotItem &item : StoreEditing::itemsAfter(change.items, landing))
         if (item.isRemote()) wanted << item.remoteID();
     if (setID && wanted.size() >= 2 && (!change.deleteIDs.isEmpty() || !change.uploads.isEmpty() || change.reorder)) {
+        m_drafts.sending(versionID, StoreApplyStep::reorder(change.key()));
         co_await m_env.api.reorderScreenshots(*setID, wanted, key);
         if (!write.ownerAlive()) co_return;
         write.landed();
         landing.order = wanted;
         land(landing);
+        m_drafts.answered(versionID, {StoreApplyStep::reorder(change.key())}, setStep);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectCredentials.h"
+#include "store/StoreConnectAPI.h"
 #include "store/StoreListing.h"
 #include "store/StoreReleaseListing.h"
 #include "store/StoreSync.h"
@@ -67,6 +68,9 @@ private:
     QCoro::Task<std::optional<Write>> sendAnsweringNothing(QString busyText, std::function<QCoro::Task<void>()> request);
     // A write's failure, shown while its version is still the one selected.
     void showWriteFailure(const Write &write, std::exception_ptr failure);
+    // Names each request of the apply in the version's journal before it goes, and in steps
+    // (which, like write, outlives every request it is handed to).
+    StoreApplySending journalSending(const QString &versionID, const Write &write, QStringList &steps);
 
     const StoreReleaseEnvironment &m_env;
     StoreReleaseNavigation &m_navigation;

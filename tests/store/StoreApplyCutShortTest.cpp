@@ -6,8 +6,13 @@
 #include "platform/SyncWait.h"
 #include "support/HeldAnswers.h"
 
+#include "store/StoreDraftStore.h"
+
 #include <QDir>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +43,22 @@ QString localizationText(const ReleaseRig &rig, const QString &locale, const QSt
     return {};
 }
 
+QStringList setFileNames(const ReleaseRig &rig) {
+    QStringList names;
+    for (const QString &id : rig.fake.sets[0].screenshots)
+        names << rig.fake.screenshots.value(id).fileName;
+    return names;
+}
+
+// Holds the answer of the first request with this method and path: it reached App Store
+// Connect, which did what it asked, and the program ends before it reads that.
+std::function<bool(const FakeWebServer::Request &)> holdingFirst(const QByteArray &method, const QString &path) {
+    return [method, path, held = std::make_shared<bool>(false)](const FakeWebServer::Request &request) {
+        if (*held || request.method != method || request.url.path() != path) return false;
+        return *held = true;
+    };
+}
+
 } // namespace
 
 TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoesTwice) {
@@ -51,8 +72,10 @@ TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoe
         rig.adjustAPI = [&](StoreConnectAPI &api) {
             const auto first = held.hold(api.uploadScreenshot);
             api.uploadScreenshot = [first, plain = api.uploadScreenshot, calls = std::make_shared<int>(0)](
-                                       QString path, QString localization, QString type, AppleConnectCredentials key) {
-                return ++*calls == 1 ? first(path, localization, type, key) : plain(path, localization, type, key);
+                                       QString path, QString localization, QString type, StoreApplySending sending,
+                                       AppleConnectCredentials key) {
+                return ++*calls == 1 ? first(path, localization, type, sending, key)
+                                     : plain(path, localization, type, sending, key);
             };
         };
         StoreReleaseController &c = rig.started();
@@ -115,4 +138,185 @@ TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoe
         rig.settle(next);
         EXPECT_EQ(QDir(rig.staging()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
+}
+
+// The kill points of an apply whose request was on its way: the store did what it asked or never
+// got it. The next start settles what the journal left under way against the listing it reads:
+// the draft holds only what is still to send (its fields' bases as the store has them, so typing
+// the old text back is an edit), the next apply sends exactly that, and the history line names
+// what reached App Store Connect.
+TEST(StoreApplyCutShort, TheNextStartSettlesTheRequestInFlightAgainstTheListing) {
+    const QString ko = QStringLiteral("ko");
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    const QString localizationPatch = QStringLiteral("/v1/appStoreVersionLocalizations/L-ko");
+    const auto keywords = [ko](StoreReleaseController &c) {
+        c.drafts().setText(QStringLiteral("보낸 키워드"), ko, StoreField::keywords);
+    };
+    const auto keywordsNeverArrive = [localizationPatch](ReleaseRig &rig) {
+        rig.fake.failOnce.insert(QStringLiteral("PATCH ") + localizationPatch,
+                                 FakeWebServer::Reply::json(403, R"({"errors":[{"status":"403"}]})"));
+        rig.fake.api().hold = holdingFirst("PATCH", localizationPatch);
+    };
+    const auto heldAtTheStore = [](ReleaseRig &rig) { return rig.fake.api().server().heldCount() == 1; };
+    const struct Row {
+        const char *name;
+        std::function<void(ReleaseRig &, StoreReleaseController &)> edit;
+        // Where the program ends: the request held, and when it waits.
+        std::function<void(ReleaseRig &)> hold;
+        std::function<bool(ReleaseRig &)> waiting;
+        // Typed after the restart, before the next apply (none: nothing).
+        std::optional<QString> typedKeywords;
+        // The restarted draft: ko's keywords as shown and as their base, and the plan's items.
+        QString shown;
+        QString base;
+        int planned;
+        QString detail;
+        // What the next apply sends, and the store's ko keywords and ko set after it.
+        QStringList sent;
+        QString storeKeywords;
+        QStringList storeShots = {QStringLiteral("one.png"), QStringLiteral("two.png")};
+        // ko's set once the next start has read the listing.
+        QStringList shotsAtStart = {QStringLiteral("S1"), QStringLiteral("S2")};
+    } rows[] = {
+        {"a text PATCH that landed", [&](ReleaseRig &, StoreReleaseController &c) { keywords(c); },
+         [&](ReleaseRig &rig) { rig.fake.api().hold = holdingFirst("PATCH", localizationPatch); }, heldAtTheStore,
+         std::nullopt, "보낸 키워드", "보낸 키워드", 0, "적용이 끝나기 전에 멈췄습니다. 보낸 것: 텍스트 1개", {},
+         "보낸 키워드"},
+        {"the old text typed back after a text PATCH that landed",
+         [&](ReleaseRig &, StoreReleaseController &c) { keywords(c); },
+         [&](ReleaseRig &rig) { rig.fake.api().hold = holdingFirst("PATCH", localizationPatch); }, heldAtTheStore,
+         QStringLiteral("ko:keywords"), "보낸 키워드", "보낸 키워드", 1,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 텍스트 1개", {QStringLiteral("PATCH ") + localizationPatch},
+         "ko:keywords"},
+        {"a text PATCH that never arrived", [&](ReleaseRig &, StoreReleaseController &c) { keywords(c); },
+         keywordsNeverArrive, heldAtTheStore, std::nullopt, "보낸 키워드", "ko:keywords", 1,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 없음", {QStringLiteral("PATCH ") + localizationPatch},
+         "보낸 키워드"},
+        {"a language created before the text PATCH",
+         [&](ReleaseRig &, StoreReleaseController &c) {
+             c.drafts().addLocale(QStringLiteral("ja"), ko);
+             keywords(c);
+         },
+         keywordsNeverArrive, heldAtTheStore, std::nullopt, "보낸 키워드", "ko:keywords", 1,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 새 언어 ja", {QStringLiteral("PATCH ") + localizationPatch},
+         "보낸 키워드"},
+        {"review notes that landed",
+         [](ReleaseRig &, StoreReleaseController &c) { c.drafts().setNotes(QStringLiteral("새 노트")); },
+         [](ReleaseRig &rig) { rig.fake.api().hold = holdingFirst("PATCH", QStringLiteral("/v1/appStoreReviewDetails/R1")); },
+         heldAtTheStore, std::nullopt, "ko:keywords", "ko:keywords", 0,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 심사 노트", {}, "ko:keywords"},
+        {"a screenshot reserved and never committed",
+         [&](ReleaseRig &rig, StoreReleaseController &c) {
+             c.shots().setShotRows(
+                 {StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
+                  StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                 ko, set);
+         },
+         [](ReleaseRig &rig) { rig.fake.heldParts = 1; },
+         [](ReleaseRig &rig) { return rig.fake.uploadHost().heldCount() == 1; }, std::nullopt, "ko:keywords",
+         "ko:keywords", 2, "적용이 끝나기 전에 멈췄습니다. 보낸 것: 없음",
+         {QStringLiteral("POST /v1/appScreenshots"), QStringLiteral("PATCH /v1/appScreenshots/S-102"),
+          QStringLiteral("PATCH /v1/appScreenshotSets/SET-ko/relationships/appScreenshots")},
+         "ko:keywords", {QStringLiteral("p1.png"), QStringLiteral("two.png"), QStringLiteral("one.png")}},
+        {"a screenshot delete that landed",
+         [](ReleaseRig &, StoreReleaseController &c) {
+             c.shots().setShotRows({StoreShotItem::remote(QStringLiteral("S2"))}, QStringLiteral("ko"),
+                                   QStringLiteral("APP_IPHONE_67"));
+         },
+         [](ReleaseRig &rig) { rig.fake.api().hold = holdingFirst("DELETE", QStringLiteral("/v1/appScreenshots/S1")); },
+         heldAtTheStore, std::nullopt, "ko:keywords", "ko:keywords", 0,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · iPhone 6.9″", {}, "ko:keywords",
+         {QStringLiteral("two.png")}, {QStringLiteral("S2")}},
+    };
+    for (const Row &row : rows)
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (killed ? ", killed" : ", quit"));
+            ReleaseRig rig;
+            StoreReleaseController &c = rig.started();
+            row.edit(rig, c);
+            row.hold(rig);
+            QCoro::Task<void> applying = c.publishing().apply();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return row.waiting(rig); }));
+            ASSERT_TRUE(c.drafts().flushDrafts());
+            const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+            const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
+            const QMap<QString, FakeListingAPI::Screenshot> shotsAtTheEnd = rig.fake.screenshots;
+            const QList<FakeListingAPI::ScreenshotSet> setsAtTheEnd = rig.fake.sets;
+            rig.controller.reset();
+            if (killed) putBack(drafts, onDisk);
+            // The held answers reach a program that has ended; what it would still have done
+            // then (give up a reservation) never happened.
+            rig.fake.api().server().releaseHeld();
+            rig.fake.uploadHost().releaseHeld();
+            SyncWait::run(std::move(applying));
+            rig.fake.screenshots = shotsAtTheEnd;
+            rig.fake.sets = setsAtTheEnd;
+            rig.fake.api().hold = {};
+            rig.fake.failOnce.clear();
+
+            rig.fake.writes.clear();
+            StoreReleaseController &next = rig.started();
+            rig.settle(next);
+            EXPECT_EQ(rig.fake.sets[0].screenshots, row.shotsAtStart)
+                << "a reservation left without its file is deleted at the start";
+            const std::optional<StoreDraft> draft = next.drafts().currentDraft();
+            ASSERT_TRUE(draft);
+            EXPECT_EQ(draft->text(ko, StoreField::keywords), row.shown);
+            EXPECT_EQ(draft->base.value(ko).value(StoreField::keywords), row.base);
+            const std::optional<StoreSync::Plan> plan = next.drafts().plan();
+            ASSERT_TRUE(plan);
+            EXPECT_EQ(plan->count(), row.typedKeywords ? 0 : row.planned);
+            // What the text pages list as changed is what the plan sends.
+            qsizetype textEdits = 0;
+            for (const StoreTexts &texts : draft->edits)
+                textEdits += texts.size();
+            EXPECT_EQ(textEdits, plan->changes.size());
+            EXPECT_EQ(draft->editedNotes.has_value(), plan->notes.has_value());
+            EXPECT_FALSE(draft->addedLocales);
+            ASSERT_FALSE(next.history().appHistory().isEmpty());
+            EXPECT_EQ(next.history().appHistory().first().title, QStringLiteral("App Store Connect 에 일부 적용"));
+            EXPECT_EQ(next.history().appHistory().first().detail, row.detail);
+            if (row.typedKeywords) {
+                next.drafts().setText(*row.typedKeywords, ko, StoreField::keywords);
+                EXPECT_EQ(next.drafts().plan()->count(), row.planned);
+            }
+
+            rig.fake.writes.clear();
+            SyncWait::run(next.publishing().apply());
+            rig.settle(next);
+            EXPECT_EQ(next.status().errorText(), QString());
+            EXPECT_EQ(rig.fake.writes, row.sent);
+            EXPECT_EQ(localizationText(rig, ko, QStringLiteral("keywords")), row.storeKeywords);
+            EXPECT_EQ(setFileNames(rig), row.storeShots);
+            EXPECT_EQ(next.drafts().plan()->count(), 0);
+            EXPECT_EQ(rig.fake.problems(), QStringList());
+        }
+}
+
+// A draft the earlier program stored while its apply ran: its journal (the start in seconds since
+// 2001, what landed) still reads, and tells the apply that was cut short.
+TEST(StoreApplyCutShort, AJournalTheEarlierProgramStoredStillReads) {
+    ReleaseRig rig;
+    StoreReleaseController &first = rig.started();
+    first.drafts().setText(QStringLiteral("보낸 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    ASSERT_TRUE(first.drafts().flushDrafts());
+    rig.controller.reset();
+    const QString folder = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+    const QString file = QDir(folder).filePath(StoreDraftStore::fileName(QStringLiteral("V1")));
+    QJsonObject stored = QJsonDocument::fromJson(TestSupport::readFile(file)).object();
+    ASSERT_FALSE(stored.isEmpty());
+    stored.insert(QStringLiteral("applying"),
+                  QJsonObject{{QStringLiteral("started"), 820315800.0},
+                              {QStringLiteral("landed"), QJsonArray{QStringLiteral("새 언어 ja")}}});
+    TestSupport::writeFile(file, QJsonDocument(stored).toJson(QJsonDocument::Compact));
+
+    StoreReleaseController &next = rig.started();
+    rig.settle(next);
+    ASSERT_FALSE(next.history().appHistory().isEmpty());
+    EXPECT_EQ(next.history().appHistory().first().detail,
+              QStringLiteral("적용이 끝나기 전에 멈췄습니다. 보낸 것: 새 언어 ja"));
+    const std::optional<StoreDraft> draft = next.drafts().currentDraft();
+    ASSERT_TRUE(draft);
+    EXPECT_FALSE(draft->applying);
+    EXPECT_EQ(draft->text(QStringLiteral("ko"), StoreField::keywords), QStringLiteral("보낸 키워드"));
 }

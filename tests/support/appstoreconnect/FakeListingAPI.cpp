@@ -493,6 +493,12 @@ Reply FakeListingAPI::upload(const FakeWebServer::Request &request) {
         return Reply::json(404, "<Error><Code>NoSuchKey</Code></Error>");
     if (request.header("Content-Type") != "image/png" || request.header("x-amz-part").isEmpty())
         m_problems << QStringLiteral("a part without the headers its operation lists");
+    if (heldParts > 0) {
+        --heldParts;
+        Reply held = Reply::json(403, "<Error><Code>AccessDenied</Code></Error>");
+        held.hang = true;
+        return held;
+    }
     if (busyParts > 0) {
         --busyParts;
         Reply busy = Reply::json(503, "<Error><Code>SlowDown</Code></Error>");

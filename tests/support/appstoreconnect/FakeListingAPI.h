@@ -102,6 +102,10 @@ public:
     // The next part uploads answered with 503 and "Retry-After: 0", as the upload host answers
     // when it is busy; they store nothing.
     int busyParts = 0;
+    // The next part uploads store nothing and wait unanswered until uploadHost().releaseHeld(),
+    // which refuses them (403, as an upload address that expired meanwhile): an upload that a
+    // quit or a kill cuts short between its reservation and its commit.
+    int heldParts = 0;
     // Answers given once, instead of the API's own, to the first request with this method and
     // path ("PATCH /v1/appInfoLocalizations/I-ko").
     QMap<QString, FakeWebServer::Reply> failOnce;
