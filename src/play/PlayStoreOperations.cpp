@@ -440,16 +440,6 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
     co_return result;
 }
 
-QCoro::Task<void> deleteLeftoverEdit(QString packageName, QString editID, PlayPublishConfig config, Services services) {
-    const QString package = storePackage(packageName);
-    std::shared_ptr<PlayHTTP> client = makeHTTP(config, services);
-    // Under the gate as every edit is: the next holder opens its edit only once this one is gone.
-    PlayEditGate::Lease lease = co_await services.editGate().acquire(PlayEditGate::Holder::storeConsole, services.cancellation);
-    // A new client holds no token yet, and the delete goes only with one at hand.
-    co_await client->tokens().accessToken();
-    co_await PlayPublisher::deleteEdit(*client, PlayStoreClient::editURL(client->baseURL(), package, editID));
-}
-
 } // namespace PlayStoreClient
 
 PlayStoreAPI PlayStoreAPI::live(PlayStoreClient::Services services) {
@@ -466,9 +456,6 @@ PlayStoreAPI PlayStoreAPI::live(PlayStoreClient::Services services) {
         return PlayStoreClient::applyPlan(std::move(plan.textChanges), std::move(plan.imageChanges),
                                           std::move(plan.newListings), std::move(snapshot), std::move(config),
                                           std::move(progress), services, std::move(steps));
-    };
-    api.deleteLeftoverEdit = [services](QString packageName, QString editID, PlayPublishConfig config) {
-        return PlayStoreClient::deleteLeftoverEdit(std::move(packageName), std::move(editID), std::move(config), services);
     };
     api.release = [services](PlayStoreReleaseDraft draft, PlayPublishConfig config) {
         return PlayStoreClient::release(std::move(draft), std::move(config), services);

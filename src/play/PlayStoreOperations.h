@@ -47,9 +47,6 @@ QCoro::Task<PlayStoreCommitResult> applyPlan(QList<PlayStoreSync::TextChange> te
 QCoro::Task<void> applyImageChange(PlayStoreSync::ImageChange change, QString editID, QString packageName,
                                    std::shared_ptr<PlayHTTP> client, std::shared_ptr<PlayStoreUploadTracker> tracker,
                                    Services services, PlayStoreSaveSteps steps = {});
-// Deletes an edit a save left uncommitted when the program was quit or killed, when it still
-// exists; a failure is not told: an edit left there expires by itself.
-QCoro::Task<void> deleteLeftoverEdit(QString packageName, QString editID, PlayPublishConfig config, Services services);
 
 } // namespace PlayStoreClient
 
@@ -61,7 +58,6 @@ struct PlayStoreAPI {
     std::function<QCoro::Task<PlayStoreCommitResult>(PlayStoreSync::Plan, PlayStoreSnapshot, PlayPublishConfig,
                                                      PlayStoreClient::ProgressReport, PlayStoreSaveSteps)>
         apply;
-    std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> deleteLeftoverEdit;
     std::function<QCoro::Task<void>(PlayStoreReleaseDraft, PlayPublishConfig)> release;
     std::function<QCoro::Task<void>(QString, QString, PlayPublishConfig)> createTrack;
     std::function<QCoro::Task<PlayStoreReviewList>(QString, PlayPublishConfig)> reviews;

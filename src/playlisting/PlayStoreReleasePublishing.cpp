@@ -250,18 +250,8 @@ void PlayStoreReleasePublishing::settleCutShortSave() {
     // Only this journal goes: a save begun since keeps its own.
     if (PlayStoreSaveJournal::fromJson(m_listing.defaults().value(PlayStoreSaveJournal::settingsKey)) == saving)
         storeSaveJournal(std::nullopt);
-    // An edit whose commit never landed would stay open on Google Play until it expires. One whose
-    // insert was never answered has no id to name: it expires by itself.
-    if (outcome != PlayStoreSaveJournal::Outcome::landed && !saving.editID.isEmpty() && m_listing.api().deleteLeftoverEdit)
-        deleteLeftoverEdit(saving.package, saving.editID, m_listing.requestConfig());
-}
-
-QCoro::Task<void> PlayStoreReleasePublishing::deleteLeftoverEdit(QString package, QString editID, PlayPublishConfig config) {
-    // Nobody waits for it, and nothing of it is told: a delete that fails leaves the edit to expire.
-    try {
-        co_await m_listing.api().deleteLeftoverEdit(package, editID, config);
-    } catch (...) {
-    }
+    // An edit whose commit never landed is left as every failed save leaves it: uncommitted on
+    // Google Play until it expires. The next save opens an edit of its own.
 }
 
 // ---- releases and tracks ---------------------------------------------------------------------

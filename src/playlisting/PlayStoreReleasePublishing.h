@@ -69,10 +69,9 @@ private:
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
     // The save's journal in the settings, written at once: a kill right after leaves it there.
     void storeSaveJournal(const std::optional<PlayStoreSaveJournal> &journal);
-    // A save a quit or a kill cut short, once its app's listing was read: one history line of what reached Google Play, and its edit deleted
-    // unless the commit landed.
+    // A save a quit or a kill cut short, once its app's listing was read: one history line of
+    // what reached Google Play.
     void settleCutShortSave();
-    QCoro::Task<void> deleteLeftoverEdit(QString package, QString editID, PlayPublishConfig config);
 
     PlayStoreReleaseStatus &m_status;
     PlayStoreReleaseListing &m_listing;

@@ -1,6 +1,6 @@
 // A save to Google Play that a quit or a kill cuts short at each of its requests: the next start
-// tells in one history line what reached Google Play, deletes the edit the save left open unless
-// its commit landed, and the next save sends only what the listing then lacks.
+// tells in one history line what reached Google Play, leaves the edit the save left open to
+// expire there, and the next save sends only what the listing then lacks.
 
 #include "PlayStoreControllerRig.h"
 
@@ -45,7 +45,7 @@ void editTitleAndPicture(ControllerRig &rig) {
 
 } // namespace
 
-TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndDeletesTheEditLeftOpen) {
+TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEditToExpire) {
     using Request = FakeWebServer::Request;
     const struct {
         const char *name;
@@ -126,12 +126,8 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndDeletesTheE
             EXPECT_EQ(lines.first().displayTitle(), QStringLiteral("끝나기 전에 멈춘 Google Play 저장"));
             EXPECT_EQ(lines.first().displayDetail(), row.detail);
             EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
-            if (row.landed) {
-                EXPECT_FALSE(play.deletedEdits.contains(edit));
-            } else {
-                EXPECT_TRUE(TestSupport::waitUntil([&] { return play.deletedEdits.contains(edit); }))
-                    << "the edit the save left open is still there";
-            }
+            // A save's edit is never deleted: one left uncommitted expires on Google Play.
+            EXPECT_FALSE(play.deletedEdits.contains(edit));
             // The draft lives in memory only: what the restart shows is what Google Play holds.
             EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
 
