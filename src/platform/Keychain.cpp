@@ -1,5 +1,7 @@
 #include "platform/Keychain.h"
 
+#include "base/TextRules.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
@@ -46,11 +48,13 @@ private:
     QObject *m_context = nullptr;
 };
 
-Outcome outcomeOf(QKeychain::Error error) {
+static_assert(accessDeniedCode == QKeychain::AccessDenied);
+
+Outcome outcomeOf(QKeychain::Error error, const QString &detail) {
     switch (error) {
-    case QKeychain::NoError: return {Status::success, 0};
-    case QKeychain::EntryNotFound: return {Status::itemNotFound, static_cast<int>(error)};
-    default: return {Status::failure, static_cast<int>(error)};
+    case QKeychain::NoError: return {Status::success, 0, {}};
+    case QKeychain::EntryNotFound: return {Status::itemNotFound, static_cast<int>(error), {}};
+    default: return {Status::failure, static_cast<int>(error), detail};
     }
 }
 
@@ -65,7 +69,7 @@ JobResult runOnWorker(MakeJob makeJob) {
     auto promise = std::make_shared<std::promise<JobResult>>();
     std::future<JobResult> future = promise->get_future();
     if (!QCoreApplication::instance())
-        return {{Status::failure, static_cast<int>(QKeychain::OtherError)}, {}};
+        return {{Status::failure, static_cast<int>(QKeychain::OtherError), {}}, {}};
     QMetaObject::invokeMethod(
         Worker::instance().context(),
         [makeJob, promise] {
@@ -75,7 +79,7 @@ JobResult runOnWorker(MakeJob makeJob) {
             // secret into a plain settings file.
             job->setInsecureFallback(false);
             QObject::connect(job, &QKeychain::Job::finished, job, [promise](QKeychain::Job *done) {
-                JobResult result{outcomeOf(done->error()), {}};
+                JobResult result{outcomeOf(done->error(), done->errorString()), {}};
                 if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done); read && result.outcome.ok())
                     result.data = read->binaryData();
                 promise->set_value(result);
@@ -85,7 +89,7 @@ JobResult runOnWorker(MakeJob makeJob) {
         },
         Qt::QueuedConnection);
     if (future.wait_for(std::chrono::milliseconds(callTimeoutMs.load())) != std::future_status::ready)
-        return {{Status::failure, timedOutCode}, {}};
+        return {{Status::failure, timedOutCode, {}}, {}};
     return future.get();
 }
 
@@ -118,7 +122,7 @@ Outcome remove(const QString &service, const QString &account) {
                       })
                           .outcome;
     if (outcome.status == Status::itemNotFound)
-        outcome = {Status::success, 0};
+        outcome = {Status::success, 0, {}};
     return outcome;
 }
 
@@ -142,6 +146,37 @@ QString shortName() {
 #else
     return QCoreApplication::translate("Keychain", "키링");
 #endif
+}
+
+QString describe(const Outcome &outcome) {
+    const QString store = TextRules::withParticle(storeName(), TextRules::Particle::subject);
+    QString reason;
+    switch (outcome.code) {
+    case timedOutCode:
+        //: %1 is the keyring with its particle: "시스템 키링이".
+        reason = QCoreApplication::translate("Keychain", "%1 %n초 안에 답하지 않았습니다. 잠금 해제 창이 떠 있는지 확인하세요.",
+                                             nullptr, int((callTimeoutMs.load() + 999) / 1000))
+                     .arg(store);
+        break;
+    case QKeychain::AccessDeniedByUser:
+        reason = QCoreApplication::translate("Keychain", "%1 접근을 허락하지 않았습니다.").arg(shortName());
+        break;
+    case QKeychain::AccessDenied:
+        //: %1 is the keyring with its particle: "시스템 키링이".
+        reason = QCoreApplication::translate("Keychain", "%1 접근을 거부했습니다.").arg(store);
+        break;
+    case QKeychain::NoBackendAvailable:
+        //: %1 is the keyring with its particle: "시스템 키링을".
+        reason = QCoreApplication::translate("Keychain", "이 데스크톱에서 %1 찾지 못했습니다.")
+                     .arg(TextRules::withParticle(storeName(), TextRules::Particle::object));
+        break;
+    default:
+        //: %1 is the keyring, %2 the keyring library's error code.
+        reason = QCoreApplication::translate("Keychain", "%1 오류 (코드 %2)").arg(storeName()).arg(outcome.code);
+        break;
+    }
+    const QString detail = outcome.detail.trimmed();
+    return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QLatin1Char(')');
 }
 
 } // namespace Keychain

@@ -17,6 +17,8 @@ struct Outcome {
     Status status = Status::failure;
     // The keyring library's error code; 0 for success. Failures are never 0.
     int code = 0;
+    // The keyring's own words for a failure, when it gave any (in English, from the service).
+    QString detail;
     bool ok() const { return status == Status::success; }
 };
 
@@ -43,5 +45,12 @@ QString shortName();
 
 // The code reported when the wait above ran out.
 inline constexpr int timedOutCode = 1000;
+// The keyring library's code for a store that refused access for a reason other than the user's
+// answer (a locked collection, a policy).
+inline constexpr int accessDeniedCode = 4;
+
+// Why a call failed, in the user's words, with the keyring's own words after them when it gave
+// any: "시스템 키링이 접근을 거부했습니다 (Cannot create an item in a locked collection)".
+QString describe(const Outcome &outcome);
 
 } // namespace Keychain
