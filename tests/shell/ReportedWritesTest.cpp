@@ -26,11 +26,11 @@
 #include "provisioning/ProvisioningActivityLog.h"
 #include "store/StoreDraftStore.h"
 #include "testflight/TFDraftStore.h"
+#include "ui/VeskTextSelection.h"
 
 #include "jobs/JobQueueFixture.h"
 #include "support/FullDisk.h"
 #include "support/Screenshot.h"
-#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 #include "support/UnreadableFile.h"
 #include "support/appstoreconnect/FakeConnectAPI.h"
@@ -247,9 +247,11 @@ void teamRead(Disk &disk) {
     readTeam();
     const QString unsaved = qs("팀 Detected Team · TEAM777777 · Apple 에서 읽었지만 저장하지 못했습니다 · ") + fullDisk();
     EXPECT_EQ(view.teamReadError(set.keyID), unsaved);
-    const QList<ShownTexts::Text> texts = ShownTexts::of(&view);
-    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [&](const ShownTexts::Text &t) { return t.text == unsaved; }))
-        << "the card says so";
+    QStringList card;
+    for (const VeskSelectableText *notice : view.detail()->findChildren<VeskSelectableText *>())
+        if (notice->isVisibleTo(view.detail()))
+            card << notice->fullText();
+    EXPECT_TRUE(card.contains(unsaved)) << "the card says so: " << card.join(u'|').toStdString();
     EXPECT_TRUE(view.keySets().first().teamID.isEmpty()) << "the key keeps what it had";
     EXPECT_TRUE(AppleConnectStore::loadKeySets(*disk.restarted()).first().teamID.isEmpty());
 
