@@ -3670,7 +3670,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
-        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system's reason.</extracomment>
+        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
         <translation>Team %1 · Read from Apple but couldn&apos;t be saved · %2</translation>
     </message>
 </context>
@@ -14669,22 +14669,22 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>원본 파일(%1)이 없습니다</source>
-        <extracomment>%1 is the key's source file.</extracomment>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
         <translation>The original file (%1) isn&apos;t there</translation>
     </message>
     <message>
         <source>원본 파일(%1)을 읽지 못했습니다: %2</source>
-        <extracomment>%1 is the key's source file, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the key&apos;s source file, %2 the system&apos;s reason.</extracomment>
         <translation>Couldn&apos;t read the original file (%1): %2</translation>
     </message>
     <message>
         <source>원본 파일(%1)이 비어 있습니다</source>
-        <extracomment>%1 is the key's source file.</extracomment>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
         <translation>The original file (%1) is empty</translation>
     </message>
     <message>
         <source>%1에 넣지 못했습니다: %2</source>
-        <extracomment>%1 is the keyring, %2 the keyring's reason.</extracomment>
+        <extracomment>%1 is the keyring, %2 the keyring&apos;s reason.</extracomment>
         <translation>Couldn&apos;t put it in the %1: %2</translation>
     </message>
     <message>
@@ -14983,7 +14983,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
-        <extracomment>%1 is the key's name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
         <translation>%1 · Couldn&apos;t move it to %2: %3</translation>
     </message>
     <message>
@@ -14992,7 +14992,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
-        <extracomment>%1 is the key's name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
         <translation>%1 · Couldn&apos;t save the key list, so it wasn&apos;t moved to %2: %3</translation>
     </message>
     <message>
@@ -15065,7 +15065,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1 오류 (코드 %2)</source>
-        <extracomment>%1 is the keyring, %2 the keyring library's error code.</extracomment>
+        <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
         <translation>%1 error (code %2)</translation>
     </message>
 </context>

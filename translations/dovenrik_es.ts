@@ -3670,7 +3670,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
-        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system's reason.</extracomment>
+        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
         <translation>Equipo %1 · Leído de Apple, pero no se ha podido guardar · %2</translation>
     </message>
 </context>
@@ -14665,22 +14665,22 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>원본 파일(%1)이 없습니다</source>
-        <extracomment>%1 is the key's source file.</extracomment>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
         <translation>El archivo original (%1) no está</translation>
     </message>
     <message>
         <source>원본 파일(%1)을 읽지 못했습니다: %2</source>
-        <extracomment>%1 is the key's source file, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the key&apos;s source file, %2 the system&apos;s reason.</extracomment>
         <translation>No se ha podido leer el archivo original (%1): %2</translation>
     </message>
     <message>
         <source>원본 파일(%1)이 비어 있습니다</source>
-        <extracomment>%1 is the key's source file.</extracomment>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
         <translation>El archivo original (%1) está vacío</translation>
     </message>
     <message>
         <source>%1에 넣지 못했습니다: %2</source>
-        <extracomment>%1 is the keyring, %2 the keyring's reason.</extracomment>
+        <extracomment>%1 is the keyring, %2 the keyring&apos;s reason.</extracomment>
         <translation>No se ha podido guardar en el %1: %2</translation>
     </message>
     <message>
@@ -14979,7 +14979,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
-        <extracomment>%1 is the key's name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
         <translation>%1 · No se ha podido mover a %2: %3</translation>
     </message>
     <message>
@@ -14988,7 +14988,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
-        <extracomment>%1 is the key's name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
         <translation>%1 · No se ha podido guardar la lista de claves; no se ha movido a %2: %3</translation>
     </message>
     <message>
@@ -15061,7 +15061,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 오류 (코드 %2)</source>
-        <extracomment>%1 is the keyring, %2 the keyring library's error code.</extracomment>
+        <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
         <translation>Error del %1 (código %2)</translation>
     </message>
 </context>

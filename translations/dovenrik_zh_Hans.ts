@@ -3640,7 +3640,7 @@
     </message>
     <message>
         <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
-        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system's reason.</extracomment>
+        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
         <translation>团队 %1 · 已从 Apple 读取，但无法保存 · %2</translation>
     </message>
 </context>
@@ -14548,22 +14548,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>원본 파일(%1)이 없습니다</source>
-        <extracomment>%1 is the key's source file.</extracomment>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
         <translation>原始文件（%1）不存在</translation>
     </message>
     <message>
         <source>원본 파일(%1)을 읽지 못했습니다: %2</source>
-        <extracomment>%1 is the key's source file, %2 the system's reason.</extracomment>
+        <extracomment>%1 is the key&apos;s source file, %2 the system&apos;s reason.</extracomment>
         <translation>无法读取原始文件（%1）：%2</translation>
     </message>
     <message>
         <source>원본 파일(%1)이 비어 있습니다</source>
-        <extracomment>%1 is the key's source file.</extracomment>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
         <translation>原始文件（%1）是空的</translation>
     </message>
     <message>
         <source>%1에 넣지 못했습니다: %2</source>
-        <extracomment>%1 is the keyring, %2 the keyring's reason.</extracomment>
+        <extracomment>%1 is the keyring, %2 the keyring&apos;s reason.</extracomment>
         <translation>无法存入%1：%2</translation>
     </message>
     <message>
@@ -14857,7 +14857,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · %2 옮기지 못했습니다: %3</source>
-        <extracomment>%1 is the key's name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
         <translation>%1 · 无法移到%2：%3</translation>
     </message>
     <message>
@@ -14866,7 +14866,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
-        <extracomment>%1 is the key's name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
         <translation>%1 · 无法保存密钥列表，因此未移到%2：%3</translation>
     </message>
     <message>
@@ -14938,7 +14938,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 오류 (코드 %2)</source>
-        <extracomment>%1 is the keyring, %2 the keyring library's error code.</extracomment>
+        <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
         <translation>%1错误（代码 %2）</translation>
     </message>
 </context>

@@ -50,11 +50,11 @@ private:
 
 static_assert(accessDeniedCode == QKeychain::AccessDenied);
 
-Outcome outcomeOf(QKeychain::Error error, const QString &detail) {
+Outcome outcomeOf(QKeychain::Error error) {
     switch (error) {
-    case QKeychain::NoError: return {Status::success, 0, {}};
-    case QKeychain::EntryNotFound: return {Status::itemNotFound, static_cast<int>(error), {}};
-    default: return {Status::failure, static_cast<int>(error), detail};
+    case QKeychain::NoError: return {Status::success, 0};
+    case QKeychain::EntryNotFound: return {Status::itemNotFound, static_cast<int>(error)};
+    default: return {Status::failure, static_cast<int>(error)};
     }
 }
 
@@ -69,7 +69,7 @@ JobResult runOnWorker(MakeJob makeJob) {
     auto promise = std::make_shared<std::promise<JobResult>>();
     std::future<JobResult> future = promise->get_future();
     if (!QCoreApplication::instance())
-        return {{Status::failure, static_cast<int>(QKeychain::OtherError), {}}, {}};
+        return {{Status::failure, static_cast<int>(QKeychain::OtherError)}, {}};
     QMetaObject::invokeMethod(
         Worker::instance().context(),
         [makeJob, promise] {
@@ -79,7 +79,7 @@ JobResult runOnWorker(MakeJob makeJob) {
             // secret into a plain settings file.
             job->setInsecureFallback(false);
             QObject::connect(job, &QKeychain::Job::finished, job, [promise](QKeychain::Job *done) {
-                JobResult result{outcomeOf(done->error(), done->errorString()), {}};
+                JobResult result{outcomeOf(done->error()), {}};
                 if (auto *read = qobject_cast<QKeychain::ReadPasswordJob *>(done); read && result.outcome.ok())
                     result.data = read->binaryData();
                 promise->set_value(result);
@@ -89,7 +89,7 @@ JobResult runOnWorker(MakeJob makeJob) {
         },
         Qt::QueuedConnection);
     if (future.wait_for(std::chrono::milliseconds(callTimeoutMs.load())) != std::future_status::ready)
-        return {{Status::failure, timedOutCode, {}}, {}};
+        return {{Status::failure, timedOutCode}, {}};
     return future.get();
 }
 
@@ -122,7 +122,7 @@ Outcome remove(const QString &service, const QString &account) {
                       })
                           .outcome;
     if (outcome.status == Status::itemNotFound)
-        outcome = {Status::success, 0, {}};
+        outcome = {Status::success, 0};
     return outcome;
 }
 
@@ -152,12 +152,15 @@ QString describe(const Outcome &outcome) {
     const QString store = TextRules::withParticle(storeName(), TextRules::Particle::subject);
     QString reason;
     switch (outcome.code) {
-    case timedOutCode:
+    case timedOutCode: {
+        // The seconds are counted before the call: lupdate loses its way in an expression as a count.
+        const int seconds = int((callTimeoutMs.load() + 999) / 1000);
         //: %1 is the keyring with its particle: "시스템 키링이".
         reason = QCoreApplication::translate("Keychain", "%1 %n초 안에 답하지 않았습니다. 잠금 해제 창이 떠 있는지 확인하세요.",
-                                             nullptr, int((callTimeoutMs.load() + 999) / 1000))
+                                             nullptr, seconds)
                      .arg(store);
         break;
+    }
     case QKeychain::AccessDeniedByUser:
         reason = QCoreApplication::translate("Keychain", "%1 접근을 허락하지 않았습니다.").arg(shortName());
         break;
@@ -175,8 +178,7 @@ QString describe(const Outcome &outcome) {
         reason = QCoreApplication::translate("Keychain", "%1 오류 (코드 %2)").arg(storeName()).arg(outcome.code);
         break;
     }
-    const QString detail = outcome.detail.trimmed();
-    return detail.isEmpty() ? reason : reason + QStringLiteral(" (") + detail + QLatin1Char(')');
+    return reason;
 }
 
 } // namespace Keychain

@@ -17,8 +17,6 @@ struct Outcome {
     Status status = Status::failure;
     // The keyring library's error code; 0 for success. Failures are never 0.
     int code = 0;
-    // The keyring's own words for a failure, when it gave any (in English, from the service).
-    QString detail;
     bool ok() const { return status == Status::success; }
 };
 
@@ -49,8 +47,8 @@ inline constexpr int timedOutCode = 1000;
 // answer (a locked collection, a policy).
 inline constexpr int accessDeniedCode = 4;
 
-// Why a call failed, in the user's words, with the keyring's own words after them when it gave
-// any: "시스템 키링이 접근을 거부했습니다 (Cannot create an item in a locked collection)".
+// Why a call failed, in the user's words ("시스템 키링이 접근을 거부했습니다."): the keyring's own
+// words are the library's English, which the program never shows.
 QString describe(const Outcome &outcome);
 
 } // namespace Keychain

@@ -308,9 +308,8 @@ TEST_F(KeyVaultScreens, TheKeyringIsReadOncePerReloadAndNeverOnTheWindowsThread)
 // A move that fails says what failed and why: the keyring's refusal, the source file gone or
 // unreadable; the key stays read from its file.
 TEST_F(KeyVaultScreens, AFailedMoveIntoTheKeyringSaysWhatFailedAndWhy) {
-    const QString refusal = Keychain::describe(
-        {Keychain::Status::failure, Keychain::accessDeniedCode, QStringLiteral("Cannot create an item in a locked collection")});
-    EXPECT_EQ(refusal, QStringLiteral("시스템 키링이 접근을 거부했습니다. (Cannot create an item in a locked collection)"));
+    const QString refusal = Keychain::describe({Keychain::Status::failure, Keychain::accessDeniedCode});
+    EXPECT_EQ(refusal, QStringLiteral("시스템 키링이 접근을 거부했습니다."));
     const struct {
         const char *name;
         std::function<void(InMemoryKeyVaultBackend &, const QString &source)> breakIt;
