@@ -3672,6 +3672,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
         <translation>%1 · Couldn&apos;t switch to this key · %2</translation>
     </message>
+    <message>
+        <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
+        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
+        <translation>Team %1 · Read from Apple but couldn&apos;t be saved · %2</translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -8334,6 +8339,10 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>결과 해석 실패: %1</source>
         <translation>Couldn&apos;t parse the result: %1</translation>
+    </message>
+    <message>
+        <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
+        <translation>xcodebuild %1 failed (exit %2): %3 · Check the log.</translation>
     </message>
 </context>
 <context>
@@ -14678,6 +14687,34 @@ start building an IPA / APK.</translation>
         <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
         <translation>Couldn&apos;t write the file: %1</translation>
     </message>
+    <message>
+        <source>일반 파일이 아닙니다</source>
+        <translation>it isn&apos;t a regular file</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)이 없습니다</source>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
+        <translation>The original file (%1) isn&apos;t there</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)을 읽지 못했습니다: %2</source>
+        <extracomment>%1 is the key&apos;s source file, %2 the system&apos;s reason.</extracomment>
+        <translation>Couldn&apos;t read the original file (%1): %2</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)이 비어 있습니다</source>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
+        <translation>The original file (%1) is empty</translation>
+    </message>
+    <message>
+        <source>%1에 넣지 못했습니다: %2</source>
+        <extracomment>%1 is the keyring, %2 the keyring&apos;s reason.</extracomment>
+        <translation>Couldn&apos;t put it in the %1: %2</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다</source>
+        <translation>it gave no reason</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
@@ -14902,7 +14939,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation>Click “Move to %1” to keep it in %2.</translation>
+        <translation type="vanished">Click “Move to %1” to keep it in %2.</translation>
     </message>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
@@ -14956,6 +14993,36 @@ start building an IPA / APK.</translation>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>%1 · Couldn&apos;t save the key list, so it wasn&apos;t deleted: %2</translation>
     </message>
+    <message>
+        <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
+        <translation>Reading the keys from the %1 and writing the backup…</translation>
+    </message>
+    <message>
+        <source>백업을 쓰지 못했습니다.</source>
+        <translation>Couldn&apos;t write the backup.</translation>
+    </message>
+    <message>
+        <source>%1 옮기는 중…</source>
+        <translation>Moving to %1…</translation>
+    </message>
+    <message>
+        <source>%1 · %2 옮기지 못했습니다: %3</source>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <translation>%1 · Couldn&apos;t move it to %2: %3</translation>
+    </message>
+    <message>
+        <source>이유를 알 수 없습니다</source>
+        <translation>the reason isn&apos;t known</translation>
+    </message>
+    <message>
+        <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <translation>%1 · Couldn&apos;t save the key list, so it wasn&apos;t moved to %2: %3</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 지우는 중…</source>
+        <translation>Deleting the key from the %1…</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14997,6 +15064,33 @@ start building an IPA / APK.</translation>
     <message>
         <source>키링</source>
         <translation>keyring</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n초 안에 답하지 않았습니다. 잠금 해제 창이 떠 있는지 확인하세요.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>
+            <numerusform>The %1 didn&apos;t answer within %n second. Check whether an unlock window is open.</numerusform>
+            <numerusform>The %1 didn&apos;t answer within %n seconds. Check whether an unlock window is open.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 접근을 허락하지 않았습니다.</source>
+        <translation>Access to the %1 wasn&apos;t allowed.</translation>
+    </message>
+    <message>
+        <source>%1 접근을 거부했습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>The %1 refused access.</translation>
+    </message>
+    <message>
+        <source>이 데스크톱에서 %1 찾지 못했습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링을&quot;.</extracomment>
+        <translation>No %1 was found on this desktop.</translation>
+    </message>
+    <message>
+        <source>%1 오류 (코드 %2)</source>
+        <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
+        <translation>%1 error (code %2)</translation>
     </message>
 </context>
 <context>

@@ -3672,6 +3672,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
         <translation>%1 · No se ha podido cambiar a esta clave · %2</translation>
     </message>
+    <message>
+        <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
+        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
+        <translation>Equipo %1 · Leído de Apple, pero no se ha podido guardar · %2</translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -8330,6 +8335,10 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>결과 해석 실패: %1</source>
         <translation>No se ha podido interpretar el resultado: %1</translation>
+    </message>
+    <message>
+        <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
+        <translation>Error de xcodebuild %1 (exit %2): %3 · Revisa el registro.</translation>
     </message>
 </context>
 <context>
@@ -14674,6 +14683,34 @@ al generar un IPA / APK.</translation>
         <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
         <translation>No se ha podido escribir el archivo: %1</translation>
     </message>
+    <message>
+        <source>일반 파일이 아닙니다</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)이 없습니다</source>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
+        <translation>El archivo original (%1) no está</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)을 읽지 못했습니다: %2</source>
+        <extracomment>%1 is the key&apos;s source file, %2 the system&apos;s reason.</extracomment>
+        <translation>No se ha podido leer el archivo original (%1): %2</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)이 비어 있습니다</source>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
+        <translation>El archivo original (%1) está vacío</translation>
+    </message>
+    <message>
+        <source>%1에 넣지 못했습니다: %2</source>
+        <extracomment>%1 is the keyring, %2 the keyring&apos;s reason.</extracomment>
+        <translation>No se ha podido guardar en el %1: %2</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다</source>
+        <translation>no ha indicado el motivo</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
@@ -14898,7 +14935,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation>Haz clic en «Mover a %1» para guardarla en %2.</translation>
+        <translation type="vanished">Haz clic en «Mover a %1» para guardarla en %2.</translation>
     </message>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
@@ -14952,6 +14989,36 @@ al generar un IPA / APK.</translation>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>%1 · No se ha podido guardar la lista de claves; no se ha eliminado: %2</translation>
     </message>
+    <message>
+        <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
+        <translation>Leyendo las claves del %1 y escribiendo la copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>백업을 쓰지 못했습니다.</source>
+        <translation>No se ha podido escribir la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 옮기는 중…</source>
+        <translation>Moviendo a %1…</translation>
+    </message>
+    <message>
+        <source>%1 · %2 옮기지 못했습니다: %3</source>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <translation>%1 · No se ha podido mover a %2: %3</translation>
+    </message>
+    <message>
+        <source>이유를 알 수 없습니다</source>
+        <translation>se desconoce el motivo</translation>
+    </message>
+    <message>
+        <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <translation>%1 · No se ha podido guardar la lista de claves; no se ha movido a %2: %3</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 지우는 중…</source>
+        <translation>Eliminando la clave del %1…</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14993,6 +15060,33 @@ al generar un IPA / APK.</translation>
     <message>
         <source>키링</source>
         <translation>anillo de claves</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n초 안에 답하지 않았습니다. 잠금 해제 창이 떠 있는지 확인하세요.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>
+            <numerusform>El %1 no ha respondido en %n segundo. Comprueba si hay abierta una ventana de desbloqueo.</numerusform>
+            <numerusform>El %1 no ha respondido en %n segundos. Comprueba si hay abierta una ventana de desbloqueo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 접근을 허락하지 않았습니다.</source>
+        <translation>No se ha permitido el acceso al %1.</translation>
+    </message>
+    <message>
+        <source>%1 접근을 거부했습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>El %1 ha denegado el acceso.</translation>
+    </message>
+    <message>
+        <source>이 데스크톱에서 %1 찾지 못했습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링을&quot;.</extracomment>
+        <translation>No se ha encontrado ningún %1 en este escritorio.</translation>
+    </message>
+    <message>
+        <source>%1 오류 (코드 %2)</source>
+        <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
+        <translation>Error del %1 (código %2)</translation>
     </message>
 </context>
 <context>

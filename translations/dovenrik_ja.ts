@@ -3642,6 +3642,11 @@
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
         <translation>%1 · このキーに切り替えられませんでした · %2</translation>
     </message>
+    <message>
+        <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
+        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
+        <translation>チーム %1 · Appleから読み込みましたが、保存できませんでした · %2</translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -8258,6 +8263,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>결과 해석 실패: %1</source>
         <translation>結果の解析に失敗: %1</translation>
+    </message>
+    <message>
+        <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
+        <translation>xcodebuild %1に失敗しました (exit %2): %3 · ログを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -14557,6 +14566,34 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
         <translation>ファイルを書き込めませんでした: %1</translation>
     </message>
+    <message>
+        <source>일반 파일이 아닙니다</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)이 없습니다</source>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
+        <translation>元のファイル (%1) がありません</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)을 읽지 못했습니다: %2</source>
+        <extracomment>%1 is the key&apos;s source file, %2 the system&apos;s reason.</extracomment>
+        <translation>元のファイル (%1) を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)이 비어 있습니다</source>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
+        <translation>元のファイル (%1) が空です</translation>
+    </message>
+    <message>
+        <source>%1에 넣지 못했습니다: %2</source>
+        <extracomment>%1 is the keyring, %2 the keyring&apos;s reason.</extracomment>
+        <translation>%1に保管できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다</source>
+        <translation>理由は示されませんでした</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
@@ -14779,7 +14816,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation>「%1に移動」を押して%2に保管してください。</translation>
+        <translation type="vanished">「%1に移動」を押して%2に保管してください。</translation>
     </message>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
@@ -14830,6 +14867,36 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>%1 · キーの一覧を保存できなかったため、削除しませんでした: %2</translation>
     </message>
+    <message>
+        <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
+        <translation>%1からキーを読み込んでバックアップを書き出しています…</translation>
+    </message>
+    <message>
+        <source>백업을 쓰지 못했습니다.</source>
+        <translation>バックアップを書き出せませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 옮기는 중…</source>
+        <translation>%1に移動しています…</translation>
+    </message>
+    <message>
+        <source>%1 · %2 옮기지 못했습니다: %3</source>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <translation>%1 · %2に移動できませんでした: %3</translation>
+    </message>
+    <message>
+        <source>이유를 알 수 없습니다</source>
+        <translation>理由はわかりません</translation>
+    </message>
+    <message>
+        <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <translation>%1 · キーの一覧を保存できなかったため、%2に移動しませんでした: %3</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 지우는 중…</source>
+        <translation>%1からキーを削除しています…</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14871,6 +14938,32 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>키링</source>
         <translation>キーリング</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n초 안에 답하지 않았습니다. 잠금 해제 창이 떠 있는지 확인하세요.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>
+            <numerusform>%1が%n秒以内に応答しませんでした。ロック解除のウインドウが表示されていないか確認してください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 접근을 허락하지 않았습니다.</source>
+        <translation>%1へのアクセスが許可されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 접근을 거부했습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>%1がアクセスを拒否しました。</translation>
+    </message>
+    <message>
+        <source>이 데스크톱에서 %1 찾지 못했습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링을&quot;.</extracomment>
+        <translation>このデスクトップで%1が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 오류 (코드 %2)</source>
+        <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
+        <translation>%1のエラー (コード %2)</translation>
     </message>
 </context>
 <context>

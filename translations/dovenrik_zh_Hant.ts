@@ -3642,6 +3642,11 @@
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
         <translation>%1 · 無法切換至此金鑰 · %2</translation>
     </message>
+    <message>
+        <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
+        <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
+        <translation>團隊 %1 · 已從 Apple 讀取，但無法儲存 · %2</translation>
+    </message>
 </context>
 <context>
     <name>AppleConnectClient</name>
@@ -8258,6 +8263,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>결과 해석 실패: %1</source>
         <translation>結果解析失敗：%1</translation>
+    </message>
+    <message>
+        <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
+        <translation>xcodebuild %1 失敗（exit %2）：%3 · 請檢查日誌。</translation>
     </message>
 </context>
 <context>
@@ -14557,6 +14566,34 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <extracomment>%1 is the system&apos;s reason: &quot;디스크 공간이 부족합니다&quot;.</extracomment>
         <translation>無法寫入檔案：%1</translation>
     </message>
+    <message>
+        <source>일반 파일이 아닙니다</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)이 없습니다</source>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
+        <translation>原始檔案（%1）不存在</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)을 읽지 못했습니다: %2</source>
+        <extracomment>%1 is the key&apos;s source file, %2 the system&apos;s reason.</extracomment>
+        <translation>無法讀取原始檔案（%1）：%2</translation>
+    </message>
+    <message>
+        <source>원본 파일(%1)이 비어 있습니다</source>
+        <extracomment>%1 is the key&apos;s source file.</extracomment>
+        <translation>原始檔案（%1）是空的</translation>
+    </message>
+    <message>
+        <source>%1에 넣지 못했습니다: %2</source>
+        <extracomment>%1 is the keyring, %2 the keyring&apos;s reason.</extracomment>
+        <translation>無法存入%1：%2</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다</source>
+        <translation>未說明原因</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
@@ -14779,7 +14816,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>「%1 옮기기」 를 눌러 %2에 넣어 두세요.</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation>請按下「移到 %1」，存入 %2。</translation>
+        <translation type="vanished">請按下「移到 %1」，存入 %2。</translation>
     </message>
     <message>
         <source>%1 보관함에서 지웁니다. 원본 파일은 건드리지 않습니다. 지운 키는 백업 파일이 없으면 다시 쓸 수 없습니다.</source>
@@ -14830,6 +14867,36 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <extracomment>%1 is the key&apos;s name, %2 the system&apos;s reason.</extracomment>
         <translation>%1 · 無法儲存金鑰列表，因此未刪除：%2</translation>
     </message>
+    <message>
+        <source>%1에서 키를 읽어 백업을 쓰는 중…</source>
+        <translation>正在從%1讀取金鑰並寫入備份…</translation>
+    </message>
+    <message>
+        <source>백업을 쓰지 못했습니다.</source>
+        <translation>無法寫入備份。</translation>
+    </message>
+    <message>
+        <source>%1 옮기는 중…</source>
+        <translation>正在移到 %1…</translation>
+    </message>
+    <message>
+        <source>%1 · %2 옮기지 못했습니다: %3</source>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <translation>%1 · 無法移到 %2：%3</translation>
+    </message>
+    <message>
+        <source>이유를 알 수 없습니다</source>
+        <translation>原因不明</translation>
+    </message>
+    <message>
+        <source>%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3</source>
+        <extracomment>%1 is the key&apos;s name, %2 the keyring with its particle (&quot;키링으로&quot;), %3 why.</extracomment>
+        <translation>%1 · 無法儲存金鑰列表，因此未移到 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 지우는 중…</source>
+        <translation>正在從%1中刪除金鑰…</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14871,6 +14938,32 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>키링</source>
         <translation>金鑰圈</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n초 안에 답하지 않았습니다. 잠금 해제 창이 떠 있는지 확인하세요.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>
+            <numerusform>%1在 %n 秒內沒有回應。請檢查是否有解鎖視窗開著。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 접근을 허락하지 않았습니다.</source>
+        <translation>未允許存取%1。</translation>
+    </message>
+    <message>
+        <source>%1 접근을 거부했습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>%1拒絕了存取。</translation>
+    </message>
+    <message>
+        <source>이 데스크톱에서 %1 찾지 못했습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링을&quot;.</extracomment>
+        <translation>在此桌面上找不到%1。</translation>
+    </message>
+    <message>
+        <source>%1 오류 (코드 %2)</source>
+        <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
+        <translation>%1錯誤（代碼 %2）</translation>
     </message>
 </context>
 <context>

@@ -15,28 +15,6 @@
 namespace APKArchiveExporter {
 namespace {
 
-// The last lines of a run's output, kept while it runs; the run's thread appends, the caller
-// reads once the run has ended.
-class OutputEnding {
-public:
-    void append(const QString &lines) {
-        std::lock_guard lock(m_lock);
-        m_text += lines;
-        m_text += QLatin1Char('\n');
-        if (m_text.size() > kept)
-            m_text.remove(0, m_text.size() - kept);
-    }
-    QString text() const {
-        std::lock_guard lock(m_lock);
-        return m_text;
-    }
-
-private:
-    static constexpr qsizetype kept = 64 * 1024;
-    mutable std::mutex m_lock;
-    QString m_text;
-};
-
 QString exporterText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
 
 bool isBlank(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
@@ -136,10 +114,10 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
     // Gradle writes why it failed at the end of its output: the end is kept for the job's error,
     // bounded, as a build prints megabytes.
     auto ending = std::make_shared<OutputEnding>();
+    options.ending = ending;
     // The observer sees a block before the log does, so the task log is complete by the time
     // the last line reaches the job.
-    ProcessRunner::BlockLog blockLog = [logBatcher, lineObserver, ending](const QString &lines, qsizetype count) {
-        ending->append(lines);
+    ProcessRunner::BlockLog blockLog = [logBatcher, lineObserver](const QString &lines, qsizetype count) {
         if (lineObserver)
             lineObserver(lines);
         if (logBatcher)

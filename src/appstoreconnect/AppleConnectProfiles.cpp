@@ -241,7 +241,9 @@ namespace AppleConnectStore {
 
 namespace {
 
-void storeDetectedTeam(const AppleConnectCredentials &credentials, const DetectedTeam &team, Defaults &defaults) {
+// Why the team did not reach the key set, when it had to and did not.
+std::optional<QString> storeDetectedTeam(const AppleConnectCredentials &credentials, const DetectedTeam &team,
+                                         Defaults &defaults) {
     const QString wanted = AppleConnectCredentials::cleanID(credentials.keyID);
     const QList<AppleConnectCredentials> sets = loadKeySets(defaults);
     for (const AppleConnectCredentials &set : sets) {
@@ -249,24 +251,27 @@ void storeDetectedTeam(const AppleConnectCredentials &credentials, const Detecte
             continue;
         // A team the user set (or an earlier detection stored) is never overwritten.
         if (!TextRules::trimmed(set.teamID, TextRules::TrimSet::whitespace).isEmpty())
-            return;
+            return std::nullopt;
         AppleConnectCredentials updated = set;
         updated.teamID = team.teamID;
         if (TextRules::trimmed(set.teamName, TextRules::TrimSet::whitespace).isEmpty())
             updated.teamName = team.teamName;
-        upsert(updated, defaults);
-        return;
+        if (!upsert(updated, defaults))
+            return defaults.writeError();
+        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 } // namespace
 
-QCoro::Task<std::optional<DetectedTeam>> detectAndStoreTeam(AppleConnectCredentials credentials,
-                                                            AppleConnectClient::Connection connection) {
-    std::optional<DetectedTeam> team = co_await AppleConnectClient::detectTeam(credentials, connection);
-    if (team)
-        storeDetectedTeam(credentials, *team, connection.settings());
-    co_return team;
+QCoro::Task<StoredTeam> detectAndStoreTeam(AppleConnectCredentials credentials,
+                                           AppleConnectClient::Connection connection) {
+    StoredTeam read;
+    read.team = co_await AppleConnectClient::detectTeam(credentials, connection);
+    if (read.team)
+        read.unsaved = storeDetectedTeam(credentials, *read.team, connection.settings());
+    co_return read;
 }
 
 } // namespace AppleConnectStore

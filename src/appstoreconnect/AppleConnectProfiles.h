@@ -74,8 +74,16 @@ std::optional<QByteArray> strictBase64(const QString &text);
 } // namespace AppleConnectClient
 
 namespace AppleConnectStore {
+// A team read from Apple, and whether it reached the stored key set.
+struct StoredTeam {
+    std::optional<DetectedTeam> team; // none when nothing Apple answered names a team
+    // The key set had no team and the one read could not be written to it (a full disk): why,
+    // as Defaults::writeError says it. The stored key set is as it was.
+    std::optional<QString> unsaved;
+};
+
 // Detects the key's team and, when its stored key set has no team ID yet, stores it there.
 // Call on the main thread (the store update happens where the call resumes).
-QCoro::Task<std::optional<DetectedTeam>> detectAndStoreTeam(AppleConnectCredentials credentials,
-                                                            AppleConnectClient::Connection connection = {});
+QCoro::Task<StoredTeam> detectAndStoreTeam(AppleConnectCredentials credentials,
+                                           AppleConnectClient::Connection connection = {});
 } // namespace AppleConnectStore

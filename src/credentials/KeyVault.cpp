@@ -8,6 +8,7 @@
 #include "platform/Defaults.h"
 #include "platform/FileBookmark.h"
 #include "platform/JsonReader.h"
+#include "platform/OutsideFile.h"
 #include "platform/PrivateFile.h"
 #include "platform/SystemErrorText.h"
 
@@ -21,7 +22,9 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace KeyVault {
 namespace {
@@ -143,15 +146,19 @@ bool upsert(const KeyVaultEntry &newValue, Defaults &defaults) {
     return saveEntries(entries, defaults);
 }
 
-Removal remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults) {
+bool removeFromList(const QString &id, Defaults &defaults) {
     QList<KeyVaultEntry> entries = loadEntries(defaults);
     entries.removeIf([&](const KeyVaultEntry &e) { return e.id == id; });
-    // The list first: when it cannot be written, the entry and its body both stay, never an
-    // entry without its body.
     QJsonObject selection;
     if (defaults.value(selectedKey).isString() && defaults.string(selectedKey) == id)
         selection.insert(selectedKey, QJsonValue());
-    if (!writeEntries(entries, selection, defaults))
+    return writeEntries(entries, selection, defaults);
+}
+
+Removal remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults) {
+    // The list first: when it cannot be written, the entry and its body both stay, never an
+    // entry without its body.
+    if (!removeFromList(id, defaults))
         return Removal::listNotSaved;
     return backend.remove(id) ? Removal::removed : Removal::bodyLeft;
 }
@@ -373,15 +380,70 @@ QString storageStateText(StorageState state) {
     return {};
 }
 
-bool moveIntoKeychain(const QString &id, Defaults &defaults, KeyVaultBackend &backend) {
-    auto e = entry(id, defaults);
-    if (!e || e->storedInVault || !originalFileExists(*e))
-        return false;
-    const auto bytes = PrivateFile::readKey(e->originPath);
-    if (!bytes || !backend.store(*bytes, id))
+namespace {
+
+// Why a key file that is there did not read, as the system says it: its open's reason, else that
+// it is no regular file. Opened without blocking, as a FIFO would hold the caller.
+QString unreadableReason(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return SystemErrorText::describe(errno);
+    ::close(fd);
+    return KeyVaultTexts::tr("일반 파일이 아닙니다");
+}
+
+} // namespace
+
+std::optional<QString> storeSourceBody(const KeyVaultEntry &e, KeyVaultBackend &backend) {
+    const QString shown = QDir::toNativeSeparators(e.originPath);
+    if (e.originPath.isEmpty() || !originalFileExists(e))
+        //: %1 is the key's source file.
+        return KeyVaultTexts::tr("원본 파일(%1)이 없습니다").arg(shown);
+    const OutsideFile::Result file = OutsideFile::read(e.originPath, PrivateFile::maxSecretFileSize);
+    switch (file.status) {
+    case OutsideFile::Status::ok:
+        break;
+    case OutsideFile::Status::missing:
+        return KeyVaultTexts::tr("원본 파일(%1)이 없습니다").arg(shown);
+    case OutsideFile::Status::unreadable:
+        //: %1 is the key's source file, %2 the system's reason.
+        return KeyVaultTexts::tr("원본 파일(%1)을 읽지 못했습니다: %2").arg(shown, unreadableReason(e.originPath));
+    case OutsideFile::Status::tooLarge:
+    case OutsideFile::Status::notText:
+        return OutsideFile::refusal(shown, file.status, PrivateFile::maxSecretFileSize);
+    }
+    if (file.bytes.isEmpty())
+        //: %1 is the key's source file.
+        return KeyVaultTexts::tr("원본 파일(%1)이 비어 있습니다").arg(shown);
+    if (const std::optional<QString> refusal = backend.storeExplained(file.bytes, e.id))
+        //: %1 is the keyring, %2 the keyring's reason.
+        return KeyVaultTexts::tr("%1에 넣지 못했습니다: %2")
+            .arg(Keychain::storeName(), refusal->isEmpty() ? KeyVaultTexts::tr("이유를 알려 주지 않았습니다") : *refusal);
+    return std::nullopt;
+}
+
+bool markStoredInVault(const QString &id, Defaults &defaults) {
+    std::optional<KeyVaultEntry> e = entry(id, defaults);
+    if (!e)
         return false;
     e->storedInVault = true;
     return upsert(*e, defaults);
+}
+
+bool moveIntoKeychain(const QString &id, Defaults &defaults, KeyVaultBackend &backend, QString *why) {
+    const auto e = entry(id, defaults);
+    if (!e || e->storedInVault)
+        return false;
+    if (const std::optional<QString> refusal = storeSourceBody(*e, backend)) {
+        if (why)
+            *why = *refusal;
+        return false;
+    }
+    if (markStoredInVault(id, defaults))
+        return true;
+    if (why)
+        *why = defaults.writeError();
+    return false;
 }
 
 // --- Backup ---

@@ -43,6 +43,10 @@ enum class Removal {
     bodyLeft,
 };
 Removal remove(const QString &id, KeyVaultBackend &backend, Defaults &defaults);
+// remove's first half, for a caller that takes the body out of the keyring off its thread: drops
+// the entry and its selection in one write of the settings. False when they could not be written
+// (Defaults::writeError says why): the list stays as it was.
+bool removeFromList(const QString &id, Defaults &defaults);
 
 // --- Import ---
 
@@ -119,8 +123,17 @@ StorageState storageState(const KeyVaultEntry &entry, KeyVaultBackend &backend);
 std::optional<StorageState> storageState(const KeyVaultEntry &entry, std::optional<bool> inKeyring);
 QString storageBadgeText(StorageState state);
 QString storageStateText(StorageState state);
-// Stores the source file's body under the id and marks the entry; false when nothing was done.
-bool moveIntoKeychain(const QString &id, Defaults &defaults, KeyVaultBackend &backend);
+// Stores the source file's body under the id and marks the entry; false when nothing was done,
+// with why in *why when given.
+bool moveIntoKeychain(const QString &id, Defaults &defaults, KeyVaultBackend &backend, QString *why = nullptr);
+// moveIntoKeychain's halves, for a screen that does the keyring's part off its thread. The first
+// reads the entry's source file and stores its body under the entry's id; it touches no settings.
+// Why it did not, in the user's words (the file gone or unreadable and why, the keyring's
+// refusal); none when the body is stored.
+std::optional<QString> storeSourceBody(const KeyVaultEntry &entry, KeyVaultBackend &backend);
+// The second marks the entry as kept in the keyring. False when the entry is gone, or when the
+// settings could not be written (Defaults::writeError says why).
+bool markStoredInVault(const QString &id, Defaults &defaults);
 
 // --- Backup ---
 

@@ -12,10 +12,15 @@ std::optional<QByteArray> SystemKeychainVaultBackend::read(const QString &accoun
 }
 
 bool SystemKeychainVaultBackend::store(const QByteArray &bytes, const QString &account) {
+    return !storeExplained(bytes, account).has_value();
+}
+
+std::optional<QString> SystemKeychainVaultBackend::storeExplained(const QByteArray &bytes, const QString &account) {
     const Keychain::Outcome outcome = Keychain::write(m_serviceName, account, bytes);
-    if (!outcome.ok())
-        KeychainErrorLog::record(outcome.code);
-    return outcome.ok();
+    if (outcome.ok())
+        return std::nullopt;
+    KeychainErrorLog::record(outcome.code);
+    return Keychain::describe(outcome);
 }
 
 bool SystemKeychainVaultBackend::remove(const QString &account) {
@@ -72,6 +77,13 @@ bool InMemoryKeyVaultBackend::store(const QByteArray &bytes, const QString &acco
     return !m_failStores;
 }
 
+std::optional<QString> InMemoryKeyVaultBackend::storeExplained(const QByteArray &bytes, const QString &account) {
+    if (store(bytes, account))
+        return std::nullopt;
+    std::lock_guard guard(m_lock);
+    return m_storeRefusal;
+}
+
 bool InMemoryKeyVaultBackend::remove(const QString &account) {
     std::lock_guard guard(m_lock);
     ++m_removeCalls;
@@ -79,9 +91,10 @@ bool InMemoryKeyVaultBackend::remove(const QString &account) {
     return true;
 }
 
-void InMemoryKeyVaultBackend::setFailStores(bool fail) {
+void InMemoryKeyVaultBackend::setFailStores(bool fail, const QString &refusal) {
     std::lock_guard guard(m_lock);
     m_failStores = fail;
+    m_storeRefusal = refusal;
 }
 void InMemoryKeyVaultBackend::setFailReads(bool fail) {
     std::lock_guard guard(m_lock);

@@ -18,6 +18,13 @@ public:
     virtual std::optional<QByteArray> read(const QString &account) = 0;
     // True when the bytes are stored under the account, replacing earlier ones.
     virtual bool store(const QByteArray &bytes, const QString &account) = 0;
+    // The same store, with why it did not store when it did not, in the user's words (empty when
+    // this keyring cannot tell); none when stored. A screen that reports a store says this.
+    virtual std::optional<QString> storeExplained(const QByteArray &bytes, const QString &account) {
+        if (store(bytes, account))
+            return std::nullopt;
+        return QString();
+    }
     // True when nothing is left under the account.
     virtual bool remove(const QString &account) = 0;
 };
@@ -31,6 +38,7 @@ public:
 
     std::optional<QByteArray> read(const QString &account) override;
     bool store(const QByteArray &bytes, const QString &account) override;
+    std::optional<QString> storeExplained(const QByteArray &bytes, const QString &account) override;
     bool remove(const QString &account) override;
 
 private:
@@ -50,9 +58,12 @@ class InMemoryKeyVaultBackend : public KeyVaultBackend {
 public:
     std::optional<QByteArray> read(const QString &account) override;
     bool store(const QByteArray &bytes, const QString &account) override;
+    // A failed store (of this class's or a subclass's store) gives the refusal set with it.
+    std::optional<QString> storeExplained(const QByteArray &bytes, const QString &account) override;
     bool remove(const QString &account) override;
 
-    void setFailStores(bool fail);
+    // refusal: what a failed store says, as a keyring's Keychain::describe would.
+    void setFailStores(bool fail, const QString &refusal = {});
     void setFailReads(bool fail);
     int storeCalls() const;
     int removeCalls() const;
@@ -62,6 +73,7 @@ private:
     mutable std::mutex m_lock;
     QHash<QString, QByteArray> m_items;
     bool m_failStores = false;
+    QString m_storeRefusal;
     bool m_failReads = false;
     int m_storeCalls = 0;
     int m_removeCalls = 0;

@@ -3,6 +3,7 @@
 #include "base/DovenrikError.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 // The errors of the iOS build steps; message() is what the job's log and status show.
 class IPABuildError : public DovenrikError {
@@ -15,7 +16,15 @@ public:
     static IPABuildError processLaunchFailed(const QString &detail) {
         return {Kind::processLaunchFailed, tr("프로세스 실행 실패: %1").arg(detail)};
     }
-    static IPABuildError xcodebuildFailed(const QString &label, int exitCode) {
+    // reason: the lines of xcodebuild's output that say why (ToolFailureText::xcodebuildReason),
+    // when it printed any. The first stands in the headline, the others below it.
+    static IPABuildError xcodebuildFailed(const QString &label, int exitCode, const QStringList &reason = {}) {
+        if (!reason.isEmpty())
+            return {Kind::xcodebuildFailed,
+                    (QStringList{tr("xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.")
+                                     .arg(label, QString::number(exitCode), reason.first())} +
+                     reason.mid(1))
+                        .join(QLatin1Char('\n'))};
         return {Kind::xcodebuildFailed,
                 tr("xcodebuild %1 실패 (exit %2). 로그를 확인하세요.").arg(label, QString::number(exitCode))};
     }

@@ -3,6 +3,7 @@
 #include "base/TextRules.h"
 #include "ios/IPABuildError.h"
 #include "platform/TextLines.h"
+#include "platform/ToolFailureText.h"
 
 #include <QCoreApplication>
 
@@ -41,10 +42,15 @@ QCoro::Task<void> runXcodebuildStep(QStringList arguments, QString label, JobCon
     ProcessRunner::Options options;
     options.environment = AppStoreUploader::toolEnvironment();
     options.label = QStringLiteral("xcodebuild-") + label;
+    // xcodebuild says why it failed in its "error:" lines and before its closing banner, after
+    // pages of build commands: the end is kept for the job's error, bounded.
+    auto ending = std::make_shared<OutputEnding>();
+    options.ending = ending;
     auto running = ProcessRunner::runProcess(xcodebuildPath, arguments, options, job.log, job.holder, job.cancellation);
     const ProcessRunner::Result result = co_await std::move(running);
-    if (result.status != 0)
-        throw IPABuildError::xcodebuildFailed(label, result.status);
+    if (result.status != 0 || result.signal)
+        throw IPABuildError::xcodebuildFailed(label, result.status,
+                                              ToolFailureText::xcodebuildReason(ending->text(), result.signal));
     job.append(QCoreApplication::translate("IPAArchiveExporter", "· %1 성공 (exit 0)").arg(label));
 }
 

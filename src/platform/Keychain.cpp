@@ -1,5 +1,7 @@
 #include "platform/Keychain.h"
 
+#include "base/TextRules.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
@@ -45,6 +47,8 @@ private:
     QThread *m_thread = nullptr;
     QObject *m_context = nullptr;
 };
+
+static_assert(accessDeniedCode == QKeychain::AccessDenied);
 
 Outcome outcomeOf(QKeychain::Error error) {
     switch (error) {
@@ -142,6 +146,39 @@ QString shortName() {
 #else
     return QCoreApplication::translate("Keychain", "키링");
 #endif
+}
+
+QString describe(const Outcome &outcome) {
+    const QString store = TextRules::withParticle(storeName(), TextRules::Particle::subject);
+    QString reason;
+    switch (outcome.code) {
+    case timedOutCode: {
+        // The seconds are counted before the call: lupdate loses its way in an expression as a count.
+        const int seconds = int((callTimeoutMs.load() + 999) / 1000);
+        //: %1 is the keyring with its particle: "시스템 키링이".
+        reason = QCoreApplication::translate("Keychain", "%1 %n초 안에 답하지 않았습니다. 잠금 해제 창이 떠 있는지 확인하세요.",
+                                             nullptr, seconds)
+                     .arg(store);
+        break;
+    }
+    case QKeychain::AccessDeniedByUser:
+        reason = QCoreApplication::translate("Keychain", "%1 접근을 허락하지 않았습니다.").arg(shortName());
+        break;
+    case QKeychain::AccessDenied:
+        //: %1 is the keyring with its particle: "시스템 키링이".
+        reason = QCoreApplication::translate("Keychain", "%1 접근을 거부했습니다.").arg(store);
+        break;
+    case QKeychain::NoBackendAvailable:
+        //: %1 is the keyring with its particle: "시스템 키링을".
+        reason = QCoreApplication::translate("Keychain", "이 데스크톱에서 %1 찾지 못했습니다.")
+                     .arg(TextRules::withParticle(storeName(), TextRules::Particle::object));
+        break;
+    default:
+        //: %1 is the keyring, %2 the keyring library's error code.
+        reason = QCoreApplication::translate("Keychain", "%1 오류 (코드 %2)").arg(storeName()).arg(outcome.code);
+        break;
+    }
+    return reason;
 }
 
 } // namespace Keychain

@@ -43,5 +43,12 @@ QString shortName();
 
 // The code reported when the wait above ran out.
 inline constexpr int timedOutCode = 1000;
+// The keyring library's code for a store that refused access for a reason other than the user's
+// answer (a locked collection, a policy).
+inline constexpr int accessDeniedCode = 4;
+
+// Why a call failed, in the user's words ("시스템 키링이 접근을 거부했습니다."): the keyring's own
+// words are the library's English, which the program never shows.
+QString describe(const Outcome &outcome);
 
 } // namespace Keychain

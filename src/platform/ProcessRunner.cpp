@@ -812,6 +812,11 @@ QCoro::Task<Result> runStreamed(QString executable, QStringList arguments, Optio
         control = std::make_shared<RunControl>();
     if (!blockLog)
         blockLog = [](const QString &, qsizetype) {};
+    if (options.ending)
+        blockLog = [inner = std::move(blockLog), ending = options.ending](const QString &lines, qsizetype count) {
+            ending->append(lines);
+            inner(lines, count);
+        };
     const QString threadName = QStringLiteral("com.quorvane.process.") + safeLabel(options.label);
     auto running = runOffThread(runQueue(), [=] {
         QThread::currentThread()->setObjectName(threadName);

@@ -4,6 +4,7 @@
 #include "base/DovenrikError.h"
 #include "base/TextRules.h"
 #include "platform/IPALogBatcher.h"
+#include "platform/OutputEnding.h"
 #include "platform/TextLines.h"
 
 #include <QByteArray>
@@ -196,6 +197,10 @@ struct Options {
     // the pipes are left unread and the tool waits on its own writes, so that memory stays
     // bounded whatever the tool prints and no line is lost. runProcess sets its own.
     std::shared_ptr<IPALogBatcher> backlog;
+    // For runStreamed and runProcess: receives the lines of both streams as they come, besides
+    // the log: the end of a long run's output, which says why it failed (ToolFailureText),
+    // without keeping all of it.
+    std::shared_ptr<OutputEnding> ending;
 };
 
 // Runs the tool; the caller's token cancels it. Throws CancellationError when cancelled (also

@@ -12,6 +12,9 @@ namespace ToolFailureText {
 namespace {
 
 constexpr qsizetype shownLength = 160;
+// One "error:" line of xcodebuild is a whole message, and Xcode's signing messages say what to do
+// at their end: it keeps that much.
+constexpr qsizetype errorLineLength = 480;
 
 QString trimmed(QStringView line) {
     return TextRules::trimmed(line.toString(), TextRules::TrimSet::whitespaceAndNewlines);
@@ -28,16 +31,31 @@ bool isTaskLine(const QString &line) {
     return task.match(line).hasMatch();
 }
 
+// xcodebuild's and the compilers' form of an error: "error: …" at the start, or after a place
+// ("/src/App/ContentView.swift:12:5: error: …", "App.xcodeproj: error: …", "xcodebuild: error: …").
+bool isErrorLine(const QString &line) {
+    static const QRegularExpression error(QStringLiteral(R"((^|: )(fatal )?error: )"));
+    return error.match(line).hasMatch();
+}
+
+// "** ARCHIVE FAILED **", "** EXPORT FAILED **", "** BUILD FAILED **".
+bool isFailureBanner(const QString &line) {
+    static const QRegularExpression banner(QStringLiteral(R"(^\*\* [A-Z ]+ FAILED \*\*$)"));
+    return banner.match(line).hasMatch();
+}
+
 struct ToolFailureTexts {
     Q_DECLARE_TR_FUNCTIONS(ToolFailureText)
 };
 
+QString cut(QStringView line, qsizetype length) {
+    const QString text = trimmed(line);
+    return text.size() > length ? text.left(length) + QChar(0x2026) : text;
+}
+
 } // namespace
 
-QString shownLine(QStringView line) {
-    const QString text = trimmed(line);
-    return text.size() > shownLength ? text.left(shownLength) + QChar(0x2026) : text;
-}
+QString shownLine(QStringView line) { return cut(line, shownLength); }
 
 QStringList whatWentWrong(QStringView output) {
     QStringList section;
@@ -95,6 +113,42 @@ QStringList reason(QStringView output, std::optional<int> signal) {
     if (lines.isEmpty())
         if (const std::optional<QString> line = firstErrorLine(output))
             lines << *line;
+    return lines;
+}
+
+QStringList xcodebuildReason(QStringView output, std::optional<int> signal) {
+    if (signal)
+        return {signalText(*signal)};
+    QStringList lines;
+    QStringList printed;
+    for (const QStringView raw : output.tokenize(u'\n'))
+        printed << trimmed(raw);
+    for (const QString &line : std::as_const(printed)) {
+        if (!isErrorLine(line))
+            continue;
+        // xcodebuild says an error again in its summary: each is told once.
+        const QString shown = cut(line, errorLineLength);
+        if (lines.contains(shown))
+            continue;
+        if (lines.size() == reasonLineLimit) {
+            lines << QString(QChar(0x2026));
+            break;
+        }
+        lines << shown;
+    }
+    if (!lines.isEmpty())
+        return lines;
+    for (qsizetype i = printed.size() - 1; i >= 0; --i) {
+        if (!isFailureBanner(printed.at(i)))
+            continue;
+        for (qsizetype j = i - 1; j >= 0 && lines.size() < bannerContextLines; --j)
+            if (!printed.at(j).isEmpty())
+                lines.prepend(shownLine(printed.at(j)));
+        lines << printed.at(i);
+        return lines;
+    }
+    if (const std::optional<QString> line = firstErrorLine(output))
+        lines << *line;
     return lines;
 }
 

@@ -34,6 +34,16 @@ inline constexpr qsizetype reasonLineLimit = 20;
 // that names an error. Empty when nothing says why.
 QStringList reason(QStringView output, std::optional<int> signal = std::nullopt);
 
+// The reason a failed xcodebuild run gives: for a run a signal ended, the signal; else every line
+// that says "error:" (xcodebuild's own, a compiler's "file:12:5: error: …", "fatal error:"),
+// each once, up to reasonLineLimit, whole up to 480 characters (Xcode's signing errors say what
+// to do at their end); else the lines just before its "** ARCHIVE FAILED **"
+// banner with the banner; else the first line that names an error. Empty when nothing says why.
+QStringList xcodebuildReason(QStringView output, std::optional<int> signal = std::nullopt);
+
+// The most lines before xcodebuild's failure banner a reason keeps, when no line says "error:".
+inline constexpr qsizetype bannerContextLines = 5;
+
 // The head of a failed run's report, "exit N" and after " · " the line that says why when there is
 // one, then a line break and the whole output: a report cut to its first lines keeps the reason.
 QString exitReport(int status, QStringView output);

@@ -71,7 +71,8 @@ QCoro::Task<void> PortalProfileBrowser::detectTeamIfNeeded(AppleConnectCredentia
     const ResultGuard owner(this);
     bool failed = false;
     try {
-        co_await AppleConnectStore::detectAndStoreTeam(credentials, m_env.connection);
+        // A team read but not stored (a full disk) is read again by the next fetch, too.
+        failed = (co_await AppleConnectStore::detectAndStoreTeam(credentials, m_env.connection)).unsaved.has_value();
     } catch (const std::exception &) {
         failed = true; // silent: the next fetch tries again
     }

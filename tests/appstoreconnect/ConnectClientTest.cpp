@@ -462,13 +462,13 @@ TEST(ConnectTeam, TheTeamComesFromAProfileElseFromACertificate) {
     // Stored: a key set without a team gets it; one with a team keeps its own.
     rig.credentials.keyID = keyID;
     AppleConnectStore::saveKeySets({rig.credentials}, rig.defaults);
-    EXPECT_EQ(SyncWait::run(AppleConnectStore::detectAndStoreTeam(rig.credentials, rig.connection()))->teamID, QStringLiteral("CERTTEAM1"));
+    EXPECT_EQ(SyncWait::run(AppleConnectStore::detectAndStoreTeam(rig.credentials, rig.connection())).team->teamID, QStringLiteral("CERTTEAM1"));
     EXPECT_EQ(AppleConnectStore::loadKeySets(rig.defaults)[0].teamID, QStringLiteral("CERTTEAM1"));
     EXPECT_EQ(AppleConnectStore::loadKeySets(rig.defaults)[0].teamName, QStringLiteral("Acme Certs"));
     AppleConnectCredentials own = rig.credentials;
     own.teamID = QStringLiteral("T1");
     AppleConnectStore::saveKeySets({own}, rig.defaults);
-    EXPECT_EQ(SyncWait::run(AppleConnectStore::detectAndStoreTeam(rig.credentials, rig.connection()))->teamID, QStringLiteral("CERTTEAM1"));
+    EXPECT_EQ(SyncWait::run(AppleConnectStore::detectAndStoreTeam(rig.credentials, rig.connection())).team->teamID, QStringLiteral("CERTTEAM1"));
     EXPECT_EQ(AppleConnectStore::loadKeySets(rig.defaults)[0].teamID, QStringLiteral("T1"));
     EXPECT_TRUE(rig.api.problems.isEmpty()) << rig.api.problems.join(QLatin1Char(',')).toStdString();
 }

@@ -5,6 +5,7 @@
 #include "credentials/views/KeyVaultFolderImportView.h"
 #include "credentials/views/KeyVaultManagerView.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
+#include "platform/Keychain.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 using KeySetupCheck::State;
@@ -41,10 +43,29 @@ public:
             std::unique_lock hold(m_held);
             ++m_reads;
             m_threads.insert(QThread::currentThread());
-            // Bounded only so a read made on the window's thread fails the test instead of hanging it.
-            m_prompt.wait_for(hold, std::chrono::seconds(10), [this] { return m_unlocked; });
+            waitForPrompt(hold);
         }
         return InMemoryKeyVaultBackend::read(account);
+    }
+    // Stores and removes wait for the same prompt.
+    bool store(const QByteArray &bytes, const QString &account) override {
+        {
+            std::unique_lock hold(m_held);
+            waitForPrompt(hold);
+        }
+        return InMemoryKeyVaultBackend::store(bytes, account);
+    }
+    bool remove(const QString &account) override {
+        {
+            std::unique_lock hold(m_held);
+            waitForPrompt(hold);
+        }
+        return InMemoryKeyVaultBackend::remove(account);
+    }
+    // Whether a call waited for the prompt on that thread.
+    bool heldOn(QThread *thread) const {
+        const std::lock_guard hold(m_held);
+        return m_heldThreads.contains(thread);
     }
     void lock() {
         const std::lock_guard hold(m_held);
@@ -67,8 +88,16 @@ public:
     }
 
 private:
+    void waitForPrompt(std::unique_lock<std::mutex> &hold) {
+        if (!m_unlocked)
+            m_heldThreads.insert(QThread::currentThread());
+        // Bounded only so a call made on the window's thread fails the test instead of hanging it.
+        m_prompt.wait_for(hold, std::chrono::seconds(10), [this] { return m_unlocked; });
+    }
+
     mutable std::mutex m_held;
     std::condition_variable m_prompt;
+    QSet<QThread *> m_heldThreads;
     bool m_unlocked = true;
     int m_reads = 0;
     QSet<QThread *> m_threads;
@@ -127,6 +156,17 @@ protected:
 
     KeyVaultEntry importedServiceAccount(const QString &email, const QString &file) {
         return KeyVault::parseServiceAccount(writeServiceAccount(file, email), {}, false, defaults, memory()).entry;
+    }
+    // A key the vault reads from its file until it is moved into the keyring.
+    KeyVaultEntry fileBackedAccount(const QString &email, const QString &file) {
+        KeyVaultEntry entry = googleEntry(email);
+        entry.originPath = writeServiceAccount(file, email);
+        KeyVault::upsert(entry, defaults);
+        return entry;
+    }
+    // Until the keyring has answered what the screen's action asked of it.
+    static void settled(const KeyVaultManagerView &view) {
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !view.isWorkingInKeyring(); }));
     }
 };
 
@@ -188,11 +228,14 @@ TEST_F(KeyVaultScreens, ExportOfKeysWithoutKeyringBodiesSaysSoInTheStatusLine) {
     KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
     backupFolder = path(QStringLiteral("backup"));
     view.exportBackup();
+    settled(view);
     EXPECT_EQ(view.statusText(), QStringLiteral("저장할 키를 찾지 못했습니다. 원본 파일만 남은 키는 직접 골라 주세요."));
 
     view.moveIntoKeychain(fileOnly.id);
+    settled(view);
     EXPECT_EQ(view.toast()->message, QStringLiteral("키링으로 옮겼습니다."));
     view.exportBackup();
+    settled(view);
     EXPECT_TRUE(view.toast()->message.startsWith(QStringLiteral("1개의 키를 저장했습니다.")));
     EXPECT_TRUE(QFileInfo::exists(backupFolder + QStringLiteral("/file@p.iam.json")));
 }
@@ -225,6 +268,7 @@ TEST_F(KeyVaultScreens, FileBackedKeyShowsItsStateAndMovesIntoTheKeyring) {
     view.reload();
     EXPECT_TRUE(view.guide()->checker().report().has_value()) << "a reload keeps the check of the key shown";
     view.moveIntoKeychain(fileBacked.id);
+    settled(view);
     EXPECT_EQ(KeyVault::storageState(*KeyVault::entry(fileBacked.id, defaults), *shared), KeyVault::StorageState::inKeychain);
     render(view, QStringLiteral("manager-in-keyring"), QSize(1100, 700));
 }
@@ -261,11 +305,138 @@ TEST_F(KeyVaultScreens, TheKeyringIsReadOncePerReloadAndNeverOnTheWindowsThread)
     EXPECT_EQ(keyring->reads() - before, 3) << "a selection shows what was read";
 }
 
+// A move that fails says what failed and why: the keyring's refusal, the source file gone or
+// unreadable; the key stays read from its file.
+TEST_F(KeyVaultScreens, AFailedMoveIntoTheKeyringSaysWhatFailedAndWhy) {
+    const QString refusal = Keychain::describe({Keychain::Status::failure, Keychain::accessDeniedCode});
+    EXPECT_EQ(refusal, QStringLiteral("시스템 키링이 접근을 거부했습니다."));
+    const struct {
+        const char *name;
+        std::function<void(InMemoryKeyVaultBackend &, const QString &source)> breakIt;
+        std::function<QString(const QString &source)> reason;
+    } cases[] = {
+        {"the keyring refuses", [&](InMemoryKeyVaultBackend &keyring, const QString &) { keyring.setFailStores(true, refusal); },
+         [&](const QString &) { return QStringLiteral("시스템 키링에 넣지 못했습니다: ") + refusal; }},
+        {"the source file is gone", [](InMemoryKeyVaultBackend &, const QString &source) { QFile::remove(source); },
+         [](const QString &source) { return QStringLiteral("원본 파일(%1)이 없습니다").arg(source); }},
+        {"the source file is a folder now",
+         [](InMemoryKeyVaultBackend &, const QString &source) {
+             QFile::remove(source);
+             QDir().mkpath(source);
+         },
+         [](const QString &source) { return QStringLiteral("원본 파일(%1)을 읽지 못했습니다: 일반 파일이 아닙니다").arg(source); }},
+    };
+    for (const auto &c : cases) {
+        shared = std::make_shared<InMemoryKeyVaultBackend>();
+        const QString email = QString::fromLatin1(c.name).replace(u' ', u'-') + QStringLiteral("@p.iam");
+        const KeyVaultEntry entry = fileBackedAccount(email, email + QStringLiteral(".json"));
+        KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+        c.breakIt(memory(), entry.originPath);
+        view.moveIntoKeychain(entry.id);
+        settled(view);
+        EXPECT_EQ(view.statusText(), entry.displayName() + QStringLiteral(" · 키링으로 옮기지 못했습니다: ") + c.reason(entry.originPath))
+            << c.name;
+        EXPECT_FALSE(view.toast().has_value()) << c.name;
+        EXPECT_FALSE(KeyVault::entry(entry.id, defaults)->storedInVault) << c.name;
+        EXPECT_FALSE(memory().items().contains(entry.id)) << c.name;
+    }
+}
+
+// A backup, a delete and a move ask the keyring off the window's thread, which stays free while
+// the keyring waits on its unlock prompt; the screen says what it waits for, offers none of the
+// three meanwhile, and shows the answer when it comes.
+TEST_F(KeyVaultScreens, TheKeyringActionsWaitOffTheWindowsThread) {
+    auto keyring = std::make_shared<PromptingKeyring>();
+    shared = keyring;
+    const KeyVaultEntry kept = importedServiceAccount(QStringLiteral("a@p.iam"), QStringLiteral("a.json"));
+    const KeyVaultEntry fileBacked = fileBackedAccount(QStringLiteral("b@p.iam"), QStringLiteral("b.json"));
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    view.resize(1100, 760);
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view.isReadingKeyring(); }));
+    backupFolder = path(QStringLiteral("backup"));
+    const auto keyringButtons = [&] {
+        QList<QAbstractButton *> buttons;
+        for (QAbstractButton *button : view.detailPane()->findChildren<QAbstractButton *>())
+            if (button->text() == QStringLiteral("백업 내보내기") || button->text() == QStringLiteral("삭제") ||
+                button->text() == QStringLiteral("키링으로 옮기기"))
+                buttons << button;
+        return buttons;
+    };
+    const struct {
+        const char *name;
+        std::function<void()> start;
+        QString waiting;
+        std::function<void()> expectDone;
+    } actions[] = {
+        {"backup", [&] { view.exportBackup(); }, QStringLiteral("시스템 키링에서 키를 읽어 백업을 쓰는 중…"),
+         [&] {
+             ASSERT_TRUE(view.toast().has_value());
+             EXPECT_TRUE(view.toast()->message.startsWith(QStringLiteral("1개의 키를 저장했습니다.")));
+         }},
+        {"move",
+         [&] {
+             view.select(fileBacked.id);
+             view.moveIntoKeychain(fileBacked.id);
+         },
+         QStringLiteral("키링으로 옮기는 중…"),
+         [&] {
+             ASSERT_TRUE(view.toast().has_value());
+             EXPECT_EQ(view.toast()->message, QStringLiteral("키링으로 옮겼습니다."));
+             EXPECT_TRUE(KeyVault::entry(fileBacked.id, defaults)->storedInVault);
+         }},
+        {"delete", [&] { view.deleteEntry(kept); }, QStringLiteral("시스템 키링에서 키 본문을 지우는 중…"),
+         [&] {
+             ASSERT_TRUE(view.toast().has_value());
+             EXPECT_EQ(view.toast()->message, QStringLiteral("보관함에서 지웠습니다. 원본 파일은 그대로입니다."));
+             EXPECT_FALSE(keyring->items().contains(kept.id));
+         }},
+    };
+    for (const auto &a : actions) {
+        keyring->lock();
+        a.start();
+        EXPECT_FALSE(keyring->heldOn(QThread::currentThread())) << a.name << ": the window waited for the keyring";
+        EXPECT_TRUE(view.isWorkingInKeyring()) << a.name;
+        EXPECT_EQ(view.statusText(), a.waiting) << a.name;
+        for (QAbstractButton *button : keyringButtons())
+            EXPECT_FALSE(button->isEnabled()) << a.name << ": " << button->text().toStdString();
+        EXPECT_FALSE(view.exportMenuAction()->isEnabled()) << a.name;
+        view.select(kept.id); // the window still answers
+        bool done = false;
+        QObject::connect(&view, &KeyVaultManagerView::keyringWorkDone, &view, [&] { done = true; });
+        keyring->unlock();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return done; })) << a.name;
+        a.expectDone();
+        EXPECT_TRUE(view.statusText().isEmpty()) << a.name;
+        settled(view);
+    }
+    EXPECT_FALSE(keyring->heldOn(QThread::currentThread()));
+}
+
+// A screen closed while the keyring waits takes nothing from its late answer.
+TEST_F(KeyVaultScreens, AnAnswerForAClosedScreenIsDropped) {
+    auto keyring = std::make_shared<PromptingKeyring>();
+    shared = keyring;
+    const KeyVaultEntry entry = importedServiceAccount(QStringLiteral("a@p.iam"), QStringLiteral("a.json"));
+    backupFolder = path(QStringLiteral("backup"));
+    {
+        KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+        keyring->lock();
+        view.exportBackup();
+        EXPECT_TRUE(view.isWorkingInKeyring());
+    }
+    keyring->unlock();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return QFileInfo::exists(backupFolder + QStringLiteral("/a@p.iam.json")); }));
+    QApplication::processEvents();
+    EXPECT_EQ(KeyVault::entry(entry.id, defaults)->id, entry.id);
+}
+
 TEST_F(KeyVaultScreens, AFailedKeyringDeleteIsNotReportedAsSuccess) {
     shared = std::make_shared<StickyBackend>();
     const KeyVaultEntry entry = importedServiceAccount(QStringLiteral("svc@p.iam"), QStringLiteral("s.json"));
     KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
     view.deleteEntry(entry);
+    settled(view);
     EXPECT_TRUE(view.visibleEntries().isEmpty()) << "the entry goes anyway";
     EXPECT_FALSE(view.toast().has_value());
     EXPECT_TRUE(view.statusText().contains(QStringLiteral("지우지 못했습니다")));
@@ -437,6 +608,7 @@ TEST_F(KeyVaultScreens, DeleteAsksFirstWithDeleteAsTheDefaultButton) {
     ASSERT_TRUE(dialog->grab().toImage().save(renderFolder() + QStringLiteral("/delete-dialog.png")));
     dialog->defaultButton()->click();
     QApplication::processEvents();
+    settled(view);
     EXPECT_TRUE(view.visibleEntries().isEmpty());
     EXPECT_EQ(view.toast()->message, QStringLiteral("보관함에서 지웠습니다. 원본 파일은 그대로입니다."));
     EXPECT_FALSE(memory().items().contains(entry.id));

@@ -441,7 +441,8 @@ TEST(ToolRuns, XcodebuildRunsInEnglishAndItsFailuresAreWords) {
         SyncWait::run(IAE::runXcodebuildStep({"archive"}, "archive", f.job(), f.environment.tools.xcodebuild));
         FAIL();
     } catch (const IPABuildError &e) {
-        EXPECT_EQ(e.message(), "xcodebuild archive 실패 (exit 65). 로그를 확인하세요.");
+        EXPECT_EQ(e.message(), "xcodebuild archive 실패 (exit 65): /src/App/ContentView.swift:12:5: error: cannot find 'foo' "
+                               "in scope · 로그를 확인하세요.");
     }
     try {
         SyncWait::run(IAE::runXcodebuildStep({"archive"}, "archive", f.job(), f.root.filePath("no/xcodebuild")));

@@ -94,7 +94,8 @@ TEST(ArchiveRun, AFailedArchiveCleansUpAndRemovesTheOutputFolderItMade) {
         f.build();
         FAIL();
     } catch (const IPABuildError &e) {
-        EXPECT_EQ(e.message(), "xcodebuild archive 실패 (exit 65). 로그를 확인하세요.");
+        EXPECT_EQ(e.message(), "xcodebuild archive 실패 (exit 65): /src/App/ContentView.swift:12:5: error: cannot find 'foo' "
+                               "in scope · 로그를 확인하세요.");
     }
     EXPECT_FALSE(QFileInfo::exists(f.projectFolder + "/build"));
     EXPECT_FALSE(QFileInfo::exists(f.root.filePath("out"))) << "made by this run and left empty";

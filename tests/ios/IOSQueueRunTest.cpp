@@ -123,6 +123,54 @@ TEST(IOSQueueRun, AFailedExportIsReSignedThroughTheQueue) {
               (QVariantMap{{"com.acme.app", "App Ad Hoc"}, {"com.acme.app.widget", "Widget Ad Hoc"}}));
 }
 
+// A failed xcodebuild says why in the job and in the history, as it printed it: its "error:"
+// lines, the lines before its failure banner when none says "error:", a kill as a kill.
+TEST(IOSQueueRun, AFailedXcodebuildSaysWhyInTheJobAndTheHistory) {
+    const struct {
+        const char *fail;
+        QString message;
+    } cases[] = {
+        {"archive-signing",
+         "xcodebuild archive 실패 (exit 65): /src/App/App.xcodeproj: error: No profiles for 'com.acme.app' were found: "
+         "Xcode couldn't find any iOS App Development provisioning profiles matching 'com.acme.app'. Automatic signing is disabled "
+         "and unable to generate a profile. To enable automatic signing, pass -allowProvisioningUpdates to xcodebuild. (in "
+         "target 'App' from project 'App') · 로그를 확인하세요."},
+        {"archive", "xcodebuild archive 실패 (exit 65): /src/App/ContentView.swift:12:5: error: cannot find 'foo' in scope · "
+                    "로그를 확인하세요."},
+        {"archive-script",
+         "xcodebuild archive 실패 (exit 65): PhaseScriptExecution Run\\ Script /tmp/DerivedData/App.build/Script-3F2A.sh (in "
+         "target 'App' from project 'App') · 로그를 확인하세요.\n"
+         "cd /src/App\n/bin/sh -c /tmp/DerivedData/App.build/Script-3F2A.sh\n"
+         "Pods/Target Support Files/Pods-App/Pods-App-frameworks.sh: line 42: source: unbound variable\n"
+         "Command PhaseScriptExecution failed with a nonzero exit code\n** ARCHIVE FAILED **"},
+        {"archive-killed", "xcodebuild archive 실패 (exit 137): 강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 "
+                           "끝냅니다. · 로그를 확인하세요."},
+        {"export", "xcodebuild export 실패 (exit 70): error: exportArchive: No profiles for 'com.acme.app' were found · "
+                   "로그를 확인하세요."},
+    };
+    for (const auto &c : cases) {
+        QueueRun r;
+        QUuid id;
+        {
+            ScopedEnv fail("FAKE_XCODEBUILD_FAIL", c.fail);
+            id = r.queue->enqueue(ArchiveJobSpec(r.spec()));
+            ASSERT_TRUE(r.finished(id)) << c.fail;
+        }
+        const IPAJob job = r.job(id);
+        EXPECT_EQ(job.status, IPAJobStatus::failed) << c.fail;
+        EXPECT_EQ(job.errorMessage, c.message) << c.fail;
+        EXPECT_TRUE(job.logText.contains("❌ " + c.message)) << c.fail;
+        const auto recorded = [&]() -> std::optional<BuildRecord> {
+            for (const BuildRecord &record : r.history->records())
+                if (record.id == id)
+                    return record;
+            return std::nullopt;
+        };
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return recorded().has_value(); }, 20000)) << c.fail;
+        EXPECT_EQ(recorded()->error, c.message) << c.fail;
+    }
+}
+
 TEST(IOSQueueRun, WithoutXcodeTheJobSaysWhatIsMissing) {
     QueueRun r;
     IPAArchiveExporter::Environment environment = r.tools.environment;

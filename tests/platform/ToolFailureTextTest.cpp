@@ -95,3 +95,53 @@ TEST(ToolFailureText, TheReasonIsWholeAndAKillIsAKill) {
     EXPECT_EQ(kept.at(ToolFailureText::reasonLineLimit - 1), QStringLiteral("> Could not find com.acme:lib19:1.0."));
     EXPECT_EQ(kept.last(), QString(QChar(0x2026)));
 }
+
+// xcodebuild says why in "error:" lines among pages of build commands, and again in its summary;
+// a build phase script that fails says it only in the lines before "** ARCHIVE FAILED **".
+TEST(ToolFailureText, XcodebuildsReasonIsItsErrorLines) {
+    const QString profiles = QStringLiteral(
+        "App.xcodeproj: error: No profiles for 'com.acme.app' were found: Xcode couldn't find any iOS App "
+        "Development provisioning profiles matching 'com.acme.app'.");
+    const struct {
+        const char *name;
+        QString printed;
+        std::optional<int> signal;
+        QStringList reason;
+    } cases[] = {
+        {"a signing error", QStringLiteral("GatherProvisioningInputs\n\nCreateBuildDescription\n\n") + profiles +
+                                QStringLiteral("\n** ARCHIVE FAILED **\n"),
+         std::nullopt, {profiles}},
+        {"compile errors told once, warnings and flags left out",
+         QStringLiteral("CompileC /tmp/Errors.o -Werror=return-type\n"
+                        "/src/A.swift:3:1: warning: unused\n"
+                        "/src/A.swift:12:5: error: cannot find 'foo' in scope\n        foo()\n"
+                        "/src/B.m:4:2: fatal error: 'Kit.h' file not found\n"
+                        "** ARCHIVE FAILED **\n\nThe following build commands failed:\n"
+                        "/src/A.swift:12:5: error: cannot find 'foo' in scope\n(2 failures)"),
+         std::nullopt,
+         {QStringLiteral("/src/A.swift:12:5: error: cannot find 'foo' in scope"),
+          QStringLiteral("/src/B.m:4:2: fatal error: 'Kit.h' file not found")}},
+        {"xcodebuild's own error", QStringLiteral("xcodebuild: error: The project named \"App\" does not contain a scheme named \"Ap\"."),
+         std::nullopt, {QStringLiteral("xcodebuild: error: The project named \"App\" does not contain a scheme named \"Ap\".")}},
+        {"a failed script: the lines before the banner",
+         QStringLiteral("CompileSwift normal arm64 /src/ErrorView.swift\nPhaseScriptExecution Run\\ Script /tmp/S.sh\n"
+                        "    cd /src/App\n    /bin/sh -c /tmp/S.sh\nPods.sh: line 42: source: unbound variable\n"
+                        "Command PhaseScriptExecution failed with a nonzero exit code\n\n** ARCHIVE FAILED **\n"),
+         std::nullopt,
+         {QStringLiteral("PhaseScriptExecution Run\\ Script /tmp/S.sh"), QStringLiteral("cd /src/App"),
+          QStringLiteral("/bin/sh -c /tmp/S.sh"), QStringLiteral("Pods.sh: line 42: source: unbound variable"),
+          QStringLiteral("Command PhaseScriptExecution failed with a nonzero exit code"), QStringLiteral("** ARCHIVE FAILED **")}},
+        {"a kill, whatever it was compiling", QStringLiteral("SwiftCompile normal arm64 /src/Errors/ErrorView.swift"), 9,
+         {QStringLiteral("강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.")}},
+        {"nothing that says why", QStringLiteral("Command line invocation:\n    xcodebuild archive"), std::nullopt, {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ToolFailureText::xcodebuildReason(c.printed, c.signal), c.reason) << c.name;
+
+    QString many;
+    for (int i = 0; i < 30; ++i)
+        many += QStringLiteral("/src/A.swift:%1:1: error: x\n").arg(i);
+    const QStringList kept = ToolFailureText::xcodebuildReason(many);
+    ASSERT_EQ(kept.size(), ToolFailureText::reasonLineLimit + 1);
+    EXPECT_EQ(kept.last(), QString(QChar(0x2026)));
+}

@@ -14,6 +14,7 @@
 #include "credentials/KeyVault.h"
 #include "credentials/views/KeyVaultFolderImportView.h"
 #include "credentials/views/KeyVaultManagerView.h"
+#include "feedback/FeedbackMail.h"
 #include "history/BuildHistoryStore.h"
 #include "inspection/InspectionSettings.h"
 #include "kit/VeskSettings.h"
@@ -25,18 +26,22 @@
 #include "provisioning/ProvisioningActivityLog.h"
 #include "store/StoreDraftStore.h"
 #include "testflight/TFDraftStore.h"
+#include "ui/VeskTextSelection.h"
 
 #include "jobs/JobQueueFixture.h"
 #include "support/FullDisk.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
 #include "support/UnreadableFile.h"
+#include "support/appstoreconnect/FakeConnectAPI.h"
 #include "support/credentials/TestKeys.h"
+#include "support/ios/ProfileFixtures.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -209,6 +214,54 @@ void keySetDeleted(Disk &disk) {
     EXPECT_EQ(selectedKeyID(*disk.restarted()), qs("BBBBB22222"));
 }
 
+// A team read from Apple goes into a key set that had none: on a full disk the key keeps what it
+// had, and its card says the team was read but not saved.
+void teamRead(Disk &disk) {
+    AppleConnectCredentials set = keySet(disk, "ABCDE12345");
+    set.teamID.clear();
+    set.teamName.clear();
+    ASSERT_TRUE(AppleConnectStore::saveAndSelect(set, disk.settings));
+    FakeConnectAPI api(TestKeys::p256().publicPem, set.issuerID, set.keyID);
+    ProfileFixtures::Profile profile;
+    profile.teamID = qs("TEAM777777");
+    profile.teamName = qs("Detected Team");
+    api.lists.insert(qs("/v1/profiles"),
+                     QJsonArray{QJsonObject{{qs("type"), qs("profiles")},
+                                            {qs("id"), qs("P1")},
+                                            {qs("attributes"), QJsonObject{{qs("profileContent"),
+                                                                            QString::fromLatin1(ProfileFixtures::signedProfile(profile).toBase64())}}}}});
+    QString picked;
+    AppleKeyScreenServices services = keyScreen(disk, &picked);
+    services.connection = {api.baseURL(), &disk.settings, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}};
+    AppleAPIKeyManagerView view(services);
+    view.resize(1180, 760);
+    view.show();
+    const auto readTeam = [&] {
+        bool done = false;
+        QObject::connect(&view, &AppleAPIKeyManagerView::teamWorkFinished, &view, [&] { done = true; });
+        view.readTeam(view.keySets().first());
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return done; }, 20000));
+    };
+    disk.fill();
+
+    readTeam();
+    const QString unsaved = qs("팀 Detected Team · TEAM777777 · Apple 에서 읽었지만 저장하지 못했습니다 · ") + fullDisk();
+    EXPECT_EQ(view.teamReadError(set.keyID), unsaved);
+    QStringList card;
+    for (const VeskSelectableText *notice : view.detail()->findChildren<VeskSelectableText *>())
+        if (notice->isVisibleTo(view.detail()))
+            card << notice->fullText();
+    EXPECT_TRUE(card.contains(unsaved)) << "the card says so: " << card.join(u'|').toStdString();
+    EXPECT_TRUE(view.keySets().first().teamID.isEmpty()) << "the key keeps what it had";
+    EXPECT_TRUE(AppleConnectStore::loadKeySets(*disk.restarted()).first().teamID.isEmpty());
+
+    disk.free();
+    readTeam();
+    EXPECT_TRUE(view.teamReadError(set.keyID).isEmpty());
+    EXPECT_EQ(view.keySets().first().teamID, qs("TEAM777777"));
+    EXPECT_EQ(AppleConnectStore::loadKeySets(*disk.restarted()).first().teamID, qs("TEAM777777"));
+}
+
 // --- The key vault's screen ---
 
 QByteArray serviceAccount(const QString &email, const char *privateKeyID) {
@@ -241,6 +294,11 @@ struct Vault {
     Disk &disk;
     std::shared_ptr<InMemoryKeyVaultBackend> backend = std::make_shared<InMemoryKeyVaultBackend>();
 };
+
+// Until the keyring has answered what the screen's action asked of it.
+void settled(const KeyVaultManagerView &view) {
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !view.isWorkingInKeyring(); }));
+}
 
 const QString account = qs("uploader@demo-project.iam.gserviceaccount.com");
 const QString accountID = qs("google.") + account;
@@ -314,10 +372,40 @@ void vaultDelete(Disk &disk) {
 
     disk.free();
     view.deleteEntry(entry);
+    settled(view);
     ASSERT_TRUE(view.toast().has_value());
     EXPECT_EQ(view.toast()->message, qs("보관함에서 지웠습니다. 원본 파일은 그대로입니다."));
     EXPECT_FALSE(vault.stored(accountID).has_value());
     EXPECT_FALSE(vault.backend->read(accountID).has_value());
+}
+
+// A key read from its file until it is moved: on a full disk the entry still says so, and the
+// screen says why it was not moved.
+void vaultMove(Disk &disk) {
+    Vault vault(disk);
+    KeyVaultEntry entry;
+    entry.id = accountID;
+    entry.kind = KeyVaultEntry::Kind::googleServiceAccount;
+    entry.googleClientEmail = account;
+    entry.originPath = vault.keyFile("key.json", serviceAccount(account, "OLD1"));
+    ASSERT_TRUE(KeyVault::upsert(entry, disk.settings));
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide,
+                             vault.services());
+    disk.fill();
+
+    view.moveIntoKeychain(entry.id);
+    settled(view);
+    EXPECT_EQ(view.statusText(), entry.displayName() + qs(" · 키 목록을 저장하지 못해 키링으로 옮기지 않았습니다: ") + fullDisk());
+    EXPECT_FALSE(view.toast().has_value());
+    EXPECT_FALSE(vault.stored(accountID)->storedInVault) << "the entry still reads its file";
+
+    disk.free();
+    view.moveIntoKeychain(entry.id);
+    settled(view);
+    ASSERT_TRUE(view.toast().has_value());
+    EXPECT_EQ(view.toast()->message, qs("키링으로 옮겼습니다."));
+    EXPECT_TRUE(vault.stored(accountID)->storedInVault);
+    EXPECT_EQ(vault.body(accountID), serviceAccount(account, "OLD1"));
 }
 
 void backup(Disk &disk) {
@@ -330,12 +418,14 @@ void backup(Disk &disk) {
     disk.fill();
 
     view.exportBackup();
+    settled(view);
     EXPECT_TRUE(view.statusText().startsWith(entry.displayName() + qs(" · "))) << view.statusText().toStdString();
     EXPECT_TRUE(view.statusText().endsWith(fullDisk())) << view.statusText().toStdString();
     EXPECT_FALSE(view.toast().has_value());
 
     disk.free();
     view.exportBackup();
+    settled(view);
     ASSERT_TRUE(view.toast().has_value());
     EXPECT_TRUE(view.toast()->message.startsWith(qs("1개의 키를 저장했습니다."))) << view.toast()->message.toStdString();
 }
@@ -434,9 +524,11 @@ const FullDiskWriter fullDiskWriters[] = {
     {"key_set_renamed", keySetRenamed},
     {"key_set_selected", keySetSelected},
     {"key_set_deleted", keySetDeleted},
+    {"team_read", teamRead},
     {"vault_import", vaultImport},
     {"vault_replace", vaultReplace},
     {"vault_delete", vaultDelete},
+    {"vault_move", vaultMove},
     {"backup", backup},
     {"language_choice", languageChoice},
     {"settings_text_size", [](Disk &disk) { settingsRow(disk, textSize); }},
@@ -596,6 +688,19 @@ void testFlightDrafts(Found &found) {
     EXPECT_FALSE(store.flush());
 }
 
+// The message to the program's makers, kept while it is written: read at the window's start,
+// then saved as typed and emptied once sent.
+void feedbackDrafts(Found &found) {
+    Defaults settings(found.dir.filePath(qs("settings.json")));
+    const QString folder = QFileInfo(found.file).absolutePath();
+    EXPECT_TRUE(FeedbackMail::loadDrafts(folder, settings).value(FeedbackMail::Kind::issue).isEmpty());
+    FeedbackMail::Draft typed;
+    typed.title = qs("앱이 멈춥니다");
+    typed.body = FeedbackRichText::fromPlainText(qs("빌드 중에 멈췄습니다."));
+    FeedbackMail::saveDraft(typed, FeedbackMail::Kind::issue, folder, settings);
+    FeedbackMail::saveDraft(FeedbackMail::Draft{}, FeedbackMail::Kind::issue, folder, settings);
+}
+
 void profileActivity(Found &found) {
     ProvisioningActivityLog log(found.file);
     ProvisioningActivity entry;
@@ -626,6 +731,7 @@ const StoredFile storedFiles[] = {
     {"job_queue", "queue.json", queueFile},
     {"app_store_drafts", "StoreDrafts/V1.json", storeDrafts},
     {"testflight_drafts", "TestFlightDrafts/A1.json", testFlightDrafts},
+    {"feedback_drafts", "FeedbackDrafts/issue.rtfd", feedbackDrafts},
     {"profile_activity", "profile-activity.json", profileActivity},
     {"news", "news.json", newsCache},
 };

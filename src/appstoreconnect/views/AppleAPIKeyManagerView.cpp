@@ -438,9 +438,17 @@ void AppleAPIKeyManagerView::readTeam(const AppleConnectCredentials &keySet) {
        AppleConnectClient::Connection connection) -> QCoro::Task<void> {
         QString error;
         try {
-            const auto team = co_await AppleConnectStore::detectAndStoreTeam(keySet, connection);
-            if (!team)
+            const AppleConnectStore::StoredTeam read = co_await AppleConnectStore::detectAndStoreTeam(keySet, connection);
+            if (!read.team)
                 error = tr("이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.");
+            else if (read.unsaved) {
+                // The key keeps what it had, and says the read team did not stick.
+                AppleConnectCredentials withTeam = keySet;
+                withTeam.teamID = read.team->teamID;
+                withTeam.teamName = read.team->teamName;
+                //: %1 is the team read from Apple ("Acme · ABCDE12345"), %2 the system's reason.
+                error = tr("팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2").arg(teamLine(withTeam), *read.unsaved);
+            }
         } catch (const std::exception &e) {
             error = isCredentialFailure(e) ? tr("이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.")
                                            : tr("팀을 읽지 못했습니다. %1 「편집」에서 팀을 고르세요.").arg(failureReason(e));

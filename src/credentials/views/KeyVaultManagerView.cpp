@@ -332,7 +332,7 @@ void KeyVaultManagerView::rebuildList() {
     m_status->setText(m_statusText);
     m_status->setVisible(!m_statusText.isEmpty());
     m_emptyNote->setVisible(visible.isEmpty());
-    m_exportAction->setEnabled(!visible.isEmpty());
+    m_exportAction->setEnabled(!visible.isEmpty() && !isWorkingInKeyring());
     LayoutEmptying::empty(m_rows, LayoutEmptying::Disposal::now);
     m_rowWidgets.clear();
     for (const KeyVaultEntry &e : visible) {
@@ -438,6 +438,7 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
         move->setSymbol(QStringLiteral("lock.rotation"));
         move->setToolTip(tr("키 본문을 %1에 넣어 둡니다").arg(Keychain::storeName()));
         connect(move, &QAbstractButton::clicked, this, [this, id] { moveIntoKeychain(id); });
+        m_keyringActions << move;
         info->contentLayout()->addSpacing(4);
         info->contentLayout()->addWidget(move, 0, Qt::AlignLeft);
     }
@@ -458,10 +459,12 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     }
     auto *backup = new VeskOutlineButton(tr("백업 내보내기"), false, 28, actions);
     connect(backup, &QAbstractButton::clicked, this, &KeyVaultManagerView::requestExport);
+    m_keyringActions << backup;
     actionRow->addWidget(backup);
     actionRow->addStretch(1);
     auto *remove = new VeskOutlineButton(tr("삭제"), true, 28, actions);
     connect(remove, &QAbstractButton::clicked, this, [this, entry] { requestDelete(entry); });
+    m_keyringActions << remove;
     actionRow->addWidget(remove);
     actions->contentLayout()->addLayout(actionRow);
     column->addWidget(actions);
@@ -479,7 +482,36 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     column->addStretch(1);
     scroll->setWidget(content);
     content->setAutoFillBackground(false);
+    enableKeyringActions();
     return scroll;
+}
+
+void KeyVaultManagerView::enableKeyringActions() {
+    m_keyringActions.removeIf([](const QPointer<QObject> &action) { return action.isNull(); });
+    for (const QPointer<QObject> &action : std::as_const(m_keyringActions))
+        if (auto *widget = qobject_cast<QWidget *>(action.data()))
+            widget->setEnabled(!isWorkingInKeyring());
+    m_exportAction->setEnabled(!visibleEntries().isEmpty() && !isWorkingInKeyring());
+}
+
+template <typename Work, typename Done>
+void KeyVaultManagerView::runInKeyring(const QString &waiting, Work work, Done done) {
+    // On the keyring's own queue, as its reads: a keyring call can wait a minute for the unlock
+    // prompt, and must hold neither the window nor the program's shared workers.
+    m_keyringWork = waiting;
+    setStatus(waiting);
+    enableKeyringActions();
+    const ResultGuard guard(this, m_keyringWorks);
+    using Result = std::invoke_result_t<Work>;
+    runOffThread(keyringQueue(), std::move(work)).then(this, [this, guard, done](const Outcome<Result> &outcome) {
+        if (!guard.stillCurrent())
+            return;
+        m_keyringWork.clear();
+        setStatus(QString());
+        enableKeyringActions();
+        done(outcome);
+        emit keyringWorkDone();
+    });
 }
 
 // --- Actions ---
@@ -548,12 +580,22 @@ void KeyVaultManagerView::requestExport() {
 
 void KeyVaultManagerView::exportBackup() {
     const QList<KeyVaultEntry> visible = visibleEntries();
-    if (visible.isEmpty() || !m_services.pickBackupLocation)
+    if (visible.isEmpty() || !m_services.pickBackupLocation || isWorkingInKeyring())
         return;
     const QString folder = m_services.pickBackupLocation(this, KeyVault::exportFolderName(QDateTime::currentDateTime()));
     if (folder.isEmpty())
         return;
-    const KeyVault::ExportResult result = KeyVault::exportKeys(visible, folder, *m_services.backend);
+    runInKeyring(tr("%1에서 키를 읽어 백업을 쓰는 중…").arg(Keychain::storeName()),
+                 [visible, folder, backend = m_services.backend] { return KeyVault::exportKeys(visible, folder, *backend); },
+                 [this](const Outcome<KeyVault::ExportResult> &result) {
+                     if (result.ok())
+                         showBackupResult(result.value());
+                     else
+                         setStatus(tr("백업을 쓰지 못했습니다."));
+                 });
+}
+
+void KeyVaultManagerView::showBackupResult(const KeyVault::ExportResult &result) {
     // A key whose file could not be written is named with the reason: it was found, not missing.
     if (!result.unwritten.isEmpty()) {
         const QString first = result.unwritten.first();
@@ -575,14 +617,37 @@ void KeyVaultManagerView::exportBackup() {
 }
 
 void KeyVaultManagerView::moveIntoKeychain(const QString &id) {
-    if (KeyVault::moveIntoKeychain(id, *m_services.defaults, *m_services.backend)) {
-        m_inKeyring.insert(id, true);
-        //: %1 is the keyring with its particle: "키링으로".
-        showToast(ToastNote::success(tr("%1 옮겼습니다.").arg(intoKeychain())));
-    } else
-        //: %1 is the keyring with its particle: "키링으로".
-        setStatus(tr("「%1 옮기기」 를 눌러 %2에 넣어 두세요.").arg(intoKeychain(), Keychain::storeName()));
-    reload();
+    const std::optional<KeyVaultEntry> entry = KeyVault::entry(id, *m_services.defaults);
+    if (!entry || entry->storedInVault || isWorkingInKeyring())
+        return;
+    // The file is read and the body stored on the keyring's queue; the entry is marked here,
+    // where the settings are written, once the keyring has it.
+    runInKeyring(tr("%1 옮기는 중…").arg(intoKeychain()),
+                 [entry = *entry, backend = m_services.backend] { return KeyVault::storeSourceBody(entry, *backend); },
+                 [this, entry = *entry](const Outcome<std::optional<QString>> &stored) {
+                     const QString name = entry.displayName();
+                     if (!stored.ok() || stored.value()) {
+                         //: %1 is the key's name, %2 the keyring with its particle ("키링으로"), %3 why.
+                         setStatus(tr("%1 · %2 옮기지 못했습니다: %3")
+                                       .arg(name, intoKeychain(),
+                                            stored.ok() ? *stored.value() : tr("이유를 알 수 없습니다")));
+                         reload();
+                         return;
+                     }
+                     if (!KeyVault::markStoredInVault(entry.id, *m_services.defaults)) {
+                         // The entry still reads its file; the body stored beside it is replaced by
+                         // the next move and removed with the key.
+                         //: %1 is the key's name, %2 the keyring with its particle ("키링으로"), %3 why.
+                         setStatus(tr("%1 · 키 목록을 저장하지 못해 %2 옮기지 않았습니다: %3")
+                                       .arg(name, intoKeychain(), m_services.defaults->writeError()));
+                         reload();
+                         return;
+                     }
+                     m_inKeyring.insert(entry.id, true);
+                     //: %1 is the keyring with its particle: "키링으로".
+                     showToast(ToastNote::success(tr("%1 옮겼습니다.").arg(intoKeychain())));
+                     reload();
+                 });
 }
 
 void KeyVaultManagerView::requestDelete(const KeyVaultEntry &entry) {
@@ -598,24 +663,33 @@ void KeyVaultManagerView::requestDelete(const KeyVaultEntry &entry) {
 }
 
 void KeyVaultManagerView::deleteEntry(const KeyVaultEntry &entry) {
-    switch (KeyVault::remove(entry.id, *m_services.backend, *m_services.defaults)) {
-    case KeyVault::Removal::removed:
-        showToast(ToastNote::success(tr("보관함에서 지웠습니다. 원본 파일은 그대로입니다.")));
-        break;
-    case KeyVault::Removal::listNotSaved:
-        // Nothing changed: the key stays listed with its body.
+    if (isWorkingInKeyring())
+        return;
+    // The list first, here where the settings are written: when it cannot be written, the key
+    // stays listed with its body, never an entry without its body.
+    if (!KeyVault::removeFromList(entry.id, *m_services.defaults)) {
         //: %1 is the key's name, %2 the system's reason.
         setStatus(tr("%1 · 키 목록을 저장하지 못해 지우지 않았습니다: %2")
                       .arg(entry.displayName(), m_services.defaults->writeError()));
-        break;
-    case KeyVault::Removal::bodyLeft:
-        // The entry is gone, but its body may still be in the keyring: say so instead of a
-        // plain success.
-        setStatus(tr("보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 "
-                     "직접 지워 주세요.").arg(Keychain::storeName()).arg(Keychain::shortName()).arg(Keychain::shortName()));
-        break;
+        return;
     }
+    m_inKeyring.remove(entry.id);
     reload();
+    runInKeyring(tr("%1에서 키 본문을 지우는 중…").arg(Keychain::storeName()),
+                 [id = entry.id, backend = m_services.backend] { return backend->remove(id); },
+                 [this](const Outcome<bool> &removed) {
+                     if (removed.ok() && removed.value()) {
+                         showToast(ToastNote::success(tr("보관함에서 지웠습니다. 원본 파일은 그대로입니다.")));
+                         return;
+                     }
+                     // The entry is gone, but its body may still be in the keyring: said instead
+                     // of a plain success.
+                     setStatus(tr("보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 "
+                                  "직접 지워 주세요.")
+                                   .arg(Keychain::storeName())
+                                   .arg(Keychain::shortName())
+                                   .arg(Keychain::shortName()));
+                 });
 }
 
 void KeyVaultManagerView::paintEvent(QPaintEvent *) {

@@ -61,10 +61,15 @@ public:
     // Whether the keyring read of the last reload has not answered yet (the keyring is read only
     // while the screen is shown).
     bool isReadingKeyring() const { return m_readingKeyring; }
+    // Whether the keyring has not yet answered an action (a backup, a delete, a move): the status
+    // line says what waits on it, and those actions wait until it has.
+    bool isWorkingInKeyring() const { return !m_keyringWork.isEmpty(); }
 
 signals:
     // The keyring answered for the keys shown (tests wait for it).
     void keyringRead();
+    // An action's keyring work answered and the screen says how it went (tests wait for it).
+    void keyringWorkDone();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -80,6 +85,12 @@ private:
     std::optional<KeyVault::StorageState> storageState(const KeyVaultEntry &entry) const;
     void readKeyring();
     static WorkQueue &keyringQueue();
+    // Runs work on the keyring's queue with waiting in the status line and the keyring's actions
+    // off, then done(outcome) on this thread while the screen is there.
+    template <typename Work, typename Done>
+    void runInKeyring(const QString &waiting, Work work, Done done);
+    void showBackupResult(const KeyVault::ExportResult &result);
+    void enableKeyringActions();
 
     KeyVaultEntry::Kind m_kind;
     Layout m_layout;
@@ -92,6 +103,11 @@ private:
     QHash<QString, bool> m_inKeyring;
     Generation m_keyringRead;
     bool m_readingKeyring = false;
+    // What the action waiting on the keyring waits for, as the status line says it; empty when none.
+    QString m_keyringWork;
+    Generation m_keyringWorks;
+    // The buttons and menu items whose actions wait on the keyring.
+    QList<QPointer<QObject>> m_keyringActions;
 
     QWidget *m_listPane;
     VeskLabel *m_status;
