@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation>生成 mapping.txt · native-debug-symbols.zip 后，将其复制到产物旁，命名为 &lt;文件名&gt;.mapping.txt · &lt;文件名&gt;.native-debug-symbols.zip</translation>
+        <translation>生成 mapping.txt 或 native-debug-symbols.zip 后，将其复制到产物旁，分别命名为 &lt;文件名&gt;.mapping.txt 和 &lt;文件名&gt;.native-debug-symbols.zip</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation>检查 %1 的签名 · 软件包 · 版本，并保存为 &lt;文件名&gt;.inspection.json</translation>
+        <translation>检查 %1 的签名、软件包和版本，并保存为 &lt;文件名&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation>正在读取 flavor · 版本 · applicationId</translation>
+        <translation>正在读取 flavor、版本和 applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
@@ -1141,7 +1141,7 @@
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation>内部测试 · 封闭式测试 · 开放式测试 · 正式版</translation>
+        <translation>内部测试、封闭式测试、开放式测试、正式版</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>内部测试 · 开放式测试 · 正式版可直接选择 · 封闭式测试需在“加载轨道”后选择名称</translation>
+        <translation>内部测试、开放式测试和正式版可直接选择；封闭式测试需在“加载轨道”后选择名称</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1266,7 +1266,7 @@
     <message numerus="yes">
         <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
         <translation>
-            <numerusform>已从 Play 加载 %n 个轨道 · 可在字段右侧的 ⌄ 中按类型选择。</numerusform>
+            <numerusform>已从 Play 加载 %n 个轨道，可在字段右侧的 ⌄ 中按类型选择。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation>.mapping.txt · .native-debug-symbols.zip（如有）</translation>
+        <translation>.mapping.txt 和 .native-debug-symbols.zip（如有）</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
@@ -1501,7 +1501,7 @@
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
         <translation>
-            <numerusform>%n 个变体 · 文件名末尾会加上 _&lt;变体&gt;。</numerusform>
+            <numerusform>%n 个变体，文件名末尾会加上 _&lt;变体&gt;。</numerusform>
         </translation>
     </message>
     <message>
@@ -1750,15 +1750,15 @@
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation>用于在 Firebase · Google 登录 · App Links（assetlinks.json）中注册的值</translation>
+        <translation>用于在 Firebase、Google 登录和 App Links（assetlinks.json）中注册的值</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation>用于在 Firebase · Google API 控制台（OAuth 客户端）中注册的值</translation>
+        <translation>用于在 Firebase 和 Google API 控制台（OAuth 客户端）中注册的值</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation>旧版 API 控制台 · 部分 SDK</translation>
+        <translation>旧版 API 控制台和部分 SDK</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation>Kakao · Facebook SDK 的密钥哈希（SHA-1 的 Base64）</translation>
+        <translation>Kakao 和 Facebook SDK 的密钥哈希（SHA-1 的 Base64）</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
@@ -1778,7 +1778,7 @@
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation>可能需要在 Play 管理中心的权限声明表单 · 数据安全部分中说明用途</translation>
+        <translation>可能需要在 Play 管理中心的权限声明表单和数据安全部分中说明用途</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
@@ -1798,7 +1798,7 @@
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation>应用 · 库定义</translation>
+        <translation>应用或库定义</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
@@ -1902,7 +1902,7 @@
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation>点击权限可查看其用途 · 是否需要用户授予 · 是否需要向 Play 申报。</translation>
+        <translation>点击权限可查看其用途、是否需要用户授予，以及是否需要向 Play 申报。</translation>
     </message>
     <message>
         <source>권한 %1개</source>
@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation>Google Play 要求以 Android 15（targetSdk 35）或更高版本为目标的应用支持 16KB 页面大小。请用 NDK r28+ · AGP 8.5.1+ 重新构建，或将库更新到新版本。</translation>
+        <translation>Google Play 要求以 Android 15（targetSdk 35）或更高版本为目标的应用支持 16KB 页面大小。请用 NDK r28+ 和 AGP 8.5.1+ 重新构建，或将库更新到新版本。</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
@@ -2055,7 +2055,7 @@
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation>请在“应用构建”标签页中选择项目 · 模块。</translation>
+        <translation>请在“应用构建”标签页中选择项目和模块。</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
@@ -2103,7 +2103,7 @@
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>读取依赖项 aar/jar 中 64 位 .so（arm64-v8a · x86_64）的 ELF LOAD 对齐。应用自己构建的 .so 请在“产物检查”（APK · AAB）中查看。</translation>
+        <translation>读取依赖项 aar/jar 中 64 位 .so（arm64-v8a、x86_64）的 ELF LOAD 对齐。应用自己构建的 .so 请在“产物检查”（APK、AAB）中查看。</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -2193,7 +2193,7 @@
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>APK URL 是文件夹地址，因此会在后面加上 APK 文件名。请将 APK · install.html · 二维码都上传到该文件夹。</translation>
+        <translation>APK URL 是文件夹地址，因此会在后面加上 APK 文件名。请将 APK、install.html 和二维码都上传到该文件夹。</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation>选择项目后会显示 Gradle · AGP · Kotlin · Java · SDK 版本。</translation>
+        <translation>选择项目后会显示 Gradle、AGP、Kotlin、Java 和 SDK 版本。</translation>
     </message>
     <message>
         <source>읽는 중…</source>
@@ -2799,15 +2799,15 @@
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation>选择项目后会显示 build · .gradle 文件夹的大小。</translation>
+        <translation>选择项目后会显示 build 和 .gradle 文件夹的大小。</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation>正在查找 build · .gradle 文件夹…</translation>
+        <translation>正在查找 build 和 .gradle 文件夹…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation>没有可清理的 build · .gradle 文件夹。</translation>
+        <translation>没有可清理的 build 或 .gradle 文件夹。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>其中有“应用构建”（iOS · Android）的输出文件夹或队列任务的产物文件夹，因此不会移到废纸篓（产物 · mapping.txt 无法重新生成）</translation>
+        <translation>其中有“应用构建”（iOS、Android）的输出文件夹或队列任务的产物文件夹，因此不会移到废纸篓（产物和 mapping.txt 无法重新生成）</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3076,7 +3076,7 @@
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation>altool 输出中没有成功标记（Delivery UUID · UPLOAD SUCCEEDED · No errors …）。请在 App Store Connect 中查看构建版本。</translation>
+        <translation>altool 输出中没有成功标记（Delivery UUID、UPLOAD SUCCEEDED、No errors …）。请在 App Store Connect 中查看构建版本。</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
@@ -3136,7 +3136,7 @@
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>这可能是 altool 新引擎（Xcode 26）的已知错误（409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;）。请用旧引擎（--use-old-altool）重新上传，或改用 xcodebuild 方式上传。</translation>
+        <translation>这可能是 altool 新引擎（Xcode 26）的已知错误（409 &apos;bundle identifier cannot be changed&apos; 或 -19237 &apos;Failed to determine the appleID&apos;）。请用旧引擎（--use-old-altool）重新上传，或改用 xcodebuild 方式上传。</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -3267,7 +3267,7 @@
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation>团队密钥 › “+”（生成 API 密钥）→ 输入名称 · 角色“管理”→“生成”</translation>
+        <translation>团队密钥 › “+”（生成 API 密钥）→ 输入名称，角色选“管理”→“生成”</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
@@ -3295,11 +3295,11 @@
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation>复制 Issuer ID · 密钥 ID</translation>
+        <translation>复制 Issuer ID 和密钥 ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation>复制团队密钥列表上方的 Issuer ID · 密钥所在行的密钥 ID → 在此屏幕中输入并选择 .p8</translation>
+        <translation>复制团队密钥列表上方的 Issuer ID 和密钥所在行的密钥 ID → 在此屏幕中输入并选择 .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation>如何创建 API 密钥（.p8）· 各值的位置</translation>
+        <translation>如何创建 API 密钥（.p8）及各值的位置</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation>选择套装 ID · 证书 · 设备，在 Apple 创建新的描述文件。</translation>
+        <translation>选择套装 ID、证书和设备，在 Apple 创建新的描述文件。</translation>
     </message>
     <message>
         <source>기기 등록</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation>在此账户中找不到能确定团队的描述文件 · 证书。请在“编辑”中选择团队。</translation>
+        <translation>在此账户中找不到能确定团队的描述文件或证书。请在“编辑”中选择团队。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
@@ -3442,11 +3442,11 @@
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation>在此账户中找不到能确定团队的描述文件 · 证书。请选择团队或输入团队 ID，然后重新保存。</translation>
+        <translation>在此账户中找不到能确定团队的描述文件或证书。请选择团队或输入团队 ID，然后重新保存。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation>无法用此密钥连接到 Apple。请检查 Issuer ID · 密钥 ID · .p8 文件是否正确，或选择团队后重新保存。</translation>
+        <translation>无法用此密钥连接到 Apple。请检查 Issuer ID、密钥 ID 和 .p8 文件是否正确，或选择团队后重新保存。</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
@@ -3542,7 +3542,7 @@
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation>例如：公司账户 · 个人账户（可选）</translation>
+        <translation>例如：公司账户、个人账户（可选）</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
@@ -3687,11 +3687,11 @@
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>找不到 Apple 服务器地址。请检查 DNS · VPN 设置后重新加载。</translation>
+        <translation>找不到 Apple 服务器地址。请检查 DNS 和 VPN 设置后重新加载。</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>无法连接到 Apple 服务器。请检查防火墙 · 代理 · VPN 设置后重新加载。</translation>
+        <translation>无法连接到 Apple 服务器。请检查防火墙、代理和 VPN 设置后重新加载。</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
@@ -3703,7 +3703,7 @@
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>无法与 Apple 服务器建立安全连接。请检查 Mac 的日期 · 时间以及代理 · 安全软件设置。</translation>
+        <translation>无法与 Apple 服务器建立安全连接。请检查 Mac 的日期和时间，以及代理和安全软件的设置。</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
@@ -3735,7 +3735,7 @@
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>无法与 Apple 服务器建立安全连接。请检查这台电脑的日期 · 时间以及代理 · 安全软件设置。</translation>
+        <translation>无法与 Apple 服务器建立安全连接。请检查这台电脑的日期和时间，以及代理和安全软件的设置。</translation>
     </message>
     <message>
         <source>
@@ -3835,7 +3835,7 @@
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation>套装元数据（映射 · 符号）</translation>
+        <translation>套装元数据（映射、符号）</translation>
     </message>
     <message>
         <source>기타</source>
@@ -3863,7 +3863,7 @@
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation>META-INF（签名 · 版本信息）</translation>
+        <translation>META-INF（签名、版本信息）</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -3871,7 +3871,7 @@
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>无法读取 zip 结构，跳过组成 · 16KB 页面大小检查 · %1</translation>
+        <translation>无法读取 zip 结构，跳过组成和 16KB 页面大小检查 · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -3894,7 +3894,7 @@
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation>没有 ipa · apk 规格</translation>
+        <translation>没有 ipa 或 apk 规格</translation>
     </message>
 </context>
 <context>
@@ -3932,11 +3932,11 @@
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>检查 IPA 的签名证书 · 描述文件（类型 · 过期 · 设备数）· 套装 ID · 版本 · 权利（entitlements）。</translation>
+        <translation>检查 IPA 的签名证书、描述文件（类型、过期、设备数）、套装 ID、版本和权利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>检查 APK · AAB 的签名（方案 · 证书指纹 · 过期）· 软件包名称 · 版本 · SDK（Play 要求）· 权限分类 · 设备功能 · 清单安全设置 · 16KB 页面大小 · 组成。会自动查找 Android SDK build-tools 和 JDK。</translation>
+        <translation>检查 APK 或 AAB 的签名（方案、证书指纹、过期）、软件包名称、版本、SDK（Play 要求）、权限分类、设备功能、清单安全设置、16KB 页面大小和组成。会自动查找 Android SDK build-tools 和 JDK。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>正在检查签名 · 版本 · 权限…</translation>
+        <translation>正在检查签名、版本和权限…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
@@ -4789,7 +4789,7 @@
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation>targetSdk %1 · Google Play 要求新应用和更新的 targetSdk 为 %2 或更高（Wear OS · TV · Automotive · XR 的要求不同）</translation>
+        <translation>targetSdk %1 · Google Play 要求新应用和更新的 targetSdk 为 %2 或更高（Wear OS、TV、Automotive 和 XR 的要求不同）</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
@@ -5095,7 +5095,7 @@
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation>搜索项目 · 目标 · 版本 · 错误</translation>
+        <translation>搜索项目、目标、版本或错误</translation>
     </message>
     <message>
         <source>빌드 기록</source>
@@ -5741,7 +5741,7 @@
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation>找不到（动态版本 · 未解析的引用 · 没有目录条目）</translation>
+        <translation>找不到（动态版本、未解析的引用或没有目录条目）</translation>
     </message>
     <message>
         <source>구성</source>
@@ -5836,7 +5836,7 @@
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation>搜索名称 · 坐标 · 版本</translation>
+        <translation>搜索名称、坐标或版本</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
@@ -5888,7 +5888,7 @@
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation>没有可查询的远程 SPM · Gradle 项目</translation>
+        <translation>没有可查询的远程 SPM 或 Gradle 项目</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
@@ -5972,7 +5972,7 @@
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation>%1 → %2：修改 pbxproj 中要求的版本 · Package.resolved，并运行 xcodebuild -resolvePackageDependencies</translation>
+        <translation>%1 → %2：修改 pbxproj 中要求的版本和 Package.resolved，并运行 xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
@@ -6030,7 +6030,7 @@
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>查询 %n 个远程 SPM · Gradle · 插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</numerusform>
+            <numerusform>查询 %n 个远程 SPM、Gradle 和插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</numerusform>
         </translation>
     </message>
 </context>
@@ -6220,7 +6220,7 @@
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation> （坐标相同的 %1 处 — 只有配置不同的声明，如 kapt · kaptTest）</translation>
+        <translation> （坐标相同的 %1 处 — 只有配置不同的声明，如 kapt 和 kaptTest）</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n곳</source>
@@ -6352,7 +6352,7 @@
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation>开发者模式已关闭。Development · Ad Hoc 构建需要在“设置 &gt; 隐私与安全性 &gt; 开发者模式”中开启后才能安装。</translation>
+        <translation>开发者模式已关闭。Development 或 Ad Hoc 构建需要在“设置 &gt; 隐私与安全性 &gt; 开发者模式”中开启后才能安装。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
@@ -6420,7 +6420,7 @@
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可安装的文件（.ipa · .apk · .aab）</translation>
+        <translation>不是可安装的文件（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
@@ -6448,7 +6448,7 @@
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation>找不到设备。请检查 USB · Wi-Fi 连接和配对（信任）</translation>
+        <translation>找不到设备。请检查 USB 或 Wi-Fi 连接和配对（信任）</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
@@ -6460,7 +6460,7 @@
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation>请检查签名：Development · Ad Hoc 描述文件必须包含此设备的 UDID（无法安装 App Store 签名的构建）</translation>
+        <translation>请检查签名：Development 或 Ad Hoc 描述文件必须包含此设备的 UDID（无法安装 App Store 签名的构建）</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
@@ -6508,7 +6508,7 @@
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation>设备上的应用验证失败（Play 保护机制 · 验证设置）</translation>
+        <translation>设备上的应用验证失败（Play 保护机制或验证设置）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -6571,7 +6571,7 @@
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
         <translation>
-            <numerusform>未能在 %n 秒内获取设备列表。请检查 Xcode · 设备连接后重试</numerusform>
+            <numerusform>未能在 %n 秒内获取设备列表。请检查 Xcode 和设备连接后重试</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6611,7 +6611,7 @@
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation>不是 UDID 格式（40 个字符 · 8 个字符-16 个字符 · Mac UUID）</translation>
+        <translation>不是 UDID 格式（40 个字符、8 个字符-16 个字符或 Mac UUID）</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
@@ -6679,7 +6679,7 @@
     </message>
     <message>
         <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
-        <translation>每行一台 · 名称和 UDID（以制表符 · 逗号分隔，顺序不限）</translation>
+        <translation>每行一台 · 名称和 UDID（以制表符或逗号分隔，顺序不限）</translation>
     </message>
     <message>
         <source>플랫폼</source>
@@ -6958,7 +6958,7 @@
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation>选择 Xcode 项目 · 工作空间或文件夹</translation>
+        <translation>选择 Xcode 项目、工作空间或文件夹</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
@@ -7032,7 +7032,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation>正在读取套装 ID · 版本</translation>
+        <translation>正在读取套装 ID 和版本</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
@@ -7068,7 +7068,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation>默认只显示构建此项目 App（.app）的 Scheme。开启后还会显示框架 · Pods · App 扩展的 Scheme。</translation>
+        <translation>默认只显示构建此项目 App（.app）的 Scheme。开启后还会显示框架、Pods 和 App 扩展的 Scheme。</translation>
     </message>
     <message>
         <source>스킴</source>
@@ -7184,7 +7184,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation>无论签名结果如何，.xcarchive 都会保留在 %1/&lt;yyyy-MM-dd&gt;/ 中，也会显示在 Xcode Organizer 中。如果签名失败，可以在任务队列 · 历史记录中重新选择描述文件并签名。</translation>
+        <translation>无论签名结果如何，.xcarchive 都会保留在 %1/&lt;yyyy-MM-dd&gt;/ 中，也会显示在 Xcode Organizer 中。如果签名失败，可以在任务队列或历史记录中重新选择描述文件并签名。</translation>
     </message>
     <message>
         <source>보관</source>
@@ -7196,7 +7196,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation>检查 IPA 的签名 · 描述文件 · 版本，并保存为 %1.inspection.json</translation>
+        <translation>检查 IPA 的签名、描述文件和版本，并保存为 %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -7224,7 +7224,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>在 IPA 旁边生成 manifest.plist · install.html · 二维码，用于通过安装链接安装。</translation>
+        <translation>在 IPA 旁边生成 manifest.plist、install.html 和二维码，用于通过安装链接安装。</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -7248,7 +7248,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation>生成带有安装按钮 · 更改内容的 %1.install.html</translation>
+        <translation>生成带有安装按钮和更改内容的 %1.install.html</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
@@ -7256,7 +7256,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>构建完成后，请将 IPA 以完全相同的名称上传到上方的 IPA URL 地址，并将 manifest · install.html 也上传到同一文件夹。如果使用文件夹地址（以 / 结尾），每次构建都会加上 IPA 文件名。安装链接（或二维码）需要在设备的 Safari 中打开才能安装。</translation>
+        <translation>构建完成后，请将 IPA 以完全相同的名称上传到上方的 IPA URL 地址，并将 manifest 和 install.html 也上传到同一文件夹。如果使用文件夹地址（以 / 结尾），每次构建都会加上 IPA 文件名。安装链接（或二维码）需要在设备的 Safari 中打开才能安装。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7318,7 +7318,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation>在“描述文件”标签页 › “下载描述文件”中添加 · 管理</translation>
+        <translation>在“描述文件”标签页 › “下载描述文件”中添加和管理</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
@@ -7501,11 +7501,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation>Outlook（工作 · 学校）</translation>
+        <translation>Outlook（工作或学校）</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation>在默认邮件应用中打开。如果是 macOS 的“邮件”，格式 · 图片也会原样带过去。</translation>
+        <translation>在默认邮件应用中打开。如果是 macOS 的“邮件”，格式和图片也会原样带过去。</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
@@ -7530,7 +7530,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>在浏览器中打开已填好收件人 · 主题的新邮件。正文连同格式 · 图片已复制，请用 %1 粘贴。</translation>
+        <translation>在浏览器中打开已填好收件人和主题的新邮件。正文连同格式和图片已复制，请用 %1 粘贴。</translation>
     </message>
     <message>
         <source>문의 초안</source>
@@ -7569,7 +7569,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation>版本 · 操作系统信息会自动附在正文下方。</translation>
+        <translation>版本和操作系统信息会自动附在正文下方。</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
@@ -7577,7 +7577,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation>清空当前类型的主题 · 内容 · 图片</translation>
+        <translation>清空当前类型的主题、内容和图片</translation>
     </message>
     <message>
         <source>취소</source>
@@ -7589,7 +7589,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation>连同格式 · 图片复制收件地址 · 主题 · 内容（不用邮件应用发送时，例如网页邮箱）</translation>
+        <translation>连同格式和图片复制收件地址、主题和内容（不用邮件应用发送时，例如网页邮箱）</translation>
     </message>
     <message>
         <source>%1 열기</source>
@@ -7605,7 +7605,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation>无法打开邮件应用。请用“复制”复制收件地址 · 主题 · 内容，再粘贴到您使用的邮件中。</translation>
+        <translation>无法打开邮件应用。请用“复制”复制收件地址、主题和内容，再粘贴到您使用的邮件中。</translation>
     </message>
     <message>
         <source>복사했습니다</source>
@@ -7618,7 +7618,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>将打开已填好收件人 · 主题的 %1 新邮件窗口。正文连同格式 · 图片已复制到剪贴板，窗口打开后请点击正文栏并用 %2 粘贴。</translation>
+        <translation>将打开已填好收件人和主题的 %1 新邮件窗口。正文连同格式和图片已复制到剪贴板，窗口打开后请点击正文栏并用 %2 粘贴。</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
@@ -7628,7 +7628,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>屏幕截图可用 %1 粘贴或拖放到此处 · 最多 5 张。点击图片可调整大小或拖动。</translation>
+        <translation>屏幕截图可用 %1 粘贴或拖放到此处，最多 5 张。点击图片可调整大小或拖动。</translation>
     </message>
 </context>
 <context>
@@ -7724,7 +7724,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>这台电脑的时钟与实际时间不一致（请在系统的日期 · 时间设置中确认已开启自动调整），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
+        <translation>这台电脑的时钟与实际时间不一致（请在系统的日期和时间设置中确认已开启自动调整），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
     </message>
 </context>
 <context>
@@ -7887,7 +7887,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>在“产物检查”标签页中打开此产物（详细查看签名 · 权限 · 设置）</translation>
+        <translation>在“产物检查”标签页中打开此产物（详细查看签名、权限和设置）</translation>
     </message>
     <message>
         <source>로그 열기</source>
@@ -7911,7 +7911,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation>只从列表中移除（保留产物 · 日志文件）</translation>
+        <translation>只从列表中移除（保留产物和日志文件）</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
@@ -7943,7 +7943,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>保留归档，为每个 App · 扩展选择描述文件，重新生成 IPA。</translation>
+        <translation>保留归档，为 App 和每个扩展分别选择描述文件，重新生成 IPA。</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
@@ -7998,7 +7998,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>签名中包含的 App 权利（功能）。必须与描述文件的 App ID 中已开启的功能一致，才能安装 · 上传。</translation>
+        <translation>签名中包含的 App 权利（功能）。必须与描述文件的 App ID 中已开启的功能一致，才能安装和上传。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -8051,7 +8051,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>此 IPA 使用 App Store 分发描述文件签名，无法通过 OTA 安装到设备上。请使用以 Ad Hoc · Enterprise · Development 签名的 IPA。</translation>
+        <translation>此 IPA 使用 App Store 分发描述文件签名，无法通过 OTA 安装到设备上。请使用以 Ad Hoc、Enterprise 或 Development 签名的 IPA。</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -8497,7 +8497,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation>所有项目的构建中间产物 · 索引。下次构建时会重新生成。</translation>
+        <translation>所有项目的构建中间产物和索引。下次构建时会重新生成。</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
@@ -8660,7 +8660,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n 个 · %1。下次构建或安装时会重新生成（node_modules · Pods 需要重新下载）。</numerusform>
+            <numerusform>%n 个 · %1。下次构建或安装时会重新生成（node_modules 和 Pods 需要重新下载）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8848,7 +8848,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation>输出文件夹中没有 IPA · APK · AAB。</translation>
+        <translation>输出文件夹中没有 IPA、APK 或 AAB。</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
@@ -8884,7 +8884,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation>在同一“应用_版本”文件夹中，按类型（IPA · APK · AAB）只保留最新的一个，选中其余项</translation>
+        <translation>在同一“应用_版本”文件夹中，按类型（IPA、APK、AAB）只保留最新的一个，选中其余项</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
@@ -8892,7 +8892,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation>在同一“应用_版本”文件夹中，按类型（IPA · APK · AAB）只保留最新的 3 个，选中其余项</translation>
+        <translation>在同一“应用_版本”文件夹中，按类型（IPA、APK、AAB）只保留最新的 3 个，选中其余项</translation>
     </message>
     <message>
         <source>30일 이전</source>
@@ -8928,7 +8928,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation>在当前项目文件夹和已添加的根目录下（最多 4 层）查找 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 文件夹。</translation>
+        <translation>在当前项目文件夹和已添加的根目录下（最多 4 层）查找 build、.gradle、node_modules、Pods、.build、DerivedData、.dart_tool、.cxx、dist、.next 和 .expo 文件夹。</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
@@ -8968,7 +8968,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation>此文件夹中有 IPA · APK 输出文件夹，不能作为缓存删除（产物和 dSYM · mapping 无法重新生成）</translation>
+        <translation>此文件夹中有 IPA 或 APK 输出文件夹，不能作为缓存删除（产物、dSYM 和 mapping 无法重新生成）</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
@@ -9028,7 +9028,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation>可清理：可勾选文件夹的合计 · 共：包括仅显示大小的 Gradle 缓存 · 模拟器设备</translation>
+        <translation>可清理：可勾选文件夹的合计 · 共：包括仅显示大小的 Gradle 缓存和模拟器设备</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
@@ -9088,7 +9088,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation>请选择要查找缓存文件夹（build · node_modules · Pods …）的项目根目录</translation>
+        <translation>请选择要查找缓存文件夹（build、node_modules、Pods …）的项目根目录</translation>
     </message>
     <message>
         <source>추가</source>
@@ -9116,7 +9116,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation>生成的 IPA · APK</translation>
+        <translation>生成的 IPA 和 APK</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
@@ -9287,7 +9287,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation>%1 — 请检查 issuer ID · key ID · .p8 文件</translation>
+        <translation>%1 — 请检查 issuer ID、key ID 和 .p8 文件</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
@@ -9351,7 +9351,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>只有已过期的描述文件，留空。如果该扩展包含在 App 中，导出会失败，请在“描述文件”标签页中重新下载（如果是已删除的扩展 · 其他 App 的描述文件，可以忽略）。</translation>
+        <translation>只有已过期的描述文件，留空。如果该扩展包含在 App 中，导出会失败，请在“描述文件”标签页中重新下载（如果是已删除的扩展或其他 App 的描述文件，可以忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -9788,7 +9788,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>除非应用经常处理照片 · 视频，Google Play 要求改用照片选择器 (Photo Picker) 而不是此权限。</translation>
+        <translation>除非应用经常处理照片和视频，Google Play 要求改用照片选择器 (Photo Picker) 而不是此权限。</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -9796,7 +9796,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation>用相机拍摄照片 · 视频的权限。</translation>
+        <translation>用相机拍摄照片和视频的权限。</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
@@ -9816,7 +9816,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation>语音通话 · 录音 · 语音识别 SDK 也可能会添加此权限。</translation>
+        <translation>语音通话、录音和语音识别 SDK 也可能会添加此权限。</translation>
     </message>
     <message>
         <source>정확한 위치</source>
@@ -9836,7 +9836,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation>通过基站 · Wi-Fi 读取大致位置的权限。</translation>
+        <translation>通过基站或 Wi-Fi 读取大致位置的权限。</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
@@ -9880,7 +9880,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation>添加 · 修改设备联系人的权限。</translation>
+        <translation>添加和修改设备联系人的权限。</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
@@ -9920,7 +9920,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation>添加 · 修改 · 删除日历日程的权限。</translation>
+        <translation>添加、修改和删除日历日程的权限。</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>
@@ -9928,7 +9928,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation>读取运营商 · 是否在通话中等手机状态的权限。</translation>
+        <translation>读取运营商、是否在通话中等手机状态的权限。</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
@@ -9996,7 +9996,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation>验证码自动填写可以用 SMS Retriever · SMS User Consent API 在没有权限的情况下完成。</translation>
+        <translation>验证码自动填写可以用 SMS Retriever 或 SMS User Consent API 在没有权限的情况下完成。</translation>
     </message>
     <message>
         <source>SMS 수신</source>
@@ -10016,7 +10016,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation>识别步行 · 跑步等身体活动和步数的权限。</translation>
+        <translation>识别步行、跑步等身体活动和步数的权限。</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
@@ -10060,7 +10060,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation>使用指纹 · 人脸等生物识别的权限。</translation>
+        <translation>使用指纹、人脸等生物识别的权限。</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
@@ -10116,7 +10116,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation>如果不是文件管理器 · 备份应用，存储访问框架 (SAF) 就已足够。</translation>
+        <translation>如果不是文件管理器或备份应用，存储访问框架 (SAF) 就已足够。</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
@@ -10148,15 +10148,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation>读取设备音乐 · 音频文件的权限。</translation>
+        <translation>读取设备音乐和音频文件的权限。</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation>所选照片 · 视频</translation>
+        <translation>所选照片和视频</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation>只读取用户所选照片 · 视频的权限。</translation>
+        <translation>只读取用户所选照片和视频的权限。</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
@@ -10172,7 +10172,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation>几乎所有应用都会声明，广告 · 分析库也需要它。</translation>
+        <translation>几乎所有应用都会声明，广告和分析库也需要它。</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
@@ -10180,11 +10180,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation>查看是否已连接网络及网络类型 (Wi-Fi · 移动数据) 的权限。</translation>
+        <translation>查看是否已连接网络及网络类型 (Wi-Fi 或移动数据) 的权限。</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>常由广告 · 分析 · 网络库自动添加。</translation>
+        <translation>常由广告、分析和网络库自动添加。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
@@ -10240,7 +10240,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation>旧版蓝牙搜索 · 设置权限。</translation>
+        <translation>旧版蓝牙搜索和设置权限。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
@@ -10296,7 +10296,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>常由 WorkManager · 推送库自动添加。</translation>
+        <translation>常由 WorkManager 和推送库自动添加。</translation>
     </message>
     <message>
         <source>진동</source>
@@ -10320,7 +10320,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation>用于在启动后重新注册闹钟 · 预定任务。</translation>
+        <translation>用于在启动后重新注册闹钟和预定任务。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10348,7 +10348,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation>用于聊天头像 · 屏幕录制工具等功能。</translation>
+        <translation>用于聊天头像、屏幕录制工具等功能。</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
@@ -10400,7 +10400,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation>闹钟 · 日历应用预定精确闹钟的权限。</translation>
+        <translation>闹钟和日历应用预定精确闹钟的权限。</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
@@ -10408,7 +10408,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation>Google Play 只允许闹钟 · 计时器 · 日历应用等以精确闹钟为核心功能的应用使用此权限。</translation>
+        <translation>Google Play 只允许闹钟、计时器、日历应用等以精确闹钟为核心功能的应用使用此权限。</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
@@ -10416,15 +10416,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation>在锁定屏幕上显示全屏通知（来电 · 闹钟）的权限。</translation>
+        <translation>在锁定屏幕上显示全屏通知（来电、闹钟）的权限。</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation>从 Android 14 起，如果不是通话 · 闹钟应用，默认不被允许。</translation>
+        <translation>从 Android 14 起，如果不是通话或闹钟应用，默认不被允许。</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation>Google Play 只允许以通话 · 闹钟为核心功能的应用使用此权限，并要求在 Play 管理中心中申报。</translation>
+        <translation>Google Play 只允许以通话或闹钟为核心功能的应用使用此权限，并要求在 Play 管理中心中申报。</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
@@ -10456,7 +10456,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation>AdMob · Firebase Analytics 等 SDK 也可能会自动添加。</translation>
+        <translation>AdMob、Firebase Analytics 等 SDK 也可能会自动添加。</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
@@ -10480,7 +10480,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation>通过 Google Play 结算销售应用内商品 · 订阅的权限。</translation>
+        <translation>通过 Google Play 结算销售应用内商品和订阅的权限。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
@@ -10504,11 +10504,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation>读取应用是通过哪种途径（广告 · 链接）从 Play 商店安装的权限。</translation>
+        <translation>读取应用是通过哪种途径（广告、链接）从 Play 商店安装的权限。</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation>由 Install Referrer 库 · 广告分析 SDK 自动添加。</translation>
+        <translation>由 Install Referrer 库和广告分析 SDK 自动添加。</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
@@ -10556,7 +10556,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation>点按 · 拖动等基本触摸输入（或模拟这些输入的输入设备）。</translation>
+        <translation>点按、拖动等基本触摸输入（或模拟这些输入的输入设备）。</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
@@ -10572,7 +10572,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation>电视 · 部分 Chromebook 没有触摸屏。</translation>
+        <translation>电视和部分 Chromebook 没有触摸屏。</translation>
     </message>
     <message>
         <source>세로 화면</source>
@@ -10628,7 +10628,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation>基于基站 · Wi-Fi 的位置。</translation>
+        <translation>基于基站或 Wi-Fi 的位置。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
@@ -10648,11 +10648,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation>可以通话 · 收发短信的通信模块。</translation>
+        <translation>可以通话和收发短信的通信模块。</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation>声明电话 · 短信权限后会自动变为必需，仅支持 Wi-Fi 的平板电脑可能会被排除。</translation>
+        <translation>声明电话或短信权限后会自动变为必需，仅支持 Wi-Fi 的平板电脑可能会被排除。</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
@@ -10744,7 +10744,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation>允许通过 Google 云备份 · 设备间迁移复制应用数据的设置。</translation>
+        <translation>允许通过 Google 云备份和设备间迁移复制应用数据的设置。</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
@@ -10752,7 +10752,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation>从 Android 12 起，可以用 dataExtractionRules 分别选择云备份 · 设备迁移的对象。</translation>
+        <translation>从 Android 12 起，可以用 dataExtractionRules 分别选择云备份和设备迁移的对象。</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
@@ -10760,7 +10760,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation>登录令牌 · 加密密钥被备份并恢复到其他设备上时，可能会引发错误或安全问题。请将敏感文件从备份规则中排除。</translation>
+        <translation>登录令牌或加密密钥被备份并恢复到其他设备上时，可能会引发错误或安全问题。请将敏感文件从备份规则中排除。</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10820,7 +10820,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation>其他应用 · 网页可用来打开此应用的 URL scheme 列表。</translation>
+        <translation>其他应用或网页可用来打开此应用的 URL scheme 列表。</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
@@ -10828,7 +10828,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation>kakao&lt;应用密钥&gt; · naver… 等 scheme 供社交登录 SDK 将登录结果返回给应用。</translation>
+        <translation>kakao&lt;应用密钥&gt;、naver… 等 scheme 供社交登录 SDK 将登录结果返回给应用。</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
@@ -10836,7 +10836,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation>通过自定义 scheme 接收授权码 · 令牌时可能会被截获，请在应用中验证收到的值。</translation>
+        <translation>通过自定义 scheme 接收授权码或令牌时可能会被截获，请在应用中验证收到的值。</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10844,7 +10844,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation>其他应用可以直接启动 · 调用的 Activity · 服务 · 广播接收器 · 内容提供程序。</translation>
+        <translation>其他应用可以直接启动或调用的 Activity、服务、广播接收器和内容提供程序。</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
@@ -10860,7 +10860,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation>其中也包含库（Kakao · Naver 登录、Firebase 等）添加的组件。</translation>
+        <translation>其中也包含库（Kakao 和 Naver 登录、Firebase 等）添加的组件。</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
@@ -10868,7 +10868,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation>将 Java · Kotlin 代码转换为 Android 执行格式的文件。</translation>
+        <translation>将 Java 和 Kotlin 代码转换为 Android 执行格式的文件。</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
@@ -10876,7 +10876,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation>开启 R8 缩减 · 混淆后，未使用的代码会被移除，从而变小。</translation>
+        <translation>开启 R8 缩减和混淆后，未使用的代码会被移除，从而变小。</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -10884,7 +10884,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation>图片 · 布局 · 字符串等应用资源。</translation>
+        <translation>图片、布局、字符串等应用资源。</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
@@ -10896,7 +10896,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation>AAB 只下发与设备屏幕密度 · 语言相符的资源。</translation>
+        <translation>AAB 只下发与设备屏幕密度和语言相符的资源。</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -10904,7 +10904,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation>应用按原样读取的文件（字体 · JSON · 网页文件等）。</translation>
+        <translation>应用按原样读取的文件（字体、JSON、网页文件等）。</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
@@ -10920,7 +10920,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation>包括库放入的属性文件 · 许可文件等。</translation>
+        <translation>包括库放入的属性文件、许可文件等。</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -10928,7 +10928,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation>包含软件包名称 · 权限 · 界面 · 服务声明的应用描述文件。</translation>
+        <translation>包含软件包名称、权限、界面和服务声明的应用描述文件。</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
@@ -10940,11 +10940,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation>*.SF · *.RSA · MANIFEST.MF 是 v1 (JAR) 签名。</translation>
+        <translation>*.SF、*.RSA 和 MANIFEST.MF 是 v1 (JAR) 签名。</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation>*.version 文件是 AndroidX · Kotlin 库的版本记录。</translation>
+        <translation>*.version 文件是 AndroidX 和 Kotlin 库的版本记录。</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -10952,7 +10952,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation>Kotlin 反射 · 标准库使用的元数据文件。</translation>
+        <translation>Kotlin 反射和标准库使用的元数据文件。</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
@@ -10964,7 +10964,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation>仅 AAB 中才有的附加文件（混淆映射 · 原生调试符号等）。</translation>
+        <translation>仅 AAB 中才有的附加文件（混淆映射、原生调试符号等）。</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
@@ -10980,7 +10980,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation>用相机拍摄照片 · 视频或扫描二维码时需要的用途说明。</translation>
+        <translation>用相机拍摄照片或视频、扫描二维码时需要的用途说明。</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
@@ -10992,7 +10992,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation>读取照片图库中的照片 · 视频时需要的用途说明。</translation>
+        <translation>读取照片图库中的照片和视频时需要的用途说明。</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
@@ -11004,7 +11004,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation>将照片 · 视频存储到照片图库时需要的用途说明。</translation>
+        <translation>将照片和视频存储到照片图库时需要的用途说明。</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
@@ -11016,7 +11016,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation>访问 Apple Music · 设备的媒体资料库时需要的用途说明。</translation>
+        <translation>访问 Apple Music 和设备的媒体资料库时需要的用途说明。</translation>
     </message>
     <message>
         <source>음성 인식</source>
@@ -11044,7 +11044,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation>读取步数 · 移动等运动数据时需要的用途说明。</translation>
+        <translation>读取步数、移动等运动数据时需要的用途说明。</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
@@ -11208,7 +11208,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation>通过 App Tracking Transparency 获得允许，跨其他公司的 App · 网站进行跟踪时需要的用途说明。</translation>
+        <translation>通过 App Tracking Transparency 获得允许，跨其他公司的 App 和网站进行跟踪时需要的用途说明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
@@ -11224,7 +11224,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation>查找并连接同一网络中的设备（打印机 · 电视 · 开发服务器）时需要的用途说明。</translation>
+        <translation>查找并连接同一网络中的设备（打印机、电视、开发服务器）时需要的用途说明。</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
@@ -11252,7 +11252,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation>通过 UWB 测量与附近设备的距离 · 方向时需要的用途说明。</translation>
+        <translation>通过 UWB 测量与附近设备的距离和方向时需要的用途说明。</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
@@ -11308,7 +11308,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation>同一团队的 App · 扩展之间共用钥匙串项目的群组。</translation>
+        <translation>同一团队的 App 和扩展之间共用钥匙串项目的群组。</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
@@ -11320,15 +11320,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation>同一团队的 App · 扩展之间共用文件 · UserDefaults 的共享容器。</translation>
+        <translation>同一团队的 App 和扩展之间共用文件和 UserDefaults 的共享容器。</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation>小组件 · 共享扩展与 App 交换数据时需要。</translation>
+        <translation>小组件或共享扩展与 App 交换数据时需要。</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation>将网站与 App 关联（通用链接 · 密码自动填充 · App Clip）。</translation>
+        <translation>将网站与 App 关联（通用链接、密码自动填充、App Clip）。</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
@@ -11364,7 +11364,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation>App 使用的 iCloud 服务 (CloudKit · iCloud Documents)。</translation>
+        <translation>App 使用的 iCloud 服务 (CloudKit、iCloud Documents)。</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
@@ -11384,7 +11384,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation>通过 Apple Pay 收取实物商品 · 服务付款的商家 ID 列表。</translation>
+        <translation>通过 Apple Pay 收取实物商品和服务付款的商家 ID 列表。</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
@@ -11396,11 +11396,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation>还必须同时有 NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 用途说明。</translation>
+        <translation>还必须同时有 NSHealthShareUsageDescription 和 NSHealthUpdateUsageDescription 用途说明。</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation>App 审核会确认健康数据没有被用于广告 · 数据销售。</translation>
+        <translation>App 审核会确认健康数据没有被用于广告或数据销售。</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
@@ -11432,7 +11432,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation>Core NFC 可读取的标签格式 (NDEF · TAG)。</translation>
+        <translation>Core NFC 可读取的标签格式 (NDEF、TAG)。</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
@@ -11440,7 +11440,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation>允许通过 Siri · 快捷指令调用 App 功能。</translation>
+        <translation>允许通过 Siri 和快捷指令调用 App 功能。</translation>
     </message>
     <message>
         <source>긴급 알림</source>
@@ -11460,7 +11460,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation>允许在消息 · 通话通知中显示发送者的照片。</translation>
+        <translation>允许在消息和通话通知中显示发送者的照片。</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
@@ -11488,7 +11488,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation>允许创建 VPN · 内容过滤器 · DNS 代理等网络扩展。</translation>
+        <translation>允许创建 VPN、内容过滤器、DNS 代理等网络扩展。</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
@@ -11508,11 +11508,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation>允许使用 Game Center 排行榜 · 成就。</translation>
+        <translation>允许使用 Game Center 排行榜和成就。</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation>允许向钱包添加凭证（登机牌 · 优惠券 · 门票）。</translation>
+        <translation>允许向钱包添加凭证（登机牌、优惠券、门票）。</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
@@ -11560,11 +11560,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>오디오 · AirPlay</source>
-        <translation>音频 · AirPlay</translation>
+        <translation>音频和 AirPlay</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation>App 在后台播放 · 录制声音（音乐 · 播客 · 通话）。</translation>
+        <translation>App 在后台播放或录制声音（音乐、播客、通话）。</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
@@ -11572,11 +11572,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation>App 在后台持续接收位置（导航 · 运动记录）。</translation>
+        <translation>App 在后台持续接收位置（导航、运动记录）。</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation>网络电话 App 在后台接听来电。现在与 PushKit · CallKit 一起使用。</translation>
+        <translation>网络电话 App 在后台接听来电。现在与 PushKit 和 CallKit 一起使用。</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
@@ -11888,15 +11888,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation>从 Info.plist 的 DTXcode · DTSDKName 值中读取。</translation>
+        <translation>从 Info.plist 的 DTXcode 和 DTSDKName 值中读取。</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation>App Store Connect 从规定日期起只接受用最新 Xcode · SDK 构建的构建版本。</translation>
+        <translation>App Store Connect 从规定日期起只接受用最新 Xcode 和 SDK 构建的构建版本。</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation>一同放入 App 套装中的动态框架 · dylib 列表。</translation>
+        <translation>一同放入 App 套装中的动态框架和 dylib 列表。</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
@@ -11908,7 +11908,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation>小组件 · 通知服务 · 共享扩展等与 App 一同分发的扩展。</translation>
+        <translation>小组件、通知服务、共享扩展等与 App 一同分发的扩展。</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
@@ -11928,7 +11928,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation>其中的框架 · 扩展也必须分别签名。</translation>
+        <translation>其中的框架和扩展也必须分别签名。</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
@@ -11960,11 +11960,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation>签名证书 · 描述文件 · App ID 必须都属于同一团队。</translation>
+        <translation>签名证书、描述文件和 App ID 必须都属于同一团队。</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation>防止代码注入 · 内存篡改的运行时保护选项。</translation>
+        <translation>防止代码注入和内存篡改的运行时保护选项。</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
@@ -12000,7 +12000,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation>包含团队 · App ID · 证书 · entitlements，若为 Development · Ad Hoc 还包含设备列表。</translation>
+        <translation>包含团队、App ID、证书和 entitlements，若为 Development 或 Ad Hoc 还包含设备列表。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
@@ -12024,11 +12024,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation>Development：用于在已注册的设备上开发 · 调试。</translation>
+        <translation>Development：用于在已注册的设备上开发和调试。</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation>Ad Hoc：用于直接分发到已注册的设备 (UDID) · OTA 安装。</translation>
+        <translation>Ad Hoc：用于直接分发到已注册的设备 (UDID) 和 OTA 安装。</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
@@ -12036,11 +12036,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation>App Store：用于上传到 App Store Connect · TestFlight（无法直接安装到设备）。</translation>
+        <translation>App Store：用于上传到 App Store Connect 和 TestFlight（无法直接安装到设备）。</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation>Export 方式与描述文件类型不匹配时，导出 · 安装 · 上传会失败。</translation>
+        <translation>Export 方式与描述文件类型不匹配时，导出、安装和上传会失败。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
@@ -12048,7 +12048,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation>过期后，用此描述文件签名的 Development · Ad Hoc · Enterprise App 将无法在设备上运行。</translation>
+        <translation>过期后，用此描述文件签名的 Development、Ad Hoc 或 Enterprise App 将无法在设备上运行。</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
@@ -12064,7 +12064,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation>Development · Ad Hoc 描述文件只能安装到在此注册的设备 (UDID) 上。</translation>
+        <translation>Development 和 Ad Hoc 描述文件只能安装到在此注册的设备 (UDID) 上。</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
@@ -12072,7 +12072,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation>Enterprise · App Store 描述文件中没有设备列表。</translation>
+        <translation>Enterprise 和 App Store 描述文件中没有设备列表。</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
@@ -12116,7 +12116,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation>App 获准使用的系统功能列表（推送 · App Group · Associated Domains 等）。</translation>
+        <translation>App 获准使用的系统功能列表（推送、App Group、Associated Domains 等）。</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
@@ -12132,7 +12132,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation>声明 App 收集的数据 · 是否跟踪 · 需要提供理由的 API 的使用理由的文件。</translation>
+        <translation>声明 App 收集的数据、是否跟踪以及需要提供理由的 API 的使用理由的文件。</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
@@ -12148,7 +12148,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation>使用 UserDefaults · 文件时间戳等需要提供理由的 API 时，必须声明使用理由。</translation>
+        <translation>使用 UserDefaults、文件时间戳等需要提供理由的 API 时，必须声明使用理由。</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
@@ -12200,7 +12200,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation>不用于判断安装 · 更新，仅用于显示。</translation>
+        <translation>不用于判断安装或更新，仅用于显示。</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
@@ -12240,11 +12240,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation>数值越高，新 Android 版本的安全 · 隐私限制就越多地适用于应用。</translation>
+        <translation>数值越高，新 Android 版本的安全和隐私限制就越多地适用于应用。</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation>Google Play 要求新应用 · 更新的 targetSdk 不低于最近的 API 级别。</translation>
+        <translation>Google Play 要求新应用和更新的 targetSdk 不低于最近的 API 级别。</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
@@ -12272,11 +12272,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation>x86 · x86_64：模拟器 · 部分 Chromebook。</translation>
+        <translation>x86 和 x86_64：模拟器和部分 Chromebook。</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation>没有时表示应用只有 Java · Kotlin 代码，可在所有设备上运行。</translation>
+        <translation>没有时表示应用只有 Java 或 Kotlin 代码，可在所有设备上运行。</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
@@ -12284,7 +12284,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation>将 Java · Kotlin 代码转换为 Android 执行格式的文件数。</translation>
+        <translation>将 Java 和 Kotlin 代码转换为 Android 执行格式的文件数。</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
@@ -12300,7 +12300,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation>由于会合并 AndroidX · Google Play 服务等库的翻译，可能会显示得比实际多。</translation>
+        <translation>由于会合并 AndroidX、Google Play 服务等库的翻译，可能会显示得比实际多。</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
@@ -12368,7 +12368,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation>由 META-INF 中的 *.SF · *.RSA（或 *.EC）· MANIFEST.MF 组成。</translation>
+        <translation>由 META-INF 中的 *.SF、*.RSA（或 *.EC）和 MANIFEST.MF 组成。</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
@@ -12388,7 +12388,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation>包含创建密钥库时输入的名称 · 组织 · 国家/地区。</translation>
+        <translation>包含创建密钥库时输入的名称、组织和国家/地区。</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
@@ -12420,7 +12420,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation>Google Play 要求上传密钥 · 应用签名密钥的有效期须晚于 2033 年 10 月 22 日。</translation>
+        <translation>Google Play 要求上传密钥和应用签名密钥的有效期须晚于 2033 年 10 月 22 日。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
@@ -12448,11 +12448,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation>AAB 中是否包含将 R8 · ProGuard 改过的类 · 方法名称还原为原始名称的映射文件。</translation>
+        <translation>AAB 中是否包含将 R8 或 ProGuard 改过的类和方法名称还原为原始名称的映射文件。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation>包含时，Play 管理中心会以原始名称显示崩溃 · ANR 堆栈。</translation>
+        <translation>包含时，Play 管理中心会以原始名称显示崩溃和 ANR 堆栈。</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
@@ -12468,7 +12468,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation>设置 build.gradle 的 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 后会放入 AAB 中。</translation>
+        <translation>设置 build.gradle 的 ndk.debugSymbolLevel (SYMBOL_TABLE 或 FULL) 后会放入 AAB 中。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
@@ -12488,7 +12488,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation>签名证书 · 描述文件中包含的团队（开发者账户）名称。</translation>
+        <translation>签名证书和描述文件中包含的团队（开发者账户）名称。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
@@ -12504,7 +12504,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation>App Store 通过 App 瘦身 (App Thinning) 只下发适合设备的资源 · 架构，实际下载会更小。</translation>
+        <translation>App Store 通过 App 瘦身 (App Thinning) 只下发适合设备的资源和架构，实际下载会更小。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
@@ -12524,7 +12524,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation>不包括 App 运行时产生的数据 · 缓存。</translation>
+        <translation>不包括 App 运行时产生的数据和缓存。</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
@@ -12540,7 +12540,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation>将显示在 App Store 产品页“兼容性”中的设备 · 最低 OS。</translation>
+        <translation>将显示在 App Store 产品页“兼容性”中的设备和最低 OS。</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
@@ -12548,7 +12548,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation>能否在 Apple 芯片 Mac · Vision Pro 上使用 iPad App，在 App Store Connect 中设定。</translation>
+        <translation>能否在 Apple 芯片 Mac 和 Vision Pro 上使用 iPad App，在 App Store Connect 中设定。</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
@@ -12632,7 +12632,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation>包括 UserDefaults · 文件时间戳 · 系统启动时间 · 磁盘空间 · 活跃键盘 API。</translation>
+        <translation>包括 UserDefaults、文件时间戳、系统启动时间、磁盘空间和活跃键盘 API。</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
@@ -12656,7 +12656,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation>APK · AAB 中的名称是启动器（主屏幕）上显示的应用名称。</translation>
+        <translation>APK 或 AAB 中的名称是启动器（主屏幕）上显示的应用名称。</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
@@ -12664,7 +12664,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation>签名证书中包含的所有者（组织 · 名称）信息。</translation>
+        <translation>签名证书中包含的所有者（组织、名称）信息。</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
@@ -12736,7 +12736,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation>广告 · 分析 SDK（AdMob · Firebase Analytics 等）也可能会自动添加。</translation>
+        <translation>广告和分析 SDK（AdMob、Firebase Analytics 等）也可能会自动添加。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
@@ -12752,7 +12752,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation>由必需的设备功能 · ABI · 屏幕设置决定的可安装设备。</translation>
+        <translation>由必需的设备功能、ABI 和屏幕设置决定的可安装设备。</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
@@ -12776,7 +12776,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation>安装时会自动授予，但根据类型，还需要位置 · 相机等运行时权限。</translation>
+        <translation>安装时会自动授予，但根据类型，还需要位置、相机等运行时权限。</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
@@ -12824,7 +12824,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation>可能需要在 Play 管理中心的权限声明表单 · 数据安全部分中填写使用目的。</translation>
+        <translation>可能需要在 Play 管理中心的权限声明表单和数据安全部分中填写使用目的。</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
@@ -12836,7 +12836,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation>访问个人信息 · 设备功能的危险权限。</translation>
+        <translation>访问个人信息和设备功能的危险权限。</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
@@ -12864,7 +12864,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation>通常用于保护应用之间的通信 · SDK 内部功能。</translation>
+        <translation>通常用于保护应用之间的通信和 SDK 内部功能。</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
@@ -12876,7 +12876,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation>应用使用的设备硬件 · 软件功能。</translation>
+        <translation>应用使用的设备硬件和软件功能。</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
@@ -12888,7 +12888,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation>“（自动）”表示虽然未在清单中直接声明，但由于权限 · 设置而自动变为必需 · 原因：%1</translation>
+        <translation>“（自动）”表示虽然未在清单中直接声明，但由于权限或设置而自动变为必需 · 原因：%1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
@@ -12904,7 +12904,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation>典型的例子是深层链接 · 登录回调界面。</translation>
+        <translation>典型的例子是深层链接和登录回调界面。</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
@@ -12912,7 +12912,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation>用于更换启动器图标 · 兼容旧名称。</translation>
+        <translation>用于更换启动器图标和兼容旧名称。</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
@@ -12924,7 +12924,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation>公开时，其他应用可以绑定 · 启动。</translation>
+        <translation>公开时，其他应用可以绑定或启动。</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
@@ -12932,7 +12932,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation>接收系统 · 其他应用发送的广播的组件。</translation>
+        <translation>接收系统或其他应用发送的广播的组件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
@@ -12944,7 +12944,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation>与其他应用交换数据 · 文件的组件。</translation>
+        <translation>与其他应用交换数据和文件的组件。</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
@@ -12952,7 +12952,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation>对于公开的内容提供程序，请务必检查读 · 写权限。</translation>
+        <translation>对于公开的内容提供程序，请务必检查读写权限。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
@@ -12964,11 +12964,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation>x86：用于 32 位模拟器 · 部分较旧的 Intel 设备。</translation>
+        <translation>x86：用于 32 位模拟器和部分较旧的 Intel 设备。</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation>x86_64：用于 64 位模拟器 · 部分 Chromebook。</translation>
+        <translation>x86_64：用于 64 位模拟器和部分 Chromebook。</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
@@ -12976,7 +12976,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation>用 C · C++ 编写的原生库 (.so)。</translation>
+        <translation>用 C 或 C++ 编写的原生库 (.so)。</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
@@ -12984,7 +12984,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation>模拟器用的 x86 · x86_64 对真实手机用户来说并不需要。</translation>
+        <translation>模拟器用的 x86 和 x86_64 对真实手机用户来说并不需要。</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
@@ -13000,7 +13000,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation>登记到 App Links 的 assetlinks.json · Firebase · Google 登录中。</translation>
+        <translation>登记到 App Links 的 assetlinks.json、Firebase 和 Google 登录中。</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
@@ -13016,7 +13016,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation>登记到 Firebase · Google API 控制台的 Android OAuth 客户端中。</translation>
+        <translation>登记到 Firebase 和 Google API 控制台的 Android OAuth 客户端中。</translation>
     </message>
     <message>
         <source>MD5 지문</source>
@@ -13028,7 +13028,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation>仅用于旧的 API 控制台 · 部分较旧的 SDK。</translation>
+        <translation>仅用于旧的 API 控制台和部分较旧的 SDK。</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
@@ -13044,11 +13044,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation>登记到 Kakao · Facebook SDK 的应用设置中。</translation>
+        <translation>登记到 Kakao 和 Facebook SDK 的应用设置中。</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation>调试密钥 · 发布密钥 · Play 应用签名密钥的哈希都必须登记，各个构建才能登录。</translation>
+        <translation>调试密钥、发布密钥和 Play 应用签名密钥的哈希都必须登记，各个构建才能登录。</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -13072,11 +13072,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation>只检查 64 位 (arm64-v8a · x86_64) 库。第三方 SDK 的 .so 需要升级到新版本才能解决。</translation>
+        <translation>只检查 64 位 (arm64-v8a、x86_64) 库。第三方 SDK 的 .so 需要升级到新版本才能解决。</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation>Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的新应用 · 更新支持 16KB 页面大小。</translation>
+        <translation>Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的新应用和更新支持 16KB 页面大小。</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
@@ -13092,7 +13092,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation>App 访问个人信息 · 设备功能时向用户显示的使用目的说明。</translation>
+        <translation>App 访问个人信息或设备功能时向用户显示的使用目的说明。</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
@@ -13100,7 +13100,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation>需要按音频 · 导航 · 充电 · 停车等 App 类型向 Apple 申请并获得批准。</translation>
+        <translation>需要按音频、导航、充电、停车等 App 类型向 Apple 申请并获得批准。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
@@ -13108,7 +13108,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation>预配描述文件必须授权相同的项目才能安装 · 上传。</translation>
+        <translation>预配描述文件必须授权相同的项目才能安装和上传。</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
@@ -13445,7 +13445,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可检查的产物（.ipa · .apk · .aab）</translation>
+        <translation>不是可检查的产物（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>검사</source>
@@ -13466,7 +13466,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可安装的文件（.ipa · .apk · .aab）</translation>
+        <translation>不是可安装的文件（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -13490,7 +13490,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation>…（日志过长，已省略开头部分 · 只保留最后 %1 个字符）</translation>
+        <translation>…（日志过长，已省略开头部分，只保留最后 %1 个字符）</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
@@ -13652,15 +13652,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation>为 App Store 分发签名的 IPA 无法直接安装到设备上（请使用 Development · Ad Hoc · Enterprise 构建）</translation>
+        <translation>为 App Store 分发签名的 IPA 无法直接安装到设备上（请使用 Development、Ad Hoc 或 Enterprise 构建）</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation>※ 项目的 build.gradle 自行设定了版本，注入的值（-Pandroid.injected.version.*）未生效 · 文件名 · 附属文件以表单中的值为准</translation>
+        <translation>※ 项目的 build.gradle 自行设定了版本，注入的值（-Pandroid.injected.version.*）未生效 · 文件名和附属文件以表单中的值为准</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation>在同一产物的检查 · 安装 · 上传结束后开始</translation>
+        <translation>在同一产物的检查、安装和上传结束后开始</translation>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
@@ -13686,7 +13686,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation>没有检查结果。可用“检查”验证签名 · 版本 · 权限。</translation>
+        <translation>没有检查结果。可用“检查”验证签名、版本和权限。</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
@@ -13726,7 +13726,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation>从列表中移除已结束的任务（保留正在安装 · 上传的任务）</translation>
+        <translation>从列表中移除已结束的任务（保留正在安装或上传的任务）</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
@@ -13734,7 +13734,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation>不会移除正在安装 · 上传的任务</translation>
+        <translation>不会移除正在安装或上传的任务</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
@@ -13742,7 +13742,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation>将 IPA 上传到 App Store Connect（altool · 团队 API 密钥）</translation>
+        <translation>将 IPA 上传到 App Store Connect（使用 altool 和团队 API 密钥）</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
@@ -13873,7 +13873,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>正在检查签名 · 版本 · 权限…</translation>
+        <translation>正在检查签名、版本和权限…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
@@ -13882,7 +13882,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation>重新检查产物的签名 · 版本 · 权限，并重写 %1</translation>
+        <translation>重新检查产物的签名、版本和权限，并重写 %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
@@ -13995,7 +13995,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>在“产物检查”标签页中打开此产物（详细查看签名 · 权限 · 设置）</translation>
+        <translation>在“产物检查”标签页中打开此产物（详细查看签名、权限和设置）</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
@@ -14174,7 +14174,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>为归档中的每个 App · 扩展选择描述文件，重新生成 IPA。</translation>
+        <translation>为归档中的 App 和每个扩展分别选择描述文件，重新生成 IPA。</translation>
     </message>
 </context>
 <context>
@@ -14185,7 +14185,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation>生成相同 IPA 的任务正在运行 · 等待。请在该任务结束后重新签名。</translation>
+        <translation>生成相同 IPA 的任务正在运行或等待。请在该任务结束后重新签名。</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
@@ -14310,15 +14310,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation>读取描述文件 · 上传均可使用。</translation>
+        <translation>读取描述文件和上传均可使用。</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation>上传 · TestFlight 可以使用，但下载描述文件需要“管理”角色。</translation>
+        <translation>上传和 TestFlight 可以使用，但下载描述文件需要“管理”角色。</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation>Google 不接受此密钥。密钥可能已被删除 · 停用，或 Mac 的时间不正确。请在服务账号 ›“密钥”标签页中检查，必要时重新下载。</translation>
+        <translation>Google 不接受此密钥。密钥可能已被删除或停用，或 Mac 的时间不正确。请在服务账号 ›“密钥”标签页中检查，必要时重新下载。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
@@ -14362,7 +14362,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation>输入软件包名称（applicationId）后，会检查到第 4 · 5 步。</translation>
+        <translation>输入软件包名称（applicationId）后，会检查到第 4 和第 5 步。</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
@@ -14370,7 +14370,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>另一项 Google Play 任务（上传 · 读取商店）正在进行，因此未检查。请在其结束后重新检查。</translation>
+        <translation>另一项 Google Play 任务（上传或读取商店）正在进行，因此未检查。请在其结束后重新检查。</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -14417,7 +14417,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>用已保存的密钥向 Google · Apple 发送实际请求，并标出各步骤是否完成。不做任何更改。</translation>
+        <translation>用已保存的密钥向 Google 和 Apple 发送实际请求，并标出各步骤是否完成。不做任何更改。</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -15008,7 +15008,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation>用“应用构建”标签页中选择的设置进行更新 · Gradle 查询</translation>
+        <translation>用“应用构建”标签页中选择的设置进行更新和 Gradle 查询</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
@@ -15019,11 +15019,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation>在所选位置找不到 .xcworkspace · .xcodeproj。</translation>
+        <translation>在所选位置找不到 .xcworkspace 或 .xcodeproj。</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation>在所选文件夹中找不到 settings.gradle · gradlew。</translation>
+        <translation>在所选文件夹中找不到 settings.gradle 或 gradlew。</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
@@ -15199,7 +15199,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation>无法获取套装 ID · 证书列表：%1</translation>
+        <translation>无法获取套装 ID 和证书列表：%1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
@@ -15215,7 +15215,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation>正在加载套装 ID · 证书…</translation>
+        <translation>正在加载套装 ID 和证书…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
@@ -15243,7 +15243,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation>搜索套装 ID · 名称</translation>
+        <translation>搜索套装 ID 或名称</translation>
     </message>
     <message>
         <source>번들 ID</source>
@@ -15315,7 +15315,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation>macOS 没有 Ad Hoc · Enterprise</translation>
+        <translation>macOS 没有 Ad Hoc 和 Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
@@ -15323,7 +15323,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation>通配符 · 推送等部分功能不可用</translation>
+        <translation>通配符、推送等部分功能不可用</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
@@ -15359,7 +15359,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation>App Store 描述文件用于商店 · TestFlight 上传，没有设备列表。如需直接安装到设备上，请选择 Ad Hoc 或 Development。</translation>
+        <translation>App Store 描述文件用于商店和 TestFlight 上传，没有设备列表。如需直接安装到设备上，请选择 Ad Hoc 或 Development。</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
@@ -15512,7 +15512,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation>精选 Apple · Google 的审核 · 政策资讯，简要整理。详细内容请查看原文。</translation>
+        <translation>精选 Apple 和 Google 的审核与政策资讯，简要整理。详细内容请查看原文。</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
@@ -15789,7 +15789,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation>根据以 Ad Hoc · Enterprise · Development 签名的 IPA 生成 manifest.plist · install.html · 二维码，与 IPA 一起放在 IPA 旁边的“&lt;IPA 名称&gt;_OTA”文件夹中。将整个文件夹上传到 https 服务器后，即可在设备的 Safari 中安装。</translation>
+        <translation>根据以 Ad Hoc、Enterprise 或 Development 签名的 IPA 生成 manifest.plist、install.html 和二维码，与 IPA 一起放在 IPA 旁边的“&lt;IPA 名称&gt;_OTA”文件夹中。将整个文件夹上传到 https 服务器后，即可在设备的 Safari 中安装。</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
@@ -15987,7 +15987,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation>iOS · Android 通用的固定规则。任务名称使用项目文件夹的名称。</translation>
+        <translation>iOS 和 Android 通用的固定规则。任务名称使用项目文件夹的名称。</translation>
     </message>
     <message>
         <source>생성 구조</source>
@@ -16078,7 +16078,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation>队列中有 %1 个运行中 · %2 个等待中的任务。切换平台后仍会继续进行。</translation>
+        <translation>队列中有 %1 个运行中和 %2 个等待中的任务。切换平台后仍会继续进行。</translation>
     </message>
 </context>
 <context>
@@ -16089,7 +16089,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation>Apple · Google 资讯和 Dovenrik 更新记录</translation>
+        <translation>Apple 和 Google 资讯以及 Dovenrik 更新记录</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>
@@ -16414,11 +16414,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>Google Play 未接受此图片。请检查该类型的规格（尺寸 · 比例 · 格式 · 文件大小）。</translation>
+        <translation>Google Play 未接受此图片。请检查该类型的规格（尺寸、比例、格式和文件大小）。</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1：Google Play 未接受此图片。请检查该类型的规格（尺寸 · 比例 · 格式 · 文件大小）。</translation>
+        <translation>%1：Google Play 未接受此图片。请检查该类型的规格（尺寸、比例、格式和文件大小）。</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -16970,7 +16970,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation>此屏幕 → 输入软件包名称 · 选择下载的 JSON 密钥</translation>
+        <translation>此屏幕 → 输入软件包名称并选择下载的 JSON 密钥</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
@@ -16986,7 +16986,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation>如何创建服务账号密钥 · 权限的位置</translation>
+        <translation>如何创建服务账号密钥及权限的位置</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -17384,11 +17384,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>只将此语言 · 类型的图片更改还原为 Google Play 上的状态</translation>
+        <translation>只将此语言下此类型的图片更改还原为 Google Play 上的状态</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>移除此语言 · 类型的全部图片。点击“应用”时会从 Google Play 中删除。</translation>
+        <translation>移除此语言下此类型的全部图片。点击“应用”时会从 Google Play 中删除。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
@@ -17400,7 +17400,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此语言 · 类型没有图片。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
+        <translation>此语言下此类型没有图片。点击框或从%1中拖放文件或文件夹即可添加 — 尺寸不同时会自动调整。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -18255,7 +18255,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation>文字 · 图片 · 新语言的更改将恢复为 Google Play 上的值。</translation>
+        <translation>文字、图片和新语言的更改将恢复为 Google Play 上的值。</translation>
     </message>
     <message>
         <source>계속 고치기</source>
@@ -18562,7 +18562,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation>搜索正文 · 昵称</translation>
+        <translation>搜索正文或昵称</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -18597,7 +18597,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation>个人账号 · 组织账号</translation>
+        <translation>个人账号或组织账号</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
@@ -18777,7 +18777,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation>Google 登录 · 地图 API 需要注册应用签名密钥的指纹。</translation>
+        <translation>Google 登录和地图 API 需要注册应用签名密钥的指纹。</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
@@ -18881,7 +18881,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>要让 Dovenrik 将文字 · 图片 · 版本上传到 Play，需要把 Google Cloud 的服务账号密钥（JSON）邀请为 Play 管理中心的用户。输入软件包名称和密钥后，如果“从 Google Play 读取”成功，即表示已关联。</translation>
+        <translation>要让 Dovenrik 将文字、图片和版本上传到 Play，需要把 Google Cloud 的服务账号密钥（JSON）邀请为 Play 管理中心的用户。输入软件包名称和密钥后，如果“从 Google Play 读取”成功，即表示已关联。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -18977,7 +18977,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation>如有地区 · 订阅限制，请注明。</translation>
+        <translation>如有地区或订阅限制，请注明。</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
@@ -19045,7 +19045,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation>应用中暴力 · 语言 · 赌博等内容</translation>
+        <translation>应用中暴力、语言、赌博等内容</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
@@ -19101,7 +19101,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation>广告 · 数据收集方式</translation>
+        <translation>广告和数据收集方式</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
@@ -19185,7 +19185,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation>应用及所有 SDK · 库收集和共享的数据类型及用途</translation>
+        <translation>应用及其所有 SDK、库收集和共享的数据类型及用途</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
@@ -19197,7 +19197,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation>位于封闭式 · 开放式测试和正式版中的应用，即使不收集数据也必须填写。仅在内部测试中的应用可以不填。</translation>
+        <translation>位于封闭式测试、开放式测试和正式版中的应用，即使不收集数据也必须填写。仅在内部测试中的应用可以不填。</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
@@ -19245,7 +19245,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation>回答是否有贷款 · 转账 · 投资等金融功能。</translation>
+        <translation>回答是否有贷款、转账、投资等金融功能。</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
@@ -19269,7 +19269,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation>回答是否有健康 · 健身 · 医疗功能。</translation>
+        <translation>回答是否有健康、健身或医疗功能。</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
@@ -19313,7 +19313,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation>广告 · 分析 SDK 可能会自动添加该权限。</translation>
+        <translation>广告和分析 SDK 可能会自动添加该权限。</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
@@ -19345,7 +19345,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation>照片 · 视频权限</translation>
+        <translation>照片和视频权限</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
@@ -19373,7 +19373,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation>在锁定屏幕上方显示画面的功能。仅允许通话 · 闹钟应用使用。</translation>
+        <translation>在锁定屏幕上方显示画面的功能。仅允许通话和闹钟应用使用。</translation>
     </message>
     <message>
         <source>정확한 알람</source>
@@ -19425,7 +19425,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation>类别 · 标签没有 API，只能在 Play 管理中心中选择。</translation>
+        <translation>类别和标签没有 API，只能在 Play 管理中心中选择。</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
@@ -19453,7 +19453,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>填写商店页面上显示的应用名称 · 说明 · 图标 · 图片 · 屏幕截图。可以在此应用的“文字” · “图片”中填写。</translation>
+        <translation>填写商店页面上显示的应用名称、说明、图标、图片和屏幕截图。可以在此应用的“文字”和“图片”中填写。</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -19473,7 +19473,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation>请勿在名称和说明中加入排名 · 价格等宣传文字。</translation>
+        <translation>请勿在名称和说明中加入排名、价格等宣传文字。</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
@@ -19935,7 +19935,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation>Google Play 的商品详情与版本无关，每个应用一份。只能修改应用名称 · 简短说明 · 完整说明 · 宣传视频这四项。</translation>
+        <translation>Google Play 的商品详情与版本无关，每个应用一份。只能修改应用名称、简短说明、完整说明和宣传视频这四项。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
@@ -19943,7 +19943,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>填写所选语言的商品详情（应用名称 · 简短说明 · 完整说明）并“应用”后，Google Play 上就会添加该语言。图片可以在语言添加后以该语言上传。</translation>
+        <translation>填写所选语言的商品详情（应用名称、简短说明、完整说明）并“应用”后，Google Play 上就会添加该语言。图片可以在语言添加后以该语言上传。</translation>
     </message>
 </context>
 <context>
@@ -20124,7 +20124,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation>调整图片 · 屏幕截图的顺序 — 必须删除后从文件重新上传</translation>
+        <translation>调整图片和屏幕截图的顺序 — 必须删除后从文件重新上传</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
@@ -20132,7 +20132,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation>内容分级 · 数据安全 · 应用完整性 — 全部只能在 Play 管理中心中操作</translation>
+        <translation>内容分级、数据安全和应用完整性 — 全部只能在 Play 管理中心中操作</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -20160,7 +20160,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation>封闭式测试轨道可以直接在此屏幕中创建。开放式测试 · 正式版由 Play 自动创建。</translation>
+        <translation>封闭式测试轨道可以直接在此屏幕中创建。开放式测试和正式版由 Play 自动创建。</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
@@ -20314,7 +20314,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
         <translation>
-            <numerusform>已注册 %n 台新设备。请选择要加入的开发 · Ad Hoc 描述文件，然后点击“重新生成”。</numerusform>
+            <numerusform>已注册 %n 台新设备。请选择要加入的开发或 Ad Hoc 描述文件，然后点击“重新生成”。</numerusform>
         </translation>
     </message>
     <message>
@@ -20392,7 +20392,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation>重新生成（添加 · 移除设备）</translation>
+        <translation>重新生成（添加或移除设备）</translation>
     </message>
     <message>
         <source>갱신</source>
@@ -20400,7 +20400,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation>在 Apple 删除后，以相同的名称 · 套装 ID · 证书重新创建（UUID 会改变）</translation>
+        <translation>在 Apple 删除后，以相同的名称、套装 ID 和证书重新创建（UUID 会改变）</translation>
     </message>
 </context>
 <context>
@@ -20468,7 +20468,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation>选择名称 · 类型 · 套装 ID · 证书 · 设备，创建新的描述文件</translation>
+        <translation>选择名称、类型、套装 ID、证书和设备，创建新的描述文件</translation>
     </message>
     <message>
         <source>불러오기</source>
@@ -21106,7 +21106,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
         <translation>
             <numerusform>新增：最近 %n 天内创建的描述文件（按创建日期）
-重复：同一团队 · 同一 App ID · 同一类型的描述文件有 2 个或更多</numerusform>
+重复：同一团队、同一 App ID、同一类型的描述文件有 2 个或更多</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21290,7 +21290,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
         <translation>
-            <numerusform>%n 个描述文件 · 可用 %1 选择多个。</numerusform>
+            <numerusform>%n 个描述文件，可用 %1 选择多个。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21430,7 +21430,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation>正在读取描述文件的证书 · 设备…</translation>
+        <translation>正在读取描述文件的证书和设备…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
@@ -21486,7 +21486,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation>%1 描述文件不包含设备。将以相同的名称 · 套装 ID 重新创建，以延长过期日期。</translation>
+        <translation>%1 描述文件不包含设备。将以相同的名称和套装 ID 重新创建，以延长过期日期。</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
@@ -21847,7 +21847,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>只删除%1留下的任务记录。描述文件 · 设备保持不变。</translation>
+        <translation>只删除%1留下的任务记录。描述文件和设备保持不变。</translation>
     </message>
 </context>
 <context>
@@ -21906,7 +21906,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>%1 个运行中 · %2 个等待中的任务将会停止。仍要退出吗？</translation>
+        <translation>%1 个运行中和 %2 个等待中的任务将会停止。仍要退出吗？</translation>
     </message>
     <message>
         <source>종료</source>
@@ -21918,7 +21918,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation>%1 个运行中 · %2 个等待中的任务将会停止。</translation>
+        <translation>%1 个运行中和 %2 个等待中的任务将会停止。</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
@@ -22010,7 +22010,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation>格式：`# 标题` · `## 供应商` · `## Framework 信息` · `## 更改记录`（每行一条 `- 日期 : 版本/内容`）。更改记录按日期从新到旧显示。</translation>
+        <translation>格式：`# 标题`、`## 供应商`、`## Framework 信息`、`## 更改记录`（每行一条 `- 日期 : 版本/内容`）。更改记录按日期从新到旧显示。</translation>
     </message>
     <message>
         <source>취소</source>
@@ -22122,7 +22122,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation>正在读取归档中的 App · 扩展…</translation>
+        <translation>正在读取归档中的 App 和扩展…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
@@ -22134,7 +22134,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation>已记住所选描述文件。以相同的套装 ID · 方式重新构建时会优先选中。</translation>
+        <translation>已记住所选描述文件。以相同的套装 ID 和方式重新构建时会优先选中。</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
@@ -22142,7 +22142,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation>保留归档，只重新进行签名（导出）。请为每个 App · 扩展选择 %1 描述文件。</translation>
+        <translation>保留归档，只重新进行签名（导出）。请为 App 和每个扩展分别选择 %1 描述文件。</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
@@ -22193,7 +22193,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation>有 App · 扩展尚未选择描述文件。</translation>
+        <translation>有 App 或扩展尚未选择描述文件。</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
@@ -22451,7 +22451,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation>应用界面的文字大小。也可以用“显示”菜单的快捷键（%1 · %2 · %3）更改。</translation>
+        <translation>应用界面的文字大小。也可以用“显示”菜单的快捷键（%1、%2、%3）更改。</translation>
     </message>
     <message>
         <source> (기본)</source>
@@ -22471,7 +22471,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이슈 · 기능 요청을 정형화된 형식으로 보냅니다.</source>
-        <translation>以规范的格式发送问题 · 功能请求。</translation>
+        <translation>以规范的格式发送问题和功能请求。</translation>
     </message>
     <message>
         <source>메일 작성…</source>
@@ -22841,7 +22841,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation>与名称 · 副标题重复：%1</translation>
+        <translation>与名称或副标题重复：%1</translation>
     </message>
 </context>
 <context>
@@ -22947,7 +22947,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>沿用了上一版本的文字 · 屏幕截图</translation>
+        <translation>沿用了上一版本的文字和屏幕截图</translation>
     </message>
     <message>
         <source>변경 %1개</source>
@@ -23596,11 +23596,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation>从 APK · AAB 读取的值。商品详情（名称 · 说明 · 屏幕截图）· 内容分级 · 数据安全需在 Play 管理中心中另行填写。</translation>
+        <translation>从 APK 或 AAB 读取的值。商品详情（名称、说明、屏幕截图）、内容分级和数据安全需在 Play 管理中心中另行填写。</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation>从 IPA 读取的值。商店名称 · 副标题 · 描述 · 屏幕截图 · 年龄分级 · 隐私标签需在 App Store Connect 中另行填写。</translation>
+        <translation>从 IPA 读取的值。商店名称、副标题、描述、屏幕截图、年龄分级和隐私标签需在 App Store Connect 中另行填写。</translation>
     </message>
 </context>
 <context>
@@ -23944,7 +23944,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>沿用了上一版本的文字 · 屏幕截图</translation>
+        <translation>沿用了上一版本的文字和屏幕截图</translation>
     </message>
     <message>
         <source>거부 메시지</source>
@@ -23996,7 +23996,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation>此密钥无法查看评论。需要“管理”·“App 管理”·“客户支持”角色的密钥。</translation>
+        <translation>此密钥无法查看评论。需要具有“管理”、“App 管理”或“客户支持”角色的密钥。</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
@@ -24028,7 +24028,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation>拖放的项目中没有 PNG · JPEG 屏幕截图。</translation>
+        <translation>拖放的项目中没有 PNG 或 JPEG 屏幕截图。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -24238,7 +24238,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation>文字 · 备注 · 屏幕截图 · TestFlight 的更改将恢复为 App Store Connect 上的值。</translation>
+        <translation>文字、备注、屏幕截图和 TestFlight 的更改将恢复为 App Store Connect 上的值。</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
@@ -24406,7 +24406,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation>搜索标题 · 内容 · 昵称</translation>
+        <translation>搜索标题、内容或昵称</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -24823,11 +24823,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>只将此语言 · 尺寸的屏幕截图更改还原为 App Store Connect 中的状态</translation>
+        <translation>只将此语言下此尺寸的屏幕截图更改还原为 App Store Connect 中的状态</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>移除此语言 · 尺寸的全部屏幕截图。点击“应用”时会从 App Store Connect 中删除。</translation>
+        <translation>移除此语言下此尺寸的全部屏幕截图。点击“应用”时会从 App Store Connect 中删除。</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
@@ -24835,7 +24835,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此语言 · 规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击框或从%1中拖放文件 · 文件夹即可添加 — 尺寸不同时会自动调整。</translation>
+        <translation>此语言下此规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击框或从%1中拖放文件或文件夹即可添加 — 尺寸不同时会自动调整。</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -24972,7 +24972,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>StoreShotDropArea</name>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>PNG · JPEG 图片 (*.png *.jpg *.jpeg)</translation>
+        <translation>PNG 或 JPEG 图片 (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -25851,7 +25851,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation>将%1提交到用于外部测试的 Beta 版 App 审核。审核信息（联系方式 · 演示账户 · 备注）会一并提交。</translation>
+        <translation>将%1提交到用于外部测试的 Beta 版 App 审核。审核信息（联系方式、演示账户和备注）会一并提交。</translation>
     </message>
 </context>
 <context>
@@ -25922,7 +25922,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation>CSV · 文本 (*.csv *.txt)</translation>
+        <translation>CSV 或文本 (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
@@ -26151,7 +26151,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>搜索名称 · 电子邮件</translation>
+        <translation>搜索名称或电子邮件</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
@@ -26222,7 +26222,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation>内部 · 外部群组</translation>
+        <translation>内部和外部群组</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
@@ -26283,7 +26283,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>搜索名称 · 电子邮件</translation>
+        <translation>搜索名称或电子邮件</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
@@ -26316,7 +26316,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation>外部 — 任何人，通过电子邮件 · 公开链接</translation>
+        <translation>外部 — 任何人，通过电子邮件或公开链接</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>

@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation>產生 mapping.txt · native-debug-symbols.zip 時，以 &lt;檔名&gt;.mapping.txt · &lt;檔名&gt;.native-debug-symbols.zip 拷貝到產出檔旁</translation>
+        <translation>產生 mapping.txt 或 native-debug-symbols.zip 時，分別以 &lt;檔名&gt;.mapping.txt 和 &lt;檔名&gt;.native-debug-symbols.zip 拷貝到產出檔旁</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation>檢查 %1 的簽署 · 套件 · 版本，並存成 &lt;檔名&gt;.inspection.json</translation>
+        <translation>檢查 %1 的簽署、套件和版本，並存成 &lt;檔名&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -1101,7 +1101,7 @@
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation>正在讀取 flavor · 版本 · applicationId</translation>
+        <translation>正在讀取 flavor、版本和 applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
@@ -1141,11 +1141,11 @@
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation>內部測試 · 封閉測試 · 開放測試 · 正式版</translation>
+        <translation>內部測試、封閉測試、開放測試、正式版</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation>在 Play 管理中心直接審查 · 發布。尚未發布的應用程式只能上傳草稿。</translation>
+        <translation>在 Play 管理中心直接審查並發布。尚未發布的應用程式只能上傳草稿。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>內部測試 · 開放測試 · 正式版可直接選擇 · 封閉測試需先「載入測試群組列表」再選擇名稱</translation>
+        <translation>內部測試、開放測試和正式版可直接選擇；封閉測試需先「載入測試群組列表」再選擇名稱</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1266,7 +1266,7 @@
     <message numerus="yes">
         <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
         <translation>
-            <numerusform>已從 Play 載入 %n 個測試群組 · 可在欄位右側的 ⌄ 依類型選擇。</numerusform>
+            <numerusform>已從 Play 載入 %n 個測試群組，可在欄位右側的 ⌄ 依類型選擇。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1308,7 +1308,7 @@
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation>.mapping.txt · .native-debug-symbols.zip（若有）</translation>
+        <translation>.mapping.txt 和 .native-debug-symbols.zip（若有）</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
@@ -1501,7 +1501,7 @@
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
         <translation>
-            <numerusform>%n 個變化版本 · 檔案名稱結尾會加上 _&lt;變化版本&gt;。</numerusform>
+            <numerusform>%n 個變化版本，檔案名稱結尾會加上 _&lt;變化版本&gt;。</numerusform>
         </translation>
     </message>
     <message>
@@ -1750,15 +1750,15 @@
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation>要登錄到 Firebase · Google 登入 · App Links（assetlinks.json）的值</translation>
+        <translation>要登錄到 Firebase、Google 登入和 App Links（assetlinks.json）的值</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation>要登錄到 Firebase · Google API 控制台（OAuth 用戶端）的值</translation>
+        <translation>要登錄到 Firebase 和 Google API 控制台（OAuth 用戶端）的值</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation>舊版 API 控制台 · 部分 SDK</translation>
+        <translation>舊版 API 控制台及部分 SDK</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -1766,7 +1766,7 @@
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation>Kakao · Facebook SDK 的金鑰雜湊（SHA-1 以 Base64 編碼）</translation>
+        <translation>Kakao 與 Facebook SDK 的金鑰雜湊（SHA-1 以 Base64 編碼）</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
@@ -1778,7 +1778,7 @@
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation>可能需要在 Play 管理中心的權限聲明表單 · 資料安全性部分填寫使用目的</translation>
+        <translation>可能需要在 Play 管理中心的權限聲明表單及資料安全性部分填寫使用目的</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
@@ -1798,7 +1798,7 @@
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation>應用程式 · 程式庫定義</translation>
+        <translation>應用程式或程式庫定義</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
@@ -1902,7 +1902,7 @@
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation>按一下權限，即可查看該權限的用途 · 是否需要使用者允許 · 是否需向 Play 申報。</translation>
+        <translation>按一下權限，即可查看該權限的用途、是否需要使用者允許，以及是否需向 Play 申報。</translation>
     </message>
     <message>
         <source>권한 %1개</source>
@@ -1938,7 +1938,7 @@
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation>Google Play 要求指定 Android 15（targetSdk 35）以上版本的應用程式支援 16KB 頁面大小。請以 NDK r28+ · AGP 8.5.1+ 重新建置，或將程式庫升級到新版本。</translation>
+        <translation>Google Play 要求指定 Android 15（targetSdk 35）以上版本的應用程式支援 16KB 頁面大小。請以 NDK r28+ 和 AGP 8.5.1+ 重新建置，或將程式庫升級到新版本。</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
@@ -2055,7 +2055,7 @@
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation>請在 App 建置分頁選擇專案 · 模組。</translation>
+        <translation>請在 App 建置分頁選擇專案和模組。</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
@@ -2103,7 +2103,7 @@
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>讀取相依 aar/jar 中 64 位元 .so（arm64-v8a · x86_64）的 ELF LOAD 對齊。應用程式自行建置的 .so 請在產出檢查（APK · AAB）中確認。</translation>
+        <translation>讀取相依 aar/jar 中 64 位元 .so（arm64-v8a、x86_64）的 ELF LOAD 對齊。應用程式自行建置的 .so 請在產出檢查（APK、AAB）中確認。</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -2193,7 +2193,7 @@
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>APK URL 是資料夾位址，因此會附加 APK 檔名。請將 APK · install.html · QR 全部上傳到該資料夾。</translation>
+        <translation>APK URL 是資料夾位址，因此會附加 APK 檔名。請將 APK、install.html 和 QR 碼全部上傳到該資料夾。</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -2651,7 +2651,7 @@
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation>選擇專案後會顯示 Gradle · AGP · Kotlin · Java · SDK 版本。</translation>
+        <translation>選擇專案後會顯示 Gradle、AGP、Kotlin、Java 和 SDK 版本。</translation>
     </message>
     <message>
         <source>읽는 중…</source>
@@ -2799,15 +2799,15 @@
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation>選擇專案後會顯示 build · .gradle 資料夾的大小。</translation>
+        <translation>選擇專案後會顯示 build 和 .gradle 資料夾的大小。</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation>正在尋找 build · .gradle 資料夾…</translation>
+        <translation>正在尋找 build 和 .gradle 資料夾…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation>沒有可清理的 build · .gradle 資料夾。</translation>
+        <translation>沒有可清理的 build 或 .gradle 資料夾。</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
@@ -2959,7 +2959,7 @@
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>此處含有 App 建置（iOS · Android）的儲存資料夾或佇列工作的產出檔資料夾，因此不會移到垃圾桶（產出檔 · mapping.txt 無法重新產生）</translation>
+        <translation>此處含有 App 建置（iOS、Android）的儲存資料夾或佇列工作的產出檔資料夾，因此不會移到垃圾桶（產出檔和 mapping.txt 無法重新產生）</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3076,7 +3076,7 @@
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation>altool 輸出中沒有成功標示（Delivery UUID · UPLOAD SUCCEEDED · No errors …）。請在 App Store Connect 確認建置版本。</translation>
+        <translation>altool 輸出中沒有成功標示（Delivery UUID、UPLOAD SUCCEEDED、No errors …）。請在 App Store Connect 確認建置版本。</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
@@ -3136,7 +3136,7 @@
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>可能是 altool 新引擎（Xcode 26）的已知錯誤（409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;）。請以舊引擎（--use-old-altool）重新上傳，或改用 xcodebuild 方式上傳。</translation>
+        <translation>可能是 altool 新引擎（Xcode 26）的已知錯誤（409 &apos;bundle identifier cannot be changed&apos; 或 -19237 &apos;Failed to determine the appleID&apos;）。請以舊引擎（--use-old-altool）重新上傳，或改用 xcodebuild 方式上傳。</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -3267,7 +3267,7 @@
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation>團隊金鑰 ›「+」（產生 API 金鑰）→ 輸入名稱 · 角色「Admin」→「產生」</translation>
+        <translation>團隊金鑰 ›「+」（產生 API 金鑰）→ 輸入名稱，角色選「Admin」→「產生」</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
@@ -3295,11 +3295,11 @@
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation>拷貝 Issuer ID · Key ID</translation>
+        <translation>拷貝 Issuer ID 和 Key ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation>拷貝團隊金鑰列表上方的 Issuer ID · 金鑰列的 Key ID → 在此畫面輸入並選擇 .p8</translation>
+        <translation>拷貝團隊金鑰列表上方的 Issuer ID 和金鑰列的 Key ID → 在此畫面輸入並選擇 .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
@@ -3311,7 +3311,7 @@
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation>API 金鑰（.p8）的建立方法 · 各項值的位置</translation>
+        <translation>API 金鑰（.p8）的建立方法及各項值的位置</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
@@ -3382,7 +3382,7 @@
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation>選擇套件 ID · 憑證 · 裝置，在 Apple 建立新描述檔。</translation>
+        <translation>選擇套件 ID、憑證和裝置，在 Apple 建立新描述檔。</translation>
     </message>
     <message>
         <source>기기 등록</source>
@@ -3434,7 +3434,7 @@
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation>在此帳號中找不到可辨識團隊的描述檔 · 憑證。請在「編輯」中選擇團隊。</translation>
+        <translation>在此帳號中找不到可辨識團隊的描述檔或憑證。請在「編輯」中選擇團隊。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
@@ -3442,11 +3442,11 @@
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation>在此帳號中找不到可辨識團隊的描述檔 · 憑證。請選擇團隊或輸入 Team ID 後再儲存。</translation>
+        <translation>在此帳號中找不到可辨識團隊的描述檔或憑證。請選擇團隊或輸入 Team ID 後再儲存。</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation>無法以此金鑰連線至 Apple。請確認 Issuer ID · Key ID · .p8 檔案是否正確，或選擇團隊後再儲存。</translation>
+        <translation>無法以此金鑰連線至 Apple。請確認 Issuer ID、Key ID 和 .p8 檔案是否正確，或選擇團隊後再儲存。</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
@@ -3542,7 +3542,7 @@
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation>例如：公司帳號 · 個人帳號（選填）</translation>
+        <translation>例如：公司帳號、個人帳號（選填）</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
@@ -3687,11 +3687,11 @@
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>找不到 Apple 伺服器位址。請確認 DNS · VPN 設定後再重新載入。</translation>
+        <translation>找不到 Apple 伺服器位址。請確認 DNS 和 VPN 設定後再重新載入。</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>無法連線至 Apple 伺服器。請確認防火牆 · 代理伺服器 · VPN 設定後再重新載入。</translation>
+        <translation>無法連線至 Apple 伺服器。請確認防火牆、代理伺服器和 VPN 設定後再重新載入。</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
@@ -3703,7 +3703,7 @@
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>無法與 Apple 伺服器建立安全連線。請確認 Mac 的日期 · 時間，以及代理伺服器 · 安全性軟體的設定。</translation>
+        <translation>無法與 Apple 伺服器建立安全連線。請確認 Mac 的日期和時間，以及代理伺服器和安全性軟體的設定。</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
@@ -3735,7 +3735,7 @@
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>無法與 Apple 伺服器建立安全連線。請確認這台電腦的日期 · 時間，以及代理伺服器 · 安全性軟體的設定。</translation>
+        <translation>無法與 Apple 伺服器建立安全連線。請確認這台電腦的日期和時間，以及代理伺服器和安全性軟體的設定。</translation>
     </message>
     <message>
         <source>
@@ -3835,7 +3835,7 @@
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation>套件後設資料（對應 · 符號）</translation>
+        <translation>套件後設資料（對應、符號）</translation>
     </message>
     <message>
         <source>기타</source>
@@ -3863,7 +3863,7 @@
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation>META-INF（簽署 · 版本資訊）</translation>
+        <translation>META-INF（簽署、版本資訊）</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -3871,7 +3871,7 @@
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>無法讀取 zip 結構，略過組成 · 16KB 頁面大小檢查 · %1</translation>
+        <translation>無法讀取 zip 結構，略過組成和 16KB 頁面大小檢查 · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -3894,7 +3894,7 @@
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation>沒有 ipa · apk 規格</translation>
+        <translation>沒有 ipa 或 apk 規格</translation>
     </message>
 </context>
 <context>
@@ -3932,11 +3932,11 @@
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>檢查 IPA 的簽署憑證 · 佈建描述檔（類型 · 到期 · 裝置數量）· 套件 ID · 版本 · 權利（entitlements）。</translation>
+        <translation>檢查 IPA 的簽署憑證、佈建描述檔（類型、到期、裝置數量）、套件 ID、版本和權利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>檢查 APK · AAB 的簽署（scheme · 憑證指紋 · 到期）· 套件名稱 · 版本 · SDK（Play 標準）· 權限分類 · 裝置功能 · 資訊清單安全性設定 · 16KB 頁面大小 · 組成。會自動尋找 Android SDK build-tools 和 JDK。</translation>
+        <translation>檢查 APK 或 AAB 的簽署（scheme、憑證指紋、到期）、套件名稱、版本、SDK（Play 標準）、權限分類、裝置功能、資訊清單安全性設定、16KB 頁面大小和組成。會自動尋找 Android SDK build-tools 和 JDK。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -4024,7 +4024,7 @@
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>正在檢查簽署 · 版本 · 權限…</translation>
+        <translation>正在檢查簽署、版本和權限…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
@@ -4789,7 +4789,7 @@
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation>targetSdk %1 · Google Play 要求新應用程式和更新的 targetSdk 為 %2 以上（Wear OS · TV · Automotive · XR 的標準不同）</translation>
+        <translation>targetSdk %1 · Google Play 要求新應用程式和更新的 targetSdk 為 %2 以上（Wear OS、TV、Automotive 和 XR 的標準不同）</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
@@ -5095,7 +5095,7 @@
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation>搜尋專案 · 目標 · 版本 · 錯誤</translation>
+        <translation>搜尋專案、目標、版本或錯誤</translation>
     </message>
     <message>
         <source>빌드 기록</source>
@@ -5741,7 +5741,7 @@
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation>找不到（動態版本 · 未解析的參照 · 沒有目錄項目）</translation>
+        <translation>找不到（動態版本、未解析的參照或沒有目錄項目）</translation>
     </message>
     <message>
         <source>구성</source>
@@ -5836,7 +5836,7 @@
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation>搜尋名稱 · 座標 · 版本</translation>
+        <translation>搜尋名稱、座標或版本</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
@@ -5888,7 +5888,7 @@
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation>沒有可查詢的遠端 SPM · Gradle 項目</translation>
+        <translation>沒有可查詢的遠端 SPM 或 Gradle 項目</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
@@ -5972,7 +5972,7 @@
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation>%1 → %2：修改 pbxproj 要求版本 · Package.resolved，並執行 xcodebuild -resolvePackageDependencies</translation>
+        <translation>%1 → %2：修改 pbxproj 要求版本和 Package.resolved，並執行 xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
@@ -6030,7 +6030,7 @@
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>查詢 %n 個遠端 SPM · Gradle · 外掛程式的最新版本（未確認 %2 個）。%3-按一下可忽略快取，全部重新查詢。</numerusform>
+            <numerusform>查詢 %n 個遠端 SPM、Gradle 和外掛程式的最新版本（未確認 %2 個）。%3-按一下可忽略快取，全部重新查詢。</numerusform>
         </translation>
     </message>
 </context>
@@ -6220,7 +6220,7 @@
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation> (相同座標 %1 處 — 如 kapt · kaptTest 等只有配置不同的宣告)</translation>
+        <translation> (相同座標 %1 處 — 如 kapt 和 kaptTest 等只有配置不同的宣告)</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n곳</source>
@@ -6352,7 +6352,7 @@
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation>開發者模式已關閉。Development · Ad Hoc 建置必須開啟開發者模式（設定 &gt; 隱私權與安全性 &gt; 開發者模式）才能安裝。</translation>
+        <translation>開發者模式已關閉。Development 或 Ad Hoc 建置必須開啟開發者模式（設定 &gt; 隱私權與安全性 &gt; 開發者模式）才能安裝。</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
@@ -6420,7 +6420,7 @@
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可安裝的檔案（.ipa · .apk · .aab）</translation>
+        <translation>不是可安裝的檔案（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
@@ -6448,7 +6448,7 @@
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation>找不到裝置。請確認 USB · Wi-Fi 連接和配對（信任）</translation>
+        <translation>找不到裝置。請確認 USB 或 Wi-Fi 連線及配對（信任）</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
@@ -6460,7 +6460,7 @@
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation>請確認簽署：Development · Ad Hoc 描述檔必須包含此裝置的 UDID（以 App Store 簽署的建置無法安裝）</translation>
+        <translation>請確認簽署：Development 或 Ad Hoc 描述檔必須包含此裝置的 UDID（以 App Store 簽署的建置無法安裝）</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
@@ -6508,7 +6508,7 @@
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation>裝置上的應用程式驗證失敗（Play 安全防護 · 驗證設定）</translation>
+        <translation>裝置上的應用程式驗證失敗（Play 安全防護或驗證設定）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -6571,7 +6571,7 @@
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
         <translation>
-            <numerusform>無法在 %n 秒內取得裝置列表。請確認 Xcode · 裝置連線後再試一次</numerusform>
+            <numerusform>無法在 %n 秒內取得裝置列表。請確認 Xcode 和裝置連線後再試一次</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6611,7 +6611,7 @@
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation>不是 UDID 格式（40 個字元 · 8 個字元-16 個字元 · Mac UUID）</translation>
+        <translation>不是 UDID 格式（40 個字元、8 個字元-16 個字元或 Mac UUID）</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
@@ -6679,7 +6679,7 @@
     </message>
     <message>
         <source>한 줄에 한 대 · 이름과 UDID (탭 · 쉼표로 구분, 순서 무관)</source>
-        <translation>每列一台 · 名稱和 UDID（以定位鍵 · 逗號分隔，順序不拘）</translation>
+        <translation>每列一台 · 名稱和 UDID（以定位鍵或逗號分隔，順序不拘）</translation>
     </message>
     <message>
         <source>플랫폼</source>
@@ -6958,7 +6958,7 @@
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation>選擇 Xcode 專案 · 工作區或資料夾</translation>
+        <translation>選擇 Xcode 專案、工作區或資料夾</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
@@ -7032,7 +7032,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation>正在讀取套件 ID · 版本</translation>
+        <translation>正在讀取套件 ID 和版本</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
@@ -7068,7 +7068,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation>預設只顯示建置此專案 App（.app）的 Scheme。開啟後也會顯示框架 · Pods · App 延伸功能的 Scheme。</translation>
+        <translation>預設只顯示建置此專案 App（.app）的 Scheme。開啟後也會顯示框架、Pods 和 App 延伸功能的 Scheme。</translation>
     </message>
     <message>
         <source>스킴</source>
@@ -7184,7 +7184,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation>無論簽署結果如何，.xcarchive 都會保留在 %1/&lt;yyyy-MM-dd&gt;/，也會顯示在 Xcode Organizer 中。若簽署失敗，可在工作佇列 · 歷史記錄中只重新選擇描述檔再簽署。</translation>
+        <translation>無論簽署結果如何，.xcarchive 都會保留在 %1/&lt;yyyy-MM-dd&gt;/，也會顯示在 Xcode Organizer 中。若簽署失敗，可在工作佇列或歷史記錄中只重新選擇描述檔再簽署。</translation>
     </message>
     <message>
         <source>보관</source>
@@ -7196,7 +7196,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation>檢查 IPA 的簽署 · 描述檔 · 版本，並存成 %1.inspection.json</translation>
+        <translation>檢查 IPA 的簽署、描述檔和版本，並存成 %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -7224,7 +7224,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>在 IPA 旁製作 manifest.plist · install.html · QR，透過安裝連結安裝。</translation>
+        <translation>在 IPA 旁製作 manifest.plist、install.html 和 QR 碼，透過安裝連結安裝。</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -7248,7 +7248,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation>製作含安裝按鈕 · 變更內容的 %1.install.html</translation>
+        <translation>製作含安裝按鈕和變更內容的 %1.install.html</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
@@ -7256,7 +7256,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>建置完成後，請將 IPA 以該名稱上傳到上方 IPA URL 的位址，並將 manifest · install.html 也上傳到同一個資料夾。若使用資料夾位址（以 / 結尾），每次建置時會附上 IPA 檔名。安裝連結（或 QR）必須在裝置的 Safari 中打開才能安裝。</translation>
+        <translation>建置完成後，請將 IPA 以該名稱上傳到上方 IPA URL 的位址，並將 manifest 和 install.html 也上傳到同一個資料夾。若使用資料夾位址（以 / 結尾），每次建置時會附上 IPA 檔名。安裝連結（或 QR 碼）必須在裝置的 Safari 中打開才能安裝。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7318,7 +7318,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation>在描述檔分頁 › 下載描述檔中登錄 · 管理</translation>
+        <translation>在描述檔分頁 › 下載描述檔中登錄和管理</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
@@ -7501,11 +7501,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation>Outlook（公司 · 學校）</translation>
+        <translation>Outlook（公司或學校）</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation>以預設郵件 App 打開。若為 macOS「郵件」，格式 · 圖片也會一併帶入。</translation>
+        <translation>以預設郵件 App 打開。若為 macOS「郵件」，格式和圖片也會一併帶入。</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
@@ -7530,7 +7530,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>在瀏覽器中打開已填好收件人 · 主旨的新郵件。內文已連同格式 · 圖片一起拷貝，請按 %1 貼上。</translation>
+        <translation>在瀏覽器中打開已填好收件人和主旨的新郵件。內文已連同格式和圖片一起拷貝，請按 %1 貼上。</translation>
     </message>
     <message>
         <source>문의 초안</source>
@@ -7569,7 +7569,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation>版本 · 作業系統資訊會自動附加在內文下方。</translation>
+        <translation>版本和作業系統資訊會自動附加在內文下方。</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
@@ -7577,7 +7577,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation>清空目前類型的主旨 · 內容 · 圖片</translation>
+        <translation>清空目前類型的主旨、內容和圖片</translation>
     </message>
     <message>
         <source>취소</source>
@@ -7589,7 +7589,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation>連同格式 · 圖片拷貝收件地址 · 主旨 · 內容（在沒有郵件 App 的情況下傳送時，例如網頁郵件）</translation>
+        <translation>連同格式和圖片拷貝收件地址、主旨和內容（在沒有郵件 App 的情況下傳送時，例如網頁郵件）</translation>
     </message>
     <message>
         <source>%1 열기</source>
@@ -7605,7 +7605,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation>無法打開郵件 App。請用「拷貝」拷貝收件地址 · 主旨 · 內容，再貼到你使用的郵件中。</translation>
+        <translation>無法打開郵件 App。請用「拷貝」拷貝收件地址、主旨和內容，再貼到你使用的郵件中。</translation>
     </message>
     <message>
         <source>복사했습니다</source>
@@ -7618,7 +7618,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>會打開 %1 的新郵件視窗，並填好收件人 · 主旨。內文已連同格式 · 圖片拷貝到剪貼板，視窗打開後請按一下內文欄位，再按 %2 貼上。</translation>
+        <translation>會打開 %1 的新郵件視窗，並填好收件人和主旨。內文已連同格式和圖片拷貝到剪貼板，視窗打開後請按一下內文欄位，再按 %2 貼上。</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
@@ -7628,7 +7628,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>螢幕截圖請按 %1 貼上或拖放 · 最多 5 張。按一下圖片即可調整大小或拖移。</translation>
+        <translation>螢幕截圖請按 %1 貼上或拖放，最多 5 張。按一下圖片即可調整大小或拖移。</translation>
     </message>
 </context>
 <context>
@@ -7724,7 +7724,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>這台電腦的時鐘與實際時間不符（請確認系統日期 · 時間設定中的自動校時），或服務帳戶金鑰錯誤或已撤銷。請重新核發 JSON 金鑰檔案。</translation>
+        <translation>這台電腦的時鐘與實際時間不符（請確認系統日期和時間設定中的自動校時），或服務帳戶金鑰錯誤或已撤銷。請重新核發 JSON 金鑰檔案。</translation>
     </message>
 </context>
 <context>
@@ -7887,7 +7887,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署 · 權限 · 設定）</translation>
+        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署、權限和設定）</translation>
     </message>
     <message>
         <source>로그 열기</source>
@@ -7911,7 +7911,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation>只從列表中刪除（保留產出檔 · 日誌檔）</translation>
+        <translation>只從列表中刪除（保留產出檔和日誌檔）</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
@@ -7943,7 +7943,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>保留封存，為每個 App · 延伸功能選擇描述檔並重新製作 IPA。</translation>
+        <translation>保留封存，為 App 和每個延伸功能分別選擇描述檔並重新製作 IPA。</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
@@ -7998,7 +7998,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>簽署中包含的 App 權限（功能）。必須與描述檔 App ID 中開啟的功能相符，才能安裝 · 上傳。</translation>
+        <translation>簽署中包含的 App 權限（功能）。必須與描述檔 App ID 中開啟的功能相符，才能安裝和上傳。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -8051,7 +8051,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>此 IPA 以 App Store 發佈描述檔簽署，無法透過 OTA 安裝到裝置。請使用以 Ad Hoc · Enterprise · Development 簽署的 IPA。</translation>
+        <translation>此 IPA 以 App Store 發佈描述檔簽署，無法透過 OTA 安裝到裝置。請使用以 Ad Hoc、Enterprise 或 Development 簽署的 IPA。</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -8497,7 +8497,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation>所有專案的建置中間產物 · 索引。下次建置時會重新產生。</translation>
+        <translation>所有專案的建置中間產物和索引。下次建置時會重新產生。</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
@@ -8660,7 +8660,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n 個 · %1。下次建置、安裝時會重新產生（node_modules · Pods 需要重新下載）。</numerusform>
+            <numerusform>%n 個 · %1。下次建置、安裝時會重新產生（node_modules 和 Pods 需要重新下載）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8848,7 +8848,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation>儲存資料夾中沒有 IPA · APK · AAB。</translation>
+        <translation>儲存資料夾中沒有 IPA、APK 或 AAB。</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
@@ -8884,7 +8884,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation>在同一個 App_版本資料夾中，依類型（IPA · APK · AAB）只保留最新的一個，選取其餘項目</translation>
+        <translation>在同一個 App_版本資料夾中，依類型（IPA、APK、AAB）只保留最新的一個，選取其餘項目</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
@@ -8892,7 +8892,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation>在同一個 App_版本資料夾中，依類型（IPA · APK · AAB）只保留最近 3 個，選取其餘項目</translation>
+        <translation>在同一個 App_版本資料夾中，依類型（IPA、APK、AAB）只保留最近 3 個，選取其餘項目</translation>
     </message>
     <message>
         <source>30일 이전</source>
@@ -8928,7 +8928,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation>在目前專案資料夾和加入的根目錄下（最多 4 層）尋找 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 資料夾。</translation>
+        <translation>在目前專案資料夾和加入的根目錄下（最多 4 層）尋找 build、.gradle、node_modules、Pods、.build、DerivedData、.dart_tool、.cxx、dist、.next 和 .expo 資料夾。</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
@@ -8968,7 +8968,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation>IPA · APK 儲存資料夾位於此資料夾內，無法當作快取刪除（產出檔和 dSYM · mapping 無法重新產生）</translation>
+        <translation>IPA 或 APK 儲存資料夾位於此資料夾內，無法當作快取刪除（產出檔、dSYM 和 mapping 無法重新產生）</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
@@ -9028,7 +9028,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation>可清理：可勾選資料夾的總和 · 全部：包含只顯示大小的 Gradle 快取 · 模擬器裝置</translation>
+        <translation>可清理：可勾選資料夾的總和 · 全部：包含只顯示大小的 Gradle 快取和模擬器裝置</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
@@ -9088,7 +9088,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation>請選擇要尋找快取資料夾（build · node_modules · Pods …）的專案根目錄</translation>
+        <translation>請選擇要尋找快取資料夾（build、node_modules、Pods …）的專案根目錄</translation>
     </message>
     <message>
         <source>추가</source>
@@ -9116,7 +9116,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation>產生的 IPA · APK</translation>
+        <translation>產生的 IPA 和 APK</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
@@ -9287,7 +9287,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation>%1 — 請確認 issuer ID · key ID · .p8 檔案</translation>
+        <translation>%1 — 請確認 issuer ID、key ID 和 .p8 檔案</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
@@ -9351,7 +9351,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>只有已過期的描述檔，保留空白。若是 App 中包含的延伸功能，Export 會失敗，請在描述檔分頁重新下載（若是已刪除的延伸功能 · 其他 App 的描述檔，可忽略）。</translation>
+        <translation>只有已過期的描述檔，保留空白。若是 App 中包含的延伸功能，Export 會失敗，請在描述檔分頁重新下載（若是已刪除的延伸功能或其他 App 的描述檔，可忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -9788,7 +9788,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>除非是經常處理相片 · 影片的應用程式，否則 Google Play 要求改用相片挑選工具（Photo Picker）取代此權限。</translation>
+        <translation>除非是經常處理相片和影片的應用程式，否則 Google Play 要求改用相片挑選工具（Photo Picker）取代此權限。</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -9796,7 +9796,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation>使用相機拍攝相片 · 影片的權限。</translation>
+        <translation>使用相機拍攝相片和影片的權限。</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
@@ -9816,7 +9816,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation>語音通話 · 錄音 · 語音辨識 SDK 也可能會加入此權限。</translation>
+        <translation>語音通話、錄音和語音辨識 SDK 也可能會加入此權限。</translation>
     </message>
     <message>
         <source>정확한 위치</source>
@@ -9836,7 +9836,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation>透過基地台 · Wi-Fi 讀取大概位置的權限。</translation>
+        <translation>透過基地台或 Wi-Fi 讀取大概位置的權限。</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
@@ -9880,7 +9880,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation>新增 · 修改裝置聯絡人的權限。</translation>
+        <translation>新增和修改裝置聯絡人的權限。</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
@@ -9920,7 +9920,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation>新增 · 修改 · 刪除日曆活動的權限。</translation>
+        <translation>新增、修改和刪除日曆活動的權限。</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>
@@ -9928,7 +9928,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation>讀取電信業者 · 是否通話中等電話狀態的權限。</translation>
+        <translation>讀取電信業者、是否通話中等電話狀態的權限。</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
@@ -9996,7 +9996,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation>驗證碼自動填入可以透過 SMS Retriever · SMS User Consent API 完成，不需要權限。</translation>
+        <translation>驗證碼自動填入可以透過 SMS Retriever 或 SMS User Consent API 完成，不需要權限。</translation>
     </message>
     <message>
         <source>SMS 수신</source>
@@ -10016,7 +10016,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation>辨識走路 · 跑步等體能活動和步數的權限。</translation>
+        <translation>辨識走路、跑步等體能活動和步數的權限。</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
@@ -10060,7 +10060,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation>使用指紋 · 臉孔等生物特徵辨識的權限。</translation>
+        <translation>使用指紋、臉孔等生物特徵辨識的權限。</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
@@ -10116,7 +10116,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation>除非是檔案管理員 · 備份應用程式，否則儲存空間存取架構（SAF）就已足夠。</translation>
+        <translation>除非是檔案管理員或備份應用程式，否則儲存空間存取架構（SAF）就已足夠。</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
@@ -10148,15 +10148,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation>讀取裝置音樂 · 音訊檔案的權限。</translation>
+        <translation>讀取裝置音樂和音訊檔案的權限。</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation>所選相片 · 影片</translation>
+        <translation>所選相片和影片</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation>只讀取使用者所選相片 · 影片的權限。</translation>
+        <translation>只讀取使用者所選相片和影片的權限。</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
@@ -10172,7 +10172,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation>幾乎所有應用程式都會宣告，廣告 · 分析程式庫也需要此權限。</translation>
+        <translation>幾乎所有應用程式都會宣告，廣告和分析程式庫也需要此權限。</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
@@ -10180,11 +10180,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation>查看是否連線到網路及網路類型（Wi-Fi · 行動數據）的權限。</translation>
+        <translation>查看是否連線到網路及網路類型（Wi-Fi 或行動數據）的權限。</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>經常由廣告 · 分析 · 網路程式庫自動加入。</translation>
+        <translation>經常由廣告、分析和網路程式庫自動加入。</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
@@ -10240,7 +10240,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation>舊版的藍牙搜尋 · 設定權限。</translation>
+        <translation>舊版的藍牙搜尋和設定權限。</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
@@ -10296,7 +10296,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>經常由 WorkManager · 推播程式庫自動加入。</translation>
+        <translation>經常由 WorkManager 和推播程式庫自動加入。</translation>
     </message>
     <message>
         <source>진동</source>
@@ -10320,7 +10320,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation>用於開機後重新註冊鬧鐘 · 排定的工作。</translation>
+        <translation>用於開機後重新註冊鬧鐘和排定的工作。</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10348,7 +10348,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation>用於對話泡泡 · 螢幕錄影工具等功能。</translation>
+        <translation>用於對話泡泡、螢幕錄影工具等功能。</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
@@ -10400,7 +10400,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation>鬧鐘 · 日曆應用程式排定精確鬧鐘的權限。</translation>
+        <translation>鬧鐘和日曆應用程式排定精確鬧鐘的權限。</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
@@ -10408,7 +10408,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation>Google Play 只允許鬧鐘 · 計時器 · 日曆應用程式等以精確鬧鐘為核心功能的應用程式使用此權限。</translation>
+        <translation>Google Play 只允許鬧鐘、計時器、日曆應用程式等以精確鬧鐘為核心功能的應用程式使用此權限。</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
@@ -10416,15 +10416,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation>在螢幕鎖定畫面顯示全螢幕通知（來電 · 鬧鐘）的權限。</translation>
+        <translation>在螢幕鎖定畫面顯示全螢幕通知（來電、鬧鐘）的權限。</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation>從 Android 14 開始，除非是通話 · 鬧鐘應用程式，否則預設不會獲得允許。</translation>
+        <translation>從 Android 14 開始，除非是通話或鬧鐘應用程式，否則預設不會獲得允許。</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation>Google Play 只允許以通話 · 鬧鐘為核心功能的應用程式使用此權限，並要求在 Play 管理中心申報。</translation>
+        <translation>Google Play 只允許以通話或鬧鐘為核心功能的應用程式使用此權限，並要求在 Play 管理中心申報。</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
@@ -10456,7 +10456,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation>AdMob · Firebase Analytics 等 SDK 也可能會自動加入。</translation>
+        <translation>AdMob、Firebase Analytics 等 SDK 也可能會自動加入。</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
@@ -10480,7 +10480,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation>透過 Google Play 帳款服務販售應用程式內商品 · 訂閱項目的權限。</translation>
+        <translation>透過 Google Play 帳款服務販售應用程式內商品和訂閱項目的權限。</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
@@ -10504,11 +10504,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation>讀取應用程式是透過哪個來源（廣告 · 連結）從 Play 商店安裝的權限。</translation>
+        <translation>讀取應用程式是透過哪個來源（廣告、連結）從 Play 商店安裝的權限。</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation>由 Install Referrer 程式庫 · 廣告分析 SDK 自動加入。</translation>
+        <translation>由 Install Referrer 程式庫和廣告分析 SDK 自動加入。</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
@@ -10524,7 +10524,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>전면 · 후면 중 어떤 카메라든 있으면 됩니다.</source>
-        <translation>只要有前置 · 後置任一相機即可。</translation>
+        <translation>只要有前置或後置任一相機即可。</translation>
     </message>
     <message>
         <source>전면 카메라</source>
@@ -10556,7 +10556,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation>輕觸 · 拖曳等基本觸控輸入（或模擬這類輸入的輸入裝置）。</translation>
+        <translation>輕觸、拖曳等基本觸控輸入（或模擬這類輸入的輸入裝置）。</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
@@ -10572,7 +10572,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation>電視 · 部分 Chromebook 沒有觸控螢幕。</translation>
+        <translation>電視和部分 Chromebook 沒有觸控螢幕。</translation>
     </message>
     <message>
         <source>세로 화면</source>
@@ -10628,7 +10628,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation>以基地台 · Wi-Fi 為基礎的位置。</translation>
+        <translation>以基地台或 Wi-Fi 為基礎的位置。</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
@@ -10648,11 +10648,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation>可以通話 · 傳送簡訊的通訊模組。</translation>
+        <translation>可以通話和傳送簡訊的通訊模組。</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation>宣告電話 · 簡訊權限後會自動成為必要功能，僅支援 Wi-Fi 的平板電腦可能會被排除。</translation>
+        <translation>宣告電話或簡訊權限後會自動成為必要功能，僅支援 Wi-Fi 的平板電腦可能會被排除。</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
@@ -10744,7 +10744,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation>允許透過 Google 雲端備份 · 裝置間移轉複製應用程式資料的設定。</translation>
+        <translation>允許透過 Google 雲端備份和裝置間移轉複製應用程式資料的設定。</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
@@ -10752,7 +10752,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation>從 Android 12 開始，可以用 dataExtractionRules 分別選擇雲端備份 · 裝置移轉的對象。</translation>
+        <translation>從 Android 12 開始，可以用 dataExtractionRules 分別選擇雲端備份和裝置移轉的對象。</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
@@ -10760,7 +10760,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation>登入權杖 · 加密金鑰若被備份並還原到其他裝置，可能會發生錯誤或安全問題。請將敏感檔案排除在備份規則之外。</translation>
+        <translation>登入權杖或加密金鑰若被備份並還原到其他裝置，可能會發生錯誤或安全問題。請將敏感檔案排除在備份規則之外。</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10820,7 +10820,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation>可讓其他應用程式 · 網頁打開此應用程式的 URL scheme 清單。</translation>
+        <translation>可讓其他應用程式或網頁打開此應用程式的 URL scheme 清單。</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
@@ -10828,7 +10828,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation>kakao&lt;應用程式金鑰&gt; · naver… 等 scheme，用於社群登入 SDK 將登入結果傳回應用程式。</translation>
+        <translation>kakao&lt;應用程式金鑰&gt;、naver… 等 scheme，用於社群登入 SDK 將登入結果傳回應用程式。</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
@@ -10836,7 +10836,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation>以自訂 scheme 接收驗證碼 · 權杖時可能會被攔截，請在應用程式中驗證收到的值。</translation>
+        <translation>以自訂 scheme 接收驗證碼或權杖時可能會被攔截，請在應用程式中驗證收到的值。</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10844,7 +10844,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation>其他應用程式可以直接啟動 · 呼叫的活動 · 服務 · 接收器 · 供應器。</translation>
+        <translation>其他應用程式可以直接啟動或呼叫的活動、服務、接收器和供應器。</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
@@ -10860,7 +10860,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation>其中也包含程式庫（Kakao · Naver 登入、Firebase 等）加入的元件。</translation>
+        <translation>其中也包含程式庫（Kakao 和 Naver 登入、Firebase 等）加入的元件。</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
@@ -10868,7 +10868,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation>將 Java · Kotlin 程式碼轉換為 Android 執行格式的檔案。</translation>
+        <translation>將 Java 和 Kotlin 程式碼轉換為 Android 執行格式的檔案。</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
@@ -10876,7 +10876,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation>開啟 R8 縮減 · 混淆後，未使用的程式碼會被移除而變小。</translation>
+        <translation>開啟 R8 縮減和混淆後，未使用的程式碼會被移除而變小。</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -10884,7 +10884,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation>圖片 · 版面配置 · 字串等應用程式資源。</translation>
+        <translation>圖片、版面配置、字串等應用程式資源。</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
@@ -10896,7 +10896,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation>AAB 只會下傳符合裝置螢幕密度 · 語言的資源。</translation>
+        <translation>AAB 只會下傳符合裝置螢幕密度和語言的資源。</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -10904,7 +10904,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation>應用程式以原始形式讀取的檔案（字型 · JSON · 網頁檔案等）。</translation>
+        <translation>應用程式以原始形式讀取的檔案（字型、JSON、網頁檔案等）。</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
@@ -10920,7 +10920,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation>包括程式庫放入的屬性檔案 · 授權檔案等。</translation>
+        <translation>包括程式庫放入的屬性檔案、授權檔案等。</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -10928,7 +10928,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation>包含套件名稱 · 權限 · 畫面 · 服務宣告的應用程式說明檔案。</translation>
+        <translation>包含套件名稱、權限、畫面和服務宣告的應用程式說明檔案。</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
@@ -10940,11 +10940,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation>*.SF · *.RSA · MANIFEST.MF 是 v1（JAR）簽署。</translation>
+        <translation>*.SF、*.RSA 和 MANIFEST.MF 是 v1（JAR）簽署。</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation>*.version 檔案是 AndroidX · Kotlin 程式庫的版本記錄。</translation>
+        <translation>*.version 檔案是 AndroidX 和 Kotlin 程式庫的版本記錄。</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -10952,7 +10952,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation>Kotlin 反射 · 標準程式庫使用的中繼資料檔案。</translation>
+        <translation>Kotlin 反射和標準程式庫使用的中繼資料檔案。</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
@@ -10964,7 +10964,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation>只有 AAB 才有的附加檔案（混淆對應 · 原生偵錯符號等）。</translation>
+        <translation>只有 AAB 才有的附加檔案（混淆對應、原生偵錯符號等）。</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
@@ -10980,7 +10980,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation>以相機拍攝相片 · 影片或讀取 QR 碼時需要的用途說明。</translation>
+        <translation>以相機拍攝相片或影片、讀取 QR 碼時需要的用途說明。</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
@@ -10992,7 +10992,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation>讀取照片圖庫中的照片 · 影片時需要的用途說明。</translation>
+        <translation>讀取照片圖庫中的照片和影片時需要的用途說明。</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
@@ -11004,7 +11004,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation>將照片 · 影片儲存到照片圖庫時需要的用途說明。</translation>
+        <translation>將照片和影片儲存到照片圖庫時需要的用途說明。</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
@@ -11016,7 +11016,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation>存取 Apple Music · 裝置上的媒體資料庫時需要的用途說明。</translation>
+        <translation>存取 Apple Music 和裝置上的媒體資料庫時需要的用途說明。</translation>
     </message>
     <message>
         <source>음성 인식</source>
@@ -11044,7 +11044,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation>讀取步數 · 移動等動作資料時需要的用途說明。</translation>
+        <translation>讀取步數、移動等動作資料時需要的用途說明。</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
@@ -11208,7 +11208,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation>透過 App 追蹤透明度取得允許，以跨其他公司的 App · 網站進行追蹤時需要的用途說明。</translation>
+        <translation>透過 App 追蹤透明度取得允許，以跨其他公司的 App 和網站進行追蹤時需要的用途說明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
@@ -11224,7 +11224,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation>尋找並連接同一網路上的裝置（印表機 · 電視 · 開發伺服器）時需要的用途說明。</translation>
+        <translation>尋找並連接同一網路上的裝置（印表機、電視、開發伺服器）時需要的用途說明。</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
@@ -11252,7 +11252,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation>以 UWB 測量與附近裝置之間的距離 · 方向時需要的用途說明。</translation>
+        <translation>以 UWB 測量與附近裝置之間的距離和方向時需要的用途說明。</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
@@ -11308,7 +11308,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation>同一團隊的 App · 延伸功能之間共用鑰匙圈項目的群組。</translation>
+        <translation>同一團隊的 App 和延伸功能之間共用鑰匙圈項目的群組。</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
@@ -11320,15 +11320,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation>同一團隊的 App · 延伸功能之間共用檔案 · UserDefaults 的共享容器。</translation>
+        <translation>同一團隊的 App 和延伸功能之間共用檔案和 UserDefaults 的共享容器。</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation>小工具 · 分享延伸功能與 App 交換資料時需要。</translation>
+        <translation>小工具或分享延伸功能與 App 交換資料時需要。</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation>連結網站與 App（通用連結 · 密碼自動填寫 · App Clip）。</translation>
+        <translation>連結網站與 App（通用連結、密碼自動填寫、App Clip）。</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
@@ -11364,7 +11364,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation>App 使用的 iCloud 服務（CloudKit · iCloud Documents）。</translation>
+        <translation>App 使用的 iCloud 服務（CloudKit、iCloud Documents）。</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
@@ -11384,7 +11384,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation>透過 Apple Pay 收取實體商品 · 服務付款的商家 ID 清單。</translation>
+        <translation>透過 Apple Pay 收取實體商品和服務付款的商家 ID 清單。</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
@@ -11396,11 +11396,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation>還必須有 NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 用途說明。</translation>
+        <translation>還必須有 NSHealthShareUsageDescription 和 NSHealthUpdateUsageDescription 用途說明。</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation>App 審查會確認健康資料沒有用於廣告 · 販售資料。</translation>
+        <translation>App 審查會確認健康資料沒有用於廣告或販售資料。</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
@@ -11432,7 +11432,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation>Core NFC 可讀取的標籤格式（NDEF · TAG）。</translation>
+        <translation>Core NFC 可讀取的標籤格式（NDEF、TAG）。</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
@@ -11440,7 +11440,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation>允許透過 Siri · 捷徑呼叫 App 功能。</translation>
+        <translation>允許透過 Siri 和捷徑呼叫 App 功能。</translation>
     </message>
     <message>
         <source>긴급 알림</source>
@@ -11460,7 +11460,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation>允許在訊息 · 通話通知中顯示寄件者的照片。</translation>
+        <translation>允許在訊息和通話通知中顯示寄件者的照片。</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
@@ -11488,7 +11488,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation>允許建立 VPN · 內容過濾器 · DNS 代理伺服器等網路延伸功能。</translation>
+        <translation>允許建立 VPN、內容過濾器、DNS 代理伺服器等網路延伸功能。</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
@@ -11508,11 +11508,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation>允許使用 Game Center 排行榜 · 成就。</translation>
+        <translation>允許使用 Game Center 排行榜和成就。</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation>允許將票卡（登機證 · 優惠券 · 票券）加入錢包。</translation>
+        <translation>允許將票卡（登機證、優惠券、票券）加入錢包。</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
@@ -11560,11 +11560,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>오디오 · AirPlay</source>
-        <translation>音訊 · AirPlay</translation>
+        <translation>音訊和 AirPlay</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation>App 在背景播放 · 錄製聲音（音樂 · Podcast · 通話）。</translation>
+        <translation>App 在背景播放或錄製聲音（音樂、Podcast、通話）。</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
@@ -11572,11 +11572,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation>App 在背景持續取得位置（導航 · 運動記錄）。</translation>
+        <translation>App 在背景持續取得位置（導航、運動記錄）。</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation>網路電話 App 在背景接聽來電。目前與 PushKit · CallKit 一起使用。</translation>
+        <translation>網路電話 App 在背景接聽來電。目前與 PushKit 和 CallKit 一起使用。</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
@@ -11888,15 +11888,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation>從 Info.plist 的 DTXcode · DTSDKName 值讀取。</translation>
+        <translation>從 Info.plist 的 DTXcode 和 DTSDKName 值讀取。</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation>App Store Connect 自指定日期起只接受以最新 Xcode · SDK 建置的版本。</translation>
+        <translation>App Store Connect 自指定日期起只接受以最新 Xcode 和 SDK 建置的版本。</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation>一起放入 App 套件組合中的動態框架 · dylib 清單。</translation>
+        <translation>一起放入 App 套件組合中的動態框架和 dylib 清單。</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
@@ -11908,7 +11908,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation>與 App 一起發佈的延伸功能，例如小工具 · 通知服務 · 分享延伸功能。</translation>
+        <translation>與 App 一起發佈的延伸功能，例如小工具、通知服務、分享延伸功能。</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
@@ -11928,7 +11928,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation>其中的框架 · 延伸功能也必須各自經過簽署。</translation>
+        <translation>其中的框架和延伸功能也必須各自經過簽署。</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
@@ -11960,11 +11960,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation>簽署憑證 · 描述檔 · App ID 都必須屬於同一團隊。</translation>
+        <translation>簽署憑證、描述檔和 App ID 都必須屬於同一團隊。</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation>防止程式碼注入 · 記憶體竄改的執行階段保護選項。</translation>
+        <translation>防止程式碼注入和記憶體竄改的執行階段保護選項。</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
@@ -12000,7 +12000,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation>包含團隊 · App ID · 憑證 · 權利，若為 Development · Ad Hoc，還包含裝置清單。</translation>
+        <translation>包含團隊、App ID、憑證和權利，若為 Development 或 Ad Hoc，還包含裝置清單。</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
@@ -12024,11 +12024,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation>Development：在已註冊的裝置上開發 · 偵錯用。</translation>
+        <translation>Development：在已註冊的裝置上開發和偵錯用。</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation>Ad Hoc：直接發佈到已註冊的裝置（UDID）· OTA 安裝用。</translation>
+        <translation>Ad Hoc：直接發佈到已註冊的裝置（UDID）及 OTA 安裝用。</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
@@ -12036,11 +12036,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation>App Store：上傳到 App Store Connect · TestFlight 用（無法直接安裝到裝置上）。</translation>
+        <translation>App Store：上傳到 App Store Connect 和 TestFlight 用（無法直接安裝到裝置上）。</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation>Export 方式與描述檔類型不符時，匯出 · 安裝 · 上傳會失敗。</translation>
+        <translation>Export 方式與描述檔類型不符時，匯出、安裝和上傳會失敗。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
@@ -12048,7 +12048,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation>到期後，以此描述檔簽署的 Development · Ad Hoc · Enterprise App 將無法在裝置上執行。</translation>
+        <translation>到期後，以此描述檔簽署的 Development、Ad Hoc 或 Enterprise App 將無法在裝置上執行。</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
@@ -12064,7 +12064,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation>Development · Ad Hoc 描述檔只能安裝到這裡註冊的裝置（UDID）上。</translation>
+        <translation>Development 和 Ad Hoc 描述檔只能安裝到這裡註冊的裝置（UDID）上。</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
@@ -12072,7 +12072,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation>Enterprise · App Store 描述檔沒有裝置清單。</translation>
+        <translation>Enterprise 和 App Store 描述檔沒有裝置清單。</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
@@ -12116,7 +12116,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation>App 獲准使用的系統功能清單（推播 · App Group · Associated Domains 等）。</translation>
+        <translation>App 獲准使用的系統功能清單（推播、App Group、Associated Domains 等）。</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
@@ -12132,7 +12132,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation>宣告 App 收集的資料 · 是否追蹤 · 使用必要理由 API 之原因的檔案。</translation>
+        <translation>宣告 App 收集的資料、是否追蹤以及使用必要理由 API 之原因的檔案。</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
@@ -12148,7 +12148,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation>使用 UserDefaults · 檔案時間戳記等必要理由 API 時，必須宣告使用原因。</translation>
+        <translation>使用 UserDefaults、檔案時間戳記等必要理由 API 時，必須宣告使用原因。</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
@@ -12200,7 +12200,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation>不用於判斷安裝 · 更新，僅供畫面顯示。</translation>
+        <translation>不用於判斷安裝或更新，僅供畫面顯示。</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
@@ -12240,11 +12240,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation>數值越高，新 Android 版本的安全性 · 隱私權限制就越會套用到應用程式。</translation>
+        <translation>數值越高，新 Android 版本的安全性和隱私權限制就越會套用到應用程式。</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation>Google Play 要求新應用程式 · 更新的 targetSdk 必須是最近的 API 級別以上。</translation>
+        <translation>Google Play 要求新應用程式和更新的 targetSdk 必須是最近的 API 級別以上。</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
@@ -12272,11 +12272,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation>x86 · x86_64：模擬器 · 部分 Chromebook。</translation>
+        <translation>x86 和 x86_64：模擬器和部分 Chromebook。</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation>若沒有，表示應用程式只有 Java · Kotlin 程式碼，可以在所有裝置上執行。</translation>
+        <translation>若沒有，表示應用程式只有 Java 或 Kotlin 程式碼，可以在所有裝置上執行。</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
@@ -12284,7 +12284,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation>將 Java · Kotlin 程式碼轉換為 Android 執行格式的檔案數量。</translation>
+        <translation>將 Java 和 Kotlin 程式碼轉換為 Android 執行格式的檔案數量。</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
@@ -12300,7 +12300,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation>由於連同 AndroidX · Google Play 服務等程式庫的翻譯也算在內，數字可能比實際多。</translation>
+        <translation>由於連同 AndroidX、Google Play 服務等程式庫的翻譯也算在內，數字可能比實際多。</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
@@ -12368,7 +12368,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation>由 META-INF 的 *.SF · *.RSA（或 *.EC）· MANIFEST.MF 組成。</translation>
+        <translation>由 META-INF 的 *.SF、*.RSA（或 *.EC）和 MANIFEST.MF 組成。</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
@@ -12388,7 +12388,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation>包含建立金鑰庫時輸入的名稱 · 機構 · 國家/地區。</translation>
+        <translation>包含建立金鑰庫時輸入的名稱、機構和國家/地區。</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
@@ -12420,7 +12420,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation>Google Play 要求上傳金鑰 · 應用程式簽署金鑰的有效期限必須超過 2033 年 10 月 22 日。</translation>
+        <translation>Google Play 要求上傳金鑰和應用程式簽署金鑰的有效期限必須超過 2033 年 10 月 22 日。</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
@@ -12448,11 +12448,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation>AAB 中是否包含將 R8 · ProGuard 變更的類別 · 方法名稱還原為原始名稱的對應檔。</translation>
+        <translation>AAB 中是否包含將 R8 或 ProGuard 變更的類別和方法名稱還原為原始名稱的對應檔。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation>若有，Play 管理中心會以原始名稱顯示當機 · ANR 堆疊。</translation>
+        <translation>若有，Play 管理中心會以原始名稱顯示當機和 ANR 堆疊。</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
@@ -12468,7 +12468,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation>設定 build.gradle 的 ndk.debugSymbolLevel（SYMBOL_TABLE · FULL）後會放入 AAB。</translation>
+        <translation>設定 build.gradle 的 ndk.debugSymbolLevel（SYMBOL_TABLE 或 FULL）後會放入 AAB。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
@@ -12488,7 +12488,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation>簽署憑證 · 描述檔中包含的團隊（開發者帳號）名稱。</translation>
+        <translation>簽署憑證和描述檔中包含的團隊（開發者帳號）名稱。</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
@@ -12504,7 +12504,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation>App Store 會透過 App 精簡（App Thinning）只下傳符合裝置的資源 · 架構，因此實際下載大小較小。</translation>
+        <translation>App Store 會透過 App 精簡（App Thinning）只下傳符合裝置的資源和架構，因此實際下載大小較小。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
@@ -12524,7 +12524,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation>不包含 App 執行時產生的資料 · 快取。</translation>
+        <translation>不包含 App 執行時產生的資料和快取。</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
@@ -12540,7 +12540,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation>會顯示在 App Store 產品頁面 &apos;相容性&apos; 中的裝置 · 最低 OS。</translation>
+        <translation>會顯示在 App Store 產品頁面 &apos;相容性&apos; 中的裝置和最低 OS。</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
@@ -12548,7 +12548,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation>iPad App 是否可在 Apple Silicon Mac · Vision Pro 上使用，由 App Store Connect 設定。</translation>
+        <translation>iPad App 是否可在 Apple Silicon Mac 和 Vision Pro 上使用，由 App Store Connect 設定。</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
@@ -12632,7 +12632,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation>包括 UserDefaults · 檔案時間戳記 · 系統開機時間 · 磁碟空間 · 使用中的鍵盤 API。</translation>
+        <translation>包括 UserDefaults、檔案時間戳記、系統開機時間、磁碟空間和使用中的鍵盤 API。</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
@@ -12656,7 +12656,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation>APK · AAB 中的名稱是顯示在啟動器（主畫面）上的應用程式名稱。</translation>
+        <translation>APK 或 AAB 中的名稱是顯示在啟動器（主畫面）上的應用程式名稱。</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
@@ -12664,7 +12664,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation>簽署憑證中包含的擁有者（機構 · 名稱）資訊。</translation>
+        <translation>簽署憑證中包含的擁有者（機構、名稱）資訊。</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
@@ -12736,7 +12736,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation>廣告 · 分析 SDK（AdMob · Firebase Analytics 等）也可能會自動加入。</translation>
+        <translation>廣告和分析 SDK（AdMob、Firebase Analytics 等）也可能會自動加入。</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
@@ -12752,7 +12752,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation>依必要裝置功能 · ABI · 螢幕設定決定的可安裝裝置。</translation>
+        <translation>依必要裝置功能、ABI 和螢幕設定決定的可安裝裝置。</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
@@ -12776,7 +12776,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation>安裝時會自動允許，但依類型不同，還需要位置 · 相機等執行階段權限。</translation>
+        <translation>安裝時會自動允許，但依類型不同，還需要位置、相機等執行階段權限。</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
@@ -12824,7 +12824,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation>可能需要在 Play 管理中心的權限聲明表單 · 資料安全性部分填寫使用目的。</translation>
+        <translation>可能需要在 Play 管理中心的權限聲明表單及資料安全性部分填寫使用目的。</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
@@ -12836,7 +12836,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation>存取個人資訊 · 裝置功能的危險權限。</translation>
+        <translation>存取個人資訊和裝置功能的危險權限。</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
@@ -12864,7 +12864,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation>通常用於保護應用程式之間的通訊 · SDK 內部功能。</translation>
+        <translation>通常用於保護應用程式之間的通訊和 SDK 內部功能。</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
@@ -12876,7 +12876,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation>應用程式使用的裝置硬體 · 軟體功能。</translation>
+        <translation>應用程式使用的裝置硬體和軟體功能。</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
@@ -12888,7 +12888,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation>「(自動)」表示並未直接在資訊清單中宣告，但因為權限 · 設定而自動成為必要功能 · 原因：%1</translation>
+        <translation>「(自動)」表示並未直接在資訊清單中宣告，但因為權限或設定而自動成為必要功能 · 原因：%1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
@@ -12904,7 +12904,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation>深層連結 · 登入回呼畫面是典型例子。</translation>
+        <translation>深層連結和登入回呼畫面是典型例子。</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
@@ -12912,7 +12912,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation>用於更換啟動器圖示 · 相容舊名稱。</translation>
+        <translation>用於更換啟動器圖示和相容舊名稱。</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
@@ -12924,7 +12924,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation>若已公開，其他應用程式可以繫結 · 啟動它。</translation>
+        <translation>若已公開，其他應用程式可以繫結或啟動它。</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
@@ -12932,7 +12932,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation>接收系統 · 其他應用程式傳送之廣播的元件。</translation>
+        <translation>接收系統或其他應用程式傳送之廣播的元件。</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
@@ -12944,7 +12944,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation>與其他應用程式交換資料 · 檔案的元件。</translation>
+        <translation>與其他應用程式交換資料和檔案的元件。</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
@@ -12952,7 +12952,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation>已公開的供應器務必檢查讀取 · 寫入權限。</translation>
+        <translation>已公開的供應器務必檢查讀取和寫入權限。</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
@@ -12964,11 +12964,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation>x86：適用於 32 位元模擬器 · 部分較舊的 Intel 裝置。</translation>
+        <translation>x86：適用於 32 位元模擬器和部分較舊的 Intel 裝置。</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation>x86_64：適用於 64 位元模擬器 · 部分 Chromebook。</translation>
+        <translation>x86_64：適用於 64 位元模擬器和部分 Chromebook。</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
@@ -12976,7 +12976,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation>以 C · C++ 建置的原生程式庫（.so）。</translation>
+        <translation>以 C 或 C++ 建置的原生程式庫（.so）。</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
@@ -12984,7 +12984,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation>模擬器用的 x86 · x86_64 對實際手機使用者來說並不需要。</translation>
+        <translation>模擬器用的 x86 和 x86_64 對實際手機使用者來說並不需要。</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
@@ -13000,7 +13000,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation>登記在 App Links 的 assetlinks.json · Firebase · Google 登入中。</translation>
+        <translation>登記在 App Links 的 assetlinks.json、Firebase 和 Google 登入中。</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
@@ -13016,7 +13016,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation>登記在 Firebase · Google API 控制台的 Android OAuth 用戶端中。</translation>
+        <translation>登記在 Firebase 和 Google API 控制台的 Android OAuth 用戶端中。</translation>
     </message>
     <message>
         <source>MD5 지문</source>
@@ -13028,7 +13028,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation>只有舊的 API 控制台 · 部分舊版 SDK 會使用。</translation>
+        <translation>只有舊的 API 控制台和部分舊版 SDK 會使用。</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
@@ -13044,11 +13044,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation>登記在 Kakao · Facebook SDK 的應用程式設定中。</translation>
+        <translation>登記在 Kakao 和 Facebook SDK 的應用程式設定中。</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation>必須登記偵錯金鑰 · 正式版金鑰 · Play 應用程式簽署金鑰的雜湊，各建置才能登入。</translation>
+        <translation>必須登記偵錯金鑰、正式版金鑰和 Play 應用程式簽署金鑰的雜湊，各建置才能登入。</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -13072,11 +13072,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation>只檢查 64 位元（arm64-v8a · x86_64）程式庫。第三方 SDK 的 .so 必須升級到新版本才能解決。</translation>
+        <translation>只檢查 64 位元（arm64-v8a、x86_64）程式庫。第三方 SDK 的 .so 必須升級到新版本才能解決。</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation>Google Play 要求以 Android 15（targetSdk 35）以上為目標的新應用程式 · 更新支援 16KB 頁面大小。</translation>
+        <translation>Google Play 要求以 Android 15（targetSdk 35）以上為目標的新應用程式和更新支援 16KB 頁面大小。</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
@@ -13092,7 +13092,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation>App 存取個人資訊 · 裝置功能時向使用者顯示的用途說明。</translation>
+        <translation>App 存取個人資訊或裝置功能時向使用者顯示的用途說明。</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
@@ -13100,7 +13100,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation>必須依音訊 · 導航 · 充電 · 停車等 App 類型向 Apple 申請並取得核准。</translation>
+        <translation>必須依音訊、導航、充電、停車等 App 類型向 Apple 申請並取得核准。</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
@@ -13108,7 +13108,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation>佈建描述檔必須允許相同的項目才能安裝 · 上傳。</translation>
+        <translation>佈建描述檔必須允許相同的項目才能安裝和上傳。</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
@@ -13445,7 +13445,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可檢查的產出檔（.ipa · .apk · .aab）</translation>
+        <translation>不是可檢查的產出檔（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>검사</source>
@@ -13466,7 +13466,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>不是可安裝的檔案（.ipa · .apk · .aab）</translation>
+        <translation>不是可安裝的檔案（.ipa、.apk 或 .aab）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -13490,7 +13490,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation>…（日誌太長，已省略前段 · 只保留最後 %1 個字元）</translation>
+        <translation>…（日誌太長，已省略前段，只保留最後 %1 個字元）</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
@@ -13652,15 +13652,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation>以 App Store 發佈用簽署的 IPA 無法直接安裝到裝置（請使用 Development · Ad Hoc · Enterprise 建置）</translation>
+        <translation>以 App Store 發佈用簽署的 IPA 無法直接安裝到裝置（請使用 Development、Ad Hoc 或 Enterprise 建置）</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation>※ 專案 build.gradle 自行決定版本，注入的值（-Pandroid.injected.version.*）未生效 · 檔名 · 附屬檔案以表單的值為準</translation>
+        <translation>※ 專案 build.gradle 自行決定版本，注入的值（-Pandroid.injected.version.*）未生效 · 檔名和附屬檔案以表單的值為準</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation>在同一產出檔的檢查 · 安裝 · 上傳完成後開始</translation>
+        <translation>在同一產出檔的檢查、安裝和上傳完成後開始</translation>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
@@ -13686,7 +13686,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation>沒有檢查結果。可用「檢查」確認簽署 · 版本 · 權限。</translation>
+        <translation>沒有檢查結果。可用「檢查」確認簽署、版本和權限。</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
@@ -13726,7 +13726,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation>從列表中清除已完成的工作（保留安裝 · 上傳中的工作）</translation>
+        <translation>從列表中清除已完成的工作（保留安裝或上傳中的工作）</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
@@ -13734,7 +13734,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation>不會清除安裝 · 上傳中的工作</translation>
+        <translation>不會清除安裝或上傳中的工作</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
@@ -13742,7 +13742,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation>將 IPA 上傳至 App Store Connect（altool · 團隊 API 金鑰）</translation>
+        <translation>將 IPA 上傳至 App Store Connect（使用 altool 和團隊 API 金鑰）</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
@@ -13873,7 +13873,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>正在檢查簽署 · 版本 · 權限…</translation>
+        <translation>正在檢查簽署、版本和權限…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
@@ -13882,7 +13882,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation>重新檢查產出檔的簽署 · 版本 · 權限，並重新寫入 %1</translation>
+        <translation>重新檢查產出檔的簽署、版本和權限，並重新寫入 %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
@@ -13995,7 +13995,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署 · 權限 · 設定）</translation>
+        <translation>在「產出檢查」分頁中打開此產出檔（詳細查看簽署、權限和設定）</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
@@ -14174,7 +14174,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>為封存中的每個 App · 延伸功能選擇描述檔，並重新製作 IPA。</translation>
+        <translation>為封存中的 App 和每個延伸功能分別選擇描述檔，並重新製作 IPA。</translation>
     </message>
 </context>
 <context>
@@ -14185,7 +14185,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation>製作相同 IPA 的工作正在執行 · 等待中。請在該工作完成後再重新簽署。</translation>
+        <translation>製作相同 IPA 的工作正在執行或等待中。請在該工作完成後再重新簽署。</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
@@ -14310,15 +14310,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation>可查詢描述檔 · 上傳。</translation>
+        <translation>可查詢描述檔及上傳。</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation>可上傳 · 使用 TestFlight，但下載描述檔需要「Admin」角色。</translation>
+        <translation>可上傳及使用 TestFlight，但下載描述檔需要「Admin」角色。</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation>Google 不接受此金鑰。金鑰可能已刪除 · 停用，或 Mac 的時間不正確。請在服務帳戶 ›「金鑰」分頁確認，必要時重新下載。</translation>
+        <translation>Google 不接受此金鑰。金鑰可能已刪除或停用，或 Mac 的時間不正確。請在服務帳戶 ›「金鑰」分頁確認，必要時重新下載。</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
@@ -14362,7 +14362,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation>輸入套件名稱（applicationId）後，會確認到第 4 · 5 步驟。</translation>
+        <translation>輸入套件名稱（applicationId）後，會確認到第 4 和第 5 步驟。</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
@@ -14370,7 +14370,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>其他 Google Play 工作（上傳 · 讀取商店資訊）正在進行，無法確認。請在完成後再重新檢查。</translation>
+        <translation>其他 Google Play 工作（上傳或讀取商店資訊）正在進行，無法確認。請在完成後再重新檢查。</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -14417,7 +14417,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>以登錄的金鑰實際向 Google · Apple 傳送要求，並顯示每個步驟是否完成。不會變更任何設定。</translation>
+        <translation>以登錄的金鑰實際向 Google 和 Apple 傳送要求，並顯示每個步驟是否完成。不會變更任何設定。</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -15008,7 +15008,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation>以在 App 建置分頁選擇的設定進行更新 · Gradle 查詢</translation>
+        <translation>以在 App 建置分頁選擇的設定進行更新和 Gradle 查詢</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
@@ -15019,11 +15019,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation>在所選位置找不到 .xcworkspace · .xcodeproj。</translation>
+        <translation>在所選位置找不到 .xcworkspace 或 .xcodeproj。</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation>在所選資料夾中找不到 settings.gradle · gradlew。</translation>
+        <translation>在所選資料夾中找不到 settings.gradle 或 gradlew。</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
@@ -15199,7 +15199,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation>無法取得套件 ID · 憑證列表：%1</translation>
+        <translation>無法取得套件 ID 和憑證列表：%1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
@@ -15215,7 +15215,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation>正在載入套件 ID · 憑證…</translation>
+        <translation>正在載入套件 ID 和憑證…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
@@ -15243,7 +15243,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation>搜尋套件 ID · 名稱</translation>
+        <translation>搜尋套件 ID 或名稱</translation>
     </message>
     <message>
         <source>번들 ID</source>
@@ -15315,7 +15315,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation>macOS 沒有 Ad Hoc · Enterprise</translation>
+        <translation>macOS 沒有 Ad Hoc 和 Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
@@ -15323,7 +15323,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation>萬用字元 · 推播等部分功能無法使用</translation>
+        <translation>萬用字元、推播等部分功能無法使用</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
@@ -15359,7 +15359,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation>App Store 描述檔用於商店 · TestFlight 上傳，沒有裝置列表。若要直接安裝到裝置，請選擇 Ad Hoc 或 Development。</translation>
+        <translation>App Store 描述檔用於商店和 TestFlight 上傳，沒有裝置列表。若要直接安裝到裝置，請選擇 Ad Hoc 或 Development。</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
@@ -15512,7 +15512,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation>精選 Apple · Google 的審查 · 政策消息並簡短整理。詳細內容請查看原文。</translation>
+        <translation>精選 Apple 和 Google 的審查與政策消息並簡短整理。詳細內容請查看原文。</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
@@ -15789,7 +15789,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation>以 Ad Hoc · Enterprise · Development 簽署的 IPA 製作 manifest.plist · install.html · QR 碼，並與 IPA 一起放在 IPA 旁的「&lt;IPA 名稱&gt;_OTA」資料夾中。將整個資料夾上傳到 https 伺服器後，即可在裝置的 Safari 中安裝。</translation>
+        <translation>以 Ad Hoc、Enterprise 或 Development 簽署的 IPA 製作 manifest.plist、install.html 和 QR 碼，並與 IPA 一起放在 IPA 旁的「&lt;IPA 名稱&gt;_OTA」資料夾中。將整個資料夾上傳到 https 伺服器後，即可在裝置的 Safari 中安裝。</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
@@ -15987,7 +15987,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation>iOS · Android 共用的固定規則。工作名稱使用專案資料夾名稱。</translation>
+        <translation>iOS 和 Android 共用的固定規則。工作名稱使用專案資料夾名稱。</translation>
     </message>
     <message>
         <source>생성 구조</source>
@@ -16078,7 +16078,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>대기열에 실행 %1 · 대기 %2 작업이 있습니다. 플랫폼을 바꿔도 계속 진행됩니다.</source>
-        <translation>佇列中有執行中 %1 · 等待中 %2 的工作。切換平台後仍會繼續進行。</translation>
+        <translation>佇列中有執行中 %1 個、等待中 %2 個工作。切換平台後仍會繼續進行。</translation>
     </message>
 </context>
 <context>
@@ -16089,7 +16089,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation>Apple · Google 消息和 Dovenrik 更新內容</translation>
+        <translation>Apple 和 Google 的消息及 Dovenrik 更新內容</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>
@@ -16414,11 +16414,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>Google Play 不接受此圖片。請確認該類型的規格（大小 · 比例 · 格式 · 檔案大小）。</translation>
+        <translation>Google Play 不接受此圖片。請確認該類型的規格（大小、比例、格式和檔案大小）。</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1：Google Play 不接受此圖片。請確認該類型的規格（大小 · 比例 · 格式 · 檔案大小）。</translation>
+        <translation>%1：Google Play 不接受此圖片。請確認該類型的規格（大小、比例、格式和檔案大小）。</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -16970,7 +16970,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation>此畫面 → 輸入套件名稱 · 選擇下載的 JSON 金鑰</translation>
+        <translation>此畫面 → 輸入套件名稱並選擇下載的 JSON 金鑰</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
@@ -16986,7 +16986,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation>服務帳戶金鑰的建立方法 · 權限設定位置</translation>
+        <translation>服務帳戶金鑰的建立方法及權限設定位置</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -17384,11 +17384,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>只將此語言 · 類型的圖片變更還原為 Google Play 的狀態</translation>
+        <translation>只將此語言下此類型的圖片變更還原為 Google Play 的狀態</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>移除此語言 · 類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
+        <translation>移除此語言下此類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
@@ -17400,7 +17400,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此語言 · 類型沒有圖片。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
+        <translation>此語言下此類型沒有圖片。按一下框架，或從 %1 拖放檔案或資料夾即可加入 — 大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -17871,7 +17871,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 는 앱 이름 · 설명을 언어별로 하나씩 갖습니다.</source>
-        <translation>Play 的應用程式名稱 · 說明每種語言各有一份。</translation>
+        <translation>Play 的應用程式名稱和說明每種語言各有一份。</translation>
     </message>
     <message>
         <source>문구 쓰기</source>
@@ -18136,7 +18136,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 이미지가 없습니다.</source>
-        <translation>拖放的項目中沒有 PNG · JPEG 圖片。</translation>
+        <translation>拖放的項目中沒有 PNG 或 JPEG 圖片。</translation>
     </message>
     <message>
         <source>%1 의 이 자리를 대신할 이미지를 고르세요 (Play 는 순서 변경 API 가 없어 지우고 다시 올립니다)</source>
@@ -18255,7 +18255,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation>文字 · 圖片 · 新語言的修改內容會還原為 Google Play 的值。</translation>
+        <translation>文字、圖片和新語言的修改內容會還原為 Google Play 的值。</translation>
     </message>
     <message>
         <source>계속 고치기</source>
@@ -18562,7 +18562,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation>搜尋內文 · 暱稱</translation>
+        <translation>搜尋內文或暱稱</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -18597,7 +18597,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation>個人帳戶 · 機構帳戶</translation>
+        <translation>個人帳戶或機構帳戶</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
@@ -18673,7 +18673,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
-        <translation>在 Play 管理中心建立新的應用程式項目。設定應用程式名稱、預設語言、應用程式 · 遊戲類別、免費 · 付費，並同意相關政策。</translation>
+        <translation>在 Play 管理中心建立新的應用程式項目。設定應用程式名稱、預設語言、應用程式或遊戲、免費或付費，並同意相關政策。</translation>
     </message>
     <message>
         <source>앱 이름</source>
@@ -18777,7 +18777,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation>Google 登入 · 地圖 API 必須登錄應用程式簽署金鑰的指紋。</translation>
+        <translation>Google 登入和地圖 API 必須登錄應用程式簽署金鑰的指紋。</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
@@ -18881,7 +18881,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>Dovenrik 若要將文字 · 圖片 · 版本上傳至 Play，必須先將 Google Cloud 的服務帳戶金鑰（JSON）邀請為 Play 管理中心使用者。輸入套件名稱和金鑰後，若「從 Google Play 讀取」成功，就表示已連結。</translation>
+        <translation>Dovenrik 若要將文字、圖片和版本上傳至 Play，必須先將 Google Cloud 的服務帳戶金鑰（JSON）邀請為 Play 管理中心使用者。輸入套件名稱和金鑰後，若「從 Google Play 讀取」成功，就表示已連結。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -18977,7 +18977,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation>若有地區 · 訂閱限制，請一併註明。</translation>
+        <translation>若有地區或訂閱限制，請一併註明。</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
@@ -19045,7 +19045,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation>應用程式中的暴力 · 語言 · 賭博等內容</translation>
+        <translation>應用程式中的暴力、語言、賭博等內容</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
@@ -19101,7 +19101,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation>廣告 · 資料收集方式</translation>
+        <translation>廣告和資料收集方式</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
@@ -19185,7 +19185,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation>應用程式和所有 SDK · 程式庫收集及分享的資料類型與用途</translation>
+        <translation>應用程式和所有 SDK、程式庫收集及分享的資料類型與用途</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
@@ -19197,7 +19197,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation>位於封閉 · 開放測試和正式版的應用程式，即使不收集資料也必須填寫。只在內部測試中則不需要填寫。</translation>
+        <translation>位於封閉測試、開放測試和正式版的應用程式，即使不收集資料也必須填寫。只在內部測試中則不需要填寫。</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
@@ -19245,7 +19245,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation>回答是否有貸款 · 匯款 · 投資等金融功能。</translation>
+        <translation>回答是否有貸款、匯款、投資等金融功能。</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
@@ -19269,7 +19269,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation>回答是否有健康 · 健身 · 醫療功能。</translation>
+        <translation>回答是否有健康、健身或醫療功能。</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
@@ -19313,7 +19313,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation>廣告 · 分析 SDK 可能會自動加入權限。</translation>
+        <translation>廣告和分析 SDK 可能會自動加入權限。</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
@@ -19345,7 +19345,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation>相片 · 影片權限</translation>
+        <translation>相片和影片權限</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
@@ -19373,7 +19373,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation>在鎖定畫面上顯示畫面的功能。只允許電話 · 鬧鐘應用程式使用。</translation>
+        <translation>在鎖定畫面上顯示畫面的功能。只允許電話和鬧鐘應用程式使用。</translation>
     </message>
     <message>
         <source>정확한 알람</source>
@@ -19413,7 +19413,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 · 게임 구분과 카테고리 1개</source>
-        <translation>應用程式 · 遊戲分類和 1 個類別</translation>
+        <translation>應用程式或遊戲分類，以及 1 個類別</translation>
     </message>
     <message>
         <source>태그 최대 5개</source>
@@ -19425,7 +19425,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation>類別 · 標記沒有 API，只能在 Play 管理中心選擇。</translation>
+        <translation>類別和標記沒有 API，只能在 Play 管理中心選擇。</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
@@ -19473,7 +19473,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation>名稱和說明中請勿加入排名 · 價格等宣傳文字。</translation>
+        <translation>名稱和說明中請勿加入排名、價格等宣傳文字。</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
@@ -19675,7 +19675,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>연락처 이메일이 있습니다. 카테고리 · 태그는 API 로 읽을 수 없어 Play Console 에서 확인하세요.</source>
-        <translation>已有聯絡電子郵件。類別 · 標記無法透過 API 讀取，請在 Play 管理中心確認。</translation>
+        <translation>已有聯絡電子郵件。類別和標記無法透過 API 讀取，請在 Play 管理中心確認。</translation>
     </message>
     <message>
         <source>남은 것: %1</source>
@@ -19683,7 +19683,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation>預設語言的應用程式名稱 · 說明、圖示、宣傳圖片、螢幕截圖皆已齊備。</translation>
+        <translation>預設語言的應用程式名稱、說明、圖示、宣傳圖片和螢幕截圖皆已齊備。</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
@@ -19935,7 +19935,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation>Google Play 的商店資訊與版本無關，以應用程式為單位各自管理。只能修改應用程式名稱 · 簡短說明 · 完整說明 · 宣傳影片這四項。</translation>
+        <translation>Google Play 的商店資訊與版本無關，以應用程式為單位各自管理。只能修改應用程式名稱、簡短說明、完整說明和宣傳影片這四項。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
@@ -19943,7 +19943,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>填寫所選語言的商店資訊（應用程式名稱 · 簡短說明 · 完整說明）後「套用」，Google Play 上就會建立該語言。圖片要在建立語言後才能以該語言上傳。</translation>
+        <translation>填寫所選語言的商店資訊（應用程式名稱、簡短說明、完整說明）後「套用」，Google Play 上就會建立該語言。圖片要在建立語言後才能以該語言上傳。</translation>
     </message>
 </context>
 <context>
@@ -20124,7 +20124,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation>變更圖片 · 螢幕截圖順序 — 必須刪除後以檔案重新上傳</translation>
+        <translation>變更圖片和螢幕截圖順序 — 必須刪除後以檔案重新上傳</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
@@ -20132,7 +20132,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation>內容分級 · 資料安全性 · 應用程式保護 — 全部只能在 Play 管理中心進行</translation>
+        <translation>內容分級、資料安全性和應用程式保護 — 全部只能在 Play 管理中心進行</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -20160,7 +20160,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation>封閉測試群組可以直接在此畫面建立。開放測試 · 正式版由 Play 自動建立。</translation>
+        <translation>封閉測試群組可以直接在此畫面建立。開放測試和正式版由 Play 自動建立。</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
@@ -20314,7 +20314,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
         <translation>
-            <numerusform>已註冊 %n 台新裝置。請選擇要加入的開發 · Ad Hoc 描述檔，再按「重新產生」。</numerusform>
+            <numerusform>已註冊 %n 台新裝置。請選擇要加入的開發或 Ad Hoc 描述檔，再按「重新產生」。</numerusform>
         </translation>
     </message>
     <message>
@@ -20392,7 +20392,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation>重新產生（加入 · 移除裝置）</translation>
+        <translation>重新產生（加入或移除裝置）</translation>
     </message>
     <message>
         <source>갱신</source>
@@ -20400,7 +20400,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation>從 Apple 刪除，並以相同名稱 · 套件 ID · 憑證重新建立（UUID 會變更）</translation>
+        <translation>從 Apple 刪除，並以相同名稱、套件 ID 和憑證重新建立（UUID 會變更）</translation>
     </message>
 </context>
 <context>
@@ -20468,7 +20468,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation>選擇名稱 · 類型 · 套件 ID · 憑證 · 裝置來建立新描述檔</translation>
+        <translation>選擇名稱、類型、套件 ID、憑證和裝置來建立新描述檔</translation>
     </message>
     <message>
         <source>불러오기</source>
@@ -21106,7 +21106,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
         <translation>
             <numerusform>新：最近 %n 天內建立的描述檔（依建立日期）
-重複：同一團隊 · 同一 App ID · 同一類型的描述檔有 2 個以上</numerusform>
+重複：同一團隊、同一 App ID、同一類型的描述檔有 2 個以上</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21290,7 +21290,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
         <translation>
-            <numerusform>%n 個描述檔 · 用 %1 可選擇多個。</numerusform>
+            <numerusform>%n 個描述檔，用 %1 可選擇多個。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21430,7 +21430,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation>正在讀取描述檔的憑證 · 裝置…</translation>
+        <translation>正在讀取描述檔的憑證和裝置…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
@@ -21486,7 +21486,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation>%1 描述檔不包含裝置。會以相同名稱 · 套件 ID 重新建立，延長到期日。</translation>
+        <translation>%1 描述檔不包含裝置。會以相同名稱和套件 ID 重新建立，延長到期日。</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
@@ -21847,7 +21847,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>只清除%1留下的工作記錄。描述檔 · 裝置保持不變。</translation>
+        <translation>只清除%1留下的工作記錄。描述檔和裝置保持不變。</translation>
     </message>
 </context>
 <context>
@@ -21906,7 +21906,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>執行中 %1 · 等待中 %2 的工作將會停止。仍要結束嗎？</translation>
+        <translation>執行中 %1 個、等待中 %2 個工作將會停止。仍要結束嗎？</translation>
     </message>
     <message>
         <source>종료</source>
@@ -21918,7 +21918,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation>執行中 %1 · 等待中 %2 個工作將會停止。</translation>
+        <translation>執行中 %1 個、等待中 %2 個工作將會停止。</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
@@ -22010,7 +22010,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation>格式：`# 標題` · `## 供應商` · `## Framework 資訊` · `## 變更記錄`（每行 `- 日期 : 版本/內容`）。變更記錄會依日期由新到舊顯示。</translation>
+        <translation>格式：`# 標題`、`## 供應商`、`## Framework 資訊`、`## 變更記錄`（每行 `- 日期 : 版本/內容`）。變更記錄會依日期由新到舊顯示。</translation>
     </message>
     <message>
         <source>취소</source>
@@ -22122,7 +22122,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation>正在讀取封存中的 App · 延伸功能…</translation>
+        <translation>正在讀取封存中的 App 和延伸功能…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
@@ -22134,7 +22134,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation>已記住所選的描述檔。以相同套件 ID · 方式重新製作時會預先選取。</translation>
+        <translation>已記住所選的描述檔。以相同套件 ID 和方式重新製作時會預先選取。</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
@@ -22142,7 +22142,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation>保留封存，只重新進行簽署（Export）。請為每個 App · 延伸功能選擇 %1 描述檔。</translation>
+        <translation>保留封存，只重新進行簽署（Export）。請為 App 和每個延伸功能分別選擇 %1 描述檔。</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
@@ -22193,7 +22193,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation>有 App · 延伸功能尚未選擇描述檔。</translation>
+        <translation>有 App 或延伸功能尚未選擇描述檔。</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
@@ -22451,7 +22451,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation>App 畫面的文字大小。也可以用顯示方式選單的快速鍵（%1 · %2 · %3）變更。</translation>
+        <translation>App 畫面的文字大小。也可以用顯示方式選單的快速鍵（%1、%2、%3）變更。</translation>
     </message>
     <message>
         <source> (기본)</source>
@@ -22471,7 +22471,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이슈 · 기능 요청을 정형화된 형식으로 보냅니다.</source>
-        <translation>以固定格式傳送問題 · 功能要求。</translation>
+        <translation>以固定格式傳送問題和功能要求。</translation>
     </message>
     <message>
         <source>메일 작성…</source>
@@ -22841,7 +22841,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation>與名稱 · 副標題重複：%1</translation>
+        <translation>與名稱或副標題重複：%1</translation>
     </message>
 </context>
 <context>
@@ -22947,7 +22947,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>沿用前一版本的文字 · 螢幕截圖</translation>
+        <translation>沿用前一版本的文字和螢幕截圖</translation>
     </message>
     <message>
         <source>변경 %1개</source>
@@ -23596,11 +23596,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation>從 APK · AAB 讀取的值。商店資訊（名稱 · 說明 · 螢幕截圖）· 內容分級 · 資料安全性需在 Play 管理中心另外輸入。</translation>
+        <translation>從 APK 或 AAB 讀取的值。商店資訊（名稱、說明、螢幕截圖）、內容分級和資料安全性需在 Play 管理中心另外輸入。</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation>從 IPA 讀取的值。商店名稱 · 副標題 · 描述 · 螢幕截圖 · 年齡分級 · 隱私權標籤需在 App Store Connect 另外輸入。</translation>
+        <translation>從 IPA 讀取的值。商店名稱、副標題、描述、螢幕截圖、年齡分級和隱私權標籤需在 App Store Connect 另外輸入。</translation>
     </message>
 </context>
 <context>
@@ -23944,7 +23944,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>沿用前一版本的文字 · 螢幕截圖</translation>
+        <translation>沿用前一版本的文字和螢幕截圖</translation>
     </message>
     <message>
         <source>거부 메시지</source>
@@ -23996,7 +23996,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation>此金鑰無法查看評論。需要 Admin · App Manager · Customer Support 角色的金鑰。</translation>
+        <translation>此金鑰無法查看評論。需要 Admin、App Manager 或 Customer Support 角色的金鑰。</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
@@ -24028,7 +24028,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>놓은 항목에 PNG · JPEG 스크린샷이 없습니다.</source>
-        <translation>拖放的項目中沒有 PNG · JPEG 螢幕截圖。</translation>
+        <translation>拖放的項目中沒有 PNG 或 JPEG 螢幕截圖。</translation>
     </message>
     <message>
         <source>PNG 또는 JPEG 만 올릴 수 있습니다.</source>
@@ -24238,7 +24238,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation>文字 · 審查備註 · 螢幕截圖 · TestFlight 的修改內容會還原為 App Store Connect 的值。</translation>
+        <translation>文字、審查備註、螢幕截圖和 TestFlight 的修改內容會還原為 App Store Connect 的值。</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
@@ -24406,7 +24406,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation>搜尋標題 · 內容 · 暱稱</translation>
+        <translation>搜尋標題、內容或暱稱</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -24823,11 +24823,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>只將此語言 · 大小的螢幕截圖變更還原為 App Store Connect 的狀態</translation>
+        <translation>只將此語言下此大小的螢幕截圖變更還原為 App Store Connect 的狀態</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>移除此語言 · 大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
+        <translation>移除此語言下此大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
@@ -24835,7 +24835,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此語言 · 規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下框架，或從 %1 拖放檔案 · 資料夾即可加入 — 大小不同時會調整後加入。</translation>
+        <translation>此語言下此規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下框架，或從 %1 拖放檔案或資料夾即可加入 — 大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -24972,7 +24972,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>StoreShotDropArea</name>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>PNG · JPEG 圖片 (*.png *.jpg *.jpeg)</translation>
+        <translation>PNG 或 JPEG 圖片 (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -25851,7 +25851,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation>將 %1 提交外部測試用的 Beta 版 App 審查。審查資訊（聯絡資訊 · 示範帳號 · 備註）會一併使用。</translation>
+        <translation>將 %1 提交外部測試用的 Beta 版 App 審查。審查資訊（聯絡資訊、示範帳號和備註）會一併使用。</translation>
     </message>
 </context>
 <context>
@@ -25922,7 +25922,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation>CSV · 文字 (*.csv *.txt)</translation>
+        <translation>CSV 或文字 (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
@@ -26151,7 +26151,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>搜尋名稱 · 電子郵件</translation>
+        <translation>搜尋名稱或電子郵件</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
@@ -26222,7 +26222,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation>內部 · 外部群組</translation>
+        <translation>內部和外部群組</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
@@ -26283,7 +26283,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>搜尋名稱 · 電子郵件</translation>
+        <translation>搜尋名稱或電子郵件</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
@@ -26316,7 +26316,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation>外部 — 任何人都能透過電子郵件 · 公開連結加入</translation>
+        <translation>外部 — 任何人都能透過電子郵件或公開連結加入</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>
