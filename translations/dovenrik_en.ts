@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
-        <translation>AAB (bundle · Play upload)</translation>
+        <translation>AAB (bundle for Play upload)</translation>
     </message>
     <message>
         <source>Play 업로드는 AAB 만</source>
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation>When mapping.txt · native-debug-symbols.zip are made, copies them next to the artifact as &lt;name&gt;.mapping.txt · &lt;name&gt;.native-debug-symbols.zip</translation>
+        <translation>When mapping.txt and native-debug-symbols.zip are made, copies them next to the artifact as &lt;name&gt;.mapping.txt and &lt;name&gt;.native-debug-symbols.zip</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation>Checks the signature · package · version of %1 and saves &lt;name&gt;.inspection.json</translation>
+        <translation>Checks the signature, package and version of %1 and saves &lt;name&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -1104,7 +1104,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation>Reading flavors · versions · applicationId</translation>
+        <translation>Reading flavors, versions and applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
@@ -1144,7 +1144,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation>Internal testing · closed testing · open testing · production</translation>
+        <translation>Internal testing, closed testing, open testing, production</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
@@ -1172,7 +1172,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>Internal testing · open testing · production can be chosen right away · for closed testing, choose a name after “Load tracks”</translation>
+        <translation>Internal testing, open testing and production can be chosen right away; for closed testing, choose a name after “Load tracks”</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1278,8 +1278,8 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message numerus="yes">
         <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
         <translation>
-            <numerusform>Loaded %n track from Play · choose one by kind from ⌄ at the right of the field.</numerusform>
-            <numerusform>Loaded %n tracks from Play · choose one by kind from ⌄ at the right of the field.</numerusform>
+            <numerusform>Loaded %n track from Play. Choose one by kind from ⌄ at the right of the field.</numerusform>
+            <numerusform>Loaded %n tracks from Play. Choose one by kind from ⌄ at the right of the field.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1516,8 +1516,8 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
         <translation>
-            <numerusform>%n variant · _&lt;variant&gt; is added to the end of the file name.</numerusform>
-            <numerusform>%n variants · _&lt;variant&gt; is added to the end of each file name.</numerusform>
+            <numerusform>%n variant — _&lt;variant&gt; is added to the end of the file name.</numerusform>
+            <numerusform>%n variants — _&lt;variant&gt; is added to the end of each file name.</numerusform>
         </translation>
     </message>
     <message>
@@ -1770,15 +1770,15 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation>Value to register with Firebase · Google Sign-In · App Links (assetlinks.json)</translation>
+        <translation>Value to register with Firebase, Google Sign-In and App Links (assetlinks.json)</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation>Value to register with Firebase · Google API Console (OAuth client)</translation>
+        <translation>Value to register with Firebase and the Google API Console (OAuth client)</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation>Old API console · some SDKs</translation>
+        <translation>Old API console and some SDKs</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -1786,7 +1786,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation>Key hash for Kakao · Facebook SDKs (SHA-1 in Base64)</translation>
+        <translation>Key hash for the Kakao and Facebook SDKs (SHA-1 in Base64)</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
@@ -1798,7 +1798,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation>You may need to state the purpose in Play Console&apos;s permissions declaration form · Data safety section</translation>
+        <translation>You may need to state the purpose in Play Console&apos;s permissions declaration form and Data safety section</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
@@ -1818,7 +1818,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation>Defined by app · libraries</translation>
+        <translation>Defined by the app and libraries</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
@@ -1922,7 +1922,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation>Click a permission to see what it does · whether the user must allow it · whether Play needs a declaration.</translation>
+        <translation>Click a permission to see what it does, whether the user must allow it and whether Play needs a declaration.</translation>
     </message>
     <message>
         <source>권한 %1개</source>
@@ -1958,7 +1958,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation>Google Play requires 16KB page size support for apps targeting Android 15 (targetSdk 35) or higher. Rebuild with NDK r28+ · AGP 8.5.1+ or update the libraries.</translation>
+        <translation>Google Play requires 16KB page size support for apps targeting Android 15 (targetSdk 35) or higher. Rebuild with NDK r28+ and AGP 8.5.1+ or update the libraries.</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
@@ -2078,7 +2078,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation>Choose a project · module in the App build tab.</translation>
+        <translation>Choose a project and module in the App build tab.</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
@@ -2118,7 +2118,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>프로젝트 NDK · AGP</source>
-        <translation>Project NDK · AGP</translation>
+        <translation>Project NDK and AGP</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -2126,7 +2126,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>Reads the ELF LOAD alignment of 64-bit .so files (arm64-v8a · x86_64) in dependency aar/jar files. Check the .so files the app builds itself in Artifact check (APK · AAB).</translation>
+        <translation>Reads the ELF LOAD alignment of 64-bit .so files (arm64-v8a and x86_64) in dependency aar/jar files. Check the .so files the app builds itself in Artifact check (APK or AAB).</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -2220,7 +2220,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>The APK URL is a folder, so the APK file name is added to it. Upload the APK · install.html · QR all to that folder.</translation>
+        <translation>The APK URL is a folder, so the APK file name is added to it. Upload the APK, install.html and QR all to that folder.</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -2684,7 +2684,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation>Choose a project to see its Gradle · AGP · Kotlin · Java · SDK versions.</translation>
+        <translation>Choose a project to see its Gradle, AGP, Kotlin, Java and SDK versions.</translation>
     </message>
     <message>
         <source>읽는 중…</source>
@@ -2832,15 +2832,15 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation>Choose a project to see the size of its build · .gradle folders.</translation>
+        <translation>Choose a project to see the size of its build and .gradle folders.</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation>Looking for build · .gradle folders…</translation>
+        <translation>Looking for build and .gradle folders…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation>No build · .gradle folders to clean.</translation>
+        <translation>No build or .gradle folders to clean.</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
@@ -2992,7 +2992,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>An output folder of App build (iOS · Android) or a queued job&apos;s artifact folder is inside, so it isn&apos;t moved to the Trash (artifacts · mapping.txt can&apos;t be made again)</translation>
+        <translation>An output folder of App build (iOS or Android) or a queued job&apos;s artifact folder is inside, so it isn&apos;t moved to the Trash (artifacts and mapping.txt can&apos;t be made again)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3110,7 +3110,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation>The altool output has no success line (Delivery UUID · UPLOAD SUCCEEDED · No errors …). Check the build in App Store Connect.</translation>
+        <translation>The altool output has no success line (Delivery UUID, UPLOAD SUCCEEDED, No errors …). Check the build in App Store Connect.</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
@@ -3170,7 +3170,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>This may be a known bug of the new altool engine (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). Upload again with the old engine (--use-old-altool) or with xcodebuild.</translation>
+        <translation>This may be a known bug of the new altool engine (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; or -19237 &apos;Failed to determine the appleID&apos;). Upload again with the old engine (--use-old-altool) or with xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -3301,7 +3301,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation>Team Keys › “+” (Generate API Key) → enter a name · role “Admin” → “Generate”</translation>
+        <translation>Team Keys › “+” (Generate API Key) → enter a name and choose the role “Admin” → “Generate”</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
@@ -3329,11 +3329,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation>Copy the Issuer ID · Key ID</translation>
+        <translation>Copy the Issuer ID and Key ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation>Copy the Issuer ID above the Team Keys list · the Key ID in the key&apos;s row → enter them here and choose the .p8</translation>
+        <translation>Copy the Issuer ID above the Team Keys list and the Key ID in the key&apos;s row → enter them here and choose the .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
@@ -3345,7 +3345,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation>How to make an API key (.p8) · where the values are</translation>
+        <translation>How to make an API key (.p8) and where the values are</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
@@ -3416,7 +3416,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation>Choose a bundle ID · certificates · devices to create a new profile at Apple.</translation>
+        <translation>Choose a bundle ID, certificates and devices to create a new profile at Apple.</translation>
     </message>
     <message>
         <source>기기 등록</source>
@@ -3480,7 +3480,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation>Couldn&apos;t connect to Apple with this key. Check the Issuer ID · Key ID · .p8 file, or choose the team, then save again.</translation>
+        <translation>Couldn&apos;t connect to Apple with this key. Check the Issuer ID, Key ID and .p8 file, or choose the team, then save again.</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
@@ -3576,7 +3576,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation>E.g. company account · personal account (optional)</translation>
+        <translation>E.g. company account or personal account (optional)</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
@@ -3726,11 +3726,11 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>Couldn&apos;t find Apple&apos;s server address. Check your DNS · VPN settings, then load again.</translation>
+        <translation>Couldn&apos;t find Apple&apos;s server address. Check your DNS and VPN settings, then load again.</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>Couldn&apos;t connect to Apple&apos;s server. Check your firewall · proxy · VPN settings, then load again.</translation>
+        <translation>Couldn&apos;t connect to Apple&apos;s server. Check your firewall, proxy and VPN settings, then load again.</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
@@ -3742,7 +3742,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>Couldn&apos;t make a secure connection to Apple&apos;s server. Check the Mac&apos;s date · time and proxy · security software settings.</translation>
+        <translation>Couldn&apos;t make a secure connection to Apple&apos;s server. Check the Mac&apos;s date and time, and its proxy and security software settings.</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
@@ -3774,7 +3774,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>Couldn&apos;t make a secure connection to Apple&apos;s server. Check this computer&apos;s date · time and proxy · security software settings.</translation>
+        <translation>Couldn&apos;t make a secure connection to Apple&apos;s server. Check this computer&apos;s date and time, and its proxy and security software settings.</translation>
     </message>
     <message>
         <source>
@@ -3880,7 +3880,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation>Bundle metadata (mapping · symbols)</translation>
+        <translation>Bundle metadata (mapping and symbols)</translation>
     </message>
     <message>
         <source>기타</source>
@@ -3908,7 +3908,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation>META-INF (signature · version info)</translation>
+        <translation>META-INF (signature and version info)</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -3916,7 +3916,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>Couldn&apos;t read the zip structure; skipping the contents · 16KB page size checks · %1</translation>
+        <translation>Couldn&apos;t read the zip structure; skipping the contents and 16KB page size checks · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -3939,7 +3939,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation>No ipa · apk job details</translation>
+        <translation>No ipa or apk job details</translation>
     </message>
 </context>
 <context>
@@ -3977,11 +3977,11 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>Checks an IPA&apos;s signing certificate · provisioning profile (type · expiry · device count) · bundle ID · version · entitlements.</translation>
+        <translation>Checks an IPA&apos;s signing certificate, provisioning profile (type, expiry, device count), bundle ID, version and entitlements.</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>Checks an APK · AAB&apos;s signature (schemes · certificate fingerprint · expiry) · package name · version · SDK (Play rules) · permission classes · device features · manifest security settings · 16KB page size · contents. Finds Android SDK build-tools and the JDK automatically.</translation>
+        <translation>Checks an APK or AAB&apos;s signature (schemes, certificate fingerprint, expiry), package name, version, SDK (Play rules), permission classes, device features, manifest security settings, 16KB page size and contents. Finds Android SDK build-tools and the JDK automatically.</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -4069,7 +4069,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>Checking signature · version · permissions…</translation>
+        <translation>Checking signature, version and permissions…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
@@ -4834,7 +4834,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation>targetSdk %1 · Google Play requires targetSdk %2 or higher for new apps and updates (Wear OS · TV · Automotive · XR have other requirements)</translation>
+        <translation>targetSdk %1 · Google Play requires targetSdk %2 or higher for new apps and updates (Wear OS, TV, Automotive and XR have other requirements)</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
@@ -5151,7 +5151,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation>Search project · target · version · error</translation>
+        <translation>Search project, target, version or error</translation>
     </message>
     <message>
         <source>빌드 기록</source>
@@ -5804,7 +5804,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation>Not found (dynamic version · unresolved reference · no catalog entry)</translation>
+        <translation>Not found (dynamic version, unresolved reference or no catalog entry)</translation>
     </message>
     <message>
         <source>구성</source>
@@ -5899,7 +5899,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation>Search name · coordinates · version</translation>
+        <translation>Search name, coordinates or version</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
@@ -5951,7 +5951,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation>No remote SPM · Gradle items to look up</translation>
+        <translation>No remote SPM or Gradle items to look up</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
@@ -6035,7 +6035,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation>%1 → %2: edits the pbxproj required version · Package.resolved and runs xcodebuild -resolvePackageDependencies</translation>
+        <translation>%1 → %2: edits the pbxproj required version and Package.resolved, then runs xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
@@ -6095,8 +6095,8 @@ They appear here when builds finish.</translation>
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>Looks up the latest version of %n remote SPM · Gradle · plugin item (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
-            <numerusform>Looks up the latest versions of %n remote SPM · Gradle · plugin items (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
+            <numerusform>Looks up the latest version of %n remote SPM, Gradle or plugin item (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
+            <numerusform>Looks up the latest versions of %n remote SPM, Gradle and plugin items (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
         </translation>
     </message>
 </context>
@@ -6291,7 +6291,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation> (%1 places with the same coordinates — declarations that differ only in configuration, like kapt · kaptTest)</translation>
+        <translation> (%1 places with the same coordinates — declarations that differ only in configuration, like kapt and kaptTest)</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n곳</source>
@@ -6424,7 +6424,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation>Developer Mode is off. Development · Ad Hoc builds install only with Settings &gt; Privacy &amp; Security &gt; Developer Mode on.</translation>
+        <translation>Developer Mode is off. Development and Ad Hoc builds install only with Settings &gt; Privacy &amp; Security &gt; Developer Mode on.</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
@@ -6476,7 +6476,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source> (서명되지 않은 APK · 키스토어를 지정하세요)</source>
-        <translation> (unsigned APK · set a keystore)</translation>
+        <translation> (unsigned APK; set a keystore)</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 (universal APK) → %2</source>
@@ -6492,7 +6492,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>Not an installable file (.ipa · .apk · .aab)</translation>
+        <translation>Not an installable file (.ipa, .apk or .aab)</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
@@ -6520,7 +6520,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation>Device not found. Check the USB · Wi-Fi connection and pairing (trust)</translation>
+        <translation>Device not found. Check the USB or Wi-Fi connection and pairing (trust)</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
@@ -6532,7 +6532,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation>Check the signing: the Development · Ad Hoc profile must include this device&apos;s UDID (App Store-signed builds can&apos;t be installed)</translation>
+        <translation>Check the signing: the Development or Ad Hoc profile must include this device&apos;s UDID (App Store-signed builds can&apos;t be installed)</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
@@ -6580,7 +6580,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation>App verification on the device failed (Play Protect · verification settings)</translation>
+        <translation>App verification on the device failed (Play Protect or verification settings)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -6687,7 +6687,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation>Not a UDID format (40 chars · 8-16 chars · Mac UUID)</translation>
+        <translation>Not a UDID format (40 chars, 8-16 chars or a Mac UUID)</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
@@ -7048,7 +7048,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation>Choose Xcode project · workspace or folder</translation>
+        <translation>Choose an Xcode project, workspace or folder</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
@@ -7122,7 +7122,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation>Reading bundle ID · version</translation>
+        <translation>Reading bundle ID and version</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
@@ -7158,7 +7158,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation>By default only the schemes that build this project&apos;s app (.app) are shown. When on, framework · Pods · app extension schemes show too.</translation>
+        <translation>By default only the schemes that build this project&apos;s app (.app) are shown. When on, framework, Pods and app extension schemes show too.</translation>
     </message>
     <message>
         <source>스킴</source>
@@ -7274,7 +7274,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation>The .xcarchive stays in %1/&lt;yyyy-MM-dd&gt;/ whatever the signing result, and shows in Xcode Organizer too. If signing fails, you can choose a profile again and re-sign from the job queue · history.</translation>
+        <translation>The .xcarchive stays in %1/&lt;yyyy-MM-dd&gt;/ whatever the signing result, and shows in Xcode Organizer too. If signing fails, you can choose a profile again and re-sign from the job queue or history.</translation>
     </message>
     <message>
         <source>보관</source>
@@ -7286,7 +7286,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation>Checks the IPA&apos;s signature · profile · version and saves %1.inspection.json</translation>
+        <translation>Checks the IPA&apos;s signature, profile and version and saves %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -7314,7 +7314,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>Makes manifest.plist · install.html · QR next to the IPA for installing from a link.</translation>
+        <translation>Makes manifest.plist, install.html and a QR code next to the IPA for installing from a link.</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -7338,7 +7338,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation>Creates %1.install.html with an install button · changes</translation>
+        <translation>Creates %1.install.html with an install button and changes</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
@@ -7346,7 +7346,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>After the build, upload the IPA to the IPA URL above under exactly that name, and put the manifest · install.html in the same folder. With a folder address (ending in /), the IPA file name is added for each build. The install link (or QR) installs only when opened in Safari on the device.</translation>
+        <translation>After the build, upload the IPA to the IPA URL above under exactly that name, and put the manifest and install.html in the same folder. With a folder address (ending in /), the IPA file name is added for each build. The install link (or QR) installs only when opened in Safari on the device.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7408,7 +7408,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation>Added · managed in Profiles tab › Download profiles</translation>
+        <translation>Added and managed in Profiles tab › Download profiles</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
@@ -7575,7 +7575,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <name>FeedbackMail</name>
     <message>
         <source>이슈 · 버그</source>
-        <translation>Issue · bug</translation>
+        <translation>Issue or bug</translation>
     </message>
     <message>
         <source>기능 요청</source>
@@ -7595,11 +7595,11 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation>Outlook (work · school)</translation>
+        <translation>Outlook (work or school)</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation>Opens in the default mail app. With macOS Mail, formatting · images come along as they are.</translation>
+        <translation>Opens in the default mail app. With macOS Mail, formatting and images come along as they are.</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
@@ -7624,7 +7624,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>Opens a new mail in the browser with the recipient · subject filled in. The body is copied with its formatting · images, so paste it with %1.</translation>
+        <translation>Opens a new mail in the browser with the recipient and subject filled in. The body is copied with its formatting and images, so paste it with %1.</translation>
     </message>
     <message>
         <source>문의 초안</source>
@@ -7663,7 +7663,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation>Version · OS details are added below the body automatically.</translation>
+        <translation>Version and OS details are added below the body automatically.</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
@@ -7671,7 +7671,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation>Clears the subject · text · images of this kind</translation>
+        <translation>Clears the subject, text and images of this kind</translation>
     </message>
     <message>
         <source>취소</source>
@@ -7683,7 +7683,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation>Copies the address · subject · body with formatting · images (to send without a mail app, e.g. web mail)</translation>
+        <translation>Copies the address, subject and body with formatting and images (to send without a mail app, e.g. web mail)</translation>
     </message>
     <message>
         <source>%1 열기</source>
@@ -7699,7 +7699,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation>Couldn&apos;t open the mail app. Copy the address · subject · body with “Copy” and paste them into your mail.</translation>
+        <translation>Couldn&apos;t open the mail app. Copy the address, subject and body with “Copy” and paste them into your mail.</translation>
     </message>
     <message>
         <source>복사했습니다</source>
@@ -7712,7 +7712,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>A new %1 mail window opens with the recipient · subject filled in. The body is copied to the clipboard with its formatting · images: when the window opens, click the body field and paste with %2.</translation>
+        <translation>A new %1 mail window opens with the recipient and subject filled in. The body is copied to the clipboard with its formatting and images: when the window opens, click the body field and paste with %2.</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
@@ -7722,7 +7722,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>Paste screenshots with %1 or drop them here · up to 5. Click an image to resize or drag it.</translation>
+        <translation>Paste screenshots with %1 or drop them here (up to 5). Click an image to resize or drag it.</translation>
     </message>
     <message>
         <source>메일 종류</source>
@@ -7822,7 +7822,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>This computer&apos;s clock is off from the real time (check automatic setting in the system&apos;s date · time settings), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
+        <translation>This computer&apos;s clock is off from the real time (check automatic setting in the system&apos;s date and time settings), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
     </message>
 </context>
 <context>
@@ -7989,7 +7989,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>Opens this artifact in the “Artifact check” tab (signature · permissions · settings in detail)</translation>
+        <translation>Opens this artifact in the “Artifact check” tab (signature, permissions and settings in detail)</translation>
     </message>
     <message>
         <source>로그 열기</source>
@@ -8013,7 +8013,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation>Removes it from the list only (artifact · log files stay)</translation>
+        <translation>Removes it from the list only (artifact and log files stay)</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
@@ -8045,7 +8045,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>Makes the IPA again with a profile chosen per app · extension, leaving the archive as it is.</translation>
+        <translation>Makes the IPA again with a profile chosen per app and extension, leaving the archive as it is.</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
@@ -8100,7 +8100,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>App entitlements (capabilities) in the signature. They must match the capabilities on in the profile&apos;s App ID to install · upload.</translation>
+        <translation>App entitlements (capabilities) in the signature. They must match the capabilities on in the profile&apos;s App ID to install or upload.</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -8156,7 +8156,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>This IPA is signed with an App Store distribution profile and won&apos;t install over OTA. Use an IPA signed for Ad Hoc · Enterprise · Development.</translation>
+        <translation>This IPA is signed with an App Store distribution profile and won&apos;t install over OTA. Use an IPA signed for Ad Hoc, Enterprise or Development.</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -8606,7 +8606,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation>Intermediate build products · indexes of all projects. Made again at the next build.</translation>
+        <translation>Intermediate build products and indexes of all projects. Made again at the next build.</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
@@ -8770,8 +8770,8 @@ Folders holding an output folder are left out: </translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n · %1. Made again at the next build or install (node_modules · Pods must be downloaded again).</numerusform>
-            <numerusform>%n · %1. Made again at the next build or install (node_modules · Pods must be downloaded again).</numerusform>
+            <numerusform>%n · %1. Made again at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
+            <numerusform>%n · %1. Made again at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8986,7 +8986,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation>No IPA · APK · AAB in the output folder.</translation>
+        <translation>No IPA, APK or AAB in the output folder.</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
@@ -9022,7 +9022,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation>Selects all but the most recent of each kind (IPA · APK · AAB) in each app_version folder</translation>
+        <translation>Selects all but the most recent of each kind (IPA, APK, AAB) in each app_version folder</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
@@ -9030,7 +9030,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation>Selects all but the 3 most recent of each kind (IPA · APK · AAB) in each app_version folder</translation>
+        <translation>Selects all but the 3 most recent of each kind (IPA, APK, AAB) in each app_version folder</translation>
     </message>
     <message>
         <source>30일 이전</source>
@@ -9066,7 +9066,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation>Looks for build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo folders in the current project folder and under added roots (4 levels deep).</translation>
+        <translation>Looks for build, .gradle, node_modules, Pods, .build, DerivedData, .dart_tool, .cxx, dist, .next and .expo folders in the current project folder and under added roots (4 levels deep).</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
@@ -9106,7 +9106,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation>An IPA · APK output folder is inside, so it can&apos;t be deleted as a cache (artifacts and dSYM · mapping can&apos;t be made again)</translation>
+        <translation>An IPA or APK output folder is inside, so it can&apos;t be deleted as a cache (artifacts, dSYMs and mapping files can&apos;t be made again)</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
@@ -9166,7 +9166,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>정리 가능: 체크할 수 있는 폴더의 합 · 전체: 용량만 표시하는 Gradle 캐시 · 시뮬레이터 기기 포함</source>
-        <translation>Can clean: sum of the folders you can check · Total: includes the size-only Gradle cache · simulator devices</translation>
+        <translation>Can clean: sum of the folders you can check · Total: includes the size-only Gradle cache and simulator devices</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
@@ -9226,7 +9226,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation>Choose a project root to look for cache folders (build · node_modules · Pods …) in</translation>
+        <translation>Choose a project root to look for cache folders (build, node_modules, Pods …) in</translation>
     </message>
     <message>
         <source>추가</source>
@@ -9254,7 +9254,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation>Built IPA · APK</translation>
+        <translation>Built IPAs and APKs</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
@@ -9429,7 +9429,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation>%1 — check the issuer ID · key ID · .p8 file</translation>
+        <translation>%1 — check the issuer ID, key ID and .p8 file</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
@@ -9493,7 +9493,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>Only expired profiles, so it&apos;s left empty. If the extension is in the app, the export fails: download a new one in the Profiles tab (ignore this for a removed extension · another app&apos;s profile).</translation>
+        <translation>Only expired profiles, so it&apos;s left empty. If the extension is in the app, the export fails: download a new one in the Profiles tab (ignore this for a removed extension or another app&apos;s profile).</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -10326,7 +10326,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation>Lets the app check whether there&apos;s a network connection and of what kind (Wi-Fi · mobile data).</translation>
+        <translation>Lets the app check whether there&apos;s a network connection and of what kind (Wi-Fi or mobile data).</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
@@ -10562,7 +10562,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation>Lets the app show full-screen notifications (incoming calls · alarms) on the lock screen.</translation>
+        <translation>Lets the app show full-screen notifications (incoming calls, alarms) on the lock screen.</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
@@ -10650,7 +10650,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation>Lets the app read how it was installed from the Play Store (ad · link).</translation>
+        <translation>Lets the app read how it was installed from the Play Store (through an ad or a link).</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
@@ -10974,7 +10974,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation>Schemes such as kakao&lt;app key&gt; · naver… are used by social sign-in SDKs to get the sign-in result back into the app.</translation>
+        <translation>Schemes such as kakao&lt;app key&gt; and naver… are used by social sign-in SDKs to get the sign-in result back into the app.</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
@@ -11006,7 +11006,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation>Components added by libraries (Kakao · Naver sign-in, Firebase and others) are mixed in too.</translation>
+        <translation>Components added by libraries (Kakao and Naver sign-in, Firebase and others) are mixed in too.</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
@@ -11050,7 +11050,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation>Files the app reads as they are (fonts · JSON · web files, etc.).</translation>
+        <translation>Files the app reads as they are (fonts, JSON, web files, etc.).</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
@@ -11086,7 +11086,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation>*.SF · *.RSA · MANIFEST.MF are the v1 (JAR) signature.</translation>
+        <translation>*.SF, *.RSA and MANIFEST.MF are the v1 (JAR) signature.</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
@@ -11110,7 +11110,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation>Extra files found only in an AAB (obfuscation mapping · native debug symbols, etc.).</translation>
+        <translation>Extra files found only in an AAB (obfuscation mapping, native debug symbols, etc.).</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
@@ -11254,7 +11254,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>위치 (항상 · 구형)</source>
-        <translation>Location (always · legacy)</translation>
+        <translation>Location (always or legacy)</translation>
     </message>
     <message>
         <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
@@ -11370,7 +11370,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation>The purpose string needed to find and connect to devices on the same network (printers · TVs · development servers).</translation>
+        <translation>The purpose string needed to find and connect to devices on the same network (printers, TVs, development servers).</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
@@ -11474,7 +11474,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation>Links websites to the app (universal links · password AutoFill · App Clips).</translation>
+        <translation>Links websites to the app (universal links, password AutoFill, App Clips).</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
@@ -11510,7 +11510,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation>The iCloud services the app uses (CloudKit · iCloud Documents).</translation>
+        <translation>The iCloud services the app uses (CloudKit, iCloud Documents).</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
@@ -11542,7 +11542,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation>The NSHealthShareUsageDescription · NSHealthUpdateUsageDescription purpose strings are needed too.</translation>
+        <translation>The NSHealthShareUsageDescription and NSHealthUpdateUsageDescription purpose strings are needed too.</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
@@ -11578,7 +11578,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation>The tag formats Core NFC can read (NDEF · TAG).</translation>
+        <translation>The tag formats Core NFC can read (NDEF, TAG).</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
@@ -11658,7 +11658,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation>Lets the app add passes (boarding passes · coupons · tickets) to Wallet.</translation>
+        <translation>Lets the app add passes (boarding passes, coupons, tickets) to Wallet.</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
@@ -11710,7 +11710,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation>The app plays or records sound in the background (music · podcasts · calls).</translation>
+        <translation>The app plays or records sound in the background (music, podcasts, calls).</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
@@ -11718,11 +11718,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation>The app keeps receiving the location in the background (navigation · workout tracking).</translation>
+        <translation>The app keeps receiving the location in the background (navigation, workout tracking).</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation>Internet calling apps receive calls in the background. Nowadays used with PushKit · CallKit.</translation>
+        <translation>Internet calling apps receive calls in the background. Nowadays used with PushKit and CallKit.</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
@@ -12034,7 +12034,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation>Read from the DTXcode · DTSDKName values in Info.plist.</translation>
+        <translation>Read from the DTXcode and DTSDKName values in Info.plist.</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
@@ -12146,7 +12146,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation>Holds the team, App ID, certificates, entitlements and, for Development · Ad Hoc, the device list.</translation>
+        <translation>Holds the team, App ID, certificates, entitlements and, for Development and Ad Hoc, the device list.</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
@@ -12174,7 +12174,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation>Ad Hoc: for distributing directly to registered devices (UDID) · OTA installs.</translation>
+        <translation>Ad Hoc: for distributing directly to registered devices (UDID) and OTA installs.</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
@@ -12182,7 +12182,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation>App Store: for uploading to App Store Connect · TestFlight (can&apos;t be installed on devices directly).</translation>
+        <translation>App Store: for uploading to App Store Connect and TestFlight (can&apos;t be installed on devices directly).</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
@@ -12194,7 +12194,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation>Once it expires, Development · Ad Hoc · Enterprise apps signed with this profile don&apos;t run on devices.</translation>
+        <translation>Once it expires, Development, Ad Hoc and Enterprise apps signed with this profile don&apos;t run on devices.</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
@@ -12210,7 +12210,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation>Development · Ad Hoc profiles install only on the devices (UDIDs) registered here.</translation>
+        <translation>Development and Ad Hoc profiles install only on the devices (UDIDs) registered here.</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
@@ -12218,7 +12218,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation>Enterprise · App Store profiles have no device list.</translation>
+        <translation>Enterprise and App Store profiles have no device list.</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
@@ -12262,7 +12262,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation>The system capabilities the app is allowed to use (push · App Groups · Associated Domains, etc.).</translation>
+        <translation>The system capabilities the app is allowed to use (push, App Groups, Associated Domains, etc.).</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
@@ -12418,11 +12418,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation>x86 · x86_64: emulators · some Chromebooks.</translation>
+        <translation>x86 and x86_64: emulators and some Chromebooks.</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation>If there are none, the app has only Java · Kotlin code and runs on every device.</translation>
+        <translation>If there are none, the app has only Java or Kotlin code and runs on every device.</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
@@ -12430,7 +12430,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation>The number of files with Java · Kotlin code converted to Android&apos;s executable format.</translation>
+        <translation>The number of files with Java and Kotlin code converted to Android&apos;s executable format.</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
@@ -12490,15 +12490,15 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
-        <translation>v2: Android 7.0+ · signs the whole file, faster and safer.</translation>
+        <translation>v2: Android 7.0+; signs the whole file, faster and safer.</translation>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation>v3: Android 9+ · holds signing key rotation information. v3.1 makes Android 13+ use the rotated key.</translation>
+        <translation>v3: Android 9+; holds signing key rotation information. v3.1 makes Android 13+ use the rotated key.</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation>v4: Android 11+ · made separately as an .idsig file for incremental installs (adb install --incremental).</translation>
+        <translation>v4: Android 11+; made separately as an .idsig file for incremental installs (adb install --incremental).</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
@@ -12514,7 +12514,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation>Made up of *.SF · *.RSA (or *.EC) · MANIFEST.MF in META-INF.</translation>
+        <translation>Made up of *.SF, *.RSA (or *.EC) and MANIFEST.MF in META-INF.</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
@@ -12594,7 +12594,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation>Whether the AAB contains the mapping file that turns class and method names changed by R8 · ProGuard back into the original names.</translation>
+        <translation>Whether the AAB contains the mapping file that turns class and method names changed by R8 or ProGuard back into the original names.</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
@@ -12614,7 +12614,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation>They go into the AAB when ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) is set in build.gradle.</translation>
+        <translation>They go into the AAB when ndk.debugSymbolLevel (SYMBOL_TABLE or FULL) is set in build.gradle.</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
@@ -12694,7 +12694,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation>Whether the iPad app can be used on Apple silicon Macs · Vision Pro is set in App Store Connect.</translation>
+        <translation>Whether the iPad app can be used on Apple silicon Macs and Vision Pro is set in App Store Connect.</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
@@ -12810,7 +12810,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation>The owner details (organization · name) in the signing certificate.</translation>
+        <translation>The owner details (organization and name) in the signing certificate.</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
@@ -12882,7 +12882,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation>Sometimes added automatically by ad and analytics SDKs (AdMob · Firebase Analytics, etc.).</translation>
+        <translation>Sometimes added automatically by ad and analytics SDKs (AdMob, Firebase Analytics, etc.).</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
@@ -13110,11 +13110,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation>x86: for 32-bit emulators · some old Intel devices.</translation>
+        <translation>x86: for 32-bit emulators and some old Intel devices.</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation>x86_64: for 64-bit emulators · some Chromebooks.</translation>
+        <translation>x86_64: for 64-bit emulators and some Chromebooks.</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
@@ -13122,7 +13122,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation>Native libraries (.so) made with C · C++.</translation>
+        <translation>Native libraries (.so) made with C or C++.</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
@@ -13130,7 +13130,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation>The x86 · x86_64 builds for emulators aren&apos;t needed by users of real phones.</translation>
+        <translation>The x86 and x86_64 builds for emulators aren&apos;t needed by users of real phones.</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
@@ -13218,7 +13218,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation>Only 64-bit (arm64-v8a · x86_64) libraries are checked. For a third-party SDK&apos;s .so, the fix is to update to a newer version.</translation>
+        <translation>Only 64-bit (arm64-v8a, x86_64) libraries are checked. For a third-party SDK&apos;s .so, the fix is to update to a newer version.</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
@@ -13594,7 +13594,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>Not an artifact that can be checked (.ipa · .apk · .aab)</translation>
+        <translation>Not an artifact that can be checked (.ipa, .apk or .aab)</translation>
     </message>
     <message>
         <source>검사</source>
@@ -13616,7 +13616,7 @@ Folders holding an output folder are left out: </translation>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>Not an installable file (.ipa · .apk · .aab)</translation>
+        <translation>Not an installable file (.ipa, .apk or .aab)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -13640,7 +13640,7 @@ Folders holding an output folder are left out: </translation>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation>… (the log was long, so its beginning was left out · only the last %1 characters remain)</translation>
+        <translation>… (the log was long, so its beginning was left out; only the last %1 characters remain)</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
@@ -13738,7 +13738,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Gradle 완료 · 산출물 검색 중…</source>
-        <translation>Gradle done · looking for artifacts…</translation>
+        <translation>Gradle done, looking for artifacts…</translation>
     </message>
     <message>
         <source>Play 업로드…</source>
@@ -13750,7 +13750,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Archive 완료 · IPA Export 중…</source>
-        <translation>Archive done · exporting IPA…</translation>
+        <translation>Archive done, exporting IPA…</translation>
     </message>
     <message>
         <source>App Store 업로드…</source>
@@ -13802,7 +13802,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation>An IPA signed for App Store distribution can&apos;t be installed on devices directly (use a Development · Ad Hoc · Enterprise build)</translation>
+        <translation>An IPA signed for App Store distribution can&apos;t be installed on devices directly (use a Development, Ad Hoc or Enterprise build)</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
@@ -13810,7 +13810,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation>Starts when the check · install · upload of the same artifact ends</translation>
+        <translation>Starts when the check, install or upload of the same artifact ends</translation>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
@@ -13836,7 +13836,7 @@ Folders holding an output folder are left out: </translation>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation>No check result. “Check” verifies the signature · version · permissions.</translation>
+        <translation>No check result. “Check” verifies the signature, version and permissions.</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
@@ -13876,7 +13876,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation>Removes finished jobs from the list (keeps jobs that are installing · uploading)</translation>
+        <translation>Removes finished jobs from the list (keeps jobs that are installing or uploading)</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
@@ -13884,7 +13884,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation>Jobs that are installing · uploading are not removed</translation>
+        <translation>Jobs that are installing or uploading are not removed</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
@@ -13892,7 +13892,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation>Uploads the IPA to App Store Connect (altool · team API key)</translation>
+        <translation>Uploads the IPA to App Store Connect (altool with the team API key)</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
@@ -14023,7 +14023,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>Checking signature · version · permissions…</translation>
+        <translation>Checking signature, version and permissions…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
@@ -14032,7 +14032,7 @@ Folders holding an output folder are left out: </translation>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation>Checks the artifact&apos;s signature · version · permissions again and rewrites %1</translation>
+        <translation>Checks the artifact&apos;s signature, version and permissions again and rewrites %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
@@ -14145,7 +14145,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>Opens this artifact in the “Artifact check” tab (signature · permissions · settings in detail)</translation>
+        <translation>Opens this artifact in the “Artifact check” tab (signature, permissions and settings in detail)</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
@@ -14325,7 +14325,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>Makes the IPA again with a profile chosen per app · extension in the archive.</translation>
+        <translation>Makes the IPA again with a profile chosen per app and extension in the archive.</translation>
     </message>
 </context>
 <context>
@@ -14336,7 +14336,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation>A job making the same IPA is running · waiting. Re-sign after it ends.</translation>
+        <translation>A job making the same IPA is running or waiting. Re-sign after it ends.</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
@@ -14463,15 +14463,15 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation>Reading profiles · uploads both work.</translation>
+        <translation>Reading profiles and uploads both work.</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation>Uploads · TestFlight work, but downloading profiles needs the “Admin” role.</translation>
+        <translation>Uploads and TestFlight work, but downloading profiles needs the “Admin” role.</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation>Google doesn&apos;t accept this key. The key may be deleted · disabled, or the Mac&apos;s clock may be wrong. Check it on the service account&apos;s “Keys” tab and download a new one if needed.</translation>
+        <translation>Google doesn&apos;t accept this key. The key may be deleted or disabled, or the Mac&apos;s clock may be wrong. Check it on the service account&apos;s “Keys” tab and download a new one if needed.</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
@@ -14515,7 +14515,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation>Enter the package name (applicationId) to check steps 4 · 5 too.</translation>
+        <translation>Enter the package name (applicationId) to check steps 4 and 5 too.</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
@@ -14523,7 +14523,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>Another Google Play task (upload · store read) is in progress, so it wasn&apos;t checked. Check again when it ends.</translation>
+        <translation>Another Google Play task (an upload or a store read) is in progress, so it wasn&apos;t checked. Check again when it ends.</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -14570,7 +14570,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>Sends real requests to Google · Apple with the saved keys and marks each step done. Changes nothing.</translation>
+        <translation>Sends real requests to Google and Apple with the saved keys and marks each step done. Changes nothing.</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -15253,7 +15253,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation>Updates · Gradle lookups use the settings chosen in the App build tab</translation>
+        <translation>Updates and Gradle lookups use the settings chosen in the App build tab</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
@@ -15264,11 +15264,11 @@ start building an IPA / APK.</translation>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation>No .xcworkspace · .xcodeproj found where you chose.</translation>
+        <translation>No .xcworkspace or .xcodeproj found where you chose.</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation>No settings.gradle · gradlew found in the chosen folder.</translation>
+        <translation>No settings.gradle or gradlew found in the chosen folder.</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
@@ -15393,7 +15393,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
-        <translation>Not supported · won&apos;t load on Android 15+ 16KB devices. Upgrade to a new version built with 16KB alignment.</translation>
+        <translation>Not supported: won&apos;t load on Android 15+ 16KB devices. Upgrade to a new version built with 16KB alignment.</translation>
     </message>
     <message>
         <source>알 수 없음 (Android 노트 없음)</source>
@@ -15444,7 +15444,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation>Couldn&apos;t get the bundle ID · certificate lists: %1</translation>
+        <translation>Couldn&apos;t get the bundle ID and certificate lists: %1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
@@ -15460,7 +15460,7 @@ start building an IPA / APK.</translation>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation>Loading bundle IDs · certificates…</translation>
+        <translation>Loading bundle IDs and certificates…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
@@ -15488,7 +15488,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation>Search bundle ID · name</translation>
+        <translation>Search bundle ID or name</translation>
     </message>
     <message>
         <source>번들 ID</source>
@@ -15560,7 +15560,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation>macOS has no Ad Hoc · Enterprise</translation>
+        <translation>macOS has no Ad Hoc or Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
@@ -15568,7 +15568,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation>Some capabilities, like wildcards · push, don&apos;t work</translation>
+        <translation>Some capabilities, like wildcards and push, don&apos;t work</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
@@ -15604,7 +15604,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation>App Store profiles are for store · TestFlight uploads and have no device list. To install on devices directly, choose Ad Hoc or Development.</translation>
+        <translation>App Store profiles are for store and TestFlight uploads and have no device list. To install on devices directly, choose Ad Hoc or Development.</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
@@ -15758,7 +15758,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation>Selected App Review · policy news from Apple · Google, in short. See the original for details.</translation>
+        <translation>Selected App Review and policy news from Apple and Google, in short. See the original for details.</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
@@ -16014,7 +16014,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation>Changes (optional · one a line, shown in install.html)</translation>
+        <translation>Changes (optional; one a line, shown in install.html)</translation>
     </message>
     <message>
         <source>설치 주소</source>
@@ -16041,7 +16041,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation>Makes manifest.plist · install.html · a QR code from an IPA signed for Ad Hoc · Enterprise · Development, and puts them with the IPA in a “&lt;IPA name&gt;_OTA” folder next to it. Upload the whole folder to an https server to install from Safari on the device.</translation>
+        <translation>Makes manifest.plist, install.html and a QR code from an IPA signed for Ad Hoc, Enterprise or Development, and puts them with the IPA in a “&lt;IPA name&gt;_OTA” folder next to it. Upload the whole folder to an https server to install from Safari on the device.</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
@@ -16239,7 +16239,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation>Fixed rules shared by iOS · Android. The job name is the project folder&apos;s name.</translation>
+        <translation>Fixed rules shared by iOS and Android. The job name is the project folder&apos;s name.</translation>
     </message>
     <message>
         <source>생성 구조</source>
@@ -16341,7 +16341,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation>Apple · Google news and Dovenrik updates</translation>
+        <translation>Apple and Google news, and Dovenrik updates</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>
@@ -16511,7 +16511,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>Committing with changesNotSentForReview both true and false was refused. Check the app&apos;s review status in Play Console (rejected updates · changes in review).</translation>
+        <translation>Committing with changesNotSentForReview both true and false was refused. Check the app&apos;s review status in Play Console (rejected updates or changes in review).</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
@@ -16667,11 +16667,11 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>Google Play didn&apos;t accept this image. Check the requirements of its type (size · ratio · format · file size).</translation>
+        <translation>Google Play didn&apos;t accept this image. Check the requirements of its type (size, ratio, format, file size).</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1: Google Play didn&apos;t accept this image. Check the requirements of its type (size · ratio · format · file size).</translation>
+        <translation>%1: Google Play didn&apos;t accept this image. Check the requirements of its type (size, ratio, format, file size).</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -17072,7 +17072,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>Committed with changesNotSentForReview=true as configured, but it was refused (a commit that sends for review isn&apos;t tried without your consent). Check the app&apos;s review status in Play Console (rejected updates · changes in review).</translation>
+        <translation>Committed with changesNotSentForReview=true as configured, but it was refused (a commit that sends for review isn&apos;t tried without your consent). Check the app&apos;s review status in Play Console (rejected updates or changes in review).</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
@@ -17225,7 +17225,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation>This screen → enter the package name · choose the downloaded JSON key</translation>
+        <translation>This screen → enter the package name and choose the downloaded JSON key</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
@@ -17241,7 +17241,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation>How to make a service account key · where the permissions are</translation>
+        <translation>How to make a service account key and where the permissions are</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -17667,11 +17667,11 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>Reverts only the image changes of this language · kind to the Google Play state</translation>
+        <translation>Reverts only the image changes of this language and kind to the Google Play state</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>Removes all images of this language · kind. They are deleted from Google Play when you click “Apply”.</translation>
+        <translation>Removes all images of this language and kind. They are deleted from Google Play when you click “Apply”.</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
@@ -17683,7 +17683,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No images for this language · kind. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
+        <translation>No images for this language and kind. Click the frame or drag files or folders from %1 to add them — they are fitted if their size differs.</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -18555,7 +18555,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation>Changes to text · images · new languages go back to the Google Play values.</translation>
+        <translation>Changes to text, images and new languages go back to the Google Play values.</translation>
     </message>
     <message>
         <source>계속 고치기</source>
@@ -18864,7 +18864,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation>Search text · nickname</translation>
+        <translation>Search text or nickname</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -19043,7 +19043,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>keystore (.jks · .keystore)</source>
-        <translation>keystore (.jks · .keystore)</translation>
+        <translation>keystore (.jks or .keystore)</translation>
     </message>
     <message>
         <source>키와 인증서를 담은 파일입니다. 비밀번호로 잠겨 있습니다.</source>
@@ -19051,7 +19051,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>지문 (SHA-1 · SHA-256)</source>
-        <translation>Fingerprint (SHA-1 · SHA-256)</translation>
+        <translation>Fingerprint (SHA-1 and SHA-256)</translation>
     </message>
     <message>
         <source>인증서를 짧게 나타낸 값입니다. API 키나 로그인 설정에 등록합니다.</source>
@@ -19079,7 +19079,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation>Google Sign-In · Maps APIs need the app signing key&apos;s fingerprint.</translation>
+        <translation>Google Sign-In and Maps APIs need the app signing key&apos;s fingerprint.</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
@@ -19183,7 +19183,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>For Dovenrik to upload text · images · releases to Play, a Google Cloud service account key (JSON) must be invited as a Play Console user. Once “Read from Google Play” works with the package name and key, it&apos;s connected.</translation>
+        <translation>For Dovenrik to upload text, images and releases to Play, a Google Cloud service account key (JSON) must be invited as a Play Console user. Once “Read from Google Play” works with the package name and key, it&apos;s connected.</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -19279,7 +19279,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation>Note any location · subscription limits.</translation>
+        <translation>Note any location or subscription limits.</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
@@ -19347,7 +19347,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation>The app&apos;s violence · language · gambling etc.</translation>
+        <translation>The app&apos;s violence, language, gambling and the like</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
@@ -19403,7 +19403,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation>How ads · data collection work</translation>
+        <translation>How ads and data collection work</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
@@ -19487,7 +19487,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation>The types and purposes of data the app and all SDKs · libraries collect and share</translation>
+        <translation>The types and purposes of data the app and all its SDKs and libraries collect and share</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
@@ -19499,7 +19499,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation>Apps on closed · open testing or production must fill it in even if they collect no data. Apps only on internal testing needn&apos;t.</translation>
+        <translation>Apps on closed or open testing, or in production, must fill it in even if they collect no data. Apps only on internal testing needn&apos;t.</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
@@ -19547,7 +19547,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation>Say whether it has financial features like loans · transfers · investing.</translation>
+        <translation>Say whether it has financial features like loans, transfers or investing.</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
@@ -19571,7 +19571,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation>Say whether it has health · fitness · medical features.</translation>
+        <translation>Say whether it has health, fitness or medical features.</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
@@ -19615,7 +19615,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation>Ad · analytics SDKs may add the permission automatically.</translation>
+        <translation>Ad and analytics SDKs may add the permission automatically.</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
@@ -19647,7 +19647,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation>Photo · video permissions</translation>
+        <translation>Photo and video permissions</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
@@ -19675,7 +19675,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation>Shows a screen over the lock screen. Allowed only for calling · alarm apps.</translation>
+        <translation>Shows a screen over the lock screen. Allowed only for calling and alarm apps.</translation>
     </message>
     <message>
         <source>정확한 알람</source>
@@ -19727,7 +19727,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation>Categories · tags have no API, so choose them in Play Console only.</translation>
+        <translation>Categories and tags have no API, so choose them in Play Console only.</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
@@ -19755,7 +19755,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>Fill in the app name · descriptions · icon · graphic · screenshots shown on the store page. You can fill them in this app&apos;s “Text” · “Images”.</translation>
+        <translation>Fill in the app name, descriptions, icon, graphic and screenshots shown on the store page. You can fill them in this app&apos;s “Text” and “Images”.</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -19775,7 +19775,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation>Don&apos;t put rankings · price promotions in the name and descriptions.</translation>
+        <translation>Don&apos;t put rankings or price promotions in the name and descriptions.</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
@@ -20240,7 +20240,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation>Google Play&apos;s store listing is one per app, not per version. Only the app name · short description · full description · promo video can be edited.</translation>
+        <translation>Google Play&apos;s store listing is one per app, not per version. Only the app name, short description, full description and promo video can be edited.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
@@ -20248,7 +20248,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>Fill in the chosen language&apos;s listing (app name · short description · full description) and “Apply” to create the language on Google Play. Images can be uploaded in a language once it exists.</translation>
+        <translation>Fill in the chosen language&apos;s listing (app name, short description, full description) and “Apply” to create the language on Google Play. Images can be uploaded in a language once it exists.</translation>
     </message>
 </context>
 <context>
@@ -20429,7 +20429,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation>Reordering images · screenshots — they must be deleted and uploaded again from files</translation>
+        <translation>Reordering images and screenshots — they must be deleted and uploaded again from files</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
@@ -20437,7 +20437,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation>Content ratings · Data safety · app integrity — all in Play Console only</translation>
+        <translation>Content ratings, Data safety and app integrity — all in Play Console only</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -20465,7 +20465,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation>Closed testing tracks can be created right here. Open testing · production are created by Play.</translation>
+        <translation>Closed testing tracks can be created right here. Open testing and production are created by Play.</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
@@ -20625,8 +20625,8 @@ start building an IPA / APK.</translation>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
         <translation>
-            <numerusform>Registered %n new device. Choose the development · Ad Hoc profiles to add it to, then click “Regenerate”.</numerusform>
-            <numerusform>Registered %n new devices. Choose the development · Ad Hoc profiles to add them to, then click “Regenerate”.</numerusform>
+            <numerusform>Registered %n new device. Choose the development and Ad Hoc profiles to add it to, then click “Regenerate”.</numerusform>
+            <numerusform>Registered %n new devices. Choose the development and Ad Hoc profiles to add them to, then click “Regenerate”.</numerusform>
         </translation>
     </message>
     <message>
@@ -20705,7 +20705,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation>Regenerate (add · remove devices)</translation>
+        <translation>Regenerate (add or remove devices)</translation>
     </message>
     <message>
         <source>갱신</source>
@@ -20713,7 +20713,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation>Deletes it at Apple and makes a new one with the same name · bundle ID · certificates (the UUID changes)</translation>
+        <translation>Deletes it at Apple and makes a new one with the same name, bundle ID and certificates (the UUID changes)</translation>
     </message>
 </context>
 <context>
@@ -20781,7 +20781,7 @@ Click Load to get the list from Apple.</translation>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation>Choose a name · type · bundle ID · certificates · devices to create a new profile</translation>
+        <translation>Choose a name, type, bundle ID, certificates and devices to create a new profile</translation>
     </message>
     <message>
         <source>불러오기</source>
@@ -21433,9 +21433,9 @@ Removes it from the installed files. This can&apos;t be undone.</translation>
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
         <translation>
             <numerusform>New: profiles made in the last %n day (by creation date)
-Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
+Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
             <numerusform>New: profiles made in the last %n days (by creation date)
-Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
+Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21622,8 +21622,8 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
         <translation>
-            <numerusform>%n profile · Pick several with %1.</numerusform>
-            <numerusform>%n profiles · Pick several with %1.</numerusform>
+            <numerusform>%n profile. Pick several with %1.</numerusform>
+            <numerusform>%n profiles. Pick several with %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21765,7 +21765,7 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation>Reading the profile&apos;s certificates · devices…</translation>
+        <translation>Reading the profile&apos;s certificates and devices…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
@@ -21821,7 +21821,7 @@ Duplicates: 2 or more profiles of the same team · app ID · type</numerusform>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation>%1 profiles include no devices. A new one with the same name · bundle ID is made to extend the expiry.</translation>
+        <translation>%1 profiles include no devices. A new one with the same name and bundle ID is made to extend the expiry.</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
@@ -22186,7 +22186,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>Deletes only the activity records kept %1. Profiles · devices stay.</translation>
+        <translation>Deletes only the activity records kept %1. Profiles and devices stay.</translation>
     </message>
     <message>
         <source>기록 필터</source>
@@ -22470,7 +22470,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation>Reading the archive&apos;s app · extensions…</translation>
+        <translation>Reading the archive&apos;s app and extensions…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
@@ -22482,7 +22482,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation>The chosen profiles are remembered. They&apos;re chosen first when you rebuild with the same bundle ID · method.</translation>
+        <translation>The chosen profiles are remembered. They&apos;re chosen first when you rebuild with the same bundle ID and method.</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
@@ -22545,7 +22545,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation>Some app · extensions have no profile chosen.</translation>
+        <translation>Some apps or extensions have no profile chosen.</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
@@ -22809,7 +22809,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation>The size of text in the app. You can also change it with %1 · %2 · %3 in the View menu.</translation>
+        <translation>The size of text in the app. You can also change it with %1, %2 or %3 in the View menu.</translation>
     </message>
     <message>
         <source> (기본)</source>
@@ -23204,7 +23204,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation>Overlaps the name · subtitle: %1</translation>
+        <translation>Overlaps the name or subtitle: %1</translation>
     </message>
 </context>
 <context>
@@ -23310,7 +23310,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>Carried over the previous version&apos;s text · screenshots</translation>
+        <translation>Carried over the previous version&apos;s text and screenshots</translation>
     </message>
     <message>
         <source>변경 %1개</source>
@@ -23973,11 +23973,11 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation>Values read from the APK · AAB. The store listing (name · descriptions · screenshots) · content rating · Data safety are entered separately in Play Console.</translation>
+        <translation>Values read from the APK or AAB. The store listing (name, descriptions, screenshots), content rating and Data safety are entered separately in Play Console.</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation>Values read from the IPA. The store name · subtitle · description · screenshots · age rating · privacy labels are entered separately in App Store Connect.</translation>
+        <translation>Values read from the IPA. The store name, subtitle, description, screenshots, age rating and privacy labels are entered separately in App Store Connect.</translation>
     </message>
 </context>
 <context>
@@ -24322,7 +24322,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>Carried over the previous version&apos;s text · screenshots</translation>
+        <translation>Carried over the previous version&apos;s text and screenshots</translation>
     </message>
     <message>
         <source>거부 메시지</source>
@@ -24374,7 +24374,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation>This key can&apos;t see reviews. It needs the Admin · App Manager · Customer Support role.</translation>
+        <translation>This key can&apos;t see reviews. It needs the Admin, App Manager or Customer Support role.</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
@@ -24632,7 +24632,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation>Changes to text · review notes · screenshots · TestFlight go back to the App Store Connect values.</translation>
+        <translation>Changes to text, review notes, screenshots and TestFlight go back to the App Store Connect values.</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
@@ -24800,7 +24800,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation>Search title · text · nickname</translation>
+        <translation>Search title, text or nickname</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -25220,11 +25220,11 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>Reverts only the screenshot changes of this language · size to the App Store Connect state</translation>
+        <translation>Reverts only the screenshot changes of this language and size to the App Store Connect state</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>Removes all screenshots of this language · size. They are deleted from App Store Connect when you click “Apply”.</translation>
+        <translation>Removes all screenshots of this language and size. They are deleted from App Store Connect when you click “Apply”.</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
@@ -25232,7 +25232,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No screenshots for this language · size. Submitting needs at least 1 for each required size. Click the frame or drag files · folders from %1 to add them — they are fitted if their size differs.</translation>
+        <translation>No screenshots for this language and size. Submitting needs at least 1 for each required size. Click the frame or drag files or folders from %1 to add them — they are fitted if their size differs.</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -25370,7 +25370,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <name>StoreShotDropArea</name>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>PNG · JPEG images (*.png *.jpg *.jpeg)</translation>
+        <translation>PNG and JPEG images (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -26277,7 +26277,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation>Submits %1 to Beta App Review for external testing. The review information (contact · demo account · notes) goes with it.</translation>
+        <translation>Submits %1 to Beta App Review for external testing. The review information (contact, demo account, notes) goes with it.</translation>
     </message>
 </context>
 <context>
@@ -26349,7 +26349,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation>CSV · text (*.csv *.txt)</translation>
+        <translation>CSV or text (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
@@ -26579,7 +26579,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>Search name · email</translation>
+        <translation>Search name or email</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
@@ -26650,7 +26650,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation>Internal · external groups</translation>
+        <translation>Internal and external groups</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
@@ -26712,7 +26712,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>Search name · email</translation>
+        <translation>Search name or email</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
@@ -26746,7 +26746,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation>External — anyone, by email · public link</translation>
+        <translation>External — anyone, by email or public link</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>
@@ -27376,7 +27376,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>Package.resolved · Gradle 원격 의존성</source>
-        <translation>Package.resolved · Gradle remote dependencies</translation>
+        <translation>Package.resolved and Gradle remote dependencies</translation>
     </message>
     <message>
         <source>· 최근 %1</source>

@@ -787,7 +787,7 @@
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
-        <translation>AAB (bundle · subida a Play)</translation>
+        <translation>AAB (bundle para subir a Play)</translation>
     </message>
     <message>
         <source>Play 업로드는 AAB 만</source>
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation>Si se generan mapping.txt · native-debug-symbols.zip, los copia junto al artefacto como &lt;nombre&gt;.mapping.txt · &lt;nombre&gt;.native-debug-symbols.zip</translation>
+        <translation>Si se generan mapping.txt y native-debug-symbols.zip, los copia junto al artefacto como &lt;nombre&gt;.mapping.txt y &lt;nombre&gt;.native-debug-symbols.zip</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
@@ -883,7 +883,7 @@
     </message>
     <message>
         <source>%1 의 서명 · 패키지 · 버전을 확인해 &lt;파일명&gt;.inspection.json 으로 남깁니다</source>
-        <translation>Comprueba la firma · el paquete · la versión de %1 y guarda &lt;nombre&gt;.inspection.json</translation>
+        <translation>Comprueba la firma, el paquete y la versión de %1 y guarda &lt;nombre&gt;.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -1104,7 +1104,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>flavor · 버전 · applicationId 를 읽고 있습니다</source>
-        <translation>Leyendo flavors · versiones · applicationId</translation>
+        <translation>Leyendo flavors, versiones y applicationId</translation>
     </message>
     <message>
         <source>설치된 JDK 를 찾고 있습니다</source>
@@ -1144,7 +1144,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>내부 테스트 · 비공개 테스트 · 공개 테스트 · 프로덕션</source>
-        <translation>Pruebas internas · pruebas cerradas · pruebas abiertas · producción</translation>
+        <translation>Pruebas internas, pruebas cerradas, pruebas abiertas, producción</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
@@ -1172,7 +1172,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>Pruebas internas · pruebas abiertas · producción se pueden elegir ya · para pruebas cerradas, elige un nombre tras «Cargar canales»</translation>
+        <translation>Pruebas internas, pruebas abiertas y producción se pueden elegir ya; para pruebas cerradas, elige un nombre tras «Cargar canales»</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1278,8 +1278,8 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message numerus="yes">
         <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
         <translation>
-            <numerusform>Se ha cargado %n canal de Play · elige por tipo en ⌄, a la derecha del campo.</numerusform>
-            <numerusform>Se han cargado %n canales de Play · elige por tipo en ⌄, a la derecha del campo.</numerusform>
+            <numerusform>Se ha cargado %n canal de Play. Elige por tipo en ⌄, a la derecha del campo.</numerusform>
+            <numerusform>Se han cargado %n canales de Play. Elige por tipo en ⌄, a la derecha del campo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1516,8 +1516,8 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
         <translation>
-            <numerusform>%n variante · el nombre de archivo termina en _&lt;variante&gt;.</numerusform>
-            <numerusform>%n variantes · los nombres de archivo terminan en _&lt;variante&gt;.</numerusform>
+            <numerusform>%n variante: el nombre de archivo termina en _&lt;variante&gt;.</numerusform>
+            <numerusform>%n variantes: los nombres de archivo terminan en _&lt;variante&gt;.</numerusform>
         </translation>
     </message>
     <message>
@@ -1770,15 +1770,15 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>Firebase · Google 로그인 · App Links(assetlinks.json) 에 등록하는 값</source>
-        <translation>Valor que se registra en Firebase · Google Sign-In · App Links (assetlinks.json)</translation>
+        <translation>Valor que se registra en Firebase, Google Sign-In y App Links (assetlinks.json)</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔(OAuth 클라이언트)에 등록하는 값</source>
-        <translation>Valor que se registra en Firebase · Google API Console (cliente OAuth)</translation>
+        <translation>Valor que se registra en Firebase y en Google API Console (cliente OAuth)</translation>
     </message>
     <message>
         <source>옛 API 콘솔 · 일부 SDK</source>
-        <translation>API Console antigua · algunos SDK</translation>
+        <translation>API Console antigua y algunos SDK</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -1786,7 +1786,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 키 해시 (SHA-1 을 Base64 로)</source>
-        <translation>Hash de clave para los SDK de Kakao · Facebook (SHA-1 en Base64)</translation>
+        <translation>Hash de clave para los SDK de Kakao y Facebook (SHA-1 en Base64)</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
@@ -1798,7 +1798,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation>Puede que tengas que indicar el motivo en el formulario de declaración de permisos · la sección Seguridad de los datos de Play Console</translation>
+        <translation>Puede que tengas que indicar el motivo en el formulario de declaración de permisos y en la sección Seguridad de los datos de Play Console</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
@@ -1818,7 +1818,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>앱 · 라이브러리 정의</source>
-        <translation>Definidos por la app · bibliotecas</translation>
+        <translation>Definidos por la app y las bibliotecas</translation>
     </message>
     <message>
         <source>앱이나 라이브러리가 직접 정의한 권한</source>
@@ -1922,7 +1922,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation>Haz clic en un permiso para ver qué hace · si el usuario debe permitirlo · si Play pide una declaración.</translation>
+        <translation>Haz clic en un permiso para ver qué hace, si el usuario debe permitirlo y si Play pide una declaración.</translation>
     </message>
     <message>
         <source>권한 %1개</source>
@@ -1958,7 +1958,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation>Google Play exige compatibilidad con páginas de 16 KB a las apps orientadas a Android 15 (targetSdk 35) o posterior. Vuelve a compilar con NDK r28+ · AGP 8.5.1+ o actualiza las bibliotecas.</translation>
+        <translation>Google Play exige compatibilidad con páginas de 16 KB a las apps orientadas a Android 15 (targetSdk 35) o posterior. Vuelve a compilar con NDK r28+ y AGP 8.5.1+ o actualiza las bibliotecas.</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
@@ -2078,7 +2078,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 프로젝트 · 모듈을 선택하세요.</source>
-        <translation>Selecciona un proyecto · módulo en la pestaña Compilación de apps.</translation>
+        <translation>Selecciona un proyecto y un módulo en la pestaña Compilación de apps.</translation>
     </message>
     <message>
         <source>네이티브 포함</source>
@@ -2118,7 +2118,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>프로젝트 NDK · AGP</source>
-        <translation>NDK · AGP del proyecto</translation>
+        <translation>NDK y AGP del proyecto</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -2126,7 +2126,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>Lee la alineación ELF LOAD de los .so de 64 bits (arm64-v8a · x86_64) de los aar/jar de dependencias. Los .so que compila la propia app se comprueban en Comprobación de artefactos (APK · AAB).</translation>
+        <translation>Lee la alineación ELF LOAD de los .so de 64 bits (arm64-v8a y x86_64) de los aar/jar de dependencias. Los .so que compila la propia app se comprueban en Comprobación de artefactos (APK o AAB).</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -2220,7 +2220,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>La URL del APK es una carpeta, así que se le añade el nombre del archivo APK. Sube el APK · install.html · QR a esa carpeta.</translation>
+        <translation>La URL del APK es una carpeta, así que se le añade el nombre del archivo APK. Sube el APK, install.html y el QR a esa carpeta.</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -2684,7 +2684,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 Gradle · AGP · Kotlin · Java · SDK 버전을 표시합니다.</source>
-        <translation>Selecciona un proyecto para ver sus versiones de Gradle · AGP · Kotlin · Java · SDK.</translation>
+        <translation>Selecciona un proyecto para ver sus versiones de Gradle, AGP, Kotlin, Java y SDK.</translation>
     </message>
     <message>
         <source>읽는 중…</source>
@@ -2832,15 +2832,15 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>프로젝트를 선택하면 build · .gradle 폴더 용량을 표시합니다.</source>
-        <translation>Selecciona un proyecto para ver el tamaño de sus carpetas build · .gradle.</translation>
+        <translation>Selecciona un proyecto para ver el tamaño de sus carpetas build y .gradle.</translation>
     </message>
     <message>
         <source>build · .gradle 폴더를 찾는 중…</source>
-        <translation>Buscando carpetas build · .gradle…</translation>
+        <translation>Buscando carpetas build y .gradle…</translation>
     </message>
     <message>
         <source>정리할 build · .gradle 폴더가 없습니다.</source>
-        <translation>No hay carpetas build · .gradle que limpiar.</translation>
+        <translation>No hay carpetas build ni .gradle que limpiar.</translation>
     </message>
     <message>
         <source>이 프로젝트 빌드 중에는 정리할 수 없습니다</source>
@@ -2992,7 +2992,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>Contiene una carpeta de salida de Compilación de apps (iOS · Android) o la carpeta de artefactos de un trabajo en cola; no se mueve a la Papelera (los artefactos · mapping.txt no se pueden volver a generar)</translation>
+        <translation>Contiene una carpeta de salida de Compilación de apps (iOS o Android) o la carpeta de artefactos de un trabajo en cola; no se mueve a la Papelera (los artefactos y mapping.txt no se pueden volver a generar)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3110,7 +3110,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.</source>
-        <translation>La salida de altool no indica éxito (Delivery UUID · UPLOAD SUCCEEDED · No errors …). Comprueba la compilación en App Store Connect.</translation>
+        <translation>La salida de altool no indica éxito (Delivery UUID, UPLOAD SUCCEEDED, No errors …). Comprueba la compilación en App Store Connect.</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
@@ -3170,7 +3170,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). Vuelve a subirla con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
+        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; o -19237 &apos;Failed to determine the appleID&apos;). Vuelve a subirla con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -3301,7 +3301,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>팀 키 › 「+」(API 키 생성) → 이름 입력 · 역할 「Admin」 → 「생성」</source>
-        <translation>Claves de equipo › «+» (Generar clave de API) → escribe un nombre · rol «Admin» → «Generar»</translation>
+        <translation>Claves de equipo › «+» (Generar clave de API) → escribe un nombre y elige el rol «Admin» → «Generar»</translation>
     </message>
     <message>
         <source>이름은 알아보기 쉽게(예: Dovenrik) 적고, 액세스 역할은 「Admin」 을 고르세요. </source>
@@ -3329,11 +3329,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>Issuer ID · Key ID 복사</source>
-        <translation>Copiar Issuer ID · Key ID</translation>
+        <translation>Copiar Issuer ID y Key ID</translation>
     </message>
     <message>
         <source>팀 키 목록 위의 Issuer ID · 키 줄의 Key ID 복사 → 이 화면에 입력하고 .p8 고르기</source>
-        <translation>Copia el Issuer ID de encima de la lista Claves de equipo · el Key ID de la fila de la clave → escríbelos aquí y selecciona el .p8</translation>
+        <translation>Copia el Issuer ID de encima de la lista Claves de equipo y el Key ID de la fila de la clave → escríbelos aquí y selecciona el .p8</translation>
     </message>
     <message>
         <source>Issuer ID 는 팀 키 목록 **위쪽**에 있고(「복사」 버튼), Key ID 는 목록에서 키 이름 옆 열에 있습니다. </source>
@@ -3345,7 +3345,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>API 키(.p8) 만드는 방법 · 값 위치</source>
-        <translation>Cómo crear una clave de API (.p8) · dónde están los valores</translation>
+        <translation>Cómo crear una clave de API (.p8) y dónde están los valores</translation>
     </message>
     <message>
         <source>개인 키(Individual Keys)가 아니라 팀 키(Team Keys)를 쓰세요. 개인 키로는 App Store 업로드(altool)를 할 수 없습니다.</source>
@@ -3416,7 +3416,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 · 기기를 골라 Apple 에 새 프로파일을 만듭니다.</source>
-        <translation>Elige un ID de paquete · certificados · dispositivos para crear un perfil nuevo en Apple.</translation>
+        <translation>Elige un ID de paquete, certificados y dispositivos para crear un perfil nuevo en Apple.</translation>
     </message>
     <message>
         <source>기기 등록</source>
@@ -3468,7 +3468,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
-        <translation>Ningún perfil · certificado de esta cuenta indica el equipo. Elige el equipo en «Editar».</translation>
+        <translation>Ningún perfil ni certificado de esta cuenta indica el equipo. Elige el equipo en «Editar».</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. 「편집」에서 키 정보를 확인하거나 팀을 고르세요.</source>
@@ -3476,11 +3476,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation>Ningún perfil · certificado de esta cuenta indica el equipo. Elige un equipo o escribe el Team ID y vuelve a guardar.</translation>
+        <translation>Ningún perfil ni certificado de esta cuenta indica el equipo. Elige un equipo o escribe el Team ID y vuelve a guardar.</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
-        <translation>No se ha podido conectar con Apple con esta clave. Revisa el Issuer ID · Key ID · archivo .p8, o elige el equipo y vuelve a guardar.</translation>
+        <translation>No se ha podido conectar con Apple con esta clave. Revisa el Issuer ID, el Key ID y el archivo .p8, o elige el equipo y vuelve a guardar.</translation>
     </message>
     <message>
         <source>키를 저장했습니다 · </source>
@@ -3576,7 +3576,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>예: 회사 계정 · 개인 계정 (선택)</source>
-        <translation>P. ej., cuenta de empresa · cuenta personal (opcional)</translation>
+        <translation>P. ej., cuenta de empresa o cuenta personal (opcional)</translation>
     </message>
     <message>
         <source>통합 › App Store Connect API › 팀 키 목록 위쪽 「Issuer ID」 (하이픈이 든 36자)</source>
@@ -3726,11 +3726,11 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>Apple 서버 주소를 찾지 못했습니다. DNS · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>No se ha encontrado la dirección del servidor de Apple. Revisa los ajustes de DNS · VPN y vuelve a cargar.</translation>
+        <translation>No se ha encontrado la dirección del servidor de Apple. Revisa los ajustes de DNS y VPN y vuelve a cargar.</translation>
     </message>
     <message>
         <source>Apple 서버에 연결하지 못했습니다. 방화벽 · 프록시 · VPN 설정을 확인한 뒤 다시 불러오세요.</source>
-        <translation>No se ha podido conectar con el servidor de Apple. Revisa los ajustes de cortafuegos · proxy · VPN y vuelve a cargar.</translation>
+        <translation>No se ha podido conectar con el servidor de Apple. Revisa los ajustes de cortafuegos, proxy y VPN y vuelve a cargar.</translation>
     </message>
     <message>
         <source>불러오는 중 네트워크 연결이 끊겼습니다. 연결을 확인한 뒤 다시 불러오세요.</source>
@@ -3742,7 +3742,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. Mac 의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>No se ha podido establecer una conexión segura con el servidor de Apple. Revisa la fecha · hora del Mac y los ajustes de proxy · software de seguridad.</translation>
+        <translation>No se ha podido establecer una conexión segura con el servidor de Apple. Revisa la fecha y la hora del Mac y los ajustes de proxy y software de seguridad.</translation>
     </message>
     <message>
         <source>네트워크 오류: </source>
@@ -3774,7 +3774,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>Apple 서버와 보안 연결을 맺지 못했습니다. 이 컴퓨터의 날짜 · 시간과 프록시 · 보안 프로그램 설정을 확인하세요.</source>
-        <translation>No se ha podido establecer una conexión segura con el servidor de Apple. Revisa la fecha · hora de este ordenador y los ajustes de proxy · software de seguridad.</translation>
+        <translation>No se ha podido establecer una conexión segura con el servidor de Apple. Revisa la fecha y la hora de este ordenador y los ajustes de proxy y software de seguridad.</translation>
     </message>
     <message>
         <source>
@@ -3880,7 +3880,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
-        <translation>Metadatos del bundle (mapping · símbolos)</translation>
+        <translation>Metadatos del bundle (mapping y símbolos)</translation>
     </message>
     <message>
         <source>기타</source>
@@ -3908,7 +3908,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>META-INF (서명 · 버전 정보)</source>
-        <translation>META-INF (firma · datos de versión)</translation>
+        <translation>META-INF (firma y datos de versión)</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -3916,7 +3916,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1</source>
-        <translation>No se ha podido leer la estructura del zip; se omiten las comprobaciones de contenido · tamaño de página de 16 KB · %1</translation>
+        <translation>No se ha podido leer la estructura del zip; se omiten las comprobaciones de contenido y de tamaño de página de 16 KB · %1</translation>
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
@@ -3939,7 +3939,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>ipa · apk 스펙이 없습니다</source>
-        <translation>No hay especificación ipa · apk</translation>
+        <translation>No hay especificación ipa ni apk</translation>
     </message>
 </context>
 <context>
@@ -3977,11 +3977,11 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>Comprueba el certificado de firma · perfil de aprovisionamiento (tipo · caducidad · número de dispositivos) · ID de paquete · versión · entitlements de un IPA.</translation>
+        <translation>Comprueba el certificado de firma, el perfil de aprovisionamiento (tipo, caducidad, número de dispositivos), el ID de paquete, la versión y los entitlements de un IPA.</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>Comprueba la firma (esquemas · huella del certificado · caducidad) · nombre de paquete · versión · SDK (requisitos de Play) · clases de permisos · funciones del dispositivo · ajustes de seguridad del manifiesto · tamaño de página de 16 KB · contenido de un APK · AAB. Encuentra automáticamente las build-tools del Android SDK y el JDK.</translation>
+        <translation>Comprueba la firma (esquemas, huella del certificado, caducidad), el nombre de paquete, la versión, el SDK (requisitos de Play), las clases de permisos, las funciones del dispositivo, los ajustes de seguridad del manifiesto, el tamaño de página de 16 KB y el contenido de un APK o AAB. Encuentra automáticamente las build-tools del Android SDK y el JDK.</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -4069,7 +4069,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>Comprobando firma · versión · permisos…</translation>
+        <translation>Comprobando firma, versión y permisos…</translation>
     </message>
     <message>
         <source>검사 실패 · </source>
@@ -4834,7 +4834,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>targetSdk %1 · Google Play 는 새 앱 · 업데이트에 targetSdk %2 이상을 요구합니다 (Wear OS · TV · Automotive · XR 은 기준이 다름)</source>
-        <translation>targetSdk %1 · Google Play requiere targetSdk %2 o superior para apps nuevas y actualizaciones (Wear OS · TV · Automotive · XR tienen otros requisitos)</translation>
+        <translation>targetSdk %1 · Google Play requiere targetSdk %2 o superior para apps nuevas y actualizaciones (Wear OS, TV, Automotive y XR tienen otros requisitos)</translation>
     </message>
     <message>
         <source>JAR 서명 손상 · %1</source>
@@ -5151,7 +5151,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>프로젝트 · 대상 · 버전 · 오류 검색</source>
-        <translation>Buscar proyecto · destino · versión · error</translation>
+        <translation>Buscar proyecto, destino, versión o error</translation>
     </message>
     <message>
         <source>빌드 기록</source>
@@ -5804,7 +5804,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>찾지 못했습니다 (동적 버전 · 미해결 참조 · 카탈로그 항목 없음)</source>
-        <translation>No encontrado (versión dinámica · referencia sin resolver · sin entrada en el catálogo)</translation>
+        <translation>No encontrado (versión dinámica, referencia sin resolver o sin entrada en el catálogo)</translation>
     </message>
     <message>
         <source>구성</source>
@@ -5899,7 +5899,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>이름 · 좌표 · 버전 검색</source>
-        <translation>Buscar nombre · coordenadas · versión</translation>
+        <translation>Buscar nombre, coordenadas o versión</translation>
     </message>
     <message>
         <source>종류별 또는 폴더별로 묶어 봅니다</source>
@@ -5951,7 +5951,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
-        <translation>No hay elementos SPM · Gradle remotos que consultar</translation>
+        <translation>No hay elementos SPM ni Gradle remotos que consultar</translation>
     </message>
     <message>
         <source>라이브러리를 읽는 중…</source>
@@ -6035,7 +6035,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>%1 → %2: pbxproj 요구 버전 · Package.resolved 를 고치고 xcodebuild -resolvePackageDependencies 를 실행합니다</source>
-        <translation>%1 → %2: modifica la versión requerida en pbxproj · Package.resolved y ejecuta xcodebuild -resolvePackageDependencies</translation>
+        <translation>%1 → %2: modifica la versión requerida en pbxproj y Package.resolved, y ejecuta xcodebuild -resolvePackageDependencies</translation>
     </message>
     <message>
         <source>%1 → %2: %3 의 버전을 고쳐 씁니다</source>
@@ -6095,8 +6095,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>Consulta la última versión de %n elemento remoto SPM · Gradle · plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
-            <numerusform>Consulta las últimas versiones de %n elementos remotos SPM · Gradle · plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
+            <numerusform>Consulta la última versión de %n elemento remoto de SPM, Gradle o plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
+            <numerusform>Consulta las últimas versiones de %n elementos remotos de SPM, Gradle y plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
         </translation>
     </message>
 </context>
@@ -6291,7 +6291,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> (같은 좌표 %1곳 — kapt · kaptTest 처럼 설정만 다른 선언)</source>
-        <translation> (%1 sitios con las mismas coordenadas — declaraciones que solo cambian de configuración, como kapt · kaptTest)</translation>
+        <translation> (%1 sitios con las mismas coordenadas — declaraciones que solo cambian de configuración, como kapt y kaptTest)</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n곳</source>
@@ -6424,7 +6424,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>개발자 모드가 꺼져 있습니다. Development · Ad Hoc 빌드는 설정 &gt; 개인정보 보호 및 보안 &gt; 개발자 모드를 켜야 설치됩니다.</source>
-        <translation>El modo de desarrollador está desactivado. Las compilaciones Development · Ad Hoc solo se instalan con Ajustes &gt; Privacidad y seguridad &gt; Modo de desarrollador activado.</translation>
+        <translation>El modo de desarrollador está desactivado. Las compilaciones Development y Ad Hoc solo se instalan con Ajustes &gt; Privacidad y seguridad &gt; Modo de desarrollador activado.</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
@@ -6476,7 +6476,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> (서명되지 않은 APK · 키스토어를 지정하세요)</source>
-        <translation> (APK sin firmar · indica un almacén de claves)</translation>
+        <translation> (APK sin firmar; indica un almacén de claves)</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 (universal APK) → %2</source>
@@ -6492,7 +6492,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>No es un archivo instalable (.ipa · .apk · .aab)</translation>
+        <translation>No es un archivo instalable (.ipa, .apk o .aab)</translation>
     </message>
     <message>
         <source>산출물 파일을 찾을 수 없습니다</source>
@@ -6520,7 +6520,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요</source>
-        <translation>No se ha encontrado el dispositivo. Revisa la conexión USB · Wi-Fi y el emparejamiento (confianza)</translation>
+        <translation>No se ha encontrado el dispositivo. Revisa la conexión USB o Wi-Fi y el emparejamiento (confianza)</translation>
     </message>
     <message>
         <source>올바른 .app 번들이 아닙니다 (IPA 를 풀어 Payload/*.app 을 설치해야 합니다)</source>
@@ -6532,7 +6532,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>서명을 확인하세요: Development · Ad Hoc 프로파일에 이 기기 UDID 가 포함되어야 합니다 (App Store 서명 빌드는 설치할 수 없습니다)</source>
-        <translation>Revisa la firma: el perfil Development · Ad Hoc debe incluir el UDID de este dispositivo (las compilaciones firmadas para App Store no se pueden instalar)</translation>
+        <translation>Revisa la firma: el perfil Development o Ad Hoc debe incluir el UDID de este dispositivo (las compilaciones firmadas para App Store no se pueden instalar)</translation>
     </message>
     <message>
         <source>기기를 찾지 못했습니다 · %1</source>
@@ -6580,7 +6580,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기의 앱 검증에 실패했습니다 (Play 프로텍트 · 검증 설정)</source>
-        <translation>Error en la verificación de apps del dispositivo (Play Protect · ajustes de verificación)</translation>
+        <translation>Error en la verificación de apps del dispositivo (Play Protect o ajustes de verificación)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -6644,8 +6644,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>기기 목록을 %n초 안에 받지 못했습니다. Xcode · 기기 연결을 확인한 뒤 다시 시도하세요</source>
         <translation>
-            <numerusform>No se ha recibido la lista de dispositivos en %n s. Revisa Xcode · la conexión del dispositivo y vuelve a intentarlo</numerusform>
-            <numerusform>No se ha recibido la lista de dispositivos en %n s. Revisa Xcode · la conexión del dispositivo y vuelve a intentarlo</numerusform>
+            <numerusform>No se ha recibido la lista de dispositivos en %n s. Revisa Xcode y la conexión del dispositivo, y vuelve a intentarlo</numerusform>
+            <numerusform>No se ha recibido la lista de dispositivos en %n s. Revisa Xcode y la conexión del dispositivo, y vuelve a intentarlo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -6687,7 +6687,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>UDID 형식이 아닙니다 (40자 · 8자-16자 · Mac UUID)</source>
-        <translation>No tiene formato de UDID (40 caracteres · 8-16 caracteres · UUID de Mac)</translation>
+        <translation>No tiene formato de UDID (40 caracteres, 8-16 caracteres o UUID de Mac)</translation>
     </message>
     <message>
         <source>형식이 맞습니다 · %1</source>
@@ -7044,7 +7044,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>Xcode 프로젝트 · 워크스페이스 또는 폴더 선택</source>
-        <translation>Seleccionar proyecto · workspace de Xcode o carpeta</translation>
+        <translation>Seleccionar proyecto o workspace de Xcode, o carpeta</translation>
     </message>
     <message>
         <source>IPA 를 둘 폴더 선택</source>
@@ -7118,7 +7118,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>번들 ID · 버전을 읽고 있습니다</source>
-        <translation>Leyendo ID de paquete · versión</translation>
+        <translation>Leyendo ID de paquete y versión</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2</source>
@@ -7154,7 +7154,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation>Por defecto, solo se muestran los esquemas que compilan la app (.app) de este proyecto. Si se activa, también se ven los de frameworks · Pods · extensiones de app.</translation>
+        <translation>Por defecto, solo se muestran los esquemas que compilan la app (.app) de este proyecto. Si se activa, también se ven los de frameworks, Pods y extensiones de app.</translation>
     </message>
     <message>
         <source>스킴</source>
@@ -7270,7 +7270,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation>El .xcarchive queda en %1/&lt;yyyy-MM-dd&gt;/ sea cual sea el resultado de la firma, y también se ve en Xcode Organizer. Si falla la firma, puedes volver a elegir el perfil y firmar desde la cola de trabajos · el historial.</translation>
+        <translation>El .xcarchive queda en %1/&lt;yyyy-MM-dd&gt;/ sea cual sea el resultado de la firma, y también se ve en Xcode Organizer. Si falla la firma, puedes volver a elegir el perfil y firmar desde la cola de trabajos o el historial.</translation>
     </message>
     <message>
         <source>보관</source>
@@ -7282,7 +7282,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>IPA 의 서명 · 프로파일 · 버전을 확인해 %1.inspection.json 으로 남깁니다</source>
-        <translation>Comprueba la firma · el perfil · la versión del IPA y guarda %1.inspection.json</translation>
+        <translation>Comprueba la firma, el perfil y la versión del IPA y guarda %1.inspection.json</translation>
     </message>
     <message>
         <source>완료 알림</source>
@@ -7310,7 +7310,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>Crea manifest.plist · install.html · QR junto al IPA para instalarlo desde un enlace.</translation>
+        <translation>Crea manifest.plist, install.html y un QR junto al IPA para instalarlo desde un enlace.</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -7334,7 +7334,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>설치 버튼 · 변경 사항이 있는 %1.install.html 을 만듭니다</source>
-        <translation>Crea %1.install.html con botón de instalación · cambios</translation>
+        <translation>Crea %1.install.html con botón de instalación y cambios</translation>
     </message>
     <message>
         <source>설치 페이지(없으면 설치 링크) QR 코드 %1.qr.png 를 만듭니다</source>
@@ -7342,7 +7342,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>Tras compilar, sube el IPA a la URL del IPA de arriba con ese nombre exacto y pon el manifest · install.html en la misma carpeta. Con una dirección de carpeta (terminada en /), se añade el nombre del IPA en cada compilación. El enlace de instalación (o QR) solo instala si se abre en Safari en el dispositivo.</translation>
+        <translation>Tras compilar, sube el IPA a la URL del IPA de arriba con ese nombre exacto y pon el manifest y el install.html en la misma carpeta. Con una dirección de carpeta (terminada en /), se añade el nombre del IPA en cada compilación. El enlace de instalación (o QR) solo instala si se abre en Safari en el dispositivo.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7404,7 +7404,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>프로파일 탭 › 프로파일 다운로드에서 등록 · 관리</source>
-        <translation>Se añade · gestiona en la pestaña Perfiles › Descargar perfiles</translation>
+        <translation>Se añade y gestiona en la pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
@@ -7571,7 +7571,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <name>FeedbackMail</name>
     <message>
         <source>이슈 · 버그</source>
-        <translation>Incidencia · error</translation>
+        <translation>Incidencia o error</translation>
     </message>
     <message>
         <source>기능 요청</source>
@@ -7591,11 +7591,11 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>Outlook (회사 · 학교)</source>
-        <translation>Outlook (trabajo · centro educativo)</translation>
+        <translation>Outlook (trabajo o centro educativo)</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. macOS 메일이면 서식 · 이미지까지 그대로 넘어갑니다.</source>
-        <translation>Se abre en la app de correo predeterminada. Con Mail de macOS, el formato · las imágenes se mantienen.</translation>
+        <translation>Se abre en la app de correo predeterminada. Con Mail de macOS, el formato y las imágenes se mantienen.</translation>
     </message>
     <message>
         <source>기본 메일 앱으로 엽니다. 본문은 글자만 넘어갑니다.</source>
@@ -7620,7 +7620,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>Abre en el navegador un correo nuevo con destinatario · asunto ya rellenos. El cuerpo se copia con su formato · imágenes: pégalo con %1.</translation>
+        <translation>Abre en el navegador un correo nuevo con destinatario y asunto ya rellenos. El cuerpo se copia con su formato e imágenes: pégalo con %1.</translation>
     </message>
     <message>
         <source>문의 초안</source>
@@ -7635,7 +7635,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>문의 · 제안 보내기</source>
-        <translation>Enviar consultas · sugerencias</translation>
+        <translation>Enviar consultas y sugerencias</translation>
     </message>
     <message>
         <source>지난번에 쓰던 내용입니다. 이미 보냈다면 「새로 쓰기」로 비워 주세요.</source>
@@ -7659,7 +7659,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>버전 · 운영체제 정보가 본문 아래에 자동으로 붙습니다.</source>
-        <translation>Los datos de versión · sistema operativo se añaden automáticamente bajo el texto.</translation>
+        <translation>Los datos de versión y sistema operativo se añaden automáticamente bajo el texto.</translation>
     </message>
     <message>
         <source>새로 쓰기</source>
@@ -7667,7 +7667,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>지금 종류의 제목 · 내용 · 이미지를 비웁니다</source>
-        <translation>Vacía el asunto · texto · imágenes de este tipo</translation>
+        <translation>Vacía el asunto, el texto y las imágenes de este tipo</translation>
     </message>
     <message>
         <source>취소</source>
@@ -7679,7 +7679,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>받는 주소 · 제목 · 내용을 서식 · 이미지째 복사합니다 (웹 메일 등 메일 앱 없이 보낼 때)</source>
-        <translation>Copia la dirección · asunto · texto con formato · imágenes (para enviarlo sin app de correo, p. ej., por webmail)</translation>
+        <translation>Copia la dirección, el asunto y el texto con formato e imágenes (para enviarlo sin app de correo, p. ej., por webmail)</translation>
     </message>
     <message>
         <source>%1 열기</source>
@@ -7695,7 +7695,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation>No se ha podido abrir la app de correo. Copia la dirección · asunto · texto con «Copiar» y pégalos en tu correo.</translation>
+        <translation>No se ha podido abrir la app de correo. Copia la dirección, el asunto y el texto con «Copiar» y pégalos en tu correo.</translation>
     </message>
     <message>
         <source>복사했습니다</source>
@@ -7708,7 +7708,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>Se abre una ventana de correo nuevo de %1 con destinatario · asunto rellenos. El cuerpo se copia al portapapeles con su formato · imágenes: cuando se abra la ventana, haz clic en el cuerpo y pégalo con %2.</translation>
+        <translation>Se abre una ventana de correo nuevo de %1 con destinatario y asunto rellenos. El cuerpo se copia al portapapeles con su formato e imágenes: cuando se abra la ventana, haz clic en el cuerpo y pégalo con %2.</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
@@ -7718,7 +7718,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>Pega capturas de pantalla con %1 o arrástralas aquí · máximo 5. Haz clic en una imagen para cambiar su tamaño o moverla.</translation>
+        <translation>Pega capturas de pantalla con %1 o arrástralas aquí (máximo 5). Haz clic en una imagen para cambiar su tamaño o moverla.</translation>
     </message>
     <message>
         <source>메일 종류</source>
@@ -7818,7 +7818,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>El reloj de este ordenador no coincide con la hora real (comprueba el ajuste automático en la fecha · hora del sistema), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a emitir un nuevo archivo de clave JSON.</translation>
+        <translation>El reloj de este ordenador no coincide con la hora real (comprueba el ajuste automático en la fecha y hora del sistema), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a emitir un nuevo archivo de clave JSON.</translation>
     </message>
 </context>
 <context>
@@ -7985,7 +7985,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>Abre este artefacto en la pestaña «Comprobación de artefactos» (firma · permisos · ajustes en detalle)</translation>
+        <translation>Abre este artefacto en la pestaña «Comprobación de artefactos» (firma, permisos y ajustes en detalle)</translation>
     </message>
     <message>
         <source>로그 열기</source>
@@ -8009,7 +8009,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>목록에서만 지웁니다 (산출물 · 로그 파일 유지)</source>
-        <translation>Solo se quita de la lista (se conservan el artefacto · los archivos de registro)</translation>
+        <translation>Solo se quita de la lista (se conservan el artefacto y los archivos de registro)</translation>
     </message>
     <message>
         <source>로그와 함께 삭제</source>
@@ -8041,7 +8041,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>Vuelve a generar el IPA con un perfil elegido por app · extensión, sin tocar el archive.</translation>
+        <translation>Vuelve a generar el IPA con un perfil elegido por app y extensión, sin tocar el archive.</translation>
     </message>
     <message>
         <source>— (저장된 로그 없음)</source>
@@ -8096,7 +8096,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>Entitlements (capacidades) de la app incluidos en la firma. Deben coincidir con las capacidades activadas en el App ID del perfil para instalar · subir.</translation>
+        <translation>Entitlements (capacidades) de la app incluidos en la firma. Deben coincidir con las capacidades activadas en el App ID del perfil para instalar o subir.</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -8152,7 +8152,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>Este IPA está firmado con un perfil de distribución de App Store y no se instala por OTA. Usa un IPA firmado para Ad Hoc · Enterprise · Development.</translation>
+        <translation>Este IPA está firmado con un perfil de distribución de App Store y no se instala por OTA. Usa un IPA firmado para Ad Hoc, Enterprise o Development.</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -8602,7 +8602,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>모든 프로젝트의 빌드 중간 산출물 · 인덱스. 다음 빌드에서 다시 만듭니다.</source>
-        <translation>Productos intermedios de compilación · índices de todos los proyectos. Se vuelven a crear en la próxima compilación.</translation>
+        <translation>Productos intermedios de compilación e índices de todos los proyectos. Se vuelven a crear en la próxima compilación.</translation>
     </message>
     <message>
         <source>Xcode Organizer 의 .xcarchive. 지우면 Organizer 에서 사라지고 dSYM 도 함께 없어집니다.</source>
@@ -8766,8 +8766,8 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n elemento · %1. Se vuelve a crear en la próxima compilación o instalación (node_modules · Pods se tienen que volver a descargar).</numerusform>
-            <numerusform>%n elementos · %1. Se vuelven a crear en la próxima compilación o instalación (node_modules · Pods se tienen que volver a descargar).</numerusform>
+            <numerusform>%n elemento · %1. Se vuelve a crear en la próxima compilación o instalación (node_modules y Pods se tienen que volver a descargar).</numerusform>
+            <numerusform>%n elementos · %1. Se vuelven a crear en la próxima compilación o instalación (node_modules y Pods se tienen que volver a descargar).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8982,7 +8982,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>저장 폴더에 IPA · APK · AAB 가 없습니다.</source>
-        <translation>No hay IPA · APK · AAB en la carpeta de salida.</translation>
+        <translation>No hay IPA, APK ni AAB en la carpeta de salida.</translation>
     </message>
     <message>
         <source>저장 폴더가 지정되지 않았습니다.</source>
@@ -9018,7 +9018,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 가장 최근 것만 남기고 선택합니다</source>
-        <translation>Selecciona todos menos el más reciente de cada tipo (IPA · APK · AAB) en cada carpeta app_versión</translation>
+        <translation>Selecciona todos menos el más reciente de cada tipo (IPA, APK, AAB) en cada carpeta app_versión</translation>
     </message>
     <message>
         <source>폴더별 최신 3개만 남기기</source>
@@ -9026,7 +9026,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>같은 앱_버전 폴더에서 종류(IPA · APK · AAB)별로 최근 3개만 남기고 선택합니다</source>
-        <translation>Selecciona todos menos los 3 más recientes de cada tipo (IPA · APK · AAB) en cada carpeta app_versión</translation>
+        <translation>Selecciona todos menos los 3 más recientes de cada tipo (IPA, APK, AAB) en cada carpeta app_versión</translation>
     </message>
     <message>
         <source>30일 이전</source>
@@ -9062,7 +9062,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>현재 프로젝트 폴더와 추가한 루트 아래(4단계까지)에서 build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo 폴더를 찾습니다.</source>
-        <translation>Busca carpetas build · .gradle · node_modules · Pods · .build · DerivedData · .dart_tool · .cxx · dist · .next · .expo en la carpeta del proyecto actual y bajo las raíces añadidas (hasta 4 niveles).</translation>
+        <translation>Busca carpetas build, .gradle, node_modules, Pods, .build, DerivedData, .dart_tool, .cxx, dist, .next y .expo en la carpeta del proyecto actual y bajo las raíces añadidas (hasta 4 niveles).</translation>
     </message>
     <message>
         <source>현재 프로젝트</source>
@@ -9102,7 +9102,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation>Contiene una carpeta de salida de IPA · APK, así que no se puede eliminar como caché (los artefactos y los dSYM · mapping no se pueden volver a generar)</translation>
+        <translation>Contiene una carpeta de salida de IPA o APK, así que no se puede eliminar como caché (los artefactos, los dSYM y el mapping no se pueden volver a generar)</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
@@ -9222,7 +9222,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>캐시 폴더(build · node_modules · Pods …)를 찾을 프로젝트 루트를 선택하세요</source>
-        <translation>Selecciona una raíz de proyecto en la que buscar carpetas de caché (build · node_modules · Pods …)</translation>
+        <translation>Selecciona una raíz de proyecto en la que buscar carpetas de caché (build, node_modules, Pods …)</translation>
     </message>
     <message>
         <source>추가</source>
@@ -9250,7 +9250,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>생성된 IPA · APK</source>
-        <translation>IPA · APK generados</translation>
+        <translation>IPA y APK generados</translation>
     </message>
     <message>
         <source>프로젝트 빌드 찌꺼기</source>
@@ -9425,7 +9425,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>%1 — issuer ID · key ID · .p8 파일을 확인하세요</source>
-        <translation>%1 — revisa el issuer ID · key ID · archivo .p8</translation>
+        <translation>%1 — revisa el issuer ID, el key ID y el archivo .p8</translation>
     </message>
     <message>
         <source>등록된 키가 없습니다</source>
@@ -9489,7 +9489,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>Solo hay perfiles caducados, así que se deja vacío. Si la extensión está en la app, la exportación fallará: descarga uno nuevo en la pestaña Perfiles (ignóralo si es una extensión eliminada · un perfil de otra app).</translation>
+        <translation>Solo hay perfiles caducados, así que se deja vacío. Si la extensión está en la app, la exportación fallará: descarga uno nuevo en la pestaña Perfiles (ignóralo si es una extensión eliminada o un perfil de otra app).</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -9930,7 +9930,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>Google Play exige que las apps que no gestionan fotos · vídeos con frecuencia usen el selector de fotos (Photo Picker) en lugar de este permiso.</translation>
+        <translation>Google Play exige que las apps que no gestionan fotos y vídeos con frecuencia usen el selector de fotos (Photo Picker) en lugar de este permiso.</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -9938,7 +9938,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍는 권한입니다.</source>
-        <translation>Permiso para hacer fotos · grabar vídeos con la cámara.</translation>
+        <translation>Permiso para hacer fotos y grabar vídeos con la cámara.</translation>
     </message>
     <message>
         <source>시스템 카메라 앱을 인텐트로 부르기만 할 때는 필요 없습니다.</source>
@@ -9958,7 +9958,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>음성 통화 · 녹음 · 음성 인식 SDK 가 추가하기도 합니다.</source>
-        <translation>A veces lo añaden SDK de llamadas de voz · grabación · reconocimiento de voz.</translation>
+        <translation>A veces lo añaden SDK de llamadas de voz, grabación o reconocimiento de voz.</translation>
     </message>
     <message>
         <source>정확한 위치</source>
@@ -9978,7 +9978,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 로 대략적인 위치를 읽는 권한입니다.</source>
-        <translation>Permiso para leer la ubicación aproximada por antenas de telefonía · Wi-Fi.</translation>
+        <translation>Permiso para leer la ubicación aproximada por antenas de telefonía y Wi-Fi.</translation>
     </message>
     <message>
         <source>도시 단위 정도의 정확도면 충분한 기능에 씁니다.</source>
@@ -10022,7 +10022,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>기기의 연락처를 추가 · 수정하는 권한입니다.</source>
-        <translation>Permiso para añadir · modificar contactos del dispositivo.</translation>
+        <translation>Permiso para añadir y modificar contactos del dispositivo.</translation>
     </message>
     <message>
         <source>연락처 추가 인텐트를 쓰면 권한 없이 사용자가 직접 저장하게 할 수 있습니다.</source>
@@ -10062,7 +10062,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>캘린더 일정을 추가 · 수정 · 삭제하는 권한입니다.</source>
-        <translation>Permiso para añadir · modificar · eliminar eventos del calendario.</translation>
+        <translation>Permiso para añadir, modificar y eliminar eventos del calendario.</translation>
     </message>
     <message>
         <source>전화 상태 읽기</source>
@@ -10070,7 +10070,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>통신사 · 통화 중 여부 같은 전화 상태를 읽는 권한입니다.</source>
-        <translation>Permiso para leer el estado del teléfono, como el operador · si hay una llamada en curso.</translation>
+        <translation>Permiso para leer el estado del teléfono, como el operador o si hay una llamada en curso.</translation>
     </message>
     <message>
         <source>Android 10 부터 IMEI 같은 고유 기기 식별자는 이 권한으로도 읽을 수 없습니다.</source>
@@ -10138,7 +10138,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>인증번호 자동 입력은 SMS Retriever · SMS User Consent API 로 권한 없이 할 수 있습니다.</source>
-        <translation>El rellenado automático de códigos de verificación se puede hacer sin permiso con las API SMS Retriever · SMS User Consent.</translation>
+        <translation>El rellenado automático de códigos de verificación se puede hacer sin permiso con las API SMS Retriever y SMS User Consent.</translation>
     </message>
     <message>
         <source>SMS 수신</source>
@@ -10158,7 +10158,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>걷기 · 달리기 같은 신체 활동과 걸음 수를 인식하는 권한입니다.</source>
-        <translation>Permiso para reconocer actividad física, como caminar · correr, y contar pasos.</translation>
+        <translation>Permiso para reconocer actividad física, como caminar o correr, y contar pasos.</translation>
     </message>
     <message>
         <source>Android 10 부터 실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
@@ -10202,7 +10202,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>지문 · 얼굴 같은 생체 인증을 쓰는 권한입니다.</source>
-        <translation>Permiso para usar autenticación biométrica, como huella digital · rostro.</translation>
+        <translation>Permiso para usar autenticación biométrica, como huella digital o rostro.</translation>
     </message>
     <message>
         <source>AndroidX Biometric 라이브러리(BiometricPrompt)가 추가합니다.</source>
@@ -10258,7 +10258,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>파일 관리자 · 백업 앱이 아니면 저장소 액세스 프레임워크(SAF)로 충분합니다.</source>
-        <translation>Salvo en gestores de archivos · apps de copia de seguridad, basta con el Storage Access Framework (SAF).</translation>
+        <translation>Salvo en gestores de archivos y apps de copia de seguridad, basta con el Storage Access Framework (SAF).</translation>
     </message>
     <message>
         <source>Google Play 는 허용된 용도가 아니면 이 권한을 쓸 수 없게 하고 권한 선언 양식을 요구합니다.</source>
@@ -10290,15 +10290,15 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>기기의 음악 · 오디오 파일을 읽는 권한입니다.</source>
-        <translation>Permiso para leer la música · los archivos de audio del dispositivo.</translation>
+        <translation>Permiso para leer la música y los archivos de audio del dispositivo.</translation>
     </message>
     <message>
         <source>선택한 사진 · 동영상</source>
-        <translation>Fotos · vídeos seleccionados</translation>
+        <translation>Fotos y vídeos seleccionados</translation>
     </message>
     <message>
         <source>사용자가 고른 사진 · 동영상만 읽는 권한입니다.</source>
-        <translation>Permiso para leer solo las fotos · vídeos que elige el usuario.</translation>
+        <translation>Permiso para leer solo las fotos y vídeos que elige el usuario.</translation>
     </message>
     <message>
         <source>Android 14 부터 사용자가 일부만 허용하면 이 권한으로 고른 항목만 보입니다.</source>
@@ -10314,7 +10314,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>거의 모든 앱이 선언하며 광고 · 분석 라이브러리도 필요로 합니다.</source>
-        <translation>Lo declaran casi todas las apps y también lo necesitan las bibliotecas de publicidad · análisis.</translation>
+        <translation>Lo declaran casi todas las apps y también lo necesitan las bibliotecas de publicidad y análisis.</translation>
     </message>
     <message>
         <source>네트워크 상태 확인</source>
@@ -10322,11 +10322,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>네트워크 연결 여부와 종류(Wi-Fi · 모바일 데이터)를 확인하는 권한입니다.</source>
-        <translation>Permiso para comprobar si hay conexión de red y de qué tipo (Wi-Fi · datos móviles).</translation>
+        <translation>Permiso para comprobar si hay conexión de red y de qué tipo (Wi-Fi o datos móviles).</translation>
     </message>
     <message>
         <source>광고 · 분석 · 네트워크 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>Muchas veces lo añaden automáticamente bibliotecas de publicidad · análisis · red.</translation>
+        <translation>Muchas veces lo añaden automáticamente bibliotecas de publicidad, análisis o red.</translation>
     </message>
     <message>
         <source>Wi-Fi 상태 확인</source>
@@ -10382,7 +10382,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>예전 블루투스 검색 · 설정 권한입니다.</source>
-        <translation>Antiguo permiso de búsqueda · configuración de Bluetooth.</translation>
+        <translation>Antiguo permiso de búsqueda y configuración de Bluetooth.</translation>
     </message>
     <message>
         <source>Android 12 부터는 BLUETOOTH_SCAN 으로 바뀌었습니다.</source>
@@ -10438,7 +10438,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>WorkManager · 푸시 라이브러리가 자동으로 추가하는 경우가 많습니다.</source>
-        <translation>Muchas veces lo añaden automáticamente WorkManager · bibliotecas de notificaciones push.</translation>
+        <translation>Muchas veces lo añaden automáticamente WorkManager o bibliotecas de notificaciones push.</translation>
     </message>
     <message>
         <source>진동</source>
@@ -10462,7 +10462,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>알람 · 예약 작업을 부팅 후 다시 등록할 때 씁니다.</source>
-        <translation>Se usa para volver a registrar alarmas · tareas programadas tras el arranque.</translation>
+        <translation>Se usa para volver a registrar alarmas y tareas programadas tras el arranque.</translation>
     </message>
     <message>
         <source>포그라운드 서비스</source>
@@ -10490,7 +10490,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>채팅 헤드 · 화면 녹화 도구 같은 기능에 씁니다.</source>
-        <translation>Se usa para funciones como burbujas de chat · herramientas de grabación de pantalla.</translation>
+        <translation>Se usa para funciones como burbujas de chat y herramientas de grabación de pantalla.</translation>
     </message>
     <message>
         <source>앱 설치 요청</source>
@@ -10542,7 +10542,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>알람 · 캘린더 앱이 정확한 알람을 예약하는 권한입니다.</source>
-        <translation>Permiso para que las apps de alarma · calendario programen alarmas exactas.</translation>
+        <translation>Permiso para que las apps de alarma y calendario programen alarmas exactas.</translation>
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
@@ -10550,7 +10550,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation>Google Play solo permite este permiso a apps cuya función principal son las alarmas exactas, como apps de alarma · temporizador · calendario.</translation>
+        <translation>Google Play solo permite este permiso a apps cuya función principal son las alarmas exactas, como apps de alarma, temporizador o calendario.</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
@@ -10558,15 +10558,15 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>잠금 화면에서 전체 화면 알림(전화 수신 · 알람)을 띄우는 권한입니다.</source>
-        <translation>Permiso para mostrar notificaciones a pantalla completa en la pantalla de bloqueo (llamadas entrantes · alarmas).</translation>
+        <translation>Permiso para mostrar notificaciones a pantalla completa en la pantalla de bloqueo (llamadas entrantes, alarmas).</translation>
     </message>
     <message>
         <source>Android 14 부터 통화 · 알람 앱이 아니면 기본으로 허용되지 않습니다.</source>
-        <translation>Desde Android 14 no se concede de forma predeterminada salvo a apps de llamadas · alarmas.</translation>
+        <translation>Desde Android 14 no se concede de forma predeterminada salvo a apps de llamadas y alarmas.</translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation>Google Play solo permite este permiso a apps cuya función principal son las llamadas · alarmas y exige declararlo en Play Console.</translation>
+        <translation>Google Play solo permite este permiso a apps cuya función principal son las llamadas o las alarmas y exige declararlo en Play Console.</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
@@ -10598,7 +10598,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>AdMob · Firebase Analytics 같은 SDK 가 자동으로 추가하기도 합니다.</source>
-        <translation>A veces lo añaden automáticamente SDK como AdMob · Firebase Analytics.</translation>
+        <translation>A veces lo añaden automáticamente SDK como AdMob y Firebase Analytics.</translation>
     </message>
     <message>
         <source>Play Console › 앱 콘텐츠 › 광고 ID 선언을 이 권한 사용 여부와 맞게 작성해야 합니다.</source>
@@ -10622,7 +10622,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 결제로 인앱 상품 · 구독을 판매하는 권한입니다.</source>
-        <translation>Permiso para vender productos integrados en la aplicación · suscripciones con la facturación de Google Play.</translation>
+        <translation>Permiso para vender productos integrados en la aplicación y suscripciones con la facturación de Google Play.</translation>
     </message>
     <message>
         <source>Google Play Billing 라이브러리가 자동으로 추가합니다.</source>
@@ -10646,11 +10646,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Play 스토어에서 앱이 어떤 경로(광고 · 링크)로 설치됐는지 읽는 권한입니다.</source>
-        <translation>Permiso para leer por qué vía (anuncio · enlace) se instaló la app desde Play Store.</translation>
+        <translation>Permiso para leer por qué vía (anuncio o enlace) se instaló la app desde Play Store.</translation>
     </message>
     <message>
         <source>Install Referrer 라이브러리 · 광고 분석 SDK 가 자동으로 추가합니다.</source>
-        <translation>Lo añaden automáticamente la biblioteca Install Referrer · SDK de análisis de publicidad.</translation>
+        <translation>Lo añaden automáticamente la biblioteca Install Referrer y los SDK de análisis de publicidad.</translation>
     </message>
     <message>
         <source>후면 카메라입니다.</source>
@@ -10698,7 +10698,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>탭 · 드래그 같은 기본 터치 입력(또는 이를 흉내 내는 입력 장치)입니다.</source>
-        <translation>Entrada táctil básica, como tocar · arrastrar (o un dispositivo de entrada que la imita).</translation>
+        <translation>Entrada táctil básica, como tocar y arrastrar (o un dispositivo de entrada que la imita).</translation>
     </message>
     <message>
         <source>aapt 가 모든 앱에 기본으로 붙이는 기능이라 거의 모든 기기가 충족합니다.</source>
@@ -10714,7 +10714,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>TV · 일부 크롬북은 터치스크린이 없습니다.</source>
-        <translation>Las TV · algunos Chromebook no tienen pantalla táctil.</translation>
+        <translation>Las TV y algunos Chromebook no tienen pantalla táctil.</translation>
     </message>
     <message>
         <source>세로 화면</source>
@@ -10770,7 +10770,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>기지국 · Wi-Fi 기반 위치입니다.</source>
-        <translation>Ubicación basada en antenas de telefonía · Wi-Fi.</translation>
+        <translation>Ubicación basada en antenas de telefonía y Wi-Fi.</translation>
     </message>
     <message>
         <source>위치 권한을 선언하면 자동으로 필수가 될 수 있습니다.</source>
@@ -10790,11 +10790,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>통화 · 문자가 가능한 통신 모듈입니다.</source>
-        <translation>Módulo de comunicaciones que permite llamadas · mensajes de texto.</translation>
+        <translation>Módulo de comunicaciones que permite llamadas y mensajes de texto.</translation>
     </message>
     <message>
         <source>전화 · SMS 권한을 선언하면 자동으로 필수가 되어 Wi-Fi 전용 태블릿이 빠질 수 있습니다.</source>
-        <translation>Pasa a ser obligatoria automáticamente si se declaran permisos de teléfono · SMS, y las tablets solo Wi-Fi pueden quedar excluidas.</translation>
+        <translation>Pasa a ser obligatoria automáticamente si se declaran permisos de teléfono o SMS, y las tablets solo Wi-Fi pueden quedar excluidas.</translation>
     </message>
     <message>
         <source>Wi-Fi 모듈입니다.</source>
@@ -10886,7 +10886,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation>Ajuste que permite copiar los datos de la app a la copia de seguridad en la nube de Google · en la transferencia entre dispositivos.</translation>
+        <translation>Ajuste que permite copiar los datos de la app a la copia de seguridad en la nube de Google y en la transferencia entre dispositivos.</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
@@ -10894,7 +10894,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation>Desde Android 12 se puede elegir por separado qué entra en la copia en la nube · la transferencia entre dispositivos con dataExtractionRules.</translation>
+        <translation>Desde Android 12 se puede elegir por separado qué entra en la copia en la nube y en la transferencia entre dispositivos con dataExtractionRules.</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
@@ -10902,7 +10902,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation>Si los tokens de inicio de sesión · claves de cifrado entran en la copia y se restauran en otro dispositivo, pueden causar errores o problemas de seguridad. Excluye los archivos sensibles en las reglas de copia de seguridad.</translation>
+        <translation>Si los tokens de inicio de sesión o las claves de cifrado entran en la copia y se restauran en otro dispositivo, pueden causar errores o problemas de seguridad. Excluye los archivos sensibles en las reglas de copia de seguridad.</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -10962,7 +10962,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>다른 앱 · 웹에서 이 앱을 열 수 있는 URL 스킴 목록입니다.</source>
-        <translation>Lista de esquemas de URL con los que otras apps · la web pueden abrir esta app.</translation>
+        <translation>Lista de esquemas de URL con los que otras apps y la web pueden abrir esta app.</translation>
     </message>
     <message>
         <source>https 는 App Links (웹사이트 소유 확인) 로 이 앱을 바로 열 때 씁니다.</source>
@@ -10970,7 +10970,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>kakao&lt;앱 키&gt; · naver… 같은 스킴은 소셜 로그인 SDK 가 로그인 결과를 앱으로 돌려받을 때 씁니다.</source>
-        <translation>Los esquemas como kakao&lt;clave de la app&gt; · naver… los usan los SDK de inicio de sesión social para devolver el resultado del inicio de sesión a la app.</translation>
+        <translation>Los esquemas como kakao&lt;clave de la app&gt; y naver… los usan los SDK de inicio de sesión social para devolver el resultado del inicio de sesión a la app.</translation>
     </message>
     <message>
         <source>직접 만든 스킴(myapp://)은 다른 앱이 같은 스킴을 등록할 수 있습니다.</source>
@@ -10978,7 +10978,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>커스텀 스킴으로 인증 코드 · 토큰을 받으면 가로챌 수 있으니, 받은 값은 앱에서 검증하세요.</source>
-        <translation>Los códigos de autorización · tokens recibidos con un esquema personalizado se pueden interceptar: valida en la app los valores recibidos.</translation>
+        <translation>Los códigos de autorización y tokens recibidos con un esquema personalizado se pueden interceptar: valida en la app los valores recibidos.</translation>
     </message>
     <message>
         <source>외부 공개 컴포넌트</source>
@@ -10986,7 +10986,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>다른 앱이 직접 실행 · 호출할 수 있는 액티비티 · 서비스 · 리시버 · 프로바이더입니다.</source>
-        <translation>Actividades · servicios · receptores · proveedores que otras apps pueden iniciar · llamar directamente.</translation>
+        <translation>Actividades, servicios, receptores y proveedores que otras apps pueden iniciar o llamar directamente.</translation>
     </message>
     <message>
         <source>exported=true 이거나 intent-filter 가 있는 컴포넌트가 해당합니다.</source>
@@ -11002,7 +11002,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>라이브러리(카카오 · 네이버 로그인, Firebase 등)가 추가한 컴포넌트도 섞여 있습니다.</source>
-        <translation>También incluye componentes añadidos por bibliotecas (inicio de sesión de Kakao · Naver, Firebase, etc.).</translation>
+        <translation>También incluye componentes añadidos por bibliotecas (inicio de sesión de Kakao y Naver, Firebase, etc.).</translation>
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
@@ -11010,7 +11010,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
-        <translation>Archivos con el código Java · Kotlin convertido al formato ejecutable de Android.</translation>
+        <translation>Archivos con el código Java y Kotlin convertido al formato ejecutable de Android.</translation>
     </message>
     <message>
         <source>보통 앱 크기에서 큰 비중을 차지합니다.</source>
@@ -11018,7 +11018,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>R8 축소 · 난독화를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
-        <translation>Si se activa la reducción · ofuscación de R8, se elimina el código no usado y ocupan menos.</translation>
+        <translation>Si se activa la reducción y ofuscación de R8, se elimina el código no usado y ocupan menos.</translation>
     </message>
     <message>
         <source>리소스</source>
@@ -11026,7 +11026,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>이미지 · 레이아웃 · 문자열 같은 앱 리소스입니다.</source>
-        <translation>Recursos de la app, como imágenes · diseños · cadenas.</translation>
+        <translation>Recursos de la app, como imágenes, diseños y cadenas.</translation>
     </message>
     <message>
         <source>shrinkResources 를 켜면 쓰지 않는 리소스가 빠집니다.</source>
@@ -11038,7 +11038,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation>Un AAB solo envía los recursos que corresponden a la densidad de pantalla · el idioma del dispositivo.</translation>
+        <translation>Un AAB solo envía los recursos que corresponden a la densidad de pantalla y al idioma del dispositivo.</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -11046,7 +11046,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 원본 그대로 읽는 파일입니다 (글꼴 · JSON · 웹 파일 등).</source>
-        <translation>Archivos que la app lee tal cual (fuentes · JSON · archivos web, etc.).</translation>
+        <translation>Archivos que la app lee tal cual (fuentes, JSON, archivos web, etc.).</translation>
     </message>
     <message>
         <source>리소스와 달리 축소 · 기기별 분할 대상이 아닙니다.</source>
@@ -11062,7 +11062,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>라이브러리가 넣은 속성 파일 · 라이선스 파일 등이 포함됩니다.</source>
-        <translation>Incluye archivos de propiedades · licencias añadidos por bibliotecas, etc.</translation>
+        <translation>Incluye archivos de propiedades y de licencias añadidos por bibliotecas, etc.</translation>
     </message>
     <message>
         <source>매니페스트</source>
@@ -11070,7 +11070,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>패키지 이름 · 권한 · 화면 · 서비스 선언이 담긴 앱 설명 파일입니다.</source>
-        <translation>Archivo de descripción de la app con el nombre de paquete · los permisos · las pantallas · los servicios declarados.</translation>
+        <translation>Archivo de descripción de la app con el nombre de paquete, los permisos, las pantallas y los servicios declarados.</translation>
     </message>
     <message>
         <source>바이너리 XML 로 저장되어 있습니다.</source>
@@ -11082,11 +11082,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>*.SF · *.RSA · MANIFEST.MF 는 v1(JAR) 서명입니다.</source>
-        <translation>*.SF · *.RSA · MANIFEST.MF son la firma v1 (JAR).</translation>
+        <translation>*.SF, *.RSA y MANIFEST.MF son la firma v1 (JAR).</translation>
     </message>
     <message>
         <source>*.version 파일은 AndroidX · Kotlin 라이브러리 버전 기록입니다.</source>
-        <translation>Los archivos *.version registran las versiones de bibliotecas AndroidX · Kotlin.</translation>
+        <translation>Los archivos *.version registran las versiones de bibliotecas AndroidX y Kotlin.</translation>
     </message>
     <message>
         <source>Kotlin 메타데이터</source>
@@ -11094,7 +11094,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Kotlin 리플렉션 · 표준 라이브러리가 쓰는 메타데이터 파일입니다.</source>
-        <translation>Archivos de metadatos que usan la reflexión · la biblioteca estándar de Kotlin.</translation>
+        <translation>Archivos de metadatos que usan la reflexión y la biblioteca estándar de Kotlin.</translation>
     </message>
     <message>
         <source>리플렉션을 쓰지 않으면 packaging 설정으로 뺄 수 있습니다.</source>
@@ -11106,7 +11106,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>AAB 에만 있는 부가 파일입니다 (난독화 매핑 · 네이티브 디버그 심볼 등).</source>
-        <translation>Archivos adicionales que solo tiene el AAB (mapeo de ofuscación · símbolos de depuración nativos, etc.).</translation>
+        <translation>Archivos adicionales que solo tiene el AAB (mapeo de ofuscación, símbolos de depuración nativos, etc.).</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
@@ -11122,7 +11122,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>카메라로 사진 · 동영상을 찍거나 QR 코드를 읽을 때 필요한 문구입니다.</source>
-        <translation>Texto necesario para hacer fotos · grabar vídeos con la cámara o leer códigos QR.</translation>
+        <translation>Texto necesario para hacer fotos o grabar vídeos con la cámara o leer códigos QR.</translation>
     </message>
     <message>
         <source>마이크로 소리를 녹음할 때 필요한 문구입니다.</source>
@@ -11134,7 +11134,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>사진 보관함의 사진 · 동영상을 읽을 때 필요한 문구입니다.</source>
-        <translation>Texto necesario para leer fotos · vídeos de la fototeca.</translation>
+        <translation>Texto necesario para leer fotos y vídeos de la fototeca.</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
@@ -11146,7 +11146,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>사진 보관함에 사진 · 동영상을 저장할 때 필요한 문구입니다.</source>
-        <translation>Texto necesario para guardar fotos · vídeos en la fototeca.</translation>
+        <translation>Texto necesario para guardar fotos y vídeos en la fototeca.</translation>
     </message>
     <message>
         <source>저장만 할 때는 전체 접근 대신 이 키로 추가 권한만 받습니다.</source>
@@ -11158,7 +11158,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Apple Music · 기기의 미디어 보관함에 접근할 때 필요한 문구입니다.</source>
-        <translation>Texto necesario para acceder a Apple Music · la biblioteca multimedia del dispositivo.</translation>
+        <translation>Texto necesario para acceder a Apple Music y a la biblioteca multimedia del dispositivo.</translation>
     </message>
     <message>
         <source>음성 인식</source>
@@ -11186,7 +11186,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>걸음 수 · 이동 같은 동작 데이터를 읽을 때 필요한 문구입니다.</source>
-        <translation>Texto necesario para leer datos de movimiento, como pasos · desplazamientos.</translation>
+        <translation>Texto necesario para leer datos de movimiento, como pasos y desplazamientos.</translation>
     </message>
     <message>
         <source>건강 데이터 읽기</source>
@@ -11250,7 +11250,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>위치 (항상 · 구형)</source>
-        <translation>Ubicación (siempre · antiguo)</translation>
+        <translation>Ubicación (siempre o antiguo)</translation>
     </message>
     <message>
         <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
@@ -11350,7 +11350,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation>Texto necesario para pedir permiso, con App Tracking Transparency, para rastrear a través de apps · sitios web de otras empresas.</translation>
+        <translation>Texto necesario para pedir permiso, con App Tracking Transparency, para rastrear a través de apps y sitios web de otras empresas.</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
@@ -11366,7 +11366,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>같은 네트워크의 기기(프린터 · TV · 개발 서버)를 찾고 연결할 때 필요한 문구입니다.</source>
-        <translation>Texto necesario para buscar dispositivos de la misma red (impresoras · TV · servidores de desarrollo) y conectarse a ellos.</translation>
+        <translation>Texto necesario para buscar dispositivos de la misma red (impresoras, TV, servidores de desarrollo) y conectarse a ellos.</translation>
     </message>
     <message>
         <source>Bonjour 로 찾는 서비스는 NSBonjourServices 에도 적어야 합니다.</source>
@@ -11394,7 +11394,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>UWB 로 근처 기기와의 거리 · 방향을 잴 때 필요한 문구입니다.</source>
-        <translation>Texto necesario para medir la distancia · dirección a dispositivos cercanos con UWB.</translation>
+        <translation>Texto necesario para medir la distancia y la dirección a dispositivos cercanos con UWB.</translation>
     </message>
     <message>
         <source>집중 모드 상태</source>
@@ -11450,7 +11450,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 키체인 항목을 함께 쓰는 그룹입니다.</source>
-        <translation>Grupo con el que las apps · extensiones del mismo equipo comparten elementos del llavero.</translation>
+        <translation>Grupo con el que las apps y extensiones del mismo equipo comparten elementos del llavero.</translation>
     </message>
     <message>
         <source>그룹 이름 앞에는 팀 ID 가 붙습니다.</source>
@@ -11462,15 +11462,15 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>같은 팀의 앱 · 확장끼리 파일 · UserDefaults 를 함께 쓰는 공유 컨테이너입니다.</source>
-        <translation>Contenedor compartido con el que las apps · extensiones del mismo equipo comparten archivos · UserDefaults.</translation>
+        <translation>Contenedor compartido con el que las apps y extensiones del mismo equipo comparten archivos y UserDefaults.</translation>
     </message>
     <message>
         <source>위젯 · 공유 확장이 앱과 데이터를 주고받을 때 필요합니다.</source>
-        <translation>Necesario cuando widgets · extensiones de compartir intercambian datos con la app.</translation>
+        <translation>Necesario cuando widgets o extensiones de compartir intercambian datos con la app.</translation>
     </message>
     <message>
         <source>웹사이트와 앱을 연결합니다 (유니버설 링크 · 암호 자동 완성 · App Clip).</source>
-        <translation>Conecta un sitio web con la app (enlaces universales · autorrelleno de contraseñas · App Clip).</translation>
+        <translation>Conecta un sitio web con la app (enlaces universales, autorrelleno de contraseñas, App Clip).</translation>
     </message>
     <message>
         <source>applinks: 유니버설 링크 — https 링크를 앱에서 바로 엽니다.</source>
@@ -11506,7 +11506,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 쓰는 iCloud 서비스(CloudKit · iCloud Documents)입니다.</source>
-        <translation>Servicios de iCloud que usa la app (CloudKit · iCloud Documents).</translation>
+        <translation>Servicios de iCloud que usa la app (CloudKit, iCloud Documents).</translation>
     </message>
     <message>
         <source>iCloud Drive 컨테이너</source>
@@ -11526,7 +11526,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Apple Pay 로 실물 상품 · 서비스 결제를 받는 가맹점 ID 목록입니다.</source>
-        <translation>Lista de identificadores de comerciante para cobrar productos físicos · servicios con Apple Pay.</translation>
+        <translation>Lista de identificadores de comerciante para cobrar productos físicos y servicios con Apple Pay.</translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
@@ -11538,11 +11538,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation>También hacen falta los textos NSHealthShareUsageDescription · NSHealthUpdateUsageDescription.</translation>
+        <translation>También hacen falta los textos NSHealthShareUsageDescription y NSHealthUpdateUsageDescription.</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
-        <translation>App Review comprueba que los datos de salud no se usan para publicidad · venta de datos.</translation>
+        <translation>App Review comprueba que los datos de salud no se usan para publicidad ni se venden.</translation>
     </message>
     <message>
         <source>HealthKit 추가 접근</source>
@@ -11574,7 +11574,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Core NFC 로 읽을 수 있는 태그 형식(NDEF · TAG)입니다.</source>
-        <translation>Formatos de etiqueta que se pueden leer con Core NFC (NDEF · TAG).</translation>
+        <translation>Formatos de etiqueta que se pueden leer con Core NFC (NDEF, TAG).</translation>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
@@ -11582,7 +11582,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
-        <translation>Permite usar funciones de la app desde Siri · Atajos.</translation>
+        <translation>Permite usar funciones de la app desde Siri y Atajos.</translation>
     </message>
     <message>
         <source>긴급 알림</source>
@@ -11602,7 +11602,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>메시지 · 통화 알림에 보낸 사람의 사진을 표시할 수 있게 합니다.</source>
-        <translation>Permite mostrar la foto del remitente en las notificaciones de mensajes · llamadas.</translation>
+        <translation>Permite mostrar la foto del remitente en las notificaciones de mensajes y llamadas.</translation>
     </message>
     <message>
         <source>App Attest 로 요청이 정품 앱에서 왔는지 서버가 확인할 수 있게 합니다.</source>
@@ -11630,7 +11630,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>VPN · 콘텐츠 필터 · DNS 프록시 같은 네트워크 확장을 만들 수 있게 합니다.</source>
-        <translation>Permite crear extensiones de red, como VPN · filtros de contenido · proxies DNS.</translation>
+        <translation>Permite crear extensiones de red, como VPN, filtros de contenido y proxies DNS.</translation>
     </message>
     <message>
         <source>앱이 직접 VPN 연결을 설정할 수 있게 합니다.</source>
@@ -11650,11 +11650,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Game Center 리더보드 · 업적을 쓸 수 있게 합니다.</source>
-        <translation>Permite usar clasificaciones · logros de Game Center.</translation>
+        <translation>Permite usar clasificaciones y logros de Game Center.</translation>
     </message>
     <message>
         <source>Wallet 에 패스(탑승권 · 쿠폰 · 티켓)를 추가할 수 있게 합니다.</source>
-        <translation>Permite añadir pases (tarjetas de embarque · cupones · entradas) a Wallet.</translation>
+        <translation>Permite añadir pases (tarjetas de embarque, cupones, entradas) a Wallet.</translation>
     </message>
     <message>
         <source>WeatherKit 으로 날씨 데이터를 받을 수 있게 합니다.</source>
@@ -11706,7 +11706,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 소리를 재생 · 녹음합니다 (음악 · 팟캐스트 · 통화).</source>
-        <translation>La app reproduce · graba sonido en segundo plano (música · pódcasts · llamadas).</translation>
+        <translation>La app reproduce o graba sonido en segundo plano (música, pódcasts, llamadas).</translation>
     </message>
     <message>
         <source>위치 업데이트</source>
@@ -11714,11 +11714,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 위치를 받습니다 (내비게이션 · 운동 기록).</source>
-        <translation>La app sigue recibiendo la ubicación en segundo plano (navegación · registro de ejercicio).</translation>
+        <translation>La app sigue recibiendo la ubicación en segundo plano (navegación, registro de ejercicio).</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation>Una app de telefonía por Internet recibe llamadas en segundo plano. Hoy se usa junto con PushKit · CallKit.</translation>
+        <translation>Una app de telefonía por Internet recibe llamadas en segundo plano. Hoy se usa junto con PushKit y CallKit.</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
@@ -12030,15 +12030,15 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Info.plist 의 DTXcode · DTSDKName 값에서 읽습니다.</source>
-        <translation>Se leen de los valores DTXcode · DTSDKName de Info.plist.</translation>
+        <translation>Se leen de los valores DTXcode y DTSDKName de Info.plist.</translation>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation>A partir de una fecha fijada, App Store Connect solo acepta compilaciones hechas con el Xcode · SDK más reciente.</translation>
+        <translation>A partir de una fecha fijada, App Store Connect solo acepta compilaciones hechas con el Xcode y el SDK más recientes.</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
-        <translation>Lista de frameworks dinámicos · dylib incluidos en el bundle de la app.</translation>
+        <translation>Lista de frameworks dinámicos y dylib incluidos en el bundle de la app.</translation>
     </message>
     <message>
         <source>정적 라이브러리는 실행 파일에 합쳐져 여기에 보이지 않습니다.</source>
@@ -12050,7 +12050,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>위젯 · 알림 서비스 · 공유 확장처럼 앱과 함께 배포되는 확장입니다.</source>
-        <translation>Extensiones que se distribuyen con la app, como widgets · servicios de notificación · extensiones de compartir.</translation>
+        <translation>Extensiones que se distribuyen con la app, como widgets, servicios de notificación y extensiones de compartir.</translation>
     </message>
     <message>
         <source>확장마다 번들 ID 와 프로비저닝 프로파일이 따로 필요합니다.</source>
@@ -12070,7 +12070,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>안에 든 프레임워크 · 확장도 각각 서명되어 있어야 합니다.</source>
-        <translation>Los frameworks · extensiones que contiene también tienen que estar firmados uno a uno.</translation>
+        <translation>Los frameworks y extensiones que contiene también tienen que estar firmados uno a uno.</translation>
     </message>
     <message>
         <source>「확인 불가」는 검증에 실패했다는 뜻이 아닙니다. codesign 은 macOS 에만 있어 Mac 이 아닌 컴퓨터에서는 확인할 수 없습니다.</source>
@@ -12102,11 +12102,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일 · App ID 가 모두 같은 팀이어야 합니다.</source>
-        <translation>El certificado de firma · el perfil · el App ID tienen que ser todos del mismo equipo.</translation>
+        <translation>El certificado de firma, el perfil y el App ID tienen que ser todos del mismo equipo.</translation>
     </message>
     <message>
         <source>코드 주입 · 메모리 변조를 막는 런타임 보호 옵션입니다.</source>
-        <translation>Opción de protección en tiempo de ejecución contra la inyección de código · manipulación de memoria.</translation>
+        <translation>Opción de protección en tiempo de ejecución contra la inyección de código y la manipulación de memoria.</translation>
     </message>
     <message>
         <source>macOS 앱의 공증(notarization)에 필요한 옵션입니다.</source>
@@ -12142,7 +12142,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>팀 · App ID · 인증서 · entitlements 와, Development · Ad Hoc 이면 기기 목록을 담습니다.</source>
-        <translation>Contiene el equipo · App ID · certificados · entitlements y, en Development · Ad Hoc, la lista de dispositivos.</translation>
+        <translation>Contiene el equipo, el App ID, los certificados, los entitlements y, en Development y Ad Hoc, la lista de dispositivos.</translation>
     </message>
     <message>
         <source>Apple Developer 웹사이트나 Xcode 자동 서명이 만듭니다.</source>
@@ -12166,11 +12166,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Development: 등록된 기기에서 개발 · 디버깅용.</source>
-        <translation>Development: para desarrollo · depuración en dispositivos registrados.</translation>
+        <translation>Development: para desarrollo y depuración en dispositivos registrados.</translation>
     </message>
     <message>
         <source>Ad Hoc: 등록된 기기(UDID)에 직접 배포 · OTA 설치용.</source>
-        <translation>Ad Hoc: para distribución directa · instalación OTA en dispositivos registrados (UDID).</translation>
+        <translation>Ad Hoc: para distribución directa e instalación OTA en dispositivos registrados (UDID).</translation>
     </message>
     <message>
         <source>Enterprise (In-House): 기업 계정에서 사내 기기 전체에 배포용.</source>
@@ -12178,11 +12178,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation>App Store: para subir a App Store Connect · TestFlight (no se puede instalar directamente en dispositivos).</translation>
+        <translation>App Store: para subir a App Store Connect y TestFlight (no se puede instalar directamente en dispositivos).</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
-        <translation>Si el método de Export y el tipo de perfil no coinciden, fallan la exportación · la instalación · la subida.</translation>
+        <translation>Si el método de Export y el tipo de perfil no coinciden, fallan la exportación, la instalación y la subida.</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 더 이상 유효하지 않게 되는 날짜입니다.</source>
@@ -12190,7 +12190,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>만료되면 이 프로파일로 서명한 Development · Ad Hoc · Enterprise 앱이 기기에서 실행되지 않습니다.</source>
-        <translation>Al caducar, las apps Development · Ad Hoc · Enterprise firmadas con este perfil dejan de abrirse en los dispositivos.</translation>
+        <translation>Al caducar, las apps Development, Ad Hoc y Enterprise firmadas con este perfil dejan de abrirse en los dispositivos.</translation>
     </message>
     <message>
         <source>만료 전에 프로파일을 다시 만들어 새로 서명해야 합니다.</source>
@@ -12206,7 +12206,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Development · Ad Hoc 프로파일은 여기에 등록된 기기(UDID)에만 설치됩니다.</source>
-        <translation>Los perfiles Development · Ad Hoc solo se instalan en los dispositivos (UDID) registrados aquí.</translation>
+        <translation>Los perfiles Development y Ad Hoc solo se instalan en los dispositivos (UDID) registrados aquí.</translation>
     </message>
     <message>
         <source>새 기기를 추가하면 프로파일을 다시 만들고 앱을 다시 서명해야 합니다.</source>
@@ -12214,7 +12214,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Enterprise · App Store 프로파일에는 기기 목록이 없습니다.</source>
-        <translation>Los perfiles Enterprise · App Store no tienen lista de dispositivos.</translation>
+        <translation>Los perfiles Enterprise y App Store no tienen lista de dispositivos.</translation>
     </message>
     <message>
         <source>프로파일이 허가한 앱 식별자입니다 (팀 ID.번들 ID).</source>
@@ -12258,7 +12258,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
-        <translation>Lista de funciones del sistema que la app tiene autorizadas (push · App Group · Associated Domains, etc.).</translation>
+        <translation>Lista de funciones del sistema que la app tiene autorizadas (push, App Group, Associated Domains, etc.).</translation>
     </message>
     <message>
         <source>코드 서명에 들어 있으며, 프로비저닝 프로파일이 허가한 항목만 쓸 수 있습니다.</source>
@@ -12274,7 +12274,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 수집하는 데이터 · 추적 여부 · 필수 사유 API 사용 이유를 선언한 파일입니다.</source>
-        <translation>Archivo que declara los datos que recopila la app · si rastrea · los motivos de uso de API con motivo obligatorio.</translation>
+        <translation>Archivo que declara los datos que recopila la app, si rastrea y los motivos de uso de API con motivo obligatorio.</translation>
     </message>
     <message>
         <source>앱 번들 최상위의 PrivacyInfo.xcprivacy 파일입니다.</source>
@@ -12290,7 +12290,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 같은 필수 사유 API 를 쓰면 사용 이유를 선언해야 합니다.</source>
-        <translation>Si se usan API con motivo obligatorio, como UserDefaults · marcas de tiempo de archivos, hay que declarar el motivo de uso.</translation>
+        <translation>Si se usan API con motivo obligatorio, como UserDefaults o las marcas de tiempo de archivos, hay que declarar el motivo de uso.</translation>
     </message>
     <message>
         <source>프레임워크 안에만 매니페스트가 있는 경우도 이 경고가 뜰 수 있습니다.</source>
@@ -12342,7 +12342,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>설치 · 업데이트 판단에는 쓰이지 않고 화면 표시용입니다.</source>
-        <translation>Solo se muestra en pantalla; no se usa para decidir instalaciones · actualizaciones.</translation>
+        <translation>Solo se muestra en pantalla; no se usa para decidir instalaciones ni actualizaciones.</translation>
     </message>
     <message>
         <source>업데이트 순서를 판단하는 정수 버전입니다.</source>
@@ -12382,11 +12382,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>높을수록 새 Android 버전의 보안 · 개인정보 제한이 앱에 적용됩니다.</source>
-        <translation>Cuanto más alto, más restricciones de seguridad · privacidad de las versiones nuevas de Android se aplican a la app.</translation>
+        <translation>Cuanto más alto, más restricciones de seguridad y privacidad de las versiones nuevas de Android se aplican a la app.</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation>Google Play exige para apps nuevas · actualizaciones un targetSdk igual o superior a un nivel de API reciente.</translation>
+        <translation>Google Play exige para apps nuevas y actualizaciones un targetSdk igual o superior a un nivel de API reciente.</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
@@ -12414,11 +12414,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>x86 · x86_64: 에뮬레이터 · 일부 크롬북.</source>
-        <translation>x86 · x86_64: emuladores · algunos Chromebook.</translation>
+        <translation>x86 y x86_64: emuladores y algunos Chromebook.</translation>
     </message>
     <message>
         <source>없으면 Java · Kotlin 코드만 있는 앱이라 모든 기기에서 실행됩니다.</source>
-        <translation>Si no hay ninguno, la app solo tiene código Java · Kotlin y funciona en todos los dispositivos.</translation>
+        <translation>Si no hay ninguno, la app solo tiene código Java o Kotlin y funciona en todos los dispositivos.</translation>
     </message>
     <message>
         <source>Google Play 는 네이티브 코드가 있는 앱에 64비트(arm64-v8a) 라이브러리를 요구합니다.</source>
@@ -12426,7 +12426,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일 수입니다.</source>
-        <translation>Número de archivos con el código Java · Kotlin convertido al formato ejecutable de Android.</translation>
+        <translation>Número de archivos con el código Java y Kotlin convertido al formato ejecutable de Android.</translation>
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
@@ -12442,7 +12442,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation>Puede salir más alto de lo real porque suma las traducciones de bibliotecas como AndroidX · los servicios de Google Play.</translation>
+        <translation>Puede salir más alto de lo real porque suma las traducciones de bibliotecas como AndroidX y los servicios de Google Play.</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
@@ -12486,15 +12486,15 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
-        <translation>v2: Android 7.0+ · firma el archivo entero, así que es más rápida y segura.</translation>
+        <translation>v2: Android 7.0+; firma el archivo entero, así que es más rápida y segura.</translation>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation>v3: Android 9+ · contiene información del cambio de clave de firma (rotación de claves). v3.1 hace que se use la clave rotada en Android 13+.</translation>
+        <translation>v3: Android 9+; contiene información del cambio de clave de firma (rotación de claves). v3.1 hace que se use la clave rotada en Android 13+.</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation>v4: Android 11+ · se crea aparte, como archivo .idsig, para la instalación incremental (adb install --incremental).</translation>
+        <translation>v4: Android 11+; se crea aparte, como archivo .idsig, para la instalación incremental (adb install --incremental).</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
@@ -12510,7 +12510,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>META-INF 의 *.SF · *.RSA (또는 *.EC) · MANIFEST.MF 로 이루어집니다.</source>
-        <translation>Se compone de *.SF · *.RSA (o *.EC) · MANIFEST.MF en META-INF.</translation>
+        <translation>Se compone de *.SF, *.RSA (o *.EC) y MANIFEST.MF en META-INF.</translation>
     </message>
     <message>
         <source>서명되지 않았거나 서명이 손상된 AAB 는 Play Console 에 업로드할 수 없습니다.</source>
@@ -12530,7 +12530,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>키스토어를 만들 때 입력한 이름 · 조직 · 국가가 들어 있습니다.</source>
-        <translation>Contiene el nombre · organización · país introducidos al crear el almacén de claves.</translation>
+        <translation>Contiene el nombre, la organización y el país introducidos al crear el almacén de claves.</translation>
     </message>
     <message>
         <source>CN=Android Debug 이면 Android Studio 가 만든 디버그 키입니다.</source>
@@ -12562,7 +12562,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 는 업로드 키 · 앱 서명 키가 2033년 10월 22일 이후까지 유효해야 한다고 요구합니다.</source>
-        <translation>Google Play exige que la clave de subida · la clave de firma de aplicaciones sean válidas hasta después del 22 de octubre de 2033.</translation>
+        <translation>Google Play exige que la clave de subida y la clave de firma de aplicaciones sean válidas hasta después del 22 de octubre de 2033.</translation>
     </message>
     <message>
         <source>키스토어를 만들 때 유효 기간을 25년 이상으로 두는 것이 일반적입니다.</source>
@@ -12590,11 +12590,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
-        <translation>Indica si el AAB contiene el archivo de mapeo que devuelve a su nombre original las clases · métodos renombrados por R8 · ProGuard.</translation>
+        <translation>Indica si el AAB contiene el archivo de mapeo que devuelve a su nombre original las clases y métodos renombrados por R8 o ProGuard.</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 크래시 · ANR 스택을 원래 이름으로 보여 줍니다.</source>
-        <translation>Si lo contiene, Play Console muestra las pilas de fallos · ANR con los nombres originales.</translation>
+        <translation>Si lo contiene, Play Console muestra las pilas de fallos y ANR con los nombres originales.</translation>
     </message>
     <message>
         <source>없으면 Play Console › App Bundle 탐색기에서 mapping.txt 를 직접 올릴 수 있습니다.</source>
@@ -12610,7 +12610,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation>Se incluyen en el AAB si se configura ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) en build.gradle.</translation>
+        <translation>Se incluyen en el AAB si se configura ndk.debugSymbolLevel (SYMBOL_TABLE o FULL) en build.gradle.</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
@@ -12630,7 +12630,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>서명 인증서 · 프로파일에 들어 있는 팀(개발자 계정) 이름입니다.</source>
-        <translation>Nombre del equipo (cuenta de desarrollador) que figura en el certificado de firma · perfil.</translation>
+        <translation>Nombre del equipo (cuenta de desarrollador) que figura en el certificado de firma y el perfil.</translation>
     </message>
     <message>
         <source>App Store 제품 페이지에 개발자 이름으로 표시됩니다.</source>
@@ -12646,7 +12646,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation>App Store solo envía los recursos · arquitecturas que corresponden al dispositivo (App Thinning), así que la descarga real es menor.</translation>
+        <translation>App Store solo envía los recursos y arquitecturas que corresponden al dispositivo (App Thinning), así que la descarga real es menor.</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
@@ -12666,7 +12666,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 실행 중에 만드는 데이터 · 캐시는 들어가지 않습니다.</source>
-        <translation>No incluye los datos · cachés que crea la app mientras se ejecuta.</translation>
+        <translation>No incluye los datos ni las cachés que crea la app mientras se ejecuta.</translation>
     </message>
     <message>
         <source>앱의 분류입니다.</source>
@@ -12682,7 +12682,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>App Store 제품 페이지 &apos;호환성&apos; 에 표시될 기기 · 최소 OS 입니다.</source>
-        <translation>Dispositivos · SO mínimo que se mostrarán en «Compatibilidad» de la página de producto de App Store.</translation>
+        <translation>Dispositivos y SO mínimo que se mostrarán en «Compatibilidad» de la página de producto de App Store.</translation>
     </message>
     <message>
         <source>UIDeviceFamily 와 MinimumOSVersion 으로 정해집니다.</source>
@@ -12690,7 +12690,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Apple Silicon Mac · Vision Pro 에서 iPad 앱을 쓸 수 있는지는 App Store Connect 에서 정합니다.</source>
-        <translation>Si la app de iPad se puede usar en Mac con Apple Silicon · Vision Pro se decide en App Store Connect.</translation>
+        <translation>Si la app de iPad se puede usar en Mac con Apple Silicon y en Vision Pro se decide en App Store Connect.</translation>
     </message>
     <message>
         <source>앱 번들에 들어 있는 현지화 언어 목록입니다.</source>
@@ -12774,7 +12774,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
-        <translation>Son las API de UserDefaults · marcas de tiempo de archivos · hora de arranque del sistema · espacio en disco · teclados activos.</translation>
+        <translation>Son las API de UserDefaults, marcas de tiempo de archivos, hora de arranque del sistema, espacio en disco y teclados activos.</translation>
     </message>
     <message>
         <source>Apple 이 정한 사유 코드 중 실제 사용 목적에 맞는 것을 골라야 합니다.</source>
@@ -12798,7 +12798,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>APK · AAB 에 들어 있는 이름은 런처(홈 화면)에 보이는 앱 이름입니다.</source>
-        <translation>El nombre del APK · AAB es el nombre de la app que se ve en el launcher (pantalla de inicio).</translation>
+        <translation>El nombre de un APK o AAB es el nombre de la app que se ve en el launcher (pantalla de inicio).</translation>
     </message>
     <message>
         <source>Play 스토어에 보이는 앱 이름은 Play Console 의 기본 스토어 등록정보에서 따로 정하며 30자까지입니다.</source>
@@ -12806,7 +12806,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>서명 인증서에 들어 있는 소유자(조직 · 이름) 정보입니다.</source>
-        <translation>Datos del titular (organización · nombre) que figuran en el certificado de firma.</translation>
+        <translation>Datos del titular (organización y nombre) que figuran en el certificado de firma.</translation>
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
@@ -12878,7 +12878,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>광고 · 분석 SDK (AdMob · Firebase Analytics 등) 가 자동으로 추가하기도 합니다.</source>
-        <translation>A veces lo añaden automáticamente SDK de publicidad · análisis (AdMob · Firebase Analytics, etc.).</translation>
+        <translation>A veces lo añaden automáticamente SDK de publicidad y análisis (AdMob, Firebase Analytics, etc.).</translation>
     </message>
     <message>
         <source>리소스에 번역이 들어 있는 언어 목록입니다.</source>
@@ -12894,7 +12894,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>필수 기기 기능 · ABI · 화면 설정으로 정해지는 설치 대상 기기입니다.</source>
-        <translation>Dispositivos de destino de la instalación, determinados por las funciones obligatorias del dispositivo · ABI · ajustes de pantalla.</translation>
+        <translation>Dispositivos de destino de la instalación, determinados por las funciones obligatorias del dispositivo, las ABI y los ajustes de pantalla.</translation>
     </message>
     <message>
         <source>Play Console › 기기 카탈로그에서 설치할 수 있는 기기 목록을 볼 수 있습니다.</source>
@@ -12918,7 +12918,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
-        <translation>Se concede automáticamente al instalar, pero según el tipo también hacen falta permisos en tiempo de ejecución, como ubicación · cámara.</translation>
+        <translation>Se concede automáticamente al instalar, pero según el tipo también hacen falta permisos en tiempo de ejecución, como ubicación o cámara.</translation>
     </message>
     <message>
         <source>Google Play 는 포그라운드 서비스 사용 목적을 Play Console 에서 신고하도록 요구합니다.</source>
@@ -12966,7 +12966,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다.</source>
-        <translation>Puede que haya que indicar el propósito en el formulario de declaración de permisos · la sección Seguridad de los datos de Play Console.</translation>
+        <translation>Puede que haya que indicar el propósito en el formulario de declaración de permisos y en la sección Seguridad de los datos de Play Console.</translation>
     </message>
     <message>
         <source>핵심 기능에 꼭 필요한 경우가 아니면 빼는 것이 좋습니다.</source>
@@ -12978,7 +12978,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>개인정보 · 기기 기능에 접근하는 위험 권한입니다.</source>
-        <translation>Permiso peligroso que accede a datos personales · funciones del dispositivo.</translation>
+        <translation>Permiso peligroso que accede a datos personales o funciones del dispositivo.</translation>
     </message>
     <message>
         <source>Android 6.0 이상에서는 앱이 실행 중에 사용자에게 허용을 받아야 합니다.</source>
@@ -13006,7 +13006,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>보통 앱 사이 통신 · SDK 내부 기능을 보호하는 데 씁니다.</source>
-        <translation>Suele servir para proteger la comunicación entre apps · funciones internas de un SDK.</translation>
+        <translation>Suele servir para proteger la comunicación entre apps o funciones internas de un SDK.</translation>
     </message>
     <message>
         <source>보호 수준은 이 권한을 정의한 쪽(&lt;permission&gt; 선언)이 정합니다.</source>
@@ -13018,7 +13018,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 사용하는 기기 하드웨어 · 소프트웨어 기능입니다.</source>
-        <translation>Funciones de hardware · software del dispositivo que usa la app.</translation>
+        <translation>Funciones de hardware o software del dispositivo que usa la app.</translation>
     </message>
     <message>
         <source>필수 기능이라 이 기능이 없는 기기는 Google Play 에서 설치 대상에서 빠집니다.</source>
@@ -13046,7 +13046,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>딥링크 · 로그인 콜백 화면이 대표적입니다.</source>
-        <translation>Un ejemplo típico son las pantallas de enlaces profundos · callbacks de inicio de sesión.</translation>
+        <translation>Un ejemplo típico son las pantallas de enlaces profundos y callbacks de inicio de sesión.</translation>
     </message>
     <message>
         <source>다른 액티비티를 가리키는 별칭입니다.</source>
@@ -13054,7 +13054,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>런처 아이콘 바꾸기 · 예전 이름 호환에 씁니다.</source>
-        <translation>Se usa para cambiar el icono del launcher · mantener compatibilidad con nombres antiguos.</translation>
+        <translation>Se usa para cambiar el icono del launcher o mantener compatibilidad con nombres antiguos.</translation>
     </message>
     <message>
         <source>공개 여부는 별칭마다 따로 정해집니다.</source>
@@ -13066,7 +13066,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 바인드 · 시작할 수 있습니다.</source>
-        <translation>Si está exportado, otras apps pueden vincularse a él · iniciarlo.</translation>
+        <translation>Si está exportado, otras apps pueden vincularse a él o iniciarlo.</translation>
     </message>
     <message>
         <source>시스템 바인드 권한(BIND_…)이 걸린 서비스는 시스템만 부를 수 있습니다.</source>
@@ -13074,7 +13074,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>시스템 · 다른 앱이 보내는 브로드캐스트를 받는 컴포넌트입니다.</source>
-        <translation>Componente que recibe emisiones que envían el sistema · otras apps.</translation>
+        <translation>Componente que recibe emisiones que envían el sistema u otras apps.</translation>
     </message>
     <message>
         <source>공개되어 있으면 다른 앱이 임의의 브로드캐스트를 보낼 수 있습니다.</source>
@@ -13086,7 +13086,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>다른 앱과 데이터 · 파일을 주고받는 컴포넌트입니다.</source>
-        <translation>Componente que intercambia datos · archivos con otras apps.</translation>
+        <translation>Componente que intercambia datos y archivos con otras apps.</translation>
     </message>
     <message>
         <source>FileProvider 처럼 grantUriPermissions 로 필요한 파일만 잠깐 공유하는 것이 안전합니다.</source>
@@ -13094,7 +13094,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>공개된 프로바이더는 읽기 · 쓰기 권한을 반드시 확인하세요.</source>
-        <translation>En un proveedor exportado, comprueba siempre los permisos de lectura · escritura.</translation>
+        <translation>En un proveedor exportado, comprueba siempre los permisos de lectura y escritura.</translation>
     </message>
     <message>
         <source>arm64-v8a: 대부분의 최신 Android 폰 (64비트 ARM) 용입니다.</source>
@@ -13106,11 +13106,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>x86: 32비트 에뮬레이터 · 일부 오래된 인텔 기기용입니다.</source>
-        <translation>x86: para emuladores de 32 bits · algunos dispositivos Intel antiguos.</translation>
+        <translation>x86: para emuladores de 32 bits y algunos dispositivos Intel antiguos.</translation>
     </message>
     <message>
         <source>x86_64: 64비트 에뮬레이터 · 일부 크롬북용입니다.</source>
-        <translation>x86_64: para emuladores de 64 bits · algunos Chromebook.</translation>
+        <translation>x86_64: para emuladores de 64 bits y algunos Chromebook.</translation>
     </message>
     <message>
         <source>ABI 는 네이티브 코드가 동작하는 CPU 종류입니다.</source>
@@ -13118,7 +13118,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>C · C++ 로 만든 네이티브 라이브러리(.so) 입니다.</source>
-        <translation>Bibliotecas nativas (.so) hechas en C · C++.</translation>
+        <translation>Bibliotecas nativas (.so) hechas en C o C++.</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
@@ -13126,7 +13126,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
-        <translation>Los x86 · x86_64 para emuladores no los necesitan los usuarios de teléfonos reales.</translation>
+        <translation>Los x86 y x86_64 para emuladores no los necesitan los usuarios de teléfonos reales.</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
@@ -13142,7 +13142,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation>Se registra en assetlinks.json de App Links · Firebase · Inicio de sesión con Google.</translation>
+        <translation>Se registra en assetlinks.json de App Links, en Firebase y en Inicio de sesión con Google.</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
@@ -13158,7 +13158,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation>Se registra en Firebase · en el cliente OAuth de Android de la consola de API de Google.</translation>
+        <translation>Se registra en Firebase y en el cliente OAuth de Android de la consola de API de Google.</translation>
     </message>
     <message>
         <source>MD5 지문</source>
@@ -13170,7 +13170,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>예전 API 콘솔 · 일부 오래된 SDK 에서만 씁니다.</source>
-        <translation>Solo lo usan la antigua consola de API · algunos SDK antiguos.</translation>
+        <translation>Solo lo usan la antigua consola de API y algunos SDK antiguos.</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
@@ -13186,11 +13186,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation>Se registra en los ajustes de la app de los SDK de Kakao · Facebook.</translation>
+        <translation>Se registra en los ajustes de la app de los SDK de Kakao y Facebook.</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation>Para que el inicio de sesión funcione en cada compilación hay que registrar los hashes de la clave de depuración · la clave de lanzamiento · la clave de firma de aplicaciones de Play.</translation>
+        <translation>Para que el inicio de sesión funcione en cada compilación hay que registrar los hashes de la clave de depuración, la clave de lanzamiento y la clave de firma de aplicaciones de Play.</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -13214,11 +13214,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation>Solo se comprueban las bibliotecas de 64 bits (arm64-v8a · x86_64). Los .so de SDK de terceros se resuelven actualizando a una versión nueva.</translation>
+        <translation>Solo se comprueban las bibliotecas de 64 bits (arm64-v8a, x86_64). Los .so de SDK de terceros se resuelven actualizando a una versión nueva.</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation>Google Play exige compatibilidad con el tamaño de página de 16 KB a las apps nuevas · actualizaciones para Android 15 (targetSdk 35) o superior.</translation>
+        <translation>Google Play exige compatibilidad con el tamaño de página de 16 KB a las apps nuevas y actualizaciones para Android 15 (targetSdk 35) o superior.</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
@@ -13234,7 +13234,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱이 개인정보 · 기기 기능에 접근할 때 사용자에게 보여 줄 사용 목적 문구입니다.</source>
-        <translation>Texto con el propósito de uso que se muestra al usuario cuando la app accede a datos personales · funciones del dispositivo.</translation>
+        <translation>Texto con el propósito de uso que se muestra al usuario cuando la app accede a datos personales o funciones del dispositivo.</translation>
     </message>
     <message>
         <source>CarPlay 화면에 앱을 표시하는 권한입니다.</source>
@@ -13242,7 +13242,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>오디오 · 내비게이션 · 충전 · 주차 같은 앱 종류별로 Apple 에 신청해 승인받아야 합니다.</source>
-        <translation>Hay que solicitarlo a Apple y obtener su aprobación según el tipo de app, como audio · navegación · carga · aparcamiento.</translation>
+        <translation>Hay que solicitarlo a Apple y obtener su aprobación según el tipo de app, como audio, navegación, carga o aparcamiento.</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
@@ -13250,7 +13250,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
-        <translation>Solo se instala · sube si el perfil de aprovisionamiento autoriza los mismos elementos.</translation>
+        <translation>Solo se instala y se sube si el perfil de aprovisionamiento autoriza los mismos elementos.</translation>
     </message>
     <message>
         <source>앱이 백그라운드에서 계속 실행되도록 선언한 모드입니다.</source>
@@ -13590,7 +13590,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>No es un artefacto que se pueda comprobar (.ipa · .apk · .aab)</translation>
+        <translation>No es un artefacto que se pueda comprobar (.ipa, .apk o .aab)</translation>
     </message>
     <message>
         <source>검사</source>
@@ -13612,7 +13612,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <name>JobInstallRunner</name>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
-        <translation>No es un archivo instalable (.ipa · .apk · .aab)</translation>
+        <translation>No es un archivo instalable (.ipa, .apk o .aab)</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
@@ -13636,7 +13636,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation>… (el registro era largo y se ha omitido el principio · solo quedan los últimos %1 caracteres)</translation>
+        <translation>… (el registro era largo y se ha omitido el principio; solo quedan los últimos %1 caracteres)</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
@@ -13734,7 +13734,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Gradle 완료 · 산출물 검색 중…</source>
-        <translation>Gradle completado · buscando artefactos…</translation>
+        <translation>Gradle completado, buscando artefactos…</translation>
     </message>
     <message>
         <source>Play 업로드…</source>
@@ -13746,7 +13746,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Archive 완료 · IPA Export 중…</source>
-        <translation>Archive completado · exportando IPA…</translation>
+        <translation>Archive completado, exportando IPA…</translation>
     </message>
     <message>
         <source>App Store 업로드…</source>
@@ -13798,15 +13798,15 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
-        <translation>Un IPA firmado para distribución en App Store no se puede instalar directamente en dispositivos (usa una compilación Development · Ad Hoc · Enterprise)</translation>
+        <translation>Un IPA firmado para distribución en App Store no se puede instalar directamente en dispositivos (usa una compilación Development, Ad Hoc o Enterprise)</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation>※ No se han aplicado los valores inyectados (-Pandroid.injected.version.*) porque el build.gradle del proyecto fija la versión · los nombres de archivo · archivos asociados siguen los valores del formulario</translation>
+        <translation>※ No se han aplicado los valores inyectados (-Pandroid.injected.version.*) porque el build.gradle del proyecto fija la versión; los nombres de archivo y los archivos asociados siguen los valores del formulario</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
-        <translation>Empieza cuando termine la comprobación · instalación · subida del mismo artefacto</translation>
+        <translation>Empieza cuando termine la comprobación, instalación o subida del mismo artefacto</translation>
     </message>
     <message>
         <source>❌ 검사하지 않았습니다: %1</source>
@@ -13832,7 +13832,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <name>JobQueueFormat</name>
     <message>
         <source>검사 결과가 없습니다. 「검사」로 서명 · 버전 · 권한을 확인할 수 있습니다.</source>
-        <translation>No hay resultado de comprobación. «Comprobar» verifica la firma · versión · permisos.</translation>
+        <translation>No hay resultado de comprobación. «Comprobar» verifica la firma, la versión y los permisos.</translation>
     </message>
     <message>
         <source>빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.</source>
@@ -13872,7 +13872,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다 (설치 · 업로드 중인 작업은 남깁니다)</source>
-        <translation>Quita de la lista los trabajos terminados (conserva los que se están instalando · subiendo)</translation>
+        <translation>Quita de la lista los trabajos terminados (conserva los que se están instalando o subiendo)</translation>
     </message>
     <message>
         <source>끝난 작업을 목록에서 지웁니다</source>
@@ -13880,7 +13880,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>설치 · 업로드 중인 작업은 지우지 않습니다</source>
-        <translation>No se quitan los trabajos que se están instalando · subiendo</translation>
+        <translation>No se quitan los trabajos que se están instalando o subiendo</translation>
     </message>
     <message>
         <source>끝난 작업이 없습니다</source>
@@ -13888,7 +13888,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)</source>
-        <translation>Sube el IPA a App Store Connect (altool · clave de API de equipo)</translation>
+        <translation>Sube el IPA a App Store Connect (altool con la clave de API de equipo)</translation>
     </message>
     <message>
         <source>Google Play 에 AAB 를 업로드합니다</source>
@@ -14019,7 +14019,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>서명 · 버전 · 권한을 확인하는 중…</source>
-        <translation>Comprobando firma · versión · permisos…</translation>
+        <translation>Comprobando firma, versión y permisos…</translation>
     </message>
     <message>
         <source>검사 시각 %1 · %2</source>
@@ -14028,7 +14028,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>산출물의 서명 · 버전 · 권한을 다시 확인하고 %1 새로 씁니다</source>
         <extracomment>%1 is the file with its particle: &quot;inspection.json 을&quot;.</extracomment>
-        <translation>Vuelve a comprobar la firma · versión · permisos del artefacto y reescribe %1</translation>
+        <translation>Vuelve a comprobar la firma, la versión y los permisos del artefacto y reescribe %1</translation>
     </message>
     <message>
         <source>검사 도구 원문(%1)을 복사합니다</source>
@@ -14141,7 +14141,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>이 산출물을 「산출물 검사」 탭에서 엽니다 (서명 · 권한 · 설정을 자세히 봅니다)</source>
-        <translation>Abre este artefacto en la pestaña «Comprobación de artefactos» (firma · permisos · ajustes en detalle)</translation>
+        <translation>Abre este artefacto en la pestaña «Comprobación de artefactos» (firma, permisos y ajustes en detalle)</translation>
     </message>
     <message>
         <source>QR 이미지 · %1</source>
@@ -14321,7 +14321,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>아카이브 안의 앱 · 확장마다 프로파일을 골라 IPA 를 다시 만듭니다.</source>
-        <translation>Vuelve a generar el IPA con un perfil elegido por app · extensión del archive.</translation>
+        <translation>Vuelve a generar el IPA con un perfil elegido por app y extensión del archive.</translation>
     </message>
 </context>
 <context>
@@ -14332,7 +14332,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>같은 IPA 를 만들 작업이 실행 · 대기 중입니다. 그 작업이 끝난 뒤 다시 서명하세요.</source>
-        <translation>Un trabajo que genera el mismo IPA está en curso · en espera. Vuelve a firmar cuando termine.</translation>
+        <translation>Un trabajo que genera el mismo IPA está en curso o en espera. Vuelve a firmar cuando termine.</translation>
     </message>
     <message>
         <source>다시 서명 중…</source>
@@ -14459,15 +14459,15 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>프로파일 조회 · 업로드 모두 됩니다.</source>
-        <translation>Funcionan la consulta de perfiles · las subidas.</translation>
+        <translation>Funcionan la consulta de perfiles y las subidas.</translation>
     </message>
     <message>
         <source>업로드 · TestFlight 는 되지만 프로파일 받기에는 「Admin」 역할이 필요합니다.</source>
-        <translation>Funcionan las subidas · TestFlight, pero para descargar perfiles se necesita el rol «Admin».</translation>
+        <translation>Funcionan las subidas y TestFlight, pero para descargar perfiles se necesita el rol «Admin».</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation>Google no acepta esta clave. Puede que se haya eliminado · desactivado o que la hora del Mac sea incorrecta. Revísala en la pestaña «Claves» de la cuenta de servicio y descarga una nueva si hace falta.</translation>
+        <translation>Google no acepta esta clave. Puede que se haya eliminado o desactivado, o que la hora del Mac sea incorrecta. Revísala en la pestaña «Claves» de la cuenta de servicio y descarga una nueva si hace falta.</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
@@ -14511,7 +14511,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
-        <translation>Escribe el nombre de paquete (applicationId) para comprobar también los pasos 4 · 5.</translation>
+        <translation>Escribe el nombre de paquete (applicationId) para comprobar también los pasos 4 y 5.</translation>
     </message>
     <message>
         <source>JSON 키 파일을 읽지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 다시 받아 고르세요.</source>
@@ -14519,7 +14519,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>Hay otra tarea de Google Play en curso (subida · lectura de la tienda); no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
+        <translation>Hay otra tarea de Google Play en curso (una subida o una lectura de la tienda); no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -14566,7 +14566,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>Envía solicitudes reales a Google · Apple con las claves guardadas y marca cada paso completado. No cambia nada.</translation>
+        <translation>Envía solicitudes reales a Google y Apple con las claves guardadas y marca cada paso completado. No cambia nada.</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -15249,7 +15249,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 설정으로 업데이트 · Gradle 조회를 합니다</source>
-        <translation>Las actualizaciones · consultas con Gradle usan los ajustes elegidos en la pestaña Compilación de apps</translation>
+        <translation>Las actualizaciones y las consultas con Gradle usan los ajustes elegidos en la pestaña Compilación de apps</translation>
     </message>
     <message>
         <source>프로젝트 폴더 선택</source>
@@ -15260,11 +15260,11 @@ al generar un IPA / APK.</translation>
     <name>LibraryProjectController</name>
     <message>
         <source>고른 곳에서 .xcworkspace · .xcodeproj 를 찾지 못했습니다.</source>
-        <translation>No se ha encontrado .xcworkspace · .xcodeproj en la ubicación elegida.</translation>
+        <translation>No se ha encontrado .xcworkspace ni .xcodeproj en la ubicación elegida.</translation>
     </message>
     <message>
         <source>고른 폴더에서 settings.gradle · gradlew 를 찾지 못했습니다.</source>
-        <translation>No se ha encontrado settings.gradle · gradlew en la carpeta elegida.</translation>
+        <translation>No se ha encontrado settings.gradle ni gradlew en la carpeta elegida.</translation>
     </message>
     <message>
         <source>고른 프로젝트 폴더가 없습니다 (연결되지 않은 볼륨일 수 있습니다): %1</source>
@@ -15331,7 +15331,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>문의 · 제안 보내기…</source>
-        <translation>Enviar consultas · sugerencias…</translation>
+        <translation>Enviar consultas y sugerencias…</translation>
     </message>
     <message>
         <source>파일 관리자를 열지 못했습니다</source>
@@ -15389,7 +15389,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
-        <translation>No compatible · no se carga en dispositivos Android 15+ de 16 KB. Actualiza a una versión compilada con alineación de 16 KB.</translation>
+        <translation>No compatible: no se carga en dispositivos Android 15+ de 16 KB. Actualiza a una versión compilada con alineación de 16 KB.</translation>
     </message>
     <message>
         <source>알 수 없음 (Android 노트 없음)</source>
@@ -15440,7 +15440,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>번들 ID · 인증서 목록을 받지 못했습니다: %1</source>
-        <translation>No se han podido obtener las listas de ID de paquete · certificados: %1</translation>
+        <translation>No se han podido obtener las listas de ID de paquete y certificados: %1</translation>
     </message>
     <message>
         <source> 포털의 프로파일 목록에서 내려받으세요.</source>
@@ -15456,7 +15456,7 @@ al generar un IPA / APK.</translation>
     <name>NewProfileSheet</name>
     <message>
         <source>번들 ID · 인증서를 불러오는 중…</source>
-        <translation>Cargando ID de paquete · certificados…</translation>
+        <translation>Cargando ID de paquete y certificados…</translation>
     </message>
     <message>
         <source>1 · 기본</source>
@@ -15484,7 +15484,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>번들 ID · 이름 검색</source>
-        <translation>Buscar ID de paquete · nombre</translation>
+        <translation>Buscar ID de paquete o nombre</translation>
     </message>
     <message>
         <source>번들 ID</source>
@@ -15556,7 +15556,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
-        <translation>macOS no tiene Ad Hoc · Enterprise</translation>
+        <translation>macOS no tiene Ad Hoc ni Enterprise</translation>
     </message>
     <message>
         <source>이 플랫폼의 번들 ID 가 없습니다. Apple Developer › Identifiers 에서 먼저 만드세요.</source>
@@ -15564,7 +15564,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>와일드카드 · 푸시 등 일부 기능 안 됨</source>
-        <translation>Algunas capacidades, como comodines · push, no funcionan</translation>
+        <translation>Algunas capacidades, como comodines y push, no funcionan</translation>
     </message>
     <message>
         <source>%1 · 명시적</source>
@@ -15600,7 +15600,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation>Los perfiles App Store son para subidas a la tienda · TestFlight y no tienen lista de dispositivos. Para instalar directamente en dispositivos, elige Ad Hoc o Development.</translation>
+        <translation>Los perfiles App Store son para subidas a la tienda y TestFlight, y no tienen lista de dispositivos. Para instalar directamente en dispositivos, elige Ad Hoc o Development.</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
@@ -15754,7 +15754,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation>Selección resumida de novedades de revisión · políticas de Apple · Google. Consulta el original para ver los detalles.</translation>
+        <translation>Selección resumida de novedades de revisión y políticas de Apple y Google. Consulta el original para ver los detalles.</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
@@ -16010,7 +16010,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation>Cambios (opcional · uno por línea, se muestran en install.html)</translation>
+        <translation>Cambios (opcional; uno por línea, se muestran en install.html)</translation>
     </message>
     <message>
         <source>설치 주소</source>
@@ -16037,7 +16037,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation>Crea manifest.plist · install.html · un código QR a partir de un IPA firmado para Ad Hoc · Enterprise · Development y los guarda con el IPA en una carpeta «&lt;nombre del IPA&gt;_OTA» junto a él. Sube la carpeta entera a un servidor https para instalarlo desde Safari en el dispositivo.</translation>
+        <translation>Crea manifest.plist, install.html y un código QR a partir de un IPA firmado para Ad Hoc, Enterprise o Development y los guarda con el IPA en una carpeta «&lt;nombre del IPA&gt;_OTA» junto a él. Sube la carpeta entera a un servidor https para instalarlo desde Safari en el dispositivo.</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
@@ -16235,7 +16235,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>iOS · Android 공통 고정 규칙입니다. 작업명은 프로젝트 폴더 이름을 씁니다.</source>
-        <translation>Reglas fijas comunes a iOS · Android. El nombre del trabajo es el de la carpeta del proyecto.</translation>
+        <translation>Reglas fijas comunes a iOS y Android. El nombre del trabajo es el de la carpeta del proyecto.</translation>
     </message>
     <message>
         <source>생성 구조</source>
@@ -16337,7 +16337,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Apple · Google 소식과 Dovenrik 업데이트 내역</source>
-        <translation>Novedades de Apple · Google e historial de versiones de Dovenrik</translation>
+        <translation>Novedades de Apple y Google, e historial de versiones de Dovenrik</translation>
     </message>
     <message>
         <source>현재 %1 화면</source>
@@ -16507,7 +16507,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>Se ha intentado confirmar con changesNotSentForReview en true y en false, pero no se ha aceptado. Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas · cambios en revisión).</translation>
+        <translation>Se ha intentado confirmar con changesNotSentForReview en true y en false, pero no se ha aceptado. Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas o cambios en revisión).</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
@@ -16663,11 +16663,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (tamaño · proporción · formato · peso).</translation>
+        <translation>Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (tamaño, proporción, formato, peso).</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1: Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (tamaño · proporción · formato · peso).</translation>
+        <translation>%1: Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (tamaño, proporción, formato, peso).</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -17068,7 +17068,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>Se ha confirmado con changesNotSentForReview=true según los ajustes, pero no se ha aceptado (no se intenta una confirmación que envíe a revisión sin tu consentimiento). Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas · cambios en revisión).</translation>
+        <translation>Se ha confirmado con changesNotSentForReview=true según los ajustes, pero no se ha aceptado (no se intenta una confirmación que envíe a revisión sin tu consentimiento). Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas o cambios en revisión).</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
@@ -17221,7 +17221,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 화면 → 패키지 이름 입력 · 받은 JSON 키 고르기</source>
-        <translation>Esta pantalla → escribe el nombre de paquete · selecciona la clave JSON descargada</translation>
+        <translation>Esta pantalla → escribe el nombre de paquete y selecciona la clave JSON descargada</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: </source>
@@ -17237,7 +17237,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정 키 만드는 방법 · 권한 위치</source>
-        <translation>Cómo crear una clave de cuenta de servicio · dónde están los permisos</translation>
+        <translation>Cómo crear una clave de cuenta de servicio y dónde están los permisos</translation>
     </message>
     <message>
         <source>패키지 이름</source>
@@ -17663,11 +17663,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지 변경만 Google Play 상태로 되돌립니다</source>
-        <translation>Devuelve al estado de Google Play solo los cambios de imágenes de este idioma · tipo</translation>
+        <translation>Devuelve al estado de Google Play solo los cambios de imágenes de este idioma y tipo</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>Quita todas las imágenes de este idioma · tipo. Se borran de Google Play al hacer clic en «Aplicar».</translation>
+        <translation>Quita todas las imágenes de este idioma y tipo. Se borran de Google Play al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
@@ -17679,7 +17679,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No hay imágenes para este idioma · tipo. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
+        <translation>No hay imágenes para este idioma y tipo. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -18551,7 +18551,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>문구 · 이미지 · 새 언어의 고친 내용이 Google Play 값으로 돌아갑니다.</source>
-        <translation>Los cambios de texto · imágenes · idiomas nuevos vuelven a los valores de Google Play.</translation>
+        <translation>Los cambios de texto, imágenes e idiomas nuevos vuelven a los valores de Google Play.</translation>
     </message>
     <message>
         <source>계속 고치기</source>
@@ -18860,7 +18860,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>본문 · 닉네임 검색</source>
-        <translation>Buscar texto · apodo</translation>
+        <translation>Buscar texto o apodo</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -18895,7 +18895,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>개인 계정 · 조직 계정</source>
-        <translation>Cuenta personal · de organización</translation>
+        <translation>Cuenta personal o de organización</translation>
     </message>
     <message>
         <source>개인은 본인 이름으로, 회사는 조직 이름으로 만듭니다. 조직 계정은 D-U-N-S 번호가 필요합니다.</source>
@@ -19039,7 +19039,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>keystore (.jks · .keystore)</source>
-        <translation>almacén de claves (.jks · .keystore)</translation>
+        <translation>almacén de claves (.jks o .keystore)</translation>
     </message>
     <message>
         <source>키와 인증서를 담은 파일입니다. 비밀번호로 잠겨 있습니다.</source>
@@ -19047,7 +19047,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>지문 (SHA-1 · SHA-256)</source>
-        <translation>Huella digital (SHA-1 · SHA-256)</translation>
+        <translation>Huella digital (SHA-1 y SHA-256)</translation>
     </message>
     <message>
         <source>인증서를 짧게 나타낸 값입니다. API 키나 로그인 설정에 등록합니다.</source>
@@ -19075,7 +19075,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google 로그인 · 지도 API 에는 앱 서명 키의 지문을 등록해야 합니다.</source>
-        <translation>Google Sign-In · la API de Maps necesitan la huella de la clave de firma de aplicaciones.</translation>
+        <translation>Google Sign-In y la API de Maps necesitan la huella de la clave de firma de aplicaciones.</translation>
     </message>
     <message>
         <source>업로드 키를 잃으면 Play Console 에서 재설정을 요청합니다.</source>
@@ -19179,7 +19179,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>Para que Dovenrik suba textos · imágenes · versiones a Play, hay que invitar como usuario de Play Console a una clave de cuenta de servicio (JSON) de Google Cloud. Cuando «Leer de Google Play» funcione con el nombre de paquete y la clave, estará conectada.</translation>
+        <translation>Para que Dovenrik suba textos, imágenes y versiones a Play, hay que invitar como usuario de Play Console a una clave de cuenta de servicio (JSON) de Google Cloud. Cuando «Leer de Google Play» funcione con el nombre de paquete y la clave, estará conectada.</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -19275,7 +19275,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>위치 · 구독 제한이 있으면 적어 두세요.</source>
-        <translation>Indica cualquier límite de ubicación · suscripción.</translation>
+        <translation>Indica cualquier límite de ubicación o suscripción.</translation>
     </message>
     <message>
         <source>들어갈 수 없으면 검토가 거부됩니다.</source>
@@ -19343,7 +19343,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>앱의 폭력 · 언어 · 도박 등 내용</source>
-        <translation>Violencia · lenguaje · apuestas, etc., de la app</translation>
+        <translation>Violencia, lenguaje, apuestas, etc., de la app</translation>
     </message>
     <message>
         <source>사용자끼리 소통하는 기능이 있는지</source>
@@ -19399,7 +19399,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>광고 · 데이터 수집 방식</source>
-        <translation>Cómo funcionan los anuncios · la recogida de datos</translation>
+        <translation>Cómo funcionan los anuncios y la recogida de datos</translation>
     </message>
     <message>
         <source>어린이가 포함되면 광고 SDK 와 데이터 수집이 제한됩니다.</source>
@@ -19483,7 +19483,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>앱과 모든 SDK · 라이브러리가 모으고 나누는 데이터의 종류와 목적</source>
-        <translation>Tipos y fines de los datos que recogen y comparten la app y todos sus SDK · bibliotecas</translation>
+        <translation>Tipos y fines de los datos que recogen y comparten la app y todos sus SDK y bibliotecas</translation>
     </message>
     <message>
         <source>보낼 때 암호화하는지</source>
@@ -19495,7 +19495,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation>Las apps en pruebas cerradas · abiertas y en producción deben rellenarlo aunque no recojan datos. Si solo están en pruebas internas, no hace falta.</translation>
+        <translation>Las apps en pruebas cerradas o abiertas, o en producción, deben rellenarlo aunque no recojan datos. Si solo están en pruebas internas, no hace falta.</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
@@ -19543,7 +19543,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>대출 · 송금 · 투자 같은 금융 기능이 있는지 답합니다.</source>
-        <translation>Indica si tiene funciones financieras como préstamos · transferencias · inversión.</translation>
+        <translation>Indica si tiene funciones financieras como préstamos, transferencias o inversión.</translation>
     </message>
     <message>
         <source>앱이 제공하는 금융 기능 목록</source>
@@ -19567,7 +19567,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>건강 · 피트니스 · 의료 기능이 있는지 답합니다.</source>
-        <translation>Indica si tiene funciones de salud · fitness · medicina.</translation>
+        <translation>Indica si tiene funciones de salud, fitness o medicina.</translation>
     </message>
     <message>
         <source>앱의 건강 관련 기능 목록</source>
@@ -19611,7 +19611,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>광고 · 분석 SDK 가 권한을 자동으로 넣을 수 있습니다.</source>
-        <translation>Los SDK de anuncios · analítica pueden añadir el permiso automáticamente.</translation>
+        <translation>Los SDK de anuncios y analítica pueden añadir el permiso automáticamente.</translation>
     </message>
     <message>
         <source>권한 선언과 답이 맞아야 업로드가 됩니다.</source>
@@ -19643,7 +19643,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>사진 · 동영상 권한</source>
-        <translation>Permisos de fotos · vídeos</translation>
+        <translation>Permisos de fotos y vídeos</translation>
     </message>
     <message>
         <source>기기의 사진과 동영상 전체를 읽는 권한입니다. 대부분은 사진 선택 도구로 충분합니다.</source>
@@ -19671,7 +19671,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>잠금 화면 위에 화면을 띄우는 기능입니다. 전화 · 알람 앱에만 허용됩니다.</source>
-        <translation>Muestra una pantalla sobre la pantalla de bloqueo. Solo se permite a apps de llamadas · alarmas.</translation>
+        <translation>Muestra una pantalla sobre la pantalla de bloqueo. Solo se permite a apps de llamadas y alarmas.</translation>
     </message>
     <message>
         <source>정확한 알람</source>
@@ -19723,7 +19723,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>카테고리 · 태그는 API 가 없어 Play Console 에서만 고릅니다.</source>
-        <translation>La categoría · etiquetas no tienen API; se eligen solo en Play Console.</translation>
+        <translation>La categoría y las etiquetas no tienen API; se eligen solo en Play Console.</translation>
     </message>
     <message>
         <source>연락처는 스토어에 공개됩니다 — 개인 메일보다 지원용 메일을 쓰세요.</source>
@@ -19751,7 +19751,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>Rellena el nombre · descripciones · icono · gráfico · capturas que se ven en la página de la tienda. Puedes rellenarlos en «Texto» · «Imágenes» de esta app.</translation>
+        <translation>Rellena el nombre, las descripciones, el icono, el gráfico y las capturas que se ven en la página de la tienda. Puedes rellenarlos en «Texto» e «Imágenes» de esta app.</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -19771,7 +19771,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이름과 설명에 순위 · 가격 홍보 문구를 넣지 마세요.</source>
-        <translation>No pongas clasificaciones · promociones de precio en el nombre ni en las descripciones.</translation>
+        <translation>No pongas clasificaciones ni promociones de precio en el nombre ni en las descripciones.</translation>
     </message>
     <message>
         <source>아이콘은 32비트 PNG, 1MB 이하입니다.</source>
@@ -20236,7 +20236,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation>En Google Play, la ficha de Play Store es una por app, no por versión. Solo se pueden editar el nombre de la app · descripción breve · descripción completa · vídeo promocional.</translation>
+        <translation>En Google Play, la ficha de Play Store es una por app, no por versión. Solo se pueden editar el nombre de la app, la descripción breve, la descripción completa y el vídeo promocional.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
@@ -20244,7 +20244,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>Rellena la ficha del idioma elegido (nombre de la app · descripción breve · descripción completa) y usa «Aplicar» para crear el idioma en Google Play. Las imágenes se pueden subir en ese idioma cuando ya exista.</translation>
+        <translation>Rellena la ficha del idioma elegido (nombre de la app, descripción breve, descripción completa) y usa «Aplicar» para crear el idioma en Google Play. Las imágenes se pueden subir en ese idioma cuando ya exista.</translation>
     </message>
 </context>
 <context>
@@ -20425,7 +20425,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이미지 · 스크린샷 순서 변경 — 지운 뒤 파일로 다시 올려야 합니다</source>
-        <translation>Reordenar imágenes · capturas — hay que borrarlas y volver a subirlas desde archivos</translation>
+        <translation>Reordenar imágenes y capturas — hay que borrarlas y volver a subirlas desde archivos</translation>
     </message>
     <message>
         <source>트랙을 지우는 것 — 비활성(inactive)으로 낮출 수는 있어도 되돌릴 수 없습니다</source>
@@ -20433,7 +20433,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation>Clasificación de contenido · Seguridad de los datos · integridad de la app — todo solo en Play Console</translation>
+        <translation>Clasificación de contenido, Seguridad de los datos e integridad de la app — todo solo en Play Console</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -20461,7 +20461,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation>Los canales de pruebas cerradas se pueden crear aquí mismo. Los de pruebas abiertas · producción los crea Play.</translation>
+        <translation>Los canales de pruebas cerradas se pueden crear aquí mismo. Los de pruebas abiertas y producción los crea Play.</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
@@ -20621,8 +20621,8 @@ al generar un IPA / APK.</translation>
     <message numerus="yes">
         <source>새 기기 %n대를 등록했습니다. 넣을 개발 · Ad Hoc 프로파일을 고른 뒤 「다시 만들기」를 누르세요.</source>
         <translation>
-            <numerusform>Se ha registrado %n dispositivo nuevo. Elige los perfiles de desarrollo · Ad Hoc a los que añadirlo y haz clic en «Regenerar».</numerusform>
-            <numerusform>Se han registrado %n dispositivos nuevos. Elige los perfiles de desarrollo · Ad Hoc a los que añadirlos y haz clic en «Regenerar».</numerusform>
+            <numerusform>Se ha registrado %n dispositivo nuevo. Elige los perfiles de desarrollo y Ad Hoc a los que añadirlo y haz clic en «Regenerar».</numerusform>
+            <numerusform>Se han registrado %n dispositivos nuevos. Elige los perfiles de desarrollo y Ad Hoc a los que añadirlos y haz clic en «Regenerar».</numerusform>
         </translation>
     </message>
     <message>
@@ -20701,7 +20701,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>다시 만들기 (기기 넣기 · 빼기)</source>
-        <translation>Regenerar (añadir · quitar dispositivos)</translation>
+        <translation>Regenerar (añadir o quitar dispositivos)</translation>
     </message>
     <message>
         <source>갱신</source>
@@ -20709,7 +20709,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Apple 에서 지우고 같은 이름 · 번들 ID · 인증서로 새로 만듭니다 (UUID 가 바뀝니다)</source>
-        <translation>Lo elimina en Apple y crea uno nuevo con el mismo nombre · ID de paquete · certificados (cambia el UUID)</translation>
+        <translation>Lo elimina en Apple y crea uno nuevo con el mismo nombre, ID de paquete y certificados (cambia el UUID)</translation>
     </message>
 </context>
 <context>
@@ -20777,7 +20777,7 @@ Haz clic en Cargar para obtener la lista de Apple.</translation>
     </message>
     <message>
         <source>이름 · 종류 · 번들 ID · 인증서 · 기기를 골라 새 프로파일을 만듭니다</source>
-        <translation>Elige un nombre · tipo · ID de paquete · certificados · dispositivos para crear un perfil</translation>
+        <translation>Elige un nombre, tipo, ID de paquete, certificados y dispositivos para crear un perfil</translation>
     </message>
     <message>
         <source>불러오기</source>
@@ -21429,9 +21429,9 @@ Se quita de los archivos instalados. No se puede deshacer.</translation>
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
         <translation>
             <numerusform>Nuevos: perfiles creados en el último %n día (por fecha de creación)
-Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
+Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
             <numerusform>Nuevos: perfiles creados en los últimos %n días (por fecha de creación)
-Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
+Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21618,8 +21618,8 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
         <source>프로파일 %n개 · %1 여러 개를 고를 수 있습니다.</source>
         <extracomment>%1 is the clicks with their particle: &quot;Ctrl+클릭 · Shift+클릭으로&quot;.</extracomment>
         <translation>
-            <numerusform>%n perfil · selecciona varios con %1.</numerusform>
-            <numerusform>%n perfiles · selecciona varios con %1.</numerusform>
+            <numerusform>%n perfil. Selecciona varios con %1.</numerusform>
+            <numerusform>%n perfiles. Selecciona varios con %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21761,7 +21761,7 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
     </message>
     <message>
         <source>프로파일의 인증서 · 기기를 읽는 중…</source>
-        <translation>Leyendo los certificados · dispositivos del perfil…</translation>
+        <translation>Leyendo los certificados y dispositivos del perfil…</translation>
     </message>
     <message>
         <source>다시 만드는 중…</source>
@@ -21817,7 +21817,7 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</numerusform>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation>Los perfiles %1 no incluyen dispositivos. Se crea uno nuevo con el mismo nombre · ID de paquete para ampliar la caducidad.</translation>
+        <translation>Los perfiles %1 no incluyen dispositivos. Se crea uno nuevo con el mismo nombre e ID de paquete para ampliar la caducidad.</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
@@ -22182,7 +22182,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>%1 남긴 작업 기록만 지웁니다. 프로파일 · 기기는 그대로입니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>Solo borra la actividad guardada %1. Los perfiles · dispositivos no cambian.</translation>
+        <translation>Solo borra la actividad guardada %1. Los perfiles y dispositivos no cambian.</translation>
     </message>
     <message>
         <source>기록 필터</source>
@@ -22466,7 +22466,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>아카이브의 앱 · 확장을 읽는 중…</source>
-        <translation>Leyendo la app · extensiones del archive…</translation>
+        <translation>Leyendo la app y las extensiones del archive…</translation>
     </message>
     <message>
         <source>아카이브에서 앱을 찾지 못했습니다. 아카이브를 지웠거나 옮겼다면 다시 빌드하세요.</source>
@@ -22478,7 +22478,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>고른 프로파일은 기억해 두었습니다. 같은 번들 ID · 방식으로 다시 만들면 먼저 골라집니다.</source>
-        <translation>Los perfiles elegidos se recuerdan. Se preseleccionan al volver a generar con el mismo ID de paquete · método.</translation>
+        <translation>Los perfiles elegidos se recuerdan. Se preseleccionan al volver a generar con el mismo ID de paquete y método.</translation>
     </message>
     <message>
         <source>다시 서명하지 못했습니다: </source>
@@ -22486,7 +22486,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>아카이브는 그대로 두고 서명(Export)만 다시 합니다. 앱 · 확장마다 %1 프로파일을 고르세요.</source>
-        <translation>Solo se repite la firma (Export); el archive no cambia. Elige un perfil %1 para cada app · extensión.</translation>
+        <translation>Solo se repite la firma (Export); el archive no cambia. Elige un perfil %1 para cada app y extensión.</translation>
     </message>
     <message>
         <source>이 번들 ID 에 맞는 %1 프로파일이 없습니다. 프로파일 탭에서 받거나 만든 뒤 다시 여세요.</source>
@@ -22541,7 +22541,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>프로파일을 고르지 않은 앱 · 확장이 있습니다.</source>
-        <translation>Hay apps · extensiones sin perfil elegido.</translation>
+        <translation>Hay apps o extensiones sin perfil elegido.</translation>
     </message>
     <message>
         <source>이 작업은 지금 다시 서명할 수 없습니다. 실패하거나 취소된 iOS 작업만 다시 서명합니다.</source>
@@ -22801,7 +22801,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation>Tamaño del texto de la app. También se puede cambiar con %1 · %2 · %3 en el menú Visualización.</translation>
+        <translation>Tamaño del texto de la app. También se puede cambiar con %1, %2 o %3 en el menú Visualización.</translation>
     </message>
     <message>
         <source> (기본)</source>
@@ -22817,11 +22817,11 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>문의 · 제안</source>
-        <translation>Consultas · sugerencias</translation>
+        <translation>Consultas y sugerencias</translation>
     </message>
     <message>
         <source>이슈 · 기능 요청을 정형화된 형식으로 보냅니다.</source>
-        <translation>Envía incidencias · solicitudes de funciones con un formato estructurado.</translation>
+        <translation>Envía incidencias y solicitudes de funciones con un formato estructurado.</translation>
     </message>
     <message>
         <source>메일 작성…</source>
@@ -23196,7 +23196,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>이름 · 부제와 겹침: %1</source>
-        <translation>Coincide con el nombre · subtítulo: %1</translation>
+        <translation>Coincide con el nombre o el subtítulo: %1</translation>
     </message>
 </context>
 <context>
@@ -23302,7 +23302,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>Se han heredado el texto · capturas de la versión anterior</translation>
+        <translation>Se han heredado el texto y las capturas de la versión anterior</translation>
     </message>
     <message>
         <source>변경 %1개</source>
@@ -23965,11 +23965,11 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>APK · AAB 에서 읽은 값입니다. 스토어 등록정보(이름 · 설명 · 스크린샷) · 콘텐츠 등급 · 데이터 보안은 Play Console 에서 따로 입력합니다.</source>
-        <translation>Valores leídos del APK · AAB. La ficha de Play Store (nombre · descripciones · capturas) · clasificación de contenido · Seguridad de los datos se introducen aparte en Play Console.</translation>
+        <translation>Valores leídos del APK o AAB. La ficha de Play Store (nombre, descripciones, capturas), la clasificación de contenido y la Seguridad de los datos se introducen aparte en Play Console.</translation>
     </message>
     <message>
         <source>IPA 에서 읽은 값입니다. 스토어 이름 · 부제 · 설명 · 스크린샷 · 연령 등급 · 개인정보 라벨은 App Store Connect 에서 따로 입력합니다.</source>
-        <translation>Valores leídos del IPA. El nombre en la tienda · subtítulo · descripción · capturas · clasificación por edad · etiquetas de privacidad se introducen aparte en App Store Connect.</translation>
+        <translation>Valores leídos del IPA. El nombre en la tienda, el subtítulo, la descripción, las capturas, la clasificación por edad y las etiquetas de privacidad se introducen aparte en App Store Connect.</translation>
     </message>
 </context>
 <context>
@@ -24314,7 +24314,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이전 버전의 문구 · 스크린샷을 이어받음</source>
-        <translation>Se han heredado el texto · capturas de la versión anterior</translation>
+        <translation>Se han heredado el texto y las capturas de la versión anterior</translation>
     </message>
     <message>
         <source>거부 메시지</source>
@@ -24366,7 +24366,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이 키로는 리뷰를 볼 수 없습니다. Admin · App Manager · Customer Support 역할의 키가 필요합니다.</source>
-        <translation>Esta clave no puede ver las reseñas. Se necesita el rol Admin · App Manager · Customer Support.</translation>
+        <translation>Esta clave no puede ver las reseñas. Se necesita el rol Admin, App Manager o Customer Support.</translation>
     </message>
     <message>
         <source>새 리뷰 %1개가 들어왔습니다 · %2</source>
@@ -24624,7 +24624,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation>Los cambios de texto · notas para la revisión · capturas · TestFlight vuelven a los valores de App Store Connect.</translation>
+        <translation>Los cambios de texto, notas para la revisión, capturas y TestFlight vuelven a los valores de App Store Connect.</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
@@ -24792,7 +24792,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>제목 · 내용 · 닉네임 검색</source>
-        <translation>Buscar título · texto · apodo</translation>
+        <translation>Buscar título, texto o apodo</translation>
     </message>
     <message>
         <source>조건에 맞는 리뷰가 없습니다.</source>
@@ -25212,11 +25212,11 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷 변경만 App Store Connect 상태로 되돌립니다</source>
-        <translation>Devuelve al estado de App Store Connect solo los cambios de capturas de este idioma · tamaño</translation>
+        <translation>Devuelve al estado de App Store Connect solo los cambios de capturas de este idioma y tamaño</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>Quita todas las capturas de este idioma · tamaño. Se borran de App Store Connect al hacer clic en «Aplicar».</translation>
+        <translation>Quita todas las capturas de este idioma y tamaño. Se borran de App Store Connect al hacer clic en «Aplicar».</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
@@ -25224,7 +25224,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No hay capturas para este idioma · tamaño. Para enviar, cada tamaño obligatorio necesita al menos 1. Haz clic en el marco o arrastra archivos · carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
+        <translation>No hay capturas para este idioma y tamaño. Para enviar, cada tamaño obligatorio necesita al menos 1. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -25362,7 +25362,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <name>StoreShotDropArea</name>
     <message>
         <source>PNG · JPEG 이미지 (*.png *.jpg *.jpeg)</source>
-        <translation>Imágenes PNG · JPEG (*.png *.jpg *.jpeg)</translation>
+        <translation>Imágenes PNG y JPEG (*.png *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -26269,7 +26269,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation>Envía %1 a revisión de la app beta para pruebas externas. Se incluye la información de revisión (contacto · cuenta de demostración · notas).</translation>
+        <translation>Envía %1 a revisión de la app beta para pruebas externas. Se incluye la información de revisión (contacto, cuenta de demostración, notas).</translation>
     </message>
 </context>
 <context>
@@ -26341,7 +26341,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>CSV · 텍스트 (*.csv *.txt)</source>
-        <translation>CSV · texto (*.csv *.txt)</translation>
+        <translation>CSV o texto (*.csv *.txt)</translation>
     </message>
 </context>
 <context>
@@ -26571,7 +26571,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>Buscar nombre · correo</translation>
+        <translation>Buscar nombre o correo</translation>
     </message>
     <message>
         <source>테스터 다시 읽기</source>
@@ -26642,7 +26642,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <name>TFGroupsPage</name>
     <message>
         <source>내부 · 외부 그룹</source>
-        <translation>Grupos internos · externos</translation>
+        <translation>Grupos internos y externos</translation>
     </message>
     <message>
         <source>이 팀의 App Store Connect 사용자만 넣을 수 있습니다. 베타 앱 심사 없이 바로 빌드를 받습니다.</source>
@@ -26704,7 +26704,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이름 · 이메일 검색</source>
-        <translation>Buscar nombre · correo</translation>
+        <translation>Buscar nombre o correo</translation>
     </message>
     <message>
         <source>초대할 테스터로 담기</source>
@@ -26738,7 +26738,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>외부 — 이메일 · 공개 링크로 누구나</source>
-        <translation>Externo — cualquiera, por correo · enlace público</translation>
+        <translation>Externo — cualquiera, por correo o enlace público</translation>
     </message>
     <message>
         <source>내부 — App Store Connect 사용자만</source>
@@ -27368,7 +27368,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>Package.resolved · Gradle 원격 의존성</source>
-        <translation>Package.resolved · dependencias remotas de Gradle</translation>
+        <translation>Package.resolved y dependencias remotas de Gradle</translation>
     </message>
     <message>
         <source>· 최근 %1</source>

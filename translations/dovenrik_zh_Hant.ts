@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
-        <translation>AAB (bundle · Play 上傳)</translation>
+        <translation>AAB（用於上傳到 Play 的 bundle）</translation>
     </message>
     <message>
         <source>Play 업로드는 AAB 만</source>
@@ -6421,7 +6421,7 @@
     </message>
     <message>
         <source> (서명되지 않은 APK · 키스토어를 지정하세요)</source>
-        <translation> (未簽署的 APK · 請指定金鑰庫)</translation>
+        <translation> (未簽署的 APK，請指定金鑰庫)</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 (universal APK) → %2</source>
@@ -11141,7 +11141,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>위치 (항상 · 구형)</source>
-        <translation>位置（永遠 · 舊版）</translation>
+        <translation>位置（永遠或舊版）</translation>
     </message>
     <message>
         <source>iOS 10 이하에서 항상 위치를 읽을 때 필요한 문구입니다.</source>
@@ -12377,15 +12377,15 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
-        <translation>v2：Android 7.0+ · 簽署整個檔案，更快也更安全。</translation>
+        <translation>v2：Android 7.0+，簽署整個檔案，更快也更安全。</translation>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation>v3：Android 9+ · 包含簽署金鑰替換（金鑰輪替）資訊。v3.1 讓 Android 13+ 使用替換後的金鑰。</translation>
+        <translation>v3：Android 9+，包含簽署金鑰替換（金鑰輪替）資訊。v3.1 讓 Android 13+ 使用替換後的金鑰。</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation>v4：Android 11+ · 另外產生用於增量安裝（adb install --incremental）的 .idsig 檔案。</translation>
+        <translation>v4：Android 11+，另外產生用於增量安裝（adb install --incremental）的 .idsig 檔案。</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
@@ -13621,7 +13621,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Gradle 완료 · 산출물 검색 중…</source>
-        <translation>Gradle 完成 · 正在搜尋產出檔…</translation>
+        <translation>Gradle 完成，正在搜尋產出檔…</translation>
     </message>
     <message>
         <source>Play 업로드…</source>
@@ -13633,7 +13633,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Archive 완료 · IPA Export 중…</source>
-        <translation>Archive 完成 · 正在 Export IPA…</translation>
+        <translation>Archive 完成，正在 Export IPA…</translation>
     </message>
     <message>
         <source>App Store 업로드…</source>
@@ -15265,7 +15265,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
-        <translation>不支援 · 無法在 Android 15+ 的 16KB 裝置上載入。請升級到以 16KB 對齊建置的新版本。</translation>
+        <translation>不支援：無法在 Android 15+ 的 16KB 裝置上載入。請升級到以 16KB 對齊建置的新版本。</translation>
     </message>
     <message>
         <source>알 수 없음 (Android 노트 없음)</source>
@@ -15883,7 +15883,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation>變更內容（選填 · 每列一項，顯示在 install.html）</translation>
+        <translation>變更內容（選填，每列一項，顯示在 install.html）</translation>
     </message>
     <message>
         <source>설치 주소</source>
@@ -18886,7 +18886,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>keystore (.jks · .keystore)</source>
-        <translation>keystore (.jks · .keystore)</translation>
+        <translation>keystore（.jks 或 .keystore）</translation>
     </message>
     <message>
         <source>키와 인증서를 담은 파일입니다. 비밀번호로 잠겨 있습니다.</source>
@@ -18894,7 +18894,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>지문 (SHA-1 · SHA-256)</source>
-        <translation>指紋（SHA-1 · SHA-256）</translation>
+        <translation>指紋（SHA-1 和 SHA-256）</translation>
     </message>
     <message>
         <source>인증서를 짧게 나타낸 값입니다. API 키나 로그인 설정에 등록합니다.</source>

@@ -172,6 +172,67 @@ QStringList countsLeftOutOfThePluralForms(const QString &catalogue, const QStrin
     return faults;
 }
 
+// Korean joins the items of a list with " · " ("방화벽 · 프록시 · VPN"); a translation that keeps
+// it inside a sentence reads as Korean ("Check your firewall · proxy · VPN settings"). Each
+// language joins them its own way (", " and "and"/"or", "y"/"o", 、 and 和/或), and the spaced dot
+// stays only between the parts of a label: status and log lines ("Running %1 · waiting %2",
+// "App Store upload skipped · no API key"), a fact beside its count ("%4 种语言 · 屏幕截图 %5 张"),
+// the program's own names quoted or in a menu path ("“Android SDK · bundletool”").
+// A dot counts as sitting in a sentence when words stand on both sides of it and it lies inside
+// parentheses or before the end of a sentence (". ", "。", or a closing "…" of a menu item or a
+// progress line that is not a "Label: value" line).
+bool isFact(const QString &part) {
+    static const QRegularExpression placeholder(QStringLiteral("%L?[1-9][0-9]?|%n"));
+    static const QRegularExpression cjk(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{3400}-\\x{9FFF}\\x{AC00}-\\x{D7A3}]"));
+    static const QRegularExpression latinWord(QStringLiteral("[A-Za-z0-9]+"));
+    if (!placeholder.match(part).hasMatch()) return false;
+    const QString rest = QString(part).remove(placeholder);
+    // QString::count(QRegularExpression) counts overlapping matches, which would count a word's letters.
+    const auto matches = [&rest](const QRegularExpression &pattern) {
+        qsizetype n = 0;
+        for (auto it = pattern.globalMatch(rest); it.hasNext(); it.next()) ++n;
+        return n;
+    };
+    return matches(cjk) <= 5 && matches(latinWord) <= 2;
+}
+
+QList<qsizetype> listJoinersInSentences(const QString &text) {
+    static const QString dot = QStringLiteral(" · ");
+    static const QString endsAWord = QStringLiteral(")）」”’'\"+_>"), startsAWord = QStringLiteral("(（「“‘'\"._-<*");
+    static const QString openQuotes = QStringLiteral("“«「『"), closeQuotes = QStringLiteral("”»」』");
+    static const QRegularExpression placeholderBefore(QStringLiteral("(?:%L?[1-9][0-9]?|%n)$"));
+    static const QRegularExpression placeholderAfter(QStringLiteral("^(?:%L?[1-9]|%n)"));
+    static const QRegularExpression menuPath(QStringLiteral("›[^.!?。！？()（）,，;；:：]*$"));
+    static const QRegularExpression partBefore(QStringLiteral(" · |[.!?](?=\\s)|[。！？]|\\n"));
+    static const QRegularExpression partAfter(QStringLiteral(" · |[.!?](?=\\s|$)|[。！？]|\\n"));
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](?=\\s|$|[\"”»)’])|[。！？]|…\\s*$"));
+    static const QRegularExpression labelHead(QStringLiteral("^[^\\s:：]+(?: [^\\s:：]+)?[:：]"));
+    const auto occurrences = [](const QString &in, const QString &chars) {
+        qsizetype n = 0;
+        for (const QChar c : chars) n += in.count(c);
+        return n;
+    };
+    QList<qsizetype> found;
+    for (qsizetype at = text.indexOf(dot); at >= 0; at = text.indexOf(dot, at + 1)) {
+        const QString before = text.left(at), after = text.mid(at + dot.size());
+        if (before.isEmpty() || after.isEmpty()) continue;
+        const QChar last = before.back(), first = after.front();
+        if (!last.isLetterOrNumber() && !endsAWord.contains(last)) continue;
+        if (!first.isLetterOrNumber() && !startsAWord.contains(first)) continue;
+        if (placeholderBefore.match(before).hasMatch() || placeholderAfter.match(after).hasMatch()) continue;
+        if (occurrences(before, openQuotes) > occurrences(before, closeQuotes) || menuPath.match(before).hasMatch()) continue;
+        if (isFact(before.split(partBefore).constLast()) || isFact(after.split(partAfter).constFirst())) continue;
+        if (occurrences(before, QStringLiteral("(（")) > occurrences(before, QStringLiteral(")）"))) {
+            found << at;
+            continue;
+        }
+        const QRegularExpressionMatch end = sentenceEnd.match(after.section(u'\n', 0, 0));
+        if (!end.hasMatch() || (end.captured(0).startsWith(u'…') && labelHead.match(text).hasMatch())) continue;
+        found << at;
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(Catalogues, EveryOfferedLanguageHasAWholeCatalogue) {
@@ -332,5 +393,59 @@ TEST(Catalogues, NoCountdownNotationOrArticleBeforeAPlaceholder) {
             }
         }
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n" << faults.join(u'\n').toStdString();
+    }
+}
+
+TEST(Catalogues, FindsTheKoreanListJoinerInsideASentence) {
+    const struct {
+        const char *text;
+        bool joinsASentence;
+    } cases[] = {
+        {"Couldn't connect to Apple's server. Check your firewall · proxy · VPN settings, then load again.", true},
+        {"Apps on closed · open testing or production must fill it in even if they collect no data.", true},
+        {"This key can't see reviews. It needs the Admin · App Manager · Customer Support role.", true},
+        {"Deletes only the activity records kept %1. Profiles · devices stay.", true},
+        {"Checking signature · version · permissions…", true},
+        {"Outlook (work · school)", true},
+        {"Envía incidencias · solicitudes de funciones con un formato estructurado.", true},
+        {"Enviar consultas · sugerencias…", true},
+        {"无法连接到 Apple 服务器。请检查防火墙 · 代理 · VPN 设置后重新加载。", true},
+        {"回答是否有健康 · 健身 · 医疗功能。", true},
+        {"設定應用程式名稱、預設語言、應用程式 · 遊戲類別、免費 · 付費，並同意相關政策。", true},
+        {"请为每个 App · 扩展选择 %1 描述文件。", true},
+        {"%1 track · versionCode %2", false},
+        {"Expires %1 · can't choose", false},
+        {"App Store upload skipped · no API key", false},
+        {"Several zip entries point to the same data · tools may read different files", false},
+        {"Running %1 · waiting %2", false},
+        {"Jobs in the queue: %1 running · %2 waiting. They go on when you switch platforms.", false},
+        {"Gradle build failed (exit %1): %2 · Check the log.", false},
+        {"Upload: App Store · xcodebuild…", false},
+        {"%1 not found. Choose the SDK folder in “Android SDK · bundletool” on the Android build screen.", false},
+        {"bundletool.jar (download it in App build › Tools › Android SDK · bundletool)", false},
+        {"%1  ·  %2  ·  current version is the latest", false},
+        {"Project · variants", false},
+        {"%1 %2 · 构建版本 %3 · %4 种语言 · 屏幕截图 %5 张。提交后，在审核结束前无法修改文字。", false},
+        {"已注册 · %1", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(!listJoinersInSentences(QString::fromUtf8(c.text)).isEmpty(), c.joinsASentence) << c.text;
+}
+
+// Japanese is left out: it joins list items with 「・」, which its glossary asks for, and keeps the
+// spaced dot by its own rule.
+TEST(Catalogues, SentencesJoinListsTheWayTheirLanguageDoes) {
+    for (const QString &name : {QStringLiteral("dovenrik_en.ts"), QStringLiteral("dovenrik_es.ts"),
+                                QStringLiteral("dovenrik_zh_Hans.ts"), QStringLiteral("dovenrik_zh_Hant.ts")}) {
+        QStringList faults;
+        for (const CatalogueMessage &m : catalogueMessages(translations.filePath(name))) {
+            if (!m.active()) continue;
+            for (const QString &text : m.texts())
+                if (!listJoinersInSentences(text).isEmpty()) faults << describe(m) + QStringLiteral(" → ") + text;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ": " << faults.size()
+                                      << " keep Korean's \" · \" between the items of a list in a sentence; join them as the "
+                                         "language does (the glossary says where a label keeps it):\n"
+                                      << faults.join(u'\n').toStdString();
     }
 }
