@@ -1,5 +1,9 @@
 #include "jobs/JobRecordMapping.h"
 
+#include "inspection/ArtifactInspector.h"
+
+#include "support/ScopedCatalogue.h"
+
 #include <gtest/gtest.h>
 
 using namespace JobRecordMapping;
@@ -55,7 +59,48 @@ TEST(JobRecordMapping, HistoryRecordFromAJob) {
     job.inspectionError = "  도구 없음 ";
     r = recordFromJob(job, std::nullopt, "", finish);
     EXPECT_EQ(r.id, *job.historyRecordID);
-    EXPECT_EQ(r.inspectionSummary, QStringLiteral("검사 실패 · 도구 없음"));
+    EXPECT_EQ(r.inspectionSummary.text(), QStringLiteral("검사 실패 · 도구 없음"));
+}
+
+// The history keeps what the inspection summary says: a build recorded in Korean reads in the
+// language chosen since, and a record of words an earlier version wrote reads as it was.
+TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
+    const QDateTime now(QDate(2026, 1, 31), QTime(12, 0));
+    ArtifactInspection inspection = ArtifactInspection::create(AppPlatform::ios, QStringLiteral("/out/App.ipa"), 1);
+    inspection.signatureValid = true;
+    inspection.signingIdentity = QStringLiteral("Apple Distribution: Acme (TEAM123456)");
+    inspection.profileName = QStringLiteral("Acme Ad Hoc");
+    inspection.profileKind = QStringLiteral("Ad Hoc");
+    inspection.profileDeviceCount = 3;
+    inspection.profileExpiry = now.addDays(200);
+    ArtifactInspector::iosChecks(inspection, {}, {}, now);
+    IPAJob inspected = mappedIOSJob();
+    inspected.inspection = inspection;
+    IPAJob failed = mappedIOSJob();
+    failed.inspectionError = QStringLiteral("도구 없음");
+    const IsoDate::Micros finish = IsoDate::now();
+    const struct {
+        const char *name;
+        QJsonObject stored;
+        const char *korean, *english;
+    } cases[] = {
+        {"inspected", recordFromJob(inspected, 1, "", finish).toJson(), "서명 OK · Ad Hoc · 3대 · 만료 D-200",
+         "Signature OK · Ad Hoc · 3 devices · Expires in 200 days"},
+        {"failed", recordFromJob(failed, 1, "", finish).toJson(), "검사 실패 · 도구 없음", "Check failed · 도구 없음"},
+        {"words of an earlier version", [&] {
+             QJsonObject json = recordFromJob(failed, 1, "", finish).toJson();
+             json.remove(QStringLiteral("storedInspectionSummary"));
+             return json;
+         }(), "검사 실패 · 도구 없음", "검사 실패 · 도구 없음"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.stored.value(QStringLiteral("inspectionSummary")).toString(), QString::fromUtf8(c.korean)) << c.name;
+        const ScopedCatalogue english("dovenrik_en");
+        ASSERT_TRUE(english.holds("dovenrik_en"));
+        const std::optional<BuildRecord> read = BuildRecord::fromJson(c.stored);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->inspectionSummary.text(), QString::fromUtf8(c.english)) << c.name;
+    }
 }
 
 TEST(JobRecordMapping, JobRebuiltFromAHistoryRecord) {
