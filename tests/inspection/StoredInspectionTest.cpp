@@ -7,6 +7,7 @@
 
 #include "QtPrinters.h"
 #include "support/ScopedCatalogue.h"
+#include "support/inspection/InspectionSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@ using Tone = ArtifactInspection::Tone;
 
 namespace {
 
-const QDateTime storedNow = QDateTime(QDate(2026, 1, 31), QTime(12, 0));
-
 std::optional<ArtifactInspection::Row> storedRow(const ArtifactInspection &inspection, const QString &label) {
     for (const ArtifactInspection::Row &row : inspection.rows)
         if (row.labelText() == label)
@@ -24,23 +23,13 @@ std::optional<ArtifactInspection::Row> storedRow(const ArtifactInspection &inspe
     return std::nullopt;
 }
 
-// An APK built for another package, aimed below Google Play's minimum and debuggable in release.
+// The sample APK judged again as a build for another package, aimed below Google Play's minimum.
 ArtifactInspection inspectedInKorean() {
-    ArtifactInspection i = ArtifactInspection::create(AppPlatform::android, QStringLiteral("/out/app.apk"), 1);
-    i.appName = QStringLiteral("Acme");
-    i.packageName = QStringLiteral("com.acme");
-    i.version = QStringLiteral("1.0");
-    i.versionCode = QStringLiteral("7");
-    i.minSdk = QStringLiteral("24");
-    i.targetSdk = QStringLiteral("34");
-    i.debuggable = true;
-    AI::AndroidExtras extras(AI::AndroidKind::apk);
-    extras.apksignerVerified = true;
+    ArtifactInspection i = InspectionSamples::apk();
     AI::Expectation expectation;
     expectation.bundleID = QStringLiteral("com.example.app");
-    expectation.distribution = QStringLiteral("release");
     expectation.playMinTargetSdk = 36;
-    AI::androidRules(i, expectation, extras, storedNow);
+    AI::androidRules(i, expectation, AI::AndroidExtras(AI::AndroidKind::apk), QDateTime(QDate(2026, 1, 31), QTime(12, 0)));
     return i;
 }
 
@@ -49,7 +38,7 @@ ArtifactInspection inspectedInKorean() {
 TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
     const ArtifactInspection korean = inspectedInKorean();
     ASSERT_TRUE(storedRow(korean, QStringLiteral("패키지")));
-    EXPECT_EQ(storedRow(korean, QStringLiteral("패키지"))->valueText(), QStringLiteral("com.acme (기대 com.example.app)"));
+    EXPECT_EQ(storedRow(korean, QStringLiteral("패키지"))->valueText(), QStringLiteral("com.acme.memo (기대 com.example.app)"));
     const QByteArray sidecar = korean.encodedJSON();
 
     const ScopedCatalogue english("dovenrik_en");
@@ -60,10 +49,10 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
         const char *label, *value;
         Tone tone;
     } rows[] = {
-        {"App name", "Acme", Tone::neutral},
-        {"Package", "com.acme (expected com.example.app)", Tone::bad},
+        {"Package", "com.acme.memo (expected com.example.app)", Tone::bad},
         {"targetSdk", "34 (below Play's 36)", Tone::warn},
-        {"debuggable", "Yes", Tone::bad},
+        {"debuggable", "No", Tone::ok},
+        {"Signature verification", "Can't check", Tone::warn},
     };
     for (const auto &r : rows) {
         const std::optional<ArtifactInspection::Row> row = storedRow(*read, QString::fromUtf8(r.label));
@@ -71,7 +60,7 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
         EXPECT_EQ(row->valueText(), QString::fromUtf8(r.value)) << r.label;
         EXPECT_EQ(row->tone, r.tone) << r.label;
     }
-    EXPECT_TRUE(read->summaryLine.text().endsWith(QStringLiteral("2 issues"))) << read->summaryLine.text().toStdString();
+    EXPECT_TRUE(read->summaryLine.text().endsWith(QStringLiteral("1 issue"))) << read->summaryLine.text().toStdString();
     // Read again the same day in the same language, it is the inspection that was written.
     EXPECT_EQ(read->rows, korean.rows);
     EXPECT_EQ(read->summaryLine, korean.summaryLine);

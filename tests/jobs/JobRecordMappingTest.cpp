@@ -1,8 +1,7 @@
 #include "jobs/JobRecordMapping.h"
 
-#include "inspection/ArtifactInspector.h"
-
 #include "support/ScopedCatalogue.h"
+#include "support/inspection/InspectionSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -65,17 +64,8 @@ TEST(JobRecordMapping, HistoryRecordFromAJob) {
 // The history keeps what the inspection summary says: a build recorded in Korean reads in the
 // language chosen since, and a record of words an earlier version wrote reads as it was.
 TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
-    const QDateTime now(QDate(2026, 1, 31), QTime(12, 0));
-    ArtifactInspection inspection = ArtifactInspection::create(AppPlatform::ios, QStringLiteral("/out/App.ipa"), 1);
-    inspection.signatureValid = true;
-    inspection.signingIdentity = QStringLiteral("Apple Distribution: Acme (TEAM123456)");
-    inspection.profileName = QStringLiteral("Acme Ad Hoc");
-    inspection.profileKind = QStringLiteral("Ad Hoc");
-    inspection.profileDeviceCount = 3;
-    inspection.profileExpiry = now.addDays(200);
-    ArtifactInspector::iosChecks(inspection, {}, {}, now);
     IPAJob inspected = mappedIOSJob();
-    inspected.inspection = inspection;
+    inspected.inspection = InspectionSamples::ipa();
     IPAJob failed = mappedIOSJob();
     failed.inspectionError = QStringLiteral("도구 없음");
     const IsoDate::Micros finish = IsoDate::now();
@@ -84,8 +74,8 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
         QJsonObject stored;
         const char *korean, *english;
     } cases[] = {
-        {"inspected", recordFromJob(inspected, 1, "", finish).toJson(), "서명 OK · Ad Hoc · 3대 · 만료 D-200",
-         "Signature OK · Ad Hoc · 3 devices · Expires in 200 days"},
+        {"inspected", recordFromJob(inspected, 1, "", finish).toJson(), "서명 OK · App Store · 만료 D-20",
+         "Signature OK · App Store · Expires in 20 days"},
         {"failed", recordFromJob(failed, 1, "", finish).toJson(), "검사 실패 · 도구 없음", "Check failed · 도구 없음"},
         {"words of an earlier version", [&] {
              QJsonObject json = recordFromJob(failed, 1, "", finish).toJson();
