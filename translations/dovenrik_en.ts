@@ -8167,7 +8167,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation>Devices</translation>
+        <translation type="vanished">Devices</translation>
     </message>
 </context>
 <context>

@@ -8163,7 +8163,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation>Dispositivos</translation>
+        <translation type="vanished">Dispositivos</translation>
     </message>
 </context>
 <context>

@@ -8091,7 +8091,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation>デバイス</translation>
+        <translation type="vanished">デバイス</translation>
     </message>
 </context>
 <context>

@@ -8091,7 +8091,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation>设备</translation>
+        <translation type="vanished">设备</translation>
     </message>
 </context>
 <context>

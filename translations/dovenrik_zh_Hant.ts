@@ -8091,7 +8091,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>IOSVerdict</name>
     <message>
         <source>기기</source>
-        <translation>裝置</translation>
+        <translation type="vanished">裝置</translation>
     </message>
 </context>
 <context>

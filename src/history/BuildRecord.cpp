@@ -101,7 +101,9 @@ QJsonObject BuildRecord::toJson() const {
     json.insert(QLatin1String("logFilePath"), logFilePath);
     json.insert(QLatin1String("error"), error);
     json.insert(QLatin1String("uploadSummary"), uploadSummary);
-    json.insert(QLatin1String("inspectionSummary"), inspectionSummary);
+    json.insert(QLatin1String("inspectionSummary"), inspectionSummary.text());
+    if (!inspectionSummary.isVerbatim())
+        json.insert(QLatin1String("storedInspectionSummary"), inspectionSummary.toJson());
     json.insert(QLatin1String("installLink"), installLink);
     json.insert(QLatin1String("archivePath"), archivePath);
     if (spec)
@@ -151,11 +153,14 @@ std::optional<BuildRecord> BuildRecord::fromJson(const QJsonObject &json) {
         {u"logFilePath", &BuildRecord::logFilePath},
         {u"error", &BuildRecord::error},
         {u"uploadSummary", &BuildRecord::uploadSummary},
-        {u"inspectionSummary", &BuildRecord::inspectionSummary},
         {u"installLink", &BuildRecord::installLink},
     };
     for (const auto &field : strictTexts)
         r.readOptional(field.key, record.*field.field);
+    QString inspectionSummaryWords;
+    r.readOptional(u"inspectionSummary", inspectionSummaryWords);
+    // What the summary says, where a newer version kept it; an unreadable one leaves the words.
+    record.inspectionSummary = StoredText::fromJson(r.value(u"storedInspectionSummary")).value_or(inspectionSummaryWords);
 
     record.startedAt = r.optionalParsed<IsoDate::Micros>(u"startedAt", IsoDate::parse);
     const auto finished = r.requiredParsed<IsoDate::Micros>(u"finishedAt", IsoDate::parse);

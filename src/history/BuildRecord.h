@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppPlatform.h"
+#include "base/StoredText.h"
 #include "jobspec/ArchiveJobSpec.h"
 #include "jobspec/ArtifactFingerprint.h"
 #include "platform/IsoDate.h"
@@ -50,7 +51,7 @@ struct BuildRecord {
     QString logFilePath; // empty: the default log file in the history folder
     QString error;
     QString uploadSummary;
-    QString inspectionSummary;
+    StoredText inspectionSummary; // worded when shown: "inspectionSummary" keeps the words of the day
     QString installLink;
     QString archivePath;
     std::optional<ArchiveJobSpec> spec; // the job specification that produced the build

@@ -13,15 +13,16 @@ namespace {
 const QString emDash = QStringLiteral("\u2014");
 const QString dot = QStringLiteral(" \u00b7 ");
 
-QString androidVerdictText(const char *text, const char *comment = nullptr, int n = -1) {
-    return QCoreApplication::translate("ArtifactInspector", text, comment, n);
+// Kept as what it says: rows and the summary line are worded when shown.
+StoredText androidVerdictText(const char *text, const char *comment = nullptr, int n = -1) {
+    return StoredText::translated("ArtifactInspector", text, comment, n);
 }
 
 } // namespace
 
-void ArtifactInspector::expectationRows(const QString &label, const std::optional<QString> &actual,
+void ArtifactInspector::expectationRows(const StoredText &label, const std::optional<QString> &actual,
                                         const std::optional<QString> &expected, bool mono, QList<Row> &rows,
-                                        QStringList &messages) {
+                                        QList<StoredText> &messages) {
     if (!expected) {
         rows << Row{label, actual.value_or(emDash), Tone::neutral, mono};
         return;
@@ -50,8 +51,8 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
         details && details->manifest ? &*details->manifest : nullptr;
 
     QList<Row> rows;
-    QStringList warnings;
-    QStringList summary;
+    QList<StoredText> warnings;
+    QList<StoredText> summary;
     bool pageSizeFailed = false;
 
     rows << Row{androidVerdictText("앱 이름"), inspection.appName.value_or(emDash), Tone::neutral, false};
@@ -111,7 +112,7 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
             warnings << androidVerdictText("%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다").arg(extras.verifierName);
         }
         if (!inspection.signatureSchemes.isEmpty()) {
-            const QString value = verified.isEmpty() ? androidVerdictText("없음") : verified.join(QLatin1Char(' '));
+            const StoredText value = verified.isEmpty() ? androidVerdictText("없음") : StoredText(verified.join(QLatin1Char(' ')));
             const bool modern = verified.contains(QStringLiteral("v2")) || verified.contains(QStringLiteral("v3"))
                                 || verified.contains(QStringLiteral("v3.1"));
             if (modern) {
@@ -145,12 +146,15 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
             if (days < 0) {
                 // The date stays first, in brackets the code writes: the headline of the signing
                 // group takes what comes before them.
-                rows << Row{androidVerdictText("인증서 만료"), androidVerdictText("만료됨") + QStringLiteral(" (") + date + u')',
+                rows << Row{androidVerdictText("인증서 만료"),
+                            StoredText::joined({androidVerdictText("만료됨"), QStringLiteral(" ("), StoredText::day(*earliest),
+                                                QStringLiteral(")")}),
                             Tone::bad, false};
                 warnings << androidVerdictText("서명 인증서가 %1 에 만료됐습니다").arg(date);
             } else {
                 rows << Row{androidVerdictText("인증서 만료"),
-                            date + QStringLiteral(" (") + androidVerdictText("%n년 남음", nullptr, days / 365) + u')',
+                            StoredText::joined({StoredText::day(*earliest), QStringLiteral(" ("),
+                                                androidVerdictText("%n년 남음", nullptr, days / 365), QStringLiteral(")")}),
                             Tone::neutral, false};
             }
         }
@@ -209,9 +213,9 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
         rows << Row{QStringLiteral("allowBackup"),
                     !manifest->allowBackup ? androidVerdictText("예 (기본값)") : (*manifest->allowBackup ? androidVerdictText("예") : androidVerdictText("아니오")),
                     Tone::neutral, false};
-        const QString cleartextWarning =
+        const StoredText cleartextWarning =
             androidVerdictText("평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요");
-        const QString cleartext = androidVerdictText("평문 HTTP");
+        const StoredText cleartext = androidVerdictText("평문 HTTP");
         if (manifest->hasNetworkSecurityConfig) {
             rows << Row{cleartext, androidVerdictText("networkSecurityConfig 로 결정"), Tone::neutral, false};
         } else if (manifest->usesCleartextTraffic) {
@@ -234,7 +238,7 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
                           [](const AndroidArtifactDetails::ExportedComponent &c) { return !c.permission; });
         rows << Row{androidVerdictText("외부 공개 컴포넌트"),
                     androidVerdictText("%n개 (권한 없음 %1) / 전체 %2", nullptr, int(manifest->exported.size()))
-                        .arg(withoutPermission)
+                        .arg(qint64(withoutPermission))
                         .arg(manifest->componentCount),
                     Tone::neutral, false};
     }
@@ -276,7 +280,8 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
         summary << androidVerdictText("문제 %n건", nullptr, int(bad));
 
     inspection.rows = rows;
-    inspection.warnings = newEntries(inspection.warnings, warnings) + warnings;
-    inspection.summaryLine = summary.join(dot);
+    const QStringList warningTexts = StoredText::texts(warnings);
+    inspection.warnings = newEntries(inspection.warnings, warningTexts) + warningTexts;
+    inspection.summaryLine = StoredText::joined(summary, dot);
     inspection.updateHealth();
 }

@@ -1,6 +1,7 @@
 #include "inspection/ArtifactInspection.h"
 
 #include "inspection/AndroidDetailsPresentation.h"
+#include "inspection/InspectionRowLabels.h"
 #include "inspection/SidecarDate.h"
 #include "platform/ByteCountText.h"
 #include "platform/JsonReader.h"
@@ -20,20 +21,49 @@
 using JsonWrite::insertOptional;
 using SidecarDate::insertOptional;
 
+namespace {
+
+// A text is written twice when it is more than verbatim: as the words of the day under `key`, which
+// every version reads, and as what it says under `storedKey`, which this one renders when shown.
+void insertStoredText(QJsonObject &o, const QString &key, const QString &storedKey, const StoredText &text) {
+    o.insert(key, text.text());
+    if (!text.isVerbatim())
+        o.insert(storedKey, text.toJson());
+}
+
+// What `storedKey` says when it is there and readable, else the words under `key` as they are.
+std::optional<StoredText> readStoredText(JsonReader &r, QStringView key, QStringView storedKey, bool required) {
+    const std::optional<QString> words = required ? std::optional(r.requiredString(key)) : r.optionalString(key);
+    if (r.has(storedKey)) {
+        if (std::optional<StoredText> stored = StoredText::fromJson(r.value(storedKey)))
+            return stored;
+    }
+    if (!words)
+        return std::nullopt;
+    return StoredText(*words);
+}
+
+} // namespace
+
 QJsonObject ArtifactInspection::Row::toJson() const {
     QJsonObject o;
-    o.insert(QStringLiteral("label"), label);
-    o.insert(QStringLiteral("value"), value);
+    // Written even when verbatim: its presence tells this row from one an older version wrote.
+    o.insert(QStringLiteral("label"), label.text());
+    o.insert(QStringLiteral("storedLabel"), label.toJson());
+    insertStoredText(o, QStringLiteral("value"), QStringLiteral("storedValue"), value);
     o.insert(QStringLiteral("tone"), FindingTones::rawValue(tone));
     o.insert(QStringLiteral("mono"), mono);
     return o;
 }
 
-std::optional<ArtifactInspection::Row> ArtifactInspection::Row::fromJson(const QJsonObject &json, QString *error) {
+std::optional<ArtifactInspection::Row> ArtifactInspection::Row::fromJson(const QJsonObject &json, AppPlatform platform,
+                                                                         QString *error) {
     JsonReader r(json);
     Row row;
-    row.label = r.requiredString(u"label");
-    row.value = r.requiredString(u"value");
+    row.label = readStoredText(r, u"label", u"storedLabel", true).value_or(StoredText());
+    if (!r.has(u"storedLabel"))
+        row.label = InspectionRowLabels::known(row.label.text(), platform).value_or(row.label);
+    row.value = readStoredText(r, u"value", u"storedValue", true).value_or(StoredText());
     row.tone = r.optionalParsed<FindingTone>(u"tone", FindingTones::fromRawValue).value_or(row.tone);
     row.mono = r.optionalBool(u"mono").value_or(false);
     return r.finish(std::move(row), error);
@@ -127,7 +157,7 @@ ArtifactInspection::ProblemSummary ArtifactInspection::problemSummary() const {
 }
 
 QStringList ArtifactInspection::warningText() const {
-    const QString name = summaryLine.isEmpty() ? QFileInfo(artifactPath).fileName() : summaryLine;
+    const QString name = summaryLine.isEmpty() ? QFileInfo(artifactPath).fileName() : summaryLine.text();
     if (isHealthy && warnings.isEmpty())
         return {QCoreApplication::translate("ArtifactInspection", "✅ 검사: %1").arg(name)};
     QStringList lines{QCoreApplication::translate("ArtifactInspection", "⚠️ 검사 경고: %1").arg(name)};
@@ -194,7 +224,7 @@ QJsonObject ArtifactInspection::toJson() const {
     o.insert(QStringLiteral("signatureSchemes"), JsonWrite::object(signatureSchemes));
     if (android)
         o.insert(QStringLiteral("android"), android->toJson());
-    o.insert(QStringLiteral("summaryLine"), summaryLine);
+    insertStoredText(o, QStringLiteral("summaryLine"), QStringLiteral("storedSummaryLine"), summaryLine);
     o.insert(QStringLiteral("isHealthy"), isHealthy);
     return o;
 }
@@ -207,7 +237,7 @@ std::optional<ArtifactInspection> ArtifactInspection::fromJson(const QJsonObject
     a.fileSize = r.optionalInt(u"fileSize").value_or(0);
     a.inspectedAt = r.optionalParsed<QDateTime>(u"inspectedAt", SidecarDate::parse).value_or(QDateTime::currentDateTimeUtc());
     a.rows = r.objectList<Row>(u"rows", false,
-                               [](const QJsonObject &o, QString *e) { return Row::fromJson(o, e); });
+                               [&a](const QJsonObject &o, QString *e) { return Row::fromJson(o, a.platform, e); });
     a.warnings = r.stringList(u"warnings");
     a.errors = r.stringList(u"errors");
     a.rawOutputs = r.stringMap(u"rawOutputs");
@@ -247,7 +277,7 @@ std::optional<ArtifactInspection> ArtifactInspection::fromJson(const QJsonObject
     a.signatureSchemes = r.boolMap(u"signatureSchemes");
     if (const std::optional<QJsonObject> android = r.lenientObject(u"android"))
         a.android = AndroidArtifactDetails::fromJson(*android);
-    a.summaryLine = r.optionalString(u"summaryLine").value_or(QString());
+    a.summaryLine = readStoredText(r, u"summaryLine", u"storedSummaryLine", false).value_or(StoredText());
     const std::optional<bool> healthy = r.optionalBool(u"isHealthy");
     a.isHealthy = healthy ? *healthy : healthRule(a.errors, a.rows);
     return r.finish(std::move(a), error);

@@ -2,6 +2,7 @@
 
 #include "base/AppPlatform.h"
 #include "base/FindingTone.h"
+#include "base/StoredText.h"
 #include "inspection/AndroidArtifactDetails.h"
 #include "base/DovenrikError.h"
 
@@ -20,15 +21,23 @@
 struct ArtifactInspection {
     using Tone = FindingTone;
 
+    // A row keeps what it found, worded when shown: a file written under one display language
+    // reads in the one chosen since, and its label still finds its explanation.
     struct Row {
-        QString label; // explanations look rows up by this text
-        QString value;
+        StoredText label; // explanations look rows up by its text
+        StoredText value;
         Tone tone = Tone::neutral;
         bool mono = false;
 
+        QString labelText() const { return label.text(); }
+        QString valueText() const { return value.text(); }
+
         bool operator==(const Row &) const = default;
+        // "label" and "value" hold the words of the day too, for the versions that read only them.
         QJsonObject toJson() const;
-        static std::optional<Row> fromJson(const QJsonObject &json, QString *error = nullptr);
+        // A row an older version wrote holds words only: they are shown as they are, and a label
+        // the verdicts of the platform give is known again in Korean or in the display language.
+        static std::optional<Row> fromJson(const QJsonObject &json, AppPlatform platform, QString *error = nullptr);
     };
 
     AppPlatform platform = AppPlatform::android;
@@ -74,7 +83,7 @@ struct ArtifactInspection {
     // The store-listing preview, kept as its JSON object: the listing reader owns its fields,
     // the inspection only carries, compares and stores it.
     std::optional<QJsonObject> store;
-    QString summaryLine;
+    StoredText summaryLine;
     bool isHealthy = true;
 
     // A new inspection, inspectedAt now with the fractional seconds dropped.

@@ -275,9 +275,9 @@ public:
                                                     std::shared_ptr<ProcessRunner::RunControl> control = {});
 
     // ---- expectation and Android verdict -----------------------------------------------------
-    static void expectationRows(const QString &label, const std::optional<QString> &actual,
+    static void expectationRows(const StoredText &label, const std::optional<QString> &actual,
                                 const std::optional<QString> &expected, bool mono, QList<Row> &rows,
-                                QStringList &messages);
+                                QList<StoredText> &messages);
     // now: the moment certificate expiry is measured from.
     static void androidRules(ArtifactInspection &inspection, const Expectation &expectation,
                              const AndroidExtras &extras, const QDateTime &now = QDateTime::currentDateTime());
@@ -327,7 +327,7 @@ public:
     static QStringList parseArchitectures(const QString &text);
     // The architectures a Mach-O file's header names (thin or universal); empty for anything else.
     static QStringList machOArchitectures(const QString &path);
-    static QString countedListText(const QStringList &items);
+    static StoredText countedListText(const QStringList &items);
     static void iosChecks(ArtifactInspection &inspection, const Expectation &expectation, const IOSExtras &extras,
                           const QDateTime &now = QDateTime::currentDateTime());
     // Unpacks a ZIP into folder with the program's own reader: entries that are absolute, climb

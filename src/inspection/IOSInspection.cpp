@@ -287,12 +287,6 @@ QStringList ArtifactInspector::machOArchitectures(const QString &path) {
     return result;
 }
 
-QString ArtifactInspector::countedListText(const QStringList &items) {
-    if (items.isEmpty())
-        return iOSInspectionText("없음");
-    return (QStringList{iOSInspectionText("%n개", nullptr, int(items.size()))} + items).join(QLatin1Char('\n'));
-}
-
 // ---- unpacking -------------------------------------------------------------------------------
 
 void ArtifactInspector::unpackArchive(const QString &archive, const QString &folder, const IPAUnpackLimits &limits) {

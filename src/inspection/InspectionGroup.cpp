@@ -128,7 +128,7 @@ QStringList headlineFacts(InspectionGroup group, const ArtifactInspection &inspe
     const auto row = [&](const char *label) { return InspectionGroupSummary::rowValue(inspection, rowLabelText(label)); };
     const auto rowTone = [&](const char *label) -> std::optional<Tone> {
         for (const ArtifactInspection::Row &r : inspection.rows)
-            if (r.label == rowLabelText(label)) return r.tone;
+            if (r.labelText() == rowLabelText(label)) return r.tone;
         return std::nullopt;
     };
     const auto count = [](qsizetype n) { return QString::number(n); };
@@ -267,8 +267,8 @@ Placement placement(const QString &label, AppPlatform platform) {
 
 std::optional<QString> InspectionGroupSummary::rowValue(const ArtifactInspection &inspection, const QString &label) {
     for (const ArtifactInspection::Row &row : inspection.rows)
-        if (row.label == label)
-            return row.value;
+        if (row.labelText() == label)
+            return row.valueText();
     return std::nullopt;
 }
 
@@ -309,20 +309,20 @@ QList<InspectionGroupSummary> InspectionGroupSummary::make(const ArtifactInspect
     if (android && inspection.android && inspection.android->manifest)
         hidden.unite(manifestHiddenLabels());
     for (const ArtifactInspection::Row &row : inspection.rows) {
-        const InspectionGroups::Placement place = InspectionGroups::placement(row.label, inspection.platform);
+        const InspectionGroups::Placement place = InspectionGroups::placement(row.labelText(), inspection.platform);
         count(place.group, row.tone);
-        if (!hidden.contains(row.label))
+        if (!hidden.contains(row.labelText()))
             list(place.group, place.sectionTitle, row);
     }
     if (!android && inspection.store) {
         const QString section = InspectionGroupTexts::tr("개인정보 · 추적");
         const bool hasPrivacyManifest = storeFlag(inspection, "hasPrivacyManifest");
         for (const ArtifactInspection::Row &row : storeInfoRows) {
-            if (!storePrivacyLabels().contains(row.label))
+            if (!storePrivacyLabels().contains(row.labelText()))
                 continue;
             list(InspectionGroup::privacy, section, row);
             // Without a privacy manifest the collected-data row only says so; it is no finding.
-            if (row.label != InspectionRowLabelTexts::tr("수집 데이터") || hasPrivacyManifest)
+            if (row.labelText() != InspectionRowLabelTexts::tr("수집 데이터") || hasPrivacyManifest)
                 count(InspectionGroup::privacy, row.tone);
         }
     }

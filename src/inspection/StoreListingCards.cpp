@@ -19,7 +19,7 @@ std::optional<StoreListing> listingOf(const ArtifactInspection &inspection) {
 
 QList<ArtifactInspection::Row> cardRows(const ArtifactInspection &inspection) {
     QList<ArtifactInspection::Row> rows = StoreListingRows::infoRows(inspection);
-    rows.removeIf([](const ArtifactInspection::Row &row) { return StoreListing::privacyRowTitles().contains(row.label); });
+    rows.removeIf([](const ArtifactInspection::Row &row) { return StoreListing::privacyRowTitles().contains(row.labelText()); });
     return rows;
 }
 

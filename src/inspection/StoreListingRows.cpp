@@ -180,11 +180,11 @@ QString categoryLabel(const QString &category) {
 
 QStringList compatibilityLines(const ArtifactInspection &inspection) {
     const QString suffix = inspection.minOS ? StoreListingRowTexts::tr(" %1 이상").arg(*inspection.minOS) : QString();
-    const QString deviceLabel = QCoreApplication::translate("IOSVerdict", "기기");
+    const QString deviceLabel = QCoreApplication::translate("ArtifactInspector", "기기");
     QStringList families;
     for (const Row &candidate : inspection.rows) {
-        if (candidate.label == deviceLabel) {
-            families = candidate.value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (candidate.labelText() == deviceLabel) {
+            families = candidate.valueText().split(QLatin1Char(','), Qt::SkipEmptyParts);
             break;
         }
     }

@@ -173,9 +173,11 @@ UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &tr
     return {currentSummary, currentSucceeded, std::nullopt};
 }
 
-QString inspectionFailureSummary(const QString &error) {
+StoredText inspectionFailureSummary(const QString &error) {
     const QString e = trimmed(error);
-    return e.isEmpty() ? QString() : tr("검사 실패 · %1").arg(e);
+    if (e.isEmpty())
+        return {};
+    return StoredText::translated("JobPostProcessing", QT_TRANSLATE_NOOP("JobPostProcessing", "검사 실패 · %1")).arg(e);
 }
 
 InspectionExpectation inspectionExpectation(const ArchiveJobSpec &spec, const QString &resolvedTeamID,

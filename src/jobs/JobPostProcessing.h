@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectCredentials.h"
+#include "base/StoredText.h"
 #include "jobs/IPAJob.h"
 #include "jobs/JobEngineServices.h"
 
@@ -74,7 +75,7 @@ QString playSkippedText(const QString &reason);
 UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const QString &currentSummary,
                             std::optional<bool> currentSucceeded);
 
-QString inspectionFailureSummary(const QString &error);
+StoredText inspectionFailureSummary(const QString &error);
 InspectionExpectation inspectionExpectation(const ArchiveJobSpec &spec, const QString &resolvedTeamID,
                                             int playMinTargetSdk);
 QStringList inspectionLogLines(const ArtifactInspection &inspection, const std::optional<QString> &sidecarPath,

@@ -46,13 +46,13 @@ QStringList AndroidOTAWriter::deriveSigningWarnings(const ArtifactInspection &in
     for (const ArtifactInspection::Row &row : inspection.rows) {
         if (row.tone != ArtifactInspection::Tone::bad)
             continue;
-        if (row.label == signatureCheck)
+        if (row.labelText() == signatureCheck)
             warnings << tr("서명 검증에 실패한 APK 는 기기에 설치되지 않습니다.");
-        else if (row.label == QLatin1String("testOnly"))
+        else if (row.labelText() == QLatin1String("testOnly"))
             warnings << tr("testOnly APK 는 브라우저로 내려받아 설치할 수 없습니다 (adb install -t 만 가능).");
     }
     for (const ArtifactInspection::Row &row : inspection.rows) {
-        if (row.label == signingKey && row.value.contains(debug)) {
+        if (row.labelText() == signingKey && row.valueText().contains(debug)) {
             warnings << tr("디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.");
             break;
         }

@@ -30,7 +30,7 @@ QHash<QString, QString> helperContexts(const QString &text) {
     // one as blindly as the other). A lambda that hands a label on to a helper only looks a text
     // up that is filed where the helper is used elsewhere.
     static const QRegularExpression definition(QStringLiteral(
-        "(?:QString\\s+(\\w+)\\s*|auto\\s+(\\w+)\\s*=\\s*\\[[^\\]]*\\]\\s*)"
+        "(?:(?:QString|StoredText)\\s+(\\w+)\\s*|auto\\s+(\\w+)\\s*=\\s*\\[[^\\]]*\\]\\s*)"
         "\\(\\s*const\\s+char\\s*\\*\\s*(\\w+)[^)]*\\)\\s*(?:const\\s*)?(?:->\\s*QString\\s*)?\\{"));
     struct Candidate {
         QString name;
@@ -56,7 +56,7 @@ QHash<QString, QString> helperContexts(const QString &text) {
     // Direct ones first, so a helper that forwards to a file's own tr gets that tr's context.
     for (const Candidate &c : candidates) {
         const QRegularExpression direct(
-            QStringLiteral("translate\\(\\s*\"([^\"]*)\"\\s*,\\s*%1\\b").arg(QRegularExpression::escape(c.parameter)));
+            QStringLiteral("translated?\\(\\s*\"([^\"]*)\"\\s*,\\s*%1\\b").arg(QRegularExpression::escape(c.parameter)));
         if (const auto m = direct.match(c.body); m.hasMatch()) {
             contexts.insert(c.name, m.captured(1));
             known.insert(c.name);
@@ -148,8 +148,10 @@ QString page(const char *text) { return HTMLText::escape(tr(text)); }
 QString tr(const char *text) { return QCoreApplication::translate("A", text); }
 QString fooText(const char *text) { return QCoreApplication::translate("Foo", text); }
 QString loud(const char *text) { return fooText(text).toUpper(); }
+StoredText keptText(const char *text, int n = -1) { return StoredText::translated("Kept", text, nullptr, n); }
 )");
-    const QHash<QString, QString> expected{{"tr", "A"}, {"page", "A"}, {"fooText", "Foo"}, {"loud", "Foo"}};
+    const QHash<QString, QString> expected{
+        {"tr", "A"}, {"page", "A"}, {"fooText", "Foo"}, {"loud", "Foo"}, {"keptText", "Kept"}};
     EXPECT_EQ(helperContexts(source), expected);
     // Without a tr of the file's own, tr is the calling class's.
     EXPECT_EQ(helperContexts(QStringLiteral("QString page(const char *t) { return tr(t); }")).value("page"), QString());

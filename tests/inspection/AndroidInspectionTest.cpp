@@ -58,7 +58,7 @@ QString badgingValue(const QString &badging, const QString &line, const QString 
 
 const ArtifactInspection::Row *row(const ArtifactInspection &inspection, const QString &label) {
     for (const auto &r : inspection.rows)
-        if (r.label == label)
+        if (r.labelText() == label)
             return &r;
     return nullptr;
 }
@@ -151,17 +151,17 @@ TEST(AndroidInspection, APKAgreesWithAapt2AndApksigner) {
     EXPECT_FALSE(inspection.rawOutputs.value(QStringLiteral("aapt2")).contains(QStringLiteral("application-label-")));
 
     ASSERT_TRUE(row(inspection, QStringLiteral("서명 검증")));
-    EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("OK (apksigner)"));
-    EXPECT_EQ(row(inspection, QStringLiteral("targetSdk"))->value, QStringLiteral("34 (Play 기준 36 미만)"));
-    EXPECT_EQ(row(inspection, QStringLiteral("versionCode"))->value, QStringLiteral("42 (기대 41)"));
+    EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->valueText(), QStringLiteral("OK (apksigner)"));
+    EXPECT_EQ(row(inspection, QStringLiteral("targetSdk"))->valueText(), QStringLiteral("34 (Play 기준 36 미만)"));
+    EXPECT_EQ(row(inspection, QStringLiteral("versionCode"))->valueText(), QStringLiteral("42 (기대 41)"));
     EXPECT_EQ(row(inspection, QStringLiteral("versionCode"))->tone, ArtifactInspection::Tone::bad);
-    EXPECT_EQ(row(inspection, QStringLiteral("평문 HTTP"))->value, QStringLiteral("허용"));
+    EXPECT_EQ(row(inspection, QStringLiteral("평문 HTTP"))->valueText(), QStringLiteral("허용"));
     // libold.so keeps 4 KB pages.
-    EXPECT_EQ(row(inspection, QStringLiteral("16KB 페이지"))->value, QStringLiteral("미지원 1개"));
+    EXPECT_EQ(row(inspection, QStringLiteral("16KB 페이지"))->valueText(), QStringLiteral("미지원 1개"));
     EXPECT_TRUE(inspection.warnings.contains(QStringLiteral("versionCode 불일치: 기대 41 · 실제 42")));
     EXPECT_FALSE(inspection.isHealthy);
-    EXPECT_TRUE(inspection.summaryLine.startsWith(QStringLiteral("v1 v2 v3")) || inspection.summaryLine.startsWith(QStringLiteral("v2 v3")))
-        << inspection.summaryLine.toStdString();
+    EXPECT_TRUE(inspection.summaryLine.text().startsWith(QStringLiteral("v1 v2 v3")) || inspection.summaryLine.text().startsWith(QStringLiteral("v2 v3")))
+        << inspection.summaryLine.text().toStdString();
     ASSERT_TRUE(inspection.store);
     // The badging's default-locale entry is no language of the listing.
     EXPECT_EQ(inspection.store->value(QStringLiteral("languages")).toArray(), QJsonArray{QStringLiteral("ko")});
@@ -178,7 +178,7 @@ TEST(AndroidInspection, ACorruptedAPKFailsVerificationAsAnErrorLine) {
     ASSERT_FALSE(inspection.errors.isEmpty());
     EXPECT_TRUE(inspection.errors.first().startsWith(QStringLiteral("apksigner 검증 실패/APK 아님 · ")))
         << inspection.errors.first().toStdString();
-    EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("검증 실패/APK 아님"));
+    EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->valueText(), QStringLiteral("검증 실패/APK 아님"));
     EXPECT_TRUE(std::any_of(inspection.errors.begin(), inspection.errors.end(),
                             [](const QString &e) { return e.startsWith(QStringLiteral("aapt2 dump badging 실패 · ")); }));
     EXPECT_FALSE(inspection.isHealthy);
@@ -194,13 +194,13 @@ TEST(AndroidInspection, AABWithoutBundletoolReadsTheManifestThroughAapt2) {
     ASSERT_EQ(inspection.signers.size(), 1);
     EXPECT_TRUE(inspection.signers.first().startsWith(QStringLiteral("CN=Dovenrik Fixture, O=Dovenrik, C=KR · SHA-256 ")));
     EXPECT_TRUE(inspection.signers.first().endsWith(QStringLiteral("…")));
-    EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->value, QStringLiteral("OK (keytool)"));
-    EXPECT_EQ(row(inspection, QStringLiteral("jarsigner 검증"))->value, QStringLiteral("jar verified."));
-    EXPECT_EQ(row(inspection, QStringLiteral("난독화 매핑 포함"))->value, QStringLiteral("예"));
+    EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->valueText(), QStringLiteral("OK (keytool)"));
+    EXPECT_EQ(row(inspection, QStringLiteral("jarsigner 검증"))->valueText(), QStringLiteral("jar verified."));
+    EXPECT_EQ(row(inspection, QStringLiteral("난독화 매핑 포함"))->valueText(), QStringLiteral("예"));
     EXPECT_EQ(inspection.abis, QStringList{QStringLiteral("x86_64")});
     EXPECT_EQ(inspection.packageName, QStringLiteral("com.dovenrik.sample")) << inspection.errors.join('\n').toStdString();
     EXPECT_EQ(inspection.versionCode, QStringLiteral("42"));
-    EXPECT_TRUE(inspection.summaryLine.startsWith(QStringLiteral("JAR 서명 OK · 매핑 포함"))) << inspection.summaryLine.toStdString();
+    EXPECT_TRUE(inspection.summaryLine.text().startsWith(QStringLiteral("JAR 서명 OK · 매핑 포함"))) << inspection.summaryLine.text().toStdString();
     EXPECT_TRUE(inspection.rawOutputs.contains(QStringLiteral("keytool")));
     EXPECT_TRUE(inspection.rawOutputs.contains(QStringLiteral("jarsigner")));
     // No temporary folder of the fallback stays behind.
@@ -254,7 +254,7 @@ TEST(AndroidInspection, AABWithNeitherBundletoolNorBuildToolsStillReportsSignatu
     EXPECT_EQ(inspection.errors,
               QStringList{QStringLiteral("build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다")});
     EXPECT_FALSE(inspection.packageName);
-    EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->value, QStringLiteral("OK (keytool)"));
+    EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->valueText(), QStringLiteral("OK (keytool)"));
     ASSERT_TRUE(inspection.android);
     EXPECT_FALSE(inspection.android->composition.isEmpty());
 }
@@ -270,7 +270,7 @@ TEST(AndroidInspection, UnsignedAABAndAManifestMissingFromTheBundle) {
     AndroidFixtures::run(QStringLiteral("zip"), {QStringLiteral("-q"), QStringLiteral("-r"), aab, QStringLiteral("base")}, &ok, stage);
     ASSERT_TRUE(ok);
     const ArtifactInspection inspection = AI::inspectAAB(aab, sdk.path(), {}, std::nullopt, {});
-    EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->value, QStringLiteral("서명 없음(JAR)"));
+    EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->valueText(), QStringLiteral("서명 없음(JAR)"));
     EXPECT_TRUE(inspection.signers.isEmpty());
     EXPECT_TRUE(inspection.errors.contains(
         QStringLiteral("AAB 매니페스트 읽기 (aapt2 대체 경로) 실패 · base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다")))
@@ -299,7 +299,7 @@ TEST(AndroidInspection, AABThroughBundletoolUsesTheXPathAnswersWhenTheFullDumpFa
         EXPECT_FALSE(error.startsWith(QStringLiteral("bundletool dump manifest 실패"))) << error.toStdString();
     EXPECT_TRUE(inspection.rawOutputs.value(QStringLiteral("bundletool"))
                     .startsWith(QStringLiteral("package=com.dovenrik.sample\nversionCode=42\nversionName=1.4.2")));
-    EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->value, QStringLiteral("OK (keytool)"));
+    EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->valueText(), QStringLiteral("OK (keytool)"));
 }
 
 // The manifest bundletool prints says nothing of languages, launcher icons or device features:

@@ -11,7 +11,10 @@
 #include "inspection/InspectionRowLabels.h"
 #include "inspection/ManifestTree.h"
 
+#include "base/TextRules.h"
+
 #include "QtPrinters.h"
+#include "support/ScopedCatalogue.h"
 #include "support/TranslationCatalogue.h"
 #include "architecture/CatalogueRefresh.h"
 
@@ -27,16 +30,17 @@ namespace {
 
 const QDateTime coverageNow = QDateTime(QDate(2026, 1, 31), QTime(12, 0));
 
-QStringList coverageLabels(const ArtifactInspection &inspection) {
+QStringList coverageLabels(const QList<ArtifactInspection> &inspections) {
     QStringList labels;
-    for (const auto &row : inspection.rows)
-        labels << row.label;
+    for (const ArtifactInspection &inspection : inspections)
+        for (const auto &row : inspection.rows)
+            labels << row.labelText();
     return labels;
 }
 
 // Two iOS inspections between them reach every row the rules can give.
-QStringList producedIOSLabels() {
-    QStringList labels;
+QList<ArtifactInspection> producedIOSInspections() {
+    QList<ArtifactInspection> inspections;
     for (const bool privacyManifest : {true, false}) {
         ArtifactInspection i = ArtifactInspection::create(AppPlatform::ios, QStringLiteral("/x/App.ipa"), 1);
         i.appName = QStringLiteral("App");
@@ -70,9 +74,9 @@ QStringList producedIOSLabels() {
         AI::Expectation expectation;
         expectation.distribution = QStringLiteral("ad-hoc");
         AI::iosChecks(i, expectation, extras, coverageNow);
-        labels << coverageLabels(i);
+        inspections << i;
     }
-    return labels;
+    return inspections;
 }
 
 AndroidArtifactDetails::ManifestSecurity coverageRichManifest() {
@@ -89,8 +93,8 @@ AndroidArtifactDetails::ManifestSecurity coverageRichManifest() {
 }
 
 // An APK and an AAB between them reach every Android row.
-QStringList producedAndroidLabels() {
-    QStringList labels;
+QList<ArtifactInspection> producedAndroidInspections() {
+    QList<ArtifactInspection> inspections;
     for (const auto kind : {AI::AndroidKind::apk, AI::AndroidKind::aab}) {
         const bool bundle = kind == AI::AndroidKind::aab;
         ArtifactInspection i = ArtifactInspection::create(AppPlatform::android, bundle ? QStringLiteral("/x/app.aab") : QStringLiteral("/x/app.apk"), 1);
@@ -125,9 +129,9 @@ QStringList producedAndroidLabels() {
         extras.compileSdk = QStringLiteral("36");
         extras.launchableActivity = QStringLiteral("com.acme.Main");
         AI::androidRules(i, {}, extras, coverageNow);
-        labels << coverageLabels(i);
+        inspections << i;
     }
-    return labels;
+    return inspections;
 }
 
 } // namespace
@@ -137,7 +141,8 @@ TEST(ExplanationCoverage, EveryProducedRowLabelIsListedAndExplained) {
         AppPlatform platform;
         QStringList produced;
     };
-    for (const Platform &p : {Platform{AppPlatform::ios, producedIOSLabels()}, Platform{AppPlatform::android, producedAndroidLabels()}}) {
+    for (const Platform &p : {Platform{AppPlatform::ios, coverageLabels(producedIOSInspections())},
+                              Platform{AppPlatform::android, coverageLabels(producedAndroidInspections())}}) {
         const bool android = p.platform == AppPlatform::android;
         const QStringList listed = InspectionRowLabels::producible(p.platform);
         const QSet<QString> listedSet(listed.begin(), listed.end());
@@ -150,6 +155,30 @@ TEST(ExplanationCoverage, EveryProducedRowLabelIsListedAndExplained) {
             ASSERT_TRUE(explanation) << label.toStdString();
             EXPECT_FALSE(explanation->summary.isEmpty()) << label.toStdString();
         }
+    }
+}
+
+// The sidecar keeps what each row found: a build inspected in Korean and read back after the
+// display language changed shows every row in the new language, and every row still finds its
+// explanation there.
+TEST(ExplanationCoverage, EveryStoredRowIsExplainedInTheLanguageItIsReadIn) {
+    QList<QByteArray> sidecars;
+    for (const ArtifactInspection &i : producedIOSInspections() + producedAndroidInspections())
+        sidecars << i.encodedJSON();
+    const ScopedCatalogue english("dovenrik_en");
+    ASSERT_TRUE(english.holds("dovenrik_en"));
+    static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]"));
+    for (const QByteArray &sidecar : sidecars) {
+        const std::optional<ArtifactInspection> read = ArtifactInspection::decodeJSON(sidecar);
+        ASSERT_TRUE(read);
+        const bool android = read->platform == AppPlatform::android;
+        for (const ArtifactInspection::Row &row : read->rows) {
+            const std::string shown = TextRules::labelled(row.labelText(), row.valueText()).toStdString();
+            EXPECT_TRUE(InspectionExplanation::forInspectionRow(row.labelText(), android)) << shown;
+            EXPECT_FALSE(row.labelText().contains(hangul)) << shown;
+            EXPECT_FALSE(row.valueText().contains(hangul)) << shown;
+        }
+        EXPECT_FALSE(read->summaryLine.text().contains(hangul)) << read->summaryLine.text().toStdString();
     }
 }
 

@@ -101,7 +101,7 @@ struct FakeCodesign {
 
 std::optional<ArtifactInspection::Row> ipaRow(const ArtifactInspection &inspection, const QString &label) {
     for (const auto &r : inspection.rows)
-        if (r.label == label)
+        if (r.labelText() == label)
             return r;
     return std::nullopt;
 }
@@ -141,12 +141,12 @@ TEST(IPAInspection, SignedAppWithEmbeddedProfile) {
     EXPECT_TRUE(inspection.rawOutputs.value(QStringLiteral("codesign")).contains(QStringLiteral("<plist")));
     EXPECT_TRUE(inspection.rawOutputs.value(QStringLiteral("profile")).contains(QStringLiteral("<plist")));
 
-    EXPECT_EQ(ipaRow(inspection, QStringLiteral("기기"))->value, QStringLiteral("iPhone, iPad"));
-    EXPECT_EQ(ipaRow(inspection, QStringLiteral("빌드 도구"))->value, QStringLiteral("Xcode 16.4.1 · iphoneos18.2"));
+    EXPECT_EQ(ipaRow(inspection, QStringLiteral("기기"))->valueText(), QStringLiteral("iPhone, iPad"));
+    EXPECT_EQ(ipaRow(inspection, QStringLiteral("빌드 도구"))->valueText(), QStringLiteral("Xcode 16.4.1 · iphoneos18.2"));
     EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->tone, Tone::ok);
     EXPECT_EQ(ipaRow(inspection, QStringLiteral("get-task-allow"))->tone, Tone::bad);
-    EXPECT_EQ(ipaRow(inspection, QStringLiteral("프라이버시 매니페스트"))->value, QStringLiteral("포함"));
-    EXPECT_TRUE(inspection.summaryLine.startsWith(QStringLiteral("서명 OK · Ad Hoc · 3대"))) << inspection.summaryLine.toStdString();
+    EXPECT_EQ(ipaRow(inspection, QStringLiteral("프라이버시 매니페스트"))->valueText(), QStringLiteral("포함"));
+    EXPECT_TRUE(inspection.summaryLine.text().startsWith(QStringLiteral("서명 OK · Ad Hoc · 3대"))) << inspection.summaryLine.text().toStdString();
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
@@ -160,8 +160,8 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
         const ArtifactInspection inspection = AI::inspectIPA(ipa, {});
         EXPECT_EQ(inspection.signatureValid, false);
         EXPECT_FALSE(inspection.signingIdentity);
-        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("서명 없음"));
-        EXPECT_EQ(ipaRow(inspection, QStringLiteral("프로파일"))->value, QStringLiteral("embedded.mobileprovision 없음"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->valueText(), QStringLiteral("서명 없음"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("프로파일"))->valueText(), QStringLiteral("embedded.mobileprovision 없음"));
         EXPECT_FALSE(inspection.rawOutputs.contains(QStringLiteral("profile")));
     }
     {
@@ -174,7 +174,7 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
     {
         FakeCodesign codesign("tampered");
         const ArtifactInspection inspection = AI::inspectIPA(ipa, {});
-        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("어긋남"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->valueText(), QStringLiteral("어긋남"));
         EXPECT_TRUE(inspection.rawOutputs.value(QStringLiteral("codesign")).contains(QStringLiteral("$ codesign --verify --deep --strict")));
     }
     {
@@ -185,7 +185,7 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
         InspectionToolPaths::setCurrent(paths);
         const ArtifactInspection inspection = AI::inspectIPA(ipa, {});
         EXPECT_FALSE(inspection.signatureValid);
-        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("확인 불가 (Mac 필요)"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->valueText(), QStringLiteral("확인 불가 (Mac 필요)"));
         EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->tone, Tone::warn);
         EXPECT_TRUE(inspection.warnings.contains(
             QStringLiteral("코드 서명은 macOS 의 codesign 으로 확인합니다. Xcode 가 설치된 Mac 이 필요합니다.")))
@@ -236,11 +236,11 @@ TEST(IPAInspection, WithoutCodesignTheEntitlementsComeFromTheExecutablesSignatur
         app.profile = ProfileFixtures::signedProfile(profile);
         app.executable = c.executable;
         const ArtifactInspection inspection = AI::inspectIPA(app.write(dir.path()), {});
-        EXPECT_EQ(ipaRow(inspection, QStringLiteral("Entitlements"))->value, c.row) << c.name;
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("Entitlements"))->valueText(), c.row) << c.name;
         EXPECT_EQ(inspection.getTaskAllow, c.getTaskAllow) << c.name;
         EXPECT_EQ(inspection.entitlements.value(QStringLiteral("aps-environment"), QString()), c.aps.value_or(QString())) << c.name;
         // The signature itself stays unchecked on Linux, whatever the entitlements say.
-        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->value, QStringLiteral("확인 불가 (Mac 필요)")) << c.name;
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->valueText(), QStringLiteral("확인 불가 (Mac 필요)")) << c.name;
         EXPECT_TRUE(inspection.errors.isEmpty()) << c.name << inspection.errors.join('\n').toStdString();
     }
 }
@@ -277,7 +277,7 @@ TEST(IPAInspection, BrokenBundles) {
         EXPECT_TRUE(inspection.errors.contains(QStringLiteral("실행 파일이 없습니다: ../../../bin/sh")));
         EXPECT_TRUE(inspection.errors.contains(
             QStringLiteral("embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)")));
-        EXPECT_EQ(ipaRow(inspection, QStringLiteral("프로파일"))->value, QStringLiteral("파싱 실패"));
+        EXPECT_EQ(ipaRow(inspection, QStringLiteral("프로파일"))->valueText(), QStringLiteral("파싱 실패"));
         EXPECT_TRUE(inspection.architectures.isEmpty());
     }
     {

@@ -37,7 +37,7 @@ QStringList groupsListedLabels(const InspectionGroupSummary &summary) {
     QStringList labels;
     for (const auto &section : summary.sections)
         for (const Row &row : section.rows)
-            labels << row.label;
+            labels << row.labelText();
     return labels;
 }
 
@@ -89,7 +89,7 @@ QSet<QString> producibleLabels(AppPlatform platform) {
             extras.bundleABIs = {QStringLiteral("arm64-v8a")};
             ArtifactInspector::androidRules(i, {}, extras, groupsNow);
             for (const Row &row : i.rows)
-                labels << row.label;
+                labels << row.labelText();
         }
     } else {
         for (int variant = 0; variant < 3; ++variant) {
@@ -127,7 +127,7 @@ QSet<QString> producibleLabels(AppPlatform platform) {
             extras.deviceFamilies = {QStringLiteral("iPhone")};
             ArtifactInspector::iosChecks(i, {}, extras, groupsNow);
             for (const Row &row : i.rows)
-                labels << row.label;
+                labels << row.labelText();
         }
     }
     return labels;
@@ -221,7 +221,7 @@ TEST(InspectionGroupSummaries, SectionsCountsAndHiddenRows) {
     // Signing: sections in the order their first row came, rows in their own order.
     EXPECT_EQ(groupsSectionTitles(s[1]), (QStringList{QStringLiteral("프로파일"), QStringLiteral("서명")}));
     EXPECT_EQ(s[1].sections[0].rows.size(), 2);
-    EXPECT_EQ(s[1].sections[1].rows.last().label, QStringLiteral("팀 ID"));
+    EXPECT_EQ(s[1].sections[1].rows.last().labelText(), QStringLiteral("팀 ID"));
     EXPECT_EQ(std::tuple(s[1].badCount, s[1].warnCount, s[1].okCount), std::tuple(1, 1, 1));
     // Privacy: an empty usage description is a warning without a row.
     EXPECT_TRUE(s[2].sections.isEmpty());

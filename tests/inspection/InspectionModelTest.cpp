@@ -174,7 +174,7 @@ TEST(InspectionModel, DecodingDefaultsAndFailures) {
     EXPECT_EQ(minimal->fileSize, 0);
     EXPECT_TRUE(minimal->rows.isEmpty());
     EXPECT_TRUE(minimal->isHealthy);
-    EXPECT_EQ(minimal->summaryLine, QString());
+    EXPECT_EQ(minimal->summaryLine.text(), QString());
     EXPECT_FALSE(minimal->android);
 
     const struct {

@@ -74,11 +74,11 @@ TEST(StoreListingCards, theGeneralCardLeavesThePrivacyRowsOut) {
     listing.accessedAPIs = {{QStringLiteral("NSPrivacyAccessedAPICategoryDiskSpace"), {}, {QStringLiteral("앱")}}};
     inspection.store = listing.toJson();
     QList<ArtifactInspection::Row> expected = StoreListingRows::infoRows(inspection);
-    expected.removeIf([](const ArtifactInspection::Row &row) { return StoreListing::privacyRowTitles().contains(row.label); });
+    expected.removeIf([](const ArtifactInspection::Row &row) { return StoreListing::privacyRowTitles().contains(row.labelText()); });
     const QList<ArtifactInspection::Row> rows = StoreListingCards::cardRows(inspection);
     EXPECT_EQ(rows, expected);
     for (const ArtifactInspection::Row &row : rows)
-        EXPECT_FALSE(StoreListing::privacyRowTitles().contains(row.label)) << row.label.toStdString();
+        EXPECT_FALSE(StoreListing::privacyRowTitles().contains(row.labelText())) << row.labelText().toStdString();
     EXPECT_GE(rows.size(), 5);
 }
 

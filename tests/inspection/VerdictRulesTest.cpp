@@ -15,7 +15,7 @@ const QDateTime now = QDateTime(QDate(2026, 1, 31), QTime(12, 0));
 
 std::optional<ArtifactInspection::Row> verdictRow(const ArtifactInspection &inspection, const QString &label) {
     for (const auto &r : inspection.rows)
-        if (r.label == label)
+        if (r.labelText() == label)
             return r;
     return std::nullopt;
 }
@@ -56,12 +56,12 @@ TEST(VerdictRules, ExpectationRows) {
     };
     for (const Case &c : cases) {
         QList<ArtifactInspection::Row> rows;
-        QStringList messages;
+        QList<StoredText> messages;
         AI::expectationRows(QStringLiteral("versionName"), c.actual, c.expected, true, rows, messages);
         ASSERT_EQ(rows.size(), 1);
-        EXPECT_EQ(rows.first().value, c.value);
+        EXPECT_EQ(rows.first().valueText(), c.value);
         EXPECT_EQ(rows.first().tone, c.tone);
-        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(StoredText::texts(messages), c.messages);
     }
     AI::Expectation blanks;
     blanks.version = QStringLiteral(" \n ");
@@ -172,7 +172,7 @@ TEST(VerdictRules, AndroidTable) {
             continue;
         }
         ASSERT_TRUE(found) << c.name;
-        EXPECT_EQ(found->value, *c.value) << c.name;
+        EXPECT_EQ(found->valueText(), *c.value) << c.name;
         EXPECT_EQ(found->tone, c.tone) << c.name;
         if (!c.warning.isEmpty()) {
             EXPECT_TRUE(inspection.warnings.contains(c.warning)) << c.name << inspection.warnings.join('\n').toStdString();
@@ -193,14 +193,14 @@ TEST(VerdictRules, AndroidSummaryAndWarningMerge) {
     AI::androidRules(inspection, expectation, extras, now);
     AI::androidRules(inspection, expectation, extras, now);
     EXPECT_EQ(inspection.warnings, (QStringList{"earlier", "release 빌드인데 android:debuggable 이 켜져 있습니다"}));
-    EXPECT_EQ(inspection.summaryLine, QStringLiteral("JAR 서명 OK · 매핑 포함 · debuggable ✓ · minSdk 24 · 권한 1 · 문제 1건"));
+    EXPECT_EQ(inspection.summaryLine.text(), QStringLiteral("JAR 서명 OK · 매핑 포함 · debuggable ✓ · minSdk 24 · 권한 1 · 문제 1건"));
     EXPECT_FALSE(inspection.isHealthy);
     EXPECT_EQ(extras.verifierName, QStringLiteral("apksigner"));
 
     ArtifactInspection bare = ArtifactInspection::create(AppPlatform::android, "a.aab", 1);
     AI::androidRules(bare, {}, AI::AndroidExtras(AI::AndroidKind::aab), now);
-    EXPECT_EQ(bare.summaryLine, QStringLiteral("서명 미확인"));
-    EXPECT_EQ(verdictRow(bare, QStringLiteral("JAR 서명"))->value, QStringLiteral("확인 불가"));
+    EXPECT_EQ(bare.summaryLine.text(), QStringLiteral("서명 미확인"));
+    EXPECT_EQ(verdictRow(bare, QStringLiteral("JAR 서명"))->valueText(), QStringLiteral("확인 불가"));
 }
 
 TEST(VerdictRules, IOSTable) {
@@ -272,7 +272,7 @@ TEST(VerdictRules, IOSTable) {
             continue;
         }
         ASSERT_TRUE(found) << c.name;
-        EXPECT_EQ(found->value, *c.value) << c.name;
+        EXPECT_EQ(found->valueText(), *c.value) << c.name;
         EXPECT_EQ(found->tone, c.tone) << c.name;
         if (!c.message.isEmpty()) {
             EXPECT_TRUE(inspection.warnings.contains(c.message)) << c.name << inspection.warnings.join('\n').toStdString();
@@ -292,7 +292,7 @@ TEST(VerdictRules, IOSSummary) {
     AI::Expectation expectation;
     expectation.distribution = QStringLiteral("ad-hoc");
     AI::iosChecks(inspection, expectation, {}, now);
-    EXPECT_EQ(inspection.summaryLine, QStringLiteral("서명 OK · Ad Hoc · 3대 · 만료 D-10 · 문제 1건"));
+    EXPECT_EQ(inspection.summaryLine.text(), QStringLiteral("서명 OK · Ad Hoc · 3대 · 만료 D-10 · 문제 1건"));
     ASSERT_GE(inspection.warnings.size(), 2);
     EXPECT_TRUE(inspection.warnings.at(inspection.warnings.size() - 2).startsWith(QStringLiteral("프로비저닝 프로파일 만료가 10일")));
     EXPECT_EQ(inspection.warnings.last(), QStringLiteral("배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)"));

@@ -291,7 +291,7 @@ TEST(JobPostProcessing, InstallAvailabilityRule) {
 
 TEST(JobPostProcessing, InspectionLinesAndNotDoneLine) {
     ArtifactInspection android = ArtifactInspection::create(AppPlatform::android, "/out/app.aab", 10);
-    android.summaryLine = "AAB · 1.0";
+    android.summaryLine = QStringLiteral("AAB · 1.0");
     android.isHealthy = false;
     android.warnings = {"targetSdk 34 < 36", "versionName 불일치: 폼 1.0 · 산출물 0.9"};
     EXPECT_EQ(inspectionLogLines(android, QStringLiteral("/out/app.inspection.json"), QStringLiteral("디스크 가득 참")),

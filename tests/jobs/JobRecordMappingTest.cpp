@@ -1,5 +1,8 @@
 #include "jobs/JobRecordMapping.h"
 
+#include "support/ScopedCatalogue.h"
+#include "support/inspection/InspectionSamples.h"
+
 #include <gtest/gtest.h>
 
 using namespace JobRecordMapping;
@@ -55,7 +58,39 @@ TEST(JobRecordMapping, HistoryRecordFromAJob) {
     job.inspectionError = "  도구 없음 ";
     r = recordFromJob(job, std::nullopt, "", finish);
     EXPECT_EQ(r.id, *job.historyRecordID);
-    EXPECT_EQ(r.inspectionSummary, QStringLiteral("검사 실패 · 도구 없음"));
+    EXPECT_EQ(r.inspectionSummary.text(), QStringLiteral("검사 실패 · 도구 없음"));
+}
+
+// The history keeps what the inspection summary says: a build recorded in Korean reads in the
+// language chosen since, and a record of words an earlier version wrote reads as it was.
+TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
+    IPAJob inspected = mappedIOSJob();
+    inspected.inspection = InspectionSamples::ipa();
+    IPAJob failed = mappedIOSJob();
+    failed.inspectionError = QStringLiteral("도구 없음");
+    const IsoDate::Micros finish = IsoDate::now();
+    const struct {
+        const char *name;
+        QJsonObject stored;
+        const char *korean, *english;
+    } cases[] = {
+        {"inspected", recordFromJob(inspected, 1, "", finish).toJson(), "서명 OK · App Store · 만료 D-20",
+         "Signature OK · App Store · Expires in 20 days"},
+        {"failed", recordFromJob(failed, 1, "", finish).toJson(), "검사 실패 · 도구 없음", "Check failed · 도구 없음"},
+        {"words of an earlier version", [&] {
+             QJsonObject json = recordFromJob(failed, 1, "", finish).toJson();
+             json.remove(QStringLiteral("storedInspectionSummary"));
+             return json;
+         }(), "검사 실패 · 도구 없음", "검사 실패 · 도구 없음"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.stored.value(QStringLiteral("inspectionSummary")).toString(), QString::fromUtf8(c.korean)) << c.name;
+        const ScopedCatalogue english("dovenrik_en");
+        ASSERT_TRUE(english.holds("dovenrik_en"));
+        const std::optional<BuildRecord> read = BuildRecord::fromJson(c.stored);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->inspectionSummary.text(), QString::fromUtf8(c.english)) << c.name;
+    }
 }
 
 TEST(JobRecordMapping, JobRebuiltFromAHistoryRecord) {

@@ -254,7 +254,7 @@ QWidget *HistoryDetailPane::buildFileColumn() {
         addDetailRow(column, tr("업로드 요약"), uploadSummaryText(r.uploadSummary, r.platform == AppPlatform::android),
                      false, HistoryStyle::textPrimary());
     if (!r.inspectionSummary.isEmpty())
-        addDetailRow(column, tr("검사 요약"), r.inspectionSummary, false, HistoryStyle::textPrimary());
+        addDetailRow(column, tr("검사 요약"), r.inspectionSummary.text(), false, HistoryStyle::textPrimary());
     if (!r.installLink.isEmpty())
         addDetailRow(column, tr("설치 링크"), r.installLink, true, HistoryStyle::textPrimary());
     column->addStretch(1);

@@ -257,9 +257,9 @@ QWidget *InspectionGroupsLayout::sectionCard(const InspectionGroupSummary::Secti
     column->setSpacing(0);
     const bool android = m_inspection.platform == AppPlatform::android;
     for (const ArtifactInspection::Row &row : section.rows)
-        column->addWidget(explainedKeyValueRow(row.label, row.value.isEmpty() ? QStringLiteral("\u2014") : row.value,
+        column->addWidget(explainedKeyValueRow(row.labelText(), row.value.isEmpty() ? QStringLiteral("\u2014") : row.valueText(),
                                                row.tone == Tone::neutral ? std::nullopt : std::optional(row.tone),
-                                               row.mono, 150, groupRowExplanation(row.label, android)));
+                                               row.mono, 150, groupRowExplanation(row.labelText(), android)));
     card->addContent(rows);
     return card;
 }

@@ -110,9 +110,9 @@ StoreListingCard::StoreListingCard(const ArtifactInspection &inspection, QWidget
     QLayout *rows = WidgetBox::columnLayout(0, rowColumn);
     rowColumn->setObjectName(QStringLiteral("listingRows"));
     for (const ArtifactInspection::Row &row : StoreListingCards::cardRows(inspection))
-        rows->addWidget(explainedKeyValueRow(row.label, row.value,
+        rows->addWidget(explainedKeyValueRow(row.labelText(), row.valueText(),
                                              row.tone == FindingTone::neutral ? std::nullopt : std::optional(row.tone),
-                                             row.mono, 150, InspectionExplanation::forRow(row.label, android)));
+                                             row.mono, 150, InspectionExplanation::forRow(row.labelText(), android)));
     surface->addContent(rowColumn);
 }
 

@@ -508,9 +508,9 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
             messageLine(QStringLiteral("⚠️"), *failure, VeskColor::warn);
         const ArtifactInspection &inspection = *display.inspection;
         if (!inspection.summaryLine.isEmpty())
-            contentLayout()->addWidget(new VeskSelectableText(inspection.summaryLine, 12, QFont::Normal, VeskColor::inkSecondary, this));
+            contentLayout()->addWidget(new VeskSelectableText(inspection.summaryLine.text(), 12, QFont::Normal, VeskColor::inkSecondary, this));
         for (const ArtifactInspection::Row &r : inspection.rows) {
-            const QString text = TextRules::labelled(r.label, r.value);
+            const QString text = TextRules::labelled(r.labelText(), r.valueText());
             auto *t = label(text, 11.5, QFont::Normal,
                             r.tone == ArtifactInspection::Tone::neutral ? VeskColor::ink : VeskTones::color(r.tone), this);
             t->setWrap(true);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <concepts>
+#include <optional>
+
+// A text that is kept and shown again later, held as what it says rather than in the words of
+// the day it was made: a catalogue text with its arguments, a day, pieces put side by side, or a
+// verbatim text (a name, an identifier, a number, or what an older version wrote). text() gives
+// the words in the display language of the moment, so a file written under one language reads in
+// the one chosen since.
+class StoredText {
+public:
+    StoredText() = default;
+    // Verbatim. Implicit, so a value the program does not word (a version, a package name) is
+    // given where a text is taken as it is.
+    StoredText(const QString &text) : m_text(text) {}
+    StoredText(const char *) = delete; // a catalogue text goes through translated()
+
+    // The text of `source` under `context` in the display language; its %n is n, its %1, %2…
+    // are the arguments added with arg(), each rendered when this is.
+    static StoredText translated(const char *context, const char *source, const char *comment = nullptr, int n = -1);
+    // A day, written as DateText::day writes it when shown.
+    static StoredText day(const QDateTime &instant);
+    // The parts one after another, `separator` between two.
+    static StoredText joined(const QList<StoredText> &parts, const QString &separator = {});
+
+    // The next %-argument of a translated text; ignored by the other kinds.
+    StoredText arg(const StoredText &value) const;
+    template <std::integral Number> StoredText arg(Number value) const { return arg(StoredText(QString::number(value))); }
+    template <typename... More>
+        requires(sizeof...(More) > 0)
+    StoredText arg(const StoredText &first, const More &...more) const {
+        return arg(first).arg(more...);
+    }
+
+    QString text() const;
+    static QStringList texts(const QList<StoredText> &list);
+    bool isEmpty() const { return text().isEmpty(); }
+    bool isVerbatim() const { return m_kind == Kind::verbatim; }
+    // The catalogue source of a translated text; empty for the other kinds.
+    QString source() const { return m_kind == Kind::translated ? m_text : QString(); }
+
+    bool operator==(const StoredText &) const = default;
+    // Comparing with a shown text must say which of the two is meant: text() or source().
+    bool operator==(const QString &) const = delete;
+
+    // A verbatim text is a JSON string; the others are objects.
+    QJsonValue toJson() const;
+    // Nothing for a value that is none of the forms toJson writes, or nests deeper than the
+    // program ever writes.
+    static std::optional<StoredText> fromJson(const QJsonValue &json);
+
+private:
+    enum class Kind { verbatim, translated, day, joined };
+    static std::optional<StoredText> fromJson(const QJsonValue &json, int depth);
+
+    Kind m_kind = Kind::verbatim;
+    QString m_text; // the verbatim text, the catalogue source or the separator
+    QByteArray m_context;
+    QByteArray m_comment;
+    int m_n = -1;
+    QDateTime m_day;
+    QList<StoredText> m_args; // the arguments, or the joined parts
+};

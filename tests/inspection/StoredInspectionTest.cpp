@@ -1,0 +1,107 @@
+// The sidecar beside an artifact is read again later, perhaps after the display language changed:
+// what it shows then is worded in the language of that moment, and a sidecar an earlier version
+// wrote in words still reads.
+
+#include "inspection/ArtifactInspector.h"
+#include "inspection/InspectionExplanation.h"
+
+#include "QtPrinters.h"
+#include "support/ScopedCatalogue.h"
+#include "support/inspection/InspectionSamples.h"
+
+#include <gtest/gtest.h>
+
+using AI = ArtifactInspector;
+using Tone = ArtifactInspection::Tone;
+
+namespace {
+
+std::optional<ArtifactInspection::Row> storedRow(const ArtifactInspection &inspection, const QString &label) {
+    for (const ArtifactInspection::Row &row : inspection.rows)
+        if (row.labelText() == label)
+            return row;
+    return std::nullopt;
+}
+
+// The sample APK judged again as a build for another package, aimed below Google Play's minimum.
+ArtifactInspection inspectedInKorean() {
+    ArtifactInspection i = InspectionSamples::apk();
+    AI::Expectation expectation;
+    expectation.bundleID = QStringLiteral("com.example.app");
+    expectation.playMinTargetSdk = 36;
+    AI::androidRules(i, expectation, AI::AndroidExtras(AI::AndroidKind::apk), QDateTime(QDate(2026, 1, 31), QTime(12, 0)));
+    return i;
+}
+
+} // namespace
+
+TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
+    const ArtifactInspection korean = inspectedInKorean();
+    ASSERT_TRUE(storedRow(korean, QStringLiteral("패키지")));
+    EXPECT_EQ(storedRow(korean, QStringLiteral("패키지"))->valueText(), QStringLiteral("com.acme.memo (기대 com.example.app)"));
+    const QByteArray sidecar = korean.encodedJSON();
+
+    const ScopedCatalogue english("dovenrik_en");
+    ASSERT_TRUE(english.holds("dovenrik_en"));
+    const std::optional<ArtifactInspection> read = ArtifactInspection::decodeJSON(sidecar);
+    ASSERT_TRUE(read);
+    const struct {
+        const char *label, *value;
+        Tone tone;
+    } rows[] = {
+        {"Package", "com.acme.memo (expected com.example.app)", Tone::bad},
+        {"targetSdk", "34 (below Play's 36)", Tone::warn},
+        {"debuggable", "No", Tone::ok},
+        {"Signature verification", "Can't check", Tone::warn},
+    };
+    for (const auto &r : rows) {
+        const std::optional<ArtifactInspection::Row> row = storedRow(*read, QString::fromUtf8(r.label));
+        ASSERT_TRUE(row) << r.label;
+        EXPECT_EQ(row->valueText(), QString::fromUtf8(r.value)) << r.label;
+        EXPECT_EQ(row->tone, r.tone) << r.label;
+    }
+    EXPECT_TRUE(read->summaryLine.text().endsWith(QStringLiteral("1 issue"))) << read->summaryLine.text().toStdString();
+    // Read again the same day in the same language, it is the inspection that was written.
+    EXPECT_EQ(read->rows, korean.rows);
+    EXPECT_EQ(read->summaryLine, korean.summaryLine);
+}
+
+// An earlier version wrote each row in the words of its day. They are shown as they are; a label
+// the verdicts give is known again, in Korean or in the language shown, and finds its explanation.
+TEST(StoredInspection, ASidecarOfWordsAnEarlierVersionWroteStillReads) {
+    const QByteArray earlier = R"json({
+        "artifactPath": "/out/app.apk", "fileSize": 1, "inspectedAt": "2026-01-31T03:00:00Z",
+        "isHealthy": false, "platform": "android", "summaryLine": "v2 · minSdk 24 · 문제 1건",
+        "warnings": [], "errors": [], "rawOutputs": {},
+        "rows": [
+            {"label": "패키지", "value": "com.acme (기대 com.example.app)", "tone": "bad", "mono": true},
+            {"label": "targetSdk", "value": "34 (Play 기준 36 미만)", "tone": "warn", "mono": true},
+            {"label": "Signature verification", "value": "OK (apksigner)", "tone": "ok", "mono": false},
+            {"label": "빌드 메모", "value": "손으로 적은 줄", "tone": "neutral", "mono": false}
+        ]})json";
+    const ScopedCatalogue english("dovenrik_en");
+    ASSERT_TRUE(english.holds("dovenrik_en"));
+    const std::optional<ArtifactInspection> read = ArtifactInspection::decodeJSON(earlier);
+    ASSERT_TRUE(read);
+    const struct {
+        const char *label, *value;
+        bool explained;
+    } rows[] = {
+        {"Package", "com.acme (기대 com.example.app)", true},
+        {"targetSdk", "34 (Play 기준 36 미만)", true},
+        {"Signature verification", "OK (apksigner)", true},
+        {"빌드 메모", "손으로 적은 줄", false},
+    };
+    ASSERT_EQ(read->rows.size(), std::size(rows));
+    for (qsizetype index = 0; index < read->rows.size(); ++index) {
+        const ArtifactInspection::Row &row = read->rows[index];
+        const auto &expected = rows[index];
+        EXPECT_EQ(row.labelText(), QString::fromUtf8(expected.label)) << expected.label;
+        EXPECT_EQ(row.valueText(), QString::fromUtf8(expected.value)) << expected.label;
+        EXPECT_EQ(InspectionExplanation::forInspectionRow(row.labelText(), true).has_value(), expected.explained)
+            << expected.label;
+    }
+    EXPECT_EQ(read->rows[0].tone, Tone::bad);
+    EXPECT_EQ(read->summaryLine.text(), QStringLiteral("v2 · minSdk 24 · 문제 1건"));
+    EXPECT_FALSE(read->isHealthy);
+}
