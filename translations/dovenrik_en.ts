@@ -1322,7 +1322,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation>.mapping.txt · .native-debug-symbols.zip (if any)</translation>
+        <translation>.mapping.txt and .native-debug-symbols.zip (if any)</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
@@ -1523,6 +1523,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>(있을 때)</source>
         <translation>(if any)</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>two file names inside a sentence</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

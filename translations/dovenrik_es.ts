@@ -1322,11 +1322,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>.mapping.txt · .native-debug-symbols.zip(있을 때)</source>
-        <translation>.mapping.txt · .native-debug-symbols.zip (si existen)</translation>
+        <translation>.mapping.txt y .native-debug-symbols.zip (si existen)</translation>
     </message>
     <message>
         <source> 변형마다 같은 이름의 %1 도 함께 생깁니다.</source>
-        <translation> Cada variante genera también un %1 con el mismo nombre.</translation>
+        <translation> Cada variante genera también %1 con el mismo nombre.</translation>
     </message>
     <message>
         <source> 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.</source>
@@ -1523,6 +1523,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>(있을 때)</source>
         <translation>(si existe)</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>two file names inside a sentence</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -1508,6 +1508,11 @@
         <source>(있을 때)</source>
         <translation>(ある場合)</translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>two file names inside a sentence</comment>
+        <translation>%1・%2</translation>
+    </message>
 </context>
 <context>
     <name>APKFormPlayPanel</name>

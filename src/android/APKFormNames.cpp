@@ -245,7 +245,11 @@ std::optional<QString> APKFormController::outputNote() const {
                 extras << QStringLiteral(".inspection.json");
             if (m_state.keepDebugArtifacts)
                 extras << apkNamesText(".mapping.txt · .native-debug-symbols.zip(있을 때)");
-            line += apkNamesText(" 변형마다 같은 이름의 %1 도 함께 생깁니다.").arg(extras.join(QStringLiteral(" · ")));
+            // Two names inside a sentence are joined as the language joins them, not by a label's dot.
+            const QString names = extras.size() == 2 ? apkNamesText("%1 · %2", "two file names inside a sentence")
+                                                           .arg(extras.first(), extras.last())
+                                                     : extras.first();
+            line += apkNamesText(" 변형마다 같은 이름의 %1 도 함께 생깁니다.").arg(names);
         }
         if (outputFolderGroups().size() > 1)
             line += apkNamesText(" 앱 이름이 다른 변형은 {앱이름}_{버전} 폴더가 따로 생깁니다.");

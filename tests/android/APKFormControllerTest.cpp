@@ -1,4 +1,5 @@
 #include "ProjectFixture.h"
+#include "support/ScopedCatalogue.h"
 
 #include "android/APKFormController.h"
 #include "android/APKFormGit.h"
@@ -624,6 +625,19 @@ TEST_F(APKFormTest, PreviewNamesFollowTheVariantsAndTheSwitches) {
     EXPECT_EQ(form->outputNote(),
               qs("변형 8개 · 파일 이름 끝에 _<변형> 이 붙습니다. 변형마다 같은 이름의 .inspection.json · .mapping.txt · "
                  ".native-debug-symbols.zip(있을 때) 도 함께 생깁니다."));
+    // Inside the sentence the names are a list of the language shown, not a label's parts.
+    const struct {
+        const char *catalogue;
+        const char *names;
+    } joined[] = {{"dovenrik_en", ".inspection.json, .mapping.txt and .native-debug-symbols.zip (if any)"},
+                  {"dovenrik_es", ".inspection.json, .mapping.txt y .native-debug-symbols.zip (si existen)"},
+                  {"dovenrik_zh_Hans", ".inspection.json、.mapping.txt 和 .native-debug-symbols.zip（如有）"}};
+    for (const auto &language : joined) {
+        const ScopedCatalogue shown(language.catalogue);
+        ASSERT_TRUE(shown.holds(language.catalogue));
+        EXPECT_TRUE(form->outputNote().value_or(QString()).contains(QString::fromUtf8(language.names)))
+            << language.catalogue << ": " << form->outputNote().value_or(QString()).toStdString();
+    }
 
     form->setOption(&APKFormState::product, APKBuildProduct::aab);
     PlayPublishConfig play = form->state().play;
