@@ -18,6 +18,7 @@
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotDropArea.h"
 #include "storeimages/views/StoreShotList.h"
+#include "support/ShotListDrag.h"
 #include "support/kit/KitSettingsFixture.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
@@ -43,28 +44,6 @@ QStringList imageRowIDs(PlayStoreReleaseController &c, const QString &language, 
     for (const PlayStoreImageRow &row : c.images().imageRows(language, type))
         ids << row.id();
     return ids;
-}
-
-QPoint imageCellCentre(StoreShotList &list, const QString &key) {
-    return list.tile(key)->parentWidget()->geometry().center();
-}
-
-// A reorder as the pointer makes it: picked up on one tile, carried over others, let go.
-void dragImage(StoreShotList &list, const QString &key, const QStringList &over,
-               const std::function<void()> &beforeDrop = {}) {
-    QCoreApplication::processEvents();
-    std::unique_ptr<QMimeData> mime(list.dragData(key));
-    QPoint at = imageCellCentre(list, key);
-    QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&list, &enter);
-    for (const QString &target : over) {
-        at = imageCellCentre(list, target);
-        QDragMoveEvent move(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&list, &move);
-    }
-    if (beforeDrop) beforeDrop();
-    QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&list, &drop);
 }
 
 bool dropImageFiles(QWidget &target, const QStringList &paths) {
@@ -340,7 +319,7 @@ TEST(PlayStoreImagesView, ReorderAndDropNeedListingsRoomAndAQuietController) {
     EXPECT_FALSE(shown.section->grid()->removeButton(QStringLiteral("a")));
     EXPECT_FALSE(dropImageFiles(*shown.section->dropArea(), {png}));
     const QStringList before = imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots);
-    dragImage(*shown.section->grid(), QStringLiteral("a"), {QStringLiteral("c")});
+    TestSupport::dragShotTile(*shown.section->grid(), QStringLiteral("a"), {QStringLiteral("c")});
     EXPECT_EQ(imageRowIDs(shown.c(), imagesKo, ImgType::phoneScreenshots), before);
     lease.reset();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return shown.c().status().busyAction().isEmpty(); }));

@@ -6,6 +6,7 @@
 #include "storeimages/views/StoreShotDropArea.h"
 #include "storeimages/views/StoreShotGallery.h"
 #include "storeimages/views/StoreShotList.h"
+#include "support/ShotListDrag.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotReorder.h"
 #include "storeimages/views/StoreImageTemplates.h"
@@ -42,26 +43,6 @@
 namespace {
 
 const QString iphone = QStringLiteral("APP_IPHONE_67");
-
-QPoint cellCentre(StoreShotList &list, const QString &key) {
-    return list.tile(key)->parentWidget()->geometry().center();
-}
-
-// A reorder as the pointer makes it: picked up on one tile, carried over others, let go.
-void dragShot(StoreShotList &list, const QString &key, const QStringList &over) {
-    QCoreApplication::processEvents();
-    std::unique_ptr<QMimeData> mime(list.dragData(key));
-    QPoint at = cellCentre(list, key);
-    QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&list, &enter);
-    for (const QString &target : over) {
-        at = cellCentre(list, target);
-        QDragMoveEvent move(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&list, &move);
-    }
-    QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&list, &drop);
-}
 
 // Files from the file manager, dropped where the shots are.
 bool dropFiles(QWidget &target, const QStringList &paths) {
@@ -163,7 +144,7 @@ TEST(StoreShotReorder, aFinishedOrderIsWrittenOnlyWhenItNamesEveryRowOnceAndMove
 TEST(StoreScreenshotsView, reorderingNeedsAnEditableVersionAndAForeignDragNeverReorders) {
     ShownSection locked(QStringLiteral("IN_REVIEW"));
     EXPECT_FALSE(locked.section->canReorder());
-    dragShot(*locked.section->grid(), QStringLiteral("K3"), {QStringLiteral("K1")});
+    TestSupport::dragShotTile(*locked.section->grid(), QStringLiteral("K3"), {QStringLiteral("K1")});
     EXPECT_EQ(locked.world.rowKeys(QStringLiteral("ko")), StoreShotsWorld::seededShots(QStringLiteral("ko")));
     EXPECT_TRUE(locked.section->noticeTexts().contains(QStringLiteral("심사 중 상태에서는 스크린샷을 바꿀 수 없습니다.")));
     EXPECT_FALSE(locked.section->addButton()->isEnabled());
@@ -175,7 +156,7 @@ TEST(StoreScreenshotsView, reorderingNeedsAnEditableVersionAndAForeignDragNeverR
     StoreShotList other(StoreShotList::Style::grid, images);
     std::unique_ptr<QMimeData> foreign(other.dragData(QStringLiteral("K3")));
     StoreShotList &grid = *shown.section->grid();
-    QDragEnterEvent enter(cellCentre(grid, QStringLiteral("K3")), Qt::MoveAction, foreign.get(), Qt::LeftButton,
+    QDragEnterEvent enter(TestSupport::shotCellCentre(grid, QStringLiteral("K3")), Qt::MoveAction, foreign.get(), Qt::LeftButton,
                           Qt::NoModifier);
     QApplication::sendEvent(&grid, &enter);
     EXPECT_FALSE(grid.reorder().isDragging());
@@ -502,7 +483,7 @@ TEST(StoreScreenshotsView, reorderingTheGalleryStripKeepsTheShownShotShown) {
     QCoreApplication::processEvents();
     StoreShotList &strip = *shown.source().gallery()->strip();
     ASSERT_EQ(strip.tiles().size(), 5);
-    dragShot(strip, QStringLiteral("K2"), {QStringLiteral("K4")});
+    TestSupport::dragShotTile(strip, QStringLiteral("K2"), {QStringLiteral("K4")});
     EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K3", "K4", "K2", "K5"}));
     EXPECT_EQ(shown.section->selectedIndex(), 3);
     EXPECT_EQ(shown.source().gallery()->counterText(), QStringLiteral("4 / 5"));

@@ -17,6 +17,7 @@
 #include "storeimages/views/StoreImagesPage.h"
 #include "storeimages/views/StoreShotControls.h"
 #include "storeimages/views/StoreShotList.h"
+#include "support/ShotListDrag.h"
 #include "support/ScopedCatalogue.h"
 #include "support/ShotPageSweep.h"
 #include "support/ShownTexts.h"
@@ -41,27 +42,6 @@
 #include <ostream>
 
 namespace {
-
-QPoint cellCentre(StoreShotList &list, const QString &key) {
-    return list.tile(key)->parentWidget()->geometry().center();
-}
-
-// A reorder as the pointer makes it: picked up on one tile, carried over others, let go.
-void drag(StoreShotList &list, const QString &key, const QStringList &over, const std::function<void()> &beforeDrop) {
-    QCoreApplication::processEvents();
-    std::unique_ptr<QMimeData> mime(list.dragData(key));
-    QPoint at = cellCentre(list, key);
-    QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&list, &enter);
-    for (const QString &target : over) {
-        at = cellCentre(list, target);
-        QDragMoveEvent move(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&list, &move);
-    }
-    beforeDrop();
-    QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&list, &drop);
-}
 
 // The question the page asks, wherever its window stands.
 VeskDialog *shownDialog(StoreImagesPage &page) {
@@ -382,7 +362,7 @@ TEST_P(StoreImagesPageOfEachStore, DraggingATileWritesTheNewOrderOnceAndOnlyWhen
         ASSERT_EQ(grid.tiles().size(), row.seededCount);
         ASSERT_FALSE(shown->hasEdit(row.language));
         EXPECT_TRUE(page.reorderHint()->isVisibleTo(&page));
-        drag(grid, QString::fromLatin1(c.dragged), c.over, [&] {
+        TestSupport::dragShotTile(grid, QString::fromLatin1(c.dragged), c.over, [&] {
             EXPECT_FALSE(shown->hasEdit(row.language)) << c.dragged << ": nothing before the end";
         });
         if (c.expected.isEmpty()) {
