@@ -2757,7 +2757,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 설치하거나 폴더를 직접 지정하세요.</source>
-        <translation>Looks in local.properties sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, then %1. Install the SDK with Android Studio or choose the folder yourself.</translation>
+        <translation>Looks in sdk.dir in local.properties, ANDROID_HOME, ANDROID_SDK_ROOT, then %1. Install the SDK with Android Studio or choose the folder yourself.</translation>
     </message>
     <message>
         <source> 외 </source>
@@ -2997,7 +2997,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>An output folder of App build (iOS or Android) or a queued job&apos;s artifact folder is inside, so it isn&apos;t moved to the Trash (artifacts and mapping.txt can&apos;t be made again)</translation>
+        <translation>It contains an App build output folder (iOS or Android) or a queued job&apos;s artifact folder, so it isn&apos;t moved to the Trash (artifacts and mapping.txt can&apos;t be made again)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3175,7 +3175,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>This may be a known bug of the new altool engine (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; or -19237 &apos;Failed to determine the appleID&apos;). Upload again with the old engine (--use-old-altool) or with xcodebuild.</translation>
+        <translation>This may be a known bug in the new altool engine (Xcode 26): 409 &apos;bundle identifier cannot be changed&apos; or -19237 &apos;Failed to determine the appleID&apos;. Upload again with the old engine (--use-old-altool) or with xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -6632,7 +6632,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
-        <translation>The device is on USB, but the device service (usbmuxd) isn&apos;t running. Unplug and reconnect the device, or run sudo systemctl restart usbmuxd in a terminal, then read again.</translation>
+        <translation>The device is connected over USB, but the device service (usbmuxd) isn&apos;t running. Unplug and reconnect the device, or run sudo systemctl restart usbmuxd in a terminal, then try reading again.</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
@@ -6799,7 +6799,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation>Connect the device over USB, tap “Trust”, then fill in with “Read from connected devices” below. You can also paste the UDID that idevice_id -l shows in a terminal.</translation>
+        <translation>Connect the device over USB, tap “Trust”, then fill this in with “Read from connected devices” below. You can also paste the UDID that idevice_id -l shows in a terminal.</translation>
     </message>
     <message>
         <source>추가 방법</source>
@@ -7351,7 +7351,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>After the build, upload the IPA to the IPA URL above under exactly that name, and put the manifest and install.html in the same folder. With a folder address (ending in /), the IPA file name is added for each build. The install link (or QR) installs only when opened in Safari on the device.</translation>
+        <translation>After the build, upload the IPA to the IPA URL above under exactly that name, and put the manifest and install.html in the same folder. With a folder address (ending in /), the IPA file name is added for each build. The install link (or QR code) only installs when opened in Safari on the device.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7807,7 +7807,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>The Mac&apos;s clock is off from the real time (check automatic setting in System Settings &gt; General &gt; Date &amp; Time), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
+        <translation>The Mac&apos;s clock is out of sync with the real time (check that it&apos;s set automatically in System Settings &gt; General &gt; Date &amp; Time), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
@@ -7827,7 +7827,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>This computer&apos;s clock is off from the real time (check automatic setting in the system&apos;s date and time settings), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
+        <translation>This computer&apos;s clock is out of sync with the real time (check that it&apos;s set automatically in the system&apos;s date and time settings), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
     </message>
 </context>
 <context>
@@ -8161,7 +8161,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>This IPA is signed with an App Store distribution profile and won&apos;t install over OTA. Use an IPA signed for Ad Hoc, Enterprise or Development.</translation>
+        <translation>This IPA is signed with an App Store distribution profile, so it can&apos;t be installed on devices over the air. Use an IPA signed for Ad Hoc, Enterprise or Development.</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -9175,7 +9175,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Folders Xcode and package managers make by themselves. They are made again at the next build or connection, but Archives holds Organizer&apos;s archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
+        <translation>These are folders that Xcode and package managers create on their own. If deleted, they&apos;re made again at the next build or connection, but Archives holds Organizer&apos;s archives, so delete it with care. Gray items only show their size and are cleaned up elsewhere. They&apos;re always checked, whichever project is selected.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9304,7 +9304,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Folders Xcode and package managers make by themselves. They are made again at the next build or connection, but Archives holds your built archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
+        <translation>These are folders that Xcode and package managers create on their own. If deleted, they&apos;re made again at the next build or connection, but Archives holds the archives you&apos;ve built, so delete it with care. Gray items only show their size and are cleaned up elsewhere. They&apos;re always checked, whichever project is selected.</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9490,7 +9490,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API 키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.</source>
-        <translation>No profile of the right type, so it exports with automatic signing. With the Automatic signing method or an App Store upload API key, the export fetches profiles; otherwise download new ones in the Profiles tab.</translation>
+        <translation>There&apos;s no profile of the right type, so the export uses automatic signing. With the Automatic signing method or an App Store upload API key, the export fetches profiles; otherwise download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.</source>
@@ -13139,7 +13139,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation>With Play App Signing, the app users get is signed with Google&apos;s app signing key, so also register the fingerprint of the &apos;App signing key certificate&apos; from Play Console › App integrity.</translation>
+        <translation>With Play App Signing, the app users get is signed with Google&apos;s app signing key, so you must also register the fingerprint of the &apos;App signing key certificate&apos; from Play Console › App integrity.</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
@@ -14460,7 +14460,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Apple 이 이 키를 받아 주지 않습니다. Issuer ID 가 이 키가 있는 팀의 값인지, Key ID 가 파일 이름과 같은지, 개인 키가 아니라 팀 키인지, 키가 폐기되지 않았는지 확인하세요.</source>
-        <translation>Apple doesn&apos;t accept this key. Check that the Issuer ID is that of the key&apos;s team, the Key ID matches the file name, it&apos;s a team key rather than an individual key, and the key isn&apos;t revoked.</translation>
+        <translation>Apple doesn&apos;t accept this key. Check that the Issuer ID belongs to the key&apos;s team, the Key ID matches the file name, it&apos;s a team key rather than an individual key, and the key hasn&apos;t been revoked.</translation>
     </message>
     <message>
         <source>인증은 됐지만 이 팀에 앱이 아직 없습니다.</source>
@@ -14516,7 +14516,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation>The service account (%1) has no access to this app. Invite it in Play Console › “Users and permissions” and give it access to this app. This can take up to a day or two, and also shows when the package belongs to another developer account.</translation>
+        <translation>The service account (%1) has no access to this app. Invite it in Play Console › “Users and permissions” and give it access to this app. It can take up to a day or two to take effect, and this also shows when the package is an app in another developer account.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
@@ -15969,7 +15969,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. 없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다.</source>
-        <translation>Icon 57·512 URL must both be set for Xcode to make the manifest too. Without them, only the manifest Dovenrik makes is used, and a default icon shows while installing.</translation>
+        <translation>The Icon 57 URL and Icon 512 URL must both be set for Xcode to make the manifest too. Without them, only the manifest Dovenrik makes is used, and a default icon shows while installing.</translation>
     </message>
     <message>
         <source>QR 코드를 만들지 못해 건너뜁니다: %1</source>
@@ -16524,7 +16524,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation>Invite the service account in Play Console &gt; Users and permissions with release permission for this app (testing tracks/production), and check that the Google Play Android Developer API is enabled in the Cloud project. New permissions can take up to 24–48 hours.</translation>
+        <translation>Invite the service account in Play Console &gt; Users and permissions, give it release permission for this app (testing tracks/production), and check that the Google Play Android Developer API is enabled in the Cloud project. New permissions can take up to 24–48 hours to take effect.</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
@@ -17218,7 +17218,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation>This API works only with an app that is **already** on Play once. The package name can&apos;t be created here: create the app in Play Console, upload the first AAB yourself once, then come back here.</translation>
+        <translation>This API only works with an app that has **already** been uploaded to Play once. The package name can&apos;t be created here: create the app in Play Console, upload the first AAB yourself once, then come back here.</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
@@ -17915,7 +17915,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation>“Save and review” saves to Google Play and sends for review right away. If Play blocks automatic review, as when an update was rejected, it only saves and tells you. Send changes piled up in Play Console for review from “Publishing overview” in Play Console — the Google Play API can&apos;t send a review on its own. This can&apos;t be undone.</translation>
+        <translation>“Save and review” saves to Google Play and sends for review right away. If Play blocks automatic review, as when an update was rejected, it only saves and tells you. Changes already waiting in Play Console must be sent for review from “Publishing overview” in Play Console — the Google Play API can&apos;t send them for review on their own. This can&apos;t be undone.</translation>
     </message>
     <message numerus="yes">
         <source>%1자 → %n자</source>
@@ -18667,7 +18667,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation>Reading and editing store details needs a service account invited in Google Play&apos;s Users and permissions. You can choose the same key in the Google Play upload panel of “App build”.</translation>
+        <translation>To read and edit store details, you need a service account invited in Google Play&apos;s Users and permissions. You can choose the same key in the Google Play upload panel of “App build”.</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
@@ -19188,7 +19188,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>For Dovenrik to upload text, images and releases to Play, a Google Cloud service account key (JSON) must be invited as a Play Console user. Once “Read from Google Play” works with the package name and key, it&apos;s connected.</translation>
+        <translation>For Dovenrik to upload text, images and releases to Play, the Google Cloud service account whose key (JSON) you use must be invited as a Play Console user. Once “Read from Google Play” works with the package name and key, you&apos;re connected.</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -19468,7 +19468,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation>A form saying which user data the app sends off the device and who it shares it with. The answers are public in the store&apos;s “Data safety” section. This step can also be uploaded as a CSV from this app.</translation>
+        <translation>A form where you answer which user data the app sends off the device and who it&apos;s shared with. The answers are shown publicly in the store&apos;s “Data safety” section. You can also upload this step as a CSV from this app.</translation>
     </message>
     <message>
         <source>수집</source>
@@ -20165,7 +20165,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>The developer contact details shown on the Google Play store change. Changes piled up in Play Console may go for review too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation>This changes the developer contact details shown on Google Play. Changes waiting in Play Console may go for review along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message numerus="yes">
         <source>%n줄</source>
@@ -20253,7 +20253,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>Fill in the chosen language&apos;s listing (app name, short description, full description) and “Apply” to create the language on Google Play. Images can be uploaded in a language once it exists.</translation>
+        <translation>Fill in the chosen language&apos;s listing (app name, short description, full description) and click “Apply” to create the language on Google Play. Images can be uploaded in a language once it exists.</translation>
     </message>
 </context>
 <context>
@@ -22359,7 +22359,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation>Format: `# Title` · `## Vendor` · `## Framework info` · `## Changes` (one `- date : version/text` a line). Changes are shown newest first by date.</translation>
+        <translation>Format: `# Title` · `## Vendor` · `## Framework info` · `## Changes` (one `- date : version/text` per line). Changes are shown newest first by date.</translation>
     </message>
     <message>
         <source>취소</source>
@@ -23435,8 +23435,8 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message numerus="yes">
         <source>%1 에는 이미 %n장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
         <translation>
-            <numerusform>%1 already has %n image. “Replace” removes the current one and fills in the imported ones; “Append” adds them after the current one. Until you send, “Revert this language” brings it back.</numerusform>
-            <numerusform>%1 already has %n images. “Replace” removes the current ones and fills in the imported ones; “Append” adds them after the current ones. Until you send, “Revert this language” brings them back.</numerusform>
+            <numerusform>%1 already has %n image. “Replace” swaps it for the imported ones; “Append” adds them after it. Until you send, “Revert this language” brings it back.</numerusform>
+            <numerusform>%1 already has %n images. “Replace” swaps them for the imported ones; “Append” adds them after the current ones. Until you send, “Revert this language” brings them back.</numerusform>
         </translation>
     </message>
 </context>
@@ -25237,7 +25237,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No screenshots for this language and size. Submitting needs at least 1 for each required size. Click the frame or drag files or folders from %1 to add them — they are fitted if their size differs.</translation>
+        <translation>No screenshots for this language and size. To submit, each required size needs at least one. Click the frame or drag files or folders from %1 to add them — they&apos;re resized to fit if their size differs.</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -25848,7 +25848,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation>Fill in the chosen language and “Apply” to create it in App Store Connect. The language&apos;s app name starts as the current app name (%1) and can be changed in App Store Connect. “What&apos;s New in This Version” isn&apos;t copied.</translation>
+        <translation>Fill in the chosen language and click “Apply” to create it in App Store Connect. The language&apos;s app name starts as the current app name (%1) and can be changed in App Store Connect. “What&apos;s New in This Version” isn&apos;t copied.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
