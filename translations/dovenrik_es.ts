@@ -2139,7 +2139,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>각 .so 의 .note.android.ident 에 기록된 NDK 버전입니다. NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, 그보다 낮은 NDK 는 빌드 옵션을 줬을 때만 16KB 입니다 — 실제 지원 여부는 위 16KB 판정을 보세요.</source>
-        <translation>Versión del NDK registrada en .note.android.ident de cada .so. NDK r28 y posterior compilan alineado a 16 KB por defecto; los NDK anteriores, solo con una opción de compilación — consulta arriba el resultado de 16 KB para saber si es compatible.</translation>
+        <translation>Versión del NDK registrada en .note.android.ident de cada .so. El NDK r28 y posteriores compilan con alineación de 16 KB de forma predeterminada; los NDK anteriores, solo con una opción de compilación — consulta arriba el resultado de 16 KB para saber si es compatible.</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
@@ -2296,7 +2296,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 함께 둡니다. 폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.</source>
-        <translation>Crea una página de instalación (install.html) y un código QR a partir de un APK y los guarda con el APK en una carpeta «&lt;nombre del APK&gt;_OTA» junto a él. Sube la carpeta entera a un servidor https para descargarla e instalarla desde el navegador de un dispositivo Android. Un AAB no se puede instalar directamente en dispositivos.</translation>
+        <translation>Crea una página de instalación (install.html) y un código QR a partir de un APK y los guarda con el APK en una carpeta «&lt;nombre del APK&gt;_OTA» junto a él. Sube la carpeta entera a un servidor https para descargar e instalar el APK desde el navegador de un dispositivo Android. Un AAB no se puede instalar directamente en dispositivos.</translation>
     </message>
     <message>
         <source>APK 파일을 끌어다 놓으세요</source>
@@ -2997,7 +2997,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>Contiene una carpeta de salida de Compilación de apps (iOS o Android) o la carpeta de artefactos de un trabajo en cola; no se mueve a la Papelera (los artefactos y mapping.txt no se pueden volver a generar)</translation>
+        <translation>Contiene una carpeta de salida de Compilación de apps (iOS o Android) o la carpeta de artefactos de un trabajo en cola, así que no se mueve a la Papelera (los artefactos y mapping.txt no se pueden volver a generar)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3175,7 +3175,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; o -19237 &apos;Failed to determine the appleID&apos;). Vuelve a subirla con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
+        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26): 409 &apos;bundle identifier cannot be changed&apos; o -19237 &apos;Failed to determine the appleID&apos;. Vuelve a subirla con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -6632,7 +6632,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
-        <translation>El dispositivo está conectado por USB, pero el servicio de dispositivos (usbmuxd) no está en ejecución. Desconecta y vuelve a conectar el dispositivo, o ejecuta sudo systemctl restart usbmuxd en un terminal, y vuelve a leer.</translation>
+        <translation>El dispositivo está conectado por USB, pero el servicio de dispositivos (usbmuxd) no está en ejecución. Desconecta y vuelve a conectar el dispositivo, o ejecuta sudo systemctl restart usbmuxd en un terminal, y vuelve a leer los dispositivos.</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
@@ -6748,7 +6748,7 @@ Aparecerán aquí cuando terminen.</translation>
     <name>DeviceRegistrationPane</name>
     <message>
         <source>Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.</source>
-        <translation>Conéctalo a un Mac → selecciona el dispositivo en %1 → haz clic en la información bajo el nombre hasta ver el UDID y luego clic derecho › Copiar. El Identifier de Xcode › Window › Devices and Simulators es el mismo.</translation>
+        <translation>Conéctalo a un Mac → selecciona el dispositivo en %1 → haz clic en la información bajo el nombre hasta ver el UDID y luego haz clic con el botón derecho › Copiar. El Identifier de Xcode › Window › Devices and Simulators es el mismo.</translation>
     </message>
     <message>
         <source>기기 추가</source>
@@ -6799,7 +6799,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation>Conecta el dispositivo por USB, toca «Confiar» y rellena con «Leer de dispositivos conectados», abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
+        <translation>Conecta el dispositivo por USB, toca «Confiar» y rellénalo con «Leer de dispositivos conectados», más abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
     </message>
     <message>
         <source>추가 방법</source>
@@ -7347,7 +7347,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>Tras compilar, sube el IPA a la URL del IPA de arriba con ese nombre exacto y pon el manifest y el install.html en la misma carpeta. Con una dirección de carpeta (terminada en /), se añade el nombre del IPA en cada compilación. El enlace de instalación (o QR) solo instala si se abre en Safari en el dispositivo.</translation>
+        <translation>Tras compilar, sube el IPA a la URL del IPA de arriba con ese nombre exacto y pon el manifest y el install.html en la misma carpeta. Con una dirección de carpeta (terminada en /), se añade el nombre de archivo del IPA en cada compilación. El enlace de instalación (o el código QR) solo funciona si se abre en Safari en el dispositivo.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7433,7 +7433,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
-        <translation>Al compilar en un Mac con Xcode, el .xcarchive queda en la carpeta Xcode Archives de ese Mac sea cual sea el resultado de la firma. Este ordenador no tiene Xcode, así que no se crea ningún archive.</translation>
+        <translation>Al compilar en un Mac con Xcode, el .xcarchive queda en la carpeta Xcode Archives de ese Mac sea cual sea el resultado de la firma. Este ordenador no tiene Xcode, así que no se crea ningún .xcarchive.</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
@@ -7803,7 +7803,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>El reloj del Mac no coincide con la hora real (comprueba el ajuste automático en Ajustes del Sistema &gt; General &gt; Fecha y hora), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a emitir un nuevo archivo de clave JSON.</translation>
+        <translation>El reloj del Mac no coincide con la hora real (comprueba el ajuste automático en Ajustes del Sistema &gt; General &gt; Fecha y hora), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a generar un nuevo archivo de clave JSON.</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
@@ -7823,7 +7823,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>El reloj de este ordenador no coincide con la hora real (comprueba el ajuste automático en la fecha y hora del sistema), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a emitir un nuevo archivo de clave JSON.</translation>
+        <translation>El reloj de este ordenador no coincide con la hora real (comprueba el ajuste automático en la fecha y hora del sistema), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a generar un nuevo archivo de clave JSON.</translation>
     </message>
 </context>
 <context>
@@ -8157,7 +8157,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>Este IPA está firmado con un perfil de distribución de App Store y no se instala por OTA. Usa un IPA firmado para Ad Hoc, Enterprise o Development.</translation>
+        <translation>Este IPA está firmado con un perfil de distribución de App Store y no se puede instalar en dispositivos por OTA. Usa un IPA firmado para Ad Hoc, Enterprise o Development.</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -9171,7 +9171,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene los archivos .xcarchive del Organizer: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
+        <translation>Son carpetas que Xcode y los gestores de paquetes crean automáticamente. Si las eliminas, se vuelven a crear en la próxima compilación o conexión, pero Archives guarda los archivos .xcarchive del Organizer, así que elimínala con cuidado. Los elementos en gris solo muestran su tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9300,7 +9300,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene tus archives compilados: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
+        <translation>Son carpetas que Xcode y los gestores de paquetes crean automáticamente. Si las eliminas, se vuelven a crear en la próxima compilación o conexión, pero Archives guarda los archivos .xcarchive que has compilado, así que elimínala con cuidado. Los elementos en gris solo muestran su tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -14512,7 +14512,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation>La cuenta de servicio (%1) no tiene acceso a esta app. Invítala en Play Console › «Usuarios y permisos» y dale acceso a esta app. Puede tardar hasta uno o dos días, y también sale si el paquete es de otra cuenta de desarrollador.</translation>
+        <translation>La cuenta de servicio (%1) no tiene acceso a esta app. Invítala en Play Console › «Usuarios y permisos» y dale acceso a esta app. Puede tardar hasta uno o dos días en aplicarse, y este mensaje también aparece si el paquete es de una app de otra cuenta de desarrollador.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
@@ -16516,11 +16516,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
-        <translation>No se encuentra el paquete en Play Console. Crea antes la app y sube un AAB a mano en Play Console al menos una vez para poder subir por API. Revisa también el nombre de paquete.</translation>
+        <translation>No se encuentra el paquete en Play Console. Crea antes la app y sube un AAB a mano en Play Console al menos una vez para poder subir con la API. Revisa también el nombre de paquete.</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation>Invita a la cuenta de servicio en Play Console &gt; Usuarios y permisos con permiso de publicación para esta app (canales de prueba/producción) y comprueba que la API Google Play Android Developer está habilitada en el proyecto de Cloud. Los permisos nuevos pueden tardar hasta 24-48 horas.</translation>
+        <translation>Invita a la cuenta de servicio desde Play Console &gt; Usuarios y permisos, dale permiso de publicación para esta app (canales de prueba/producción) y comprueba que la API Google Play Android Developer está habilitada en el proyecto de Cloud. Los permisos nuevos pueden tardar hasta 24-48 horas en aplicarse.</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
@@ -16652,7 +16652,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation>%1 · %2: el nuevo orden incluye imágenes que solo están en Google Play; no se ha aplicado. Reordenar borra todas las imágenes de este tipo y las vuelve a subir, así que esas imágenes se perderían. Vuelve a añadirlas y aplica.</translation>
+        <translation>%1 · %2: no se ha aplicado porque el nuevo orden incluye imágenes que solo están en Google Play. Reordenar borra todas las imágenes de este tipo y las vuelve a subir, así que esas imágenes se perderían. Vuelve a añadirlas y aplica.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
@@ -17073,7 +17073,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>Se ha confirmado con changesNotSentForReview=true según los ajustes, pero no se ha aceptado (no se intenta una confirmación que envíe a revisión sin tu consentimiento). Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas o cambios en revisión).</translation>
+        <translation>Se ha confirmado con changesNotSentForReview=true según los ajustes, pero no se ha aceptado (sin tu consentimiento no se intenta ninguna confirmación que envíe a revisión). Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas o cambios en revisión).</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
@@ -17214,7 +17214,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation>Esta API solo funciona con apps que **ya** se han subido a Play una vez. El nombre de paquete no se puede crear aquí: crea la app en Play Console, sube tú el primer AAB una vez y vuelve aquí.</translation>
+        <translation>Esta API solo funciona con apps que **ya** se han subido a Play una vez. El nombre de paquete no se puede crear aquí: crea la app en Play Console, sube manualmente el primer AAB y vuelve aquí.</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
@@ -17911,7 +17911,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation>«Guardar y revisar» guarda en Google Play y envía a revisión al momento. Si Play bloquea la revisión automática, como cuando se ha rechazado una actualización, solo guarda y te avisa. Envía a revisión los cambios acumulados en Play Console desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviar solo la revisión. No se puede deshacer.</translation>
+        <translation>«Guardar y revisar» guarda en Google Play y lo envía a revisión de inmediato. Si Play bloquea la revisión automática, por ejemplo cuando se ha rechazado una actualización, solo guarda y te avisa. Los cambios pendientes en Play Console tienes que enviarlos a revisión desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviarlos a revisión por separado. No se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>%1자 → %n자</source>
@@ -18325,7 +18325,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
+        <translation>Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se ha rechazado una actualización).</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
@@ -19184,7 +19184,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>Para que Dovenrik suba textos, imágenes y versiones a Play, hay que invitar como usuario de Play Console a una clave de cuenta de servicio (JSON) de Google Cloud. Cuando «Leer de Google Play» funcione con el nombre de paquete y la clave, estará conectada.</translation>
+        <translation>Para que Dovenrik suba textos, imágenes y versiones a Play, hay que invitar como usuario de Play Console a la cuenta de servicio de Google Cloud cuya clave (JSON) uses. Cuando «Leer de Google Play» funcione con el nombre de paquete y la clave, la conexión estará lista.</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -20161,7 +20161,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>Cambian los datos de contacto del desarrollador que se ven en Google Play. Puede que también salgan a revisión los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+        <translation>Se cambiarán los datos de contacto del desarrollador que se muestran en Google Play. Puede que los cambios pendientes en Play Console también se envíen a revisión; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>%n줄</source>
@@ -25229,7 +25229,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No hay capturas para este idioma y tamaño. Para enviar, cada tamaño obligatorio necesita al menos 1. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
+        <translation>No hay capturas para este idioma y tamaño. Para enviarlas, necesitas al menos una en cada tamaño obligatorio. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -25840,7 +25840,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation>Rellena el idioma elegido y usa «Aplicar» para crearlo en App Store Connect. El nombre de la app en ese idioma empieza siendo el actual (%1) y se puede cambiar en App Store Connect. «Novedades de esta versión» no se copia.</translation>
+        <translation>Rellena el idioma elegido y usa «Aplicar» para crearlo en App Store Connect. El nombre de la app en ese idioma será el actual (%1) y se puede cambiar en App Store Connect. «Novedades de esta versión» no se copia.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
