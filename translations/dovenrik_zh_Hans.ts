@@ -2985,7 +2985,7 @@
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation>将%1 daemon 日志文件夹（%2）移到废纸篓。清空废纸篓之前可以恢复（如果卷无法使用废纸篓，则直接删除）。下一次构建会重新下载依赖项，耗时较长。</translation>
+        <translation>将 %1 和 daemon 日志文件夹（%2）移到废纸篓。清空废纸篓之前可以恢复（如果卷无法使用废纸篓，则直接删除）。下一次构建会重新下载依赖项，耗时较长。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
@@ -3757,7 +3757,7 @@
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
         <translation>
 
-请检查：① 密钥 ID 是否与 .p8 文件名 (AuthKey_&lt;Key ID&gt;.p8) 一致 ② Issuer ID 是否为该密钥所在的团队密钥页面上的值 ③ 是团队密钥而不是个人密钥 ④ 密钥是否未被撤销</translation>
+请检查：① 密钥 ID 是否与 .p8 文件名（AuthKey_&lt;Key ID&gt;.p8）一致 ② Issuer ID 是否为该密钥所在的团队密钥页面上的值 ③ 是否为团队密钥而不是个人密钥 ④ 密钥是否未被撤销</translation>
     </message>
 </context>
 <context>
@@ -3954,7 +3954,7 @@
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>检查 APK 或 AAB 的签名（方案、证书指纹、过期）、软件包名称、版本、SDK（Play 要求）、权限分类、设备功能、清单安全设置、16KB 页面大小和组成。会自动查找 Android SDK build-tools 和 JDK。</translation>
+        <translation>检查 APK 或 AAB 的签名（方案、证书指纹、到期时间）、软件包名称、版本、SDK（Play 要求）、权限分类、设备功能、清单安全设置、16KB 页面大小和组成。会自动查找 Android SDK build-tools 和 JDK。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -7734,7 +7734,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>Mac 的时钟与实际时间不一致（请在“系统设置 &gt; 通用 &gt; 日期与时间”中确认已开启自动设置），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
+        <translation>Mac 的时钟与实际时间不一致（请在“系统设置 &gt; 通用 &gt; 日期与时间”中确认已开启自动设置），或服务账号密钥有误或已被撤销。请尝试重新创建 JSON 密钥文件。</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
@@ -7754,7 +7754,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>这台电脑的时钟与实际时间不一致（请在系统的日期和时间设置中确认已开启自动调整），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
+        <translation>这台电脑的时钟与实际时间不一致（请在系统的日期和时间设置中确认已开启自动调整），或服务账号密钥有误或已被撤销。请尝试重新创建 JSON 密钥文件。</translation>
     </message>
 </context>
 <context>
@@ -7781,21 +7781,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation>此 Gradle %1 比项目的 Android Gradle 插件要求的 Gradle %2 旧。请将 gradle/wrapper/gradle-wrapper.properties 中的 distributionUrl 升级到 Gradle %2 或更高版本。</translation>
+        <translation>当前使用的 Gradle %1 低于项目的 Android Gradle 插件要求的 Gradle %2。请将 gradle/wrapper/gradle-wrapper.properties 中的 distributionUrl 升级到 Gradle %2 或更高版本。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
-        <translation>此 Gradle %1 比项目要求的 Gradle %2 旧 (gradle-wrapper.properties)。请用项目的 gradlew 运行，或安装 Gradle %2 或更高版本。</translation>
+        <translation>当前使用的 Gradle %1 低于项目要求的 Gradle %2（gradle-wrapper.properties）。请用项目的 gradlew 运行，或安装 Gradle %2 或更高版本。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
-        <translation>此 Gradle %1 无法读取项目的构建脚本。可能比项目要求的 Gradle 旧：请用项目的 Gradle wrapper (gradlew) 运行。</translation>
+        <translation>当前使用的 Gradle %1 无法读取项目的构建脚本。该 Gradle 可能低于项目要求的版本：请用项目的 Gradle wrapper（gradlew）运行。</translation>
     </message>
     <message>
         <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
-        <translation>已安装的 Gradle 无法读取项目的构建脚本。可能比项目要求的 Gradle 旧：请用项目的 Gradle wrapper (gradlew) 运行。</translation>
+        <translation>已安装的 Gradle 无法读取项目的构建脚本。该 Gradle 可能低于项目要求的版本：请用项目的 Gradle wrapper（gradlew）运行。</translation>
     </message>
 </context>
 <context>
@@ -9199,7 +9199,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中有构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
+        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中是您构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -13026,7 +13026,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation>使用 Play 应用签名时，用户获取的应用由 Google 的应用签名密钥签名，因此还必须登记 Play 管理中心 › 应用完整性中 &apos;应用签名密钥证书&apos; 的指纹。</translation>
+        <translation>使用 Play 应用签名时，用户获取的应用由 Google 的应用签名密钥签名，因此还必须登记 Play 管理中心 › 应用完整性中“应用签名密钥证书”的指纹。</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
@@ -16324,7 +16324,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation>此项目没有 gradlew，也未找到已安装的 Gradle。请在项目中加入 Gradle wrapper，或从 gradle.org 下载 Gradle 并放到 PATH 中。</translation>
+        <translation>此项目没有 gradlew，也未找到已安装的 Gradle。请在项目中加入 Gradle wrapper，或从 gradle.org 下载 Gradle 并将其添加到 PATH。</translation>
     </message>
     <message>
         <source>⌘클릭 · ⇧클릭</source>
@@ -17770,7 +17770,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation>“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中积累的更改请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独发送审核。此操作无法撤销。</translation>
+        <translation>“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中已积累的更改，请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独将其发送以供审核。此操作无法撤销。</translation>
     </message>
     <message numerus="yes">
         <source>%1자 → %n자</source>
@@ -18178,7 +18178,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play 不会自动将此更改发送以供审核，因此仅作了保存。请在 Play 管理中心的“发布概览”中点击“发送更改以供审核”（例如有被拒的更新时）。</translation>
+        <translation>Google Play 不会自动将此更改发送以供审核，因此仅保存了更改。请在 Play 管理中心的“发布概览”中点击“发送更改以供审核”（例如有被拒的更新时）。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
@@ -18510,7 +18510,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation>要读取和修改商店信息，需要已在 Google Play“用户和权限”中受邀的服务账号。可以在“应用构建”的 Google Play 上传面板中选择同一密钥。</translation>
+        <translation>要读取和修改商店信息，需要一个已受邀加入 Google Play“用户和权限”的服务账号。可以在“应用构建”的 Google Play 上传面板中选择同一密钥。</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
@@ -19031,7 +19031,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>要让 Dovenrik 将文字、图片和版本上传到 Play，需要把 Google Cloud 的服务账号密钥（JSON）邀请为 Play 管理中心的用户。输入软件包名称和密钥后，如果“从 Google Play 读取”成功，即表示已关联。</translation>
+        <translation>要让 Dovenrik 将文字、图片和版本上传到 Play，需要先将使用该密钥（JSON）的 Google Cloud 服务账号邀请为 Play 管理中心用户。输入软件包名称和密钥后，如果“从 Google Play 读取”成功，即表示已关联。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -19311,7 +19311,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation>用于回答应用会将哪些用户数据发送到设备之外、与谁共享的表单。回答会公开在商店的“数据安全”部分。此步骤也可以在此应用中以 CSV 上传。</translation>
+        <translation>这份表单用于回答应用会将哪些用户数据发送到设备之外，以及与谁共享。回答会公开显示在商店的“数据安全”部分。此步骤也可以在此应用中以 CSV 上传。</translation>
     </message>
     <message>
         <source>수집</source>
@@ -20093,7 +20093,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>填写所选语言的商品详情（应用名称、简短说明、完整说明）并“应用”后，Google Play 上就会添加该语言。图片可以在语言添加后以该语言上传。</translation>
+        <translation>填写所选语言的商品详情（应用名称、简短说明、完整说明）后点击“应用”，Google Play 上就会添加该语言。添加该语言后，即可为其上传图片。</translation>
     </message>
 </context>
 <context>
@@ -25619,7 +25619,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation>填写所选语言并“应用”后，App Store Connect 中就会添加该语言。该语言的 App 名称会先使用当前的 App 名称（%1），之后可以在 App Store Connect 中更改。“此版本的新增内容”不会被复制。</translation>
+        <translation>填写所选语言后点击“应用”，App Store Connect 中就会添加该语言。该语言的 App 名称会先使用当前的 App 名称（%1），之后可以在 App Store Connect 中更改。“此版本的新增内容”不会被复制。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
