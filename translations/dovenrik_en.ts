@@ -9498,7 +9498,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>Only expired profiles, so it&apos;s left empty. If the extension is in the app, the export fails: download a new one in the Profiles tab (ignore this for a removed extension or another app&apos;s profile).</translation>
+        <translation>There are only expired profiles, so it&apos;s left empty. If the extension is in the app, the export fails: download a new one in the Profiles tab (ignore this for a removed extension or another app&apos;s profile).</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -9551,7 +9551,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
-        <translation>IPAs are made only on a Mac with Xcode installed. Built on that Mac, the .xcarchive stays in that Mac&apos;s Xcode Archives folder (by date).</translation>
+        <translation>IPAs are made only on a Mac with Xcode installed. When built on that Mac, the .xcarchive stays in its Xcode Archives folder (by date).</translation>
     </message>
     <message numerus="yes">
         <source>만료 %n일 남음</source>
@@ -9840,7 +9840,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
-        <translation>Screenshots of an iPhone screen fitted to iPad size are often rejected in review (guideline 2.3.3). Screens taken on an iPad are safer.</translation>
+        <translation>Screenshots of an iPhone screen fitted to iPad size are often rejected in review (guideline 2.3.3). Using screenshots taken on an iPad is safer.</translation>
     </message>
     <message>
         <source>크기 맞추기</source>
@@ -15961,7 +15961,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>The IPA URL is a folder, so the IPA file name is added for each build. Upload the IPA, manifest and install.html of the result folder all to that folder.</translation>
+        <translation>The IPA URL is a folder, so the IPA file name is added for each build. Upload the IPA, manifest and install.html from the result folder to that folder.</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
@@ -16981,7 +16981,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ Committed, but the changes weren&apos;t sent for review (changesNotSentForReview=true). “Send changes for review” in Play Console.</translation>
+        <translation>※ Committed, but the changes weren&apos;t sent for review (changesNotSentForReview=true). Click “Send changes for review” in Play Console.</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -17146,7 +17146,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>계정은 Google Workspace 가 아니라 개인 Gmail 로 해도 됩니다. 「프로젝트 만들기」 화면에서 이름(예: vesk-play)을 정하고 만들면 됩니다.</source>
-        <translation>A personal Gmail account works; it needn&apos;t be Google Workspace. Name it (e.g. vesk-play) on the “Create project” page and create it.</translation>
+        <translation>A personal Gmail account works; it needn&apos;t be Google Workspace. On the “Create project” page, give the project a name (e.g. vesk-play) and create it.</translation>
     </message>
     <message>
         <source>프로젝트 만들기 열기</source>
@@ -18598,12 +18598,12 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation>Saves and sends for review right away. Changes waiting in Play Console may go out along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
-        <translation>%1. Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation>%1. Saves and sends for review right away. Changes waiting in Play Console may go out along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
@@ -20179,7 +20179,7 @@ start building an IPA / APK.</translation>
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation>The steps Play Console suggests for a new app. Most have no Google Play API, so do them in Play Console and mark them done here.</translation>
+        <translation>These are the steps Play Console suggests for a new app. Most have no Google Play API, so do them in Play Console and mark them done here.</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
@@ -21858,7 +21858,7 @@ Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation>Deletes the current profile at Apple and makes a new one with the same name. This can&apos;t be undone. Build settings that name it by UUID must choose the new profile again.</translation>
+        <translation>Deletes the current profile at Apple and makes a new one with the same name. This can&apos;t be undone. Build settings that refer to it by UUID need the new profile chosen again.</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
