@@ -16592,7 +16592,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Ahora Google Play no envía a revisión automáticamente. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
+        <translation>Ahora Google Play no envía a revisión automáticamente. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se ha rechazado una actualización).</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.</source>
@@ -16977,7 +16977,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ Confirmado, pero los cambios no se han enviado a revisión (changesNotSentForReview=true). Usa «Enviar cambios a revisión» en Play Console.</translation>
+        <translation>※ Confirmado, pero los cambios no se han enviado a revisión (changesNotSentForReview=true). Haz clic en «Enviar cambios a revisión» en Play Console.</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -17194,7 +17194,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console › 「사용자 및 권한」 › 「새 사용자 초대」 에 서비스 계정의 이메일을 초대합니다. 이메일이 아니라 **계정 이름** 을 넣어도 됩니다. </source>
-        <translation>Invita el correo de la cuenta de servicio en Play Console › «Usuarios y permisos» › «Invitar a usuarios nuevos». También puedes escribir el **nombre de la cuenta** en lugar del correo. </translation>
+        <translation>Invita a la cuenta de servicio con su correo en Play Console › «Usuarios y permisos» › «Invitar a usuarios nuevos». También puedes escribir el **nombre de la cuenta** en lugar del correo. </translation>
     </message>
     <message>
         <source>앱 단위 권한(Scope)으로는 쓰는 기능에 맞는 것만 고릅니다: </source>
@@ -18594,12 +18594,12 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+        <translation>Se guarda y se envía a revisión de inmediato. Puede que los cambios pendientes en Play Console también se envíen; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
-        <translation>%1. Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+        <translation>%1. Se guarda y se envía a revisión de inmediato. Puede que los cambios pendientes en Play Console también se envíen; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
@@ -20175,7 +20175,7 @@ al generar un IPA / APK.</translation>
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation>Los pasos que Play Console sugiere para una app nueva. La mayoría no tienen API de Google Play: hazlos en Play Console y márcalos aquí como completados.</translation>
+        <translation>Son los pasos que Play Console sugiere para una app nueva. La mayoría no tienen API de Google Play: hazlos en Play Console y márcalos aquí como completados.</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
@@ -21854,7 +21854,7 @@ Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation>Elimina el perfil actual en Apple y crea uno nuevo con el mismo nombre. No se puede deshacer. Los ajustes de compilación que lo indican por UUID tendrán que elegir el perfil nuevo.</translation>
+        <translation>Elimina el perfil actual en Apple y crea uno nuevo con el mismo nombre. No se puede deshacer. En los ajustes de compilación que lo indican por UUID tendrás que volver a elegir el perfil nuevo.</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
