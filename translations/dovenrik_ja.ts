@@ -3830,7 +3830,7 @@
     </message>
     <message>
         <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
-        <translation>Apple Developerアカウントでは、メンバーシップの1年ごとに、デバイスの種類ごとに%1台まで登録できます。無効にしたデバイスも、メンバーシップを更新するまで枠を使用します。</translation>
+        <translation>Apple Developerアカウントでは、メンバーシップの1年ごとに、デバイスの種類別に%1台まで登録できます。無効にしたデバイスも、メンバーシップを更新するまで枠を使用します。</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
@@ -13094,7 +13094,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation>Android 15以降、メモリページが4KBではなく16KBのデバイスが登場するため、ネイティブライブラリ (.so) をそれに合わせてアラインする必要があります。</translation>
+        <translation>Android 15以降、メモリページが4KBではなく16KBのデバイスが登場しており、ネイティブライブラリ (.so) もそれに合わせてアラインされている必要があります。</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
@@ -16848,7 +16848,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ コミットしましたが、変更を審査に送信していません (changesNotSentForReview=true)。Play Consoleで「変更を審査に送信」してください。</translation>
+        <translation>※ コミットしましたが、変更を審査に送信していません (changesNotSentForReview=true)。Play Consoleで「変更を審査に送信」をクリックしてください。</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -16892,7 +16892,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation>別のPlayのアップロード (またはトラック一覧の読み込み) が編集セッションを使用中です。Googleはアカウントごとに編集セッションを1つしか許可しないため、終わってから、もう一度お試しください。</translation>
+        <translation>別のPlayのアップロード (またはトラック一覧の読み込み) が編集セッションを使用中です。Googleはアカウントごとに編集セッションを1つしか許可しないため、終わってからもう一度お試しください。</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
@@ -20020,7 +20020,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation>Play Consoleが新しいアプリに案内する手順です。ほとんどはGoogle Play APIがないためPlay Consoleで行い、終わったらここで完了にします。</translation>
+        <translation>Play Consoleが新しいアプリに案内する手順です。ほとんどはGoogle Play APIがないためPlay Consoleで行い、終わったらここで完了としてマークします。</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
@@ -27074,7 +27074,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>다음 파일을 읽을 수 없어 손대지 않고 그대로 둡니다. 이번 실행에서 바뀐 내용은 이 파일에 저장되지 않습니다. 파일을 읽을 수 있게 한 뒤 앱을 다시 시작하세요.</source>
-        <translation>次のファイルは読み込めないため、手を付けずにそのままにします。今回の実行で変わった内容はこのファイルに保存されません。ファイルを読み込めるようにしてから、アプリを再起動してください。</translation>
+        <translation>次のファイルは読み込めないため、変更せずにそのまま残します。今回の実行で変更した内容は、これらのファイルには保存されません。ファイルを読み込めるようにしてから、アプリを再起動してください。</translation>
     </message>
 </context>
 <context>
