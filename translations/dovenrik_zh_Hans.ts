@@ -4836,7 +4836,7 @@
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
         <translation>
-            <numerusform>%n 个库不支持 16KB 页面大小 · Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的应用支持 16KB</numerusform>
+            <numerusform>%n 个库不支持 16KB 页面大小 · Google Play 要求以 Android 15（targetSdk 35）及更高版本为目标的应用支持 16KB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -9389,7 +9389,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>只有已过期的描述文件，留空。如果该扩展包含在 App 中，导出会失败，请在“描述文件”标签页中重新下载（如果是已删除的扩展或其他 App 的描述文件，可以忽略）。</translation>
+        <translation>只有已过期的描述文件，因此留空。如果该扩展包含在 App 中，导出会失败，请在“描述文件”标签页中重新下载（如果是已删除的扩展或其他 App 的描述文件，可以忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -13094,7 +13094,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation>从 Android 15 起，会出现内存页面为 16KB 而非 4KB 的设备，原生库 (.so) 必须按此对齐。</translation>
+        <translation>从 Android 15 起，会出现内存页面为 16KB 而非 4KB 的设备，原生库（.so）必须按此对齐。</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
@@ -13114,7 +13114,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation>Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的新应用和更新支持 16KB 页面大小。</translation>
+        <translation>Google Play 要求以 Android 15（targetSdk 35）及更高版本为目标的新应用和更新支持 16KB 页面大小。</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
@@ -15854,7 +15854,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation>manifest URL 是文件夹地址，生成时会在后面加上 manifest 文件名 (&lt;文件&gt;.manifest.plist)。请将 manifest 上传到该文件夹。</translation>
+        <translation>manifest URL 是文件夹地址，生成时会在后面加上 manifest 文件名（&lt;文件&gt;.manifest.plist）。请将 manifest 上传到该文件夹。</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
@@ -16848,7 +16848,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ 已提交，但未将更改发送以供审核（changesNotSentForReview=true）。请在 Play 管理中心中“发送更改以供审核”。</translation>
+        <translation>※ 已提交，但未将更改发送以供审核（changesNotSentForReview=true）。请在 Play 管理中心中点击“发送更改以供审核”。</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -24250,7 +24250,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
-        <translation>未能发送%1的副标题。App Store Connect 中没有此语言的 App 信息，副标题无处可写。副标题已保留在草稿中。</translation>
+        <translation>未能发送%1的副标题。App Store Connect 中没有此语言的 App 信息，因此无法写入副标题。副标题已保留在草稿中。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
