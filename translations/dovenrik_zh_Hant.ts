@@ -9389,7 +9389,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>只有已過期的描述檔，保留空白。若是 App 中包含的延伸功能，Export 會失敗，請在描述檔分頁重新下載（若是已刪除的延伸功能或其他 App 的描述檔，可忽略）。</translation>
+        <translation>只有已過期的描述檔，因此保留空白。若是 App 中包含的延伸功能，Export 會失敗，請在描述檔分頁重新下載（若是已刪除的延伸功能或其他 App 的描述檔，可忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -15782,7 +15782,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>사내(Enterprise) 빌드는 설치 뒤 앱이 열리지 않으면 설정 › 일반 › VPN 및 기기 관리에서 개발자를 신뢰하세요 (iOS 18 이상은 허용 후 재시동).</source>
-        <translation>企業內部（Enterprise）建置在安裝後若無法打開 App，請在 設定 › 一般 › VPN 與裝置管理 中信任開發者（iOS 18 以上允許後需重新開機）。</translation>
+        <translation>企業內部（Enterprise）建置在安裝後若無法打開 App，請在「設定 › 一般 › VPN 與裝置管理」中信任開發者（iOS 18 以上允許後需重新開機）。</translation>
     </message>
     <message>
         <source>버전</source>
@@ -16848,7 +16848,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ 已提交，但未將變更送交審查（changesNotSentForReview=true）。請在 Play 管理中心「傳送變更以供審查」。</translation>
+        <translation>※ 已提交，但未將變更送交審查（changesNotSentForReview=true）。請在 Play 管理中心按下「傳送變更以供審查」。</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -24250,7 +24250,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
-        <translation>無法傳送 %1 的副標題。App Store Connect 中沒有此語言的 App 資訊，無處寫入副標題。副標題已保留在草稿中。</translation>
+        <translation>無法傳送 %1 的副標題。App Store Connect 中沒有此語言的 App 資訊，因此無法寫入副標題。副標題已保留在草稿中。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
