@@ -2225,7 +2225,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>The APK URL is a folder, so the APK file name is added to it. Upload the APK, install.html and QR all to that folder.</translation>
+        <translation>The APK URL is a folder, so the APK file name is added to it. Upload the APK, install.html and QR code to that folder.</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -8097,7 +8097,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation>Usage description strings from Info.plist. The system shows this text when the app first asks for a permission. Click a name for an explanation.</translation>
+        <translation>These are the usage description strings from Info.plist. The system shows this text when the app first asks for a permission. Click a name for an explanation.</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -9486,7 +9486,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없습니다. 수동 서명(확장 프로파일 지정 포함)은 메인 앱 프로파일이 있어야 하니 프로파일 탭에서 새로 받으세요.</source>
-        <translation>No profile of the right type. Manual signing (including extension profiles) needs a main app profile: download a new one in the Profiles tab.</translation>
+        <translation>There&apos;s no profile of the right type. Manual signing (including extension profiles) needs a main app profile: download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API 키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.</source>
@@ -9517,7 +9517,7 @@ Folders holding an output folder are left out: </translation>
     <message>
         <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation>The selected API key %1 belongs to team %2, so it can&apos;t upload team %3&apos;s app. Add a key of team %4 in Profiles tab › Download profiles.</translation>
+        <translation>The selected API key %1 belongs to team %2, so it can&apos;t upload team %3&apos;s app. Add a key for team %4 in the Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
@@ -17274,7 +17274,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>The package name must match the applicationId in “App build” (e.g. %1). Choose the .json file downloaded there.</translation>
+        <translation>The package name must match the applicationId in “App build” (e.g. %1). Below it, choose the .json file you downloaded.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
@@ -17688,7 +17688,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No images for this language and kind. Click the frame or drag files or folders from %1 to add them — they are fitted if their size differs.</translation>
+        <translation>No images for this language and kind. Click the frame or drag files or folders from %1 to add them — they&apos;re resized to fit if their size differs.</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -19516,7 +19516,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation>Uploading a CSV overwrites all answers already given. Edit the file from the CSV export in Play Console “Data safety” and use that.</translation>
+        <translation>Uploading a CSV overwrites all answers already given. Edit a file exported as CSV from “Data safety” in Play Console and upload that.</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
@@ -19760,7 +19760,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>Fill in the app name, descriptions, icon, graphic and screenshots shown on the store page. You can fill them in this app&apos;s “Text” and “Images”.</translation>
+        <translation>Fill in the app name, descriptions, icon, graphic and screenshots shown on the store page. You can fill them in under “Text” and “Images” in this app.</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -20494,7 +20494,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation>Creates the closed testing track “%1”. This can&apos;t be undone, and on commit, review-pending changes piled up in Play Console go for review too.</translation>
+        <translation>Creates the closed testing track “%1”. This can&apos;t be undone, and on commit, changes waiting for review in Play Console go for review along with it.</translation>
     </message>
     <message>
         <source>취소</source>
@@ -24673,7 +24673,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>스토어 정보를 고치고 심사에 제출하려면 App Manager 이상 역할의 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation>Editing store details and submitting for review needs an API key with the App Manager role or higher. Add a key under “API keys” in the menu below.</translation>
+        <translation>To edit store details and submit for review, you need an API key with the App Manager role or higher. Add a key under “API keys” in the menu below.</translation>
     </message>
     <message>
         <source>API 키 관리</source>
@@ -25245,7 +25245,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation>This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to put them in App Store Connect along with the text.</translation>
+        <translation>This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to apply them to App Store Connect along with the text.</translation>
     </message>
     <message>
         <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
@@ -26211,7 +26211,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation>With no export compliance answer, it isn&apos;t distributed to testers. If the app only uses encryption the OS provides, like HTTPS, answer “No encryption”.</translation>
+        <translation>Without an export compliance answer, the build isn&apos;t distributed to testers. If the app only uses encryption the OS provides, like HTTPS, answer “No encryption”.</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
