@@ -2225,7 +2225,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>La URL del APK es una carpeta, así que se le añade el nombre del archivo APK. Sube el APK, install.html y el QR a esa carpeta.</translation>
+        <translation>La URL del APK es una carpeta, así que se le añade el nombre del archivo APK. Sube el APK, install.html y el código QR a esa carpeta.</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -3119,7 +3119,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
-        <translation>Hay indicación de transferencia completada; puede que la compilación ya esté en App Store Connect. Compruébalo en TestFlight antes de volver a subirla.</translation>
+        <translation>La salida indica que la transferencia ha terminado, así que puede que la compilación ya esté en App Store Connect. Compruébalo en TestFlight antes de volver a subirla.</translation>
     </message>
     <message>
         <source>xcodebuild 종료 코드 %1</source>
@@ -8093,7 +8093,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation>Textos de finalidad de uso de Info.plist. El sistema muestra este texto cuando la app pide un permiso por primera vez. Haz clic en un nombre para ver la explicación.</translation>
+        <translation>Son los textos de finalidad de uso de Info.plist. El sistema muestra este texto cuando la app pide un permiso por primera vez. Haz clic en un nombre para ver la explicación.</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -17270,7 +17270,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., %1). Después, elige el archivo .json que descargues ahí.</translation>
+        <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., %1). Debajo, elige el archivo .json que has descargado.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
@@ -24463,7 +24463,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
-        <translation>Los idiomas quitados durante la aplicación (%1) no se han podido eliminar de App Store Connect y siguen ahí. Elimínalos en App Store Connect.</translation>
+        <translation>Los idiomas quitados al aplicar (%1) no se han podido eliminar de App Store Connect y siguen ahí. Elimínalos en App Store Connect.</translation>
     </message>
     <message>
         <source>App Store Connect 에 일부 적용</source>
@@ -27118,7 +27118,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation>Se ha detenido la aplicación porque has cambiado de app o de clave. Los cambios no enviados (%1) siguen en el borrador de la app en la que empezó y se pueden volver a aplicar desde esa app.</translation>
+        <translation>Se ha dejado de aplicar porque has cambiado de app o de clave. Los cambios no enviados (%1) siguen en el borrador de la app para la que se empezó a aplicar y se pueden volver a aplicar desde esa app.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
