@@ -2202,7 +2202,7 @@
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>APKのURLがフォルダのアドレスのため、APKのファイル名を付けて使用します。APK・install.html・QRをすべてそのフォルダにアップロードしてください。</translation>
+        <translation>APKのURLがフォルダのアドレスのため、APKのファイル名を付けて使用します。APK・install.html・QRコードをすべてそのフォルダにアップロードしてください。</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -3603,7 +3603,7 @@
     </message>
     <message>
         <source>비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 자동으로 선택됩니다.</source>
-        <translation>空欄の場合、保存時にAppleからチームを読み込んで入力します (読み込めない場合はチームの選択をお願いします)。プロジェクトのチームと同じキーは自動で選択されます。</translation>
+        <translation>空欄の場合、保存時にAppleからチームを読み込んで入力します (読み込めない場合は、チームを選択するようお知らせします)。プロジェクトのチームと同じキーは自動で選択されます。</translation>
     </message>
     <message>
         <source>팀 확인 중…</source>
@@ -17140,7 +17140,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>パッケージ名は「アプリのビルド」のapplicationIdと同じである必要があります (例: %1)。その下でダウンロードした.jsonファイルを選択してください。</translation>
+        <translation>パッケージ名は「アプリのビルド」のapplicationIdと同じである必要があります (例: %1)。その下で、ダウンロードした.jsonファイルを選択してください。</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
@@ -17546,7 +17546,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>この言語・種類には画像がありません。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
+        <translation>この言語・種類には画像がありません。枠をクリックするか、%1からファイル・フォルダをドロップすると追加されます — サイズが異なる場合は合わせて追加されます。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -18672,7 +18672,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 API 에 나오지 않습니다.</source>
-        <translation>Google Play APIでは、直近1週間のレビューのうち、テキストのあるものだけが表示されます。評価だけのものはAPIに表示されません。</translation>
+        <translation>Google Play APIでは、直近1週間のレビューのうち、テキストのあるものだけが表示されます。星の評価だけのレビューはAPIに表示されません。</translation>
     </message>
     <message>
         <source>평균 별점</source>
@@ -19603,7 +19603,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>ストアページに表示するアプリ名・説明・アイコン・グラフィック画像・スクリーンショットを入力します。このアプリの「テキスト」・「画像」で入力できます。</translation>
+        <translation>ストアページに表示するアプリ名・説明・アイコン・グラフィック画像・スクリーンショットを入力します。このアプリの「テキスト」と「画像」で入力できます。</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -27167,7 +27167,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>VersionCatalog</name>
     <message>
         <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
-        <translation>gradle/libs.versions.toml は正しいTOMLではありません（%1行 %2列: %3）。Gradleもこのファイルを読み込めません。</translation>
+        <translation>gradle/libs.versions.toml は正しいTOMLではありません (%1行%2列: %3)。Gradleもこのファイルを読み込めません。</translation>
     </message>
 </context>
 <context>
