@@ -3950,7 +3950,7 @@
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>检查 IPA 的签名证书、描述文件（类型、过期、设备数）、套装 ID、版本和权利（entitlements）。</translation>
+        <translation>检查 IPA 的签名证书、描述文件（类型、到期时间、设备数）、套装 ID、版本和权利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
@@ -9826,7 +9826,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>除非应用经常处理照片和视频，Google Play 要求改用照片选择器 (Photo Picker) 而不是此权限。</translation>
+        <translation>除非应用经常处理照片和视频，Google Play 要求改用照片选择器（Photo Picker）而不是此权限。</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -12506,7 +12506,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation>设置 build.gradle 的 ndk.debugSymbolLevel (SYMBOL_TABLE 或 FULL) 后会放入 AAB 中。</translation>
+        <translation>在 build.gradle 中设置 ndk.debugSymbolLevel（SYMBOL_TABLE 或 FULL）后，即会包含在 AAB 中。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
@@ -17140,7 +17140,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>软件包名称必须与“应用构建”的 applicationId 相同（例如：%1）。选择在其下方下载的 .json 文件即可。</translation>
+        <translation>软件包名称必须与“应用构建”的 applicationId 相同（例如：%1）。然后在其下方选择下载的 .json 文件即可。</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
@@ -25982,7 +25982,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation>由于没有出口合规证明回答，不会分发给测试员。如果 App 只使用操作系统提供的加密（如 HTTPS），回答“未使用加密”即可。</translation>
+        <translation>由于没有回答出口合规证明问题，构建版本不会分发给测试员。如果 App 只使用操作系统提供的加密（如 HTTPS），回答“未使用加密”即可。</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
