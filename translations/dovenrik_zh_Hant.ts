@@ -3089,7 +3089,7 @@
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
-        <translation>有傳送完成標示，建置版本可能已上傳到 App Store Connect。重新上傳前請先在 TestFlight 確認。</translation>
+        <translation>輸出中有傳送完成的標示，建置版本可能已上傳到 App Store Connect。重新上傳前請先在 TestFlight 確認。</translation>
     </message>
     <message>
         <source>xcodebuild 종료 코드 %1</source>
@@ -3950,7 +3950,7 @@
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>檢查 IPA 的簽署憑證、佈建描述檔（類型、到期、裝置數量）、套件 ID、版本和權利（entitlements）。</translation>
+        <translation>檢查 IPA 的簽署憑證、佈建描述檔（類型、到期日、裝置數量）、套件 ID、版本和權利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
@@ -17140,7 +17140,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如：%1）。選擇在那裡下載的 .json 檔案即可。</translation>
+        <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如：%1）。再於下方選擇下載的 .json 檔案即可。</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
