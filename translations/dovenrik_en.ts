@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>Google Play 업로드는 AAB 만 올릴 수 있습니다. 「빌드 환경」 단계에서 산출물을 AAB 로 바꾸세요.</source>
-        <translation>Google Play uploads take an AAB only. Switch the artifact to AAB in the “Build environment” step.</translation>
+        <translation>Only AABs can be uploaded to Google Play. Switch the artifact to AAB in the “Build environment” step.</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 키 선택</source>
@@ -1148,7 +1148,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation>You review and release in Play Console yourself. An app not yet published can only take drafts.</translation>
+        <translation>You review and release in Play Console yourself. For an app that isn&apos;t published yet, only drafts can be uploaded.</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
@@ -1618,7 +1618,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>Commits, but doesn&apos;t send the changes for review. You must “Send changes for review” in Play Console yourself</translation>
+        <translation>Commits, but doesn&apos;t send the changes for review. You must click “Send changes for review” in Play Console yourself</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -3481,7 +3481,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation>No profile or certificate in this account tells the team. Choose a team or enter the Team ID, then save again.</translation>
+        <translation>Couldn&apos;t find a profile or certificate in this account that identifies the team. Choose a team or enter the Team ID, then save again.</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
@@ -3549,7 +3549,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation>The .p8 file can&apos;t be found, so it can&apos;t be used. Choose the file once more in “Edit” and it is remembered from the next launch.</translation>
+        <translation>The .p8 file can&apos;t be found, so it can&apos;t be used. Choose the file again once in “Edit”, and it will be remembered from the next launch.</translation>
     </message>
     <message>
         <source>편집</source>
@@ -3663,7 +3663,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation>The Key ID (%1) and the .p8 file (%2) belong to different keys. Left like this, Apple rejects it with 401.</translation>
+        <translation>The Key ID (%1) and the .p8 file (%2) belong to different keys. As it is, Apple will reject it with a 401.</translation>
     </message>
     <message>
         <source>키를 저장하지 못했습니다 · %1</source>
@@ -8105,7 +8105,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>App entitlements (capabilities) in the signature. They must match the capabilities on in the profile&apos;s App ID to install or upload.</translation>
+        <translation>App entitlements (capabilities) in the signature. To install or upload, they must match the capabilities turned on for the profile&apos;s App ID.</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -9135,7 +9135,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
-        <translation>Organizer shows the archives of this folder — Xcode&apos;s Window › Organizer › Archives</translation>
+        <translation>Organizer shows the archives in this folder — Xcode&apos;s Window › Organizer › Archives</translation>
     </message>
     <message>
         <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
@@ -14322,7 +14322,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation>The archive finished; signing (export) stopped. Choose profiles again and re-sign, without archiving again.</translation>
+        <translation>Archiving finished, but signing (export) stopped. Just choose the profiles again and re-sign; there&apos;s no need to archive again.</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
@@ -14575,7 +14575,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>Sends real requests to Google and Apple with the saved keys and marks each step done. Changes nothing.</translation>
+        <translation>Sends real requests to Google and Apple with the saved keys and marks whether each step is done. Changes nothing.</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -15763,7 +15763,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation>Selected App Review and policy news from Apple and Google, in short. See the original for details.</translation>
+        <translation>A short selection of review and policy news from Apple and Google. See the original for details.</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
@@ -20339,7 +20339,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>iOS 의 「이 버전의 새로운 기능」에 해당합니다. Google Play 에는 버전이 없어 트랙의 릴리스에 붙습니다.</source>
-        <translation>The counterpart of iOS “What&apos;s New in This Version”. Google Play has no versions, so they go with the track&apos;s release.</translation>
+        <translation>This is the counterpart of “What&apos;s New in This Version” on iOS. Google Play has no versions, so the notes go with the track&apos;s release.</translation>
     </message>
     <message>
         <source>릴리스 노트의 언어</source>
@@ -20470,7 +20470,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation>Closed testing tracks can be created right here. Open testing and production are created by Play.</translation>
+        <translation>Closed testing tracks can be created right here. Play creates open testing and production itself.</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
@@ -20486,7 +20486,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>만들면 되돌릴 수 없습니다. 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation>This can&apos;t be undone. On commit, review-pending changes piled up in Play Console go for review too.</translation>
+        <translation>This can&apos;t be undone. On commit, changes waiting for review in Play Console go for review along with it.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙을 만들까요?</source>
@@ -22375,7 +22375,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
-        <translation>No recognizable section. At least one of `## Vendor`, `## Framework info`, `## Changes` is needed.</translation>
+        <translation>No section could be recognized. At least one of `## Vendor`, `## Framework info` or `## Changes` is needed.</translation>
     </message>
     <message>
         <source>(제목 없음)</source>
