@@ -1618,7 +1618,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>Confirma los cambios, pero no los envía a revisión. Tendrás que usar «Enviar cambios a revisión» en Play Console</translation>
+        <translation>Confirma los cambios, pero no los envía a revisión. Tendrás que hacer clic en «Enviar cambios a revisión» en Play Console</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -3525,7 +3525,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 이 키로 Apple 에 연결할 수 없습니다. 「편집」에서 파일을 다시 고르세요.</source>
-        <translation>No se encuentra el archivo .p8; esta clave no puede conectarse a Apple. Vuelve a seleccionar el archivo en «Editar».</translation>
+        <translation>No se encuentra el archivo .p8, así que esta clave no puede conectarse a Apple. Vuelve a seleccionar el archivo en «Editar».</translation>
     </message>
     <message>
         <source>Key ID 와 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)이 다릅니다. 「편집」에서 맞춰 주세요.</source>
@@ -3549,7 +3549,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation>No se encuentra el archivo .p8; no se puede usar. Vuelve a seleccionarlo una vez en «Editar» y se recordará desde el próximo inicio.</translation>
+        <translation>No se encuentra el archivo .p8, así que no se puede usar. Vuelve a seleccionarlo una vez en «Editar» y se recordará desde el próximo inicio.</translation>
     </message>
     <message>
         <source>편집</source>
@@ -7267,7 +7267,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>아카이브의 dSYMs 폴더를 IPA 옆에 %1.dSYMs.zip 으로 남깁니다. 크래시 로그를 심볼화할 때 씁니다.</source>
-        <translation>Guarda la carpeta dSYMs del archive junto al IPA como %1.dSYMs.zip. Sirve para simbolizar los registros de fallos.</translation>
+        <translation>Guarda la carpeta dSYMs del .xcarchive junto al IPA como %1.dSYMs.zip. Sirve para simbolizar los registros de fallos.</translation>
     </message>
     <message>
         <source>아카이브는 항상 보관</source>
@@ -7315,7 +7315,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>Crea manifest.plist, install.html y un QR junto al IPA para instalarlo desde un enlace.</translation>
+        <translation>Crea manifest.plist, install.html y un código QR junto al IPA para instalarlo desde un enlace.</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -9127,7 +9127,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation>Archives de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen del Organizer y sus dSYM con ellos.</translation>
+        <translation>Son los archivos .xcarchive de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen del Organizer, y sus dSYM con ellos.</translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
@@ -9288,7 +9288,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
-        <translation>Archives de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen sus dSYM.</translation>
+        <translation>Son los archivos .xcarchive de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen los dSYM que contienen.</translation>
     </message>
     <message>
         <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
@@ -14318,7 +14318,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation>El archive ha terminado; la firma (Export) se ha detenido. Vuelve a elegir los perfiles y firma, sin repetir el archive.</translation>
+        <translation>El archivado ha terminado, pero la firma (Export) se ha detenido. Vuelve a elegir los perfiles y firma; no hace falta volver a archivar.</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
@@ -14571,7 +14571,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>Envía solicitudes reales a Google y Apple con las claves guardadas y marca cada paso completado. No cambia nada.</translation>
+        <translation>Envía solicitudes reales a Google y Apple con las claves guardadas e indica si cada paso está completado. No cambia nada.</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -22371,7 +22371,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
-        <translation>No hay ninguna sección reconocible. Se necesita al menos una de `## Proveedor`, `## Información del framework`, `## Historial de cambios`.</translation>
+        <translation>No hay ninguna sección reconocible. Se necesita al menos una de `## Proveedor`, `## Información del framework` o `## Historial de cambios`.</translation>
     </message>
     <message>
         <source>(제목 없음)</source>
