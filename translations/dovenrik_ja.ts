@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>コミットはしますが、変更を審査に送信しません。Play Consoleで「変更を審査に送信」を自分で行う必要があります</translation>
+        <translation>コミットはしますが、変更を審査に送信しません。Play Consoleで自分で「変更を審査に送信」をクリックする必要があります</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -1911,7 +1911,7 @@
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation>権限をクリックすると、何をする権限か・ユーザーの許可が必要か・Playでの申告の対象かの説明が表示されます。</translation>
+        <translation>権限をクリックすると、何をする権限か、ユーザーの許可が必要か、Playでの申告の対象かの説明が表示されます。</translation>
     </message>
     <message>
         <source>권한 %1개</source>
@@ -7250,7 +7250,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>manifest.plist・install.html・QRをIPAの隣に作成し、インストールリンクからインストールします。</translation>
+        <translation>manifest.plist・install.html・QRコードをIPAの隣に作成し、インストールリンクからインストールします。</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -7654,7 +7654,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>スクリーンショットは%1で貼り付けるか、ドロップしてください · 最大5枚。画像をクリックすると、サイズを変えたりドラッグで移動したりできます。</translation>
+        <translation>スクリーンショットは%1で貼り付けるか、ドロップしてください (最大5枚)。画像をクリックすると、サイズを変えたりドラッグで移動したりできます。</translation>
     </message>
     <message>
         <source>메일 종류</source>
@@ -15433,7 +15433,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
-        <translation>EnterpriseはEnterpriseアカウントのキーでのみ作成できます。それ以外はAppleに拒否されます。</translation>
+        <translation>EnterpriseプロファイルはEnterpriseアカウントのキーでのみ作成できます。それ以外はAppleに拒否されます。</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
@@ -25302,7 +25302,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.</source>
-        <translation>リジェクトの理由はAPIで取得できません。App Store Connectからコピーして貼り付けると、アクティビティに記録します。</translation>
+        <translation>リジェクトの理由はAPIで取得できません。App Store Connectからコピーして貼り付けると、アクティビティに記録されます。</translation>
     </message>
     <message>
         <source>활동에 남기기</source>
@@ -26601,7 +26601,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation>App Store Connectの審査情報を読み込めなかったため、変更内容を追加できません。ウインドウを閉じて開き直し、読み込んでから編集してください。</translation>
+        <translation>App Store Connectの審査情報を読み込めなかったため、変更内容を保持できません。ウインドウを閉じて開き直し、読み込んでから編集してください。</translation>
     </message>
 </context>
 <context>
