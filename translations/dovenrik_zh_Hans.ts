@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>会提交，但不将更改发送以供审核。需在 Play 管理中心中自行“发送更改以供审核”</translation>
+        <translation>会提交，但不将更改发送以供审核。需在 Play 管理中心中自行点击“发送更改以供审核”</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -3633,7 +3633,7 @@
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation>密钥 ID (%1) 与 .p8 文件 (%2) 不是同一个密钥。这样 Apple 会以 401 拒绝。</translation>
+        <translation>密钥 ID（%1）与 .p8 文件（%2）不是同一个密钥。这样 Apple 会以 401 拒绝。</translation>
     </message>
     <message>
         <source>키를 저장하지 못했습니다 · %1</source>
@@ -24428,7 +24428,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation>文字、备注、屏幕截图和 TestFlight 的更改将恢复为 App Store Connect 上的值。</translation>
+        <translation>文字、审核备注、屏幕截图和 TestFlight 的更改将恢复为 App Store Connect 上的值。</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
