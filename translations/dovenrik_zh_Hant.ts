@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>會提交，但不將變更送交審查。必須在 Play 管理中心自行「傳送變更以供審查」</translation>
+        <translation>會提交，但不將變更送交審查。必須在 Play 管理中心自行按下「傳送變更以供審查」</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -3633,7 +3633,7 @@
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation>Key ID（%1）和 .p8 檔案（%2）是不同的金鑰。照這樣 Apple 會以 401 拒絕。</translation>
+        <translation>Key ID（%1）和 .p8 檔案（%2）是不同的金鑰。若不修正，Apple 會以 401 拒絕。</translation>
     </message>
     <message>
         <source>키를 저장하지 못했습니다 · %1</source>
@@ -7631,7 +7631,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation>無法打開郵件 App。請用「拷貝」拷貝收件地址、主旨和內容，再貼到你使用的郵件中。</translation>
+        <translation>無法打開郵件 App。請用「拷貝」拷貝收件地址、主旨和內容，再貼到郵件中。</translation>
     </message>
     <message>
         <source>복사했습니다</source>
@@ -8032,7 +8032,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>簽署中包含的 App 權限（功能）。必須與描述檔 App ID 中開啟的功能相符，才能安裝和上傳。</translation>
+        <translation>簽署中包含的 App 權利（功能）。必須與描述檔 App ID 中開啟的功能相符，才能安裝和上傳。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -15433,7 +15433,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
-        <translation>Enterprise 只能以 Enterprise 帳號的金鑰建立。否則 Apple 會拒絕。</translation>
+        <translation>Enterprise 描述檔只能以 Enterprise 帳號的金鑰建立。否則 Apple 會拒絕。</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
@@ -25347,7 +25347,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
         <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
-        <translation>%1 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
+        <translation>在 %1 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
     </message>
 </context>
 <context>
@@ -25615,7 +25615,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation>%1 狀態下，App Store Connect 會鎖定文字。只有宣傳文字可以隨時變更。</translation>
+        <translation>在 %1 狀態下，App Store Connect 會鎖定文字。只有宣傳文字可以隨時變更。</translation>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
@@ -26601,7 +26601,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation>無法讀取 App Store Connect 的審查資訊，無法加入修改內容。請關閉視窗後重新打開讀取，再進行修改。</translation>
+        <translation>無法讀取 App Store Connect 的審查資訊，因此無法保留修改內容。請關閉視窗後重新打開讀取，再進行修改。</translation>
     </message>
 </context>
 <context>
