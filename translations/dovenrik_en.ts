@@ -3549,7 +3549,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation>The .p8 file can&apos;t be found, so it can&apos;t be used. Choose the file again once in “Edit”, and it will be remembered from the next launch.</translation>
+        <translation>The .p8 file can&apos;t be found, so it can&apos;t be used. Choose the file once more in “Edit”, and it will be remembered from the next launch.</translation>
     </message>
     <message>
         <source>편집</source>
@@ -7807,7 +7807,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>The Mac&apos;s clock is out of sync with the real time (check that it&apos;s set automatically in System Settings &gt; General &gt; Date &amp; Time), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
+        <translation>The Mac&apos;s clock is out of sync with the real time (check that it&apos;s set automatically in System Settings &gt; General &gt; Date &amp; Time), or the service account key is wrong or revoked. Try creating a new JSON key file.</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
@@ -7827,7 +7827,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>This computer&apos;s clock is out of sync with the real time (check that it&apos;s set automatically in the system&apos;s date and time settings), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
+        <translation>This computer&apos;s clock is out of sync with the real time (check that it&apos;s set automatically in the system&apos;s date and time settings), or the service account key is wrong or revoked. Try creating a new JSON key file.</translation>
     </message>
 </context>
 <context>
@@ -20470,7 +20470,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation>Closed testing tracks can be created right here. Play creates open testing and production itself.</translation>
+        <translation>Closed testing tracks can be created right here. Play creates the open testing and production tracks automatically.</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
