@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>コミットはしますが、変更を審査に送信しません。Play Consoleで自分で「変更を審査に送信」をクリックする必要があります</translation>
+        <translation>コミットはしますが、変更を審査に送信しません。Play Consoleで「変更を審査に送信」を自分でクリックする必要があります</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
