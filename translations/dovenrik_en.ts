@@ -3147,7 +3147,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>The App Store Connect API key ID is empty. Check the API key in Profiles tab › Download profiles.</translation>
+        <translation>The App Store Connect API key ID is empty. Check the API key in the Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
@@ -3199,7 +3199,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>The App Store Connect Issuer ID is empty. Check the API key in Profiles tab › Download profiles.</translation>
+        <translation>The App Store Connect Issuer ID is empty. Check the API key in the Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
@@ -4714,7 +4714,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)</source>
-        <translation>A release export with aps-environment development (push goes to the sandbox)</translation>
+        <translation>Release export, but aps-environment is development (push goes to the sandbox)</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트</source>
@@ -10011,7 +10011,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
-        <translation>Google Play requires a declaration of the purpose of background location and a review. It may be rejected if it isn&apos;t a core feature.</translation>
+        <translation>Google Play requires you to declare why the app uses background location, and reviews it. It may be rejected if it isn&apos;t a core feature.</translation>
     </message>
     <message>
         <source>연락처 읽기</source>
@@ -10903,7 +10903,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation>From Android 12, dataExtractionRules chooses separately what goes into cloud backup and device transfer.</translation>
+        <translation>From Android 12, dataExtractionRules lets you choose separately what goes into cloud backup and device transfer.</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
@@ -10911,7 +10911,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation>If sign-in tokens or encryption keys are backed up and restored on another device, errors or security problems can follow. Leave sensitive files out with backup rules.</translation>
+        <translation>If sign-in tokens or encryption keys are backed up and restored on another device, errors or security problems can follow. Exclude sensitive files in the backup rules.</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -11147,7 +11147,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
-        <translation>From iOS 14, letting the user pick with PHPickerViewController gets photos without this permission.</translation>
+        <translation>From iOS 14, the app can get photos without this permission by letting the user pick them with PHPickerViewController.</translation>
     </message>
     <message>
         <source>사진 저장</source>
@@ -11539,7 +11539,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation>Not the same as in-app purchases (StoreKit), used to sell digital goods. In-app purchases need no entitlement.</translation>
+        <translation>This is not the same feature as in-app purchases (StoreKit), which are used to sell digital goods. In-app purchases need no entitlement.</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
@@ -12455,7 +12455,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
-        <translation>localeFilters (resourceConfigurations) in build.gradle can keep only the languages you need.</translation>
+        <translation>With localeFilters (resourceConfigurations) in build.gradle, you can keep only the languages you need.</translation>
     </message>
     <message>
         <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
@@ -16676,7 +16676,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1: Google Play didn&apos;t accept this image. Check the requirements of its type (size, ratio, format, file size).</translation>
+        <translation>%1: Google Play didn&apos;t accept this image. Check the requirements of its type (dimensions, aspect ratio, format and file size).</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -24431,7 +24431,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation>Each size takes up to 10 screenshots. With %1 now, only %2 more can be added — import with “Replace” or remove a few.</translation>
+        <translation>Each size takes up to 10 screenshots. There are %1 now, so only %2 more can be added — import with “Replace” or remove a few.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
