@@ -10431,7 +10431,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>NFC 가 없는 기기에도 설치되게 하려면 android.hardware.nfc 기능을 required=false 로 두세요.</source>
-        <translation>Para que se instale también en dispositivos sin NFC, pon la función android.hardware.nfc con required=false.</translation>
+        <translation>Para que se instale también en dispositivos sin NFC, declara la función android.hardware.nfc con required=false.</translation>
     </message>
     <message>
         <source>절전 모드 방지</source>
@@ -10907,7 +10907,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation>Si los tokens de inicio de sesión o las claves de cifrado entran en la copia y se restauran en otro dispositivo, pueden causar errores o problemas de seguridad. Excluye los archivos sensibles en las reglas de copia de seguridad.</translation>
+        <translation>Si los tokens de inicio de sesión o las claves de cifrado se incluyen en la copia de seguridad y se restauran en otro dispositivo, pueden causar errores o problemas de seguridad. Excluye los archivos sensibles en las reglas de copia de seguridad.</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -12447,7 +12447,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation>Puede salir más alto de lo real porque suma las traducciones de bibliotecas como AndroidX y los servicios de Google Play.</translation>
+        <translation>Puede aparecer una cifra mayor que la real, porque también se suman las traducciones de bibliotecas como AndroidX y los servicios de Google Play.</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
@@ -14524,7 +14524,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>Hay otra tarea de Google Play en curso (una subida o una lectura de la tienda); no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
+        <translation>Hay otra tarea de Google Play en curso (una subida o una lectura de la tienda), así que no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -16672,7 +16672,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1: Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (tamaño, proporción, formato, peso).</translation>
+        <translation>%1: Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (dimensiones, proporción, formato y tamaño de archivo).</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -18411,7 +18411,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation>Los idiomas quitados durante el guardado (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
+        <translation>Los idiomas quitados al guardar (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
 %2</translation>
     </message>
     <message>
@@ -24423,7 +24423,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation>Cada tamaño admite hasta 10 capturas. Con %1 ahora, queda sitio para %2 más — importa con «Sustituir» o quita algunas.</translation>
+        <translation>Cada tamaño admite hasta 10 capturas. Ahora hay %1, así que solo caben %2 más — importa con «Sustituir» o quita algunas.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
