@@ -11378,7 +11378,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
-        <translation>Webサイトの/.well-known/apple-app-site-associationファイルにアプリが登録されている必要があります。</translation>
+        <translation>Webサイトの/.well-known/apple-app-site-associationファイルにアプリが登録されていないと動作しません。</translation>
     </message>
     <message>
         <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
