@@ -10126,7 +10126,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터는 효과가 없고 READ_MEDIA_IMAGES 같은 미디어별 권한을 씁니다.</source>
-        <translation>从 Android 13 (targetSdk 33) 起不再有效，改用 READ_MEDIA_IMAGES 等按媒体类型划分的权限。</translation>
+        <translation>从 Android 13（targetSdk 33）起不再有效，改用 READ_MEDIA_IMAGES 等按媒体类型划分的权限。</translation>
     </message>
     <message>
         <source>저장소 쓰기</source>
@@ -10890,7 +10890,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 12 (targetSdk 31) 부터 intent-filter 가 있으면 exported 를 반드시 명시해야 합니다.</source>
-        <translation>从 Android 12 (targetSdk 31) 起，有 intent-filter 时必须明确声明 exported。</translation>
+        <translation>从 Android 12（targetSdk 31）起，有 intent-filter 时必须明确声明 exported。</translation>
     </message>
     <message>
         <source>권한(android:permission)이 걸려 있으면 그 권한을 가진 앱만 부를 수 있습니다.</source>
@@ -11246,7 +11246,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation>通过 App Tracking Transparency 获得允许，跨其他公司的 App 和网站进行跟踪时需要的用途说明。</translation>
+        <translation>通过 App Tracking Transparency 请求用户允许跨其他公司的 App 和网站进行跟踪时所需的用途说明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
@@ -11426,7 +11426,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation>这与用于销售数字商品的 App 内购买项目 (StoreKit) 是不同的功能。App 内购买项目不需要权利。</translation>
+        <translation>这与用于销售数字商品的 App 内购买项目（StoreKit）是不同的功能。App 内购买项目不需要权利。</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
@@ -12342,7 +12342,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
-        <translation>可以用 build.gradle 的 localeFilters (resourceConfigurations) 只保留需要的语言。</translation>
+        <translation>可以用 build.gradle 的 localeFilters（resourceConfigurations）只保留需要的语言。</translation>
     </message>
     <message>
         <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
@@ -12390,7 +12390,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation>v4：Android 11+，另行生成用于增量安装 (adb install --incremental) 的 .idsig 文件。</translation>
+        <translation>v4：Android 11+，另行生成用于增量安装（adb install --incremental）的 .idsig 文件。</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
@@ -12542,7 +12542,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation>App Store 通过 App 瘦身 (App Thinning) 只下发适合设备的资源和架构，实际下载会更小。</translation>
+        <translation>App Store 通过 App 瘦身（App Thinning）只下发适合设备的资源和架构，实际下载会更小。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
@@ -12810,7 +12810,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 14 (targetSdk 34) 부터 포그라운드 서비스마다 종류를 선언하고 종류별 권한을 받아야 합니다.</source>
-        <translation>从 Android 14 (targetSdk 34) 起，每个前台服务都必须声明类型并获得相应类型的权限。</translation>
+        <translation>从 Android 14（targetSdk 34）起，每个前台服务都必须声明类型并获得相应类型的权限。</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
@@ -13102,7 +13102,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
-        <translation>zip 对齐：不压缩存储的 .so 必须位于 APK 中的 16KB 边界上 (zipalign -P 16)。</translation>
+        <translation>zip 对齐：不压缩存储的 .so 必须位于 APK 中的 16KB 边界上（zipalign -P 16）。</translation>
     </message>
     <message>
         <source>NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, AGP 8.5.1 이상은 zip 정렬을 맞춰 줍니다.</source>
@@ -13110,7 +13110,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation>只检查 64 位 (arm64-v8a、x86_64) 库。第三方 SDK 的 .so 需要升级到新版本才能解决。</translation>
+        <translation>只检查 64 位（arm64-v8a、x86_64）库。第三方 SDK 的 .so 需要升级到新版本才能解决。</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
