@@ -11034,7 +11034,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
-        <translation>從 iOS 14 開始，讓使用者透過 PHPickerViewController 選擇，即可不需要此權限取得照片。</translation>
+        <translation>從 iOS 14 開始，讓使用者透過 PHPickerViewController 選擇，即可在不需要此權限的情況下取得照片。</translation>
     </message>
     <message>
         <source>사진 저장</source>
@@ -11246,7 +11246,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation>透過 App 追蹤透明度取得允許，以跨其他公司的 App 和網站進行追蹤時需要的用途說明。</translation>
+        <translation>透過 App 追蹤透明度請求使用者允許跨其他公司的 App 和網站追蹤時，所需的用途說明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
@@ -12682,7 +12682,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 &apos;앱이 다른 회사의 앱 및 웹사이트에 걸친 활동을 추적하도록 허용&apos; 을 묻는지입니다.</source>
-        <translation>是否透過 App 追蹤透明度詢問 &apos;是否允許 App 追蹤你在其他公司的 App 和網站上的活動&apos;。</translation>
+        <translation>是否透過 App 追蹤透明度詢問 &apos;允許 App 追蹤你在其他公司的 App 和網站上的活動&apos;。</translation>
     </message>
     <message>
         <source>사용자가 허용하지 않으면 광고 식별자(IDFA)가 0 으로 채워집니다.</source>
@@ -14324,7 +14324,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>KeySetupCheck</name>
     <message>
         <source>Issuer ID 와 Key ID 를 모두 넣으세요. Issuer ID 는 팀 키 목록 위쪽, Key ID 는 키 줄 옆에 있습니다.</source>
-        <translation>請輸入 Issuer ID 和 Key ID。Issuer ID 位於團隊金鑰列表上方，Key ID 位於金鑰列旁。</translation>
+        <translation>請同時輸入 Issuer ID 和 Key ID。Issuer ID 位於團隊金鑰列表上方，Key ID 位於金鑰列旁。</translation>
     </message>
     <message>
         <source>내려받은 .p8 파일을 고르세요.</source>
@@ -14408,7 +14408,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>其他 Google Play 工作（上傳或讀取商店資訊）正在進行，無法確認。請在完成後再重新檢查。</translation>
+        <translation>其他 Google Play 工作（上傳或讀取商店資訊）正在進行，因此無法確認。請在完成後再重新檢查。</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -16356,7 +16356,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>PlayAPI</name>
     <message>
         <source>아직 게시되지 않은 앱은 draft 상태의 릴리스만 만들 수 있습니다. 출시 상태를 ‘초안 (draft)’으로 바꿔 다시 시도하세요.</source>
-        <translation>尚未發布的應用程式只能建立 draft 狀態的版本。請將版本狀態改為 ‘草稿 (draft)’ 後再試一次。</translation>
+        <translation>尚未發布的應用程式只能建立草稿（draft）狀態的版本。請將版本狀態改為 ‘草稿 (draft)’ 後再試一次。</translation>
     </message>
     <message>
         <source>이미 사용된 versionCode 입니다. 모듈의 versionCode 를 올려 다시 빌드한 뒤 업로드하세요.</source>
