@@ -2,6 +2,7 @@
 
 #include "appstoreconnect/AppStoreUploadResult.h"
 #include "base/APKBuildError.h"
+#include "ios/IPABuildError.h"
 #include "jobs/JobPostProcessing.h"
 
 #include "support/ScopedCatalogue.h"
@@ -77,6 +78,9 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
     gradleFailed.status = IPAJobStatus::failed;
     gradleFailed.errorMessage = DovenrikError::storedDescription(
         APKBuildError::gradleFailed(1, {QStringLiteral("Could not resolve com.acme:lib:1.0."), QStringLiteral("Run with --stacktrace.")}));
+    IPAJob archiveFailed = mappedIOSJob();
+    archiveFailed.status = IPAJobStatus::failed;
+    archiveFailed.errorMessage = DovenrikError::storedDescription(IPABuildError::xcodebuildFailed(QStringLiteral("archive"), 65));
     IPAJob refused = mappedIOSJob();
     AppStoreUploader::Result refusal;
     refusal.errors = {QStringLiteral("ERROR ITMS-90189: Redundant Binary Upload.")};
@@ -109,6 +113,8 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
         {"build failed", recordFromJob(gradleFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
          "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace.",
          "Gradle build failed (exit 1): Could not resolve com.acme:lib:1.0. · Check the log.\nRun with --stacktrace."},
+        {"archive failed", recordFromJob(archiveFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
+         "xcodebuild archive 실패 (exit 65). 로그를 확인하세요.", "xcodebuild archive failed (exit 65). Check the log."},
         {"error of an earlier version", earlier(gradleFailed, "storedError"), "error", &BuildRecord::error,
          "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace.",
          "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace."},
