@@ -228,22 +228,42 @@ TEST(StoreApplyCutShort, TheNextStartSettlesTheRequestInFlightAgainstTheListing)
          "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · iPhone 6.9″", {}, "ko:keywords",
          {QStringLiteral("two.png")}, {QStringLiteral("S2")}},
     };
+    // A quit; a kill once everything the program wrote behind is on disk; a kill the moment the
+    // request reaches App Store Connect, the drafts' files as they are then.
+    enum class End { quit, killed, killedAsItArrives };
     for (const Row &row : rows)
-        for (const bool killed : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (killed ? ", killed" : ", quit"));
+        for (const End end : {End::quit, End::killed, End::killedAsItArrives}) {
+            SCOPED_TRACE(std::string(row.name) + (end == End::quit     ? ", quit"
+                                                  : end == End::killed ? ", killed"
+                                                                       : ", killed as the request arrives"));
             ReleaseRig rig;
             StoreReleaseController &c = rig.started();
             row.edit(rig, c);
-            row.hold(rig);
-            QCoro::Task<void> applying = c.publishing().apply();
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return row.waiting(rig); }));
+            // What the user changed is on disk before the apply, as it is a moment after.
             ASSERT_TRUE(c.drafts().flushDrafts());
             const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
-            const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
+            row.hold(rig);
+            std::optional<QMap<QString, QByteArray>> asItArrived;
+            const auto arrived = [&] {
+                if (!asItArrived) asItArrived = filesBelow(drafts);
+            };
+            if (const auto holds = rig.fake.api().hold)
+                rig.fake.api().hold = [holds, arrived](const FakeWebServer::Request &request) {
+                    const bool held = holds(request);
+                    if (held) arrived();
+                    return held;
+                };
+            rig.fake.partHeld = arrived;
+            QCoro::Task<void> applying = c.publishing().apply();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return row.waiting(rig); }));
+            ASSERT_TRUE(asItArrived);
+            ASSERT_TRUE(c.drafts().flushDrafts());
+            const QMap<QString, QByteArray> onDisk = end == End::killed ? filesBelow(drafts) : *asItArrived;
             const QMap<QString, FakeListingAPI::Screenshot> shotsAtTheEnd = rig.fake.screenshots;
             const QList<FakeListingAPI::ScreenshotSet> setsAtTheEnd = rig.fake.sets;
             rig.controller.reset();
-            if (killed) putBack(drafts, onDisk);
+            rig.fake.partHeld = nullptr;
+            if (end != End::quit) putBack(drafts, onDisk);
             // The held answers reach a program that has ended; what it would still have done
             // then (give up a reservation) never happened.
             rig.fake.api().server().releaseHeld();

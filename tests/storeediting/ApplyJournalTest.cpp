@@ -20,13 +20,17 @@ QJsonValue json(const char *text) { return QJsonDocument::fromJson(text).object(
 
 TEST(ApplyJournal, ReadsEveryFormItWasStoredIn) {
     const QDateTime started(QDate(2026, 12, 30), QTime(9, 30), QTimeZone::utc());
-    ApplyJournal written = ApplyJournal{started, {}, {}};
+    ApplyJournal written = ApplyJournal{started, {}, {}, {}};
     written.sending(QStringLiteral("groupSettings|G-ext"));
     written.sending(QStringLiteral("whatsNew|B2|ko"));
     written.answered(QStringLiteral("groupSettings|G-ext"), QStringLiteral("그룹 설정"));
     written.sending(QStringLiteral("whatsNew|B2|ko"));
     EXPECT_EQ(written.underWay, QStringList{"whatsNew|B2|ko"});
     EXPECT_EQ(written.landed, QStringList{"그룹 설정"});
+    // Read back from the journal's own file, whose draft may not hold the answers read: every
+    // request sent is settled again.
+    EXPECT_EQ(written.resumed().underWay, (QStringList{"whatsNew|B2|ko", "groupSettings|G-ext"}));
+    EXPECT_EQ(written.resumed().landed, written.landed);
 
     const struct {
         const char *name;
@@ -35,10 +39,10 @@ TEST(ApplyJournal, ReadsEveryFormItWasStoredIn) {
     } rows[] = {
         {"as stored now", written.toJson(), written},
         {"TestFlight's earlier form", json(R"({"started":"2026-12-30T09:30:00.000Z","landed":["그룹 설정"]})"),
-         ApplyJournal{started, {QStringLiteral("그룹 설정")}, {}}},
+         ApplyJournal{started, {QStringLiteral("그룹 설정")}, {}, {}}},
         // Seconds since 2001-01-01 UTC.
         {"the App Store's earlier form", json(R"({"started":820315800,"landed":["텍스트 1개"]})"),
-         ApplyJournal{started, {QStringLiteral("텍스트 1개")}, {}}},
+         ApplyJournal{started, {QStringLiteral("텍스트 1개")}, {}, {}}},
         {"no journal", QJsonValue(), std::nullopt},
         {"a start that is no date", json(R"({"started":"soon","landed":[]})"), std::nullopt},
         {"no landed list", json(R"({"started":"2026-12-30T09:30:00.000Z"})"), std::nullopt},

@@ -417,12 +417,14 @@ QMap<QString, QByteArray> draftFiles(const QString &folder) {
 }
 
 // The program ends while a request is held at the fake: a quit lets the controller go, a kill
-// also leaves the drafts' files as they were before it (nothing written at the end). The held
+// also leaves the drafts' files as they were before it (nothing written at the end): once all
+// written behind was on disk, or as they were when the request arrived (asItArrived). The held
 // request then reaches App Store Connect, and the apply that sent it ends.
-void endWhileHeld(TestFlightRig &rig, bool killed, QCoro::Task<bool> applying) {
+void endWhileHeld(TestFlightRig &rig, bool killed, QCoro::Task<bool> applying,
+                  const std::optional<QMap<QString, QByteArray>> &asItArrived = std::nullopt) {
     ASSERT_TRUE(rig.controller->flushDrafts());
     const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
-    const QMap<QString, QByteArray> onDisk = draftFiles(folder);
+    const QMap<QString, QByteArray> onDisk = asItArrived ? *asItArrived : draftFiles(folder);
     rig.controller.reset();
     if (killed) {
         QDir(folder).removeRecursively();
@@ -503,21 +505,33 @@ TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed)
          },
          QStringLiteral("테스트할 내용")},
     };
+    // A quit; a kill once everything the program wrote behind is on disk; a kill the moment the
+    // request reaches App Store Connect, the drafts' files as they are then.
+    enum class End { quit, killed, killedAsItArrives };
     for (const auto &row : rows) {
-        for (const bool killed : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (killed ? ", killed" : ", quit"));
+        for (const End end : {End::quit, End::killed, End::killedAsItArrives}) {
+            SCOPED_TRACE(std::string(row.name) + (end == End::quit     ? ", quit"
+                                                  : end == End::killed ? ", killed"
+                                                                       : ", killed as the request arrives"));
             TestFlightRig rig;
             TestFlightController &c = rig.loaded();
             row.edit(c);
             ASSERT_EQ(c.draft().changeCount(), 1);
+            // What the user changed is on disk before the apply, as it is a moment after.
+            ASSERT_TRUE(rig.controller->flushDrafts());
+            const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
+            std::optional<QMap<QString, QByteArray>> asItArrived;
             bool first = true;
             rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
-                return QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held &&
-                       std::exchange(first, false);
+                const bool held = QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held &&
+                                  std::exchange(first, false);
+                if (held) asItArrived = draftFiles(folder);
+                return held;
             };
             QCoro::Task<bool> applying = c.changes().applyChanges();
             ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
-            endWhileHeld(rig, killed, std::move(applying));
+            endWhileHeld(rig, end != End::quit, std::move(applying),
+                         end == End::killedAsItArrives ? asItArrived : std::nullopt);
             rig.records.clear();
 
             TestFlightController &next = rig.loaded();
