@@ -218,3 +218,47 @@ TEST(PlayStoreSaveCutShort, ACommitWithoutItsAnswerIsSettledFromTheListingWhileT
         EXPECT_EQ(play.problems, QStringList());
     }
 }
+
+// The read after such a commit fails too: the window says the commit's outcome is unknown, and
+// the next save reads the listing before it plans, so what landed is not sent again.
+TEST(PlayStoreSaveCutShort, ACommitLeftUnknownByAFailedReadIsSettledBeforeTheNextSave) {
+    using Request = FakeWebServer::Request;
+    ControllerRig rig;
+    rig.load();
+    editTitleAndPicture(rig);
+    FakePlayPublisherAPI &play = rig.console.api;
+    bool committed = false;
+    play.replaceAnswer = [&](const Request &r) -> std::optional<FakeWebServer::Reply> {
+        if (!isRequest(r, "POST", ":commit") || std::exchange(committed, true)) return std::nullopt;
+        return FakeWebServer::Reply::json(504, "Gateway Timeout");
+    };
+    // The edit the read after the save opens is refused once.
+    play.intercept = [&, refused = false](const Request &r) mutable -> std::optional<FakeWebServer::Reply> {
+        if (!committed || r.method != "POST" || !r.url.path().endsWith(QLatin1String("/edits")) ||
+            std::exchange(refused, true))
+            return std::nullopt;
+        return FakeWebServer::Reply::json(503, "{}");
+    };
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_EQ(storeTitle(rig), QStringLiteral("새 이름"));
+    EXPECT_EQ(rig.c().status().errorText(),
+              QStringLiteral("Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요."));
+    EXPECT_EQ(cutShortLines(rig).size(), 0) << "nothing was read that could tell";
+    EXPECT_TRUE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().displayDetail(), QStringLiteral("커밋이 반영됨 · 문구 1개 · 이미지 1개"));
+    EXPECT_EQ(rig.c().status().toastMessage(),
+              QStringLiteral("Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."));
+    int uploads = 0;
+    for (const Request &r : play.server().requests())
+        uploads += isRequest(r, "POST", "/upload/");
+    EXPECT_EQ(uploads, 1);
+    EXPECT_EQ(play.committedEdits.size(), 1);
+    EXPECT_EQ(phoneShots(rig).size(), 3);
+    EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
+    EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+    EXPECT_EQ(play.problems, QStringList());
+}
