@@ -147,8 +147,8 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     // A commit whose answer never came may have landed: its journal stays, for the listing read
     // next to tell, as after a kill (settleCutShortSave). Any other save ended in this run, with
     // Google Play's answer or its failure told here.
-    const bool unanswered = failure && journal->journal.underWay.contains(PlayStoreSaveJournal::commitStep) &&
-                            commitMayHaveLanded(failure);
+    const bool unanswered =
+        failure && journal->journal.underWay.contains(PlayStoreSaveJournal::commitStep) && commitMayHaveLanded(failure);
     if (unanswered) {
         m_cutShort = *journal;
         if (write->stillSelected())

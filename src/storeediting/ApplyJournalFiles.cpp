@@ -41,8 +41,8 @@ std::optional<ApplyJournal> ApplyJournalFiles::atStart(const QString &key, const
 bool ApplyJournalFiles::keep(const QString &key, const std::optional<ApplyJournal> &journal, QString *error) {
     const auto kept = m_kept.constFind(key);
     if (kept == m_kept.constEnd() ? !journal : *kept == journal) return true;
-    const QByteArray bytes = QJsonDocument(journal ? journal->toJson() : QJsonObject{{endedKey, true}})
-                                 .toJson(QJsonDocument::Compact);
+    const QByteArray bytes =
+        QJsonDocument(journal ? journal->toJson() : QJsonObject{{endedKey, true}}).toJson(QJsonDocument::Compact);
     if (!QDir().mkpath(m_folder) || !AtomicFile::write(pathOf(key), bytes, error)) return false;
     m_kept.insert(key, journal);
     return true;
