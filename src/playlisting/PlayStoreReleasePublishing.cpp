@@ -34,7 +34,10 @@ PlayStoreReleasePublishing::PlayStoreReleasePublishing(PlayStoreReleaseStatus &s
     }
     connect(&m_listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreReleasePublishing::settleCutShortSave);
     // The draft a commit without its answer would land in is that app's only.
-    connect(&m_listing, &PlayStoreReleaseListing::packageSwitched, this, [this] { m_landUnanswered = {}; });
+    connect(&m_listing, &PlayStoreReleaseListing::packageSwitched, this, [this] {
+        m_landUnanswered = {};
+        m_unansweredUploads.clear();
+    });
 }
 
 PlayStoreNextAction PlayStoreReleasePublishing::nextAction() const {
@@ -151,10 +154,12 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
         failure && journal->journal.underWay.contains(PlayStoreSaveJournal::commitStep) && commitMayHaveLanded(failure);
     if (unanswered) {
         m_cutShort = *journal;
-        if (write->stillSelected())
+        if (write->stillSelected()) {
             m_landUnanswered = [began, sent](const PlayStoreDraft &now, const PlayStoreSnapshot &after) {
                 return PlayStoreSync::afterWrite(began, sent, PlayStoreSync::Landed::committed(sent, &after), now);
             };
+            m_unansweredUploads = PlayStoreSync::allUploadItems(sent.imageChanges);
+        }
     } else {
         storeSaveJournal(std::nullopt);
     }
@@ -302,7 +307,14 @@ void PlayStoreReleasePublishing::settleCutShortSave() {
     // draft's base from now on, and the window says what the read found.
     if (const PlayStoreReleaseListing::Landing land = std::exchange(m_landUnanswered, {})) {
         using Outcome = PlayStoreSaveJournal::Outcome;
-        if (outcome == Outcome::landed && m_drafts.draft()) m_drafts.setDraft(land(*m_drafts.draft(), *after));
+        QStringList uploaded = std::exchange(m_unansweredUploads, {});
+        if (outcome == Outcome::landed && m_drafts.draft()) {
+            m_drafts.setDraft(land(*m_drafts.draft(), *after));
+            // On Google Play now: a file the draft still lists (its image not known yet) stays.
+            const QStringList kept = m_drafts.draft()->stagedPaths();
+            uploaded.removeIf([&](const QString &path) { return kept.contains(path); });
+            m_images.staging().discard(uploaded);
+        }
         if (outcome == Outcome::landed)
             m_status.setToast(PlayStoreReleaseTexts::tr(
                 "Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."));

@@ -88,4 +88,6 @@ private:
     // draft, by the after-write rule, once the listing shows it landed, so that nothing of it
     // goes again with the next save.
     PlayStoreReleaseListing::Landing m_landUnanswered;
+    // Its uploads' staged files, which go once the draft no longer lists them.
+    QStringList m_unansweredUploads;
 };

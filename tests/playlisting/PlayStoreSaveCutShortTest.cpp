@@ -215,6 +215,7 @@ TEST(PlayStoreSaveCutShort, ACommitWithoutItsAnswerIsSettledFromTheListingWhileT
         EXPECT_EQ(phoneShots(rig).size(), 3);
         EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
         EXPECT_EQ(cutShortLines(rig).size(), 1);
+        EXPECT_EQ(rig.stagedFiles(), QStringList()) << "an upload on Google Play is no longer staged";
         EXPECT_EQ(play.problems, QStringList());
     }
 }
@@ -260,5 +261,6 @@ TEST(PlayStoreSaveCutShort, ACommitLeftUnknownByAFailedReadIsSettledBeforeTheNex
     EXPECT_EQ(phoneShots(rig).size(), 3);
     EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
     EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+    EXPECT_EQ(rig.stagedFiles(), QStringList());
     EXPECT_EQ(play.problems, QStringList());
 }
