@@ -2,9 +2,9 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/DraftFolder.h"
+#include "platform/OutsideFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -25,9 +25,10 @@ QString ApplyJournalFiles::pathOf(const QString &key) const {
 }
 
 std::optional<ApplyJournal> ApplyJournalFiles::atStart(const QString &key, const std::optional<ApplyJournal> &inDraft) {
-    QFile file(pathOf(key));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestJournalFile) return inDraft;
-    const QJsonObject json = QJsonDocument::fromJson(file.readAll()).object();
+    // Never blocks a start on what stands at its name (a FIFO, a link to a device).
+    const OutsideFile::Result file = OutsideFile::read(pathOf(key), largestJournalFile);
+    if (file.status != OutsideFile::Status::ok) return inDraft;
+    const QJsonObject json = QJsonDocument::fromJson(file.bytes).object();
     if (json.value(endedKey).toBool()) {
         m_kept.insert(key, std::nullopt);
         return std::nullopt;
