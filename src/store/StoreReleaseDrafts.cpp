@@ -168,7 +168,7 @@ void StoreReleaseDrafts::beginJournal(const QString &versionID) {
     // start, it tells an apply a quit or a kill cut short.
     m_applying.insert(versionID);
     changeDraftOf(versionID,
-                  [&](StoreDraft &draft) { draft.applying = StoreEditing::ApplyJournal{m_env.now(), {}, {}}; });
+                  [&](StoreDraft &draft) { draft.applying = StoreEditing::ApplyJournal{m_env.now(), {}, {}, {}}; });
 }
 
 void StoreReleaseDrafts::sending(const QString &versionID, const QString &step) {

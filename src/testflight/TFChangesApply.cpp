@@ -137,7 +137,7 @@ QCoro::Task<bool> TFChanges::applyChanges() {
     // tells an apply a quit or a kill cut short.
     m_applyingApp = appID;
     m_owner.changeDraftOf(appID, [](TFDraft &draft) {
-        draft.applying = StoreEditing::ApplyJournal{QDateTime::currentDateTimeUtc(), {}, {}};
+        draft.applying = StoreEditing::ApplyJournal{QDateTime::currentDateTimeUtc(), {}, {}, {}};
     });
     bool switched = false;
     TFDraft landed;
