@@ -3882,6 +3882,13 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
 </context>
 <context>
+    <name>ApplyJournalFiles</name>
+    <message>
+        <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
+        <translation>Applying stopped before the next request was sent, because its record could not be written to disk. Check the free disk space and the permissions of the data folder, then apply again.</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>

@@ -3882,6 +3882,13 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
 </context>
 <context>
+    <name>ApplyJournalFiles</name>
+    <message>
+        <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
+        <translation>La aplicación de cambios se ha detenido antes de enviar la siguiente solicitud, porque no se ha podido guardar su registro en el disco. Comprueba el espacio libre en el disco y los permisos de la carpeta de datos, y vuelve a aplicar los cambios.</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>

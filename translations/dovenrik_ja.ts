@@ -3850,6 +3850,13 @@
     </message>
 </context>
 <context>
+    <name>ApplyJournalFiles</name>
+    <message>
+        <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
+        <translation>適用の記録をディスクに書き込めなかったため、次のリクエストを送信する前に適用を停止しました。ディスクの空き容量とデータフォルダのアクセス権を確認してから、もう一度適用してください。</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>

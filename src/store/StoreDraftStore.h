@@ -36,6 +36,8 @@ public:
     const QList<QByteArray> &unreadable() const { return m_unreadable; }
     // The draft behind the caller; its journal, when that changed, before this returns.
     void save(const StoreDraft &draft);
+    // Whether the version's journal as last saved is on disk.
+    bool journalOnDisk(const QString &versionID) const { return m_journals.onDisk(versionID); }
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and for quitting, never on a path the user waits on.
     bool flush();

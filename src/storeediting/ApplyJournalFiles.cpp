@@ -41,12 +41,24 @@ std::optional<ApplyJournal> ApplyJournalFiles::atStart(const QString &key, const
 
 bool ApplyJournalFiles::keep(const QString &key, const std::optional<ApplyJournal> &journal, QString *error) {
     const auto kept = m_kept.constFind(key);
-    if (kept == m_kept.constEnd() ? !journal : *kept == journal) return true;
+    if (kept == m_kept.constEnd() ? !journal : *kept == journal) {
+        m_unwritten.remove(key);
+        return true;
+    }
     const QByteArray bytes =
         QJsonDocument(journal ? journal->toJson() : QJsonObject{{endedKey, true}}).toJson(QJsonDocument::Compact);
-    if (!QDir().mkpath(m_folder) || !AtomicFile::write(pathOf(key), bytes, error)) return false;
+    if (!QDir().mkpath(m_folder) || !AtomicFile::write(pathOf(key), bytes, error)) {
+        m_unwritten.insert(key);
+        return false;
+    }
     m_kept.insert(key, journal);
+    m_unwritten.remove(key);
     return true;
+}
+
+QString ApplyJournalFiles::unwrittenText() {
+    return tr("적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 "
+              "권한을 확인한 뒤 다시 적용하세요.");
 }
 
 } // namespace StoreEditing

@@ -2,7 +2,9 @@
 
 #include "storeediting/ApplyJournal.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -16,6 +18,8 @@
 namespace StoreEditing {
 
 class ApplyJournalFiles {
+    Q_DECLARE_TR_FUNCTIONS(ApplyJournalFiles)
+
 public:
     explicit ApplyJournalFiles(QString folder);
 
@@ -28,6 +32,12 @@ public:
     // gets no file. False (the reason in *error) when it could not be written.
     bool keep(const QString &key, const std::optional<ApplyJournal> &journal, QString *error = nullptr);
 
+    // Whether key's journal as last given to keep() is on disk. A write that sends the request a
+    // journal names while it is not would leave nothing that says the request went: it stops.
+    bool onDisk(const QString &key) const { return !m_unwritten.contains(key); }
+    // What such a write says when it stops.
+    static QString unwrittenText();
+
     // The file key's journal is kept in.
     QString pathOf(const QString &key) const;
 
@@ -35,6 +45,8 @@ private:
     QString m_folder;
     // What each key's file holds, for the keys read or written in this run.
     QHash<QString, std::optional<ApplyJournal>> m_kept;
+    // The keys whose last journal could not be written.
+    QSet<QString> m_unwritten;
 };
 
 } // namespace StoreEditing

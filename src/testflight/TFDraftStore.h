@@ -60,6 +60,8 @@ public:
     // The draft behind the caller; its journal, when that changed, before this returns.
     void save(const QString &appID, const TFStoredDraft &draft);
     void remove(const QString &appID);
+    // Whether the app's journal as last saved is on disk.
+    bool journalOnDisk(const QString &appID) const { return m_journals.onDisk(appID); }
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and quitting, never on a path the user waits on.
     bool flush() { return m_files.flush(); }

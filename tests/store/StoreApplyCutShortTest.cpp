@@ -7,6 +7,7 @@
 #include "support/HeldAnswers.h"
 
 #include "store/StoreDraftStore.h"
+#include "storeediting/ApplyJournalFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -370,4 +371,30 @@ TEST(StoreApplyCutShort, AJournalTheEarlierProgramStoredStillReads) {
     ASSERT_TRUE(draft);
     EXPECT_FALSE(draft->applying);
     EXPECT_EQ(draft->text(QStringLiteral("ko"), StoreField::keywords), QStringLiteral("보낸 키워드"));
+}
+
+// A request whose journal entry could not be written would be one a kill leaves nothing to say
+// went: the apply stops before it, says why, and keeps every edit for the next one.
+TEST(StoreApplyCutShort, AnApplyThatCannotRecordItsRequestSendsNone) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    c.drafts().setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    // Its journal's file cannot be written: a folder stands at its name.
+    const QString folder = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+    const QString journal = StoreEditing::ApplyJournalFiles(folder).pathOf(QStringLiteral("V1"));
+    ASSERT_TRUE(QDir().mkpath(journal));
+    rig.fake.writes.clear();
+    SyncWait::run(c.publishing().apply());
+    EXPECT_EQ(rig.fake.writes, QStringList());
+    EXPECT_TRUE(c.status().errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText()))
+        << c.status().errorText().toStdString();
+    ASSERT_TRUE(c.drafts().plan());
+    EXPECT_EQ(c.drafts().plan()->count(), 1);
+
+    // Once it can be written again, the next apply sends the edit.
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    SyncWait::run(c.publishing().apply());
+    EXPECT_EQ(c.status().errorText(), QString());
+    EXPECT_EQ(localizationText(rig, QStringLiteral("ko"), QStringLiteral("keywords")), QStringLiteral("새 키워드"));
+    EXPECT_EQ(c.drafts().plan()->count(), 0);
 }

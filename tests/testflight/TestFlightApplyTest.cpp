@@ -3,6 +3,7 @@
 #include "testflight/TFChanges.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
+#include "storeediting/ApplyJournalFiles.h"
 
 #include <QFuture>
 #include <QJsonArray>
@@ -562,4 +563,28 @@ TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed)
             EXPECT_EQ(rig.fake.problems(), QStringList());
         }
     }
+}
+
+// A request whose journal entry could not be written would be one a kill leaves nothing to say
+// went: the apply stops before it, says why, and keeps the change for the next one.
+TEST(TestFlightApply, AnApplyThatCannotRecordItsRequestSendsNone) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    c.groupDesk().setPublicLinkEnabled(true, TestFlightRig::groupOf(c, QStringLiteral("G-ext")));
+    ASSERT_EQ(c.draft().changeCount(), 1);
+    // Its journal's file cannot be written: a folder stands at its name.
+    const QString journal =
+        StoreEditing::ApplyJournalFiles(rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"))).pathOf(QStringLiteral("A1"));
+    ASSERT_TRUE(QDir().mkpath(journal));
+    rig.fake.writes.clear();
+    EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
+    EXPECT_EQ(rig.fake.writes, QStringList());
+    EXPECT_TRUE(c.errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText())) << c.errorText().toStdString();
+    EXPECT_EQ(c.draft().changeCount(), 1);
+
+    // Once it can be written again, the next apply sends the change.
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    EXPECT_TRUE(SyncWait::run(c.changes().applyChanges()));
+    EXPECT_EQ(rig.fake.writes, QStringList{QStringLiteral("PATCH /v1/betaGroups/G-ext")});
+    EXPECT_EQ(c.draft().changeCount(), 0);
 }
