@@ -29,6 +29,13 @@ QString plainTip(const QWidget *widget) {
     return Qt::mightBeRichText(tip) || tip.contains(QLatin1Char('&')) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
+// The tooltip as a description: what it says beyond the name. A tooltip that is the name (a
+// symbol button's, a path button's placeholder) would be read twice.
+QString tipBeyond(const QWidget *widget, const QString &name) {
+    const QString tip = plainTip(widget);
+    return tip.trimmed() == name.trimmed() ? QString() : tip;
+}
+
 // A row of items drawn by one widget, for a screen reader: the kit's painted bars and Qt's tab
 // bar read alike, each item an element of its own.
 class ItemRow {
@@ -268,7 +275,7 @@ public:
             return shown.isEmpty() ? plainTip(widget()) : shown;
         }
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return plainTip(widget());
+            return tipBeyond(widget(), text(QAccessible::Name));
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
@@ -310,10 +317,7 @@ public:
         case QAccessible::Description:
             if (const QString description = widget()->accessibleDescription(); !description.isEmpty())
                 return description;
-            // The tooltip is the name of a button that shows no text; it says more of one that does.
-            return widget()->accessibleName().isEmpty() && button()->text().isEmpty() && shownTexts(widget()).isEmpty()
-                       ? QString()
-                       : plainTip(widget());
+            return tipBeyond(widget(), text(QAccessible::Name));
         default:
             return QAccessibleWidget::text(t);
         }

@@ -451,6 +451,8 @@ TEST(MainWindowShell, TheKeysChangeThePlatformAndReachEveryBar) {
     ASSERT_NE(theme, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->role(), QAccessible::ButtonMenu);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->text(QAccessible::Name), QStringLiteral("테마"));
+    // Its tooltip is its name: read once, not again as its description.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->text(QAccessible::Description), QString());
     QAccessibleInterface *switcherItems = QAccessible::queryAccessibleInterface(switcher);
     ASSERT_GE(switcherItems->childCount(), 2);
     EXPECT_EQ(switcherItems->child(0)->text(QAccessible::Name), QStringLiteral("iOS"));
