@@ -8,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QHash>
@@ -19,6 +21,7 @@
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -366,8 +369,10 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            const QString name = widget()->accessibleName();
-            return name.isEmpty() ? buddyText() : name;
+            if (const QString name = widget()->accessibleName(); !name.isEmpty())
+                return name;
+            const QString buddy = buddyText();
+            return buddy.isEmpty() ? labelBeside() : buddy;
         }
         if (t == QAccessible::Value)
             return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
@@ -428,14 +433,47 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    static QString labelText(const QLabel *label) {
+        return (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+                    ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                    : label->text())
+            .remove(QLatin1Char('&'));
+    }
     QString buddyText() const {
         for (const QLabel *label : widget()->window()->findChildren<QLabel *>())
             if (label->buddy() == widget())
-                return (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
-                            ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                            : label->text())
-                    .remove(QLatin1Char('&'));
+                return labelText(label);
         return {};
+    }
+    // The label of its row where a form or grid puts one and no buddy ties them, as Qt's own file
+    // dialog places "Look in:" and "Files of type:" beside its drop-downs.
+    QString labelBeside() const {
+        const QWidget *parent = widget()->parentWidget();
+        QLayout *layout = parent ? parent->layout() : nullptr;
+        const QLabel *label = nullptr;
+        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            label = qobject_cast<const QLabel *>(form->labelForField(widget()));
+        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            // The cell holding it, itself or in a row of its own (a drop-down with its buttons).
+            const std::function<bool(QLayout *)> holds = [&](QLayout *inner) {
+                for (int i = 0; i < inner->count(); ++i)
+                    if (QLayoutItem *item = inner->itemAt(i);
+                        item->widget() == widget() || (item->layout() && holds(item->layout())))
+                        return true;
+                return false;
+            };
+            int index = -1;
+            for (int i = 0; i < grid->count() && index < 0; ++i)
+                if (QLayoutItem *item = grid->itemAt(i); item->widget() == widget() || (item->layout() && holds(item->layout())))
+                    index = i;
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            if (index >= 0) {
+                grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                if (QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr)
+                    label = qobject_cast<const QLabel *>(item->widget());
+            }
+        }
+        return label && label->isVisibleTo(parent) ? labelText(label) : QString();
     }
 };
 
