@@ -330,6 +330,11 @@ public:
         state.pressed = button()->isDown();
         state.checkable = button()->isCheckable();
         state.checked = button()->isChecked();
+        // A chip that stays chosen without being checkable (its owner decides the choice).
+        if (const QVariant chosen = button()->property("selected"); chosen.isValid() && !button()->isCheckable()) {
+            state.checkable = true;
+            state.checked = chosen.toBool();
+        }
         return state;
     }
     QStringList actionNames() const override {
@@ -515,6 +520,15 @@ namespace VeskAccessible {
 void install() {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(kitFactory); });
+}
+
+void chosenChanged(QWidget *button) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(button, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void setRole(QWidget *widget, QAccessible::Role role) {
