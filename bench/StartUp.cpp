@@ -239,6 +239,10 @@ void BM_Dovenrik(benchmark::State &state) {
 }
 // The bare window's one label is its content.
 void BM_BareQtWindow(benchmark::State &state) { launch(state, DOVENRIK_BARE_WINDOW, Content::timed); }
+// The bare window with its label in Korean: the program's first window shows Korean text too, and
+// finding and loading a Korean face (fontconfig's fallback search, a large CJK font file) is a
+// cost of the language, not of the program.
+void BM_BareQtWindowInKorean(benchmark::State &state) { launch(state, DOVENRIK_BARE_WINDOW_KOREAN, Content::timed); }
 // The bare window loading the program's shared libraries as well: the part of the start-up that
 // loading them takes, before any of the program's own code runs.
 void BM_BareQtWindowWithTheProgramsLibraries(benchmark::State &state) {
@@ -248,6 +252,7 @@ void BM_BareQtWindowWithTheProgramsLibraries(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareQtWindowInKorean)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareQtWindowWithTheProgramsLibraries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Dovenrik)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

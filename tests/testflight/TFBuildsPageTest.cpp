@@ -4,6 +4,8 @@
 #include "support/ManualTimers.h"
 #include "support/Screenshot.h"
 #include "support/TestSupport.h"
+#include "support/ScopedCatalogue.h"
+#include "support/kit/KitSettingsFixture.h"
 #include "support/testflight/TestFlightWorld.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/views/TFBuildDetail.h"
@@ -11,6 +13,7 @@
 #include "testflight/views/TFBuildRows.h"
 #include "testflight/views/TFCommonViews.h"
 #include "testflight/views/TFWhatsNewCard.h"
+#include "kit/VeskSettings.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -272,6 +275,39 @@ TEST(TFBuildDetail, GroupsCardDraftsAdditionsAndRemovals) {
     EXPECT_TRUE(rig.c.buildDesk().hasPendingGroupBuild(rig.c.groups().at(1), b2));
     EXPECT_TRUE(buildsPageShows(detail.groupsCard(), QStringLiteral("아직 어느 그룹에도 배포하지 않았습니다.")));
     EXPECT_NE(detail.submitButton(), nullptr);
+}
+
+using TFBuildDetailAtSmallText = KitSettingsTest;
+
+// The cards beside the what-to-test card are made again when what they show changes, and shown
+// from the event loop a moment later. At small text their column is narrower than the cards: sized
+// from the layout, which counts the not yet shown cards as nothing, it was laid out too narrow and
+// then widened in place past the page's edge until the next layout pass.
+TEST_F(TFBuildDetailAtSmallText, TheSideColumnIsAsWideAsItsCardsFromTheMomentTheyAreMadeAgain) {
+    // In English, whose longer words make the cards wider than the column's own least width.
+    const ScopedCatalogue english("dovenrik_en");
+    ASSERT_TRUE(english.holds("dovenrik_en"));
+    defaults().setNumber(VeskSettings::textScaleKey, 0.85);
+    BuildsPageRig rig;
+    rig.load();
+    rig.c.buildDesk().selectBuild(QStringLiteral("B2"));
+    TFBuildsPage &page = rig.show();
+    page.resize(1500, 900);
+    settleLayouts();
+    TFBuildDetail &detail = *page.detail();
+    QMenu *menu = detail.groupMenuButton()->menu();
+    ASSERT_EQ(menu->actions().size(), 1);
+    // Drafting an addition changes the groups card: both side cards are made again, here and now.
+    const QWidget *before = detail.groupsCard();
+    menu->actions().at(0)->trigger();
+    ASSERT_NE(detail.groupsCard(), before);
+    const QWidget *column = detail.groupsCard()->parentWidget();
+    ASSERT_FALSE(detail.groupsCard()->isVisible()) << "the new cards were expected to show from the event loop";
+    ASSERT_LT(column->maximumWidth(), QWIDGETSIZE_MAX) << "the cards were expected beside the what-to-test card";
+    for (const QWidget *card : {detail.groupsCard(), detail.reviewCard()})
+        EXPECT_GE(column->minimumWidth(), card->minimumSizeHint().width()) << card->metaObject()->className();
+    settleLayouts();
+    EXPECT_LE(column->geometry().right(), column->parentWidget()->contentsRect().right());
 }
 
 TEST(TFBuildDetail, ExpiredBuildOffersNoActions) {

@@ -97,12 +97,14 @@ DovenrikApp::~DovenrikApp() {
 void DovenrikApp::start() {
     openMainWindow();
     // The update check, the notification actions and the tray icon (each a round trip to the
-    // session bus) follow the window's content, and so does the icon (its drawing is read and
-    // rendered when it is first asked for).
+    // session bus) follow the window's content onto the screen, and so does the icon (its drawing
+    // is read and rendered when it is first asked for).
     FirstFrame::after(m_window, this, [this] {
-        QApplication::setWindowIcon(AppBundleInfo::icon());
-        m_delegate->applicationDidFinishLaunching(AppBundleInfo::values(), QProcessEnvironment::systemEnvironment());
-        setUpTray();
+        FirstFrame::afterNextPaint(m_window, this, [this] {
+            QApplication::setWindowIcon(AppBundleInfo::icon());
+            m_delegate->applicationDidFinishLaunching(AppBundleInfo::values(), QProcessEnvironment::systemEnvironment());
+            setUpTray();
+        });
     });
 }
 
@@ -155,14 +157,16 @@ void DovenrikApp::openMainWindow() {
     window->show();
     // The steps of the window's content coming on screen (the queue's restore from the history,
     // the key vault's one-time move into the keyring with its settings write, the App Store
-    // editor's first read) follow the content; each tolerates running again.
+    // editor's first read) follow the content once it is drawn; each tolerates running again.
     FirstFrame::after(window, this, [this, window = QPointer<MainWindow>(window)] {
         if (!window)
             return;
         window->buildContent();
-        m_context->runAppearSteps();
-        // Those found before the window was there (the settings) are named over it.
-        showUnreadableFiles();
+        FirstFrame::afterNextPaint(window, this, [this] {
+            m_context->runAppearSteps();
+            // Those found before the window was there (the settings) are named over it.
+            showUnreadableFiles();
+        });
     });
 }
 

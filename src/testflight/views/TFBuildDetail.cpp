@@ -266,7 +266,7 @@ void TFBuildDetail::arrangeCards() {
     const QMargins margins = m_body->layout()->contentsMargins();
     const int room = m_scroll->width() - m_scroll->verticalScrollBar()->sizeHint().width() - margins.left() -
                      margins.right();
-    const int side = std::max(VeskTextScale::scaledHeight(330), m_side->totalMinimumSize().width());
+    const int side = std::max(VeskTextScale::scaledHeight(330), sideCardsWidth());
     const bool beside = m_whatsNew->minimumSizeHint().width() + m_cards->spacing() + side <= room;
     const QBoxLayout::Direction direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (m_cards->direction() != direction) m_cards->setDirection(direction);
@@ -286,6 +286,21 @@ void TFBuildDetail::arrangeCards() {
             m_titleRow->setAlignment(m_expire, inLine ? Qt::AlignVCenter : Qt::AlignLeft);
         }
     }
+}
+
+int TFBuildDetail::sideCardsWidth() const {
+    // Measured card by card rather than through the layout: cards made again are shown from the
+    // event loop a moment later, and until then the layout counts them as nothing. Sized from the
+    // layout, the column would be laid out too narrow, then widen in place past the page's edge
+    // once they show.
+    int width = 0;
+    for (int i = 0; i < m_side->count(); ++i) {
+        const QWidget *card = m_side->itemAt(i)->widget();
+        if (!card || (card->isHidden() && card->testAttribute(Qt::WA_WState_ExplicitShowHide))) continue;
+        width = std::max(width, card->minimumSizeHint().expandedTo(card->minimumSize()).boundedTo(card->maximumSize()).width());
+    }
+    const QMargins margins = m_side->contentsMargins();
+    return width + margins.left() + margins.right();
 }
 
 QWidget *TFBuildDetail::makeHeader(const TFBuild &build) {

@@ -64,6 +64,7 @@ private:
     // The group and review cards beside the what-to-test card where both fit at their own
     // widths, else below it.
     void arrangeCards();
+    int sideCardsWidth() const;
     void rebuild(const TFBuild &build);
     QWidget *makeHeader(const TFBuild &build);
     QWidget *makeComplianceRow();
