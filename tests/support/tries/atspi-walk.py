@@ -283,6 +283,18 @@ def open_settings(app):
     subprocess.run([os.path.join(HERE, "xpoke.py"), "key", "ctrl+comma"], check=False)
 
 
+def every_tab(app, elements, bar_name, title, seen):
+    """Presses each tab of the row named bar_name in turn and reads the window after each."""
+    bar = find(elements, pyatspi.ROLE_PAGE_TAB_LIST, bar_name)
+    for page in [t.name for t in tabs_of(bar)] if bar else []:
+        bar = find(elements, pyatspi.ROLE_PAGE_TAB_LIST, bar_name)
+        item = [t for t in tabs_of(bar) if t.name == page] if bar else []
+        if item:
+            press(item[0])
+            elements = stop(app, "%s / %s" % (title, page), seen)
+    return elements
+
+
 def main():
     words = {"ko": ("플랫폼", "탭", "하위 메뉴", "설정 항목", "새 키 추가"),
              "en": ("Platform", "Tabs", "Submenu", "Settings sections", "Add new key")}
@@ -331,32 +343,14 @@ def main():
                     if store and press(store):
                         time.sleep(3)
                         elements = stop(app, "%s / %s with the key" % (platform, store.name), seen)
-                        sub = find(elements, pyatspi.ROLE_PAGE_TAB_LIST, sub_bar)
-                        for page in [t.name for t in tabs_of(sub)] if sub else []:
-                            sub = find(elements, pyatspi.ROLE_PAGE_TAB_LIST, sub_bar)
-                            item = [t for t in tabs_of(sub) if t.name == page] if sub else []
-                            if item:
-                                press(item[0])
-                                elements = stop(app, "%s / %s / %s" % (platform, store.name, page), seen)
+                        elements = every_tab(app, elements, sub_bar, "%s / %s" % (platform, store.name), seen)
                         continue
-            sub = find(elements, pyatspi.ROLE_PAGE_TAB_LIST, sub_bar)
             # Every page of the sub-menu, the shown one too: a page chosen on the other platform
             # may be the one shown.
-            for page in [t.name for t in tabs_of(sub)] if sub else []:
-                sub = find(elements, pyatspi.ROLE_PAGE_TAB_LIST, sub_bar)
-                item = [t for t in tabs_of(sub) if t.name == page] if sub else []
-                if item:
-                    press(item[0])
-                    elements = stop(app, "%s / %s / %s" % (platform, tab, page), seen)
+            elements = every_tab(app, elements, sub_bar, "%s / %s" % (platform, tab), seen)
     open_settings(app)
     elements = stop(app, "settings window", seen)
-    sections = find(elements, pyatspi.ROLE_PAGE_TAB_LIST, settings_bar)
-    for section in [t.name for t in tabs_of(sections)][1:] if sections else []:
-        sections = find(elements, pyatspi.ROLE_PAGE_TAB_LIST, settings_bar)
-        item = [t for t in tabs_of(sections) if t.name == section] if sections else []
-        if item:
-            press(item[0])
-            elements = stop(app, "settings / " + section, seen)
+    every_tab(app, elements, settings_bar, "settings", seen)
 
 
 if __name__ == "__main__":
