@@ -292,14 +292,19 @@ public:
     }
 };
 
+const char *const roleProperty = "veskAccessibleRole";
+
 // A button the program draws itself, named as Qt names its own buttons: by its name, else its
 // text; one that shows only a symbol or a picture is named by its tooltip.
 class KitButtonAccessible : public QAccessibleWidget {
 public:
     explicit KitButtonAccessible(QAbstractButton *button) : QAccessibleWidget(button, roleOf(button)) {}
 
-    // A tool button that opens a menu says so.
+    // A tool button that opens a menu says so, as does a button whose screen gives it a role (one
+    // that pops a menu up on its click).
     static QAccessible::Role roleOf(QAbstractButton *button) {
+        if (const QVariant role = button->property(roleProperty); role.isValid())
+            return QAccessible::Role(role.toInt());
         const auto *tool = qobject_cast<QToolButton *>(button);
         return tool && (tool->menu() || tool->popupMode() == QToolButton::InstantPopup) ? QAccessible::ButtonMenu
                                                                                          : QAccessible::Button;
@@ -489,8 +494,6 @@ bool isQtButton(const QObject *object) {
            meta == &QCheckBox::staticMetaObject || meta == &QRadioButton::staticMetaObject;
 }
 
-const char *const roleProperty = "veskAccessibleRole";
-
 QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
     // Asked once per class of the object's hierarchy, the most derived first: answered there.
     if (!object || className != QLatin1String(object->metaObject()->className()))
@@ -504,10 +507,10 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
         return nullptr;
     if (VeskPressable::of(widget))
         return new PressableAccessible(widget);
-    if (const QVariant role = widget->property(roleProperty); role.isValid())
-        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     if (auto *button = qobject_cast<QAbstractButton *>(object); button && !isQtButton(object))
         return new KitButtonAccessible(button);
+    if (const QVariant role = widget->property(roleProperty); role.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     if (auto *combo = qobject_cast<QComboBox *>(object))
         return new ComboAccessible(combo);
     return nullptr;
