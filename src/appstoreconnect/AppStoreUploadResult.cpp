@@ -20,25 +20,25 @@ QString oneLine(const QString &error) {
 
 } // namespace
 
-QString Result::summaryTitle() const {
+StoredText Result::storedSummaryTitle() const {
     if (success && !validatedOnly) {
         const QString delivery = TextRules::trimmed(deliveryID.value_or(QString()));
-        if (delivery.isEmpty()) return AppStoreUploadResultTexts::tr("App Store 업로드 완료");
-        return AppStoreUploadResultTexts::tr("App Store 업로드 완료 · Delivery %1")
+        if (delivery.isEmpty()) return StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "App Store 업로드 완료"));
+        return StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "App Store 업로드 완료 · Delivery %1"))
             .arg(TextRules::graphemePrefix(delivery, 8));
     }
-    if (success) return AppStoreUploadResultTexts::tr("App Store 검증 통과");
-    const QString base =
-        validatedOnly ? AppStoreUploadResultTexts::tr("검증 실패") : AppStoreUploadResultTexts::tr("업로드 실패");
+    if (success) return StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "App Store 검증 통과"));
+    const StoredText base = validatedOnly ? StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "검증 실패"))
+                                          : StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "업로드 실패"));
     for (const QString &error : errors) {
-        QString text = oneLine(error);
-        if (text.isEmpty())
+        QString line = oneLine(error);
+        if (line.isEmpty())
             continue;
-        if (TextRules::graphemeCount(text) > 160)
-            text = TextRules::graphemePrefix(text, 160) + QStringLiteral("…");
-        return base + QStringLiteral(" · ") + text;
+        if (TextRules::graphemeCount(line) > 160)
+            line = TextRules::graphemePrefix(line, 160) + QStringLiteral("…");
+        return StoredText::joined({base, line}, QStringLiteral(" · "));
     }
-    return AppStoreUploadResultTexts::tr("%1 · 원인을 알 수 없습니다").arg(base);
+    return StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "%1 · 원인을 알 수 없습니다")).arg(base);
 }
 
 QString Result::engineAdviceNote() {

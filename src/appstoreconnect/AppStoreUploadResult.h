@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredText.h"
 #include "jobspec/AppStoreUploader.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,10 @@ struct Result {
 
     // "App Store 업로드 완료 · Delivery " + the first 8 characters of the delivery ID, "App Store
     // 검증 통과", or "업로드 실패"/"검증 실패" with the first error (cut at 160 characters).
-    QString summaryTitle() const;
+    QString summaryTitle() const { return storedSummaryTitle().text(); }
+    // The same, kept as what it says for a record read again later; the tool's error stays as
+    // the tool wrote it.
+    StoredText storedSummaryTitle() const;
 
     // "✅ "/"❌ " + the summary title, then each note after "※ ".
     QStringList logLines() const {

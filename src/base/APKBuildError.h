@@ -15,43 +15,40 @@ public:
     // extension: "apk" or "aab"
     static APKBuildError artifactNotFound(const QString &extension) {
         return {Kind::artifactNotFound,
-                QCoreApplication::translate("APKBuildError",
-                                            "build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.")
+                apkBuildErrorText("build/outputs 에서 .%1 산출물을 찾지 못했습니다. Gradle 로그를 확인하세요.")
                     .arg(extension)};
     }
     // reason: the lines of Gradle's output that say why, and what to do, when it printed any. The
-    // first stands in the headline, the others below it.
+    // first stands in the headline, the others below it, as Gradle wrote them.
     static APKBuildError gradleFailed(qint32 status, const QStringList &reason = {}) {
-        if (!reason.isEmpty())
-            return {Kind::gradleFailed,
-                    (QStringList{QCoreApplication::translate("APKBuildError", "Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.")
-                                     .arg(QString::number(status), reason.first())} +
-                     reason.mid(1))
-                        .join(QLatin1Char('\n'))};
-        return {Kind::gradleFailed,
-                QCoreApplication::translate("APKBuildError", "Gradle 빌드 실패 (exit %1). 로그를 확인하세요.")
-                    .arg(status)};
+        if (!reason.isEmpty()) {
+            QList<StoredText> lines{apkBuildErrorText("Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.")
+                                        .arg(status).arg(reason.first())};
+            for (const QString &line : reason.mid(1))
+                lines << line;
+            return {Kind::gradleFailed, StoredText::joined(lines, QStringLiteral("\n"))};
+        }
+        return {Kind::gradleFailed, apkBuildErrorText("Gradle 빌드 실패 (exit %1). 로그를 확인하세요.").arg(status)};
     }
     // A finished message, shown as it is.
     static APKBuildError failed(const QString &message) { return {Kind::failed, message}; }
     static APKBuildError gradleNotFound() {
-        return {Kind::gradleNotFound,
-                QCoreApplication::translate("APKBuildError", "gradlew 또는 gradle 실행 파일을 찾지 못했습니다. "
-                                                             "프로젝트 루트에 gradlew 가 있는지 확인하세요.")};
+        return {Kind::gradleNotFound, apkBuildErrorText("gradlew 또는 gradle 실행 파일을 찾지 못했습니다. "
+                                                                              "프로젝트 루트에 gradlew 가 있는지 확인하세요.")};
     }
     static APKBuildError moduleNotFound() {
-        return {Kind::moduleNotFound,
-                QCoreApplication::translate("APKBuildError", "Android application 모듈을 찾지 못했습니다.")};
+        return {Kind::moduleNotFound, apkBuildErrorText("Android application 모듈을 찾지 못했습니다.")};
     }
     static APKBuildError jdkNotSelected() {
-        return {Kind::jdkNotSelected,
-                QCoreApplication::translate("APKBuildError", "사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 "
-                                                             "Android Studio 또는 Temurin 을 설치하세요.")};
+        return {Kind::jdkNotSelected, apkBuildErrorText("사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 "
+                                                                              "Android Studio 또는 Temurin 을 설치하세요.")};
     }
 
     Kind kind() const { return m_kind; }
 
 private:
-    APKBuildError(Kind kind, QString message) : DovenrikError(std::move(message)), m_kind(kind) {}
+    // Kept as what it says: a failed build's record reads in the display language shown later.
+    static StoredText apkBuildErrorText(const char *source) { return StoredText::translated("APKBuildError", source); }
+    APKBuildError(Kind kind, StoredText message) : DovenrikError(std::move(message)), m_kind(kind) {}
     Kind m_kind;
 };

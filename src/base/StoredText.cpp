@@ -1,6 +1,7 @@
 #include "base/StoredText.h"
 
 #include "base/DateText.h"
+#include "base/TextRules.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -23,6 +24,12 @@ const QString argsKey = QStringLiteral("args");
 const QString dayKey = QStringLiteral("day");
 const QString joinKey = QStringLiteral("join");
 const QString partsKey = QStringLiteral("parts");
+const QString nounKey = QStringLiteral("noun");
+const QString particleKey = QStringLiteral("particle");
+
+// The particles by the names a file keeps them under; the order of TextRules::Particle.
+const QStringList particleNames{QStringLiteral("topic"), QStringLiteral("subject"), QStringLiteral("object"),
+                                QStringLiteral("with"), QStringLiteral("toward"), QStringLiteral("at")};
 
 // %1, %2… replaced in one pass, so an argument that itself holds "%1" is not replaced again.
 QString withArguments(const QString &text, const QStringList &values) {
@@ -55,11 +62,26 @@ StoredText StoredText::translated(const char *context, const char *source, const
     return t;
 }
 
+StoredText StoredText::outside(const QString &text) {
+    // Fewer UTF-16 units than the limit cannot hold more grapheme clusters than the limit.
+    if (text.size() <= maximumOutsideLength || TextRules::graphemeCount(text) <= maximumOutsideLength)
+        return StoredText(text);
+    return StoredText(TextRules::graphemePrefix(text, maximumOutsideLength - 1) + QStringLiteral("…"));
+}
+
 StoredText StoredText::day(const QDateTime &instant) {
     StoredText t;
     t.m_kind = Kind::day;
     // Whole seconds in UTC, as the sidecars write every date.
     t.m_day = QDateTime::fromSecsSinceEpoch(instant.toSecsSinceEpoch(), QTimeZone::utc());
+    return t;
+}
+
+StoredText StoredText::withParticle(const StoredText &noun, TextRules::Particle particle) {
+    StoredText t;
+    t.m_kind = Kind::particle;
+    t.m_args = {noun};
+    t.m_n = int(particle);
     return t;
 }
 
@@ -86,6 +108,7 @@ QString StoredText::text() const {
     case Kind::verbatim: return m_text;
     case Kind::day: return DateText::day(m_day);
     case Kind::joined: return values.join(m_text);
+    case Kind::particle: return TextRules::withParticle(values.value(0), TextRules::Particle(m_n));
     case Kind::translated: break;
     }
     const QString words = QCoreApplication::translate(m_context.constData(), m_text.toUtf8().constData(),
@@ -111,6 +134,10 @@ QJsonValue StoredText::toJson() const {
     case Kind::joined:
         o.insert(joinKey, m_text);
         o.insert(partsKey, args);
+        return o;
+    case Kind::particle:
+        o.insert(nounKey, args.first());
+        o.insert(particleKey, particleNames.value(m_n));
         return o;
     case Kind::translated: break;
     }
@@ -154,6 +181,13 @@ std::optional<StoredText> StoredText::fromJson(const QJsonValue &json, int depth
         if (!instant.isValid())
             return std::nullopt;
         return day(instant);
+    }
+    if (o.contains(nounKey)) {
+        const qsizetype particle = particleNames.indexOf(o.value(particleKey).toString());
+        std::optional<StoredText> noun = fromJson(o.value(nounKey), depth + 1);
+        if (particle < 0 || !noun)
+            return std::nullopt;
+        return withParticle(*noun, TextRules::Particle(particle));
     }
     if (o.value(joinKey).isString()) {
         // A long list of parts is still a list the program could have written (every framework of an app).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/TextRules.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonValue>
@@ -26,8 +28,15 @@ public:
     // The text of `source` under `context` in the display language; its %n is n, its %1, %2…
     // are the arguments added with arg(), each rendered when this is.
     static StoredText translated(const char *context, const char *source, const char *comment = nullptr, int n = -1);
+    // Outside text (a tool's output line, a file's name) kept verbatim, cut to at most
+    // maximumOutsideLength user-perceived characters with "…": a record holds it, not a whole log.
+    static constexpr int maximumOutsideLength = 500;
+    static StoredText outside(const QString &text);
     // A day, written as DateText::day writes it when shown.
     static StoredText day(const QDateTime &instant);
+    // A noun (a tool's run, a file's name) with the Korean particle its sound takes, worded as
+    // TextRules::withParticle words it when shown: bare in another display language.
+    static StoredText withParticle(const StoredText &noun, TextRules::Particle particle);
     // The parts one after another, `separator` between two.
     static StoredText joined(const QList<StoredText> &parts, const QString &separator = {});
 
@@ -58,14 +67,14 @@ public:
     static std::optional<StoredText> fromJson(const QJsonValue &json);
 
 private:
-    enum class Kind { verbatim, translated, day, joined };
+    enum class Kind { verbatim, translated, day, joined, particle };
     static std::optional<StoredText> fromJson(const QJsonValue &json, int depth);
 
     Kind m_kind = Kind::verbatim;
     QString m_text; // the verbatim text, the catalogue source or the separator
     QByteArray m_context;
     QByteArray m_comment;
-    int m_n = -1;
+    int m_n = -1; // the count, or the particle
     QDateTime m_day;
-    QList<StoredText> m_args; // the arguments, or the joined parts
+    QList<StoredText> m_args; // the arguments, the joined parts, or the noun
 };

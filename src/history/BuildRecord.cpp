@@ -73,12 +73,28 @@ QString BuildRecord::joinVariantMethod(const QString &variant, const QString &me
     return parts.join(QStringLiteral(" · "));
 }
 
+namespace {
+
+// The texts kept as what they say. Each is written twice: as the words of the day under its key,
+// which every version reads, and as itself under its stored key, which this one words when shown.
+struct StoredField {
+    QLatin1String key, storedKey;
+    StoredText BuildRecord::*field;
+};
+const StoredField storedFields[] = {
+    {QLatin1String("subtitle"), QLatin1String("storedSubtitle"), &BuildRecord::subtitle},
+    {QLatin1String("error"), QLatin1String("storedError"), &BuildRecord::error},
+    {QLatin1String("uploadSummary"), QLatin1String("storedUploadSummary"), &BuildRecord::uploadSummary},
+    {QLatin1String("inspectionSummary"), QLatin1String("storedInspectionSummary"), &BuildRecord::inspectionSummary},
+};
+
+} // namespace
+
 QJsonObject BuildRecord::toJson() const {
     QJsonObject json;
     json.insert(QLatin1String("id"), idText());
     json.insert(QLatin1String("platform"), AppPlatforms::rawValue(platform));
     json.insert(QLatin1String("title"), title);
-    json.insert(QLatin1String("subtitle"), subtitle);
     json.insert(QLatin1String("projectIdentity"), projectIdentity);
     json.insert(QLatin1String("projectFolderPath"), projectFolderPath);
     json.insert(QLatin1String("target"), target);
@@ -99,11 +115,12 @@ QJsonObject BuildRecord::toJson() const {
     json.insert(QLatin1String("extraArtifactPaths"), QJsonArray::fromStringList(extraArtifactPaths));
     json.insert(QLatin1String("metadataPath"), metadataPath);
     json.insert(QLatin1String("logFilePath"), logFilePath);
-    json.insert(QLatin1String("error"), error);
-    json.insert(QLatin1String("uploadSummary"), uploadSummary);
-    json.insert(QLatin1String("inspectionSummary"), inspectionSummary.text());
-    if (!inspectionSummary.isVerbatim())
-        json.insert(QLatin1String("storedInspectionSummary"), inspectionSummary.toJson());
+    for (const StoredField &stored : storedFields) {
+        const StoredText &text = this->*stored.field;
+        json.insert(stored.key, text.text());
+        if (!text.isVerbatim())
+            json.insert(stored.storedKey, text.toJson());
+    }
     json.insert(QLatin1String("installLink"), installLink);
     json.insert(QLatin1String("archivePath"), archivePath);
     if (spec)
@@ -139,7 +156,6 @@ std::optional<BuildRecord> BuildRecord::fromJson(const QJsonObject &json) {
         QString BuildRecord::*field;
     } strictTexts[] = {
         {u"title", &BuildRecord::title},
-        {u"subtitle", &BuildRecord::subtitle},
         {u"projectIdentity", &BuildRecord::projectIdentity},
         {u"projectFolderPath", &BuildRecord::projectFolderPath},
         {u"target", &BuildRecord::target},
@@ -151,16 +167,16 @@ std::optional<BuildRecord> BuildRecord::fromJson(const QJsonObject &json) {
         {u"artifactPath", &BuildRecord::artifactPath},
         {u"metadataPath", &BuildRecord::metadataPath},
         {u"logFilePath", &BuildRecord::logFilePath},
-        {u"error", &BuildRecord::error},
-        {u"uploadSummary", &BuildRecord::uploadSummary},
         {u"installLink", &BuildRecord::installLink},
     };
     for (const auto &field : strictTexts)
         r.readOptional(field.key, record.*field.field);
-    QString inspectionSummaryWords;
-    r.readOptional(u"inspectionSummary", inspectionSummaryWords);
-    // What the summary says, where a newer version kept it; an unreadable one leaves the words.
-    record.inspectionSummary = StoredText::fromJson(r.value(u"storedInspectionSummary")).value_or(inspectionSummaryWords);
+    for (const StoredField &stored : storedFields) {
+        QString words;
+        r.readOptional(QString(stored.key), words);
+        // What the text says, where a newer version kept it; an unreadable one leaves the words.
+        record.*stored.field = StoredText::fromJson(r.value(QString(stored.storedKey))).value_or(words);
+    }
 
     record.startedAt = r.optionalParsed<IsoDate::Micros>(u"startedAt", IsoDate::parse);
     const auto finished = r.requiredParsed<IsoDate::Micros>(u"finishedAt", IsoDate::parse);

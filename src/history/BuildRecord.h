@@ -31,7 +31,7 @@ struct BuildRecord {
     QUuid id;
     AppPlatform platform = AppPlatform::ios;
     QString title;
-    QString subtitle;
+    StoredText subtitle; // worded when shown, as error, uploadSummary and inspectionSummary are
     QString projectIdentity;
     QString projectFolderPath;
     QString target;
@@ -49,9 +49,10 @@ struct BuildRecord {
     QStringList extraArtifactPaths;
     QString metadataPath;
     QString logFilePath; // empty: the default log file in the history folder
-    QString error;
-    QString uploadSummary;
-    StoredText inspectionSummary; // worded when shown: "inspectionSummary" keeps the words of the day
+    StoredText error;
+    StoredText uploadSummary;
+    // Worded when shown; the file keeps the words of the day under each key too.
+    StoredText inspectionSummary;
     QString installLink;
     QString archivePath;
     std::optional<ArchiveJobSpec> spec; // the job specification that produced the build

@@ -14,10 +14,13 @@ bool HistoryListing::matchesSearch(const BuildRecord &record, const SearchQuery 
         return false;
     if (query.isEmpty())
         return true;
-    for (const QString *field : {&record.title, &record.target, &record.version, &record.build, &record.error}) {
+    for (const QString *field : {&record.title, &record.target, &record.version, &record.build}) {
         if (query.foundIn(*field))
             return true;
     }
+    // The error as it reads now, in the language shown.
+    if (!record.error.isEmpty() && query.foundIn(record.error.text()))
+        return true;
     const QStringView path = record.artifactPath;
     return query.foundIn(path.mid(path.lastIndexOf(u'/') + 1));
 }

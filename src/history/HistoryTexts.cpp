@@ -91,7 +91,7 @@ QString BuildRecord::markdownTable(const QList<BuildRecord> &records, const QStr
             size += u' ' + deltaText;
         QString fileName = r.artifactFileName();
         if (fileName.isEmpty())
-            fileName = r.error.isEmpty() ? QStringLiteral("-") : r.error;
+            fileName = r.error.isEmpty() ? QStringLiteral("-") : r.error.text();
         const QStringList cells = {
             r.resultLabel(),
             r.title.isEmpty() ? QStringLiteral("-") : r.title,

@@ -26,6 +26,8 @@
 namespace {
 
 QString androidInspectionText(const char *text) { return QCoreApplication::translate("ArtifactInspector", text); }
+// A finding kept in the inspection as what it says, worded when shown.
+StoredText androidInspectionFinding(const char *text) { return StoredText::translated("ArtifactInspector", text); }
 
 // A bundle's proto manifest is some kilobytes and its resource table some megabytes even in
 // the largest apps; what claims more is not unpacked for aapt2.
@@ -281,8 +283,9 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
         extras.jarProblem = problem;
         keytoolProblem = problem;
     } else {
-        inspection.errors << androidInspectionText("keytool -printcert 실패 · ")
-                                 + jvmExceptionSummary(printcert.text).value_or(failureLine(printcert.text));
+        inspection.errors << StoredText::joined(
+            {androidInspectionFinding("keytool -printcert 실패 · "),
+             StoredText::outside(jvmExceptionSummary(printcert.text).value_or(failureLine(printcert.text)))});
     }
     inspection.recordRawOutput(QStringLiteral("keytool"), printcert.text);
 
@@ -310,11 +313,11 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
 
     // Manifest: bundletool when there is one, the aapt2 route otherwise or after it failed.
     std::optional<AndroidArtifactAnalyzer::ManifestNode> tree;
-    std::optional<QString> bundletoolFailure;
+    std::optional<StoredText> bundletoolFailure;
     bool needFallback = true;
     if (bundletoolJar && QFileInfo::exists(*bundletoolJar)) {
         QStringList raw;
-        std::optional<QString> failure;
+        std::optional<StoredText> failure; // our finding, or the tool's own line
         const QString bundle = QStringLiteral("--bundle=") + aab;
         const QStringList base{QStringLiteral("dump"), QStringLiteral("manifest"), bundle};
         try {
@@ -347,21 +350,23 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
             if (facts.label && !facts.label->startsWith(QLatin1Char('@')))
                 inspection.appName = facts.label;
             if (!inspection.packageName)
-                failure = androidInspectionText("매니페스트에서 package 를 읽지 못했습니다");
+                failure = androidInspectionFinding("매니페스트에서 package 를 읽지 못했습니다");
         } catch (const DovenrikError &error) {
-            failure = jvmExceptionSummary(error.message()).value_or(failureLine(error.message()));
+            failure = StoredText::outside(jvmExceptionSummary(error.message()).value_or(failureLine(error.message())));
             raw << error.message();
         }
         inspection.recordRawOutput(QStringLiteral("bundletool"), raw.join(QStringLiteral("\n\n")));
         if (failure) {
-            inspection.warnings << androidInspectionText("bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)") + QStringLiteral(" \u00b7 ") + *failure;
+            inspection.warnings << StoredText::joined(
+                {androidInspectionFinding("bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략)"), *failure},
+                QStringLiteral(" \u00b7 "));
             bundletoolFailure = failure;
         } else {
             extras.manifestFromBundletool = true;
             needFallback = false;
         }
     } else {
-        inspection.warnings << androidInspectionText("bundletool 없음 · 일부 정보 생략");
+        inspection.warnings << androidInspectionFinding("bundletool 없음 · 일부 정보 생략");
     }
 
     std::optional<QString> badgingText;
@@ -388,7 +393,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
     }
     if (needFallback) {
         if (!buildTools || !ProcessRunner::isExecutableFile(aapt2)) {
-            inspection.errors << androidInspectionText("build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다");
+            inspection.errors << androidInspectionFinding("build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다");
         } else {
             try {
                 const ManifestFallback fallback = readAABManifestFallback(aab, aapt2, control);
@@ -397,13 +402,14 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
                 if (fallback.xmlTree)
                     tree = AndroidArtifactAnalyzer::parseXmlTree(*fallback.xmlTree);
                 if (fallback.withoutResources)
-                    inspection.warnings << androidInspectionText("base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)");
+                    inspection.warnings << androidInspectionFinding("base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)");
             } catch (const DovenrikError &error) {
-                aapt2FailureNote(error.message(), inspection, extras, androidInspectionText("AAB 매니페스트 읽기 (aapt2 대체 경로)"));
+                aapt2FailureNote(error.message(), inspection, extras, androidInspectionFinding("AAB 매니페스트 읽기 (aapt2 대체 경로)"));
             }
         }
         if (!inspection.packageName && bundletoolFailure)
-            inspection.errors << androidInspectionText("bundletool dump manifest 실패 · ") + *bundletoolFailure;
+            inspection.errors << StoredText::joined(
+                {androidInspectionFinding("bundletool dump manifest 실패 · "), *bundletoolFailure});
     }
 
     if (inspection.abis.isEmpty())

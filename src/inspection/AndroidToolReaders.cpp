@@ -23,7 +23,8 @@ QStringList nonEmptyLines(const QString &text) { return text.split(QLatin1Char('
 
 QString cut160(const QString &text) { return text.size() > 160 ? text.left(160) + ellipsis : text; }
 
-QString androidToolReadersText(const char *text) { return QCoreApplication::translate("ArtifactInspector", text); }
+// Kept as what it says: the findings are stored in the inspection and worded when shown.
+StoredText androidToolReadersText(const char *text) { return StoredText::translated("ArtifactInspector", text); }
 
 } // namespace
 
@@ -292,20 +293,22 @@ ArtifactInspector::ApksignerFailure ArtifactInspector::apksignerFailureText(cons
         const QString first = cut160(firstOutputLine(text));
         reasons << (first.isEmpty() ? QStringLiteral("exit \u2260 0") : first);
     }
-    return {androidToolReadersText("apksigner 검증 실패/APK 아님 · ") + reasons.join(QStringLiteral(" \u00b7 ")), false};
+    return {StoredText::joined({androidToolReadersText("apksigner 검증 실패/APK 아님 · "),
+                                StoredText::outside(reasons.join(QStringLiteral(" \u00b7 ")))}),
+            false};
 }
 
 void ArtifactInspector::aapt2FailureNote(const QString &text, ArtifactInspection &inspection, AndroidExtras &extras,
-                                         const QString &label) {
+                                         const StoredText &label) {
     const QString reduced = dropLocalizedBadgingLines(text);
     inspection.recordRawOutput(QStringLiteral("aapt2"), reduced);
     const Badging badging = parseBadgingCore(reduced);
-    const QString line = failureLine(text);
+    const StoredText line = StoredText::outside(failureLine(text));
     if (badging.packageName) {
         applyBadging(badging, inspection, extras);
         //: %1 is the tool's run with its particle: "aapt2 dump badging 이".
         inspection.warnings << androidToolReadersText("%1 오류와 함께 끝났습니다 · %2")
-                                   .arg(TextRules::withParticle(label, TextRules::Particle::subject), line);
+                                   .arg(StoredText::withParticle(label, TextRules::Particle::subject), line);
     } else {
         inspection.errors << androidToolReadersText("%1 실패 · %2").arg(label, line);
     }

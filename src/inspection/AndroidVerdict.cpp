@@ -2,7 +2,6 @@
 // shows, the warnings, the one-line summary and the health flag. Row labels are looked up by
 // the explanations, so they are fixed texts.
 
-#include "base/DateText.h"
 #include "inspection/ArtifactInspector.h"
 
 #include <QCoreApplication>
@@ -142,7 +141,6 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
                 earliest = certificate.validUntil;
         if (earliest) {
             const int days = daysBetween(*earliest, now);
-            const QString date = DateText::day(*earliest);
             if (days < 0) {
                 // The date stays first, in brackets the code writes: the headline of the signing
                 // group takes what comes before them.
@@ -150,7 +148,7 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
                             StoredText::joined({androidVerdictText("만료됨"), QStringLiteral(" ("), StoredText::day(*earliest),
                                                 QStringLiteral(")")}),
                             Tone::bad, false};
-                warnings << androidVerdictText("서명 인증서가 %1 에 만료됐습니다").arg(date);
+                warnings << androidVerdictText("서명 인증서가 %1 에 만료됐습니다").arg(StoredText::day(*earliest));
             } else {
                 rows << Row{androidVerdictText("인증서 만료"),
                             StoredText::joined({StoredText::day(*earliest), QStringLiteral(" ("),
@@ -280,8 +278,7 @@ void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expec
         summary << androidVerdictText("문제 %n건", nullptr, int(bad));
 
     inspection.rows = rows;
-    const QStringList warningTexts = StoredText::texts(warnings);
-    inspection.warnings = newEntries(inspection.warnings, warningTexts) + warningTexts;
+    inspection.warnings = newEntries(inspection.warnings, warnings) + warnings;
     inspection.summaryLine = StoredText::joined(summary, dot);
     inspection.updateHealth();
 }

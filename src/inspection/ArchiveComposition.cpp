@@ -74,13 +74,15 @@ Composition composition(const QList<ZipEntry> &entries, bool isBundle) {
     return result;
 }
 
-std::optional<QString> zipFacts(AndroidArtifactDetails &details, const QString &archivePath, bool isBundle) {
+std::optional<StoredText> zipFacts(AndroidArtifactDetails &details, const QString &archivePath, bool isBundle) {
     QList<ZipEntry> entries;
     try {
         entries = listEntries(archivePath);
     } catch (const DovenrikError &error) {
-        return ArchiveCompositionTexts::tr("zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1")
-            .arg(error.message());
+        return StoredText::translated("ArchiveComposition",
+                                      QT_TRANSLATE_NOOP("ArchiveComposition",
+                                                        "zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · %1"))
+            .arg(error.storedMessage());
     }
     const Composition parts = composition(entries, isBundle);
     details.composition = parts.groups;
@@ -88,8 +90,9 @@ std::optional<QString> zipFacts(AndroidArtifactDetails &details, const QString &
     const bool mapped = details.manifest && details.manifest->extractNativeLibs == false;
     details.pageSize = pageSizeCheck(entries, archivePath, isBundle, mapped);
     if (std::any_of(entries.begin(), entries.end(), [](const ZipEntry &e) { return e.sharesLocalHeader; }))
-        return QCoreApplication::translate("ArchiveComposition",
-                                           "zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다");
+        return StoredText::translated("ArchiveComposition",
+                                      QT_TRANSLATE_NOOP("ArchiveComposition",
+                                                        "zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다"));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredText.h"
 #include "inspection/AndroidArtifactDetails.h"
 #include "platform/ZipArchive.h"
 
@@ -21,7 +22,7 @@ Composition composition(const QList<ZipEntry> &entries, bool isBundle);
 
 // Fills composition, DEX count and the 16 KB check; returns a note when the archive could not
 // be listed, leaving the details unchanged.
-std::optional<QString> zipFacts(AndroidArtifactDetails &details, const QString &archivePath, bool isBundle);
+std::optional<StoredText> zipFacts(AndroidArtifactDetails &details, const QString &archivePath, bool isBundle);
 
 // The last line of two integers in "bundletool get-size total" output.
 std::optional<std::pair<qint64, qint64>> parseGetSizeOutput(const QString &output);

@@ -43,6 +43,37 @@ std::optional<StoredText> readStoredText(JsonReader &r, QStringView key, QString
     return StoredText(*words);
 }
 
+// A list of texts as insertStoredText writes one: the words under `key` always, what they say
+// under `storedKey` when any of them is more than verbatim.
+void insertStoredTexts(QJsonObject &o, const QString &key, const QString &storedKey, const QList<StoredText> &texts) {
+    o.insert(key, JsonWrite::array(StoredText::texts(texts)));
+    if (std::all_of(texts.begin(), texts.end(), [](const StoredText &t) { return t.isVerbatim(); }))
+        return;
+    QJsonArray stored;
+    for (const StoredText &t : texts)
+        stored.append(t.toJson());
+    o.insert(storedKey, stored);
+}
+
+// What `storedKey` says when it is there and every entry reads, else the words under `key` as they
+// are: a list another version edited, whose two lists no longer match, is shown as its words.
+QList<StoredText> readStoredTexts(JsonReader &r, QStringView key, QStringView storedKey) {
+    const QStringList words = r.stringList(key);
+    const QJsonValue stored = r.value(storedKey);
+    if (stored.isArray() && stored.toArray().size() == words.size()) {
+        QList<StoredText> texts;
+        for (const QJsonValue &entry : stored.toArray()) {
+            std::optional<StoredText> t = StoredText::fromJson(entry);
+            if (!t)
+                break;
+            texts << *t;
+        }
+        if (texts.size() == words.size())
+            return texts;
+    }
+    return QList<StoredText>(words.begin(), words.end());
+}
+
 } // namespace
 
 QJsonObject ArtifactInspection::Row::toJson() const {
@@ -102,7 +133,7 @@ void ArtifactInspection::recordRawOutput(const QString &tool, const QString &out
     rawOutputs.insert(tool, TextRules::graphemePrefix(trimmed, keep) + marker);
 }
 
-bool ArtifactInspection::healthRule(const QStringList &errors, const QList<Row> &rows) {
+bool ArtifactInspection::healthRule(const QList<StoredText> &errors, const QList<Row> &rows) {
     if (!errors.isEmpty())
         return false;
     for (const Row &row : rows)
@@ -161,10 +192,10 @@ QStringList ArtifactInspection::warningText() const {
     if (isHealthy && warnings.isEmpty())
         return {QCoreApplication::translate("ArtifactInspection", "✅ 검사: %1").arg(name)};
     QStringList lines{QCoreApplication::translate("ArtifactInspection", "⚠️ 검사 경고: %1").arg(name)};
-    for (const QString &w : warnings)
-        lines.append(QStringLiteral("⚠️ ") + w);
-    for (const QString &e : errors)
-        lines.append(QStringLiteral("❌ ") + e);
+    for (const StoredText &w : warnings)
+        lines.append(QStringLiteral("⚠️ ") + w.text());
+    for (const StoredText &e : errors)
+        lines.append(QStringLiteral("❌ ") + e.text());
     return lines;
 }
 
@@ -186,8 +217,8 @@ QJsonObject ArtifactInspection::toJson() const {
     o.insert(QStringLiteral("fileSize"), fileSize);
     o.insert(QStringLiteral("inspectedAt"), SidecarDate::text(inspectedAt));
     o.insert(QStringLiteral("rows"), rowArray);
-    o.insert(QStringLiteral("warnings"), JsonWrite::array(warnings));
-    o.insert(QStringLiteral("errors"), JsonWrite::array(errors));
+    insertStoredTexts(o, QStringLiteral("warnings"), QStringLiteral("storedWarnings"), warnings);
+    insertStoredTexts(o, QStringLiteral("errors"), QStringLiteral("storedErrors"), errors);
     o.insert(QStringLiteral("rawOutputs"), JsonWrite::object(rawOutputs));
     insertOptional(o, QStringLiteral("bundleID"), bundleID);
     insertOptional(o, QStringLiteral("version"), version);
@@ -238,8 +269,8 @@ std::optional<ArtifactInspection> ArtifactInspection::fromJson(const QJsonObject
     a.inspectedAt = r.optionalParsed<QDateTime>(u"inspectedAt", SidecarDate::parse).value_or(QDateTime::currentDateTimeUtc());
     a.rows = r.objectList<Row>(u"rows", false,
                                [&a](const QJsonObject &o, QString *e) { return Row::fromJson(o, a.platform, e); });
-    a.warnings = r.stringList(u"warnings");
-    a.errors = r.stringList(u"errors");
+    a.warnings = readStoredTexts(r, u"warnings", u"storedWarnings");
+    a.errors = readStoredTexts(r, u"errors", u"storedErrors");
     a.rawOutputs = r.stringMap(u"rawOutputs");
     a.bundleID = r.optionalString(u"bundleID");
     a.version = r.optionalString(u"version");

@@ -45,8 +45,9 @@ struct ArtifactInspection {
     qint64 fileSize = 0;
     QDateTime inspectedAt;
     QList<Row> rows;
-    QStringList warnings;
-    QStringList errors;
+    // Worded when shown, as rows are; a tool's or a file's own text inside one stays as it is.
+    QList<StoredText> warnings;
+    QList<StoredText> errors;
     QMap<QString, QString> rawOutputs; // tool name → trimmed output, at most 20 000 characters
     std::optional<QString> bundleID;
     std::optional<QString> version;
@@ -93,7 +94,7 @@ struct ArtifactInspection {
     // Trimmed of blanks and line breaks; nothing is stored for an empty output.
     void recordRawOutput(const QString &tool, const QString &output);
     void updateHealth();
-    static bool healthRule(const QStringList &errors, const QList<Row> &rows);
+    static bool healthRule(const QList<StoredText> &errors, const QList<Row> &rows);
     int badRows() const;
     int warningRows() const;
     // What the artifact says it is, on one line: app name, identifier, version (build) and size,

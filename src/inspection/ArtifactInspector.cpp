@@ -322,10 +322,11 @@ QString ArtifactInspector::plistValueText(const QVariant &value) {
     }
 }
 
-QStringList ArtifactInspector::newEntries(const QStringList &list, const QStringList &existing) {
-    QStringList result;
-    for (const QString &entry : list)
-        if (!existing.contains(entry))
+QList<StoredText> ArtifactInspector::newEntries(const QList<StoredText> &list, const QList<StoredText> &existing) {
+    const QStringList words = StoredText::texts(existing);
+    QList<StoredText> result;
+    for (const StoredText &entry : list)
+        if (!words.contains(entry.text()))
             result << entry;
     return result;
 }

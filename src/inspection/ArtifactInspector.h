@@ -176,7 +176,8 @@ public:
     // Whole calendar days from reference's day to target's day, in local time.
     static int daysBetween(const QDateTime &target, const QDateTime &reference);
     static QString plistValueText(const QVariant &value);
-    static QStringList newEntries(const QStringList &list, const QStringList &existing);
+    // The entries of list whose words none of existing has, in order.
+    static QList<StoredText> newEntries(const QList<StoredText> &list, const QList<StoredText> &existing);
     // A decimal number with an optional sign and nothing else (TextRules::strictInteger); none
     // without a text.
     static std::optional<qint64> strictInteger(const std::optional<QString> &text) {
@@ -224,12 +225,12 @@ public:
     // The line a failed run is reported with: the first that says why, else the first it printed.
     static QString failureLine(const QString &text);
     struct ApksignerFailure {
-        QString message;
+        StoredText message;
         bool javaMissing = false;
     };
     static ApksignerFailure apksignerFailureText(const QString &text);
     static void aapt2FailureNote(const QString &text, ArtifactInspection &inspection, AndroidExtras &extras,
-                                 const QString &label);
+                                 const StoredText &label);
 
     // ---- JAR signatures ----------------------------------------------------------------------
     struct KeytoolSigner {

@@ -31,6 +31,8 @@ namespace {
 QString iOSInspectionText(const char *text, const char *comment = nullptr, int n = -1) {
     return QCoreApplication::translate("ArtifactInspector", text, comment, n);
 }
+// A finding kept in the inspection as what it says, worded when shown.
+StoredText iOSInspectionFinding(const char *text) { return StoredText::translated("ArtifactInspector", text); }
 
 QString spacesTrimmed(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
 
@@ -403,7 +405,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
             info = PropertyList::parseDictionary(plist.bytes).value_or(QVariantMap());
     }
     if (info.isEmpty())
-        inspection.errors << iOSInspectionText("Info.plist 를 읽지 못했습니다 (PropertyListSerialization)");
+        inspection.errors << iOSInspectionFinding("Info.plist 를 읽지 못했습니다 (PropertyListSerialization)");
     inspection.bundleID = textValue(info, "CFBundleIdentifier");
     inspection.version = textValue(info, "CFBundleShortVersionString");
     inspection.build = textValue(info, "CFBundleVersion");
@@ -475,8 +477,9 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         inspection.teamID = details.teamIdentifier;
         inspection.hardenedRuntime = details.hardenedRuntime;
         if (lastListing.status != 0 && details.authorities.isEmpty())
-            inspection.errors << iOSInspectionText("codesign 정보 읽기 실패 (exit ") + QString::number(lastListing.status) + QStringLiteral(") · ")
-                                     + failureLine(listing);
+            inspection.errors << StoredText::joined({iOSInspectionFinding("codesign 정보 읽기 실패 (exit "),
+                                                     QString::number(lastListing.status) + QStringLiteral(") · "),
+                                                     StoredText::outside(failureLine(listing))});
         const ProcessResult verify = runSplit(
             tools.codesign,
             {QStringLiteral("--verify"), QStringLiteral("--deep"), QStringLiteral("--strict"), QStringLiteral("--verbose=2"), *app},
@@ -508,7 +511,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
             profile = ProvisioningProfileReader::parseProvisioningProfile(*bytes, profilePath,
                                                                           QFileInfo(profilePath).completeBaseName());
         if (!profile) {
-            inspection.errors << iOSInspectionText("embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)");
+            inspection.errors << iOSInspectionFinding("embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)");
         } else {
             inspection.profileName = profile->name;
             inspection.profileUUID = profile->uuid;
@@ -560,7 +563,7 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
     extras.hasPrivacyManifest = QFileInfo(appDir.filePath(QStringLiteral("PrivacyInfo.xcprivacy"))).isFile();
 
     if (!executableFound) {
-        inspection.errors << iOSInspectionText("실행 파일이 없습니다: ") + executableName;
+        inspection.errors << StoredText::joined({iOSInspectionFinding("실행 파일이 없습니다: "), StoredText::outside(executableName)});
     } else {
         if (ProcessRunner::isExecutableFile(tools.lipo)) {
             const ProcessResult lipo = runSplit(tools.lipo, {QStringLiteral("-archs"), executable}, {}, {}, control);

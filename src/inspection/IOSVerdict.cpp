@@ -232,8 +232,7 @@ void ArtifactInspector::iosChecks(ArtifactInspection &inspection, const Expectat
     if (bad > 0) summary << iosVerdictText("문제 %n건", nullptr, int(bad));
 
     inspection.rows = rows;
-    const QStringList warningTexts = StoredText::texts(messages);
-    inspection.warnings = newEntries(inspection.warnings, warningTexts) + warningTexts;
+    inspection.warnings = newEntries(inspection.warnings, messages) + messages;
     inspection.summaryLine = StoredText::joined(summary, QStringLiteral(" \u00b7 "));
     inspection.updateHealth();
 }

@@ -11,25 +11,27 @@ public:
     enum class Kind { exportedIPANotFound, processLaunchFailed, xcodebuildFailed, resultParseFailed, message };
 
     static IPABuildError exportedIPANotFound(const QString &path) {
-        return {Kind::exportedIPANotFound, tr("export 폴더에서 IPA 를 찾지 못했습니다: %1").arg(path)};
+        return {Kind::exportedIPANotFound, tr("export 폴더에서 IPA 를 찾지 못했습니다: %1").arg(StoredText::outside(path))};
     }
     static IPABuildError processLaunchFailed(const QString &detail) {
-        return {Kind::processLaunchFailed, tr("프로세스 실행 실패: %1").arg(detail)};
+        return {Kind::processLaunchFailed, tr("프로세스 실행 실패: %1").arg(StoredText::outside(detail))};
     }
     // reason: the lines of xcodebuild's output that say why (ToolFailureText::xcodebuildReason),
-    // when it printed any. The first stands in the headline, the others below it.
+    // when it printed any. The first stands in the headline, the others below it, as xcodebuild
+    // wrote them.
     static IPABuildError xcodebuildFailed(const QString &label, int exitCode, const QStringList &reason = {}) {
-        if (!reason.isEmpty())
-            return {Kind::xcodebuildFailed,
-                    (QStringList{tr("xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.")
-                                     .arg(label, QString::number(exitCode), reason.first())} +
-                     reason.mid(1))
-                        .join(QLatin1Char('\n'))};
+        if (!reason.isEmpty()) {
+            QList<StoredText> lines{tr("xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.")
+                                        .arg(label, QString::number(exitCode), StoredText::outside(reason.first()))};
+            for (const QString &line : reason.mid(1))
+                lines << StoredText::outside(line);
+            return {Kind::xcodebuildFailed, StoredText::joined(lines, QStringLiteral("\n"))};
+        }
         return {Kind::xcodebuildFailed,
                 tr("xcodebuild %1 실패 (exit %2). 로그를 확인하세요.").arg(label, QString::number(exitCode))};
     }
     static IPABuildError resultParseFailed(const QString &subject) {
-        return {Kind::resultParseFailed, tr("결과 해석 실패: %1").arg(subject)};
+        return {Kind::resultParseFailed, tr("결과 해석 실패: %1").arg(StoredText::outside(subject))};
     }
     static IPABuildError message(const QString &text) { return {Kind::message, text}; }
 
@@ -37,8 +39,9 @@ public:
     Kind kind() const { return m_kind; }
 
 private:
-    IPABuildError(Kind kind, QString text) : DovenrikError(std::move(text)), m_kind(kind) {}
-    static QString tr(const char *source) { return QCoreApplication::translate("IPABuildError", source); }
+    IPABuildError(Kind kind, StoredText text) : DovenrikError(std::move(text)), m_kind(kind) {}
+    // Kept as what it says: a failed build's record reads in the display language shown later.
+    static StoredText tr(const char *source) { return StoredText::translated("IPABuildError", source); }
 
     Kind m_kind;
 };

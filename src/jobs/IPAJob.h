@@ -31,7 +31,7 @@ struct IPAJob {
     QString logText;           // raw tool output as received, bounded by the log step
     QString artifactPath;
     QString metadataPath;
-    QString errorMessage;
+    StoredText errorMessage; // worded when shown: the history keeps it as what it says
     bool logCopied = false;
     std::optional<IsoDate::Micros> startedAt;
     std::optional<IsoDate::Micros> finishedAt;
@@ -47,7 +47,7 @@ struct IPAJob {
     QString otaManifestURL;
     QString otaInstallPageURL;
     QString otaQRPath;
-    QString uploadSummary;
+    StoredText uploadSummary;
     std::optional<bool> uploadSucceeded;
     bool isUploading = false;
     QString installOutput;

@@ -407,7 +407,7 @@ void IPAJobQueue::copyLog(const QUuid &jobID) {
     BuildHistoryStore *store = history();
     if (truncated && run.unwrittenLog) {
         copyLogText(jobID,
-                    JobPostProcessing::logCopyText(*run.unwrittenLog, found->errorMessage, found->status, false));
+                    JobPostProcessing::logCopyText(*run.unwrittenLog, found->errorMessage.text(), found->status, false));
         return;
     }
     // The log's file: the record's, or, for a build still running whose log went to its file
@@ -439,12 +439,12 @@ void IPAJobQueue::copyLog(const QUuid &jobID) {
             if (!job) co_return;
             self->copyLogText(jobID,
                               text.isEmpty()
-                                  ? JobPostProcessing::logCopyText(job->logText, job->errorMessage, job->status, true)
-                                  : JobPostProcessing::logCopyText(text, job->errorMessage, job->status, false));
+                                  ? JobPostProcessing::logCopyText(job->logText, job->errorMessage.text(), job->status, true)
+                                  : JobPostProcessing::logCopyText(text, job->errorMessage.text(), job->status, false));
         }(this, ResultGuard(this), store, ResultGuard(store), file, jobID, generation);
         return;
     }
-    copyLogText(jobID, JobPostProcessing::logCopyText(found->logText, found->errorMessage, found->status, truncated));
+    copyLogText(jobID, JobPostProcessing::logCopyText(found->logText, found->errorMessage.text(), found->status, truncated));
 }
 
 void IPAJobQueue::copyLogText(const QUuid &jobID, const QString &text) {

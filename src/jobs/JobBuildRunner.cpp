@@ -26,7 +26,7 @@ void markStarted(IPAJob &job, IPABuildPhase phase, const QString &message) {
     job.status = IPAJobStatus::running;
     job.phase = phase;
     job.message = message;
-    job.errorMessage.clear();
+    job.errorMessage = {};
     job.artifactPath.clear();
     job.startedAt = IsoDate::now();
     job.finishedAt.reset();
@@ -345,7 +345,7 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
     const std::optional<QUuid> recordID =
         m_history.history() ? std::optional(found->historyRecordID.value_or(found->id)) : std::nullopt;
 
-    auto applyFailure = [&](const QString &message) {
+    auto applyFailure = [&](const StoredText &message) {
         queue.updateJob(jobID, [&](IPAJob &job) {
             job.status = IPAJobStatus::failed;
             job.phase = IPABuildPhase::failed;
@@ -354,7 +354,7 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
             job.finishedAt = finishTime;
             job.historyRecordID = recordID;
         });
-        queue.appendLog(jobID, QStringLiteral("❌ ") + message, false, true);
+        queue.appendLog(jobID, QStringLiteral("❌ ") + message.text(), false, true);
         queue.appendLog(jobID, tr("── 실패 %1 ──").arg(JobQueueContext::timeOfDay()), false, true);
     };
 

@@ -33,10 +33,10 @@ public:
         std::optional<IPAArchiveExporter::ExportResult> ipa;
         std::optional<APKArchiveExporter::ExportResult> apk;
         std::optional<ArtifactFingerprint> fingerprint;
-        QString errorMessage;
+        StoredText errorMessage;
         bool byQuit = false; // cancelled because the program quit
 
-        static FinishResult failedWith(QString message) {
+        static FinishResult failedWith(StoredText message) {
             FinishResult result;
             result.kind = Kind::failed;
             result.errorMessage = std::move(message);
@@ -49,7 +49,7 @@ public:
                 result.kind = Kind::cancelled;
                 return result;
             }
-            return failedWith(DovenrikError::describe(error));
+            return failedWith(DovenrikError::storedDescription(error));
         }
     };
 

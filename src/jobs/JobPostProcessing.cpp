@@ -12,6 +12,8 @@ namespace JobPostProcessing {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("JobPostProcessing", text); }
+// Kept as what it says: upload summaries are stored in the history and worded when shown.
+StoredText postProcessingText(const char *text) { return StoredText::translated("JobPostProcessing", text); }
 
 QString trimmed(const QString &s) { return TextRules::trimmed(s); }
 
@@ -29,8 +31,6 @@ std::optional<QString> nonEmptyTrimmed(const QString &s) {
         return value;                                                                                                  \
     }
 
-FIXED_TEXT(appStoreSkippedNoKeyText, QT_TRANSLATE_NOOP("JobPostProcessing", "App Store 업로드 건너뜀 · API 키 없음"))
-FIXED_TEXT(appStoreFailedNoKeyText, QT_TRANSLATE_NOOP("JobPostProcessing", "App Store 업로드 실패 · API 키 없음"))
 FIXED_TEXT(missingKeyLogLine,
            QT_TRANSLATE_NOOP("JobPostProcessing",
                              "❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요"))
@@ -57,6 +57,9 @@ FIXED_TEXT(waitingText,
            QT_TRANSLATE_NOOP("JobPostProcessing", "같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다"))
 #undef FIXED_TEXT
 
+StoredText appStoreSkippedNoKeyText() { return postProcessingText("App Store 업로드 건너뜀 · API 키 없음"); }
+StoredText appStoreFailedNoKeyText() { return postProcessingText("App Store 업로드 실패 · API 키 없음"); }
+
 QString logCutNotice() {
     static const QString value =
         tr("… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)").arg(300000);
@@ -68,7 +71,7 @@ SuccessFields iosSuccessFields(const IPAJobSpec &spec, const IPAArchiveExporter:
     const bool requested = spec.exportMethod == IPAExportMethod::appStore && spec.appStoreUpload.enabled;
     if (result.upload)
         f.upload = {result.upload->success ? UploadOutcome::Kind::uploaded : UploadOutcome::Kind::failed,
-                    result.upload->summaryTitle()};
+                    result.upload->storedSummaryTitle()};
     else if (requested)
         f.upload = {UploadOutcome::Kind::skipped, appStoreSkippedNoKeyText()};
     f.artifactPath = result.ipaPath;
@@ -115,7 +118,7 @@ void applySuccess(IPAJob &job, const SuccessFields &f) {
     job.otaQRPath = f.otaQRPath;
     switch (f.upload.kind) {
     case UploadOutcome::Kind::none:
-        job.uploadSummary.clear();
+        job.uploadSummary = {};
         job.uploadSucceeded.reset();
         break;
     case UploadOutcome::Kind::skipped:
@@ -136,32 +139,35 @@ void applySuccess(IPAJob &job, const SuccessFields &f) {
         job.archivePath = f.archivePath;
 }
 
-QString playFailureText(const QString &track, const std::optional<QString> &detail) {
+StoredText playFailureText(const QString &track, const std::optional<QString> &detail) {
     const QString t = trimmed(track);
-    QString text = t.isEmpty() ? tr("Play · 업로드 실패") : tr("Play %1 · 업로드 실패").arg(t);
+    const StoredText text = t.isEmpty() ? postProcessingText("Play · 업로드 실패")
+                                        : postProcessingText("Play %1 · 업로드 실패").arg(t);
     if (detail)
         if (const auto d = nonEmptyTrimmed(*detail))
-            text += QStringLiteral(" · ") + *d;
+            return StoredText::joined({text, StoredText::outside(*d)}, QStringLiteral(" · "));
     return text;
 }
 
-QString playSkippedText(const QString &reason) {
+StoredText playSkippedText(const QString &reason) {
     const QString r = trimmed(reason);
-    return r.isEmpty() ? tr("Play 업로드 건너뜀") : tr("Play 업로드 건너뜀 · %1").arg(r);
+    return r.isEmpty() ? postProcessingText("Play 업로드 건너뜀")
+                       : postProcessingText("Play 업로드 건너뜀 · %1").arg(StoredText::outside(r));
 }
 
-UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const QString &currentSummary,
+UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const StoredText &currentSummary,
                             std::optional<bool> currentSucceeded) {
     using K = RetryUploadOutcome::Kind;
     switch (outcome.kind) {
     case K::appStore: {
         const AppStoreUploader::Result r = outcome.appStoreResult.value_or(AppStoreUploader::Result{});
         if (r.success)
-            return {r.summaryTitle(), true, std::nullopt};
-        return {r.summaryTitle(), false, tr("⚠️ App Store 업로드 실패")};
+            return {r.storedSummaryTitle(), true, std::nullopt};
+        return {r.storedSummaryTitle(), false, tr("⚠️ App Store 업로드 실패")};
     }
     case K::play:
-        return {outcome.playResult ? PlayPublisher::summaryLine(*outcome.playResult) : QString(), true, std::nullopt};
+        return {outcome.playResult ? StoredText(PlayPublisher::summaryLine(*outcome.playResult)) : StoredText(), true,
+                std::nullopt};
     case K::playFailed:
         return {playFailureText(track, outcome.detail), false, tr("⚠️ Play 업로드 실패")};
     case K::noAPIKey:
@@ -218,8 +224,8 @@ QStringList inspectionLogLines(const ArtifactInspection &inspection, const std::
 std::optional<QString> injectedVersionNote(const ArtifactInspection &inspection) {
     if (inspection.platform != AppPlatform::android)
         return std::nullopt;
-    for (const QString &warning : inspection.warnings)
-        if (warning.startsWith(tr("versionCode 불일치")) || warning.startsWith(tr("versionName 불일치")))
+    for (const StoredText &warning : inspection.warnings)
+        if (warning.text().startsWith(tr("versionCode 불일치")) || warning.text().startsWith(tr("versionName 불일치")))
             return injectedVersionNoteText();
     return std::nullopt;
 }
@@ -257,7 +263,7 @@ std::optional<QString> uploadNote(const IPAJob &job) {
     const QString store = *target == JobUploadTarget::play ? QStringLiteral("Google Play") : QStringLiteral("App Store");
     if (job.uploadSucceeded == false)
         return tr("⚠️ %1 업로드 실패").arg(store);
-    if (trimmed(job.uploadSummary).isEmpty())
+    if (trimmed(job.uploadSummary.text()).isEmpty())
         return std::nullopt;
     return tr("⚠️ %1 업로드 건너뜀").arg(store);
 }
@@ -274,7 +280,7 @@ QString notificationBody(const IPAJob &job) {
         return body;
     }
     case IPAJobStatus::failed:
-        return QStringLiteral("❌ ") + (job.errorMessage.isEmpty() ? tr("빌드 실패") : job.errorMessage);
+        return QStringLiteral("❌ ") + (job.errorMessage.isEmpty() ? tr("빌드 실패") : job.errorMessage.text());
     default:
         return tr("⏹ 취소됨");
     }

@@ -21,7 +21,7 @@ namespace JobPostProcessing {
 struct UploadOutcome {
     enum class Kind { skipped, uploaded, failed, none };
     Kind kind = Kind::none;
-    QString summary;
+    StoredText summary;
     friend bool operator==(const UploadOutcome &, const UploadOutcome &) = default;
 };
 
@@ -44,7 +44,7 @@ struct SuccessFields {
 using RetryUploadOutcome = JobPostProcessingUploadOutcome;
 
 struct UploadSummary {
-    QString summary;
+    StoredText summary;
     std::optional<bool> succeeded;
     std::optional<QString> progressLine;
 };
@@ -52,8 +52,9 @@ struct UploadSummary {
 enum class ArtifactKind { ipa, apk, aab, other };
 
 // Fixed texts, localized once.
-QString appStoreSkippedNoKeyText();
-QString appStoreFailedNoKeyText();
+// Kept as what they say, as upload summaries are.
+StoredText appStoreSkippedNoKeyText();
+StoredText appStoreFailedNoKeyText();
 QString missingKeyLogLine();
 QString legacyRetryNotice();
 QString appStoreUploadProgressLine();
@@ -70,9 +71,9 @@ QString waitingText();
 SuccessFields iosSuccessFields(const IPAJobSpec &spec, const IPAArchiveExporter::ExportResult &result);
 SuccessFields androidSuccessFields(const APKJobSpec &spec, const APKArchiveExporter::ExportResult &result);
 void applySuccess(IPAJob &job, const SuccessFields &fields);
-QString playFailureText(const QString &track, const std::optional<QString> &detail);
-QString playSkippedText(const QString &reason);
-UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const QString &currentSummary,
+StoredText playFailureText(const QString &track, const std::optional<QString> &detail);
+StoredText playSkippedText(const QString &reason);
+UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const StoredText &currentSummary,
                             std::optional<bool> currentSucceeded);
 
 StoredText inspectionFailureSummary(const QString &error);

@@ -132,7 +132,7 @@ std::optional<UploadRow> uploadRow(const IPAJob &job) {
         row.state = UploadState::notUploaded;
     else
         row.state = *job.uploadSucceeded ? UploadState::uploaded : UploadState::failed;
-    const QString summary = trimmed(job.uploadSummary);
+    const QString summary = trimmed(job.uploadSummary.text());
     if (job.isUploading)
         row.summary = tr("업로드 중…");
     else if (!summary.isEmpty())

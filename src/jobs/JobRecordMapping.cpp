@@ -49,7 +49,7 @@ BuildRecord recordFromJob(const IPAJob &job, std::optional<qint64> artifactSize,
     forEachSameField([&](const auto &field) { r.*field.record = job.*field.job; });
     r.id = job.historyRecordID.value_or(job.id);
     r.title = job.spec.displayTitle();
-    r.subtitle = job.spec.kindLabel();
+    r.subtitle = job.spec.storedKindLabel();
     if (const IPAJobSpec *s = job.spec.ipa()) {
         r.platform = AppPlatform::ios;
         r.projectIdentity = s->projectFilePath;

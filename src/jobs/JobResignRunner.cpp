@@ -84,7 +84,7 @@ void JobResignRunner::start(const QUuid &jobID, const QString &bundleID, const Q
     queue.updateJob(jobID, [&](IPAJob &job) {
         job.spec = ArchiveJobSpec(spec);
         job.isResigning = true;
-        job.errorMessage.clear();
+        job.errorMessage = {};
         job.phase = IPABuildPhase::exportIPA;
         job.message = tr("다시 서명 중…");
     });
@@ -139,7 +139,7 @@ void JobResignRunner::finish(const QUuid &jobID, const Outcome &outcome) {
         queue.updateJob(jobID, [&](IPAJob &job) {
             JobPostProcessing::applySuccess(job, fields);
             job.isResigning = false;
-            job.errorMessage.clear();
+            job.errorMessage = {};
             job.metadataPath.clear();
             job.installAvailability = InstallAvailability::checking();
             job.artifactFingerprint = outcome.fingerprint;

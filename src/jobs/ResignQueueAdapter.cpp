@@ -26,7 +26,7 @@ std::optional<ResignJob> ResignQueueAdapter::job(const QUuid &id) const {
     job.message = found->message;
     job.progressLines = found->progressLines;
     job.artifactPath = found->artifactPath;
-    job.errorMessage = found->errorMessage;
+    job.errorMessage = found->errorMessage.text();
     job.archivePath = found->archivePath;
     job.isResigning = found->isResigning;
     job.canResign = found->canResign();

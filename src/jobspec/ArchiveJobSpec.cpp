@@ -37,10 +37,10 @@ QString ArchiveJobSpec::displayTitle() const {
     return lastPathComponent(s->gradleRootPath) + dot + s->module;
 }
 
-QString ArchiveJobSpec::kindLabel() const {
+StoredText ArchiveJobSpec::storedKindLabel() const {
     const QString dot = QStringLiteral(" \u00B7 ");
     if (const IPAJobSpec *s = ipa())
-        return s->configuration + dot + IPAExportMethods::displayName(s->exportMethod);
+        return StoredText::joined({s->configuration, IPAExportMethods::storedDisplayName(s->exportMethod)}, dot);
     const APKJobSpec *s = apk();
     return s->variantLabel() + dot + APKBuildProducts::rawValue(s->product).toUpper();
 }

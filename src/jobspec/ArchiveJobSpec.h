@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredText.h"
 #include "jobspec/APKJobSpec.h"
 #include "jobspec/IPAJobSpec.h"
 
@@ -30,7 +31,9 @@ public:
     // "MyApp · Scheme" (project file name without extension) or "android · app" (Gradle root folder name).
     QString displayTitle() const;
     // "Release · App Store" or "free·release · AAB"; follows the current language.
-    QString kindLabel() const;
+    QString kindLabel() const { return storedKindLabel().text(); }
+    // The same, kept as what it says where the history stores it.
+    StoredText storedKindLabel() const;
     // Where the build will write its IPA, APK or AAB.
     QString expectedArtifactPath() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QCoreApplication>
 #include <QHashFunctions>
 #include <QList>
@@ -29,16 +31,19 @@ inline std::optional<IPAExportMethod> fromRawValue(const QString &raw) {
             return m;
     return std::nullopt;
 }
-// Only the enterprise label is translated; the others are Apple's own names.
-inline QString displayName(IPAExportMethod m) {
+// Only the enterprise label is translated; the others are Apple's own names. Kept as what it says
+// where the history stores it.
+inline StoredText storedDisplayName(IPAExportMethod m) {
     switch (m) {
-    case IPAExportMethod::enterprise: return QCoreApplication::translate("IPAExportMethod", "Enterprise (사내 배포)");
+    case IPAExportMethod::enterprise:
+        return StoredText::translated("IPAExportMethod", QT_TRANSLATE_NOOP("IPAExportMethod", "Enterprise (사내 배포)"));
     case IPAExportMethod::development: return QStringLiteral("Development");
     case IPAExportMethod::adHoc: return QStringLiteral("Ad Hoc");
     case IPAExportMethod::appStore: return QStringLiteral("App Store");
     }
     return {};
 }
+inline QString displayName(IPAExportMethod m) { return storedDisplayName(m).text(); }
 } // namespace IPAExportMethods
 
 inline size_t qHash(IPAExportMethod m, size_t seed = 0) { return ::qHash(IPAExportMethods::rawValue(m), seed); }

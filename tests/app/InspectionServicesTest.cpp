@@ -81,8 +81,8 @@ TEST(InspectionServices, TabInspectsAnAPKWithDebiansSDK) {
     EXPECT_EQ(chosen->folder(), QStringLiteral("/usr/lib/android-sdk"));
 
     const ArtifactInspection inspection = InspectionServices::tabRunner(defaults, chosen)(artifacts.apk)();
-    EXPECT_TRUE(inspection.packageName.has_value()) << inspection.errors.join(u'\n').toStdString();
-    EXPECT_TRUE(inspection.rawOutputs.contains(QStringLiteral("aapt2"))) << inspection.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(inspection.packageName.has_value()) << StoredText::texts(inspection.errors).join(u'\n').toStdString();
+    EXPECT_TRUE(inspection.rawOutputs.contains(QStringLiteral("aapt2"))) << StoredText::texts(inspection.errors).join(u'\n').toStdString();
 }
 
 // The SDK folder the user chose for the form's project (its sdk.dir) is the one inspected with:

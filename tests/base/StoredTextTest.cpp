@@ -1,6 +1,6 @@
 #include "base/StoredText.h"
 
-#include "support/ScopedCatalogue.h"
+#include "support/DisplayLanguage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,12 +37,24 @@ TEST(StoredText, KeepsWhatItSaysAndWordsItInTheLanguageReadIn) {
          "만료됨 (2026-03-04)", "Expired (2026-03-04)"},
         {"an argument holding a placeholder", storedKept("%1 (기대 %2)").arg(QStringLiteral("%2"), QStringLiteral("x")),
          "%2 (기대 x)", "%2 (expected x)"},
+        // The particle follows the noun in Korean only: another language words the bare noun.
+        {"a noun with its particle",
+         storedKept("%1 오류와 함께 끝났습니다 · %2")
+             .arg(StoredText::withParticle(QStringLiteral("aapt2 dump badging"), TextRules::Particle::subject), QStringLiteral("x")),
+         "aapt2 dump badging 이 오류와 함께 끝났습니다 · x", "aapt2 dump badging ended with an error · x"},
+        {"a kept noun with its particle",
+         storedKept("%1 오류와 함께 끝났습니다 · %2")
+             .arg(StoredText::withParticle(storedKept("AAB 매니페스트 읽기 (aapt2 대체 경로)"), TextRules::Particle::subject),
+                  QStringLiteral("x")),
+         "AAB 매니페스트 읽기 (aapt2 대체 경로)가 오류와 함께 끝났습니다 · x",
+         "Reading the AAB manifest (via aapt2) ended with an error · x"},
     };
     for (const auto &c : cases) {
         const QJsonValue stored = c.text.toJson();
         EXPECT_EQ(c.text.text(), QString::fromUtf8(c.korean)) << c.name;
-        const ScopedCatalogue english("dovenrik_en");
-        ASSERT_TRUE(english.holds("dovenrik_en"));
+        // Its catalogue and its locale, as a language chosen in the menu sets them.
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
         const std::optional<StoredText> read = StoredText::fromJson(stored);
         ASSERT_TRUE(read) << c.name;
         EXPECT_EQ(*read, c.text) << c.name;
@@ -63,10 +75,24 @@ TEST(StoredText, RefusesWhatItNeverWrites) {
         {"ten arguments", R"({"context":"A","source":"%1","args":["1","2","3","4","5","6","7","8","9","10"]})"},
         {"a day that is none", R"({"day":"yesterday"})"},
         {"parts that are no list", R"({"join":" ","parts":"a"})"},
+        {"a particle of no name", R"({"noun":"aapt2","particle":"dative"})"},
         {"nested past any row", R"({"join":"","parts":[{"join":"","parts":[{"join":"","parts":[{"join":"","parts":[
              {"join":"","parts":[{"join":"","parts":[{"join":"","parts":[{"join":"","parts":[{"join":"","parts":["x"]}]}]}]}]}]}]}]}]})"},
     };
     for (const auto &c : cases)
         EXPECT_FALSE(StoredText::fromJson(storedJson(c.json))) << c.name;
     EXPECT_EQ(StoredText::fromJson(storedJson(R"("as it was")"))->text(), QStringLiteral("as it was"));
+}
+
+// Outside text is kept as it is, cut where a record would otherwise hold a whole log.
+TEST(StoredText, KeepsOutsideTextVerbatimAndBounded) {
+    const QString line = QStringLiteral("ERROR: %1 not found").arg(QStringLiteral("x"));
+    EXPECT_EQ(StoredText::outside(line), StoredText(line));
+    const QString log = QString(StoredText::maximumOutsideLength, u'a') + QStringLiteral("b");
+    const StoredText kept = StoredText::outside(log);
+    EXPECT_TRUE(kept.isVerbatim());
+    EXPECT_EQ(kept.text(), QString(StoredText::maximumOutsideLength - 1, u'a') + QStringLiteral("…"));
+    // Counted as a reader counts characters: a long run of accented letters is not cut short.
+    const QString accented = QString(StoredText::maximumOutsideLength, u'e').replace(u'e', QStringLiteral("e\u0301"));
+    EXPECT_EQ(StoredText::outside(accented).text(), accented);
 }

@@ -231,7 +231,7 @@ TEST_F(HistoryStoreTest, UpdateReplacesInPlaceOrInsertsByDate) {
     settle(store);
     const QList<BuildRecord> onDisk = fileRecords();
     EXPECT_EQ(titles(onDisk), QStringList({"A", "B", "C"})); // rewritten oldest first
-    EXPECT_EQ(onDisk[0].uploadSummary, QStringLiteral("uploaded"));
+    EXPECT_EQ(onDisk[0].uploadSummary.text(), QStringLiteral("uploaded"));
 }
 
 TEST_F(HistoryStoreTest, MarkReadClearsOnePlatform) {

@@ -139,7 +139,7 @@ TEST(AndroidInspection, APKAgreesWithAapt2AndApksigner) {
     EXPECT_EQ(inspection.appName, QStringLiteral("Dovenrik Sample"));
     EXPECT_EQ(inspection.permissions.size(), 4);
     // Debian's apksigner knows no --print-certs-pem: the older form was asked and verified it.
-    EXPECT_TRUE(inspection.errors.isEmpty()) << inspection.errors.join('\n').toStdString();
+    EXPECT_TRUE(inspection.errors.isEmpty()) << StoredText::texts(inspection.errors).join('\n').toStdString();
     EXPECT_EQ(inspection.signatureSchemes.value(QStringLiteral("v2")), true);
     EXPECT_EQ(inspection.signatureSchemes.value(QStringLiteral("v3")), true);
     ASSERT_EQ(inspection.signers.size(), 1);
@@ -158,7 +158,7 @@ TEST(AndroidInspection, APKAgreesWithAapt2AndApksigner) {
     EXPECT_EQ(row(inspection, QStringLiteral("평문 HTTP"))->valueText(), QStringLiteral("허용"));
     // libold.so keeps 4 KB pages.
     EXPECT_EQ(row(inspection, QStringLiteral("16KB 페이지"))->valueText(), QStringLiteral("미지원 1개"));
-    EXPECT_TRUE(inspection.warnings.contains(QStringLiteral("versionCode 불일치: 기대 41 · 실제 42")));
+    EXPECT_TRUE(StoredText::texts(inspection.warnings).contains(QStringLiteral("versionCode 불일치: 기대 41 · 실제 42")));
     EXPECT_FALSE(inspection.isHealthy);
     EXPECT_TRUE(inspection.summaryLine.text().startsWith(QStringLiteral("v1 v2 v3")) || inspection.summaryLine.text().startsWith(QStringLiteral("v2 v3")))
         << inspection.summaryLine.text().toStdString();
@@ -176,11 +176,11 @@ TEST(AndroidInspection, ACorruptedAPKFailsVerificationAsAnErrorLine) {
     TestSupport::writeFile(broken, "PK\x03\x04 this is no archive");
     const ArtifactInspection inspection = AI::inspectAPK(broken, sdk.path(), {}, {});
     ASSERT_FALSE(inspection.errors.isEmpty());
-    EXPECT_TRUE(inspection.errors.first().startsWith(QStringLiteral("apksigner 검증 실패/APK 아님 · ")))
-        << inspection.errors.first().toStdString();
+    EXPECT_TRUE(StoredText::texts(inspection.errors).first().startsWith(QStringLiteral("apksigner 검증 실패/APK 아님 · ")))
+        << StoredText::texts(inspection.errors).first().toStdString();
     EXPECT_EQ(row(inspection, QStringLiteral("서명 검증"))->valueText(), QStringLiteral("검증 실패/APK 아님"));
     EXPECT_TRUE(std::any_of(inspection.errors.begin(), inspection.errors.end(),
-                            [](const QString &e) { return e.startsWith(QStringLiteral("aapt2 dump badging 실패 · ")); }));
+                            [](const StoredText &e) { return e.text().startsWith(QStringLiteral("aapt2 dump badging 실패 · ")); }));
     EXPECT_FALSE(inspection.isHealthy);
 }
 
@@ -189,7 +189,7 @@ TEST(AndroidInspection, AABWithoutBundletoolReadsTheManifestThroughAapt2) {
     const auto &a = fixtures();
     FakeSDK sdk;
     const ArtifactInspection inspection = AI::inspectAAB(a.aab, sdk.path(), {}, std::nullopt, {});
-    EXPECT_TRUE(inspection.warnings.contains(QStringLiteral("bundletool 없음 · 일부 정보 생략")));
+    EXPECT_TRUE(StoredText::texts(inspection.warnings).contains(QStringLiteral("bundletool 없음 · 일부 정보 생략")));
     // keytool and jarsigner read the JAR signature the fixture put on with jarsigner.
     ASSERT_EQ(inspection.signers.size(), 1);
     EXPECT_TRUE(inspection.signers.first().startsWith(QStringLiteral("CN=Dovenrik Fixture, O=Dovenrik, C=KR · SHA-256 ")));
@@ -198,7 +198,7 @@ TEST(AndroidInspection, AABWithoutBundletoolReadsTheManifestThroughAapt2) {
     EXPECT_EQ(row(inspection, QStringLiteral("jarsigner 검증"))->valueText(), QStringLiteral("jar verified."));
     EXPECT_EQ(row(inspection, QStringLiteral("난독화 매핑 포함"))->valueText(), QStringLiteral("예"));
     EXPECT_EQ(inspection.abis, QStringList{QStringLiteral("x86_64")});
-    EXPECT_EQ(inspection.packageName, QStringLiteral("com.dovenrik.sample")) << inspection.errors.join('\n').toStdString();
+    EXPECT_EQ(inspection.packageName, QStringLiteral("com.dovenrik.sample")) << StoredText::texts(inspection.errors).join('\n').toStdString();
     EXPECT_EQ(inspection.versionCode, QStringLiteral("42"));
     EXPECT_TRUE(inspection.summaryLine.text().startsWith(QStringLiteral("JAR 서명 OK · 매핑 포함"))) << inspection.summaryLine.text().toStdString();
     EXPECT_TRUE(inspection.rawOutputs.contains(QStringLiteral("keytool")));
@@ -250,8 +250,8 @@ TEST(AndroidInspection, TheAABFallbackChecksTheManifestsSizeBeforeUnpackingIt) {
 TEST(AndroidInspection, AABWithNeitherBundletoolNorBuildToolsStillReportsSignatureAndArchive) {
     const auto &a = fixtures();
     const ArtifactInspection inspection = AI::inspectAAB(a.aab, QString(), {}, std::nullopt, {});
-    EXPECT_TRUE(inspection.warnings.contains(QStringLiteral("bundletool 없음 · 일부 정보 생략")));
-    EXPECT_EQ(inspection.errors,
+    EXPECT_TRUE(StoredText::texts(inspection.warnings).contains(QStringLiteral("bundletool 없음 · 일부 정보 생략")));
+    EXPECT_EQ(StoredText::texts(inspection.errors),
               QStringList{QStringLiteral("build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다")});
     EXPECT_FALSE(inspection.packageName);
     EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->valueText(), QStringLiteral("OK (keytool)"));
@@ -272,9 +272,9 @@ TEST(AndroidInspection, UnsignedAABAndAManifestMissingFromTheBundle) {
     const ArtifactInspection inspection = AI::inspectAAB(aab, sdk.path(), {}, std::nullopt, {});
     EXPECT_EQ(row(inspection, QStringLiteral("JAR 서명"))->valueText(), QStringLiteral("서명 없음(JAR)"));
     EXPECT_TRUE(inspection.signers.isEmpty());
-    EXPECT_TRUE(inspection.errors.contains(
+    EXPECT_TRUE(StoredText::texts(inspection.errors).contains(
         QStringLiteral("AAB 매니페스트 읽기 (aapt2 대체 경로) 실패 · base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다")))
-        << inspection.errors.join('\n').toStdString();
+        << StoredText::texts(inspection.errors).join('\n').toStdString();
     EXPECT_TRUE(QDir(QDir::tempPath()).entryList({QStringLiteral("Dovenrik-aab-*")}, QDir::Dirs).isEmpty());
 }
 
@@ -292,10 +292,10 @@ TEST(AndroidInspection, AABThroughBundletoolUsesTheXPathAnswersWhenTheFullDumpFa
     EXPECT_EQ(inspection.packageName, QStringLiteral("com.dovenrik.sample"));
     EXPECT_EQ(inspection.versionCode, QStringLiteral("42"));
     EXPECT_EQ(inspection.version, QStringLiteral("1.4.2"));
-    EXPECT_TRUE(inspection.warnings.contains(QStringLiteral(
+    EXPECT_TRUE(StoredText::texts(inspection.warnings).contains(QStringLiteral(
         "bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · InvalidBundleException: bad proto")))
-        << inspection.warnings.join('\n').toStdString();
-    for (const QString &error : inspection.errors)
+        << StoredText::texts(inspection.warnings).join('\n').toStdString();
+    for (const QString &error : StoredText::texts(inspection.errors))
         EXPECT_FALSE(error.startsWith(QStringLiteral("bundletool dump manifest 실패"))) << error.toStdString();
     EXPECT_TRUE(inspection.rawOutputs.value(QStringLiteral("bundletool"))
                     .startsWith(QStringLiteral("package=com.dovenrik.sample\nversionCode=42\nversionName=1.4.2")));
@@ -316,10 +316,10 @@ TEST(AndroidInspection, AnAABReadThroughBundletoolStillListsItsLanguagesIconAndF
 
     FakeSDK sdk;
     const ArtifactInspection inspection = AI::inspectAAB(a.aab, sdk.path(), home.path(), jar, {});
-    EXPECT_EQ(inspection.packageName, QStringLiteral("com.dovenrik.sample")) << inspection.errors.join('\n').toStdString();
+    EXPECT_EQ(inspection.packageName, QStringLiteral("com.dovenrik.sample")) << StoredText::texts(inspection.errors).join('\n').toStdString();
     // bundletool names the label's resource; the store name is what the badging resolved it to.
     EXPECT_EQ(inspection.appName, QStringLiteral("Dovenrik Sample"));
-    for (const QString &warning : inspection.warnings)
+    for (const QString &warning : StoredText::texts(inspection.warnings))
         EXPECT_FALSE(warning.startsWith(QStringLiteral("bundletool 실행 실패"))) << warning.toStdString();
     ASSERT_TRUE(inspection.store);
     const std::optional<StoreListing> listing = StoreListing::fromJson(*inspection.store);

@@ -168,7 +168,7 @@ TEST(Composition, GroupsLabelsAndCounts) {
     AndroidArtifactDetails details;
     const auto note = zipFacts(details, writeArchive(dir, "not a zip at all, really not"), false);
     ASSERT_TRUE(note);
-    EXPECT_TRUE(note->endsWith(QStringLiteral("zip 형식이 아닙니다")));
+    EXPECT_TRUE(note->text().endsWith(QStringLiteral("zip 형식이 아닙니다")));
     EXPECT_TRUE(details.composition.isEmpty());
     EXPECT_FALSE(details.dexCount);
 }
@@ -234,7 +234,7 @@ TEST(ZipArchive, DirectoryEntriesMustMatchTheirLocalHeaders) {
         EXPECT_EQ(error.error(), ZipError::inconsistent);
     }
     AndroidArtifactDetails details;
-    EXPECT_EQ(zipFacts(details, path, false),
+    EXPECT_EQ(zipFacts(details, path, false).value_or(StoredText()).text(),
               QStringLiteral("zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다"));
     EXPECT_FALSE(listEntries(writeArchive(dir, w.finish(), QStringLiteral("plain.apk")))[1].sharesLocalHeader);
 }

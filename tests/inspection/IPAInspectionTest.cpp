@@ -120,7 +120,7 @@ TEST(IPAInspection, SignedAppWithEmbeddedProfile) {
     expectation.teamID = QStringLiteral("ABCDE12345");
     const ArtifactInspection inspection = AI::inspectIPA(ipa, expectation);
 
-    EXPECT_TRUE(inspection.errors.isEmpty()) << inspection.errors.join('\n').toStdString();
+    EXPECT_TRUE(inspection.errors.isEmpty()) << StoredText::texts(inspection.errors).join('\n').toStdString();
     EXPECT_EQ(inspection.platform, AppPlatform::ios);
     EXPECT_EQ(inspection.bundleID, QStringLiteral("com.acme.app"));
     EXPECT_EQ(inspection.appName, QStringLiteral("Acme")); // the display name is no text
@@ -187,10 +187,10 @@ TEST(IPAInspection, SignatureStatesAndMissingCodesign) {
         EXPECT_FALSE(inspection.signatureValid);
         EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->valueText(), QStringLiteral("확인 불가 (Mac 필요)"));
         EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->tone, Tone::warn);
-        EXPECT_TRUE(inspection.warnings.contains(
+        EXPECT_TRUE(StoredText::texts(inspection.warnings).contains(
             QStringLiteral("코드 서명은 macOS 의 codesign 으로 확인합니다. Xcode 가 설치된 Mac 이 필요합니다.")))
-            << inspection.warnings.join('\n').toStdString();
-        EXPECT_TRUE(inspection.errors.isEmpty()) << inspection.errors.join('\n').toStdString();
+            << StoredText::texts(inspection.warnings).join('\n').toStdString();
+        EXPECT_TRUE(inspection.errors.isEmpty()) << StoredText::texts(inspection.errors).join('\n').toStdString();
     }
 }
 
@@ -241,7 +241,7 @@ TEST(IPAInspection, WithoutCodesignTheEntitlementsComeFromTheExecutablesSignatur
         EXPECT_EQ(inspection.entitlements.value(QStringLiteral("aps-environment"), QString()), c.aps.value_or(QString())) << c.name;
         // The signature itself stays unchecked on Linux, whatever the entitlements say.
         EXPECT_EQ(ipaRow(inspection, QStringLiteral("서명 검증"))->valueText(), QStringLiteral("확인 불가 (Mac 필요)")) << c.name;
-        EXPECT_TRUE(inspection.errors.isEmpty()) << c.name << inspection.errors.join('\n').toStdString();
+        EXPECT_TRUE(inspection.errors.isEmpty()) << c.name << StoredText::texts(inspection.errors).join('\n').toStdString();
     }
 }
 
@@ -274,8 +274,8 @@ TEST(IPAInspection, BrokenBundles) {
         app.info = {{"CFBundleExecutable", "../../../bin/sh"}};
         app.profile = QByteArray("not a profile");
         const ArtifactInspection inspection = AI::inspectIPA(app.write(dir.path()), {});
-        EXPECT_TRUE(inspection.errors.contains(QStringLiteral("실행 파일이 없습니다: ../../../bin/sh")));
-        EXPECT_TRUE(inspection.errors.contains(
+        EXPECT_TRUE(StoredText::texts(inspection.errors).contains(QStringLiteral("실행 파일이 없습니다: ../../../bin/sh")));
+        EXPECT_TRUE(StoredText::texts(inspection.errors).contains(
             QStringLiteral("embedded.mobileprovision 파싱 실패 (IPASigningStore.parseProvisioningProfile)")));
         EXPECT_EQ(ipaRow(inspection, QStringLiteral("프로파일"))->valueText(), QStringLiteral("파싱 실패"));
         EXPECT_TRUE(inspection.architectures.isEmpty());

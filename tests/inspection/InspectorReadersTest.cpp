@@ -133,7 +133,7 @@ TEST(InspectorReaders, FailureSummaries) {
     };
     for (const Case &c : cases) {
         const AI::ApksignerFailure failure = AI::apksignerFailureText(c.text);
-        EXPECT_EQ(failure.message, c.message) << c.text.toStdString();
+        EXPECT_EQ(failure.message.text(), c.message) << c.text.toStdString();
         EXPECT_EQ(failure.javaMissing, c.javaMissing);
     }
 
@@ -142,11 +142,11 @@ TEST(InspectorReaders, FailureSummaries) {
     AI::aapt2FailureNote(QStringLiteral("exit 1\npackage: name='com.partial'\nW: error reading x"), inspection, extras,
                          QStringLiteral("aapt2 dump badging"));
     EXPECT_EQ(inspection.packageName, QStringLiteral("com.partial"));
-    EXPECT_EQ(inspection.warnings,
+    EXPECT_EQ(StoredText::texts(inspection.warnings),
               QStringList{QStringLiteral("aapt2 dump badging 이 오류와 함께 끝났습니다 · W: error reading x")});
     EXPECT_TRUE(inspection.errors.isEmpty());
     AI::aapt2FailureNote(QStringLiteral("exit 1\nbroken"), inspection, extras, QStringLiteral("L"));
-    EXPECT_EQ(inspection.errors, QStringList{QStringLiteral("L 실패 · broken")});
+    EXPECT_EQ(StoredText::texts(inspection.errors), QStringList{QStringLiteral("L 실패 · broken")});
 }
 
 TEST(InspectorReaders, KeytoolJarsignerAndSecurityException) {
@@ -259,5 +259,6 @@ TEST(InspectorReaders, TextUtilities) {
     EXPECT_EQ(AI::plistValueText(dict), QStringLiteral("a=x, true, b=1"));
     EXPECT_EQ(AI::plistValueText(QVariantList{}), QString());
     EXPECT_EQ(AI::plistValueText(QByteArray(12, 'x')), QStringLiteral("<12 bytes>"));
-    EXPECT_EQ(AI::newEntries({"a", "b", "c"}, {"b"}), (QStringList{"a", "c"}));
+    EXPECT_EQ(StoredText::texts(AI::newEntries({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, {QStringLiteral("b")})),
+              (QStringList{"a", "c"}));
 }

@@ -6,8 +6,12 @@
 #include "inspection/InspectionExplanation.h"
 
 #include "QtPrinters.h"
-#include "support/ScopedCatalogue.h"
+#include "support/DisplayLanguage.h"
 #include "support/inspection/InspectionSamples.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -23,13 +27,19 @@ std::optional<ArtifactInspection::Row> storedRow(const ArtifactInspection &inspe
     return std::nullopt;
 }
 
-// The sample APK judged again as a build for another package, aimed below Google Play's minimum.
+// The sample APK judged again as a build for another package, aimed below Google Play's minimum,
+// whose tools complained as they do: aapt2 read the badging with an error, apksigner refused.
 ArtifactInspection inspectedInKorean() {
     ArtifactInspection i = InspectionSamples::apk();
+    AI::AndroidExtras extras(AI::AndroidKind::apk);
+    AI::aapt2FailureNote(QStringLiteral("package: name='com.acme.memo' versionCode='7' versionName='1.2'\n"
+                                        "ERROR: res/xml/a.xml: resource not found"),
+                         i, extras, QStringLiteral("aapt2 dump badging"));
+    i.errors << AI::apksignerFailureText(QStringLiteral("ERROR: No JAR signatures")).message;
     AI::Expectation expectation;
     expectation.bundleID = QStringLiteral("com.example.app");
     expectation.playMinTargetSdk = 36;
-    AI::androidRules(i, expectation, AI::AndroidExtras(AI::AndroidKind::apk), QDateTime(QDate(2026, 1, 31), QTime(12, 0)));
+    AI::androidRules(i, expectation, extras, QDateTime(QDate(2026, 1, 31), QTime(12, 0)));
     return i;
 }
 
@@ -41,8 +51,8 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
     EXPECT_EQ(storedRow(korean, QStringLiteral("패키지"))->valueText(), QStringLiteral("com.acme.memo (기대 com.example.app)"));
     const QByteArray sidecar = korean.encodedJSON();
 
-    const ScopedCatalogue english("dovenrik_en");
-    ASSERT_TRUE(english.holds("dovenrik_en"));
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
     const std::optional<ArtifactInspection> read = ArtifactInspection::decodeJSON(sidecar);
     ASSERT_TRUE(read);
     const struct {
@@ -60,10 +70,32 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
         EXPECT_EQ(row->valueText(), QString::fromUtf8(r.value)) << r.label;
         EXPECT_EQ(row->tone, r.tone) << r.label;
     }
+    // Its findings too: the program's words in English, the tools' lines as they printed them.
+    const struct {
+        const QList<StoredText> ArtifactInspection::*list;
+        const char *korean, *english;
+    } findings[] = {
+        {&ArtifactInspection::warnings, "aapt2 dump badging 이 오류와 함께 끝났습니다 · ERROR: res/xml/a.xml: resource not found",
+         "aapt2 dump badging ended with an error · ERROR: res/xml/a.xml: resource not found"},
+        {&ArtifactInspection::warnings, "패키지 불일치: 기대 com.example.app · 실제 com.acme.memo",
+         "Package mismatch: expected com.example.app · actual com.acme.memo"},
+        {&ArtifactInspection::errors, "apksigner 검증 실패/APK 아님 · ERROR: No JAR signatures",
+         "apksigner verification failed/not an APK · ERROR: No JAR signatures"},
+    };
+    const QJsonObject words = QJsonDocument::fromJson(sidecar).object();
+    for (const auto &f : findings) {
+        // The words of the day stay beside them, for the versions that read only those.
+        const QString key = f.list == &ArtifactInspection::warnings ? QStringLiteral("warnings") : QStringLiteral("errors");
+        EXPECT_TRUE(words.value(key).toArray().contains(QString::fromUtf8(f.korean))) << f.korean;
+        EXPECT_TRUE(StoredText::texts((*read).*f.list).contains(QString::fromUtf8(f.english)))
+            << f.english << " in " << StoredText::texts((*read).*f.list).join(u'|').toStdString();
+    }
     EXPECT_TRUE(read->summaryLine.text().endsWith(QStringLiteral("1 issue"))) << read->summaryLine.text().toStdString();
     // Read again the same day in the same language, it is the inspection that was written.
     EXPECT_EQ(read->rows, korean.rows);
     EXPECT_EQ(read->summaryLine, korean.summaryLine);
+    EXPECT_EQ(read->warnings, korean.warnings);
+    EXPECT_EQ(read->errors, korean.errors);
 }
 
 // An earlier version wrote each row in the words of its day. They are shown as they are; a label
@@ -72,15 +104,17 @@ TEST(StoredInspection, ASidecarOfWordsAnEarlierVersionWroteStillReads) {
     const QByteArray earlier = R"json({
         "artifactPath": "/out/app.apk", "fileSize": 1, "inspectedAt": "2026-01-31T03:00:00Z",
         "isHealthy": false, "platform": "android", "summaryLine": "v2 · minSdk 24 · 문제 1건",
-        "warnings": [], "errors": [], "rawOutputs": {},
+        "warnings": ["서명 인증서가 2026. 1. 5. 에 만료됐습니다"], "errors": ["keytool -printcert 실패 · boom"],
+        "storedErrors": [{"context": "ArtifactInspector", "source": "검사가 끝나지 않았습니다"}, "a second one"],
+        "rawOutputs": {},
         "rows": [
             {"label": "패키지", "value": "com.acme (기대 com.example.app)", "tone": "bad", "mono": true},
             {"label": "targetSdk", "value": "34 (Play 기준 36 미만)", "tone": "warn", "mono": true},
             {"label": "Signature verification", "value": "OK (apksigner)", "tone": "ok", "mono": false},
             {"label": "빌드 메모", "value": "손으로 적은 줄", "tone": "neutral", "mono": false}
         ]})json";
-    const ScopedCatalogue english("dovenrik_en");
-    ASSERT_TRUE(english.holds("dovenrik_en"));
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
     const std::optional<ArtifactInspection> read = ArtifactInspection::decodeJSON(earlier);
     ASSERT_TRUE(read);
     const struct {
@@ -103,5 +137,9 @@ TEST(StoredInspection, ASidecarOfWordsAnEarlierVersionWroteStillReads) {
     }
     EXPECT_EQ(read->rows[0].tone, Tone::bad);
     EXPECT_EQ(read->summaryLine.text(), QStringLiteral("v2 · minSdk 24 · 문제 1건"));
+    // Findings in words read as they are; a stored list that does not match its words (another
+    // program edited one of the two) is not believed.
+    EXPECT_EQ(StoredText::texts(read->warnings), QStringList{QStringLiteral("서명 인증서가 2026. 1. 5. 에 만료됐습니다")});
+    EXPECT_EQ(StoredText::texts(read->errors), QStringList{QStringLiteral("keytool -printcert 실패 · boom")});
     EXPECT_FALSE(read->isHealthy);
 }

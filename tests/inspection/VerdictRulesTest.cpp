@@ -175,7 +175,7 @@ TEST(VerdictRules, AndroidTable) {
         EXPECT_EQ(found->valueText(), *c.value) << c.name;
         EXPECT_EQ(found->tone, c.tone) << c.name;
         if (!c.warning.isEmpty()) {
-            EXPECT_TRUE(inspection.warnings.contains(c.warning)) << c.name << inspection.warnings.join('\n').toStdString();
+            EXPECT_TRUE(StoredText::texts(inspection.warnings).contains(c.warning)) << c.name << StoredText::texts(inspection.warnings).join('\n').toStdString();
         }
     }
 }
@@ -192,7 +192,7 @@ TEST(VerdictRules, AndroidSummaryAndWarningMerge) {
     extras.hasMapping = true;
     AI::androidRules(inspection, expectation, extras, now);
     AI::androidRules(inspection, expectation, extras, now);
-    EXPECT_EQ(inspection.warnings, (QStringList{"earlier", "release 빌드인데 android:debuggable 이 켜져 있습니다"}));
+    EXPECT_EQ(StoredText::texts(inspection.warnings), (QStringList{"earlier", "release 빌드인데 android:debuggable 이 켜져 있습니다"}));
     EXPECT_EQ(inspection.summaryLine.text(), QStringLiteral("JAR 서명 OK · 매핑 포함 · debuggable ✓ · minSdk 24 · 권한 1 · 문제 1건"));
     EXPECT_FALSE(inspection.isHealthy);
     EXPECT_EQ(extras.verifierName, QStringLiteral("apksigner"));
@@ -275,7 +275,7 @@ TEST(VerdictRules, IOSTable) {
         EXPECT_EQ(found->valueText(), *c.value) << c.name;
         EXPECT_EQ(found->tone, c.tone) << c.name;
         if (!c.message.isEmpty()) {
-            EXPECT_TRUE(inspection.warnings.contains(c.message)) << c.name << inspection.warnings.join('\n').toStdString();
+            EXPECT_TRUE(StoredText::texts(inspection.warnings).contains(c.message)) << c.name << StoredText::texts(inspection.warnings).join('\n').toStdString();
         }
     }
 }
@@ -294,6 +294,6 @@ TEST(VerdictRules, IOSSummary) {
     AI::iosChecks(inspection, expectation, {}, now);
     EXPECT_EQ(inspection.summaryLine.text(), QStringLiteral("서명 OK · Ad Hoc · 3대 · 만료 D-10 · 문제 1건"));
     ASSERT_GE(inspection.warnings.size(), 2);
-    EXPECT_TRUE(inspection.warnings.at(inspection.warnings.size() - 2).startsWith(QStringLiteral("프로비저닝 프로파일 만료가 10일")));
-    EXPECT_EQ(inspection.warnings.last(), QStringLiteral("배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)"));
+    EXPECT_TRUE(StoredText::texts(inspection.warnings).at(inspection.warnings.size() - 2).startsWith(QStringLiteral("프로비저닝 프로파일 만료가 10일")));
+    EXPECT_EQ(StoredText::texts(inspection.warnings).last(), QStringLiteral("배포 빌드에 get-task-allow 가 켜져 있습니다 (디버그 서명)"));
 }

@@ -56,7 +56,7 @@ IAE::OTAWriter fakeOTAWriter(QStringList *requests) {
     };
     writer.write = [requests](const IAE::OTAWriteRequest &r) {
         if (r.title == "boom")
-            throw DovenrikError("디스크가 가득 찼습니다");
+            throw DovenrikError(QStringLiteral("디스크가 가득 찼습니다"));
         *requests << QStringList{r.bundleID, r.version, r.build, r.title}.join('|');
         const QString base = QFileInfo(r.ipaPath).absolutePath() + "/" + QString(r.baseName).remove(".ipa");
         OTADistribution::OTAOutput out;

@@ -73,7 +73,7 @@ TEST(IOSQueueRun, AQueuedJobArchivesExportsAndZipsItsSymbols) {
     const QUuid id = r.queue->enqueue(ArchiveJobSpec(r.spec()));
     ASSERT_TRUE(r.finished(id));
     const IPAJob job = r.job(id);
-    ASSERT_EQ(job.status, IPAJobStatus::succeeded) << job.errorMessage.toStdString() << "\n" << job.logText.toStdString();
+    ASSERT_EQ(job.status, IPAJobStatus::succeeded) << job.errorMessage.text().toStdString() << "\n" << job.logText.toStdString();
     EXPECT_EQ(job.artifactPath, r.tools.outputFolder + "/Acme.ipa");
     EXPECT_TRUE(QFileInfo::exists(job.artifactPath));
     EXPECT_TRUE(job.extraArtifactPaths.contains(r.tools.outputFolder + "/Acme.dSYMs.zip"));
@@ -110,7 +110,7 @@ TEST(IOSQueueRun, AFailedExportIsReSignedThroughTheQueue) {
     ASSERT_TRUE(r.job(id).isResigning);
     ASSERT_TRUE(r.finished(id));
     const IPAJob job = r.job(id);
-    ASSERT_EQ(job.status, IPAJobStatus::succeeded) << job.errorMessage.toStdString() << "\n" << job.logText.toStdString();
+    ASSERT_EQ(job.status, IPAJobStatus::succeeded) << job.errorMessage.text().toStdString() << "\n" << job.logText.toStdString();
     EXPECT_EQ(job.artifactPath, r.tools.outputFolder + "/Acme.ipa");
     EXPECT_TRUE(job.logText.contains("✅ IPA 생성 (다시 서명): " + job.artifactPath));
     EXPECT_TRUE(job.logText.contains("아카이브: " + archive));
@@ -158,7 +158,7 @@ TEST(IOSQueueRun, AFailedXcodebuildSaysWhyInTheJobAndTheHistory) {
         }
         const IPAJob job = r.job(id);
         EXPECT_EQ(job.status, IPAJobStatus::failed) << c.fail;
-        EXPECT_EQ(job.errorMessage, c.message) << c.fail;
+        EXPECT_EQ(job.errorMessage.text(), c.message) << c.fail;
         EXPECT_TRUE(job.logText.contains("❌ " + c.message)) << c.fail;
         const auto recorded = [&]() -> std::optional<BuildRecord> {
             for (const BuildRecord &record : r.history->records())
@@ -167,7 +167,7 @@ TEST(IOSQueueRun, AFailedXcodebuildSaysWhyInTheJobAndTheHistory) {
             return std::nullopt;
         };
         ASSERT_TRUE(TestSupport::waitUntil([&] { return recorded().has_value(); }, 20000)) << c.fail;
-        EXPECT_EQ(recorded()->error, c.message) << c.fail;
+        EXPECT_EQ(recorded()->error.text(), c.message) << c.fail;
     }
 }
 
@@ -180,7 +180,7 @@ TEST(IOSQueueRun, WithoutXcodeTheJobSaysWhatIsMissing) {
     IPAJobQueue queue(services);
     const QUuid id = queue.enqueue(ArchiveJobSpec(r.spec()));
     ASSERT_TRUE(TestSupport::waitUntil([&] { return IPAJobStatuses::isFinished(queue.job(id)->status); }, 20000));
-    EXPECT_EQ(queue.job(id)->errorMessage, "xcodebuild 를 찾지 못했습니다 (" + environment.tools.xcodebuild +
+    EXPECT_EQ(queue.job(id)->errorMessage.text(), "xcodebuild 를 찾지 못했습니다 (" + environment.tools.xcodebuild +
                                                "). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.");
 }
 
@@ -196,7 +196,7 @@ TEST(IOSQueueRun, TheAppsQueueRunsTheExporter) {
     const QUuid id = context.jobQueue().enqueue(ArchiveJobSpec(r.spec()));
     ASSERT_TRUE(TestSupport::waitUntil(
         [&] { return IPAJobStatuses::isFinished(context.jobQueue().job(id)->status); }, 20000));
-    EXPECT_EQ(context.jobQueue().job(id)->errorMessage,
+    EXPECT_EQ(context.jobQueue().job(id)->errorMessage.text(),
               "xcodebuild 를 찾지 못했습니다 (/usr/bin/xcodebuild). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 "
               "필요합니다.");
     EXPECT_FALSE(QFileInfo::exists(r.tools.projectFolder + "/build")) << "its work folder is cleaned";

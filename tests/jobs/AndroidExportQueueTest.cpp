@@ -29,7 +29,7 @@ TEST(AndroidExportQueue, AQueuedAndroidJobRunsGradleAndCopiesItsArtifact) {
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
     ASSERT_TRUE(f.waitIdle(id));
     const IPAJob job = f.jobOf(id);
-    EXPECT_EQ(job.status, IPAJobStatus::succeeded) << job.errorMessage.toStdString();
+    EXPECT_EQ(job.status, IPAJobStatus::succeeded) << job.errorMessage.text().toStdString();
     EXPECT_EQ(job.artifactPath, f.dir.filePath("out/store.aab"));
     // The mapping copy comes first; the inspection adds its report after it.
     ASSERT_FALSE(job.extraArtifactPaths.isEmpty());
@@ -45,7 +45,7 @@ TEST(AndroidExportQueue, AQueuedAndroidJobRunsGradleAndCopiesItsArtifact) {
     const QUuid failing = f.queue->enqueue(ArchiveJobSpec(f.apkSpec("broken")));
     ASSERT_TRUE(f.waitIdle(failing));
     EXPECT_EQ(f.jobOf(failing).status, IPAJobStatus::failed);
-    EXPECT_EQ(f.jobOf(failing).errorMessage,
+    EXPECT_EQ(f.jobOf(failing).errorMessage.text(),
               QString::fromUtf8("Gradle 빌드 실패 (exit 1): Execution failed for task ':app:compileReleaseKotlin'. · "
                                 "로그를 확인하세요.\n"
                                 "> A failure occurred while executing org.jetbrains.kotlin.compilerRunner."

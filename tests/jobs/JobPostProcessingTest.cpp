@@ -39,7 +39,8 @@ TEST(JobPostProcessing, SuccessFieldsOfBothPlatforms) {
     result.extraArtifactPaths = {"/out/App.dSYMs.zip", "/out/App.dSYMs.zip", ""};
     result.archivePath = "/arch/App.xcarchive";
     SuccessFields f = iosSuccessFields(store, result);
-    EXPECT_EQ(f.upload, (UploadOutcome{UploadOutcome::Kind::skipped, "App Store 업로드 건너뜀 · API 키 없음"}));
+    EXPECT_EQ(f.upload.kind, UploadOutcome::Kind::skipped);
+    EXPECT_EQ(f.upload.summary.text(), QStringLiteral("App Store 업로드 건너뜀 · API 키 없음"));
     EXPECT_FALSE(f.warningLine);
     EXPECT_EQ(f.extraArtifactPaths, QStringList({"/out/App.dSYMs.zip", "/arch/App.xcarchive"}));
     AppStoreUploader::Result failed;
@@ -54,31 +55,31 @@ TEST(JobPostProcessing, SuccessFieldsOfBothPlatforms) {
 
     APKArchiveExporter::ExportResult apk;
     apk.artifactPath = "/out/app.aab";
-    EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload,
-              (UploadOutcome{UploadOutcome::Kind::failed, "Play qa · 업로드 실패"}));
-    EXPECT_EQ(androidSuccessFields(*aabJob(true, "  ").spec.apk(), apk).upload.summary, QStringLiteral("Play · 업로드 실패"));
+    EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload.kind, UploadOutcome::Kind::failed);
+    EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload.summary.text(), QStringLiteral("Play qa · 업로드 실패"));
+    EXPECT_EQ(androidSuccessFields(*aabJob(true, "  ").spec.apk(), apk).upload.summary.text(), QStringLiteral("Play · 업로드 실패"));
     EXPECT_EQ(androidSuccessFields(*aabJob(false).spec.apk(), apk).upload.kind, UploadOutcome::Kind::none);
     apk.playSkippedReason = " 키 없음 ";
-    EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload,
-              (UploadOutcome{UploadOutcome::Kind::skipped, "Play 업로드 건너뜀 · 키 없음"}));
+    EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload.kind, UploadOutcome::Kind::skipped);
+    EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload.summary.text(), QStringLiteral("Play 업로드 건너뜀 · 키 없음"));
 
     IPAJob job = iosJob();
     job.archivePath = "/earlier.xcarchive";
     SuccessFields noArchive;
     noArchive.artifactPath = "/out/App.ipa";
-    noArchive.upload = {UploadOutcome::Kind::skipped, "skip"};
+    noArchive.upload = {UploadOutcome::Kind::skipped, QStringLiteral("skip")};
     applySuccess(job, noArchive);
     EXPECT_EQ(job.archivePath, QStringLiteral("/earlier.xcarchive"));
-    EXPECT_EQ(job.uploadSummary, QStringLiteral("skip"));
+    EXPECT_EQ(job.uploadSummary.text(), QStringLiteral("skip"));
     EXPECT_EQ(job.uploadSucceeded, std::nullopt);
 }
 
 TEST(JobPostProcessing, UploadSummaryKeepsTheOldStateOnCancel) {
-    const auto kept = uploadSummary({RetryUploadOutcome::Kind::cancelled, {}, {}, {}}, "", "이전", true);
-    EXPECT_EQ(kept.summary, QStringLiteral("이전"));
+    const auto kept = uploadSummary({RetryUploadOutcome::Kind::cancelled, {}, {}, {}}, "", QStringLiteral("이전"), true);
+    EXPECT_EQ(kept.summary.text(), QStringLiteral("이전"));
     EXPECT_EQ(kept.succeeded, true);
-    const auto failed = uploadSummary({RetryUploadOutcome::Kind::playFailed, {}, {}, "권한 없음"}, "beta", "", std::nullopt);
-    EXPECT_EQ(failed.summary, QStringLiteral("Play beta · 업로드 실패 · 권한 없음"));
+    const auto failed = uploadSummary({RetryUploadOutcome::Kind::playFailed, {}, {}, "권한 없음"}, "beta", {}, std::nullopt);
+    EXPECT_EQ(failed.summary.text(), QStringLiteral("Play beta · 업로드 실패 · 권한 없음"));
     EXPECT_EQ(failed.progressLine, QStringLiteral("⚠️ Play 업로드 실패"));
 }
 
@@ -117,7 +118,7 @@ TEST(JobPostProcessing, PhaseTextsAndSmallRules) {
     aab.status = IPAJobStatus::failed;
     EXPECT_EQ(notificationBody(aab), QStringLiteral("❌ 빌드 실패"));
     IPAJob store = iosJob(IPAExportMethod::appStore);
-    store.uploadSummary = "  ";
+    store.uploadSummary = QStringLiteral("  ");
     EXPECT_FALSE(uploadNote(store));
     store.uploadSucceeded = false;
     EXPECT_EQ(uploadNote(store), QStringLiteral("⚠️ App Store 업로드 실패"));
@@ -247,8 +248,8 @@ TEST(JobPostProcessing, UploadSummaryOfEveryOutcome) {
         {{K::artifactChanged, {}, {}, {}}, "이전", false, std::nullopt},
     };
     for (const auto &c : cases) {
-        const UploadSummary s = uploadSummary(c.outcome, " beta ", "이전", false);
-        EXPECT_EQ(s.summary, c.summary) << c.summary.toStdString();
+        const UploadSummary s = uploadSummary(c.outcome, " beta ", QStringLiteral("이전"), false);
+        EXPECT_EQ(s.summary.text(), c.summary) << c.summary.toStdString();
         EXPECT_EQ(s.succeeded, c.succeeded) << c.summary.toStdString();
         EXPECT_EQ(s.progressLine, c.line) << c.summary.toStdString();
     }
@@ -293,7 +294,7 @@ TEST(JobPostProcessing, InspectionLinesAndNotDoneLine) {
     ArtifactInspection android = ArtifactInspection::create(AppPlatform::android, "/out/app.aab", 10);
     android.summaryLine = QStringLiteral("AAB · 1.0");
     android.isHealthy = false;
-    android.warnings = {"targetSdk 34 < 36", "versionName 불일치: 폼 1.0 · 산출물 0.9"};
+    android.warnings = {QStringLiteral("targetSdk 34 < 36"), QStringLiteral("versionName 불일치: 폼 1.0 · 산출물 0.9")};
     EXPECT_EQ(inspectionLogLines(android, QStringLiteral("/out/app.inspection.json"), QStringLiteral("디스크 가득 참")),
               QStringList({"⚠️ 검사 경고: AAB · 1.0", "⚠️ targetSdk 34 < 36", "⚠️ versionName 불일치: 폼 1.0 · 산출물 0.9",
                            "※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 "

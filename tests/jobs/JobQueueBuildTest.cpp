@@ -187,12 +187,12 @@ TEST(IPAJobQueue, FailuresKeepTheArchiveAndCloseTheLog) {
     const IPAJob job = f.jobOf(id);
     EXPECT_EQ(job.status, IPAJobStatus::failed);
     EXPECT_EQ(job.phase, IPABuildPhase::failed);
-    EXPECT_EQ(job.errorMessage, QStringLiteral("xcodebuild export 실패 (exit 70). 로그를 확인하세요."));
+    EXPECT_EQ(job.errorMessage.text(), QStringLiteral("xcodebuild export 실패 (exit 70). 로그를 확인하세요."));
     EXPECT_TRUE(job.archivePath.endsWith(".xcarchive"));
     EXPECT_TRUE(job.canResign());
     const QStringList lines = job.logText.split('\n');
     EXPECT_TRUE(lines.last().startsWith("── 실패 "));
-    EXPECT_EQ(lines[lines.size() - 2], "❌ " + job.errorMessage);
+    EXPECT_EQ(lines[lines.size() - 2], "❌ " + job.errorMessage.text());
     EXPECT_TRUE(lines.contains("** EXPORT FAILED **"));
     EXPECT_TRUE(job.progressLines.contains("❌ Export 실패"));
 
@@ -208,7 +208,7 @@ TEST(IPAJobQueue, FailuresKeepTheArchiveAndCloseTheLog) {
     for (const char *name : {"../escape", "sub/App"}) {
         const QUuid bad = f.queue->enqueue(ArchiveJobSpec(f.iosSpec(name)));
         ASSERT_TRUE(f.waitFinished(bad));
-        EXPECT_TRUE(f.jobOf(bad).errorMessage.startsWith("산출물 파일 이름에")) << name;
+        EXPECT_TRUE(f.jobOf(bad).errorMessage.text().startsWith("산출물 파일 이름에")) << name;
     }
     APKJobSpec badAPK = f.apkSpec("../x");
     const QUuid badAndroid = f.queue->enqueue(ArchiveJobSpec(badAPK));
@@ -239,7 +239,7 @@ TEST(IPAJobQueue, AndroidBuildAndMismatchedResult) {
     f.queue->updateJob(other, [](IPAJob &j) { j.status = IPAJobStatus::running; });
     f.queue->finish(other, wrong);
     EXPECT_EQ(f.jobOf(other).status, IPAJobStatus::failed);
-    EXPECT_EQ(f.jobOf(other).errorMessage, QStringLiteral("작업 종류와 빌드 결과가 맞지 않습니다"));
+    EXPECT_EQ(f.jobOf(other).errorMessage.text(), QStringLiteral("작업 종류와 빌드 결과가 맞지 않습니다"));
 }
 
 TEST(IPAJobQueue, RevealsAndNotifiesOnlyAsTheSpecAsksAndWhenNothingWaits) {

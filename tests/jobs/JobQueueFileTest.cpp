@@ -248,7 +248,7 @@ TEST(IPAJobQueue, RestoreSkipsWhatIsListedAndChecksTheArtifactsItBringsBack) {
     EXPECT_EQ(failed.status, IPAJobStatus::failed);
     EXPECT_EQ(failed.phase, IPABuildPhase::failed);
     EXPECT_EQ(failed.message, QStringLiteral("실패"));
-    EXPECT_EQ(failed.errorMessage, QStringLiteral("빌드 실패"));
+    EXPECT_EQ(failed.errorMessage.text(), QStringLiteral("빌드 실패"));
     EXPECT_EQ(failed.progressLines, QStringList({"Export 실패"}));
     EXPECT_EQ(failed.createdAt, *BuildHistoryStore::parseDate(roundedDate));
 

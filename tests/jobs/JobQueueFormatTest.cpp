@@ -123,7 +123,7 @@ TEST(JobQueueFormat, UploadRowFollowsTargetAndState) {
     EXPECT_EQ(row->targetDescription, "Google Play internal 트랙에 AAB 를 업로드합니다");
 
     aab.uploadSucceeded = false;
-    aab.uploadSummary = "Play internal · versionCode 3 · completed";
+    aab.uploadSummary = QStringLiteral("Play internal · versionCode 3 · completed");
     row = uploadRow(aab);
     EXPECT_EQ(row->state, UploadState::failed);
     EXPECT_EQ(row->actionTitle, "다시 업로드");

@@ -315,7 +315,7 @@ TEST_F(InstallPopover, TheSuccessBoxOpensItAndHidesItsLogButtonMeanwhile) {
     EXPECT_TRUE(view.installPopover()->isVisible());
     EXPECT_FALSE(find("installLogButton"));
     // The popover lives through the box being drawn anew.
-    f.queue->updateJob(seeded.finished, [](IPAJob &j) { j.uploadSummary = "Play internal · versionCode 41052 · draft"; });
+    f.queue->updateJob(seeded.finished, [](IPAJob &j) { j.uploadSummary = QStringLiteral("Play internal · versionCode 41052 · draft"); });
     ASSERT_TRUE(view.installPopover());
     EXPECT_TRUE(PanelReading{*view.installPopover()->panel()}.part("installLog"));
 

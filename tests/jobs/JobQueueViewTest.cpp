@@ -109,7 +109,7 @@ TEST(JobQueueView, DetailShowsTheBoxesTheJobCallsFor) {
     ASSERT_TRUE(named<QWidget>(view, "resignSection"));
     EXPECT_TRUE(named<QWidget>(view, "resignButton")->isEnabled());
     // A failed job without a summary shows no failure box but still copies its log.
-    queue.updateJob(seeded.failed, [](IPAJob &j) { j.errorMessage.clear(); });
+    queue.updateJob(seeded.failed, [](IPAJob &j) { j.errorMessage = {}; });
     EXPECT_FALSE(named<QWidget>(view, "failureBox"));
     EXPECT_TRUE(named<QWidget>(view, "copyLog")->isEnabled());
 

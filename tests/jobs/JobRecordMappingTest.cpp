@@ -1,5 +1,10 @@
 #include "jobs/JobRecordMapping.h"
 
+#include "appstoreconnect/AppStoreUploadResult.h"
+#include "base/APKBuildError.h"
+#include "ios/IPABuildError.h"
+#include "jobs/JobPostProcessing.h"
+
 #include "support/ScopedCatalogue.h"
 #include "support/inspection/InspectionSamples.h"
 
@@ -61,35 +66,72 @@ TEST(JobRecordMapping, HistoryRecordFromAJob) {
     EXPECT_EQ(r.inspectionSummary.text(), QStringLiteral("검사 실패 · 도구 없음"));
 }
 
-// The history keeps what the inspection summary says: a build recorded in Korean reads in the
-// language chosen since, and a record of words an earlier version wrote reads as it was.
+// The history keeps what its texts say (the inspection summary, the error, the upload summary and
+// the kind of build): a build recorded in Korean reads in the language chosen since, what a tool
+// printed stays as it printed it, and a record of words an earlier version wrote reads as it was.
 TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
     IPAJob inspected = mappedIOSJob();
     inspected.inspection = InspectionSamples::ipa();
     IPAJob failed = mappedIOSJob();
     failed.inspectionError = QStringLiteral("도구 없음");
+    IPAJob gradleFailed = mappedIOSJob();
+    gradleFailed.status = IPAJobStatus::failed;
+    gradleFailed.errorMessage = DovenrikError::storedDescription(
+        APKBuildError::gradleFailed(1, {QStringLiteral("Could not resolve com.acme:lib:1.0."), QStringLiteral("Run with --stacktrace.")}));
+    IPAJob archiveFailed = mappedIOSJob();
+    archiveFailed.status = IPAJobStatus::failed;
+    archiveFailed.errorMessage = DovenrikError::storedDescription(IPABuildError::xcodebuildFailed(QStringLiteral("archive"), 65));
+    IPAJob refused = mappedIOSJob();
+    AppStoreUploader::Result refusal;
+    refusal.errors = {QStringLiteral("ERROR ITMS-90189: Redundant Binary Upload.")};
+    refused.uploadSummary = refusal.storedSummaryTitle();
+    IPAJob skipped = mappedIOSJob();
+    skipped.uploadSummary = JobPostProcessing::appStoreSkippedNoKeyText();
+    IPAJobSpec inHouse = *mappedIOSJob().spec.ipa();
+    inHouse.configuration = QStringLiteral("Release");
+    inHouse.exportMethod = IPAExportMethod::enterprise;
+    const IPAJob enterprise = IPAJob::make(ArchiveJobSpec(inHouse));
     const IsoDate::Micros finish = IsoDate::now();
+    const auto earlier = [&](const IPAJob &job, const char *storedKey) {
+        QJsonObject json = recordFromJob(job, 1, "", finish).toJson();
+        json.remove(QString::fromLatin1(storedKey));
+        return json;
+    };
     const struct {
         const char *name;
         QJsonObject stored;
+        const char *key; // where the words of the day are
+        StoredText BuildRecord::*field;
         const char *korean, *english;
     } cases[] = {
-        {"inspected", recordFromJob(inspected, 1, "", finish).toJson(), "서명 OK · App Store · 만료 D-20",
-         "Signature OK · App Store · Expires in 20 days"},
-        {"failed", recordFromJob(failed, 1, "", finish).toJson(), "검사 실패 · 도구 없음", "Check failed · 도구 없음"},
-        {"words of an earlier version", [&] {
-             QJsonObject json = recordFromJob(failed, 1, "", finish).toJson();
-             json.remove(QStringLiteral("storedInspectionSummary"));
-             return json;
-         }(), "검사 실패 · 도구 없음", "검사 실패 · 도구 없음"},
+        {"inspected", recordFromJob(inspected, 1, "", finish).toJson(), "inspectionSummary", &BuildRecord::inspectionSummary,
+         "서명 OK · App Store · 만료 D-20", "Signature OK · App Store · Expires in 20 days"},
+        {"inspection failed", recordFromJob(failed, 1, "", finish).toJson(), "inspectionSummary", &BuildRecord::inspectionSummary,
+         "검사 실패 · 도구 없음", "Check failed · 도구 없음"},
+        {"inspection summary of an earlier version", earlier(failed, "storedInspectionSummary"), "inspectionSummary",
+         &BuildRecord::inspectionSummary, "검사 실패 · 도구 없음", "검사 실패 · 도구 없음"},
+        {"build failed", recordFromJob(gradleFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
+         "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace.",
+         "Gradle build failed (exit 1): Could not resolve com.acme:lib:1.0. · Check the log.\nRun with --stacktrace."},
+        {"archive failed", recordFromJob(archiveFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
+         "xcodebuild archive 실패 (exit 65). 로그를 확인하세요.", "xcodebuild archive failed (exit 65). Check the log."},
+        {"error of an earlier version", earlier(gradleFailed, "storedError"), "error", &BuildRecord::error,
+         "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace.",
+         "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace."},
+        {"upload refused", recordFromJob(refused, 1, "", finish).toJson(), "uploadSummary", &BuildRecord::uploadSummary,
+         "업로드 실패 · ERROR ITMS-90189: Redundant Binary Upload.", "Upload failed · ERROR ITMS-90189: Redundant Binary Upload."},
+        {"upload skipped", recordFromJob(skipped, 1, "", finish).toJson(), "uploadSummary", &BuildRecord::uploadSummary,
+         "App Store 업로드 건너뜀 · API 키 없음", "App Store upload skipped · no API key"},
+        {"in-house build", recordFromJob(enterprise, 1, "", finish).toJson(), "subtitle", &BuildRecord::subtitle,
+         "Release · Enterprise (사내 배포)", "Release · Enterprise (in-house)"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(c.stored.value(QStringLiteral("inspectionSummary")).toString(), QString::fromUtf8(c.korean)) << c.name;
+        EXPECT_EQ(c.stored.value(QString::fromLatin1(c.key)).toString(), QString::fromUtf8(c.korean)) << c.name;
         const ScopedCatalogue english("dovenrik_en");
         ASSERT_TRUE(english.holds("dovenrik_en"));
         const std::optional<BuildRecord> read = BuildRecord::fromJson(c.stored);
         ASSERT_TRUE(read) << c.name;
-        EXPECT_EQ(read->inspectionSummary.text(), QString::fromUtf8(c.english)) << c.name;
+        EXPECT_EQ(((*read).*c.field).text(), QString::fromUtf8(c.english)) << c.name;
     }
 }
 

@@ -17,7 +17,7 @@ TEST(IPAJobQueue, UploadOutcomesReachTheJob) {
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::appStoreUpload);
     ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, false);
-    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("App Store 업로드 실패 · API 키 없음"));
+    EXPECT_EQ(f.jobOf(id).uploadSummary.text(), QStringLiteral("App Store 업로드 실패 · API 키 없음"));
     EXPECT_TRUE(f.jobOf(id).logText.contains("업로드: App Store · altool…\n❌ App Store API 키가 없습니다"));
 
     AppStoreUploader::Result ok;
@@ -27,7 +27,7 @@ TEST(IPAJobQueue, UploadOutcomesReachTheJob) {
     f.queue->startUpload(id);
     ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, true);
-    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("App Store 업로드 완료 · Delivery abc-123"));
+    EXPECT_EQ(f.jobOf(id).uploadSummary.text(), QStringLiteral("App Store 업로드 완료 · Delivery abc-123"));
     EXPECT_FALSE(f.jobOf(id).canStartUpload());
     f.history->finishPendingWrites();
     EXPECT_EQ(f.history->records().first().uploadSucceeded, true);
@@ -55,7 +55,7 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
     ASSERT_TRUE(waitFor(
         [&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }));
-    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · 업로드 실패"));
+    EXPECT_EQ(f.jobOf(id).uploadSummary.text(), QStringLiteral("Play qa · 업로드 실패"));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, false);
 
     // An upload that ends while an inspection runs leaves the inspection's phase.
@@ -67,7 +67,7 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("업로드: Google Play 업로드 중…"));
     ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::inspecting);
-    EXPECT_EQ(f.jobOf(id).uploadSummary, QStringLiteral("Play qa · 업로드 실패 · 권한 없음"));
+    EXPECT_EQ(f.jobOf(id).uploadSummary.text(), QStringLiteral("Play qa · 업로드 실패 · 권한 없음"));
     EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("⚠️ Play 업로드 실패"));
     f.inspector->release();
     ASSERT_TRUE(f.waitIdle(id));
@@ -85,7 +85,7 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
     ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::deviceInstall);
-    EXPECT_EQ(f.jobOf(id).uploadSummary, PlayPublisher::summaryLine(published));
+    EXPECT_EQ(f.jobOf(id).uploadSummary.text(), PlayPublisher::summaryLine(published));
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, true);
     f.queue->cancelPostProcessing({id, IPAJobQueue::PostKind::install});
     ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isInstalling; }));
@@ -171,11 +171,11 @@ TEST(IPAJobQueue, ResignRefusalsFailuresAndCancels) {
     EXPECT_EQ(job.status, IPAJobStatus::failed);
     EXPECT_EQ(job.phase, IPABuildPhase::failed);
     EXPECT_EQ(job.message, QStringLiteral("다시 서명 실패"));
-    EXPECT_EQ(job.errorMessage, error);
+    EXPECT_EQ(job.errorMessage.text(), error);
     EXPECT_TRUE(job.logText.endsWith("❌ " + error));
     EXPECT_EQ(job.progressLines.last(), QStringLiteral("❌ 다시 서명 실패"));
     f.history->finishPendingWrites();
-    EXPECT_EQ(f.history->records().first().error, error);
+    EXPECT_EQ(f.history->records().first().error.text(), error);
     ASSERT_TRUE(QFile::rename(plist + ".moved", plist));
 
     // A build that will write the same IPA, however its folder is spelled, blocks a re-sign.

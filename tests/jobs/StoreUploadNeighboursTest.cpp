@@ -202,7 +202,7 @@ TEST(APKPlayPublishStep, ProgressHeaderAndCancellation) {
     EXPECT_TRUE(APKArchiveExporter::isCancellationError(CancellationError()));
     EXPECT_TRUE(APKArchiveExporter::isCancellationError(PlayAPIError::cancelled()));
     EXPECT_FALSE(APKArchiveExporter::isCancellationError(PlayAPIError::trackNotFound({})));
-    EXPECT_FALSE(APKArchiveExporter::isCancellationError(DovenrikError("x")));
+    EXPECT_FALSE(APKArchiveExporter::isCancellationError(DovenrikError(QStringLiteral("x"))));
 }
 
 namespace {

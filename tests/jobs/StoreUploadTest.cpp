@@ -323,7 +323,7 @@ TEST(StoreUpload, ThrownErrorsEndAsCancelledOrAsAFailedResult) {
         expected.method = AppStoreUploader::Method::altool;
         expected.errors = {c.error};
         EXPECT_EQ(outcome.appStoreResult, expected) << c.name;
-        EXPECT_EQ(JobPostProcessing::uploadSummary(outcome, {}, {}, std::nullopt).summary,
+        EXPECT_EQ(JobPostProcessing::uploadSummary(outcome, {}, {}, std::nullopt).summary.text(),
                   QStringLiteral("업로드 실패 · ") + c.error)
             << c.name;
     }
@@ -354,7 +354,7 @@ TEST(StoreUpload, PublishesTheAABWithItsMappingAndSymbols) {
     EXPECT_EQ(f.lines.value(1), QStringLiteral("· Play 편집 열기"));
     EXPECT_TRUE(f.lines.value(2).startsWith(QStringLiteral("· 업로드 진행 25% ("))) << f.lines.value(2).toStdString();
     EXPECT_TRUE(f.lines.value(3).startsWith(QStringLiteral("· 업로드 진행 75% ("))) << f.lines.value(3).toStdString();
-    EXPECT_EQ(JobPostProcessing::uploadSummary(outcome, "beta", {}, std::nullopt).summary,
+    EXPECT_EQ(JobPostProcessing::uploadSummary(outcome, "beta", {}, std::nullopt).summary.text(),
               QStringLiteral("Play beta · versionCode 42 · draft"));
 
     UploadFixture none;
@@ -372,7 +372,7 @@ TEST(StoreUpload, InvalidPlaySettingsFailWithoutARequest) {
     EXPECT_TRUE(f.play->calls.isEmpty());
     EXPECT_EQ(outcome, (JobPostProcessingUploadOutcome{Kind::playFailed, {}, {}, "Play 트랙을 입력하세요."}));
     EXPECT_EQ(f.lines, QStringList{"⚠️ Play 업로드 건너뜀: Play 트랙을 입력하세요."});
-    EXPECT_EQ(JobPostProcessing::uploadSummary(outcome, spec.play.track, {}, std::nullopt).summary,
+    EXPECT_EQ(JobPostProcessing::uploadSummary(outcome, spec.play.track, {}, std::nullopt).summary.text(),
               QStringLiteral("Play · 업로드 실패 · Play 트랙을 입력하세요."));
 
     // A long problem (a missing key file deep in a folder) is wrapped at 90 characters.
@@ -404,7 +404,7 @@ TEST(StoreUpload, TellsACancelledPublicationFromAFailedOne) {
         {"cancelled Play request", [] { throw PlayAPIError::cancelled(); }, false, Kind::cancelled, ""},
         {"track not found", [] { throw PlayAPIError::trackNotFound({"qa", "production"}); }, false, Kind::playFailed,
          "트랙 ‘beta’ 를 찾지 못했습니다 · 사용 가능: qa, production"},
-        {"any other error", [] { throw DovenrikError("Google Play API 오류 403"); }, false, Kind::playFailed,
+        {"any other error", [] { throw DovenrikError(QStringLiteral("Google Play API 오류 403")); }, false, Kind::playFailed,
          "Google Play API 오류 403"},
     };
     for (const auto &c : cases) {
@@ -489,7 +489,7 @@ TEST(StoreUpload, AnUploadStartedFromThePanelLandsInTheJob) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return !f.jobOf(id).isUploading; }));
     const IPAJob job = f.jobOf(id);
     EXPECT_EQ(job.uploadSucceeded, true);
-    EXPECT_EQ(job.uploadSummary, QStringLiteral("App Store 업로드 완료 · Delivery 12345678"));
+    EXPECT_EQ(job.uploadSummary.text(), QStringLiteral("App Store 업로드 완료 · Delivery 12345678"));
     EXPECT_EQ(job.phase, IPABuildPhase::done);
     EXPECT_EQ(f.altool->calls.size(), 2);
     EXPECT_EQ(f.altool->calls[0].credentials.keyID, QStringLiteral("K1"));

@@ -156,8 +156,8 @@ TEST(GradleFailureInWindow, TheWholeReasonShowsInTheLibraryTabTheJobAndTheHistor
         const IPAJob job = *queue.job(id);
         ASSERT_EQ(job.status, IPAJobStatus::failed);
         for (const QString &line : c.reason)
-            EXPECT_TRUE(lines(job.errorMessage).contains(line) || lines(job.errorMessage).first().contains(line))
-                << line.toStdString() << "\nin the job's\n" << job.errorMessage.toStdString();
+            EXPECT_TRUE(lines(job.errorMessage.text()).contains(line) || lines(job.errorMessage.text()).first().contains(line))
+                << line.toStdString() << "\nin the job's\n" << job.errorMessage.text().toStdString();
         // The queue's sheet, over the build tab as the queue button opens it.
         window.rootView()->navigation().selectTab(RootTab::build);
         ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000));
@@ -171,7 +171,7 @@ TEST(GradleFailureInWindow, TheWholeReasonShowsInTheLibraryTabTheJobAndTheHistor
                 if (candidate->isVisible())
                     box = candidate;
             failure = box ? box->findChild<VeskSelectableText *>() : nullptr;
-            return failure && failure->text() == job.errorMessage;
+            return failure && failure->text() == job.errorMessage.text();
         }, 30000));
         const auto jobNeeds = [&] {
             VeskSelectableText whole(failure->text(), 12, QFont::Normal, VeskColor::ink);
@@ -199,7 +199,7 @@ TEST(GradleFailureInWindow, TheWholeReasonShowsInTheLibraryTabTheJobAndTheHistor
             error = nullptr;
             if (pane)
                 for (QLabel *label : pane->findChildren<QLabel *>())
-                    if (label->text() == job.errorMessage.toHtmlEscaped() || label->text() == job.errorMessage)
+                    if (label->text() == job.errorMessage.text().toHtmlEscaped() || label->text() == job.errorMessage.text())
                         error = label;
             return error && error->isVisible();
         }, 30000)) << "no history detail shows the job's error";

@@ -114,7 +114,7 @@ void ScreenWorld::seedHistory() {
         if (i == 31) {
             r.id = QUuid::createUuid();
             r.result = BuildRecord::Result::succeeded;
-            r.error.clear();
+            r.error = {};
             r.finishedAt = r.finishedAt + std::chrono::minutes(5);
             r.subtitle = QStringLiteral("Release · Google Play");
             r.artifactSize = *r.artifactSize + 2'400'000; // a size change the summary shows

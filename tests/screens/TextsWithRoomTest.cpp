@@ -13,7 +13,10 @@
 #include "base/RootTab.h"
 #include "credentials/views/KeyVaultManagerView.h"
 #include "dependencies/views/DependencyTreeRows.h"
+#include "android/APKFormController.h"
+#include "jobs/IPAJobQueue.h"
 #include "kit/VeskSettings.h"
+#include "kit/VeskTextScale.h"
 #include "playlisting/views/PlayStoreFieldEditor.h"
 #include "releaseeditor/views/StoreFieldEditor.h"
 #include "support/TestSupport.h"
@@ -200,23 +203,73 @@ TEST(TextsWithRoom, ADirectLibrarysTreeCountsWhatComesWithItInFull) {
 }
 
 // The build form's status box says its whole sentence under its title, in the real main window
-// at its size and in the languages whose sentences run longest: here, what this computer lacks to
-// build for iOS (both forms share the box, and the sentence of their failed jobs wraps alike).
+// at its size, in the languages whose sentences run longest and at every text size the program
+// offers: what this computer lacks to build for iOS, and how many of the jobs started from the
+// form failed (both forms share the box).
 TEST(TextsWithRoom, TheBuildFormsStatusSaysItsWholeSentence) {
-    for (const char *code : {"en", "ja"}) {
-        ScreenRig::DisplayLanguage language{QString::fromLatin1(code)};
-        ASSERT_TRUE(language.installed()) << code;
-        const QString sentence = QCoreApplication::translate("ExportFormView", "아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.");
-        ScreenRig::ScreenWorld world;
-        ScreenRig::Shown shown = BuildFormScreens::iosProject(world, [](ExportFormView &) {});
-        ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << code;
-        QWidget &window = *shown.windows.front();
-        ASSERT_EQ(window.size(), ScreenRig::mainWindowSize);
-        settle();
-        ScreenRig::savePicture(window, QStringLiteral("build-status-%1").arg(QLatin1String(code)));
-        const QList<VeskLabel *> details = labelsStarting(window, sentence);
-        ASSERT_EQ(details.size(), 1) << code << ": " << sentence.toStdString();
-        EXPECT_TRUE(showsWhole(*details.front()))
-            << code << ": " << sentence.toStdString() << " in " << details.front()->width() << "×" << details.front()->height() << " px";
+    const auto iosLacksAMac = [](ScreenRig::ScreenWorld &world) {
+        return BuildFormScreens::iosProject(world, [](ExportFormView &) {});
+    };
+    // A build the form starts fails at once: the project's Gradle wrapper gives up.
+    const auto androidJobFailed = [](ScreenRig::ScreenWorld &world) {
+        APKFormController *model = &world.context->apkForm();
+        ScreenRig::Shown shown = BuildFormScreens::androidProject(world, [model](APKExportFormView &form) {
+            IPAReleaseMetadata release = model->state().metadata;
+            release.appName = QStringLiteral("Sprout");
+            model->setMetadata(release);
+            form.startBuild();
+        });
+        const QString wrapper = world.dir.filePath(QStringLiteral("Sprout/gradlew"));
+        TestSupport::writeFile(wrapper, "#!/bin/sh\necho 'FAILURE: Build failed with an exception.' >&2\nexit 1\n");
+        QFile::setPermissions(wrapper, QFile::permissions(wrapper) | QFile::ExeOwner);
+        IPAJobQueue *queue = &world.context->jobQueue();
+        auto chosen = shown.settled;
+        shown.settled = [chosen, queue] {
+            if (!chosen()) return false;
+            const QList<IPAJob> jobs = queue->jobs();
+            return !jobs.isEmpty() && std::all_of(jobs.begin(), jobs.end(), [](const IPAJob &job) { return job.status == IPAJobStatus::failed; });
+        };
+        return shown;
+    };
+    const struct {
+        const char *code;
+        const char *name;
+        std::function<ScreenRig::Shown(ScreenRig::ScreenWorld &)> open;
+        const char *context, *sentence;
+    } rows[] = {
+        {"en", "iOS", iosLacksAMac, "ExportFormView", "아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다."},
+        {"ja", "iOS", iosLacksAMac, "ExportFormView", "아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다."},
+        {"en", "Android", androidJobFailed, "APKExportFormView",
+         "이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요."},
+    };
+    for (const auto &row : rows) {
+        ScreenRig::DisplayLanguage language{QString::fromLatin1(row.code)};
+        ASSERT_TRUE(language.installed()) << row.code;
+        const QString sentence = QCoreApplication::translate(row.context, row.sentence).arg(1);
+        for (double scale : VeskTextScale::steps) {
+            const std::string name = std::string(row.code) + " " + row.name + " at " + std::to_string(scale);
+            ScreenRig::ScreenWorld world;
+            world.defaults.setNumber(VeskSettings::textScaleKey, scale);
+            ScreenRig::Shown shown = row.open(world);
+            QWidget &window = *shown.windows.front();
+            // What the box and the queue say instead, when the form never got there.
+            ASSERT_TRUE(TestSupport::waitUntil(shown.settled, 30000)) << name << ": " << [&] {
+                QStringList texts;
+                for (VeskLabel *label : window.findChildren<VeskLabel *>(QStringLiteral("statusDetail"))) texts << label->text();
+                for (const IPAJob &job : world.context->jobQueue().jobs()) texts << IPAJobStatuses::rawValue(job.status) + QStringLiteral(" ") + job.errorMessage.text();
+                return texts.join(u'|').toStdString();
+            }();
+            ASSERT_EQ(window.size(), ScreenRig::mainWindowSize);
+            settle();
+            ScreenRig::savePicture(window, QStringLiteral("build-status-%1-%2-%3").arg(QLatin1String(row.code), QLatin1String(row.name)).arg(scale));
+            QList<VeskLabel *> details;
+            ASSERT_TRUE(TestSupport::waitUntil([&] {
+                settle();
+                details = labelsStarting(window, sentence);
+                return details.size() == 1;
+            }, 30000)) << name << ": " << sentence.toStdString();
+            EXPECT_TRUE(showsWhole(*details.front()))
+                << name << ": " << sentence.toStdString() << " in " << details.front()->width() << "×" << details.front()->height() << " px";
+        }
     }
 }

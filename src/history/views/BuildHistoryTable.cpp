@@ -198,7 +198,7 @@ QVariant BuildHistoryTableModel::data(const QModelIndex &index, int role) const 
         return cellText(index.row(), column);
     case Qt::ToolTipRole:
         if (column == result)
-            return (r.result == BuildRecord::Result::failed && !r.error.isEmpty() ? r.error : r.resultLabel())
+            return (r.result == BuildRecord::Result::failed && !r.error.isEmpty() ? r.error.text() : r.resultLabel())
                 .toHtmlEscaped();
         if (column == project || column == variantMethod || column == fileName)
             return cellText(index.row(), column).toHtmlEscaped();

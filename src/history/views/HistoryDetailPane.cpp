@@ -190,7 +190,7 @@ QWidget *HistoryDetailPane::buildFileColumn() {
     header->addWidget(badge);
     if (!r.subtitle.isEmpty()) {
         auto *chip = new HistoryCapsuleLabel(HistoryCapsuleLabel::Look::soft);
-        chip->setText(r.subtitle);
+        chip->setText(r.subtitle.text());
         // The title gives way first when the header runs short of width.
         chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         header->addWidget(chip);
@@ -249,9 +249,9 @@ QWidget *HistoryDetailPane::buildFileColumn() {
     else
         addDetailRow(column, tr("로그"), tr("— (저장된 로그 없음)"), false, HistoryStyle::textPrimary());
     if (!r.error.isEmpty())
-        addDetailRow(column, tr("오류"), r.error, false, HistoryStyle::dangerStrong());
+        addDetailRow(column, tr("오류"), r.error.text(), false, HistoryStyle::dangerStrong());
     if (!r.uploadSummary.isEmpty())
-        addDetailRow(column, tr("업로드 요약"), uploadSummaryText(r.uploadSummary, r.platform == AppPlatform::android),
+        addDetailRow(column, tr("업로드 요약"), uploadSummaryText(r.uploadSummary.text(), r.platform == AppPlatform::android),
                      false, HistoryStyle::textPrimary());
     if (!r.inspectionSummary.isEmpty())
         addDetailRow(column, tr("검사 요약"), r.inspectionSummary.text(), false, HistoryStyle::textPrimary());

@@ -302,10 +302,10 @@ void ArtifactCheckView::rebuildResult() {
         if (!inspection.errors.isEmpty() || !inspection.warnings.isEmpty()) {
             auto *notices = new QWidget;
             auto *noticesLayout = vbox(notices, 6);
-            for (const QString &error : inspection.errors)
-                noticesLayout->addWidget(new VeskNotice(error, Tone::bad));
-            for (const QString &warning : inspection.warnings)
-                noticesLayout->addWidget(new VeskNotice(warning, Tone::warn));
+            for (const StoredText &error : inspection.errors)
+                noticesLayout->addWidget(new VeskNotice(error.text(), Tone::bad));
+            for (const StoredText &warning : inspection.warnings)
+                noticesLayout->addWidget(new VeskNotice(warning.text(), Tone::warn));
             card->addContent(notices);
         }
         layout->addWidget(card);

@@ -517,10 +517,10 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
             t->setToolTip(text);
             contentLayout()->addWidget(t);
         }
-        for (const QString &w : inspection.warnings)
-            messageLine(QStringLiteral("⚠️"), w, VeskColor::warn);
-        for (const QString &e : inspection.errors)
-            messageLine(QStringLiteral("❌"), e, VeskColor::bad);
+        for (const StoredText &w : inspection.warnings)
+            messageLine(QStringLiteral("⚠️"), w.text(), VeskColor::warn);
+        for (const StoredText &e : inspection.errors)
+            messageLine(QStringLiteral("❌"), e.text(), VeskColor::bad);
         contentLayout()->addWidget(label(tr("검사 시각 %1 · %2")
                                              .arg(JobQueueFormat::clockText(IsoDate::fromDateTime(inspection.inspectedAt)),
                                                   QStringLiteral("inspection.json")),

@@ -397,7 +397,7 @@ QWidget *JobQueueView::failureBox(const IPAJob &job, QWidget *parent) {
                                      1.15, title));
     tl->addWidget(new VeskLabel(tr("빌드 실패"), 12.5, QFont::DemiBold, VeskColor::bad, title), 1);
     box->contentLayout()->addWidget(title);
-    box->contentLayout()->addWidget(new VeskSelectableText(job.errorMessage, 12, QFont::Normal, VeskColor::ink, box));
+    box->contentLayout()->addWidget(new VeskSelectableText(job.errorMessage.text(), 12, QFont::Normal, VeskColor::ink, box));
     auto *copy = new VeskFilledButton(tr("에러 로그 전체 복사"), 32, box);
     copy->setSymbol(QStringLiteral("doc.on.doc.fill"));
     connect(copy, &QAbstractButton::clicked, this, [this, id = job.id] { m_queue.copyLog(id); });
