@@ -6111,6 +6111,10 @@ They appear here when builds finish.</translation>
             <numerusform>Looks up the latest versions of %n remote SPM, Gradle and plugin items (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>묶는 방식</source>
+        <translation>Grouping</translation>
+    </message>
 </context>
 <context>
     <name>DependencyLookupError</name>

@@ -6111,6 +6111,10 @@ Aparecerán aquí cuando terminen.</translation>
             <numerusform>Consulta las últimas versiones de %n elementos remotos de SPM, Gradle y plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>묶는 방식</source>
+        <translation>Agrupación</translation>
+    </message>
 </context>
 <context>
     <name>DependencyLookupError</name>

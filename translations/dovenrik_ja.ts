@@ -6058,6 +6058,10 @@
             <numerusform>リモートのSPM・Gradle・プラグイン%n個の最新バージョンを照会します (未確認 %2個)。%3-クリックすると、キャッシュを無視してすべて再照会します。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>묶는 방식</source>
+        <translation>グループ分け</translation>
+    </message>
 </context>
 <context>
     <name>DependencyLookupError</name>

@@ -6058,6 +6058,10 @@
             <numerusform>查询 %n 个远程 SPM、Gradle 和插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>묶는 방식</source>
+        <translation>分组方式</translation>
+    </message>
 </context>
 <context>
     <name>DependencyLookupError</name>

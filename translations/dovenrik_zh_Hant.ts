@@ -6058,6 +6058,10 @@
             <numerusform>查詢 %n 個遠端 SPM、Gradle 和外掛程式的最新版本（未確認 %2 個）。%3-按一下可忽略快取，全部重新查詢。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>묶는 방식</source>
+        <translation>分組方式</translation>
+    </message>
 </context>
 <context>
     <name>DependencyLookupError</name>

@@ -3,6 +3,7 @@
 #include "base/DateText.h"
 #include "ui/FlowLayout.h"
 #include "ui/LayoutEmptying.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -101,6 +102,7 @@ StoreReviewChip::StoreReviewChip(const QString &text, QWidget *parent) : QAbstra
 void StoreReviewChip::setSelected(bool selected) {
     if (m_selected == selected) return;
     m_selected = selected;
+    VeskAccessible::chosenChanged(this);
     update();
 }
 

@@ -61,6 +61,7 @@ private:
 // A filter choice of the sidebar: accent-filled when selected, outlined otherwise.
 class StoreReviewChip : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(bool selected READ isSelected)
 public:
     explicit StoreReviewChip(const QString &text, QWidget *parent = nullptr);
     void setSelected(bool selected);

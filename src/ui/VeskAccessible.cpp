@@ -8,6 +8,8 @@
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QHash>
@@ -15,9 +17,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -28,18 +32,45 @@ QString plainTip(const QWidget *widget) {
     return Qt::mightBeRichText(tip) || tip.contains(QLatin1Char('&')) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
 }
 
-// One item of a bar as a screen reader sees it: an element without a widget of its own.
+// The tooltip as a description: what it says beyond the name. A tooltip that is the name (a
+// symbol button's, a path button's placeholder) would be read twice.
+QString tipBeyond(const QWidget *widget, const QString &name) {
+    const QString tip = plainTip(widget);
+    return tip.trimmed() == name.trimmed() ? QString() : tip;
+}
+
+// A row of items drawn by one widget, for a screen reader: the kit's painted bars and Qt's tab
+// bar read alike, each item an element of its own.
+class ItemRow {
+public:
+    virtual ~ItemRow() = default;
+    virtual QWidget *rowWidget() const = 0;
+    virtual int itemCount() const = 0;
+    virtual QString itemName(int index) const = 0;
+    virtual QString itemDescription(int index) const = 0;
+    // Where the item is drawn, in the row's coordinates.
+    virtual QRect itemBounds(int index) const = 0;
+    virtual bool isItemChosen(int index) const = 0;
+    virtual bool isItemEnabled(int index) const = 0;
+    virtual QAccessible::Role itemRole() const = 0;
+    // The item the keys are on, -1 while the row has no focus.
+    virtual int focusedItem() const = 0;
+    virtual void pressItem(int index) = 0;
+    virtual void focusItem(int index) = 0;
+};
+
+// One item of a row as a screen reader sees it: an element without a widget of its own. It lives
+// no longer than the row's interface, which deletes it.
 class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    ItemAccessible(VeskItemBar *bar, int index) : m_bar(bar), m_index(index) {}
+    ItemAccessible(ItemRow *row, int index) : m_row(row), m_widget(row->rowWidget()), m_index(index) {}
 
-    int index() const { return m_index; }
-    VeskItemBar *bar() const { return m_bar; }
-
-    bool isValid() const override { return m_bar && m_index < m_bar->itemCount(); }
+    bool isValid() const override { return m_widget && m_index < m_row->itemCount(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return m_bar ? QAccessible::queryAccessibleInterface(m_bar) : nullptr; }
+    QWindow *window() const override { return m_widget ? m_widget->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override {
+        return m_widget ? QAccessible::queryAccessibleInterface(m_widget) : nullptr;
+    }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -50,9 +81,9 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
-            return m_bar->itemName(m_index);
+            return m_row->itemName(m_index);
         case QAccessible::Description:
-            return m_bar->itemDescription(m_index);
+            return m_row->itemDescription(m_index);
         default:
             return {};
         }
@@ -62,10 +93,10 @@ public:
     QRect rect() const override {
         if (!isValid())
             return {};
-        const QRect local = m_bar->itemBounds(m_index).toAlignedRect();
-        return QRect(m_bar->mapToGlobal(local.topLeft()), local.size());
+        const QRect local = m_row->itemBounds(m_index);
+        return QRect(m_widget->mapToGlobal(local.topLeft()), local.size());
     }
-    QAccessible::Role role() const override { return m_bar ? m_bar->itemRole() : QAccessible::NoRole; }
+    QAccessible::Role role() const override { return m_widget ? m_row->itemRole() : QAccessible::NoRole; }
     QAccessible::State state() const override {
         QAccessible::State state;
         if (!isValid()) {
@@ -74,10 +105,10 @@ public:
         }
         state.focusable = true;
         state.selectable = true;
-        state.focused = m_bar->focusedItem() == m_index;
-        state.selected = m_bar->isItemChosen(m_index);
-        state.disabled = !m_bar->isItemEnabled(m_index);
-        state.invisible = !m_bar->isVisible();
+        state.focused = m_row->focusedItem() == m_index;
+        state.selected = m_row->isItemChosen(m_index);
+        state.disabled = !m_row->isItemEnabled(m_index);
+        state.invisible = !m_widget->isVisible();
         return state;
     }
 
@@ -85,55 +116,55 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
     }
     QStringList actionNames() const override {
-        if (!isValid() || !m_bar->isItemEnabled(m_index))
+        if (!isValid() || !m_row->isItemEnabled(m_index))
             return {};
         return {pressAction(), setFocusAction()};
     }
     void doAction(const QString &name) override {
-        if (!isValid() || !m_bar->isItemEnabled(m_index))
+        if (!isValid() || !m_row->isItemEnabled(m_index))
             return;
-        if (name == pressAction()) {
-            m_bar->pressItem(m_index);
-        } else if (name == setFocusAction()) {
-            m_bar->setFocus(Qt::OtherFocusReason);
-            m_bar->setFocusedItem(m_index);
-        }
+        if (name == pressAction())
+            m_row->pressItem(m_index);
+        else if (name == setFocusAction())
+            m_row->focusItem(m_index);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
-    QPointer<VeskItemBar> m_bar;
+    ItemRow *m_row;
+    QPointer<QWidget> m_widget;
     int m_index;
 };
 
-// The bar: its items first, then whatever widgets it holds (the tab bar's inline sub-menu).
-class ItemBarAccessible : public QAccessibleWidget {
+// The row: its items first, then whatever widgets it holds (the tab bar's inline sub-menu, a tab
+// bar's scroll arrows).
+class ItemRowAccessible : public QAccessibleWidget, public ItemRow {
 public:
-    explicit ItemBarAccessible(VeskItemBar *bar) : QAccessibleWidget(bar, bar->barRole()) {}
-    ~ItemBarAccessible() override {
+    ItemRowAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    ~ItemRowAccessible() override {
         for (QAccessible::Id id : std::as_const(m_items))
             QAccessible::deleteAccessibleInterface(id);
     }
 
-    VeskItemBar *bar() const { return static_cast<VeskItemBar *>(widget()); }
+    QWidget *rowWidget() const override { return widget(); }
 
-    // A bar whose tooltip says what it chooses is named by it.
+    // A row whose tooltip says what it chooses is named by it.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return plainTip(widget());
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return bar()->itemCount() + QAccessibleWidget::childCount(); }
+    int childCount() const override { return itemCount() + QAccessibleWidget::childCount(); }
     QAccessibleInterface *child(int index) const override {
-        const int items = bar()->itemCount();
+        const int items = itemCount();
         if (index < 0)
             return nullptr;
         if (index >= items)
             return QAccessibleWidget::child(index - items);
         if (QAccessible::Id id = m_items.value(index))
             return QAccessible::accessibleInterface(id);
-        auto *item = new ItemAccessible(bar(), index);
+        auto *item = new ItemAccessible(const_cast<ItemRowAccessible *>(this), index);
         m_items.insert(index, QAccessible::registerAccessibleInterface(item));
         return item;
     }
@@ -143,28 +174,82 @@ public:
         if (child->object() == nullptr && child->parent() == this) {
             for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it)
                 if (QAccessible::accessibleInterface(it.value()) == child)
-                    return it.key() < bar()->itemCount() ? it.key() : -1;
+                    return it.key() < itemCount() ? it.key() : -1;
             return -1;
         }
         const int widgetIndex = QAccessibleWidget::indexOfChild(child);
-        return widgetIndex < 0 ? -1 : widgetIndex + bar()->itemCount();
+        return widgetIndex < 0 ? -1 : widgetIndex + itemCount();
     }
     QAccessibleInterface *childAt(int x, int y) const override {
-        const QPoint local = bar()->mapFromGlobal(QPoint(x, y));
-        for (int i = 0; i < bar()->itemCount(); ++i)
-            if (bar()->itemBounds(i).contains(local))
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        for (int i = 0; i < itemCount(); ++i)
+            if (itemBounds(i).contains(local))
                 return child(i);
         return QAccessibleWidget::childAt(x, y);
     }
     QAccessibleInterface *focusChild() const override {
-        const int focused = bar()->focusedItem();
+        const int focused = focusedItem();
         return focused >= 0 ? child(focused) : QAccessibleWidget::focusChild();
     }
-    // The bar itself only passes the focus on to its items; it has no action of its own.
+    // The row itself only passes the focus on to its items; it has no action of its own.
     QStringList actionNames() const override { return {}; }
 
 private:
     mutable QHash<int, QAccessible::Id> m_items;
+};
+
+class ItemBarAccessible : public ItemRowAccessible {
+public:
+    explicit ItemBarAccessible(VeskItemBar *bar) : ItemRowAccessible(bar, bar->barRole()) {}
+
+    VeskItemBar *bar() const { return static_cast<VeskItemBar *>(widget()); }
+
+    int itemCount() const override { return bar()->itemCount(); }
+    QString itemName(int index) const override { return bar()->itemName(index); }
+    QString itemDescription(int index) const override { return bar()->itemDescription(index); }
+    QRect itemBounds(int index) const override { return bar()->itemBounds(index).toAlignedRect(); }
+    bool isItemChosen(int index) const override { return bar()->isItemChosen(index); }
+    bool isItemEnabled(int index) const override { return bar()->isItemEnabled(index); }
+    QAccessible::Role itemRole() const override { return bar()->itemRole(); }
+    int focusedItem() const override { return bar()->focusedItem(); }
+    void pressItem(int index) override { bar()->pressItem(index); }
+    void focusItem(int index) override {
+        bar()->setFocus(Qt::OtherFocusReason);
+        bar()->setFocusedItem(index);
+    }
+};
+
+// Qt's tab bar names itself by its current tab on Linux, so entering the settings' row a screen
+// reader said "General" where the row's own name says what it switches between: the row is named
+// as the kit's bars are, by its name, and its tabs by their titles.
+class TabBarAccessible : public ItemRowAccessible {
+public:
+    explicit TabBarAccessible(QTabBar *bar) : ItemRowAccessible(bar, QAccessible::PageTabList) {}
+
+    QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return bar()->currentIndex() >= 0 ? itemName(bar()->currentIndex()) : QString();
+        return ItemRowAccessible::text(t);
+    }
+
+    int itemCount() const override { return bar()->count(); }
+    QString itemName(int index) const override {
+        const QString name = bar()->accessibleTabName(index);
+        return name.isEmpty() ? QString(bar()->tabText(index)).remove(QLatin1Char('&')) : name;
+    }
+    QString itemDescription(int index) const override { return bar()->tabToolTip(index); }
+    QRect itemBounds(int index) const override { return bar()->tabRect(index); }
+    bool isItemChosen(int index) const override { return bar()->currentIndex() == index; }
+    bool isItemEnabled(int index) const override { return bar()->isEnabled() && bar()->isTabEnabled(index); }
+    QAccessible::Role itemRole() const override { return QAccessible::PageTab; }
+    int focusedItem() const override { return bar()->hasFocus() ? bar()->currentIndex() : -1; }
+    void pressItem(int index) override { bar()->setCurrentIndex(index); }
+    void focusItem(int index) override {
+        bar()->setCurrentIndex(index);
+        bar()->setFocus(Qt::OtherFocusReason);
+    }
 };
 
 // What a control built of labels (a row, a file with its kind and size) shows, as its name.
@@ -193,7 +278,7 @@ public:
             return shown.isEmpty() ? plainTip(widget()) : shown;
         }
         if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
-            return plainTip(widget());
+            return tipBeyond(widget(), text(QAccessible::Name));
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
@@ -207,14 +292,19 @@ public:
     }
 };
 
+const char *const roleProperty = "veskAccessibleRole";
+
 // A button the program draws itself, named as Qt names its own buttons: by its name, else its
 // text; one that shows only a symbol or a picture is named by its tooltip.
 class KitButtonAccessible : public QAccessibleWidget {
 public:
     explicit KitButtonAccessible(QAbstractButton *button) : QAccessibleWidget(button, roleOf(button)) {}
 
-    // A tool button that opens a menu says so.
+    // A tool button that opens a menu says so, as does a button whose screen gives it a role (one
+    // that pops a menu up on its click).
     static QAccessible::Role roleOf(QAbstractButton *button) {
+        if (const QVariant role = button->property(roleProperty); role.isValid())
+            return QAccessible::Role(role.toInt());
         const auto *tool = qobject_cast<QToolButton *>(button);
         return tool && (tool->menu() || tool->popupMode() == QToolButton::InstantPopup) ? QAccessible::ButtonMenu
                                                                                          : QAccessible::Button;
@@ -235,10 +325,7 @@ public:
         case QAccessible::Description:
             if (const QString description = widget()->accessibleDescription(); !description.isEmpty())
                 return description;
-            // The tooltip is the name of a button that shows no text; it says more of one that does.
-            return widget()->accessibleName().isEmpty() && button()->text().isEmpty() && shownTexts(widget()).isEmpty()
-                       ? QString()
-                       : plainTip(widget());
+            return tipBeyond(widget(), text(QAccessible::Name));
         default:
             return QAccessibleWidget::text(t);
         }
@@ -248,6 +335,11 @@ public:
         state.pressed = button()->isDown();
         state.checkable = button()->isCheckable();
         state.checked = button()->isChecked();
+        // A chip that stays chosen without being checkable (its owner decides the choice).
+        if (const QVariant chosen = button()->property("selected"); chosen.isValid() && !button()->isCheckable()) {
+            state.checkable = true;
+            state.checked = chosen.toBool();
+        }
         return state;
     }
     QStringList actionNames() const override {
@@ -287,8 +379,10 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            const QString name = widget()->accessibleName();
-            return name.isEmpty() ? buddyText() : name;
+            if (const QString name = widget()->accessibleName(); !name.isEmpty())
+                return name;
+            const QString buddy = buddyText();
+            return buddy.isEmpty() ? labelBeside() : buddy;
         }
         if (t == QAccessible::Value)
             return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
@@ -349,14 +443,47 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    static QString labelText(const QLabel *label) {
+        return (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
+                    ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                    : label->text())
+            .remove(QLatin1Char('&'));
+    }
     QString buddyText() const {
         for (const QLabel *label : widget()->window()->findChildren<QLabel *>())
             if (label->buddy() == widget())
-                return (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
-                            ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                            : label->text())
-                    .remove(QLatin1Char('&'));
+                return labelText(label);
         return {};
+    }
+    // The label of its row where a form or grid puts one and no buddy ties them, as Qt's own file
+    // dialog places "Look in:" and "Files of type:" beside its drop-downs.
+    QString labelBeside() const {
+        const QWidget *parent = widget()->parentWidget();
+        QLayout *layout = parent ? parent->layout() : nullptr;
+        const QLabel *label = nullptr;
+        if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+            label = qobject_cast<const QLabel *>(form->labelForField(widget()));
+        } else if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            // The cell holding it, itself or in a row of its own (a drop-down with its buttons).
+            const std::function<bool(QLayout *)> holds = [&](QLayout *inner) {
+                for (int i = 0; i < inner->count(); ++i)
+                    if (QLayoutItem *item = inner->itemAt(i);
+                        item->widget() == widget() || (item->layout() && holds(item->layout())))
+                        return true;
+                return false;
+            };
+            int index = -1;
+            for (int i = 0; i < grid->count() && index < 0; ++i)
+                if (QLayoutItem *item = grid->itemAt(i); item->widget() == widget() || (item->layout() && holds(item->layout())))
+                    index = i;
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            if (index >= 0) {
+                grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                if (QLayoutItem *item = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr)
+                    label = qobject_cast<const QLabel *>(item->widget());
+            }
+        }
+        return label && label->isVisibleTo(parent) ? labelText(label) : QString();
     }
 };
 
@@ -367,23 +494,23 @@ bool isQtButton(const QObject *object) {
            meta == &QCheckBox::staticMetaObject || meta == &QRadioButton::staticMetaObject;
 }
 
-const char *const roleProperty = "veskAccessibleRole";
-
 QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
     // Asked once per class of the object's hierarchy, the most derived first: answered there.
     if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
     if (auto *bar = qobject_cast<VeskItemBar *>(object))
         return new ItemBarAccessible(bar);
+    if (auto *bar = qobject_cast<QTabBar *>(object))
+        return new TabBarAccessible(bar);
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
     if (VeskPressable::of(widget))
         return new PressableAccessible(widget);
-    if (const QVariant role = widget->property(roleProperty); role.isValid())
-        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     if (auto *button = qobject_cast<QAbstractButton *>(object); button && !isQtButton(object))
         return new KitButtonAccessible(button);
+    if (const QVariant role = widget->property(roleProperty); role.isValid())
+        return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     if (auto *combo = qobject_cast<QComboBox *>(object))
         return new ComboAccessible(combo);
     return nullptr;
@@ -396,6 +523,15 @@ namespace VeskAccessible {
 void install() {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(kitFactory); });
+}
+
+void chosenChanged(QWidget *button) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(button, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void setRole(QWidget *widget, QAccessible::Role role) {

@@ -15,4 +15,7 @@ void install();
 // What a widget of the program's own is, for a screen reader (a window of its own, a picture),
 // where Qt takes every plain widget for a bare area. Set before the widget is first read.
 void setRole(QWidget *widget, QAccessible::Role role);
+// A button of the program's own that stays chosen (a filter chip) says so through a "selected"
+// property, which a screen reader hears as a pressed toggle; its setter calls chosenChanged.
+void chosenChanged(QWidget *button);
 } // namespace VeskAccessible

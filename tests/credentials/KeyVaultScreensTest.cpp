@@ -11,6 +11,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -625,6 +626,9 @@ TEST_F(KeyVaultScreens, TheAddButtonSaysWhatItDoesAndAGoogleKeyShowsNoAppleRows)
     auto *add = view.listPane()->findChild<VeskOutlineButton *>(QStringLiteral("addKey"));
     ASSERT_NE(add, nullptr);
     EXPECT_EQ(add->text(), QStringLiteral("새 키 추가"));
+    // A screen reader hears that it opens a menu, and its name.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(add)->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(add)->text(QAccessible::Name), QStringLiteral("새 키 추가"));
     add->click();
     EXPECT_TRUE(TestSupport::waitUntil([&] { return view.addMenu()->isVisible(); }));
     QStringList actions;

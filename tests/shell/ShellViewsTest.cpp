@@ -451,6 +451,8 @@ TEST(MainWindowShell, TheKeysChangeThePlatformAndReachEveryBar) {
     ASSERT_NE(theme, nullptr);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->role(), QAccessible::ButtonMenu);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->text(QAccessible::Name), QStringLiteral("테마"));
+    // Its tooltip is its name: read once, not again as its description.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(theme)->text(QAccessible::Description), QString());
     QAccessibleInterface *switcherItems = QAccessible::queryAccessibleInterface(switcher);
     ASSERT_GE(switcherItems->childCount(), 2);
     EXPECT_EQ(switcherItems->child(0)->text(QAccessible::Name), QStringLiteral("iOS"));
@@ -541,6 +543,19 @@ TEST(SettingsWindow, ClosesFromTheKeyboardAsTheMainWindowDoes) {
     EXPECT_EQ(settings.textSizePicker()->accessibleName(), QStringLiteral("텍스트 크기"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(settings.newsToggle())->text(QAccessible::Name),
               QStringLiteral("소식 자동으로 받기"));
+    // The row of sections is read by what it switches between, not by the section shown; each
+    // section is a tab of its own, chosen and pressable.
+    QAccessibleInterface *sections = QAccessible::queryAccessibleInterface(settings.findChild<QTabBar *>());
+    ASSERT_NE(sections, nullptr);
+    EXPECT_EQ(sections->role(), QAccessible::PageTabList);
+    EXPECT_EQ(sections->text(QAccessible::Name), QStringLiteral("설정 항목"));
+    ASSERT_GE(sections->childCount(), 1);
+    QAccessibleInterface *general = sections->child(0);
+    EXPECT_EQ(general->role(), QAccessible::PageTab);
+    EXPECT_EQ(general->text(QAccessible::Name), QStringLiteral("일반"));
+    EXPECT_TRUE(general->state().selected);
+    ASSERT_NE(general->actionInterface(), nullptr);
+    EXPECT_TRUE(general->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 // A window that refits on every layout request it gets, and asks for the next one as it refits,

@@ -112,10 +112,9 @@ QStringList problems(QWidget *window) {
         const bool focusable = state.focusable && !state.disabled && !(widget && widget->focusProxy()) &&
                                !(widget && !(widget->focusPolicy() & Qt::TabFocus));
         const QString name = iface->text(QAccessible::Name).trimmed();
-        // A row of tabs hands the focus on to its tabs, which are named and read as the keys reach
-        // them, as a list's rows are.
-        const bool handsFocusOn = role == QAccessible::PageTabList && iface->childCount() > 0;
-        if ((isControl(role) || (focusable && !holdsRows(role) && !handsFocusOn)) && name.isEmpty())
+        // A row of tabs is named as well as its tabs: entering it, a screen reader says what the
+        // row chooses ("Platform", "Tabs") before the tab the keys are on.
+        if ((isControl(role) || role == QAccessible::PageTabList || (focusable && !holdsRows(role))) && name.isEmpty())
             found << whereOf(iface) + QStringLiteral(" has no name") +
                          (iface->text(QAccessible::Description).isEmpty()
                               ? QString()
@@ -124,6 +123,16 @@ QStringList problems(QWidget *window) {
         // chooses: it is named by its label, and its choice is its value.
         if (role == QAccessible::ComboBox && !name.isEmpty() && name == iface->text(QAccessible::Value).trimmed())
             found << whereOf(iface) + QStringLiteral(" is named by its choice \"%1\", not by what it chooses").arg(name);
+        // A row of tabs read by one of its tabs ("General", as Qt reads its own tab bar by the
+        // current tab) says what is shown, not what the row switches between.
+        if (role == QAccessible::PageTabList && !name.isEmpty())
+            for (int i = 0; i < iface->childCount(); ++i)
+                if (QAccessibleInterface *tab = iface->child(i);
+                    tab && tab->role() == QAccessible::PageTab && tab->text(QAccessible::Name).trimmed() == name) {
+                    found << whereOf(iface) +
+                                 QStringLiteral(" is named by its tab \"%1\", not by what it switches between").arg(name);
+                    break;
+                }
         if (focusable && saysNothing(role))
             found << whereOf(iface) + QStringLiteral(" takes the focus, but its role says nothing of what it is");
         if (holdsRows(role))

@@ -23,9 +23,10 @@ struct Element {
 // or table are left to the list.
 QList<Element> of(QWidget *window);
 
-// What a screen reader could not tell the user: a control without a name, a drop-down named
-// only by its current choice, a focusable element whose role says nothing of what it is (a bare
-// widget, a filler).
+// What a screen reader could not tell the user: a control without a name (a row of tabs as well
+// as each of its tabs), a row of tabs named by one of its tabs, a drop-down named only by its
+// current choice, a focusable element whose role says nothing of what it is (a bare widget, a
+// filler).
 QStringList problems(QWidget *window);
 
 // Tabs once round the window from its first control and says which of targets the focus never

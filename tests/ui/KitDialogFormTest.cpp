@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -95,6 +96,27 @@ TEST_F(KitDialogs, FieldKeepsTypedTextWithTheCallerAndTakesFocus) {
     QTest::keyClick(dialog.fieldEdit(), Qt::Key_Return);
     EXPECT_TRUE(saved);
     EXPECT_EQ(typed, QStringLiteral("초안 2"));
+}
+
+// The program's file choosers are Qt's own dialog where no desktop portal offers one: a screen
+// reader reads its drop-downs by the labels beside them ("Look in:", "Files of type:"), which
+// name no buddy, as it reads the program's own.
+TEST_F(KitDialogs, QtsFileDialogReadsItsDropDownsByTheirLabels) {
+    QFileDialog dialog(nullptr, QStringLiteral("키 파일"), QDir::tempPath(), QStringLiteral("키 (*.p8)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.show();
+    const QList<QComboBox *> combos = dialog.findChildren<QComboBox *>();
+    ASSERT_GE(combos.size(), 2);
+    for (QComboBox *combo : combos) {
+        if (!combo->isVisible())
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Name);
+        EXPECT_FALSE(name.isEmpty()) << combo->objectName().toStdString();
+        EXPECT_NE(name, combo->currentText()) << combo->objectName().toStdString() << " is read by its choice";
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+                  ->text(QAccessible::Name),
+              QCoreApplication::translate("QFileDialog", "Files of type:"));
 }
 
 TEST_F(KitDialogs, WidthAndButtonHeightsFollowTheScale) {

@@ -1,5 +1,6 @@
 #include "ui/ReviewCards.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QSet>
 
@@ -47,5 +48,21 @@ TEST(ReviewChipRow, ChipsKeepTheirTextAndFillEachLine) {
             }
         }
         EXPECT_EQ(lines.size() == 1, c.oneLine) << c.name << ": " << lines.size() << " lines";
+    }
+}
+
+// A screen reader hears which filter is chosen: each chip reads as a toggle, the chosen one
+// pressed, and the choice follows the row.
+TEST(ReviewChipRow, TheChosenChipReadsAsPressed) {
+    ReviewChipRow row({QStringLiteral("All"), QStringLiteral("Not replied"), QStringLiteral("Replied")}, [](int) {});
+    const QList<StoreReviewChip *> chips = row.findChildren<StoreReviewChip *>();
+    ASSERT_EQ(chips.size(), 3);
+    for (int chosen : {0, 2, -1}) {
+        row.setChosen(chosen);
+        for (int i = 0; i < chips.size(); ++i) {
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(chips[i])->state();
+            EXPECT_TRUE(state.checkable) << chips[i]->text().toStdString();
+            EXPECT_EQ(state.checked, i == chosen) << "chosen " << chosen << ": " << chips[i]->text().toStdString();
+        }
     }
 }

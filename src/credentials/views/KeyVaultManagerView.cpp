@@ -16,6 +16,7 @@
 #include "ui/FlowLayout.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
@@ -186,6 +187,8 @@ KeyVaultManagerView::KeyVaultManagerView(KeyVaultEntry::Kind kind, Layout layout
     addButton->setObjectName(QStringLiteral("addKey"));
     addButton->setSymbol(QStringLiteral("plus"));
     addButton->setToolTip(tr("파일이나 폴더에서 키를 추가하거나 백업을 내보냅니다"));
+    // It opens a menu rather than adding a key at once: a screen reader says so.
+    VeskAccessible::setRole(addButton, QAccessible::ButtonMenu);
     auto *menu = new QMenu(addButton);
     menu->addAction(tr("파일에서 추가…"), this, &KeyVaultManagerView::addFromFile);
     menu->addAction(tr("폴더에서 찾아 등록…"), this, &KeyVaultManagerView::openFolderImport);

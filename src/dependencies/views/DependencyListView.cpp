@@ -163,6 +163,7 @@ void DependencyListView::build() {
     m_grouping = new VeskCapsuleTabs({DependencyController::groupModeTitle(DependencyController::GroupMode::byKind),
                                       DependencyController::groupModeTitle(DependencyController::GroupMode::byFolder)},
                                      0, filter);
+    m_grouping->setAccessibleName(tr("묶는 방식"));
     m_grouping->setToolTip(tr("종류별 또는 폴더별로 묶어 봅니다"));
     filterRow->addWidget(m_grouping);
     column->addWidget(filter);

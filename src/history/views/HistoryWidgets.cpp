@@ -2,6 +2,7 @@
 
 #include "history/views/HistoryStyle.h"
 #include "kit/VeskTextScale.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskStyle.h"
 
 #include <QFontMetrics>
@@ -45,6 +46,7 @@ void HistoryChip::setSelected(bool selected) {
     if (m_selected == selected)
         return;
     m_selected = selected;
+    VeskAccessible::chosenChanged(this);
     updateGeometry();
     update();
 }

@@ -19,6 +19,7 @@ QString text(BuildRecord::Result result);
 // A filter chip: a capsule with a title and a count, accent-filled when selected.
 class HistoryChip : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(bool selected READ isSelected)
 public:
     HistoryChip(const QString &title, QWidget *parent = nullptr);
     void setCount(int count);

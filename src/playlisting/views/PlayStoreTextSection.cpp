@@ -13,6 +13,7 @@
 #include "storeediting/views/StoreTextPane.h"
 #include "storeediting/views/StoreTextParts.h"
 #include "ui/FlowLayout.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -65,8 +66,11 @@ PlayStoreFieldChip::PlayStoreFieldChip(PlayStoreField field, QWidget *parent) : 
 void PlayStoreFieldChip::setState(bool selected, int count) {
     if (selected == m_selected && count == m_count)
         return;
+    const bool chosenChanged = selected != m_selected;
     m_selected = selected;
     m_count = count;
+    if (chosenChanged)
+        VeskAccessible::chosenChanged(this);
     updateGeometry();
     update();
 }

@@ -26,6 +26,7 @@ class VeskLabel;
 // edited.
 class PlayStoreFieldChip : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(bool selected READ isSelected)
 public:
     PlayStoreFieldChip(PlayStoreField field, QWidget *parent = nullptr);
     PlayStoreField field() const { return m_field; }

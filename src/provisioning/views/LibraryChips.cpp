@@ -5,6 +5,7 @@
 #include "kit/VeskKindColor.h"
 #include "kit/VeskTextScale.h"
 #include "provisioning/ProfileLibraryController.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskStyle.h"
 
@@ -279,6 +280,7 @@ void StatusFilterButton::setSelected(bool selected) {
     if (m_selected == selected)
         return;
     m_selected = selected;
+    VeskAccessible::chosenChanged(this);
     update();
 }
 

@@ -25,6 +25,7 @@ struct TeamSummary;
 // tint; idle it carries a faint tinted fill and outline.
 class FilterChip : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(bool selected READ isSelected)
 public:
     struct Look {
         QString title;
@@ -38,6 +39,7 @@ public:
 
     explicit FilterChip(Look look, QWidget *parent = nullptr);
     const Look &look() const { return m_look; }
+    bool isSelected() const { return m_look.isSelected; }
     // The subtitle as drawn: none for an empty one.
     bool showsSubtitle() const { return m_look.subtitle && !m_look.subtitle->isEmpty(); }
     QSize sizeHint() const override;
@@ -124,6 +126,7 @@ VeskColor certKindTint(std::optional<ProfileCertKind> kind);
 // otherwise, dimmed while pressed.
 class StatusFilterButton : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(bool selected READ isSelected)
 public:
     StatusFilterButton(const QString &title, VeskTint tint, QWidget *parent = nullptr);
     void setSelected(bool selected);
