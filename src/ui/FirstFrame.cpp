@@ -11,23 +11,15 @@
 
 namespace {
 
-// One per window: the works registered for it go out in the order they came.
-class ExposeWatch : public QObject {
+// The works waiting on one window, sent out on the next turn in the order they came.
+class Works {
 public:
-    explicit ExposeWatch(QWindow *handle) : QObject(handle) { setObjectName(name()); }
-    static QString name() { return QStringLiteral("FirstFrame.exposeWatch"); }
-
     void add(QObject *context, std::function<void()> run) { m_works.push_back({context, std::move(run)}); }
-
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
-            for (const Work &work : m_works)
-                if (work.context)
-                    QTimer::singleShot(0, work.context, work.run);
-            m_works.clear();
-            deleteLater();
-        }
-        return false;
+    void sendOut() {
+        for (const Work &work : m_works)
+            if (work.context)
+                QTimer::singleShot(0, work.context, work.run);
+        m_works.clear();
     }
 
 private:
@@ -38,10 +30,25 @@ private:
     std::vector<Work> m_works;
 };
 
+// One per window: the works waiting for its first expose.
+class ExposeWatch : public QObject, public Works {
+public:
+    explicit ExposeWatch(QWindow *handle) : QObject(handle) { setObjectName(name()); }
+    static QString name() { return QStringLiteral("FirstFrame.exposeWatch"); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            sendOut();
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 // One per window: the works waiting for its next paint. The repaint is asked of the platform
 // window where it paces the frames, else of the widget itself, and the paint runs inside that
 // request, so the works go out on the turn after it.
-class PaintWatch : public QObject {
+class PaintWatch : public QObject, public Works {
 public:
     explicit PaintWatch(QWidget *window) : QObject(window), m_window(window), m_handle(window->windowHandle()) {
         setObjectName(name());
@@ -49,17 +56,12 @@ public:
         if (m_handle)
             m_handle->installEventFilter(this);
     }
-
     static QString name() { return QStringLiteral("FirstFrame.paintWatch"); }
-    void add(QObject *context, std::function<void()> run) { m_works.push_back({context, std::move(run)}); }
 
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() != QEvent::UpdateRequest)
             return false;
-        for (const Work &work : m_works)
-            if (work.context)
-                QTimer::singleShot(0, work.context, work.run);
-        m_works.clear();
+        sendOut();
         // Out of the window's children at once: work asked for from here on waits for the next
         // paint, under a watch of its own.
         m_window->removeEventFilter(this);
@@ -71,13 +73,8 @@ public:
     }
 
 private:
-    struct Work {
-        QPointer<QObject> context;
-        std::function<void()> run;
-    };
     QWidget *m_window;
     QPointer<QWindow> m_handle;
-    std::vector<Work> m_works;
 };
 
 // Found by name: these classes carry no meta-object of their own, so a typed look-up would take
