@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>Google Play 업로드는 AAB 만 올릴 수 있습니다. 「빌드 환경」 단계에서 산출물을 AAB 로 바꾸세요.</source>
-        <translation>Google Play uploads take an AAB only. Switch the artifact to AAB in the “Build environment” step.</translation>
+        <translation>Only AABs can be uploaded to Google Play. Switch the artifact to AAB in the “Build environment” step.</translation>
     </message>
     <message>
         <source>서비스 계정 JSON 키 선택</source>
@@ -1148,7 +1148,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation>You review and release in Play Console yourself. An app not yet published can only take drafts.</translation>
+        <translation>You review and release in Play Console yourself. For an app that isn&apos;t published yet, only drafts can be uploaded.</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
@@ -1618,7 +1618,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>Commits, but doesn&apos;t send the changes for review. You must “Send changes for review” in Play Console yourself</translation>
+        <translation>Commits, but doesn&apos;t send the changes for review. You must click “Send changes for review” in Play Console yourself</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -2225,7 +2225,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>The APK URL is a folder, so the APK file name is added to it. Upload the APK, install.html and QR all to that folder.</translation>
+        <translation>The APK URL is a folder, so the APK file name is added to it. Upload the APK, install.html and QR code to that folder.</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -2757,7 +2757,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>local.properties 의 sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, %1 순으로 찾습니다. Android Studio 로 SDK 를 설치하거나 폴더를 직접 지정하세요.</source>
-        <translation>Looks in local.properties sdk.dir, ANDROID_HOME, ANDROID_SDK_ROOT, then %1. Install the SDK with Android Studio or choose the folder yourself.</translation>
+        <translation>Looks in sdk.dir in local.properties, ANDROID_HOME, ANDROID_SDK_ROOT, then %1. Install the SDK with Android Studio or choose the folder yourself.</translation>
     </message>
     <message>
         <source> 외 </source>
@@ -2997,7 +2997,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>An output folder of App build (iOS or Android) or a queued job&apos;s artifact folder is inside, so it isn&apos;t moved to the Trash (artifacts and mapping.txt can&apos;t be made again)</translation>
+        <translation>It contains an App build output folder (iOS or Android) or a queued job&apos;s artifact folder, so it isn&apos;t moved to the Trash (artifacts and mapping.txt can&apos;t be made again)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3147,7 +3147,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>The App Store Connect API key ID is empty. Check the API key in Profiles tab › Download profiles.</translation>
+        <translation>The App Store Connect API key ID is empty. Check the API key in the Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
@@ -3175,7 +3175,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>This may be a known bug of the new altool engine (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; or -19237 &apos;Failed to determine the appleID&apos;). Upload again with the old engine (--use-old-altool) or with xcodebuild.</translation>
+        <translation>This may be a known bug in the new altool engine (Xcode 26): 409 &apos;bundle identifier cannot be changed&apos; or -19237 &apos;Failed to determine the appleID&apos;. Upload again with the old engine (--use-old-altool) or with xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -3199,7 +3199,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>The App Store Connect Issuer ID is empty. Check the API key in Profiles tab › Download profiles.</translation>
+        <translation>The App Store Connect Issuer ID is empty. Check the API key in the Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
@@ -3481,7 +3481,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
-        <translation>No profile or certificate in this account tells the team. Choose a team or enter the Team ID, then save again.</translation>
+        <translation>Couldn&apos;t find a profile or certificate in this account that identifies the team. Choose a team or enter the Team ID, then save again.</translation>
     </message>
     <message>
         <source>이 키로 Apple 에 연결하지 못했습니다. Issuer ID · Key ID · .p8 파일이 맞는지 확인하거나, 팀을 고른 뒤 다시 저장하세요.</source>
@@ -3549,7 +3549,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation>The .p8 file can&apos;t be found, so it can&apos;t be used. Choose the file once more in “Edit” and it is remembered from the next launch.</translation>
+        <translation>The .p8 file can&apos;t be found, so it can&apos;t be used. Choose the file once more in “Edit”, and it will be remembered from the next launch.</translation>
     </message>
     <message>
         <source>편집</source>
@@ -3663,7 +3663,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation>The Key ID (%1) and the .p8 file (%2) belong to different keys. Left like this, Apple rejects it with 401.</translation>
+        <translation>The Key ID (%1) and the .p8 file (%2) belong to different keys. As it is, Apple will reject it with a 401.</translation>
     </message>
     <message>
         <source>키를 저장하지 못했습니다 · %1</source>
@@ -4714,7 +4714,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)</source>
-        <translation>A release export with aps-environment development (push goes to the sandbox)</translation>
+        <translation>Release export, but aps-environment is development (push goes to the sandbox)</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트</source>
@@ -6632,7 +6632,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
-        <translation>The device is on USB, but the device service (usbmuxd) isn&apos;t running. Unplug and reconnect the device, or run sudo systemctl restart usbmuxd in a terminal, then read again.</translation>
+        <translation>The device is connected over USB, but the device service (usbmuxd) isn&apos;t running. Unplug and reconnect the device, or run sudo systemctl restart usbmuxd in a terminal, then try reading again.</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
@@ -6799,7 +6799,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation>Connect the device over USB, tap “Trust”, then fill in with “Read from connected devices” below. You can also paste the UDID that idevice_id -l shows in a terminal.</translation>
+        <translation>Connect the device over USB, tap “Trust”, then fill this in with “Read from connected devices” below. You can also paste the UDID that idevice_id -l shows in a terminal.</translation>
     </message>
     <message>
         <source>추가 방법</source>
@@ -7351,7 +7351,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>After the build, upload the IPA to the IPA URL above under exactly that name, and put the manifest and install.html in the same folder. With a folder address (ending in /), the IPA file name is added for each build. The install link (or QR) installs only when opened in Safari on the device.</translation>
+        <translation>After the build, upload the IPA to the IPA URL above under exactly that name, and put the manifest and install.html in the same folder. With a folder address (ending in /), the IPA file name is added for each build. The install link (or QR code) only installs when opened in Safari on the device.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7807,7 +7807,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>The Mac&apos;s clock is off from the real time (check automatic setting in System Settings &gt; General &gt; Date &amp; Time), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
+        <translation>The Mac&apos;s clock is out of sync with the real time (check that it&apos;s set automatically in System Settings &gt; General &gt; Date &amp; Time), or the service account key is wrong or revoked. Try creating a new JSON key file.</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
@@ -7827,7 +7827,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>This computer&apos;s clock is off from the real time (check automatic setting in the system&apos;s date and time settings), or the service account key is wrong or revoked. Try issuing a new JSON key file.</translation>
+        <translation>This computer&apos;s clock is out of sync with the real time (check that it&apos;s set automatically in the system&apos;s date and time settings), or the service account key is wrong or revoked. Try creating a new JSON key file.</translation>
     </message>
 </context>
 <context>
@@ -8097,7 +8097,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation>Usage description strings from Info.plist. The system shows this text when the app first asks for a permission. Click a name for an explanation.</translation>
+        <translation>These are the usage description strings from Info.plist. The system shows this text when the app first asks for a permission. Click a name for an explanation.</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -8105,7 +8105,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>App entitlements (capabilities) in the signature. They must match the capabilities on in the profile&apos;s App ID to install or upload.</translation>
+        <translation>App entitlements (capabilities) in the signature. To install or upload, they must match the capabilities turned on for the profile&apos;s App ID.</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -8161,7 +8161,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>This IPA is signed with an App Store distribution profile and won&apos;t install over OTA. Use an IPA signed for Ad Hoc, Enterprise or Development.</translation>
+        <translation>This IPA is signed with an App Store distribution profile, so it can&apos;t be installed on devices over the air. Use an IPA signed for Ad Hoc, Enterprise or Development.</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -9135,7 +9135,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
-        <translation>Organizer shows the archives of this folder — Xcode&apos;s Window › Organizer › Archives</translation>
+        <translation>Organizer shows the archives in this folder — Xcode&apos;s Window › Organizer › Archives</translation>
     </message>
     <message>
         <source>Xcode 메뉴 막대의 Window › Organizer 를 열고 Archives 탭을 고르세요.</source>
@@ -9175,7 +9175,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Folders Xcode and package managers make by themselves. They are made again at the next build or connection, but Archives holds Organizer&apos;s archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
+        <translation>These are folders that Xcode and package managers create on their own. If deleted, they&apos;re made again at the next build or connection, but Archives holds Organizer&apos;s archives, so delete it with care. Gray items only show their size and are cleaned up elsewhere. They&apos;re always checked, whichever project is selected.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9304,7 +9304,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Folders Xcode and package managers make by themselves. They are made again at the next build or connection, but Archives holds your built archives, so delete them with care. Gray items only show their size and are cleaned elsewhere. Always checked, whichever project is chosen.</translation>
+        <translation>These are folders that Xcode and package managers create on their own. If deleted, they&apos;re made again at the next build or connection, but Archives holds the archives you&apos;ve built, so delete it with care. Gray items only show their size and are cleaned up elsewhere. They&apos;re always checked, whichever project is selected.</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9486,11 +9486,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없습니다. 수동 서명(확장 프로파일 지정 포함)은 메인 앱 프로파일이 있어야 하니 프로파일 탭에서 새로 받으세요.</source>
-        <translation>No profile of the right type. Manual signing (including extension profiles) needs a main app profile: download a new one in the Profiles tab.</translation>
+        <translation>There&apos;s no profile of the right type. Manual signing (including extension profiles) needs a main app profile: download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 자동 서명으로 내보냅니다. 서명 방식이 Automatic 이거나 App Store 업로드 API 키가 있으면 Export 가 프로파일을 받아오고, 아니면 프로파일 탭에서 새로 받으세요.</source>
-        <translation>No profile of the right type, so it exports with automatic signing. With the Automatic signing method or an App Store upload API key, the export fetches profiles; otherwise download new ones in the Profiles tab.</translation>
+        <translation>There&apos;s no profile of the right type, so the export uses automatic signing. With the Automatic signing method or an App Store upload API key, the export fetches profiles; otherwise download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.</source>
@@ -9498,7 +9498,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>Only expired profiles, so it&apos;s left empty. If the extension is in the app, the export fails: download a new one in the Profiles tab (ignore this for a removed extension or another app&apos;s profile).</translation>
+        <translation>There are only expired profiles, so it&apos;s left empty. If the extension is in the app, the export fails: download a new one in the Profiles tab (ignore this for a removed extension or another app&apos;s profile).</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -9517,7 +9517,7 @@ Folders holding an output folder are left out: </translation>
     <message>
         <source>선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › 프로파일 다운로드에서 팀 %4 의 키를 등록하세요.</source>
         <extracomment>%1 is the key&apos;s ID with its particle: &quot;ABC123 은&quot;.</extracomment>
-        <translation>The selected API key %1 belongs to team %2, so it can&apos;t upload team %3&apos;s app. Add a key of team %4 in Profiles tab › Download profiles.</translation>
+        <translation>The selected API key %1 belongs to team %2, so it can&apos;t upload team %3&apos;s app. Add a key for team %4 in the Profiles tab › Download profiles.</translation>
     </message>
     <message>
         <source>스킴의 Archive 구성 %1 프로젝트에 없습니다. 만들 구성을 직접 선택하세요.</source>
@@ -9551,7 +9551,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>IPA 는 Xcode 가 설치된 Mac 에서만 만들어집니다. 그 Mac 에서 빌드하면 .xcarchive 는 그 Mac 의 Xcode Archives 폴더(날짜별)에 남습니다.</source>
-        <translation>IPAs are made only on a Mac with Xcode installed. Built on that Mac, the .xcarchive stays in that Mac&apos;s Xcode Archives folder (by date).</translation>
+        <translation>IPAs are made only on a Mac with Xcode installed. When built on that Mac, the .xcarchive stays in its Xcode Archives folder (by date).</translation>
     </message>
     <message numerus="yes">
         <source>만료 %n일 남음</source>
@@ -9840,7 +9840,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
-        <translation>Screenshots of an iPhone screen fitted to iPad size are often rejected in review (guideline 2.3.3). Screens taken on an iPad are safer.</translation>
+        <translation>Screenshots of an iPhone screen fitted to iPad size are often rejected in review (guideline 2.3.3). Using screenshots taken on an iPad is safer.</translation>
     </message>
     <message>
         <source>크기 맞추기</source>
@@ -10011,7 +10011,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
-        <translation>Google Play requires a declaration of the purpose of background location and a review. It may be rejected if it isn&apos;t a core feature.</translation>
+        <translation>Google Play requires you to declare why the app uses background location, and reviews it. It may be rejected if it isn&apos;t a core feature.</translation>
     </message>
     <message>
         <source>연락처 읽기</source>
@@ -10903,7 +10903,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation>From Android 12, dataExtractionRules chooses separately what goes into cloud backup and device transfer.</translation>
+        <translation>From Android 12, dataExtractionRules lets you choose separately what goes into cloud backup and device transfer.</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
@@ -10911,7 +10911,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation>If sign-in tokens or encryption keys are backed up and restored on another device, errors or security problems can follow. Leave sensitive files out with backup rules.</translation>
+        <translation>If sign-in tokens or encryption keys are backed up and restored on another device, errors or security problems can follow. Exclude sensitive files in the backup rules.</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -11147,7 +11147,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
-        <translation>From iOS 14, letting the user pick with PHPickerViewController gets photos without this permission.</translation>
+        <translation>From iOS 14, the app can get photos without this permission by letting the user pick them with PHPickerViewController.</translation>
     </message>
     <message>
         <source>사진 저장</source>
@@ -11539,7 +11539,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation>Not the same as in-app purchases (StoreKit), used to sell digital goods. In-app purchases need no entitlement.</translation>
+        <translation>This is not the same feature as in-app purchases (StoreKit), which are used to sell digital goods. In-app purchases need no entitlement.</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
@@ -12455,7 +12455,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
-        <translation>localeFilters (resourceConfigurations) in build.gradle can keep only the languages you need.</translation>
+        <translation>With localeFilters (resourceConfigurations) in build.gradle, you can keep only the languages you need.</translation>
     </message>
     <message>
         <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
@@ -13139,7 +13139,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation>With Play App Signing, the app users get is signed with Google&apos;s app signing key, so also register the fingerprint of the &apos;App signing key certificate&apos; from Play Console › App integrity.</translation>
+        <translation>With Play App Signing, the app users get is signed with Google&apos;s app signing key, so you must also register the fingerprint of the &apos;App signing key certificate&apos; from Play Console › App integrity.</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
@@ -14322,7 +14322,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation>The archive finished; signing (export) stopped. Choose profiles again and re-sign, without archiving again.</translation>
+        <translation>Archiving finished, but signing (export) stopped. Just choose the profiles again and re-sign; there&apos;s no need to archive again.</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
@@ -14460,7 +14460,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Apple 이 이 키를 받아 주지 않습니다. Issuer ID 가 이 키가 있는 팀의 값인지, Key ID 가 파일 이름과 같은지, 개인 키가 아니라 팀 키인지, 키가 폐기되지 않았는지 확인하세요.</source>
-        <translation>Apple doesn&apos;t accept this key. Check that the Issuer ID is that of the key&apos;s team, the Key ID matches the file name, it&apos;s a team key rather than an individual key, and the key isn&apos;t revoked.</translation>
+        <translation>Apple doesn&apos;t accept this key. Check that the Issuer ID belongs to the key&apos;s team, the Key ID matches the file name, it&apos;s a team key rather than an individual key, and the key hasn&apos;t been revoked.</translation>
     </message>
     <message>
         <source>인증은 됐지만 이 팀에 앱이 아직 없습니다.</source>
@@ -14516,7 +14516,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation>The service account (%1) has no access to this app. Invite it in Play Console › “Users and permissions” and give it access to this app. This can take up to a day or two, and also shows when the package belongs to another developer account.</translation>
+        <translation>The service account (%1) has no access to this app. Invite it in Play Console › “Users and permissions” and give it access to this app. It can take up to a day or two to take effect, and this also shows when the package is an app in another developer account.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
@@ -14575,7 +14575,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>Sends real requests to Google and Apple with the saved keys and marks each step done. Changes nothing.</translation>
+        <translation>Sends real requests to Google and Apple with the saved keys and marks whether each step is done. Changes nothing.</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -15763,7 +15763,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Apple · Google 의 심사 · 정책 소식을 골라 짧게 정리했습니다. 자세한 내용은 원문에서 확인하세요.</source>
-        <translation>Selected App Review and policy news from Apple and Google, in short. See the original for details.</translation>
+        <translation>A short selection of review and policy news from Apple and Google. See the original for details.</translation>
     </message>
     <message>
         <source>받은 시각 %1</source>
@@ -15961,7 +15961,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>The IPA URL is a folder, so the IPA file name is added for each build. Upload the IPA, manifest and install.html of the result folder all to that folder.</translation>
+        <translation>The IPA URL is a folder, so the IPA file name is added for each build. Upload the IPA, manifest and install.html from the result folder to that folder.</translation>
     </message>
     <message>
         <source>IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.</source>
@@ -15969,7 +15969,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. 없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다.</source>
-        <translation>Icon 57·512 URL must both be set for Xcode to make the manifest too. Without them, only the manifest Dovenrik makes is used, and a default icon shows while installing.</translation>
+        <translation>The Icon 57 URL and Icon 512 URL must both be set for Xcode to make the manifest too. Without them, only the manifest Dovenrik makes is used, and a default icon shows while installing.</translation>
     </message>
     <message>
         <source>QR 코드를 만들지 못해 건너뜁니다: %1</source>
@@ -16524,7 +16524,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation>Invite the service account in Play Console &gt; Users and permissions with release permission for this app (testing tracks/production), and check that the Google Play Android Developer API is enabled in the Cloud project. New permissions can take up to 24–48 hours.</translation>
+        <translation>Invite the service account in Play Console &gt; Users and permissions, give it release permission for this app (testing tracks/production), and check that the Google Play Android Developer API is enabled in the Cloud project. New permissions can take up to 24–48 hours to take effect.</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
@@ -16676,7 +16676,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1: Google Play didn&apos;t accept this image. Check the requirements of its type (size, ratio, format, file size).</translation>
+        <translation>%1: Google Play didn&apos;t accept this image. Check the requirements of its type (dimensions, aspect ratio, format and file size).</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -16981,7 +16981,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ Committed, but the changes weren&apos;t sent for review (changesNotSentForReview=true). “Send changes for review” in Play Console.</translation>
+        <translation>※ Committed, but the changes weren&apos;t sent for review (changesNotSentForReview=true). Click “Send changes for review” in Play Console.</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -17146,7 +17146,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>계정은 Google Workspace 가 아니라 개인 Gmail 로 해도 됩니다. 「프로젝트 만들기」 화면에서 이름(예: vesk-play)을 정하고 만들면 됩니다.</source>
-        <translation>A personal Gmail account works; it needn&apos;t be Google Workspace. Name it (e.g. vesk-play) on the “Create project” page and create it.</translation>
+        <translation>A personal Gmail account works; it needn&apos;t be Google Workspace. On the “Create project” page, give the project a name (e.g. vesk-play) and create it.</translation>
     </message>
     <message>
         <source>프로젝트 만들기 열기</source>
@@ -17218,7 +17218,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation>This API works only with an app that is **already** on Play once. The package name can&apos;t be created here: create the app in Play Console, upload the first AAB yourself once, then come back here.</translation>
+        <translation>This API only works with an app that has **already** been uploaded to Play once. The package name can&apos;t be created here: create the app in Play Console, upload the first AAB yourself once, then come back here.</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
@@ -17274,7 +17274,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>The package name must match the applicationId in “App build” (e.g. %1). Choose the .json file downloaded there.</translation>
+        <translation>The package name must match the applicationId in “App build” (e.g. %1). Below it, choose the .json file you downloaded.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
@@ -17688,7 +17688,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No images for this language and kind. Click the frame or drag files or folders from %1 to add them — they are fitted if their size differs.</translation>
+        <translation>No images for this language and kind. Click the frame or drag files or folders from %1 to add them — they&apos;re resized to fit if their size differs.</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -17915,7 +17915,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation>“Save and review” saves to Google Play and sends for review right away. If Play blocks automatic review, as when an update was rejected, it only saves and tells you. Send changes piled up in Play Console for review from “Publishing overview” in Play Console — the Google Play API can&apos;t send a review on its own. This can&apos;t be undone.</translation>
+        <translation>“Save and review” saves to Google Play and sends for review right away. If Play blocks automatic review, as when an update was rejected, it only saves and tells you. Changes already waiting in Play Console must be sent for review from “Publishing overview” in Play Console — the Google Play API can&apos;t send them for review on their own. This can&apos;t be undone.</translation>
     </message>
     <message numerus="yes">
         <source>%1자 → %n자</source>
@@ -18598,12 +18598,12 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation>Saves and sends for review right away. Changes waiting in Play Console may go out along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
-        <translation>%1. Saves and sends for review right away. Changes piled up in Play Console may go out too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation>%1. Saves and sends for review right away. Changes waiting in Play Console may go out along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message>
         <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
@@ -18667,7 +18667,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation>Reading and editing store details needs a service account invited in Google Play&apos;s Users and permissions. You can choose the same key in the Google Play upload panel of “App build”.</translation>
+        <translation>To read and edit store details, you need a service account invited in Google Play&apos;s Users and permissions. You can choose the same key in the Google Play upload panel of “App build”.</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
@@ -19188,7 +19188,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>For Dovenrik to upload text, images and releases to Play, a Google Cloud service account key (JSON) must be invited as a Play Console user. Once “Read from Google Play” works with the package name and key, it&apos;s connected.</translation>
+        <translation>For Dovenrik to upload text, images and releases to Play, the Google Cloud service account whose key (JSON) you use must be invited as a Play Console user. Once “Read from Google Play” works with the package name and key, you&apos;re connected.</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -19468,7 +19468,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation>A form saying which user data the app sends off the device and who it shares it with. The answers are public in the store&apos;s “Data safety” section. This step can also be uploaded as a CSV from this app.</translation>
+        <translation>A form where you answer which user data the app sends off the device and who it&apos;s shared with. The answers are shown publicly in the store&apos;s “Data safety” section. You can also upload this step as a CSV from this app.</translation>
     </message>
     <message>
         <source>수집</source>
@@ -19516,7 +19516,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation>Uploading a CSV overwrites all answers already given. Edit the file from the CSV export in Play Console “Data safety” and use that.</translation>
+        <translation>Uploading a CSV overwrites all answers already given. Edit a file exported as CSV from “Data safety” in Play Console and upload that.</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
@@ -19760,7 +19760,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>Fill in the app name, descriptions, icon, graphic and screenshots shown on the store page. You can fill them in this app&apos;s “Text” and “Images”.</translation>
+        <translation>Fill in the app name, descriptions, icon, graphic and screenshots shown on the store page. You can fill them in under “Text” and “Images” in this app.</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -20165,7 +20165,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>The developer contact details shown on the Google Play store change. Changes piled up in Play Console may go for review too, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation>This changes the developer contact details shown on Google Play. Changes waiting in Play Console may go for review along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message numerus="yes">
         <source>%n줄</source>
@@ -20179,7 +20179,7 @@ start building an IPA / APK.</translation>
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation>The steps Play Console suggests for a new app. Most have no Google Play API, so do them in Play Console and mark them done here.</translation>
+        <translation>These are the steps Play Console suggests for a new app. Most have no Google Play API, so do them in Play Console and mark them done here.</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
@@ -20253,7 +20253,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>Fill in the chosen language&apos;s listing (app name, short description, full description) and “Apply” to create the language on Google Play. Images can be uploaded in a language once it exists.</translation>
+        <translation>Fill in the chosen language&apos;s listing (app name, short description, full description) and click “Apply” to create the language on Google Play. Images can be uploaded in a language once it exists.</translation>
     </message>
 </context>
 <context>
@@ -20339,7 +20339,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>iOS 의 「이 버전의 새로운 기능」에 해당합니다. Google Play 에는 버전이 없어 트랙의 릴리스에 붙습니다.</source>
-        <translation>The counterpart of iOS “What&apos;s New in This Version”. Google Play has no versions, so they go with the track&apos;s release.</translation>
+        <translation>This is the counterpart of “What&apos;s New in This Version” on iOS. Google Play has no versions, so the notes go with the track&apos;s release.</translation>
     </message>
     <message>
         <source>릴리스 노트의 언어</source>
@@ -20470,7 +20470,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙은 이 화면에서 바로 만들 수 있습니다. 공개 테스트 · 프로덕션은 Play 가 자동으로 만듭니다.</source>
-        <translation>Closed testing tracks can be created right here. Open testing and production are created by Play.</translation>
+        <translation>Closed testing tracks can be created right here. Play creates the open testing and production tracks automatically.</translation>
     </message>
     <message>
         <source>새 트랙 이름 (예: QA 서버)</source>
@@ -20486,7 +20486,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>만들면 되돌릴 수 없습니다. 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation>This can&apos;t be undone. On commit, review-pending changes piled up in Play Console go for review too.</translation>
+        <translation>This can&apos;t be undone. On commit, changes waiting for review in Play Console go for review along with it.</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙을 만들까요?</source>
@@ -20494,7 +20494,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation>Creates the closed testing track “%1”. This can&apos;t be undone, and on commit, review-pending changes piled up in Play Console go for review too.</translation>
+        <translation>Creates the closed testing track “%1”. This can&apos;t be undone, and on commit, changes waiting for review in Play Console go for review along with it.</translation>
     </message>
     <message>
         <source>취소</source>
@@ -21858,7 +21858,7 @@ Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation>Deletes the current profile at Apple and makes a new one with the same name. This can&apos;t be undone. Build settings that name it by UUID must choose the new profile again.</translation>
+        <translation>Deletes the current profile at Apple and makes a new one with the same name. This can&apos;t be undone. Build settings that refer to it by UUID need the new profile chosen again.</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
@@ -22359,7 +22359,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>형식: `# 제목` · `## 업체` · `## Framework 정보` · `## 변경 내역` (한 줄에 `- 날짜 : 버전/내용`). 변경 내역은 날짜 기준 최신순으로 표시됩니다.</source>
-        <translation>Format: `# Title` · `## Vendor` · `## Framework info` · `## Changes` (one `- date : version/text` a line). Changes are shown newest first by date.</translation>
+        <translation>Format: `# Title` · `## Vendor` · `## Framework info` · `## Changes` (one `- date : version/text` per line). Changes are shown newest first by date.</translation>
     </message>
     <message>
         <source>취소</source>
@@ -22375,7 +22375,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
-        <translation>No recognizable section. At least one of `## Vendor`, `## Framework info`, `## Changes` is needed.</translation>
+        <translation>No section could be recognized. At least one of `## Vendor`, `## Framework info` or `## Changes` is needed.</translation>
     </message>
     <message>
         <source>(제목 없음)</source>
@@ -23435,8 +23435,8 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message numerus="yes">
         <source>%1 에는 이미 %n장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
         <translation>
-            <numerusform>%1 already has %n image. “Replace” removes the current one and fills in the imported ones; “Append” adds them after the current one. Until you send, “Revert this language” brings it back.</numerusform>
-            <numerusform>%1 already has %n images. “Replace” removes the current ones and fills in the imported ones; “Append” adds them after the current ones. Until you send, “Revert this language” brings them back.</numerusform>
+            <numerusform>%1 already has %n image. “Replace” swaps it for the imported ones; “Append” adds them after it. Until you send, “Revert this language” brings it back.</numerusform>
+            <numerusform>%1 already has %n images. “Replace” swaps them for the imported ones; “Append” adds them after the current ones. Until you send, “Revert this language” brings them back.</numerusform>
         </translation>
     </message>
 </context>
@@ -24431,7 +24431,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation>Each size takes up to 10 screenshots. With %1 now, only %2 more can be added — import with “Replace” or remove a few.</translation>
+        <translation>Each size takes up to 10 screenshots. There are %1 now, so only %2 more can be added — import with “Replace” or remove a few.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
@@ -24673,7 +24673,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>스토어 정보를 고치고 심사에 제출하려면 App Manager 이상 역할의 API 키가 필요합니다. 아래 메뉴의 「API 키」에서 키를 추가하세요.</source>
-        <translation>Editing store details and submitting for review needs an API key with the App Manager role or higher. Add a key under “API keys” in the menu below.</translation>
+        <translation>To edit store details and submit for review, you need an API key with the App Manager role or higher. Add a key under “API keys” in the menu below.</translation>
     </message>
     <message>
         <source>API 키 관리</source>
@@ -25237,7 +25237,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No screenshots for this language and size. Submitting needs at least 1 for each required size. Click the frame or drag files or folders from %1 to add them — they are fitted if their size differs.</translation>
+        <translation>No screenshots for this language and size. To submit, each required size needs at least one. Click the frame or drag files or folders from %1 to add them — they&apos;re resized to fit if their size differs.</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -25245,7 +25245,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation>This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to put them in App Store Connect along with the text.</translation>
+        <translation>This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to apply them to App Store Connect along with the text.</translation>
     </message>
     <message>
         <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
@@ -25848,7 +25848,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation>Fill in the chosen language and “Apply” to create it in App Store Connect. The language&apos;s app name starts as the current app name (%1) and can be changed in App Store Connect. “What&apos;s New in This Version” isn&apos;t copied.</translation>
+        <translation>Fill in the chosen language and click “Apply” to create it in App Store Connect. The language&apos;s app name starts as the current app name (%1) and can be changed in App Store Connect. “What&apos;s New in This Version” isn&apos;t copied.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
@@ -26211,7 +26211,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation>With no export compliance answer, it isn&apos;t distributed to testers. If the app only uses encryption the OS provides, like HTTPS, answer “No encryption”.</translation>
+        <translation>Without an export compliance answer, the build isn&apos;t distributed to testers. If the app only uses encryption the OS provides, like HTTPS, answer “No encryption”.</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>

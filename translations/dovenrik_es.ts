@@ -1618,7 +1618,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>Confirma los cambios, pero no los envía a revisión. Tendrás que usar «Enviar cambios a revisión» en Play Console</translation>
+        <translation>Confirma los cambios, pero no los envía a revisión. Tendrás que hacer clic en «Enviar cambios a revisión» en Play Console</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -2139,7 +2139,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>각 .so 의 .note.android.ident 에 기록된 NDK 버전입니다. NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, 그보다 낮은 NDK 는 빌드 옵션을 줬을 때만 16KB 입니다 — 실제 지원 여부는 위 16KB 판정을 보세요.</source>
-        <translation>Versión del NDK registrada en .note.android.ident de cada .so. NDK r28 y posterior compilan alineado a 16 KB por defecto; los NDK anteriores, solo con una opción de compilación — consulta arriba el resultado de 16 KB para saber si es compatible.</translation>
+        <translation>Versión del NDK registrada en .note.android.ident de cada .so. El NDK r28 y posteriores compilan con alineación de 16 KB de forma predeterminada; los NDK anteriores, solo con una opción de compilación — consulta arriba el resultado de 16 KB para saber si es compatible.</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
@@ -2225,7 +2225,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>La URL del APK es una carpeta, así que se le añade el nombre del archivo APK. Sube el APK, install.html y el QR a esa carpeta.</translation>
+        <translation>La URL del APK es una carpeta, así que se le añade el nombre del archivo APK. Sube el APK, install.html y el código QR a esa carpeta.</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -2296,7 +2296,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 함께 둡니다. 폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.</source>
-        <translation>Crea una página de instalación (install.html) y un código QR a partir de un APK y los guarda con el APK en una carpeta «&lt;nombre del APK&gt;_OTA» junto a él. Sube la carpeta entera a un servidor https para descargarla e instalarla desde el navegador de un dispositivo Android. Un AAB no se puede instalar directamente en dispositivos.</translation>
+        <translation>Crea una página de instalación (install.html) y un código QR a partir de un APK y los guarda con el APK en una carpeta «&lt;nombre del APK&gt;_OTA» junto a él. Sube la carpeta entera a un servidor https para descargar e instalar el APK desde el navegador de un dispositivo Android. Un AAB no se puede instalar directamente en dispositivos.</translation>
     </message>
     <message>
         <source>APK 파일을 끌어다 놓으세요</source>
@@ -2997,7 +2997,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>Contiene una carpeta de salida de Compilación de apps (iOS o Android) o la carpeta de artefactos de un trabajo en cola; no se mueve a la Papelera (los artefactos y mapping.txt no se pueden volver a generar)</translation>
+        <translation>Contiene una carpeta de salida de Compilación de apps (iOS o Android) o la carpeta de artefactos de un trabajo en cola, así que no se mueve a la Papelera (los artefactos y mapping.txt no se pueden volver a generar)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3119,7 +3119,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
-        <translation>Hay indicación de transferencia completada; puede que la compilación ya esté en App Store Connect. Compruébalo en TestFlight antes de volver a subirla.</translation>
+        <translation>La salida indica que la transferencia ha terminado, así que puede que la compilación ya esté en App Store Connect. Compruébalo en TestFlight antes de volver a subirla.</translation>
     </message>
     <message>
         <source>xcodebuild 종료 코드 %1</source>
@@ -3175,7 +3175,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26) (409 &apos;bundle identifier cannot be changed&apos; o -19237 &apos;Failed to determine the appleID&apos;). Vuelve a subirla con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
+        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26): 409 &apos;bundle identifier cannot be changed&apos; o -19237 &apos;Failed to determine the appleID&apos;. Vuelve a subirla con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -3525,7 +3525,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 이 키로 Apple 에 연결할 수 없습니다. 「편집」에서 파일을 다시 고르세요.</source>
-        <translation>No se encuentra el archivo .p8; esta clave no puede conectarse a Apple. Vuelve a seleccionar el archivo en «Editar».</translation>
+        <translation>No se encuentra el archivo .p8, así que esta clave no puede conectarse a Apple. Vuelve a seleccionar el archivo en «Editar».</translation>
     </message>
     <message>
         <source>Key ID 와 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)이 다릅니다. 「편집」에서 맞춰 주세요.</source>
@@ -3549,7 +3549,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation>No se encuentra el archivo .p8; no se puede usar. Vuelve a seleccionarlo una vez en «Editar» y se recordará desde el próximo inicio.</translation>
+        <translation>No se encuentra el archivo .p8, así que no se puede usar. Vuelve a seleccionarlo una vez en «Editar» y se recordará desde el próximo inicio.</translation>
     </message>
     <message>
         <source>편집</source>
@@ -6632,7 +6632,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기가 USB 에 연결되어 있지만 기기 서비스(usbmuxd)가 실행 중이 아닙니다. 기기를 뽑았다가 다시 연결하거나 터미널에서 sudo systemctl restart usbmuxd 를 실행한 뒤 다시 읽으세요.</source>
-        <translation>El dispositivo está conectado por USB, pero el servicio de dispositivos (usbmuxd) no está en ejecución. Desconecta y vuelve a conectar el dispositivo, o ejecuta sudo systemctl restart usbmuxd en un terminal, y vuelve a leer.</translation>
+        <translation>El dispositivo está conectado por USB, pero el servicio de dispositivos (usbmuxd) no está en ejecución. Desconecta y vuelve a conectar el dispositivo, o ejecuta sudo systemctl restart usbmuxd en un terminal, y vuelve a leer los dispositivos.</translation>
     </message>
     <message>
         <source>연결된 기기를 %1초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
@@ -6748,7 +6748,7 @@ Aparecerán aquí cuando terminen.</translation>
     <name>DeviceRegistrationPane</name>
     <message>
         <source>Mac 에 연결 → %1에서 기기 선택 → 기기 이름 아래 정보를 눌러 UDID 가 보이면 우클릭 › 복사. Xcode › Window › Devices and Simulators 의 Identifier 도 같습니다.</source>
-        <translation>Conéctalo a un Mac → selecciona el dispositivo en %1 → haz clic en la información bajo el nombre hasta ver el UDID y luego clic derecho › Copiar. El Identifier de Xcode › Window › Devices and Simulators es el mismo.</translation>
+        <translation>Conéctalo a un Mac → selecciona el dispositivo en %1 → haz clic en la información bajo el nombre hasta ver el UDID y luego haz clic con el botón derecho › Copiar. El Identifier de Xcode › Window › Devices and Simulators es el mismo.</translation>
     </message>
     <message>
         <source>기기 추가</source>
@@ -6799,7 +6799,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation>Conecta el dispositivo por USB, toca «Confiar» y rellena con «Leer de dispositivos conectados», abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
+        <translation>Conecta el dispositivo por USB, toca «Confiar» y rellénalo con «Leer de dispositivos conectados», más abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
     </message>
     <message>
         <source>추가 방법</source>
@@ -7267,7 +7267,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>아카이브의 dSYMs 폴더를 IPA 옆에 %1.dSYMs.zip 으로 남깁니다. 크래시 로그를 심볼화할 때 씁니다.</source>
-        <translation>Guarda la carpeta dSYMs del archive junto al IPA como %1.dSYMs.zip. Sirve para simbolizar los registros de fallos.</translation>
+        <translation>Guarda la carpeta dSYMs del .xcarchive junto al IPA como %1.dSYMs.zip. Sirve para simbolizar los registros de fallos.</translation>
     </message>
     <message>
         <source>아카이브는 항상 보관</source>
@@ -7315,7 +7315,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>Crea manifest.plist, install.html y un QR junto al IPA para instalarlo desde un enlace.</translation>
+        <translation>Crea manifest.plist, install.html y un código QR junto al IPA para instalarlo desde un enlace.</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -7347,7 +7347,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>Tras compilar, sube el IPA a la URL del IPA de arriba con ese nombre exacto y pon el manifest y el install.html en la misma carpeta. Con una dirección de carpeta (terminada en /), se añade el nombre del IPA en cada compilación. El enlace de instalación (o QR) solo instala si se abre en Safari en el dispositivo.</translation>
+        <translation>Tras compilar, sube el IPA a la URL del IPA de arriba con ese nombre exacto y pon el manifest y el install.html en la misma carpeta. Con una dirección de carpeta (terminada en /), se añade el nombre de archivo del IPA en cada compilación. El enlace de instalación (o el código QR) solo funciona si se abre en Safari en el dispositivo.</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7433,7 +7433,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
-        <translation>Al compilar en un Mac con Xcode, el .xcarchive queda en la carpeta Xcode Archives de ese Mac sea cual sea el resultado de la firma. Este ordenador no tiene Xcode, así que no se crea ningún archive.</translation>
+        <translation>Al compilar en un Mac con Xcode, el .xcarchive queda en la carpeta Xcode Archives de ese Mac sea cual sea el resultado de la firma. Este ordenador no tiene Xcode, así que no se crea ningún .xcarchive.</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
@@ -7803,7 +7803,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>El reloj del Mac no coincide con la hora real (comprueba el ajuste automático en Ajustes del Sistema &gt; General &gt; Fecha y hora), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a emitir un nuevo archivo de clave JSON.</translation>
+        <translation>El reloj del Mac no coincide con la hora real (comprueba el ajuste automático en Ajustes del Sistema &gt; General &gt; Fecha y hora), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a generar un nuevo archivo de clave JSON.</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
@@ -7823,7 +7823,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>El reloj de este ordenador no coincide con la hora real (comprueba el ajuste automático en la fecha y hora del sistema), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a emitir un nuevo archivo de clave JSON.</translation>
+        <translation>El reloj de este ordenador no coincide con la hora real (comprueba el ajuste automático en la fecha y hora del sistema), o la clave de la cuenta de servicio es incorrecta o está revocada. Prueba a generar un nuevo archivo de clave JSON.</translation>
     </message>
 </context>
 <context>
@@ -8093,7 +8093,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation>Textos de finalidad de uso de Info.plist. El sistema muestra este texto cuando la app pide un permiso por primera vez. Haz clic en un nombre para ver la explicación.</translation>
+        <translation>Son los textos de finalidad de uso de Info.plist. El sistema muestra este texto cuando la app pide un permiso por primera vez. Haz clic en un nombre para ver la explicación.</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -8157,7 +8157,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>이 IPA 는 App Store 배포 프로파일로 서명돼 기기에 OTA 로 설치되지 않습니다. Ad Hoc · Enterprise · Development 로 서명한 IPA 를 쓰세요.</source>
-        <translation>Este IPA está firmado con un perfil de distribución de App Store y no se instala por OTA. Usa un IPA firmado para Ad Hoc, Enterprise o Development.</translation>
+        <translation>Este IPA está firmado con un perfil de distribución de App Store y no se puede instalar en dispositivos por OTA. Usa un IPA firmado para Ad Hoc, Enterprise o Development.</translation>
     </message>
     <message>
         <source>만들 때</source>
@@ -9127,7 +9127,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation>Archives de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen del Organizer y sus dSYM con ellos.</translation>
+        <translation>Son los archivos .xcarchive de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen del Organizer, y sus dSYM con ellos.</translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
@@ -9171,7 +9171,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene los archivos .xcarchive del Organizer: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
+        <translation>Son carpetas que Xcode y los gestores de paquetes crean automáticamente. Si las eliminas, se vuelven a crear en la próxima compilación o conexión, pero Archives guarda los archivos .xcarchive del Organizer, así que elimínala con cuidado. Los elementos en gris solo muestran su tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9288,7 +9288,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
-        <translation>Archives de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen sus dSYM.</translation>
+        <translation>Son los archivos .xcarchive de %1 en la carpeta Xcode Archives. Si los eliminas, también desaparecen los dSYM que contienen.</translation>
     </message>
     <message>
         <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
@@ -9300,7 +9300,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Carpetas que Xcode y los gestores de paquetes crean solos. Se vuelven a crear en la próxima compilación o conexión, pero Archives contiene tus archives compilados: elimínalos con cuidado. Los elementos grises solo muestran el tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
+        <translation>Son carpetas que Xcode y los gestores de paquetes crean automáticamente. Si las eliminas, se vuelven a crear en la próxima compilación o conexión, pero Archives guarda los archivos .xcarchive que has compilado, así que elimínala con cuidado. Los elementos en gris solo muestran su tamaño y se limpian en otro sitio. Se consultan siempre, sea cual sea el proyecto seleccionado.</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -10431,7 +10431,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>NFC 가 없는 기기에도 설치되게 하려면 android.hardware.nfc 기능을 required=false 로 두세요.</source>
-        <translation>Para que se instale también en dispositivos sin NFC, pon la función android.hardware.nfc con required=false.</translation>
+        <translation>Para que se instale también en dispositivos sin NFC, declara la función android.hardware.nfc con required=false.</translation>
     </message>
     <message>
         <source>절전 모드 방지</source>
@@ -10907,7 +10907,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>로그인 토큰 · 암호화 키가 백업되어 다른 기기에 복원되면 오류나 보안 문제가 생길 수 있습니다. 민감한 파일은 백업 규칙에서 빼세요.</source>
-        <translation>Si los tokens de inicio de sesión o las claves de cifrado entran en la copia y se restauran en otro dispositivo, pueden causar errores o problemas de seguridad. Excluye los archivos sensibles en las reglas de copia de seguridad.</translation>
+        <translation>Si los tokens de inicio de sesión o las claves de cifrado se incluyen en la copia de seguridad y se restauran en otro dispositivo, pueden causar errores o problemas de seguridad. Excluye los archivos sensibles en las reglas de copia de seguridad.</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -12447,7 +12447,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation>Puede salir más alto de lo real porque suma las traducciones de bibliotecas como AndroidX y los servicios de Google Play.</translation>
+        <translation>Puede aparecer una cifra mayor que la real, porque también se suman las traducciones de bibliotecas como AndroidX y los servicios de Google Play.</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
@@ -14318,7 +14318,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation>El archive ha terminado; la firma (Export) se ha detenido. Vuelve a elegir los perfiles y firma, sin repetir el archive.</translation>
+        <translation>El archivado ha terminado, pero la firma (Export) se ha detenido. Vuelve a elegir los perfiles y firma; no hace falta volver a archivar.</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
@@ -14512,7 +14512,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation>La cuenta de servicio (%1) no tiene acceso a esta app. Invítala en Play Console › «Usuarios y permisos» y dale acceso a esta app. Puede tardar hasta uno o dos días, y también sale si el paquete es de otra cuenta de desarrollador.</translation>
+        <translation>La cuenta de servicio (%1) no tiene acceso a esta app. Invítala en Play Console › «Usuarios y permisos» y dale acceso a esta app. Puede tardar hasta uno o dos días en aplicarse, y este mensaje también aparece si el paquete es de una app de otra cuenta de desarrollador.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
@@ -14524,7 +14524,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>Hay otra tarea de Google Play en curso (una subida o una lectura de la tienda); no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
+        <translation>Hay otra tarea de Google Play en curso (una subida o una lectura de la tienda), así que no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -14571,7 +14571,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>Envía solicitudes reales a Google y Apple con las claves guardadas y marca cada paso completado. No cambia nada.</translation>
+        <translation>Envía solicitudes reales a Google y Apple con las claves guardadas e indica si cada paso está completado. No cambia nada.</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -16516,11 +16516,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
-        <translation>No se encuentra el paquete en Play Console. Crea antes la app y sube un AAB a mano en Play Console al menos una vez para poder subir por API. Revisa también el nombre de paquete.</translation>
+        <translation>No se encuentra el paquete en Play Console. Crea antes la app y sube un AAB a mano en Play Console al menos una vez para poder subir con la API. Revisa también el nombre de paquete.</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation>Invita a la cuenta de servicio en Play Console &gt; Usuarios y permisos con permiso de publicación para esta app (canales de prueba/producción) y comprueba que la API Google Play Android Developer está habilitada en el proyecto de Cloud. Los permisos nuevos pueden tardar hasta 24-48 horas.</translation>
+        <translation>Invita a la cuenta de servicio desde Play Console &gt; Usuarios y permisos, dale permiso de publicación para esta app (canales de prueba/producción) y comprueba que la API Google Play Android Developer está habilitada en el proyecto de Cloud. Los permisos nuevos pueden tardar hasta 24-48 horas en aplicarse.</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
@@ -16592,7 +16592,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 가 지금은 검토로 자동으로 보내지 않습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Ahora Google Play no envía a revisión automáticamente. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
+        <translation>Ahora Google Play no envía a revisión automáticamente. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se ha rechazado una actualización).</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.</source>
@@ -16652,7 +16652,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation>%1 · %2: el nuevo orden incluye imágenes que solo están en Google Play; no se ha aplicado. Reordenar borra todas las imágenes de este tipo y las vuelve a subir, así que esas imágenes se perderían. Vuelve a añadirlas y aplica.</translation>
+        <translation>%1 · %2: no se ha aplicado porque el nuevo orden incluye imágenes que solo están en Google Play. Reordenar borra todas las imágenes de este tipo y las vuelve a subir, así que esas imágenes se perderían. Vuelve a añadirlas y aplica.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
@@ -16672,7 +16672,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1: Google Play 가 이 이미지를 받지 않았습니다. 종류의 규격(크기 · 비율 · 형식 · 용량)을 확인하세요.</source>
-        <translation>%1: Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (tamaño, proporción, formato, peso).</translation>
+        <translation>%1: Google Play no ha aceptado esta imagen. Revisa los requisitos del tipo (dimensiones, proporción, formato y tamaño de archivo).</translation>
     </message>
     <message>
         <source>%1 적용하지 못했습니다.</source>
@@ -16977,7 +16977,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ Confirmado, pero los cambios no se han enviado a revisión (changesNotSentForReview=true). Usa «Enviar cambios a revisión» en Play Console.</translation>
+        <translation>※ Confirmado, pero los cambios no se han enviado a revisión (changesNotSentForReview=true). Haz clic en «Enviar cambios a revisión» en Play Console.</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -17073,7 +17073,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>Se ha confirmado con changesNotSentForReview=true según los ajustes, pero no se ha aceptado (no se intenta una confirmación que envíe a revisión sin tu consentimiento). Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas o cambios en revisión).</translation>
+        <translation>Se ha confirmado con changesNotSentForReview=true según los ajustes, pero no se ha aceptado (sin tu consentimiento no se intenta ninguna confirmación que envíe a revisión). Revisa el estado de revisión de la app en Play Console (actualizaciones rechazadas o cambios en revisión).</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
@@ -17194,7 +17194,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console › 「사용자 및 권한」 › 「새 사용자 초대」 에 서비스 계정의 이메일을 초대합니다. 이메일이 아니라 **계정 이름** 을 넣어도 됩니다. </source>
-        <translation>Invita el correo de la cuenta de servicio en Play Console › «Usuarios y permisos» › «Invitar a usuarios nuevos». También puedes escribir el **nombre de la cuenta** en lugar del correo. </translation>
+        <translation>Invita a la cuenta de servicio con su correo en Play Console › «Usuarios y permisos» › «Invitar a usuarios nuevos». También puedes escribir el **nombre de la cuenta** en lugar del correo. </translation>
     </message>
     <message>
         <source>앱 단위 권한(Scope)으로는 쓰는 기능에 맞는 것만 고릅니다: </source>
@@ -17214,7 +17214,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation>Esta API solo funciona con apps que **ya** se han subido a Play una vez. El nombre de paquete no se puede crear aquí: crea la app en Play Console, sube tú el primer AAB una vez y vuelve aquí.</translation>
+        <translation>Esta API solo funciona con apps que **ya** se han subido a Play una vez. El nombre de paquete no se puede crear aquí: crea la app en Play Console, sube manualmente el primer AAB y vuelve aquí.</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
@@ -17270,7 +17270,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., %1). Después, elige el archivo .json que descargues ahí.</translation>
+        <translation>El nombre de paquete debe coincidir con el applicationId de «Compilación de apps» (p. ej., %1). Debajo, elige el archivo .json que has descargado.</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
@@ -17911,7 +17911,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation>«Guardar y revisar» guarda en Google Play y envía a revisión al momento. Si Play bloquea la revisión automática, como cuando se ha rechazado una actualización, solo guarda y te avisa. Envía a revisión los cambios acumulados en Play Console desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviar solo la revisión. No se puede deshacer.</translation>
+        <translation>«Guardar y revisar» guarda en Google Play y lo envía a revisión de inmediato. Si Play bloquea la revisión automática, por ejemplo cuando se ha rechazado una actualización, solo guarda y te avisa. Los cambios pendientes en Play Console tienes que enviarlos a revisión desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviarlos a revisión por separado. No se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>%1자 → %n자</source>
@@ -18325,7 +18325,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se rechazó una actualización).</translation>
+        <translation>Google Play no envía este cambio a revisión automáticamente, así que solo se ha guardado. En Play Console, haz clic en «Enviar cambios a revisión» en «Resumen de la publicación» (p. ej., si se ha rechazado una actualización).</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
@@ -18411,7 +18411,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>저장하는 동안 뺀 언어 %1 Google Play 에서 지우지 못해 남아 있습니다. Play Console 에서 지우세요.
 %2</source>
-        <translation>Los idiomas quitados durante el guardado (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
+        <translation>Los idiomas quitados al guardar (%1) no se han podido eliminar de Google Play y siguen ahí. Elimínalos en Play Console.
 %2</translation>
     </message>
     <message>
@@ -18594,12 +18594,12 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+        <translation>Se guarda y se envía a revisión de inmediato. Puede que los cambios pendientes en Play Console también se envíen; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
-        <translation>%1. Se guarda y se envía a revisión al momento. Puede que también salgan los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+        <translation>%1. Se guarda y se envía a revisión de inmediato. Puede que los cambios pendientes en Play Console también se envíen; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
     <message>
         <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
@@ -19184,7 +19184,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>Para que Dovenrik suba textos, imágenes y versiones a Play, hay que invitar como usuario de Play Console a una clave de cuenta de servicio (JSON) de Google Cloud. Cuando «Leer de Google Play» funcione con el nombre de paquete y la clave, estará conectada.</translation>
+        <translation>Para que Dovenrik suba textos, imágenes y versiones a Play, hay que invitar como usuario de Play Console a la cuenta de servicio de Google Cloud cuya clave (JSON) uses. Cuando «Leer de Google Play» funcione con el nombre de paquete y la clave, la conexión estará lista.</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -20161,7 +20161,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>Cambian los datos de contacto del desarrollador que se ven en Google Play. Puede que también salgan a revisión los cambios acumulados en Play Console; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
+        <translation>Se cambiarán los datos de contacto del desarrollador que se muestran en Google Play. Puede que los cambios pendientes en Play Console también se envíen a revisión; revisa antes «Resumen de la publicación». No se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>%n줄</source>
@@ -20175,7 +20175,7 @@ al generar un IPA / APK.</translation>
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation>Los pasos que Play Console sugiere para una app nueva. La mayoría no tienen API de Google Play: hazlos en Play Console y márcalos aquí como completados.</translation>
+        <translation>Son los pasos que Play Console sugiere para una app nueva. La mayoría no tienen API de Google Play: hazlos en Play Console y márcalos aquí como completados.</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
@@ -21854,7 +21854,7 @@ Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation>Elimina el perfil actual en Apple y crea uno nuevo con el mismo nombre. No se puede deshacer. Los ajustes de compilación que lo indican por UUID tendrán que elegir el perfil nuevo.</translation>
+        <translation>Elimina el perfil actual en Apple y crea uno nuevo con el mismo nombre. No se puede deshacer. En los ajustes de compilación que lo indican por UUID tendrás que volver a elegir el perfil nuevo.</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
@@ -22371,7 +22371,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>인식할 수 있는 섹션이 없습니다. `## 업체`, `## Framework 정보`, `## 변경 내역` 중 하나 이상이 필요합니다.</source>
-        <translation>No hay ninguna sección reconocible. Se necesita al menos una de `## Proveedor`, `## Información del framework`, `## Historial de cambios`.</translation>
+        <translation>No hay ninguna sección reconocible. Se necesita al menos una de `## Proveedor`, `## Información del framework` o `## Historial de cambios`.</translation>
     </message>
     <message>
         <source>(제목 없음)</source>
@@ -24423,7 +24423,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>규격마다 스크린샷은 10장까지입니다. 지금 %1장이라 %2장만 더 담을 수 있습니다 — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
-        <translation>Cada tamaño admite hasta 10 capturas. Con %1 ahora, queda sitio para %2 más — importa con «Sustituir» o quita algunas.</translation>
+        <translation>Cada tamaño admite hasta 10 capturas. Ahora hay %1, así que solo caben %2 más — importa con «Sustituir» o quita algunas.</translation>
     </message>
     <message>
         <source>%1 스크린샷을 받는 중…</source>
@@ -24463,7 +24463,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
-        <translation>Los idiomas quitados durante la aplicación (%1) no se han podido eliminar de App Store Connect y siguen ahí. Elimínalos en App Store Connect.</translation>
+        <translation>Los idiomas quitados al aplicar (%1) no se han podido eliminar de App Store Connect y siguen ahí. Elimínalos en App Store Connect.</translation>
     </message>
     <message>
         <source>App Store Connect 에 일부 적용</source>
@@ -25229,7 +25229,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No hay capturas para este idioma y tamaño. Para enviar, cada tamaño obligatorio necesita al menos 1. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
+        <translation>No hay capturas para este idioma y tamaño. Para enviarlas, necesitas al menos una en cada tamaño obligatorio. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -25840,7 +25840,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation>Rellena el idioma elegido y usa «Aplicar» para crearlo en App Store Connect. El nombre de la app en ese idioma empieza siendo el actual (%1) y se puede cambiar en App Store Connect. «Novedades de esta versión» no se copia.</translation>
+        <translation>Rellena el idioma elegido y usa «Aplicar» para crearlo en App Store Connect. El nombre de la app en ese idioma será el actual (%1) y se puede cambiar en App Store Connect. «Novedades de esta versión» no se copia.</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
@@ -27118,7 +27118,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation>Se ha detenido la aplicación porque has cambiado de app o de clave. Los cambios no enviados (%1) siguen en el borrador de la app en la que empezó y se pueden volver a aplicar desde esa app.</translation>
+        <translation>Se ha dejado de aplicar porque has cambiado de app o de clave. Los cambios no enviados (%1) siguen en el borrador de la app para la que se empezó a aplicar y se pueden volver a aplicar desde esa app.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>

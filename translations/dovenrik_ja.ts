@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>コミットはしますが、変更を審査に送信しません。Play Consoleで「変更を審査に送信」を自分で行う必要があります</translation>
+        <translation>コミットはしますが、変更を審査に送信しません。Play Consoleで「変更を審査に送信」を自分でクリックする必要があります</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -1911,7 +1911,7 @@
     </message>
     <message>
         <source>권한을 누르면 무엇을 하는 권한인지 · 사용자 허용이 필요한지 · Play 신고 대상인지 설명이 나옵니다.</source>
-        <translation>権限をクリックすると、何をする権限か・ユーザーの許可が必要か・Playでの申告の対象かの説明が表示されます。</translation>
+        <translation>権限をクリックすると、何をする権限か、ユーザーの許可が必要か、Playでの申告の対象かの説明が表示されます。</translation>
     </message>
     <message>
         <source>권한 %1개</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>依存関係のaar/jarに含まれる64ビットの.so (arm64-v8a・x86_64) のELF LOADアラインメントを読み込みます。アプリが自らビルドする.soは成果物チェック (APK・AAB) で確認してください。</translation>
+        <translation>依存関係のaar/jarに含まれる64ビットの.so (arm64-v8a・x86_64) のELF LOADアラインメントを読み込みます。アプリが直接ビルドする.soは成果物チェック (APK・AAB) で確認してください。</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -2120,7 +2120,7 @@
     </message>
     <message>
         <source>각 .so 의 .note.android.ident 에 기록된 NDK 버전입니다. NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, 그보다 낮은 NDK 는 빌드 옵션을 줬을 때만 16KB 입니다 — 실제 지원 여부는 위 16KB 판정을 보세요.</source>
-        <translation>各.soの.note.android.identに記録されたNDKのバージョンです。NDK r28以降はデフォルトで16KBアラインメントでビルドし、それより古いNDKはビルドオプションを指定した場合のみ16KBになります — 実際に対応しているかは上の16KBの判定を確認してください。</translation>
+        <translation>各.soの.note.android.identに記録されたNDKのバージョンです。NDK r28以降はデフォルトで16KBアラインメントでビルドされ、それより古いNDKではビルドオプションを指定した場合のみ16KBになります — 実際に対応しているかは上の16KBの判定を確認してください。</translation>
     </message>
     <message>
         <source>네이티브 라이브러리 %1개</source>
@@ -2202,7 +2202,7 @@
     </message>
     <message>
         <source>APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · install.html · QR 을 모두 그 폴더에 올리세요.</source>
-        <translation>APKのURLがフォルダのアドレスのため、APKのファイル名を付けて使用します。APK・install.html・QRをすべてそのフォルダにアップロードしてください。</translation>
+        <translation>APKのURLがフォルダのアドレスのため、APKのファイル名を付けて使用します。APK・install.html・QRコードをすべてそのフォルダにアップロードしてください。</translation>
     </message>
     <message>
         <source>APK URL이 .apk 로 끝나지 않습니다. 업로드한 APK 파일의 정확한 주소인지 확인하세요.</source>
@@ -3603,7 +3603,7 @@
     </message>
     <message>
         <source>비워 두면 저장할 때 Apple 에서 팀을 읽어 채웁니다 (못 읽으면 팀을 골라 달라고 알려 드립니다). 프로젝트 팀과 같은 키는 자동으로 선택됩니다.</source>
-        <translation>空欄の場合、保存時にAppleからチームを読み込んで入力します (読み込めない場合はチームの選択をお願いします)。プロジェクトのチームと同じキーは自動で選択されます。</translation>
+        <translation>空欄の場合、保存時にAppleからチームを読み込んで入力します (読み込めない場合は、チームを選択するようお知らせします)。プロジェクトのチームと同じキーは自動で選択されます。</translation>
     </message>
     <message>
         <source>팀 확인 중…</source>
@@ -3830,7 +3830,7 @@
     </message>
     <message>
         <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
-        <translation>Apple Developerアカウントでは、メンバーシップの1年ごとに、デバイスの種類ごとに%1台まで登録できます。無効にしたデバイスも、メンバーシップを更新するまで枠を使用します。</translation>
+        <translation>Apple Developerアカウントでは、メンバーシップの1年ごとに、デバイスの種類別に%1台まで登録できます。無効にしたデバイスも、メンバーシップを更新するまで枠を使用します。</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
@@ -3954,7 +3954,7 @@
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>APK・AABの署名 (スキーム・証明書のフィンガープリント・有効期限)・パッケージ名・バージョン・SDK (Playの基準)・権限の分類・デバイスの機能・マニフェストのセキュリティ設定・16KBページサイズ・構成を確認します。Android SDK build-toolsとJDKを自動で探します。</translation>
+        <translation>APK・AABの署名 (スキーム、証明書のフィンガープリント、有効期限)、パッケージ名、バージョン、SDK (Playの要件)、権限の分類、デバイスの機能、マニフェストのセキュリティ設定、16KBページサイズ、構成を確認します。Android SDK build-toolsとJDKは自動で検出します。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -7250,7 +7250,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>manifest.plist · install.html · QR 을 IPA 옆에 만들어 설치 링크로 설치합니다.</source>
-        <translation>manifest.plist・install.html・QRをIPAの隣に作成し、インストールリンクからインストールします。</translation>
+        <translation>manifest.plist・install.html・QRコードをIPAの隣に作成し、インストールリンクからインストールします。</translation>
     </message>
     <message>
         <source>OTA 배포</source>
@@ -7282,7 +7282,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>ビルドが終わったら、IPAを上のIPA URLのアドレスにそのままの名前でアップロードし、manifest・install.htmlも同じフォルダにアップロードしてください。フォルダのアドレス (/で終わる) を使用すると、ビルドごとにIPAのファイル名を付けます。インストールリンク (またはQR) はデバイスのSafariで開くとインストールされます。</translation>
+        <translation>ビルドが終わったら、IPAを上のIPA URLのアドレスにその名前のままアップロードし、manifest・install.htmlも同じフォルダにアップロードしてください。フォルダのアドレス (/で終わる) を使用すると、ビルドごとにIPAのファイル名が付加されます。インストールリンク (またはQRコード) は、デバイスのSafariで開いた場合にのみインストールできます。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7654,7 +7654,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>스크린샷은 %1 붙여 넣거나 끌어다 놓으세요 · 최대 5장. 이미지를 누르면 크기를 바꾸거나 끌어 옮길 수 있습니다.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>スクリーンショットは%1で貼り付けるか、ドロップしてください · 最大5枚。画像をクリックすると、サイズを変えたりドラッグで移動したりできます。</translation>
+        <translation>スクリーンショットは%1で貼り付けるか、ドロップしてください (最大5枚)。画像をクリックすると、サイズを変えたりドラッグで移動したりできます。</translation>
     </message>
     <message>
         <source>메일 종류</source>
@@ -7781,17 +7781,17 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation>このGradle %1は、プロジェクトのAndroid Gradleプラグインが要求するGradle %2より古いバージョンです。gradle/wrapper/gradle-wrapper.propertiesのdistributionUrlをGradle %2以上に上げてください。</translation>
+        <translation>使用しているGradle %1は、プロジェクトのAndroid Gradleプラグインが要求するGradle %2より古いバージョンです。gradle/wrapper/gradle-wrapper.propertiesのdistributionUrlをGradle %2以上に上げてください。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
-        <translation>このGradle %1は、プロジェクトが要求するGradle %2より古いバージョンです (gradle-wrapper.properties)。プロジェクトのgradlewで実行するか、Gradle %2以上をインストールしてください。</translation>
+        <translation>使用しているGradle %1は、プロジェクトが要求するGradle %2より古いバージョンです (gradle-wrapper.properties)。プロジェクトのgradlewで実行するか、Gradle %2以上をインストールしてください。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
-        <translation>このGradle %1はプロジェクトのビルドスクリプトを読み込めませんでした。プロジェクトが要求するより古いGradleの可能性があります: プロジェクトのGradle wrapper (gradlew) で実行してください。</translation>
+        <translation>使用しているGradle %1ではプロジェクトのビルドスクリプトを読み込めませんでした。プロジェクトが要求するより古いGradleの可能性があります: プロジェクトのGradle wrapper (gradlew) で実行してください。</translation>
     </message>
     <message>
         <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
@@ -9070,7 +9070,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Xcode・パッケージマネージャが自動で作成するフォルダです。削除しても次回のビルド・接続時に再作成されますが、ArchivesはOrganizerのアーカイブなので慎重に削除してください。グレーの項目は容量のみ表示し、別の場所で整理します。プロジェクトの選択にかかわらず常に照会します。</translation>
+        <translation>Xcode・パッケージマネージャが自動で作成するフォルダです。削除しても次回のビルド・接続時に再作成されますが、ArchivesはOrganizerのアーカイブなので慎重に削除してください。グレーの項目は容量のみ表示し、別の場所で整理します。どのプロジェクトを選択していても、常に確認します。</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9199,7 +9199,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Xcode・パッケージマネージャが自動で作成するフォルダです。削除しても次回のビルド・接続時に再作成されますが、Archivesにはビルドしたアーカイブがあるので慎重に削除してください。グレーの項目は容量のみ表示し、別の場所で整理します。プロジェクトの選択にかかわらず常に照会します。</translation>
+        <translation>Xcode・パッケージマネージャが自動で作成するフォルダです。削除しても次回のビルド・接続時に再作成されますが、Archivesにはビルドしたアーカイブがあるので慎重に削除してください。グレーの項目は容量のみ表示し、別の場所で整理します。どのプロジェクトを選択していても、常に確認します。</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -11378,7 +11378,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
-        <translation>Webサイトの/.well-known/apple-app-site-associationファイルにアプリが登録されている必要があります。</translation>
+        <translation>Webサイトの/.well-known/apple-app-site-associationファイルにアプリが登録されていないと動作しません。</translation>
     </message>
     <message>
         <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
@@ -13094,7 +13094,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation>Android 15以降、メモリページが4KBではなく16KBのデバイスが登場するため、ネイティブライブラリ (.so) をそれに合わせてアラインする必要があります。</translation>
+        <translation>Android 15以降、メモリページが4KBではなく16KBのデバイスが登場しており、ネイティブライブラリ (.so) もそれに合わせてアラインされている必要があります。</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
@@ -15433,7 +15433,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
-        <translation>EnterpriseはEnterpriseアカウントのキーでのみ作成できます。それ以外はAppleに拒否されます。</translation>
+        <translation>EnterpriseプロファイルはEnterpriseアカウントのキーでのみ作成できます。それ以外はAppleに拒否されます。</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
@@ -16324,7 +16324,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation>このプロジェクトにはgradlewがなく、インストールされたGradleも見つかりませんでした。プロジェクトにGradle wrapperを追加するか、Gradleをgradle.orgからダウンロードしてPATHに置いてください。</translation>
+        <translation>このプロジェクトにはgradlewがなく、インストールされたGradleも見つかりませんでした。プロジェクトにGradle wrapperを追加するか、Gradleをgradle.orgからダウンロードしてPATHを通してください。</translation>
     </message>
     <message>
         <source>⌘클릭 · ⇧클릭</source>
@@ -16384,7 +16384,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>changesNotSentForReviewをtrue・falseの両方でコミットしましたが、受け付けられませんでした。Play Consoleでアプリの審査状況 (却下されたアップデート・審査中の変更) を確認してください。</translation>
+        <translation>changesNotSentForReviewをtrue・falseの両方でコミットを試みましたが、いずれも受け付けられませんでした。Play Consoleでアプリの審査状況 (却下されたアップデート・審査中の変更) を確認してください。</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
@@ -16392,7 +16392,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation>サービスアカウントをPlay Console &gt; ユーザーと権限に招待してこのアプリのリリース権限 (テストトラック/製品版) を付与し、CloudプロジェクトでGoogle Play Android Developer APIを有効にしたか確認してください。新しい権限は反映まで最大24〜48時間かかることがあります。</translation>
+        <translation>サービスアカウントをPlay Console &gt; ユーザーと権限に招待してこのアプリのリリース権限 (テストトラック/製品版) を付与し、CloudプロジェクトでGoogle Play Android Developer APIが有効になっているか確認してください。新しい権限は反映まで最大24〜48時間かかることがあります。</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
@@ -16848,7 +16848,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ コミットしましたが、変更を審査に送信していません (changesNotSentForReview=true)。Play Consoleで「変更を審査に送信」してください。</translation>
+        <translation>※ コミットしましたが、変更を審査に送信していません (changesNotSentForReview=true)。Play Consoleで「変更を審査に送信」をクリックしてください。</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -16892,7 +16892,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation>別のPlayのアップロード (またはトラック一覧の読み込み) が編集セッションを使用中です。Googleはアカウントごとに編集セッションを1つしか許可しないため、終わってから、もう一度お試しください。</translation>
+        <translation>別のPlayのアップロード (またはトラック一覧の読み込み) が編集セッションを使用中です。Googleはアカウントごとに編集セッションを1つしか許可しないため、終わってからもう一度お試しください。</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
@@ -17140,7 +17140,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>パッケージ名は「アプリのビルド」のapplicationIdと同じである必要があります (例: %1)。その下でダウンロードした.jsonファイルを選択してください。</translation>
+        <translation>パッケージ名は「アプリのビルド」のapplicationIdと同じである必要があります (例: %1)。その下で、ダウンロードした.jsonファイルを選択してください。</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
@@ -17546,7 +17546,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>この言語・種類には画像がありません。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
+        <translation>この言語・種類には画像がありません。枠をクリックするか、%1からファイル・フォルダをドロップすると追加されます — サイズが異なる場合は合わせて追加されます。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -18672,7 +18672,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Google Play API 는 최근 1주 리뷰만, 그리고 글이 있는 리뷰만 보여 줍니다. 별점만 찍은 평가는 API 에 나오지 않습니다.</source>
-        <translation>Google Play APIでは、直近1週間のレビューのうち、テキストのあるものだけが表示されます。評価だけのものはAPIに表示されません。</translation>
+        <translation>Google Play APIでは、直近1週間のレビューのうち、テキストのあるものだけが表示されます。星の評価だけのレビューはAPIに表示されません。</translation>
     </message>
     <message>
         <source>평균 별점</source>
@@ -19031,7 +19031,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>Dovenrikがテキスト・画像・リリースをPlayにアップロードするには、Google CloudのサービスアカウントのキーをPlay Consoleのユーザーとして招待しておく必要があります。パッケージ名とキーを入力して「Google Playから読み込む」が成功すれば接続できています。</translation>
+        <translation>Dovenrikがテキスト・画像・リリースをPlayにアップロードするには、キー (JSON) を使うGoogle CloudのサービスアカウントをPlay Consoleのユーザーとして招待しておく必要があります。パッケージ名とキーを入力して「Google Playから読み込む」が成功すれば接続済みです。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -19603,7 +19603,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>ストアページに表示するアプリ名・説明・アイコン・グラフィック画像・スクリーンショットを入力します。このアプリの「テキスト」・「画像」で入力できます。</translation>
+        <translation>ストアページに表示するアプリ名・説明・アイコン・グラフィック画像・スクリーンショットを入力します。このアプリの「テキスト」と「画像」で入力できます。</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -20020,7 +20020,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>PlayStoreSetupSection</name>
     <message>
         <source>Play Console 이 새 앱에 안내하는 순서입니다. 대부분은 Google Play API 가 없어 Play Console 에서 하고, 끝나면 여기서 완료로 표시합니다.</source>
-        <translation>Play Consoleが新しいアプリに案内する手順です。ほとんどはGoogle Play APIがないためPlay Consoleで行い、終わったらここで完了にします。</translation>
+        <translation>Play Consoleが新しいアプリに案内する手順です。ほとんどはGoogle Play APIがないためPlay Consoleで行い、終わったらここで完了としてマークします。</translation>
     </message>
     <message>
         <source>쓸 패키지 이름을 넣으면 앱마다 진행을 기억합니다.</source>
@@ -22701,7 +22701,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>Androidの成果物チェックで、これより低い場合に警告します。%1から、新しいアプリ・アップデートは36 (Wear OS・TV・Automotive・XRはより低い値)。毎年8月末に引き上げられます。</translation>
+        <translation>Androidの成果物チェックで、これより低い場合に警告します。%1以降、新しいアプリとアップデートには36が必要です (Wear OS・TV・Automotive・XRはこれより低い値)。毎年8月末に引き上げられます。</translation>
     </message>
     <message>
         <source>설정 항목</source>
@@ -23240,7 +23240,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message numerus="yes">
         <source>%1 에는 이미 %n장이 있습니다. 「바꾸기」는 지금 있는 것을 빼고 가져온 것으로 채우고, 「뒤에 붙이기」는 지금 있는 것 뒤에 담습니다. 보내기 전까지는 「이 언어 되돌리기」로 되살릴 수 있습니다.</source>
         <translation>
-            <numerusform>%1にはすでに%n枚あります。「置き換え」は現在の画像を外して取り込んだ画像で埋め、「後ろに追加」は現在の画像の後ろに追加します。送信するまでは「この言語を元に戻す」で復元できます。</numerusform>
+            <numerusform>%1にはすでに%n枚あります。「置き換え」は現在の画像を取り込んだ画像に置き換え、「後ろに追加」は現在の画像の後ろに追加します。送信するまでは「この言語を元に戻す」で復元できます。</numerusform>
         </translation>
     </message>
 </context>
@@ -25025,7 +25025,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>この言語・サイズにはスクリーンショットがありません。提出するには、必要なサイズごとに1枚以上必要です。枠をクリックするか、%1からファイル・フォルダをドロップすると追加します — サイズが異なる場合は調整して追加します。</translation>
+        <translation>この言語・サイズにはスクリーンショットがありません。提出するには、必要なサイズごとに1枚以上必要です。枠をクリックするか、%1からファイル・フォルダをドロップすると追加されます — サイズが異なる場合は合わせて追加されます。</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -25302,7 +25302,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>거부 사유는 API 로 받을 수 없습니다. App Store Connect 에서 복사해 붙여 넣으면 활동에 남깁니다.</source>
-        <translation>リジェクトの理由はAPIで取得できません。App Store Connectからコピーして貼り付けると、アクティビティに記録します。</translation>
+        <translation>リジェクトの理由はAPIで取得できません。App Store Connectからコピーして貼り付けると、アクティビティに記録されます。</translation>
     </message>
     <message>
         <source>활동에 남기기</source>
@@ -25619,7 +25619,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation>選択した言語を入力して「適用」すると、App Store Connectにその言語が作成されます。言語ごとのアプリ名は現在のアプリ名 (%1) で作成され、App Store Connectで変更できます。「このバージョンの最新情報」はコピーしません。</translation>
+        <translation>選択した言語を入力して「適用」すると、App Store Connectにその言語が作成されます。言語ごとのアプリ名は現在のアプリ名 (%1) で作成され、App Store Connectで変更できます。「このバージョンの最新情報」はコピーされません。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
@@ -26601,7 +26601,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation>App Store Connectの審査情報を読み込めなかったため、変更内容を追加できません。ウインドウを閉じて開き直し、読み込んでから編集してください。</translation>
+        <translation>App Store Connectの審査情報を読み込めなかったため、変更内容を保持できません。ウインドウを閉じて開き直し、読み込んでから編集してください。</translation>
     </message>
 </context>
 <context>
@@ -27074,7 +27074,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>다음 파일을 읽을 수 없어 손대지 않고 그대로 둡니다. 이번 실행에서 바뀐 내용은 이 파일에 저장되지 않습니다. 파일을 읽을 수 있게 한 뒤 앱을 다시 시작하세요.</source>
-        <translation>次のファイルは読み込めないため、手を付けずにそのままにします。今回の実行で変わった内容はこのファイルに保存されません。ファイルを読み込めるようにしてから、アプリを再起動してください。</translation>
+        <translation>次のファイルは読み込めないため、変更せずにそのまま残します。今回の実行で変更した内容は、これらのファイルには保存されません。ファイルを読み込めるようにしてから、アプリを再起動してください。</translation>
     </message>
 </context>
 <context>
@@ -27167,7 +27167,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>VersionCatalog</name>
     <message>
         <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
-        <translation>gradle/libs.versions.toml は正しいTOMLではありません（%1行 %2列: %3）。Gradleもこのファイルを読み込めません。</translation>
+        <translation>gradle/libs.versions.toml は正しいTOMLではありません (%1行%2列: %3)。Gradleもこのファイルを読み込めません。</translation>
     </message>
 </context>
 <context>

@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>会提交，但不将更改发送以供审核。需在 Play 管理中心中自行“发送更改以供审核”</translation>
+        <translation>会提交，但不将更改发送以供审核。需在 Play 管理中心中自行点击“发送更改以供审核”</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -2985,7 +2985,7 @@
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation>将%1 daemon 日志文件夹（%2）移到废纸篓。清空废纸篓之前可以恢复（如果卷无法使用废纸篓，则直接删除）。下一次构建会重新下载依赖项，耗时较长。</translation>
+        <translation>将 %1 和 daemon 日志文件夹（%2）移到废纸篓。清空废纸篓之前可以恢复（如果卷无法使用废纸篓，则直接删除）。下一次构建会重新下载依赖项，耗时较长。</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
@@ -3633,7 +3633,7 @@
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation>密钥 ID (%1) 与 .p8 文件 (%2) 不是同一个密钥。这样 Apple 会以 401 拒绝。</translation>
+        <translation>密钥 ID（%1）与 .p8 文件（%2）不是同一个密钥。这样 Apple 会以 401 拒绝。</translation>
     </message>
     <message>
         <source>키를 저장하지 못했습니다 · %1</source>
@@ -3757,7 +3757,7 @@
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
         <translation>
 
-请检查：① 密钥 ID 是否与 .p8 文件名 (AuthKey_&lt;Key ID&gt;.p8) 一致 ② Issuer ID 是否为该密钥所在的团队密钥页面上的值 ③ 是团队密钥而不是个人密钥 ④ 密钥是否未被撤销</translation>
+请检查：① 密钥 ID 是否与 .p8 文件名（AuthKey_&lt;Key ID&gt;.p8）一致 ② Issuer ID 是否为该密钥所在的团队密钥页面上的值 ③ 是否为团队密钥而不是个人密钥 ④ 密钥是否未被撤销</translation>
     </message>
 </context>
 <context>
@@ -3950,11 +3950,11 @@
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>检查 IPA 的签名证书、描述文件（类型、过期、设备数）、套装 ID、版本和权利（entitlements）。</translation>
+        <translation>检查 IPA 的签名证书、描述文件（类型、到期时间、设备数）、套装 ID、版本和权利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>检查 APK 或 AAB 的签名（方案、证书指纹、过期）、软件包名称、版本、SDK（Play 要求）、权限分类、设备功能、清单安全设置、16KB 页面大小和组成。会自动查找 Android SDK build-tools 和 JDK。</translation>
+        <translation>检查 APK 或 AAB 的签名（方案、证书指纹、到期时间）、软件包名称、版本、SDK（Play 要求）、权限分类、设备功能、清单安全设置、16KB 页面大小和组成。会自动查找 Android SDK build-tools 和 JDK。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -4836,7 +4836,7 @@
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
         <translation>
-            <numerusform>%n 个库不支持 16KB 页面大小 · Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的应用支持 16KB</numerusform>
+            <numerusform>%n 个库不支持 16KB 页面大小 · Google Play 要求以 Android 15（targetSdk 35）及更高版本为目标的应用支持 16KB</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -7734,7 +7734,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>Mac 的时钟与实际时间不一致（请在“系统设置 &gt; 通用 &gt; 日期与时间”中确认已开启自动设置），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
+        <translation>Mac 的时钟与实际时间不一致（请在“系统设置 &gt; 通用 &gt; 日期与时间”中确认已开启自动设置），或服务账号密钥有误或已被撤销。请尝试重新创建 JSON 密钥文件。</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
@@ -7754,7 +7754,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>这台电脑的时钟与实际时间不一致（请在系统的日期和时间设置中确认已开启自动调整），或服务账号密钥有误或已被撤销。请尝试重新签发 JSON 密钥文件。</translation>
+        <translation>这台电脑的时钟与实际时间不一致（请在系统的日期和时间设置中确认已开启自动调整），或服务账号密钥有误或已被撤销。请尝试重新创建 JSON 密钥文件。</translation>
     </message>
 </context>
 <context>
@@ -7781,21 +7781,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation>此 Gradle %1 比项目的 Android Gradle 插件要求的 Gradle %2 旧。请将 gradle/wrapper/gradle-wrapper.properties 中的 distributionUrl 升级到 Gradle %2 或更高版本。</translation>
+        <translation>当前使用的 Gradle %1 低于项目的 Android Gradle 插件要求的 Gradle %2。请将 gradle/wrapper/gradle-wrapper.properties 中的 distributionUrl 升级到 Gradle %2 或更高版本。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
-        <translation>此 Gradle %1 比项目要求的 Gradle %2 旧 (gradle-wrapper.properties)。请用项目的 gradlew 运行，或安装 Gradle %2 或更高版本。</translation>
+        <translation>当前使用的 Gradle %1 低于项目要求的 Gradle %2（gradle-wrapper.properties）。请用项目的 gradlew 运行，或安装 Gradle %2 或更高版本。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
-        <translation>此 Gradle %1 无法读取项目的构建脚本。可能比项目要求的 Gradle 旧：请用项目的 Gradle wrapper (gradlew) 运行。</translation>
+        <translation>当前使用的 Gradle %1 无法读取项目的构建脚本。该 Gradle 可能低于项目要求的版本：请用项目的 Gradle wrapper（gradlew）运行。</translation>
     </message>
     <message>
         <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
-        <translation>已安装的 Gradle 无法读取项目的构建脚本。可能比项目要求的 Gradle 旧：请用项目的 Gradle wrapper (gradlew) 运行。</translation>
+        <translation>已安装的 Gradle 无法读取项目的构建脚本。该 Gradle 可能低于项目要求的版本：请用项目的 Gradle wrapper（gradlew）运行。</translation>
     </message>
 </context>
 <context>
@@ -9199,7 +9199,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中有构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
+        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中是您构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9389,7 +9389,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>只有已过期的描述文件，留空。如果该扩展包含在 App 中，导出会失败，请在“描述文件”标签页中重新下载（如果是已删除的扩展或其他 App 的描述文件，可以忽略）。</translation>
+        <translation>只有已过期的描述文件，因此留空。如果该扩展包含在 App 中，导出会失败，请在“描述文件”标签页中重新下载（如果是已删除的扩展或其他 App 的描述文件，可以忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -9826,7 +9826,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>除非应用经常处理照片和视频，Google Play 要求改用照片选择器 (Photo Picker) 而不是此权限。</translation>
+        <translation>除非应用经常处理照片和视频，Google Play 要求改用照片选择器（Photo Picker）而不是此权限。</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -10126,7 +10126,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 13 (targetSdk 33) 부터는 효과가 없고 READ_MEDIA_IMAGES 같은 미디어별 권한을 씁니다.</source>
-        <translation>从 Android 13 (targetSdk 33) 起不再有效，改用 READ_MEDIA_IMAGES 等按媒体类型划分的权限。</translation>
+        <translation>从 Android 13（targetSdk 33）起不再有效，改用 READ_MEDIA_IMAGES 等按媒体类型划分的权限。</translation>
     </message>
     <message>
         <source>저장소 쓰기</source>
@@ -10890,7 +10890,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 12 (targetSdk 31) 부터 intent-filter 가 있으면 exported 를 반드시 명시해야 합니다.</source>
-        <translation>从 Android 12 (targetSdk 31) 起，有 intent-filter 时必须明确声明 exported。</translation>
+        <translation>从 Android 12（targetSdk 31）起，有 intent-filter 时必须明确声明 exported。</translation>
     </message>
     <message>
         <source>권한(android:permission)이 걸려 있으면 그 권한을 가진 앱만 부를 수 있습니다.</source>
@@ -11246,7 +11246,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation>通过 App Tracking Transparency 获得允许，跨其他公司的 App 和网站进行跟踪时需要的用途说明。</translation>
+        <translation>通过 App Tracking Transparency 请求用户允许跨其他公司的 App 和网站进行跟踪时所需的用途说明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
@@ -11426,7 +11426,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>디지털 상품 판매에 쓰는 인앱 구매(StoreKit)와는 다른 기능입니다. 인앱 구매는 entitlement 가 필요 없습니다.</source>
-        <translation>这与用于销售数字商品的 App 内购买项目 (StoreKit) 是不同的功能。App 内购买项目不需要权利。</translation>
+        <translation>这与用于销售数字商品的 App 内购买项目（StoreKit）是不同的功能。App 内购买项目不需要权利。</translation>
     </message>
     <message>
         <source>건강 앱의 데이터를 읽고 쓸 수 있게 합니다.</source>
@@ -12342,7 +12342,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
-        <translation>可以用 build.gradle 的 localeFilters (resourceConfigurations) 只保留需要的语言。</translation>
+        <translation>可以用 build.gradle 的 localeFilters（resourceConfigurations）只保留需要的语言。</translation>
     </message>
     <message>
         <source>홈 화면 아이콘을 눌렀을 때 처음 열리는 화면입니다.</source>
@@ -12390,7 +12390,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation>v4：Android 11+，另行生成用于增量安装 (adb install --incremental) 的 .idsig 文件。</translation>
+        <translation>v4：Android 11+，另行生成用于增量安装（adb install --incremental）的 .idsig 文件。</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
@@ -12506,7 +12506,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>build.gradle 의 ndk.debugSymbolLevel (SYMBOL_TABLE · FULL) 을 설정하면 AAB 에 들어갑니다.</source>
-        <translation>设置 build.gradle 的 ndk.debugSymbolLevel (SYMBOL_TABLE 或 FULL) 后会放入 AAB 中。</translation>
+        <translation>在 build.gradle 中设置 ndk.debugSymbolLevel（SYMBOL_TABLE 或 FULL）后，即会包含在 AAB 中。</translation>
     </message>
     <message>
         <source>들어 있으면 Play Console 이 네이티브 크래시 스택을 함수 이름으로 보여 줍니다.</source>
@@ -12542,7 +12542,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation>App Store 通过 App 瘦身 (App Thinning) 只下发适合设备的资源和架构，实际下载会更小。</translation>
+        <translation>App Store 通过 App 瘦身（App Thinning）只下发适合设备的资源和架构，实际下载会更小。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
@@ -12810,7 +12810,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 14 (targetSdk 34) 부터 포그라운드 서비스마다 종류를 선언하고 종류별 권한을 받아야 합니다.</source>
-        <translation>从 Android 14 (targetSdk 34) 起，每个前台服务都必须声明类型并获得相应类型的权限。</translation>
+        <translation>从 Android 14（targetSdk 34）起，每个前台服务都必须声明类型并获得相应类型的权限。</translation>
     </message>
     <message>
         <source>설치 시 자동으로 허용되지만, 종류에 따라 위치 · 카메라 같은 실행 중 권한도 함께 필요합니다.</source>
@@ -13026,7 +13026,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation>使用 Play 应用签名时，用户获取的应用由 Google 的应用签名密钥签名，因此还必须登记 Play 管理中心 › 应用完整性中 &apos;应用签名密钥证书&apos; 的指纹。</translation>
+        <translation>使用 Play 应用签名时，用户获取的应用由 Google 的应用签名密钥签名，因此还必须登记 Play 管理中心 › 应用完整性中“应用签名密钥证书”的指纹。</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
@@ -13094,7 +13094,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation>从 Android 15 起，会出现内存页面为 16KB 而非 4KB 的设备，原生库 (.so) 必须按此对齐。</translation>
+        <translation>从 Android 15 起，会出现内存页面为 16KB 而非 4KB 的设备，原生库（.so）必须按此对齐。</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
@@ -13102,7 +13102,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
-        <translation>zip 对齐：不压缩存储的 .so 必须位于 APK 中的 16KB 边界上 (zipalign -P 16)。</translation>
+        <translation>zip 对齐：不压缩存储的 .so 必须位于 APK 中的 16KB 边界上（zipalign -P 16）。</translation>
     </message>
     <message>
         <source>NDK r28 이상은 기본으로 16KB 정렬로 빌드하고, AGP 8.5.1 이상은 zip 정렬을 맞춰 줍니다.</source>
@@ -13110,11 +13110,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation>只检查 64 位 (arm64-v8a、x86_64) 库。第三方 SDK 的 .so 需要升级到新版本才能解决。</translation>
+        <translation>只检查 64 位（arm64-v8a、x86_64）库。第三方 SDK 的 .so 需要升级到新版本才能解决。</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
-        <translation>Google Play 要求以 Android 15 (targetSdk 35) 及更高版本为目标的新应用和更新支持 16KB 页面大小。</translation>
+        <translation>Google Play 要求以 Android 15（targetSdk 35）及更高版本为目标的新应用和更新支持 16KB 页面大小。</translation>
     </message>
     <message>
         <source>사용자에게 권한을 물을 때 이 문구가 시스템 팝업에 표시됩니다.</source>
@@ -15854,7 +15854,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(&lt;파일&gt;.manifest.plist)을 붙여 씁니다. manifest 를 그 폴더에 올리세요.</source>
-        <translation>manifest URL 是文件夹地址，生成时会在后面加上 manifest 文件名 (&lt;文件&gt;.manifest.plist)。请将 manifest 上传到该文件夹。</translation>
+        <translation>manifest URL 是文件夹地址，生成时会在后面加上 manifest 文件名（&lt;文件&gt;.manifest.plist）。请将 manifest 上传到该文件夹。</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
@@ -16324,7 +16324,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation>此项目没有 gradlew，也未找到已安装的 Gradle。请在项目中加入 Gradle wrapper，或从 gradle.org 下载 Gradle 并放到 PATH 中。</translation>
+        <translation>此项目没有 gradlew，也未找到已安装的 Gradle。请在项目中加入 Gradle wrapper，或从 gradle.org 下载 Gradle 并将其添加到 PATH。</translation>
     </message>
     <message>
         <source>⌘클릭 · ⇧클릭</source>
@@ -16848,7 +16848,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ 已提交，但未将更改发送以供审核（changesNotSentForReview=true）。请在 Play 管理中心中“发送更改以供审核”。</translation>
+        <translation>※ 已提交，但未将更改发送以供审核（changesNotSentForReview=true）。请在 Play 管理中心中点击“发送更改以供审核”。</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -17140,7 +17140,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>软件包名称必须与“应用构建”的 applicationId 相同（例如：%1）。选择在其下方下载的 .json 文件即可。</translation>
+        <translation>软件包名称必须与“应用构建”的 applicationId 相同（例如：%1）。然后在其下方选择下载的 .json 文件即可。</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
@@ -17770,7 +17770,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation>“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中积累的更改请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独发送审核。此操作无法撤销。</translation>
+        <translation>“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中已积累的更改，请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独将其发送以供审核。此操作无法撤销。</translation>
     </message>
     <message numerus="yes">
         <source>%1자 → %n자</source>
@@ -18178,7 +18178,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play 不会自动将此更改发送以供审核，因此仅作了保存。请在 Play 管理中心的“发布概览”中点击“发送更改以供审核”（例如有被拒的更新时）。</translation>
+        <translation>Google Play 不会自动将此更改发送以供审核，因此仅保存了更改。请在 Play 管理中心的“发布概览”中点击“发送更改以供审核”（例如有被拒的更新时）。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
@@ -18510,7 +18510,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation>要读取和修改商店信息，需要已在 Google Play“用户和权限”中受邀的服务账号。可以在“应用构建”的 Google Play 上传面板中选择同一密钥。</translation>
+        <translation>要读取和修改商店信息，需要一个已受邀加入 Google Play“用户和权限”的服务账号。可以在“应用构建”的 Google Play 上传面板中选择同一密钥。</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
@@ -19031,7 +19031,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>要让 Dovenrik 将文字、图片和版本上传到 Play，需要把 Google Cloud 的服务账号密钥（JSON）邀请为 Play 管理中心的用户。输入软件包名称和密钥后，如果“从 Google Play 读取”成功，即表示已关联。</translation>
+        <translation>要让 Dovenrik 将文字、图片和版本上传到 Play，需要先将使用该密钥（JSON）的 Google Cloud 服务账号邀请为 Play 管理中心用户。输入软件包名称和密钥后，如果“从 Google Play 读取”成功，即表示已关联。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -19311,7 +19311,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation>用于回答应用会将哪些用户数据发送到设备之外、与谁共享的表单。回答会公开在商店的“数据安全”部分。此步骤也可以在此应用中以 CSV 上传。</translation>
+        <translation>这份表单用于回答应用会将哪些用户数据发送到设备之外，以及与谁共享。回答会公开显示在商店的“数据安全”部分。此步骤也可以在此应用中以 CSV 上传。</translation>
     </message>
     <message>
         <source>수집</source>
@@ -20093,7 +20093,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>填写所选语言的商品详情（应用名称、简短说明、完整说明）并“应用”后，Google Play 上就会添加该语言。图片可以在语言添加后以该语言上传。</translation>
+        <translation>填写所选语言的商品详情（应用名称、简短说明、完整说明）后点击“应用”，Google Play 上就会添加该语言。添加该语言后，即可为其上传图片。</translation>
     </message>
 </context>
 <context>
@@ -24250,7 +24250,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
-        <translation>未能发送%1的副标题。App Store Connect 中没有此语言的 App 信息，副标题无处可写。副标题已保留在草稿中。</translation>
+        <translation>未能发送%1的副标题。App Store Connect 中没有此语言的 App 信息，因此无法写入副标题。副标题已保留在草稿中。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
@@ -24428,7 +24428,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>문구 · 심사 노트 · 스크린샷 · TestFlight 의 고친 내용이 App Store Connect 값으로 돌아갑니다.</source>
-        <translation>文字、备注、屏幕截图和 TestFlight 的更改将恢复为 App Store Connect 上的值。</translation>
+        <translation>文字、审核备注、屏幕截图和 TestFlight 的更改将恢复为 App Store Connect 上的值。</translation>
     </message>
     <message>
         <source>%1 %2 · 빌드 %3 · %4개 언어 · 스크린샷 %5장. 제출하면 심사가 끝날 때까지 문구를 고칠 수 없습니다.</source>
@@ -25619,7 +25619,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation>填写所选语言并“应用”后，App Store Connect 中就会添加该语言。该语言的 App 名称会先使用当前的 App 名称（%1），之后可以在 App Store Connect 中更改。“此版本的新增内容”不会被复制。</translation>
+        <translation>填写所选语言后点击“应用”，App Store Connect 中就会添加该语言。该语言的 App 名称会先使用当前的 App 名称（%1），之后可以在 App Store Connect 中更改。“此版本的新增内容”不会被复制。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
@@ -25982,7 +25982,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation>由于没有出口合规证明回答，不会分发给测试员。如果 App 只使用操作系统提供的加密（如 HTTPS），回答“未使用加密”即可。</translation>
+        <translation>由于没有回答出口合规证明问题，构建版本不会分发给测试员。如果 App 只使用操作系统提供的加密（如 HTTPS），回答“未使用加密”即可。</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>

@@ -1602,7 +1602,7 @@
     </message>
     <message>
         <source>커밋은 하지만 변경 사항을 심사에 보내지 않습니다. Play Console 에서 직접 「검토를 위해 전송」해야 합니다</source>
-        <translation>會提交，但不將變更送交審查。必須在 Play 管理中心自行「傳送變更以供審查」</translation>
+        <translation>會提交，但不將變更送交審查。必須在 Play 管理中心自行按下「傳送變更以供審查」</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔 &gt; 서비스 계정 &gt; 키에서 만든 JSON 키</source>
@@ -1947,7 +1947,7 @@
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 페이지 크기 지원을 요구합니다. NDK r28+ · AGP 8.5.1+ 로 다시 빌드하거나 라이브러리를 새 버전으로 올리세요.</source>
-        <translation>Google Play 要求指定 Android 15（targetSdk 35）以上版本的應用程式支援 16KB 頁面大小。請以 NDK r28+ 和 AGP 8.5.1+ 重新建置，或將程式庫升級到新版本。</translation>
+        <translation>Google Play 要求目標版本為 Android 15（targetSdk 35）以上的應用程式支援 16KB 頁面大小。請以 NDK r28+ 和 AGP 8.5.1+ 重新建置，或將程式庫升級到新版本。</translation>
     </message>
     <message>
         <source>ELF 정렬 16KB 미만 · </source>
@@ -3065,7 +3065,7 @@
     </message>
     <message>
         <source>App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.</source>
-        <translation>請確認是在 App Store Connect › 使用者與存取權限 › 整合中建立的團隊（Team）API 金鑰（個人金鑰會被回報為失敗）。若金鑰角色為 Developer 時無法使用，請改為 App Manager。</translation>
+        <translation>請確認是在 App Store Connect › 使用者與存取權限 › 整合中建立的團隊（Team）API 金鑰（個人金鑰會被回報為失敗）。若金鑰角色設為 Developer 無法使用，請試著改為 App Manager。</translation>
     </message>
     <message>
         <source>업로드 뒤 오류(무시): %1</source>
@@ -3089,7 +3089,7 @@
     </message>
     <message>
         <source>전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 올리기 전에 TestFlight 에서 확인하세요.</source>
-        <translation>有傳送完成標示，建置版本可能已上傳到 App Store Connect。重新上傳前請先在 TestFlight 確認。</translation>
+        <translation>輸出中有傳送完成的標示，建置版本可能已上傳到 App Store Connect。重新上傳前請先在 TestFlight 確認。</translation>
     </message>
     <message>
         <source>xcodebuild 종료 코드 %1</source>
@@ -3633,7 +3633,7 @@
     </message>
     <message>
         <source>Key ID(%1)와 .p8 파일(%2)이 서로 다른 키입니다. 이대로면 Apple 이 401 로 거절합니다.</source>
-        <translation>Key ID（%1）和 .p8 檔案（%2）是不同的金鑰。照這樣 Apple 會以 401 拒絕。</translation>
+        <translation>Key ID（%1）和 .p8 檔案（%2）是不同的金鑰。若不修正，Apple 會以 401 拒絕。</translation>
     </message>
     <message>
         <source>키를 저장하지 못했습니다 · %1</source>
@@ -3950,11 +3950,11 @@
     </message>
     <message>
         <source>IPA 의 서명 인증서 · 프로비저닝 프로파일(종류 · 만료 · 기기 수) · 번들 ID · 버전 · 권한(entitlements)을 확인합니다.</source>
-        <translation>檢查 IPA 的簽署憑證、佈建描述檔（類型、到期、裝置數量）、套件 ID、版本和權利（entitlements）。</translation>
+        <translation>檢查 IPA 的簽署憑證、佈建描述檔（類型、到期日、裝置數量）、套件 ID、版本和權利（entitlements）。</translation>
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>檢查 APK 或 AAB 的簽署（scheme、憑證指紋、到期）、套件名稱、版本、SDK（Play 標準）、權限分類、裝置功能、資訊清單安全性設定、16KB 頁面大小和組成。會自動尋找 Android SDK build-tools 和 JDK。</translation>
+        <translation>檢查 APK 或 AAB 的簽署（scheme、憑證指紋、到期日）、套件名稱、版本、SDK（Play 規定）、權限分類、裝置功能、資訊清單安全性設定、16KB 頁面大小和組成。會自動尋找 Android SDK build-tools 和 JDK。</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -7282,7 +7282,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>빌드가 끝나면 IPA 를 위 IPA URL 주소에 정확히 그 이름으로 올리고, manifest · install.html 도 같은 폴더에 올리세요. 폴더 주소(/로 끝남)를 쓰면 빌드마다 IPA 파일 이름을 붙입니다. 설치 링크(또는 QR)는 기기의 Safari 에서 열어야 설치됩니다.</source>
-        <translation>建置完成後，請將 IPA 以該名稱上傳到上方 IPA URL 的位址，並將 manifest 和 install.html 也上傳到同一個資料夾。若使用資料夾位址（以 / 結尾），每次建置時會附上 IPA 檔名。安裝連結（或 QR 碼）必須在裝置的 Safari 中打開才能安裝。</translation>
+        <translation>建置完成後，請將 IPA 以完全相同的名稱上傳到上方 IPA URL 的位址，並將 manifest 和 install.html 也上傳到同一個資料夾。若使用資料夾位址（以 / 結尾），每次建置時會附上 IPA 檔名。安裝連結（或 QR 碼）必須在裝置的 Safari 中打開才能安裝。</translation>
     </message>
     <message>
         <source>아이콘 57·512 URL</source>
@@ -7631,7 +7631,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>메일 앱을 열지 못했습니다. 「복사」로 받는 주소 · 제목 · 내용을 복사해 쓰시는 메일에 붙여 넣어 주세요.</source>
-        <translation>無法打開郵件 App。請用「拷貝」拷貝收件地址、主旨和內容，再貼到你使用的郵件中。</translation>
+        <translation>無法打開郵件 App。請用「拷貝」拷貝收件地址、主旨和內容，再貼到郵件中。</translation>
     </message>
     <message>
         <source>복사했습니다</source>
@@ -7734,7 +7734,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>GoogleOAuthTokenProvider</name>
     <message>
         <source>Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 &gt; 일반 &gt; 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>Mac 的時鐘與實際時間不符（請在 系統設定 &gt; 一般 &gt; 日期與時間 確認自動設定），或服務帳戶金鑰錯誤或已撤銷。請重新核發 JSON 金鑰檔案。</translation>
+        <translation>Mac 的時鐘與實際時間不符（請在「系統設定 &gt; 一般 &gt; 日期與時間」中確認已開啟自動設定），或服務帳戶金鑰錯誤或已撤銷。請試著重新建立 JSON 金鑰檔案。</translation>
     </message>
     <message>
         <source>Google 토큰 발급 실패 (invalid_grant)</source>
@@ -7754,7 +7754,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.</source>
-        <translation>這台電腦的時鐘與實際時間不符（請確認系統日期和時間設定中的自動校時），或服務帳戶金鑰錯誤或已撤銷。請重新核發 JSON 金鑰檔案。</translation>
+        <translation>這台電腦的時鐘與實際時間不符（請確認系統日期和時間設定中的自動校時），或服務帳戶金鑰錯誤或已撤銷。請試著重新建立 JSON 金鑰檔案。</translation>
     </message>
 </context>
 <context>
@@ -7781,21 +7781,21 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation>此 Gradle %1 比專案的 Android Gradle 外掛程式要求的 Gradle %2 舊。請將 gradle/wrapper/gradle-wrapper.properties 的 distributionUrl 升級到 Gradle %2 以上。</translation>
+        <translation>目前執行的 Gradle %1 低於專案的 Android Gradle 外掛程式要求的 Gradle %2。請將 gradle/wrapper/gradle-wrapper.properties 的 distributionUrl 升級到 Gradle %2 以上。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 은&quot;), %2 the version the project&apos;s wrapper names.</extracomment>
-        <translation>此 Gradle %1 比專案要求的 Gradle %2 舊（gradle-wrapper.properties）。請以專案的 gradlew 執行，或安裝 Gradle %2 以上版本。</translation>
+        <translation>目前執行的 Gradle %1 低於專案要求的 Gradle %2（gradle-wrapper.properties）。請以專案的 gradlew 執行，或安裝 Gradle %2 以上版本。</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
         <extracomment>%1 is the version of the installed Gradle that ran with its particle (&quot;4.4.1 이&quot;).</extracomment>
-        <translation>此 Gradle %1 無法讀取專案的建置指令碼。可能比專案要求的 Gradle 舊：請以專案的 Gradle wrapper（gradlew）執行。</translation>
+        <translation>目前執行的 Gradle %1 無法讀取專案的建置指令碼。這個 Gradle 可能低於專案要求的版本：請以專案的 Gradle wrapper（gradlew）執行。</translation>
     </message>
     <message>
         <source>설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.</source>
-        <translation>已安裝的 Gradle 無法讀取專案的建置指令碼。可能比專案要求的 Gradle 舊：請以專案的 Gradle wrapper（gradlew）執行。</translation>
+        <translation>已安裝的 Gradle 無法讀取專案的建置指令碼。這個 Gradle 可能低於專案要求的版本：請以專案的 Gradle wrapper（gradlew）執行。</translation>
     </message>
 </context>
 <context>
@@ -8032,7 +8032,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>簽署中包含的 App 權限（功能）。必須與描述檔 App ID 中開啟的功能相符，才能安裝和上傳。</translation>
+        <translation>簽署中包含的 App 權利（功能）。必須與描述檔 App ID 中開啟的功能相符，才能安裝和上傳。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -9070,7 +9070,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Xcode 和套件管理工具自動建立的資料夾。刪除後會在下次建置或連接時重新產生，但 Archives 是 Organizer 的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論是否選擇專案，都會查詢。</translation>
+        <translation>這些是 Xcode 和套件管理工具自動建立的資料夾。刪除後會在下次建置或連線時重新產生，但 Archives 是 Organizer 的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論選擇哪個專案，一律會查詢。</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9199,7 +9199,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>Xcode 和套件管理工具自動建立的資料夾。刪除後會在下次建置或連接時重新產生，但 Archives 中有建置的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論是否選擇專案，都會查詢。</translation>
+        <translation>這些是 Xcode 和套件管理工具自動建立的資料夾。刪除後會在下次建置或連線時重新產生，但 Archives 中有已建置的封存，請謹慎刪除。灰色項目只顯示大小，需在其他地方清理。無論選擇哪個專案，一律會查詢。</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9389,7 +9389,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
-        <translation>只有已過期的描述檔，保留空白。若是 App 中包含的延伸功能，Export 會失敗，請在描述檔分頁重新下載（若是已刪除的延伸功能或其他 App 的描述檔，可忽略）。</translation>
+        <translation>只有已過期的描述檔，因此保留空白。若是 App 中包含的延伸功能，Export 會失敗，請在描述檔分頁重新下載（若是已刪除的延伸功能或其他 App 的描述檔，可忽略）。</translation>
     </message>
     <message>
         <source>%1 프로파일이 만료되었습니다 (%2). 다른 프로파일을 선택하거나 프로파일 탭에서 새로 받으세요.</source>
@@ -11034,7 +11034,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>iOS 14 부터 PHPickerViewController 로 고르게 하면 이 권한 없이 사진을 받을 수 있습니다.</source>
-        <translation>從 iOS 14 開始，讓使用者透過 PHPickerViewController 選擇，即可不需要此權限取得照片。</translation>
+        <translation>從 iOS 14 開始，讓使用者透過 PHPickerViewController 選擇，即可在不需要此權限的情況下取得照片。</translation>
     </message>
     <message>
         <source>사진 저장</source>
@@ -11246,7 +11246,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 다른 회사 앱 · 웹사이트에 걸친 추적을 허용받을 때 필요한 문구입니다.</source>
-        <translation>透過 App 追蹤透明度取得允許，以跨其他公司的 App 和網站進行追蹤時需要的用途說明。</translation>
+        <translation>透過 App 追蹤透明度請求使用者允許跨其他公司的 App 和網站追蹤時，所需的用途說明。</translation>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
@@ -12682,7 +12682,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Tracking Transparency 로 &apos;앱이 다른 회사의 앱 및 웹사이트에 걸친 활동을 추적하도록 허용&apos; 을 묻는지입니다.</source>
-        <translation>是否透過 App 追蹤透明度詢問 &apos;是否允許 App 追蹤你在其他公司的 App 和網站上的活動&apos;。</translation>
+        <translation>是否透過 App 追蹤透明度詢問 &apos;允許 App 追蹤你在其他公司的 App 和網站上的活動&apos;。</translation>
     </message>
     <message>
         <source>사용자가 허용하지 않으면 광고 식별자(IDFA)가 0 으로 채워집니다.</source>
@@ -13026,7 +13026,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation>使用 Play 應用程式簽署時，使用者下載的應用程式是以 Google 的應用程式簽署金鑰簽署，因此也必須一併登記 Play 管理中心 › 應用程式完整性中 &apos;應用程式簽署金鑰憑證&apos; 的指紋。</translation>
+        <translation>使用 Play 應用程式簽署時，使用者下載的應用程式是以 Google 的應用程式簽署金鑰簽署，因此也必須一併登記 Play 管理中心 › 應用程式完整性中「應用程式簽署金鑰憑證」的指紋。</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
@@ -14324,7 +14324,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>KeySetupCheck</name>
     <message>
         <source>Issuer ID 와 Key ID 를 모두 넣으세요. Issuer ID 는 팀 키 목록 위쪽, Key ID 는 키 줄 옆에 있습니다.</source>
-        <translation>請輸入 Issuer ID 和 Key ID。Issuer ID 位於團隊金鑰列表上方，Key ID 位於金鑰列旁。</translation>
+        <translation>請同時輸入 Issuer ID 和 Key ID。Issuer ID 位於團隊金鑰列表上方，Key ID 位於金鑰列旁。</translation>
     </message>
     <message>
         <source>내려받은 .p8 파일을 고르세요.</source>
@@ -14408,7 +14408,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>其他 Google Play 工作（上傳或讀取商店資訊）正在進行，無法確認。請在完成後再重新檢查。</translation>
+        <translation>其他 Google Play 工作（上傳或讀取商店資訊）正在進行，因此無法確認。請在完成後再重新檢查。</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -15433,7 +15433,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Enterprise 는 Enterprise 계정의 키에서만 만들 수 있습니다. 아니면 Apple 이 거절합니다.</source>
-        <translation>Enterprise 只能以 Enterprise 帳號的金鑰建立。否則 Apple 會拒絕。</translation>
+        <translation>Enterprise 描述檔只能以 Enterprise 帳號的金鑰建立。否則 Apple 會拒絕。</translation>
     </message>
     <message>
         <source>macOS 에는 Ad Hoc · Enterprise 가 없습니다</source>
@@ -15782,7 +15782,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>사내(Enterprise) 빌드는 설치 뒤 앱이 열리지 않으면 설정 › 일반 › VPN 및 기기 관리에서 개발자를 신뢰하세요 (iOS 18 이상은 허용 후 재시동).</source>
-        <translation>企業內部（Enterprise）建置在安裝後若無法打開 App，請在 設定 › 一般 › VPN 與裝置管理 中信任開發者（iOS 18 以上允許後需重新開機）。</translation>
+        <translation>企業內部（Enterprise）建置在安裝後若無法打開 App，請在「設定 › 一般 › VPN 與裝置管理」中信任開發者（iOS 18 以上允許後需重新開機）。</translation>
     </message>
     <message>
         <source>버전</source>
@@ -16324,7 +16324,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 프로젝트에는 gradlew 가 없고 설치된 Gradle 도 찾지 못했습니다. 프로젝트에 Gradle wrapper 를 넣거나 Gradle 을 gradle.org 에서 내려받아 PATH 에 두세요.</source>
-        <translation>此專案沒有 gradlew，也找不到已安裝的 Gradle。請在專案中加入 Gradle wrapper，或從 gradle.org 下載 Gradle 後放到 PATH 中。</translation>
+        <translation>此專案沒有 gradlew，也找不到已安裝的 Gradle。請在專案中加入 Gradle wrapper，或從 gradle.org 下載 Gradle 後加入 PATH。</translation>
     </message>
     <message>
         <source>⌘클릭 · ⇧클릭</source>
@@ -16356,7 +16356,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>PlayAPI</name>
     <message>
         <source>아직 게시되지 않은 앱은 draft 상태의 릴리스만 만들 수 있습니다. 출시 상태를 ‘초안 (draft)’으로 바꿔 다시 시도하세요.</source>
-        <translation>尚未發布的應用程式只能建立 draft 狀態的版本。請將版本狀態改為 ‘草稿 (draft)’ 後再試一次。</translation>
+        <translation>尚未發布的應用程式只能建立草稿（draft）狀態的版本。請將版本狀態改為 ‘草稿 (draft)’ 後再試一次。</translation>
     </message>
     <message>
         <source>이미 사용된 versionCode 입니다. 모듈의 versionCode 를 올려 다시 빌드한 뒤 업로드하세요.</source>
@@ -16392,7 +16392,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation>請確認已將服務帳戶邀請至 Play 管理中心 &gt; 使用者和權限，授予此應用程式的發布權限（測試群組/正式版），並已在 Cloud 專案中啟用 Google Play Android Developer API。新權限最多可能需要 24~48 小時才會生效。</translation>
+        <translation>請將服務帳戶邀請至 Play 管理中心 &gt; 使用者和權限，授予此應用程式的發布權限（測試群組/正式版），並確認已在 Cloud 專案中啟用 Google Play Android Developer API。新權限最多可能需要 24~48 小時才會生效。</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
@@ -16524,7 +16524,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation>%1 · %2：新順序中含有只存在於 Google Play 的圖片，因此未套用。變更順序時會刪除此類型的所有圖片再重新上傳，該圖片將會消失。請重新加入圖片後再套用。</translation>
+        <translation>%1 · %2：新順序中含有只存在於 Google Play 的圖片，因此未套用。變更順序時會刪除此類型的所有圖片再重新上傳，這些圖片將會遺失。請重新加入這些圖片後再套用。</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
@@ -16848,7 +16848,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play Console 에서 「검토를 위해 전송」하세요.</source>
-        <translation>※ 已提交，但未將變更送交審查（changesNotSentForReview=true）。請在 Play 管理中心「傳送變更以供審查」。</translation>
+        <translation>※ 已提交，但未將變更送交審查（changesNotSentForReview=true）。請在 Play 管理中心按下「傳送變更以供審查」。</translation>
     </message>
     <message>
         <source>✅ Google Play 업로드 완료 · %1</source>
@@ -16944,7 +16944,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>已依設定以 changesNotSentForReview=true 提交，但未被接受（未經同意不會嘗試送審的提交）。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新或審查中的變更）。</translation>
+        <translation>已依設定以 changesNotSentForReview=true 提交，但未被接受（會送審的提交必須經過同意才會嘗試）。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新或審查中的變更）。</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
@@ -17140,7 +17140,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>패키지 이름은 「앱 빌드」 의 applicationId 와 같아야 합니다(예: %1). 그 아래에서 내려받은 .json 파일을 고르면 됩니다.</source>
-        <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如：%1）。選擇在那裡下載的 .json 檔案即可。</translation>
+        <translation>套件名稱必須與「App 建置」的 applicationId 相同（例如：%1）。再於下方選擇下載的 .json 檔案即可。</translation>
     </message>
     <message numerus="yes">
         <source>%n단계 중 %1단계 확인됨</source>
@@ -19031,7 +19031,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Dovenrik 가 문구 · 이미지 · 릴리스를 Play 에 올리려면 Google Cloud 의 서비스 계정 키(JSON)를 Play Console 사용자로 초대해 두어야 합니다. 패키지 이름과 키를 넣고 「Google Play 에서 읽기」 가 되면 연결된 것입니다.</source>
-        <translation>Dovenrik 若要將文字、圖片和版本上傳至 Play，必須先將 Google Cloud 的服務帳戶金鑰（JSON）邀請為 Play 管理中心使用者。輸入套件名稱和金鑰後，若「從 Google Play 讀取」成功，就表示已連結。</translation>
+        <translation>Dovenrik 若要將文字、圖片和版本上傳至 Play，必須先將使用該金鑰（JSON）的 Google Cloud 服務帳戶邀請為 Play 管理中心使用者。輸入套件名稱和金鑰後，若「從 Google Play 讀取」成功，就表示已連結。</translation>
     </message>
     <message>
         <source>서비스 계정</source>
@@ -19311,7 +19311,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation>回答應用程式將哪些使用者資料傳送到裝置外，以及與誰分享的表單。回答會公開顯示在商店的「資料安全性」區段。此步驟也可以在本程式中以 CSV 上傳。</translation>
+        <translation>這份表單用於回答應用程式會將哪些使用者資料傳送到裝置外，以及與誰分享。回答會公開顯示在商店的「資料安全性」區段。此步驟也可以在本程式中以 CSV 上傳。</translation>
     </message>
     <message>
         <source>수집</source>
@@ -20093,7 +20093,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>고른 언어의 등록정보(앱 이름 · 짧은 설명 · 긴 설명)를 채운 뒤 「적용」 하면 Google Play 에 그 언어가 생깁니다. 이미지는 언어가 생긴 뒤 그 언어로 올릴 수 있습니다.</source>
-        <translation>填寫所選語言的商店資訊（應用程式名稱、簡短說明、完整說明）後「套用」，Google Play 上就會建立該語言。圖片要在建立語言後才能以該語言上傳。</translation>
+        <translation>填寫所選語言的商店資訊（應用程式名稱、簡短說明、完整說明）後按下「套用」，Google Play 上就會建立該語言。圖片要在建立語言後才能以該語言上傳。</translation>
     </message>
 </context>
 <context>
@@ -24250,7 +24250,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 없습니다. 부제는 초안에 남겨 두었습니다.</source>
-        <translation>無法傳送 %1 的副標題。App Store Connect 中沒有此語言的 App 資訊，無處寫入副標題。副標題已保留在草稿中。</translation>
+        <translation>無法傳送 %1 的副標題。App Store Connect 中沒有此語言的 App 資訊，因此無法寫入副標題。副標題已保留在草稿中。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
@@ -25347,7 +25347,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 상태에서는 App Store Connect 가 이 필드를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
         <extracomment>%1 is the version&apos;s state: &quot;심사 대기&quot;.</extracomment>
-        <translation>%1 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
+        <translation>在 %1 狀態下，App Store Connect 會鎖定此欄位。只有宣傳文字可以隨時變更。</translation>
     </message>
 </context>
 <context>
@@ -25615,11 +25615,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 상태에서는 App Store Connect 가 문구를 잠급니다. 프로모션 텍스트만 언제든 바꿀 수 있습니다.</source>
-        <translation>%1 狀態下，App Store Connect 會鎖定文字。只有宣傳文字可以隨時變更。</translation>
+        <translation>在 %1 狀態下，App Store Connect 會鎖定文字。只有宣傳文字可以隨時變更。</translation>
     </message>
     <message>
         <source>고른 언어를 채운 뒤 「적용」 하면 App Store Connect 에 그 언어가 생깁니다. 언어별 앱 이름은 지금 앱 이름(%1)으로 만들고, App Store Connect 에서 바꿀 수 있습니다. 「이 버전의 새로운 기능」은 복사하지 않습니다.</source>
-        <translation>填寫所選語言後「套用」，App Store Connect 上就會建立該語言。各語言的 App 名稱會以目前的 App 名稱（%1）建立，可在 App Store Connect 中變更。「此版本新功能」不會拷貝。</translation>
+        <translation>填寫所選語言後按下「套用」，App Store Connect 上就會建立該語言。各語言的 App 名稱會以目前的 App 名稱（%1）建立，可在 App Store Connect 中變更。「此版本新功能」不會拷貝。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 App Store Connect 에 적용하지 않은 언어)</source>
@@ -26601,7 +26601,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation>無法讀取 App Store Connect 的審查資訊，無法加入修改內容。請關閉視窗後重新打開讀取，再進行修改。</translation>
+        <translation>無法讀取 App Store Connect 的審查資訊，因此無法保留修改內容。請關閉視窗後重新打開讀取，再進行修改。</translation>
     </message>
 </context>
 <context>
