@@ -46,7 +46,7 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
     const auto timedOutText = [timeout] {
         const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(timeout).count());
         return StoredText::translated("JobInspectionRunner",
-                                      QT_TRANSLATE_NOOP("JobInspectionRunner", "산출물 검사가 %n초 안에 끝나지 않아 중단했습니다"),
+                                      QT_TRANSLATE_N_NOOP("JobInspectionRunner", "산출물 검사가 %n초 안에 끝나지 않아 중단했습니다"),
                                       nullptr, seconds);
     };
 
