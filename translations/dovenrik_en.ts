@@ -3882,6 +3882,13 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
 </context>
 <context>
+    <name>ApplyJournalFiles</name>
+    <message>
+        <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
+        <translation>Applying stopped before the next request was sent, because its record could not be written to disk. Check the free disk space and the permissions of the data folder, then apply again.</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
@@ -18510,6 +18517,22 @@ start building an IPA / APK.</translation>
     <message>
         <source>끝나기 전에 멈춘 Google Play 저장</source>
         <translation>Google Play save stopped before it finished</translation>
+    </message>
+    <message>
+        <source>지난 저장의 커밋이 Google Play 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 저장하세요.</source>
+        <translation>It isn&apos;t known yet whether the last save&apos;s commit reached Google Play. Reload the store listing, then save.</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다.</source>
+        <translation>Google Play didn&apos;t answer, but the reloaded store listing shows this save.</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 그대로 있으니 다시 저장하세요.</source>
+        <translation>Google Play didn&apos;t answer, and the reloaded store listing doesn&apos;t show this save. Your changes are still here: save again.</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록으로도 이번 저장이 반영되었는지 알 수 없습니다. 다시 저장하기 전에 Play Console 에서 확인하세요.</source>
+        <translation>Google Play didn&apos;t answer, and the reloaded store listing can&apos;t tell whether this save reached it. Check in Play Console before you save again.</translation>
     </message>
 </context>
 <context>

@@ -3882,6 +3882,13 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
 </context>
 <context>
+    <name>ApplyJournalFiles</name>
+    <message>
+        <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
+        <translation>La aplicación de cambios se ha detenido antes de enviar la siguiente solicitud, porque no se ha podido guardar su registro en el disco. Comprueba el espacio libre en el disco y los permisos de la carpeta de datos, y vuelve a aplicar los cambios.</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
@@ -18506,6 +18513,22 @@ al generar un IPA / APK.</translation>
     <message>
         <source>끝나기 전에 멈춘 Google Play 저장</source>
         <translation>Guardado en Google Play detenido antes de terminar</translation>
+    </message>
+    <message>
+        <source>지난 저장의 커밋이 Google Play 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 저장하세요.</source>
+        <translation>Aún no se sabe si la confirmación del último guardado llegó a Google Play. Vuelve a cargar la ficha de Play Store y guarda después.</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다.</source>
+        <translation>Google Play no respondió, pero la ficha de Play Store que se ha vuelto a cargar ya muestra este guardado.</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 그대로 있으니 다시 저장하세요.</source>
+        <translation>Google Play no respondió y la ficha de Play Store que se ha vuelto a cargar no muestra este guardado. Tus cambios siguen aquí: vuelve a guardar.</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록으로도 이번 저장이 반영되었는지 알 수 없습니다. 다시 저장하기 전에 Play Console 에서 확인하세요.</source>
+        <translation>Google Play no respondió y la ficha de Play Store que se ha vuelto a cargar no permite saber si este guardado llegó. Compruébalo en Play Console antes de volver a guardar.</translation>
     </message>
 </context>
 <context>

@@ -3850,6 +3850,13 @@
     </message>
 </context>
 <context>
+    <name>ApplyJournalFiles</name>
+    <message>
+        <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
+        <translation>適用の記録をディスクに書き込めなかったため、次のリクエストを送信する前に適用を停止しました。ディスクの空き容量とデータフォルダのアクセス権を確認してから、もう一度適用してください。</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
@@ -18355,6 +18362,22 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>끝나기 전에 멈춘 Google Play 저장</source>
         <translation>完了前に止まったGoogle Playへの保存</translation>
+    </message>
+    <message>
+        <source>지난 저장의 커밋이 Google Play 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 저장하세요.</source>
+        <translation>前回の保存のコミットがGoogle Playに反映されたかどうか、まだわかりません。ストアの掲載情報を読み込み直してから保存してください。</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다.</source>
+        <translation>Google Playから応答はありませんでしたが、読み込み直したストアの掲載情報にはこの保存が反映されています。</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 그대로 있으니 다시 저장하세요.</source>
+        <translation>Google Playから応答がなく、読み込み直したストアの掲載情報にもこの保存は反映されていません。変更はそのまま残っているので、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록으로도 이번 저장이 반영되었는지 알 수 없습니다. 다시 저장하기 전에 Play Console 에서 확인하세요.</source>
+        <translation>Google Playから応答がなく、読み込み直したストアの掲載情報からもこの保存が反映されたかどうかわかりません。もう一度保存する前にPlay Consoleで確認してください。</translation>
     </message>
 </context>
 <context>

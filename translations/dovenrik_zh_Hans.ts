@@ -3850,6 +3850,13 @@
     </message>
 </context>
 <context>
+    <name>ApplyJournalFiles</name>
+    <message>
+        <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
+        <translation>无法将应用记录写入磁盘，因此在发送下一个请求之前停止了应用。请检查磁盘可用空间和数据文件夹的权限，然后重新应用。</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
@@ -18355,6 +18362,22 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>끝나기 전에 멈춘 Google Play 저장</source>
         <translation>未完成即中止的 Google Play 保存</translation>
+    </message>
+    <message>
+        <source>지난 저장의 커밋이 Google Play 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 저장하세요.</source>
+        <translation>尚不清楚上次保存的提交是否已在 Google Play 生效。请重新读取商品详情后再保存。</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다.</source>
+        <translation>Google Play 没有回应，但重新读取的商品详情已包含这次保存的内容。</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 그대로 있으니 다시 저장하세요.</source>
+        <translation>Google Play 没有回应，重新读取的商品详情中也没有这次保存的内容。您的修改仍然保留，请再次保存。</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록으로도 이번 저장이 반영되었는지 알 수 없습니다. 다시 저장하기 전에 Play Console 에서 확인하세요.</source>
+        <translation>Google Play 没有回应，从重新读取的商品详情也无法判断这次保存是否已生效。再次保存前，请先在 Play 管理中心中确认。</translation>
     </message>
 </context>
 <context>

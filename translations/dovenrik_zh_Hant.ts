@@ -3850,6 +3850,13 @@
     </message>
 </context>
 <context>
+    <name>ApplyJournalFiles</name>
+    <message>
+        <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
+        <translation>無法將套用紀錄寫入磁碟，因此在傳送下一個請求之前停止了套用。請檢查磁碟可用空間和資料夾的權限，然後重新套用。</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveComposition</name>
     <message>
         <source>번들 메타데이터 (매핑 · 심볼)</source>
@@ -18355,6 +18362,22 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>끝나기 전에 멈춘 Google Play 저장</source>
         <translation>未完成即中止的 Google Play 儲存</translation>
+    </message>
+    <message>
+        <source>지난 저장의 커밋이 Google Play 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 저장하세요.</source>
+        <translation>尚不清楚上次儲存的提交是否已在 Google Play 生效。請重新讀取商店資訊後再儲存。</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다.</source>
+        <translation>Google Play 沒有回應，但重新讀取的商店資訊已包含這次儲存的內容。</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 그대로 있으니 다시 저장하세요.</source>
+        <translation>Google Play 沒有回應，重新讀取的商店資訊中也沒有這次儲存的內容。修改仍然保留，請再次儲存。</translation>
+    </message>
+    <message>
+        <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록으로도 이번 저장이 반영되었는지 알 수 없습니다. 다시 저장하기 전에 Play Console 에서 확인하세요.</source>
+        <translation>Google Play 沒有回應，從重新讀取的商店資訊也無法判斷這次儲存是否已生效。再次儲存前，請先在 Play 管理中心確認。</translation>
     </message>
 </context>
 <context>

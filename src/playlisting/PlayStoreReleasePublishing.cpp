@@ -4,6 +4,7 @@
 #include "jobspec/PlayPublishConfig.h"
 #include "platform/Defaults.h"
 #include "play/PlayPublishStore.h"
+#include "play/PlayPublisher.h"
 #include "play/PlayStoreOperations.h"
 #include "play/PlayStoreReadiness.h"
 #include "play/PlayStoreSync.h"
@@ -32,6 +33,11 @@ PlayStoreReleasePublishing::PlayStoreReleasePublishing(PlayStoreReleaseStatus &s
         if (!m_cutShort) defaults.remove(PlayStoreSaveJournal::settingsKey);
     }
     connect(&m_listing, &PlayStoreReleaseListing::snapshotChanged, this, &PlayStoreReleasePublishing::settleCutShortSave);
+    // The draft a commit without its answer would land in is that app's only.
+    connect(&m_listing, &PlayStoreReleaseListing::packageSwitched, this, [this] {
+        m_landUnanswered = {};
+        m_unansweredUploads.clear();
+    });
 }
 
 PlayStoreNextAction PlayStoreReleasePublishing::nextAction() const {
@@ -58,8 +64,39 @@ void PlayStoreReleasePublishing::applyUploadProgress(const PlayStoreUploadProgre
     emit changed();
 }
 
+namespace {
+
+// The commit went and its answer never came (a time-out, a dropped connection, a gateway that
+// gave up): Google Play may hold it.
+bool commitMayHaveLanded(const std::exception_ptr &failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PlayAPI::SessionError &error) {
+        return error.kind() == PlayAPI::SessionError::Kind::commitUnknown;
+    } catch (...) {
+    }
+    return false;
+}
+
+} // namespace
+
 QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     if (!m_listing.hasServiceAccount() || !m_listing.snapshot()) co_return;
+    // A commit of this run whose answer never came is settled by a read of the listing first:
+    // the draft still holds what it sent, which would go again.
+    if (m_landUnanswered) {
+        const ResultGuard alive(this);
+        QCoro::Task<bool> reading = m_listing.readListing(true);
+        co_await std::move(reading);
+        if (!alive.ownerAlive()) co_return;
+        if (m_landUnanswered) {
+            m_status.setError(PlayStoreReleaseTexts::tr("지난 저장의 커밋이 Google Play 에 반영되었는지 아직 알 수 "
+                                                        "없습니다. 목록을 다시 읽은 뒤 저장하세요."),
+                              std::nullopt);
+            co_return;
+        }
+        if (!m_listing.snapshot()) co_return;
+    }
     const std::optional<PlayStoreSync::Plan> planned = m_drafts.plan();
     if (!planned || !planned->hasWork()) co_return;
     if (!planned->problems.isEmpty()) {
@@ -110,14 +147,30 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     }
     if (!write->ownerAlive()) co_return;
     write->landed();
-    // The save ended in this run, with Google Play's answer or its failure told here.
-    storeSaveJournal(std::nullopt);
+    // A commit whose answer never came may have landed: its journal stays, for the listing read
+    // next to tell, as after a kill (settleCutShortSave). Any other save ended in this run, with
+    // Google Play's answer or its failure told here.
+    const bool unanswered =
+        failure && journal->journal.underWay.contains(PlayStoreSaveJournal::commitStep) && commitMayHaveLanded(failure);
+    if (unanswered) {
+        m_cutShort = *journal;
+        if (write->stillSelected()) {
+            m_landUnanswered = [began, sent](const PlayStoreDraft &now, const PlayStoreSnapshot &after) {
+                return PlayStoreSync::afterWrite(began, sent, PlayStoreSync::Landed::committed(sent, &after), now);
+            };
+            m_unansweredUploads = PlayStoreSync::allUploadItems(sent.imageChanges);
+        }
+    } else {
+        storeSaveJournal(std::nullopt);
+    }
     if (failure) {
         m_uploadProgress.reset();
         emit changed();
         if (!write->stillSelected()) co_return;
         co_await m_listing.load(true);
-        m_listing.showWriteFailure(*write, failure);
+        if (!write->ownerAlive()) co_return;
+        // Settled by the read, the commit's outcome is told there; unread, it is still unknown.
+        if (!unanswered || m_landUnanswered) m_listing.showWriteFailure(*write, failure);
         co_return;
     }
     const bool notSent = *result != PlayStoreCommitResult::sentForReview;
@@ -250,6 +303,30 @@ void PlayStoreReleasePublishing::settleCutShortSave() {
     // Only this journal goes: a save begun since keeps its own.
     if (PlayStoreSaveJournal::fromJson(m_listing.defaults().value(PlayStoreSaveJournal::settingsKey)) == saving)
         storeSaveJournal(std::nullopt);
+    // A commit of this run that went without its answer: what the listing shows of it is the
+    // draft's base from now on, and the window says what the read found.
+    if (const PlayStoreReleaseListing::Landing land = std::exchange(m_landUnanswered, {})) {
+        using Outcome = PlayStoreSaveJournal::Outcome;
+        QStringList uploaded = std::exchange(m_unansweredUploads, {});
+        if (outcome == Outcome::landed && m_drafts.draft()) {
+            m_drafts.setDraft(land(*m_drafts.draft(), *after));
+            // On Google Play now: a file the draft still lists (its image not known yet) stays.
+            const QStringList kept = m_drafts.draft()->stagedPaths();
+            uploaded.removeIf([&](const QString &path) { return kept.contains(path); });
+            m_images.staging().discard(uploaded);
+        }
+        if (outcome == Outcome::landed)
+            m_status.setToast(PlayStoreReleaseTexts::tr(
+                "Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."));
+        else if (outcome == Outcome::notLanded)
+            m_status.setWriteError(PlayStoreReleaseTexts::tr(
+                "Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 "
+                "그대로 있으니 다시 저장하세요."));
+        else
+            m_status.setWriteError(PlayStoreReleaseTexts::tr(
+                "Google Play 의 답이 오지 않았고, 다시 읽은 목록으로도 이번 저장이 반영되었는지 알 수 없습니다. 다시 "
+                "저장하기 전에 Play Console 에서 확인하세요."));
+    }
     // An edit whose commit never landed is left as every failed save leaves it: uncommitted on
     // Google Play until it expires. The next save opens an edit of its own.
 }

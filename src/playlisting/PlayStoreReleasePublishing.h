@@ -69,8 +69,8 @@ private:
     void applyUploadProgress(const PlayStoreUploadProgress &progress);
     // The save's journal in the settings, written at once: a kill right after leaves it there.
     void storeSaveJournal(const std::optional<PlayStoreSaveJournal> &journal);
-    // A save a quit or a kill cut short, once its app's listing was read: one history line of
-    // what reached Google Play.
+    // A save a quit or a kill cut short, or whose commit went without an answer, once its app's
+    // listing was read: one history line of what reached Google Play.
     void settleCutShortSave();
 
     PlayStoreReleaseStatus &m_status;
@@ -81,6 +81,13 @@ private:
     const PlayStoreReleaseReviews &m_reviews;
     std::optional<PlayStoreUploadProgress> m_uploadProgress;
     QString m_reviewNotice;
-    // The journal of a save that did not end in this run, until its app's listing is read.
+    // The journal of a save that did not end in this run, or whose commit's answer never came
+    // (a time-out, a dropped connection), until its app's listing is read.
     std::optional<PlayStoreSaveJournal> m_cutShort;
+    // For such a commit of this run, while its app's draft is shown: what the save did to the
+    // draft, by the after-write rule, once the listing shows it landed, so that nothing of it
+    // goes again with the next save.
+    PlayStoreReleaseListing::Landing m_landUnanswered;
+    // Its uploads' staged files, which go once the draft no longer lists them.
+    QStringList m_unansweredUploads;
 };

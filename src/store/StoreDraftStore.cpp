@@ -8,7 +8,7 @@
 #include <QJsonObject>
 
 StoreDraftStore::StoreDraftStore(Defaults &defaults, QString legacyKey, QString folder, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_legacyKey(std::move(legacyKey)),
+    : QObject(parent), m_defaults(defaults), m_legacyKey(std::move(legacyKey)), m_journals(folder),
       m_files(std::move(folder), QStringLiteral("StoreDrafts")) {
     connect(&m_files.writer(), &WriteBehind::written, this, &StoreDraftStore::written);
 }
@@ -26,9 +26,10 @@ QMap<QString, StoreDraft> StoreDraftStore::load() {
         }
         // A draft is kept under its own version's name: a hashed name says which only through it.
         if (draft && !draft->versionID.isEmpty() && fileName(draft->versionID) == file.name &&
-            (!file.key || *file.key == draft->versionID))
+            (!file.key || *file.key == draft->versionID)) {
+            draft->applying = m_journals.atStart(draft->versionID, draft->applying);
             drafts.insert(draft->versionID, *draft);
-        else {
+        } else {
             m_files.unreadable(file.name);
             if (file.bytes) m_unreadable << *file.bytes;
         }
@@ -61,6 +62,8 @@ QMap<QString, StoreDraft> StoreDraftStore::load() {
 
 void StoreDraftStore::save(const StoreDraft &draft) {
     if (draft.versionID.isEmpty()) return;
+    // Small, and needed on disk before the request it names goes: written here, at once.
+    if (!m_journals.keep(draft.versionID, draft.applying)) emit writeFailed();
     m_files.write(draft.versionID, [draft] {
         return std::optional<QByteArray>(QJsonDocument(draft.toJson()).toJson(QJsonDocument::Compact));
     });

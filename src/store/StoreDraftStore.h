@@ -2,6 +2,7 @@
 
 #include "platform/DraftFolder.h"
 #include "store/StoreDraft.h"
+#include "storeediting/ApplyJournalFiles.h"
 
 #include <QMap>
 #include <QObject>
@@ -15,7 +16,8 @@ class Defaults;
 // a later save of a version replacing one not yet written; a draft that could not be written (a
 // full disk) is kept and written with the next save. Drafts an older program kept in the settings
 // are moved into the folder on the first load, and leave the settings only once every file is
-// written.
+// written. A draft's apply journal is written at once to a file of its own (ApplyJournalFiles), so
+// each request an apply names is on disk before it goes.
 class StoreDraftStore : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +34,10 @@ public:
     // After load: the raw bytes of every draft it could not read, those kept aside at earlier
     // starts too. What they name (staged pictures) is still theirs.
     const QList<QByteArray> &unreadable() const { return m_unreadable; }
+    // The draft behind the caller; its journal, when that changed, before this returns.
     void save(const StoreDraft &draft);
+    // Whether the version's journal as last saved is on disk.
+    bool journalOnDisk(const QString &versionID) const { return m_journals.onDisk(versionID); }
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and for quitting, never on a path the user waits on.
     bool flush();
@@ -53,6 +58,7 @@ private:
     bool m_migrating = false;
     bool m_legacyUnreadable = false;
     QList<QByteArray> m_unreadable;
+    StoreEditing::ApplyJournalFiles m_journals;
     // Last: destroyed first, it waits for the writes under way.
     DraftFolder m_files;
 };

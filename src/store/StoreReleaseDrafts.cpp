@@ -2,6 +2,8 @@
 
 #include "store/StoreReleaseDrafts.h"
 
+#include "base/DovenrikError.h"
+
 #include "platform/Defaults.h"
 #include "platform/OffThreadTask.h"
 #include "store/StoreConnectAPI.h"
@@ -168,13 +170,15 @@ void StoreReleaseDrafts::beginJournal(const QString &versionID) {
     // start, it tells an apply a quit or a kill cut short.
     m_applying.insert(versionID);
     changeDraftOf(versionID,
-                  [&](StoreDraft &draft) { draft.applying = StoreEditing::ApplyJournal{m_env.now(), {}, {}}; });
+                  [&](StoreDraft &draft) { draft.applying = StoreEditing::ApplyJournal{m_env.now(), {}, {}, {}}; });
 }
 
 void StoreReleaseDrafts::sending(const QString &versionID, const QString &step) {
     changeDraftOf(versionID, [&](StoreDraft &draft) {
         if (draft.applying) draft.applying->sending(step);
     });
+    // Sent unrecorded, a request a kill cut short would be one nothing says went.
+    if (!m_store->journalOnDisk(versionID)) throw DovenrikError(StoreEditing::ApplyJournalFiles::unwrittenText());
 }
 
 void StoreReleaseDrafts::answered(const QString &versionID, const QStringList &steps, const QString &line) {

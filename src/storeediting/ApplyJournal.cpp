@@ -9,6 +9,14 @@ namespace StoreEditing {
 
 void ApplyJournal::sending(const QString &key) {
     if (!underWay.contains(key)) underWay << key;
+    if (!sent.contains(key)) sent << key;
+}
+
+ApplyJournal ApplyJournal::resumed() const {
+    ApplyJournal journal = *this;
+    for (const QString &key : sent)
+        if (!journal.underWay.contains(key)) journal.underWay << key;
+    return journal;
 }
 
 void ApplyJournal::answered(const QString &key, const QString &line) {
@@ -23,7 +31,8 @@ void ApplyJournal::noteLanded(const QString &line) {
 QJsonObject ApplyJournal::toJson() const {
     return {{QStringLiteral("started"), IsoDate::toJson(IsoDate::fromDateTime(started))},
             {QStringLiteral("landed"), QJsonArray::fromStringList(landed)},
-            {QStringLiteral("underWay"), QJsonArray::fromStringList(underWay)}};
+            {QStringLiteral("underWay"), QJsonArray::fromStringList(underWay)},
+            {QStringLiteral("sent"), QJsonArray::fromStringList(sent)}};
 }
 
 std::optional<ApplyJournal> ApplyJournal::fromJson(const QJsonValue &value) {
@@ -42,6 +51,8 @@ std::optional<ApplyJournal> ApplyJournal::fromJson(const QJsonValue &value) {
         if (line.isString()) journal.landed << line.toString();
     for (const QJsonValue &key : json.value(QLatin1String("underWay")).toArray())
         if (key.isString()) journal.underWay << key.toString();
+    for (const QJsonValue &key : json.value(QLatin1String("sent")).toArray())
+        if (key.isString()) journal.sent << key.toString();
     return journal;
 }
 

@@ -21,18 +21,27 @@ struct ApplyJournal {
     QStringList landed;
     // The writer's own keys of the requests sent, or about to be, whose answers were not read.
     QStringList underWay;
+    // Every request named so far, answered or not, in the order named.
+    QStringList sent;
     friend bool operator==(const ApplyJournal &, const ApplyJournal &) = default;
 
     // Before a request goes.
     void sending(const QString &key);
+    // The journal as the next start settles it from the journal's own file, which is written
+    // before each request goes, while the draft that takes the answers in is written behind:
+    // that draft may not hold an answer the journal has read, so every request sent counts as
+    // under way, to be settled against what the store holds (which is the same for a request
+    // whose answer the draft did take in).
+    ApplyJournal resumed() const;
     // A request's answer was read: it leaves underWay, and line (when not empty) joins landed.
     void answered(const QString &key, const QString &line);
     void noteLanded(const QString &line);
 
-    // {"started": ISO 8601 UTC to the microsecond (the program's date codec), "landed": [...], "underWay": [...]}
+    // {"started": ISO 8601 UTC to the microsecond (the program's date codec), "landed": [...],
+    // "underWay": [...], "sent": [...]}
     QJsonObject toJson() const;
     // Also "started" as seconds since 2001-01-01 UTC, as the App Store drafts kept it; a journal
-    // without "underWay" (an earlier program's) had nothing recorded under way. None when value
+    // without "underWay" or "sent" (an earlier program's) had nothing recorded there. None when value
     // does not read as a journal: that costs only the history line of the apply it kept.
     static std::optional<ApplyJournal> fromJson(const QJsonValue &value);
 };

@@ -7,7 +7,9 @@
 #include "testflight/TestFlightAttempt.h"
 
 #include "appstoreconnect/AppleConnectClient.h"
+#include "base/DovenrikError.h"
 #include "store/StoreConnectAPI.h"
+#include "storeediting/ApplyJournalFiles.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -137,7 +139,7 @@ QCoro::Task<bool> TFChanges::applyChanges() {
     // tells an apply a quit or a kill cut short.
     m_applyingApp = appID;
     m_owner.changeDraftOf(appID, [](TFDraft &draft) {
-        draft.applying = StoreEditing::ApplyJournal{QDateTime::currentDateTimeUtc(), {}, {}};
+        draft.applying = StoreEditing::ApplyJournal{QDateTime::currentDateTimeUtc(), {}, {}, {}};
     });
     bool switched = false;
     TFDraft landed;
@@ -244,6 +246,8 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         m_owner.changeDraftOf(appID, [&](TFDraft &draft) {
             if (draft.applying) draft.applying->sending(mark);
         });
+        // Sent unrecorded, a request a kill cut short would be one nothing says went.
+        if (!m_owner.journalOnDisk(appID)) throw DovenrikError(StoreEditing::ApplyJournalFiles::unwrittenText());
     };
     const auto sent = [&](auto member, const char *kind, const QString &step, const QString &entryKey,
                           const auto &entry, const std::function<void()> &holdsNow) {

@@ -62,7 +62,8 @@ std::optional<TFStoredDraft> TFStoredDraft::fromJson(const QJsonObject &json) {
 }
 
 TFDraftStore::TFDraftStore(Defaults &defaults, QString folder, QObject *parent)
-    : QObject(parent), m_defaults(defaults), m_files(std::move(folder), QStringLiteral("TestFlightDrafts")) {
+    : QObject(parent), m_defaults(defaults), m_journals(folder),
+      m_files(std::move(folder), QStringLiteral("TestFlightDrafts")) {
     connect(&m_files.writer(), &WriteBehind::written, this, &TFDraftStore::written);
     moveFromSettings();
 }
@@ -120,7 +121,15 @@ std::optional<TFStoredDraft> TFDraftStore::draft(const QString &appID) {
     if (const auto saved = m_saved.constFind(appID); saved != m_saved.constEnd()) return *saved;
     const std::optional<QByteArray> bytes = m_files.read(appID);
     std::optional<TFStoredDraft> stored = bytes ? decode(*bytes) : std::nullopt;
-    if (!stored && m_files.holds(appID)) m_files.unreadable(DraftFolder::fileName(appID));
+    if (!stored && m_files.holds(appID)) {
+        m_files.unreadable(DraftFolder::fileName(appID));
+    } else {
+        // The journal is written before the draft that carries it: a kill may leave it alone.
+        const std::optional<StoreEditing::ApplyJournal> journal =
+            m_journals.atStart(appID, stored ? stored->draft.applying : std::nullopt);
+        if (journal && !stored) stored = TFStoredDraft{};
+        if (stored) stored->draft.applying = journal;
+    }
     // An unreadable file is read again next time: it stays the app's until a save replaces it.
     if (stored || !m_files.holds(appID)) m_saved.insert(appID, stored);
     return stored;
@@ -128,6 +137,8 @@ std::optional<TFStoredDraft> TFDraftStore::draft(const QString &appID) {
 
 void TFDraftStore::save(const QString &appID, const TFStoredDraft &draft) {
     m_saved.insert(appID, draft);
+    // Small, and needed on disk before the request it names goes: written here, at once.
+    if (!m_journals.keep(appID, draft.draft.applying)) emit writeFailed();
     // Encoded on the writer's thread: the draft is shared with the GUI thread's, not copied.
     m_files.write(appID, [draft] {
         return std::optional<QByteArray>(QJsonDocument(draft.toJson()).toJson(QJsonDocument::Compact));
@@ -136,5 +147,6 @@ void TFDraftStore::save(const QString &appID, const TFStoredDraft &draft) {
 
 void TFDraftStore::remove(const QString &appID) {
     m_saved.insert(appID, std::nullopt);
+    if (!m_journals.keep(appID, std::nullopt)) emit writeFailed();
     m_files.write(appID, [] { return std::optional<QByteArray>(); });
 }

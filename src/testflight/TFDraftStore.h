@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DraftFolder.h"
+#include "storeediting/ApplyJournalFiles.h"
 #include "testflight/TFDraft.h"
 
 #include <QHash>
@@ -35,7 +36,9 @@ struct TFStoredDraft {
 // written whole behind the GUI thread, so a key typed in a what-to-test text costs what that key
 // changes, not an encoding of every tester waiting to be invited. The drafts an older program
 // kept in the settings (a data value under "Dovenrik.testflight.draft." and the app id) are moved
-// into the folder when the store is made, and leave the settings once their files are written.
+// into the folder when the store is made, and leave the settings once their files are written. A
+// draft's apply journal is written at once to a file of its own (ApplyJournalFiles), so each
+// request an apply names is on disk before it goes.
 class TFDraftStore : public QObject {
     Q_OBJECT
 public:
@@ -51,10 +54,14 @@ public:
 
     // The app's draft as last saved in this run, else as its file holds it; none when it has none
     // or its file cannot be read (a newer program's, a damaged one: it is then kept aside, never
-    // over an earlier copy, before the app's next save replaces it).
+    // over an earlier copy, before the app's next save replaces it). A journal whose draft never
+    // reached its file comes with an empty draft.
     std::optional<TFStoredDraft> draft(const QString &appID);
+    // The draft behind the caller; its journal, when that changed, before this returns.
     void save(const QString &appID, const TFStoredDraft &draft);
     void remove(const QString &appID);
+    // Whether the app's journal as last saved is on disk.
+    bool journalOnDisk(const QString &appID) const { return m_journals.onDisk(appID); }
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and quitting, never on a path the user waits on.
     bool flush() { return m_files.flush(); }
@@ -78,6 +85,7 @@ private:
     // this program could not read (kept under the key plus ".unreadable").
     QStringList m_legacyKeys;
     QStringList m_unreadableLegacyKeys;
+    StoreEditing::ApplyJournalFiles m_journals;
     // Last: destroyed first, it waits for the writes under way.
     DraftFolder m_files;
 };

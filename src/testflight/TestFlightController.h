@@ -115,6 +115,8 @@ public:
     // Blocks until the drafts saved so far are written; false when some could not be. For tests
     // and quitting.
     bool flushDrafts() { return m_drafts->flush(); }
+    // Whether the app's apply journal as last saved is on disk.
+    bool journalOnDisk(const QString &appID) const { return m_drafts->journalOnDisk(appID); }
     const QString &draftFolder() const { return m_drafts->folder(); }
     void discardDraft();
     void clearReviewDetailDraft();

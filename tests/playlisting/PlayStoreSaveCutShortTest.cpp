@@ -154,3 +154,113 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
         }
     }
 }
+
+// A commit whose answer never comes while the program keeps running (a gateway gives up on it
+// once it has passed it on, or before): the save ends as one that may have landed, and the
+// listing read at once tells. What landed is the draft's base from then on, so the next save
+// sends none of it again; what did not stays to be saved; the history and the window say what
+// the read found.
+TEST(PlayStoreSaveCutShort, ACommitWithoutItsAnswerIsSettledFromTheListingWhileTheProgramRuns) {
+    using Request = FakeWebServer::Request;
+    const FakeWebServer::Reply gaveUp = FakeWebServer::Reply::json(504, "Gateway Timeout");
+    const struct {
+        const char *name;
+        bool landed;
+        QString detail;
+        QString toast;
+        QString error;
+        int uploadsInAll; // by both saves
+    } rows[] = {
+        {"which landed", true, QStringLiteral("커밋이 반영됨 · 문구 1개 · 이미지 1개"),
+         QStringLiteral("Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."), QString(), 1},
+        {"which never landed", false, QStringLiteral("커밋을 보냈지만 반영되지 않아 Google Play 에 반영된 것 없음"), QString(),
+         QStringLiteral("Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 "
+                        "그대로 있으니 다시 저장하세요."),
+         2},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ControllerRig rig;
+        rig.load();
+        editTitleAndPicture(rig);
+        FakePlayPublisherAPI &play = rig.console.api;
+        if (row.landed)
+            play.replaceAnswer = [&, first = true](const Request &r) mutable -> std::optional<FakeWebServer::Reply> {
+                if (!isRequest(r, "POST", ":commit") || !std::exchange(first, false)) return std::nullopt;
+                return gaveUp;
+            };
+        else
+            play.commitReplies.push_back(gaveUp);
+        SyncWait::run(rig.c().publishing().saveAndSendForReview());
+        play.replaceAnswer = nullptr;
+        EXPECT_EQ(storeTitle(rig), row.landed ? QStringLiteral("새 이름") : QStringLiteral("데모"));
+        EXPECT_EQ(phoneShots(rig).size(), row.landed ? 3 : 2);
+
+        // The read after the save told what landed, in the history and on the window.
+        const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines.first().displayDetail(), row.detail);
+        EXPECT_EQ(rig.c().status().toastMessage(), row.toast);
+        EXPECT_EQ(rig.c().status().errorText(), row.error);
+        EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+        EXPECT_EQ(rig.c().drafts().pendingChangeCount(), row.landed ? 0 : 2);
+
+        // The next save sends only what did not land, each image once in all.
+        SyncWait::run(rig.c().publishing().saveAndSendForReview());
+        int uploads = 0;
+        for (const Request &r : play.server().requests())
+            uploads += isRequest(r, "POST", "/upload/");
+        EXPECT_EQ(uploads, row.uploadsInAll);
+        EXPECT_EQ(storeTitle(rig), QStringLiteral("새 이름"));
+        EXPECT_EQ(phoneShots(rig).size(), 3);
+        EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
+        EXPECT_EQ(cutShortLines(rig).size(), 1);
+        EXPECT_EQ(rig.stagedFiles(), QStringList()) << "an upload on Google Play is no longer staged";
+        EXPECT_EQ(play.problems, QStringList());
+    }
+}
+
+// The read after such a commit fails too: the window says the commit's outcome is unknown, and
+// the next save reads the listing before it plans, so what landed is not sent again.
+TEST(PlayStoreSaveCutShort, ACommitLeftUnknownByAFailedReadIsSettledBeforeTheNextSave) {
+    using Request = FakeWebServer::Request;
+    ControllerRig rig;
+    rig.load();
+    editTitleAndPicture(rig);
+    FakePlayPublisherAPI &play = rig.console.api;
+    bool committed = false;
+    play.replaceAnswer = [&](const Request &r) -> std::optional<FakeWebServer::Reply> {
+        if (!isRequest(r, "POST", ":commit") || std::exchange(committed, true)) return std::nullopt;
+        return FakeWebServer::Reply::json(504, "Gateway Timeout");
+    };
+    // The edit the read after the save opens is refused once.
+    play.intercept = [&, refused = false](const Request &r) mutable -> std::optional<FakeWebServer::Reply> {
+        if (!committed || r.method != "POST" || !r.url.path().endsWith(QLatin1String("/edits")) ||
+            std::exchange(refused, true))
+            return std::nullopt;
+        return FakeWebServer::Reply::json(503, "{}");
+    };
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_EQ(storeTitle(rig), QStringLiteral("새 이름"));
+    EXPECT_EQ(rig.c().status().errorText(),
+              QStringLiteral("Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요."));
+    EXPECT_EQ(cutShortLines(rig).size(), 0) << "nothing was read that could tell";
+    EXPECT_TRUE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().displayDetail(), QStringLiteral("커밋이 반영됨 · 문구 1개 · 이미지 1개"));
+    EXPECT_EQ(rig.c().status().toastMessage(),
+              QStringLiteral("Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."));
+    int uploads = 0;
+    for (const Request &r : play.server().requests())
+        uploads += isRequest(r, "POST", "/upload/");
+    EXPECT_EQ(uploads, 1);
+    EXPECT_EQ(play.committedEdits.size(), 1);
+    EXPECT_EQ(phoneShots(rig).size(), 3);
+    EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
+    EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+    EXPECT_EQ(rig.stagedFiles(), QStringList());
+    EXPECT_EQ(play.problems, QStringList());
+}

@@ -7,6 +7,7 @@
 #include "support/HeldAnswers.h"
 
 #include "store/StoreDraftStore.h"
+#include "storeediting/ApplyJournalFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -228,22 +229,73 @@ TEST(StoreApplyCutShort, TheNextStartSettlesTheRequestInFlightAgainstTheListing)
          "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · iPhone 6.9″", {}, "ko:keywords",
          {QStringLiteral("two.png")}, {QStringLiteral("S2")}},
     };
+    // A quit; a kill once everything the program wrote behind is on disk; a kill right after the
+    // apply named the request that is then on its way, the drafts' files as they were then.
+    enum class End { quit, killed, killedAsItIsNamed };
     for (const Row &row : rows)
-        for (const bool killed : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (killed ? ", killed" : ", quit"));
+        for (const End end : {End::quit, End::killed, End::killedAsItIsNamed}) {
+            SCOPED_TRACE(std::string(row.name) + (end == End::quit     ? ", quit"
+                                                  : end == End::killed ? ", killed"
+                                                                       : ", killed as the request is named"));
             ReleaseRig rig;
+            const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+            // The disk right after the last request was named, and that of the request held.
+            std::optional<QMap<QString, QByteArray>> named;
+            std::optional<QMap<QString, QByteArray>> asItWasNamed;
+            rig.adjustAPI = [&](StoreConnectAPI &api) {
+                const auto justNamed = [&] { named = filesBelow(drafts); };
+                const auto telling = [justNamed](StoreApplySending sending) {
+                    return [sending, justNamed](const QString &step) {
+                        sending(step);
+                        justNamed();
+                    };
+                };
+                api.apply = [plain = api.apply, telling](StoreSync::Plan plan, StoreSnapshot snapshot,
+                                                         StoreApplySending sending, AppleConnectCredentials key) {
+                    return plain(std::move(plan), std::move(snapshot), telling(std::move(sending)), std::move(key));
+                };
+                api.uploadScreenshot = [plain = api.uploadScreenshot, telling](QString path, QString localization,
+                                                                               QString type, StoreApplySending sending,
+                                                                               AppleConnectCredentials key) {
+                    return plain(path, localization, type, telling(std::move(sending)), std::move(key));
+                };
+                // Named just before they are called.
+                api.deleteScreenshot = [plain = api.deleteScreenshot, justNamed](QString id, AppleConnectCredentials key) {
+                    justNamed();
+                    return plain(id, std::move(key));
+                };
+                api.reorderScreenshots = [plain = api.reorderScreenshots, justNamed](QString set, QStringList ids,
+                                                                                   AppleConnectCredentials key) {
+                    justNamed();
+                    return plain(set, ids, std::move(key));
+                };
+            };
             StoreReleaseController &c = rig.started();
             row.edit(rig, c);
+            // What the user changed is on disk before the apply, as it is a moment after.
+            ASSERT_TRUE(c.drafts().flushDrafts());
             row.hold(rig);
+            const auto arrived = [&] {
+                if (!asItWasNamed) asItWasNamed = named;
+            };
+            if (const auto holds = rig.fake.api().hold)
+                rig.fake.api().hold = [holds, arrived](const FakeWebServer::Request &request) {
+                    const bool held = holds(request);
+                    if (held) arrived();
+                    return held;
+                };
+            rig.fake.partHeld = arrived;
             QCoro::Task<void> applying = c.publishing().apply();
             ASSERT_TRUE(TestSupport::waitUntil([&] { return row.waiting(rig); }));
+            ASSERT_TRUE(asItWasNamed);
             ASSERT_TRUE(c.drafts().flushDrafts());
-            const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
-            const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
+            const QMap<QString, QByteArray> onDisk = end == End::killed ? filesBelow(drafts) : *asItWasNamed;
             const QMap<QString, FakeListingAPI::Screenshot> shotsAtTheEnd = rig.fake.screenshots;
             const QList<FakeListingAPI::ScreenshotSet> setsAtTheEnd = rig.fake.sets;
             rig.controller.reset();
-            if (killed) putBack(drafts, onDisk);
+            rig.fake.partHeld = nullptr;
+            rig.adjustAPI = {};
+            if (end != End::quit) putBack(drafts, onDisk);
             // The held answers reach a program that has ended; what it would still have done
             // then (give up a reservation) never happened.
             rig.fake.api().server().releaseHeld();
@@ -319,4 +371,30 @@ TEST(StoreApplyCutShort, AJournalTheEarlierProgramStoredStillReads) {
     ASSERT_TRUE(draft);
     EXPECT_FALSE(draft->applying);
     EXPECT_EQ(draft->text(QStringLiteral("ko"), StoreField::keywords), QStringLiteral("보낸 키워드"));
+}
+
+// A request whose journal entry could not be written would be one a kill leaves nothing to say
+// went: the apply stops before it, says why, and keeps every edit for the next one.
+TEST(StoreApplyCutShort, AnApplyThatCannotRecordItsRequestSendsNone) {
+    ReleaseRig rig;
+    StoreReleaseController &c = rig.started();
+    c.drafts().setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    // Its journal's file cannot be written: a folder stands at its name.
+    const QString folder = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+    const QString journal = StoreEditing::ApplyJournalFiles(folder).pathOf(QStringLiteral("V1"));
+    ASSERT_TRUE(QDir().mkpath(journal));
+    rig.fake.writes.clear();
+    SyncWait::run(c.publishing().apply());
+    EXPECT_EQ(rig.fake.writes, QStringList());
+    EXPECT_TRUE(c.status().errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText()))
+        << c.status().errorText().toStdString();
+    ASSERT_TRUE(c.drafts().plan());
+    EXPECT_EQ(c.drafts().plan()->count(), 1);
+
+    // Once it can be written again, the next apply sends the edit.
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    SyncWait::run(c.publishing().apply());
+    EXPECT_EQ(c.status().errorText(), QString());
+    EXPECT_EQ(localizationText(rig, QStringLiteral("ko"), QStringLiteral("keywords")), QStringLiteral("새 키워드"));
+    EXPECT_EQ(c.drafts().plan()->count(), 0);
 }

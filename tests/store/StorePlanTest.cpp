@@ -320,7 +320,7 @@ TEST(StoreDraft, storedFormRoundTripsAndRefusesDamage) {
     draft.setNotes(QStringLiteral("n"));
     draft.addLocale(QStringLiteral("ja"), ko);
     draft.setShotItems(storeRemoteItems({QStringLiteral("S3")}), ko, phone, snap.screenshotIDs(ko, phone));
-    draft.applying = StoreEditing::ApplyJournal{importTime(), {QStringLiteral("텍스트 1개")}, {}};
+    draft.applying = StoreEditing::ApplyJournal{importTime(), {QStringLiteral("텍스트 1개")}, {}, {}};
     draft.applying->sending(StoreApplyStep::reservation(QStringLiteral("S-9")));
     draft.strayReservations = QStringList{QStringLiteral("S-8")};
     const QJsonObject json = draft.toJson();

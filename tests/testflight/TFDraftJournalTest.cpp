@@ -10,7 +10,7 @@
 TEST(TFDraftJournal, TheStartIsStoredWithTheProgramsDateCodec) {
     TFDraft draft;
     const QDateTime started(QDate(2025, 6, 1), QTime(9, 0, 1, 250), QTimeZone::utc());
-    draft.applying = StoreEditing::ApplyJournal{started, {QStringLiteral("whatsNew")}, {}};
+    draft.applying = StoreEditing::ApplyJournal{started, {QStringLiteral("whatsNew")}, {}, {}};
     const QJsonObject json = draft.toJson();
     EXPECT_EQ(json.value(QLatin1String("applying")).toObject().value(QLatin1String("started")).toString(),
               QStringLiteral("2025-06-01T09:00:01.250000Z"));

@@ -3,6 +3,7 @@
 #include "testflight/TFChanges.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
+#include "storeediting/ApplyJournalFiles.h"
 
 #include <QFuture>
 #include <QJsonArray>
@@ -417,12 +418,14 @@ QMap<QString, QByteArray> draftFiles(const QString &folder) {
 }
 
 // The program ends while a request is held at the fake: a quit lets the controller go, a kill
-// also leaves the drafts' files as they were before it (nothing written at the end). The held
+// also leaves the drafts' files as they were before it (nothing written at the end): once all
+// written behind was on disk, or as they were at the moment the test kept (kept). The held
 // request then reaches App Store Connect, and the apply that sent it ends.
-void endWhileHeld(TestFlightRig &rig, bool killed, QCoro::Task<bool> applying) {
+void endWhileHeld(TestFlightRig &rig, bool killed, QCoro::Task<bool> applying,
+                  const std::optional<QMap<QString, QByteArray>> &kept = std::nullopt) {
     ASSERT_TRUE(rig.controller->flushDrafts());
     const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
-    const QMap<QString, QByteArray> onDisk = draftFiles(folder);
+    const QMap<QString, QByteArray> onDisk = kept ? *kept : draftFiles(folder);
     rig.controller.reset();
     if (killed) {
         QDir(folder).removeRecursively();
@@ -503,21 +506,50 @@ TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed)
          },
          QStringLiteral("테스트할 내용")},
     };
+    // A quit; a kill once everything the program wrote behind is on disk; a kill right after the
+    // apply named the request that is then on its way, the drafts' files as they were then.
+    enum class End { quit, killed, killedAsItIsNamed };
     for (const auto &row : rows) {
-        for (const bool killed : {false, true}) {
-            SCOPED_TRACE(std::string(row.name) + (killed ? ", killed" : ", quit"));
+        for (const End end : {End::quit, End::killed, End::killedAsItIsNamed}) {
+            SCOPED_TRACE(std::string(row.name) + (end == End::quit     ? ", quit"
+                                                  : end == End::killed ? ", killed"
+                                                                       : ", killed as the request is named"));
             TestFlightRig rig;
+            const QString folder = rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"));
+            // The disk as each request was called, right after the apply named it.
+            std::optional<QMap<QString, QByteArray>> named;
+            rig.adjustAPI = [&](TestFlightAPI &api) {
+                api.updateGroup = [&, plain = api.updateGroup](QString group, QJsonObject attributes,
+                                                               AppleConnectCredentials key) {
+                    named = draftFiles(folder);
+                    return plain(group, attributes, std::move(key));
+                };
+                api.saveLocalization = [&, plain = api.saveLocalization](QString build, std::optional<QString> id,
+                                                                         QString locale, QString text,
+                                                                         AppleConnectCredentials key) {
+                    named = draftFiles(folder);
+                    return plain(build, id, locale, text, std::move(key));
+                };
+            };
             TestFlightController &c = rig.loaded();
+            rig.adjustAPI = {};
             row.edit(c);
             ASSERT_EQ(c.draft().changeCount(), 1);
+            // What the user changed is on disk before the apply, as it is a moment after.
+            ASSERT_TRUE(rig.controller->flushDrafts());
+            std::optional<QMap<QString, QByteArray>> asItWasNamed;
             bool first = true;
             rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
-                return QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held &&
-                       std::exchange(first, false);
+                const bool held = QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held &&
+                                  std::exchange(first, false);
+                if (held) asItWasNamed = named;
+                return held;
             };
             QCoro::Task<bool> applying = c.changes().applyChanges();
             ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
-            endWhileHeld(rig, killed, std::move(applying));
+            ASSERT_TRUE(asItWasNamed);
+            endWhileHeld(rig, end != End::quit, std::move(applying),
+                         end == End::killedAsItIsNamed ? asItWasNamed : std::nullopt);
             rig.records.clear();
 
             TestFlightController &next = rig.loaded();
@@ -531,4 +563,28 @@ TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed)
             EXPECT_EQ(rig.fake.problems(), QStringList());
         }
     }
+}
+
+// A request whose journal entry could not be written would be one a kill leaves nothing to say
+// went: the apply stops before it, says why, and keeps the change for the next one.
+TEST(TestFlightApply, AnApplyThatCannotRecordItsRequestSendsNone) {
+    TestFlightRig rig;
+    TestFlightController &c = rig.loaded();
+    c.groupDesk().setPublicLinkEnabled(true, TestFlightRig::groupOf(c, QStringLiteral("G-ext")));
+    ASSERT_EQ(c.draft().changeCount(), 1);
+    // Its journal's file cannot be written: a folder stands at its name.
+    const QString journal =
+        StoreEditing::ApplyJournalFiles(rig.defaults.dataFolder(QStringLiteral("TestFlightDrafts"))).pathOf(QStringLiteral("A1"));
+    ASSERT_TRUE(QDir().mkpath(journal));
+    rig.fake.writes.clear();
+    EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
+    EXPECT_EQ(rig.fake.writes, QStringList());
+    EXPECT_TRUE(c.errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText())) << c.errorText().toStdString();
+    EXPECT_EQ(c.draft().changeCount(), 1);
+
+    // Once it can be written again, the next apply sends the change.
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    EXPECT_TRUE(SyncWait::run(c.changes().applyChanges()));
+    EXPECT_EQ(rig.fake.writes, QStringList{QStringLiteral("PATCH /v1/betaGroups/G-ext")});
+    EXPECT_EQ(c.draft().changeCount(), 0);
 }

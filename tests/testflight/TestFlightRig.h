@@ -33,10 +33,13 @@ struct TestFlightRig : ConnectKeySet {
         fake.seed();
     }
     QString draftFolder;
+    // Changes the live requests before a controller takes them.
+    std::function<void(TestFlightAPI &)> adjustAPI;
 
     TestFlightEnvironment environment() {
         TestFlightEnvironment env;
         env.api = TestFlightAPI::live(connectionTo(fake.baseURL()));
+        if (adjustAPI) adjustAPI(*env.api);
         env.passwords = passwords;
         env.draftFolder = draftFolder;
         return env;

@@ -495,6 +495,7 @@ Reply FakeListingAPI::upload(const FakeWebServer::Request &request) {
         m_problems << QStringLiteral("a part without the headers its operation lists");
     if (heldParts > 0) {
         --heldParts;
+        if (partHeld) partHeld();
         Reply held = Reply::json(403, "<Error><Code>AccessDenied</Code></Error>");
         held.hang = true;
         return held;

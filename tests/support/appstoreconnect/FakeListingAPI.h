@@ -106,6 +106,8 @@ public:
     // which refuses them (403, as an upload address that expired meanwhile): an upload that a
     // quit or a kill cuts short between its reservation and its commit.
     int heldParts = 0;
+    // Told of each part held that way as it arrives: the moment a kill there leaves the disk as.
+    std::function<void()> partHeld;
     // Answers given once, instead of the API's own, to the first request with this method and
     // path ("PATCH /v1/appInfoLocalizations/I-ko").
     QMap<QString, FakeWebServer::Reply> failOnce;

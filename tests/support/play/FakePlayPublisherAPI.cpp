@@ -25,6 +25,8 @@ FakeWebServer::Reply withHeader(FakeWebServer::Reply reply, const QByteArray &na
 FakePlayPublisherAPI::FakePlayPublisherAPI() {
     m_server.setHandler([this](const FakeWebServer::Request &request) {
         FakeWebServer::Reply reply = handle(request);
+        if (replaceAnswer)
+            if (std::optional<FakeWebServer::Reply> instead = replaceAnswer(request)) reply = *instead;
         if (holdAnswer && holdAnswer(request)) reply.hang = true;
         return reply;
     });

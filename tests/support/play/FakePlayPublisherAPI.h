@@ -49,6 +49,9 @@ public:
     // Asked after every request was done: a request it names has done its work, and its answer
     // waits for server().releaseHeld(), as one a program killed meanwhile never reads.
     std::function<bool(const FakeWebServer::Request &)> holdAnswer;
+    // Asked after every request was done: an answer it gives is sent instead of the API's own,
+    // as a gateway that gave up on a request it had passed on answers (504).
+    std::function<std::optional<FakeWebServer::Reply>(const FakeWebServer::Request &)> replaceAnswer;
 
     // What the fake saw.
     QByteArray uploaded;               // the bundle's bytes as the server holds them
