@@ -28,6 +28,9 @@ QString outputsText(const char *text, const char *comment = nullptr, int n = -1)
     return QCoreApplication::translate("APKArchiveExporter", text, comment, n);
 }
 
+// An error kept as what it says, so a failed build's record reads in the display language shown later.
+StoredText outputsErrorText(const char *text) { return StoredText::translated("APKArchiveExporter", text); }
+
 QString capitalized(const QString &s) { return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1); }
 
 QDateTime modificationDate(const QString &path) {
@@ -311,14 +314,16 @@ QString copyMainArtifact(const Request &request, const QString &artifact, const 
     const QString fileName = request.artifactBaseName + QLatin1Char('.') + ext;
     // The name comes from a job file: a slash or ".." would put the copy outside the output folder.
     if (!SafePath::isSingleComponent(fileName))
-        throw APKBuildError::failed(outputsText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(request.artifactBaseName));
+        throw APKBuildError::failed(outputsErrorText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
+                                        .arg(StoredText::outside(request.artifactBaseName)));
     if (!QDir().mkpath(request.outputFolder))
-        throw APKBuildError::failed(outputsText("산출물 폴더를 만들 수 없습니다: %1").arg(request.outputFolder));
+        throw APKBuildError::failed(outputsErrorText("산출물 폴더를 만들 수 없습니다: %1").arg(StoredText::outside(request.outputFolder)));
     const QString destination = QDir(request.outputFolder).filePath(fileName);
     // Copied under a temporary name first: the previous copy stays whole until the new one is.
     QString reason;
     if (!StagedFile::copyReplacing(artifact, destination, &reason))
-        throw APKBuildError::failed(outputsText("산출물을 복사하지 못했습니다: %1 (%2)").arg(destination, reason));
+        throw APKBuildError::failed(outputsErrorText("산출물을 복사하지 못했습니다: %1 (%2)")
+                                        .arg(StoredText::outside(destination), StoredText::outside(reason)));
     log(outputsText("%1 파일명: %2").arg(ext.toUpper(), fileName));
     log(outputsText("복사: %1").arg(destination));
     return destination;

@@ -30,8 +30,9 @@ public:
         }
         return {Kind::gradleFailed, apkBuildErrorText("Gradle 빌드 실패 (exit %1). 로그를 확인하세요.").arg(status)};
     }
-    // A finished message, shown as it is.
-    static APKBuildError failed(const QString &message) { return {Kind::failed, message}; }
+    // A finished message: a catalogue text kept as what it says, or a tool's output kept whole
+    // (a record of it bounds it: DovenrikError::storedDescription).
+    static APKBuildError failed(const StoredText &message) { return {Kind::failed, message}; }
     static APKBuildError gradleNotFound() {
         return {Kind::gradleNotFound, apkBuildErrorText("gradlew 또는 gradle 실행 파일을 찾지 못했습니다. "
                                                                               "프로젝트 루트에 gradlew 가 있는지 확인하세요.")};

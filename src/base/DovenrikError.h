@@ -25,11 +25,12 @@ public:
         return QString::fromUtf8(error.what());
     }
     // describe() as it is kept in a record: our own message as what it says, else the library's
-    // text verbatim.
+    // text verbatim; the outside text in either (a tool's output carried whole for its log) is
+    // bounded, as a record holds a reason, not a log.
     static StoredText storedDescription(const std::exception &error) {
         if (const auto *own = dynamic_cast<const DovenrikError *>(&error))
-            return own->storedMessage();
-        return StoredText(QString::fromUtf8(error.what()));
+            return own->storedMessage().bounded();
+        return StoredText::outside(QString::fromUtf8(error.what()));
     }
     const char *what() const noexcept override { return m_utf8.constData(); }
 

@@ -93,6 +93,15 @@ StoredText StoredText::joined(const QList<StoredText> &parts, const QString &sep
     return t;
 }
 
+StoredText StoredText::bounded() const {
+    if (m_kind == Kind::verbatim)
+        return outside(m_text);
+    StoredText t = *this;
+    for (StoredText &part : t.m_args)
+        part = part.bounded();
+    return t;
+}
+
 StoredText StoredText::arg(const StoredText &value) const {
     StoredText t = *this;
     if (t.m_kind == Kind::translated && t.m_args.size() < maximumArguments)

@@ -40,6 +40,9 @@ public:
     // The parts one after another, `separator` between two.
     static StoredText joined(const QList<StoredText> &parts, const QString &separator = {});
 
+    // The same text with every verbatim part in it cut as outside() cuts it.
+    StoredText bounded() const;
+
     // The next %-argument of a translated text; ignored by the other kinds.
     StoredText arg(const StoredText &value) const;
     template <std::integral Number> StoredText arg(Number value) const { return arg(StoredText(QString::number(value))); }

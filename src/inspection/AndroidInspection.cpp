@@ -25,7 +25,6 @@
 
 namespace {
 
-QString androidInspectionText(const char *text) { return QCoreApplication::translate("ArtifactInspector", text); }
 // A finding kept in the inspection as what it says, worded when shown.
 StoredText androidInspectionFinding(const char *text) { return StoredText::translated("ArtifactInspector", text); }
 
@@ -186,7 +185,8 @@ ArtifactInspector::ManifestFallback ArtifactInspector::readAABManifestFallback(
     const QString &aab, const QString &aapt2, std::shared_ptr<ProcessRunner::RunControl> control) {
     const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("aab"));
     if (folder.isEmpty())
-        throw DovenrikError(androidInspectionText("임시 폴더를 만들지 못했습니다: ") + QDir::tempPath());
+        throw DovenrikError(
+            StoredText::joined({androidInspectionFinding("임시 폴더를 만들지 못했습니다: "), StoredText::outside(QDir::tempPath())}));
     const ArtifactInspector::RemovedOnExit cleanup{folder};
 
     // The program's own reader takes out the two entries, each only after its size was checked:
@@ -205,22 +205,22 @@ ArtifactInspector::ManifestFallback ArtifactInspector::readAABManifestFallback(
                 return false;
             if (entry->uncompressedSize > limit)
                 //: %1 is the entry with its particle: "base/manifest/AndroidManifest.xml 이".
-                throw APKBuildError::failed(androidInspectionText("AAB 안의 %1 너무 큽니다 (%2 바이트)")
-                                                .arg(TextRules::withParticle(name, TextRules::Particle::subject),
+                throw APKBuildError::failed(androidInspectionFinding("AAB 안의 %1 너무 큽니다 (%2 바이트)")
+                                                .arg(StoredText::withParticle(name, TextRules::Particle::subject),
                                                      QString::number(entry->uncompressedSize)));
             if (!extractEntry(archive, *entry, qint64(entry->uncompressedSize), path))
                 //: %1 is the entry with its particle: "base/manifest/AndroidManifest.xml 을".
-                throw APKBuildError::failed(androidInspectionText("AAB 안의 %1 읽을 수 없습니다")
-                                                .arg(TextRules::withParticle(name, TextRules::Particle::object)));
+                throw APKBuildError::failed(androidInspectionFinding("AAB 안의 %1 읽을 수 없습니다")
+                                                .arg(StoredText::withParticle(name, TextRules::Particle::object)));
             return true;
         };
         if (!take(QStringLiteral("base/manifest/AndroidManifest.xml"), manifest, aabManifestLimit))
-            throw APKBuildError::failed(androidInspectionText("base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다"));
+            throw APKBuildError::failed(androidInspectionFinding("base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다"));
         hasResources = take(QStringLiteral("base/resources.pb"), resources, aabResourcesLimit);
     } catch (const APKBuildError &) {
         throw;
     } catch (const DovenrikError &error) {
-        throw APKBuildError::failed(error.message());
+        throw APKBuildError::failed(error.storedMessage());
     }
 
     ManifestTextHolder holder;
@@ -404,7 +404,7 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
                 if (fallback.withoutResources)
                     inspection.warnings << androidInspectionFinding("base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)");
             } catch (const DovenrikError &error) {
-                aapt2FailureNote(error.message(), inspection, extras, androidInspectionFinding("AAB 매니페스트 읽기 (aapt2 대체 경로)"));
+                aapt2FailureNote(error, inspection, extras, androidInspectionFinding("AAB 매니페스트 읽기 (aapt2 대체 경로)"));
             }
         }
         if (!inspection.packageName && bundletoolFailure)

@@ -299,11 +299,11 @@ ArtifactInspector::ApksignerFailure ArtifactInspector::apksignerFailureText(cons
 }
 
 void ArtifactInspector::aapt2FailureNote(const QString &text, ArtifactInspection &inspection, AndroidExtras &extras,
-                                         const StoredText &label) {
+                                         const StoredText &label, const std::optional<StoredText> &reason) {
     const QString reduced = dropLocalizedBadgingLines(text);
     inspection.recordRawOutput(QStringLiteral("aapt2"), reduced);
     const Badging badging = parseBadgingCore(reduced);
-    const StoredText line = StoredText::outside(failureLine(text));
+    const StoredText line = reason ? reason->bounded() : StoredText::outside(failureLine(text));
     if (badging.packageName) {
         applyBadging(badging, inspection, extras);
         //: %1 is the tool's run with its particle: "aapt2 dump badging 이".
@@ -312,6 +312,13 @@ void ArtifactInspector::aapt2FailureNote(const QString &text, ArtifactInspection
     } else {
         inspection.errors << androidToolReadersText("%1 실패 · %2").arg(label, line);
     }
+}
+
+void ArtifactInspector::aapt2FailureNote(const DovenrikError &error, ArtifactInspection &inspection,
+                                         AndroidExtras &extras, const StoredText &label) {
+    const StoredText &said = error.storedMessage();
+    aapt2FailureNote(error.message(), inspection, extras, label,
+                     said.isVerbatim() ? std::nullopt : std::optional<StoredText>(said));
 }
 
 // ---- JAR signatures --------------------------------------------------------------------------

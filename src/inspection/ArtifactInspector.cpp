@@ -42,26 +42,34 @@ void InspectionToolPaths::setCurrent(const InspectionToolPaths &paths) {
 
 // ---- errors ----------------------------------------------------------------------------------
 
+// Kept as what they say, so the check's failure in the history reads in the display language.
 InspectError InspectError::artifactMissing(const QString &path) {
-    return {Kind::artifactMissing, QCoreApplication::translate("ArtifactInspector", "산출물 파일이 없습니다: ") + path};
+    return {Kind::artifactMissing,
+            StoredText::joined({StoredText::translated("ArtifactInspector", QT_TRANSLATE_NOOP("ArtifactInspector", "산출물 파일이 없습니다: ")),
+                                StoredText::outside(path)})};
 }
 
-InspectError InspectError::unzipFailed(const QString &detail) {
-    return {Kind::unzipFailed, QCoreApplication::translate("ArtifactInspector", "IPA 압축 해제 실패: ") + detail};
+InspectError InspectError::unzipFailed(const StoredText &detail) {
+    return {Kind::unzipFailed,
+            StoredText::joined({StoredText::translated("ArtifactInspector", QT_TRANSLATE_NOOP("ArtifactInspector", "IPA 압축 해제 실패: ")),
+                                detail})};
 }
 
 InspectError InspectError::appBundleMissing(const QString &ipaName) {
     return {Kind::appBundleMissing,
-            QCoreApplication::translate("ArtifactInspector", "Payload/*.app 을 찾지 못했습니다: ") + ipaName};
+            StoredText::joined({StoredText::translated("ArtifactInspector",
+                                                       QT_TRANSLATE_NOOP("ArtifactInspector", "Payload/*.app 을 찾지 못했습니다: ")),
+                                StoredText::outside(ipaName)})};
 }
 
 InspectError InspectError::toolMissing(const QString &tool) {
-    //: %1 is the tool with its particle: "apksigner 를".
     return {Kind::toolMissing,
-            QCoreApplication::translate("ArtifactInspector",
-                                        "%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 "
-                                        "선택하거나 build-tools 설치를 확인하세요.")
-                .arg(TextRules::withParticle(tool, TextRules::Particle::object))};
+            StoredText::translated("ArtifactInspector",
+                                   //: %1 is the tool with its particle: "apksigner 를".
+                                   QT_TRANSLATE_NOOP("ArtifactInspector",
+                                                     "%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 "
+                                                     "선택하거나 build-tools 설치를 확인하세요."))
+                .arg(StoredText::withParticle(StoredText::outside(tool), TextRules::Particle::object))};
 }
 
 // ---- tool runs -------------------------------------------------------------------------------

@@ -65,13 +65,16 @@ class InspectError : public DovenrikError {
 public:
     enum class Kind { artifactMissing, unzipFailed, appBundleMissing, toolMissing };
     static InspectError artifactMissing(const QString &path);
-    static InspectError unzipFailed(const QString &detail);
+    // detail: what failed, kept as what it says; outside text in it is bounded by its maker.
+    static InspectError unzipFailed(const StoredText &detail);
     static InspectError appBundleMissing(const QString &ipaName);
     static InspectError toolMissing(const QString &tool);
     Kind kind() const { return m_kind; }
 
 private:
-    InspectError(Kind kind, QString message) : DovenrikError(std::move(message)), m_kind(kind) {}
+    // Kept as what it says: the job's "check failed" line in the history reads in the display
+    // language shown later.
+    InspectError(Kind kind, StoredText message) : DovenrikError(std::move(message)), m_kind(kind) {}
     Kind m_kind;
 };
 
@@ -229,7 +232,12 @@ public:
         bool javaMissing = false;
     };
     static ApksignerFailure apksignerFailureText(const QString &text);
+    // text: what the run printed, read for its failure line unless reason says why.
     static void aapt2FailureNote(const QString &text, ArtifactInspection &inspection, AndroidExtras &extras,
+                                 const StoredText &label, const std::optional<StoredText> &reason = std::nullopt);
+    // A run that ended in an error: the tools' output it carries is read as above, the program's
+    // own refusal (the AAB fallback refused the bundle) is kept as what it says.
+    static void aapt2FailureNote(const DovenrikError &error, ArtifactInspection &inspection, AndroidExtras &extras,
                                  const StoredText &label);
 
     // ---- JAR signatures ----------------------------------------------------------------------

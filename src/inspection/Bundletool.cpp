@@ -261,7 +261,7 @@ QString run(const QString &jarPath, const QString &preferredHome, const QStringL
         status = -1;
         err = error.detail();
     } catch (const ProcessRunner::ProcessTimeoutError &error) {
-        throw APKBuildError::failed(error.message());
+        throw APKBuildError::failed(error.storedMessage());
     }
     if (status == 0)
         return out;
@@ -305,7 +305,7 @@ QString runVersion(const QString &jarPath, const QString &jdkHome) {
             throw APKBuildError::failed(QStringLiteral("exit %1\n").arg(result.status) + text);
         return text;
     } catch (const ProcessRunner::ProcessTimeoutError &error) {
-        throw APKBuildError::failed(error.message());
+        throw APKBuildError::failed(error.storedMessage());
     }
 }
 

@@ -299,10 +299,11 @@ void ArtifactInspector::unpackArchive(const QString &archive, const QString &fol
         entries = listEntries(archive);
         openArchive(file);
     } catch (const DovenrikError &error) {
-        throw InspectError::unzipFailed(error.message());
+        throw InspectError::unzipFailed(error.storedMessage());
     }
     const auto tooLarge = [](const QString &name) {
-        return InspectError::unzipFailed(iOSInspectionText("압축을 풀면 너무 큽니다: ") + name);
+        return InspectError::unzipFailed(
+            StoredText::joined({iOSInspectionFinding("압축을 풀면 너무 큽니다: "), StoredText::outside(name)}));
     };
     // Sizes first, from the directory, so that nothing of a bomb is written. The reads below
     // stop at these sizes whatever the compressed data would give.
@@ -328,7 +329,7 @@ void ArtifactInspector::unpackArchive(const QString &archive, const QString &fol
         const QStringList parts = name.split(QLatin1Char('/'));
         if (name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || parts.contains(QStringLiteral(".."))
             || name.contains(QChar(0)))
-            throw InspectError::unzipFailed(iOSInspectionText("압축 안의 경로가 폴더 밖을 가리킵니다: ") + name);
+            throw InspectError::unzipFailed(StoredText::joined({iOSInspectionFinding("압축 안의 경로가 폴더 밖을 가리킵니다: "), StoredText::outside(name)}));
         const QString target = QDir(root).filePath(name);
         // Every folder on the way must be a real folder inside root, never a link.
         QString walk = root;
@@ -338,22 +339,23 @@ void ArtifactInspector::unpackArchive(const QString &archive, const QString &fol
             walk = QDir(walk).filePath(parts.at(i));
             const QFileInfo info(walk);
             if (info.isSymLink() || (info.exists() && !info.isDir()))
-                throw InspectError::unzipFailed(iOSInspectionText("압축 안의 경로가 폴더 밖을 가리킵니다: ") + name);
+                throw InspectError::unzipFailed(StoredText::joined({iOSInspectionFinding("압축 안의 경로가 폴더 밖을 가리킵니다: "), StoredText::outside(name)}));
             if (!info.exists() && !QDir().mkdir(walk))
-                throw InspectError::unzipFailed(iOSInspectionText("폴더를 만들지 못했습니다: ") + name);
+                throw InspectError::unzipFailed(StoredText::joined({iOSInspectionFinding("폴더를 만들지 못했습니다: "), StoredText::outside(name)}));
         }
         if (name.endsWith(QLatin1Char('/')))
             continue;
         if (QFileInfo(target).isSymLink())
-            throw InspectError::unzipFailed(iOSInspectionText("압축 안의 경로가 폴더 밖을 가리킵니다: ") + name);
+            throw InspectError::unzipFailed(StoredText::joined({iOSInspectionFinding("압축 안의 경로가 폴더 밖을 가리킵니다: "), StoredText::outside(name)}));
         bool known = false;
         try {
             known = extractEntry(file, entry, qint64(entry.uncompressedSize), target);
         } catch (const DovenrikError &error) {
-            throw InspectError::unzipFailed(error.message() + QStringLiteral(": ") + name);
+            throw InspectError::unzipFailed(
+                StoredText::joined({error.storedMessage(), StoredText::outside(name)}, QStringLiteral(": ")));
         }
         if (!known)
-            throw InspectError::unzipFailed(iOSInspectionText("읽을 수 없는 항목입니다: ") + name);
+            throw InspectError::unzipFailed(StoredText::joined({iOSInspectionFinding("읽을 수 없는 항목입니다: "), StoredText::outside(name)}));
         // Executables must stay executable for lipo and file; nothing else needs a mode.
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -371,14 +373,14 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
 
     const QString temporary = AppPaths::makePrivateTemporaryFolder(QStringLiteral("inspect"));
     if (temporary.isEmpty())
-        throw DovenrikError(iOSInspectionText("임시 폴더를 만들지 못했습니다: ") + QDir::tempPath());
+        throw DovenrikError(StoredText::joined({iOSInspectionFinding("임시 폴더를 만들지 못했습니다: "), StoredText::outside(QDir::tempPath())}));
     const RemovedOnExit cleanup{temporary};
 
     if (!tools.ditto.isEmpty()) {
         const ProcessResult unpacked =
             runSplit(tools.ditto, {QStringLiteral("-x"), QStringLiteral("-k"), ipa, temporary}, {}, {}, control);
         if (unpacked.status != 0)
-            throw InspectError::unzipFailed(TextRules::trimmed(unpacked.standardError));
+            throw InspectError::unzipFailed(StoredText::outside(TextRules::trimmed(unpacked.standardError)));
     } else {
         unpackArchive(ipa, temporary);
     }

@@ -22,6 +22,8 @@ namespace IPAArchiveExporter {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
+// An error kept as what it says, so a failed build's record reads in the display language shown later.
+StoredText archiveRunErrorText(const char *text) { return StoredText::translated("IPAArchiveExporter", text); }
 
 LogLine logOf(const JobContext &job) {
     return [log = job.log](const QString &line) {
@@ -180,7 +182,8 @@ QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exp
     const QString fileName = ipaFileName(request.ipaBaseName);
     // The name comes from the job's settings: it may not lead out of the output folder.
     if (!SafePath::isSingleComponent(fileName))
-        throw IPABuildError::message(tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(fileName));
+        throw IPABuildError::message(
+            archiveRunErrorText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(StoredText::outside(fileName)));
     QString destination;
     auto copying = runOffThread([&] {
         QString exported;
@@ -289,7 +292,7 @@ QCoro::Task<ExportResult> reexportArchive(Request request, QString archivePath, 
     const LogLine log = logOf(job);
     if (!QFileInfo::exists(QDir(archivePath).filePath(QStringLiteral("Info.plist"))))
         throw IPABuildError::message(
-            tr("아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)").arg(archivePath));
+            archiveRunErrorText("아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)").arg(StoredText::outside(archivePath)));
     QStringList createdOutputFolders;
     auto makingFolders = runOffThread([&] { createdOutputFolders = makeFolders(request); });
     (co_await makingFolders).value();

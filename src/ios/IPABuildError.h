@@ -33,7 +33,9 @@ public:
     static IPABuildError resultParseFailed(const QString &subject) {
         return {Kind::resultParseFailed, tr("결과 해석 실패: %1").arg(StoredText::outside(subject))};
     }
-    static IPABuildError message(const QString &text) { return {Kind::message, text}; }
+    // A finished message: a catalogue text kept as what it says, or outside text kept whole (a
+    // record of it bounds it: DovenrikError::storedDescription).
+    static IPABuildError message(const StoredText &text) { return {Kind::message, text}; }
 
     using DovenrikError::message;
     Kind kind() const { return m_kind; }

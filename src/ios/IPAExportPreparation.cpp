@@ -14,6 +14,8 @@ namespace IPAArchiveExporter {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
+// An error kept as what it says, so a failed build's record reads in the display language shown later.
+StoredText exportPreparationErrorText(const char *text) { return StoredText::translated("IPAArchiveExporter", text); }
 
 // The team of the first entry, in bundle-ID order, whose profile is installed with a team.
 QString firstTeam(const QMap<QString, QString> &map, const std::function<bool(const QString &)> &skip,
@@ -117,9 +119,10 @@ PreparedExport prepareExport(const Request &request, const QString &workDir, con
     if (merged.isEmpty())
         log(tr("⚠️ Export 프로필 매핑이 비어 있습니다. 프로필을 선택하세요."));
     if (!misfits.isEmpty())
-        throw IPABuildError::message(tr("%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 "
-                                        "프로파일을 다시 고르세요.")
-                                         .arg(methodLabel(request.exportMethod), misfits.join(QStringLiteral(", "))));
+        throw IPABuildError::message(exportPreparationErrorText("%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 "
+                                                                "프로파일을 다시 고르세요.")
+                                         .arg(IPAExportMethods::storedDisplayName(request.exportMethod),
+                                              StoredText::outside(misfits.join(QStringLiteral(", ")))));
 
     SigningSettings signing;
     QMap<QString, QString> profiles = merged;

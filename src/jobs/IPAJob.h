@@ -42,7 +42,7 @@ struct IPAJob {
     bool artifactReplaced = false;
     std::optional<ArtifactInspection> inspection;
     bool isInspecting = false;
-    QString inspectionError;
+    StoredText inspectionError; // worded when shown: the history's "check failed" line keeps it
     QString installLink;
     QString otaManifestURL;
     QString otaInstallPageURL;

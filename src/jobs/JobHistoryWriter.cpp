@@ -163,7 +163,7 @@ void JobHistoryWriter::recordArtifactSize(const QUuid &jobID, const QMap<QString
     });
 }
 
-void JobHistoryWriter::recordInspectionFailure(const QUuid &jobID, const QString &error) {
+void JobHistoryWriter::recordInspectionFailure(const QUuid &jobID, const StoredText &error) {
     updateRecord(jobID, [&](BuildRecord &record) {
         if (record.inspectionSummary.isEmpty())
             record.inspectionSummary = JobPostProcessing::inspectionFailureSummary(error);

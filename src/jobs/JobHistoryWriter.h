@@ -44,7 +44,7 @@ public:
     // The job's record written again from the job as it is now.
     void syncRecord(const QUuid &jobID);
     void recordArtifactSize(const QUuid &jobID, const QMap<QString, qint64> &sizes);
-    void recordInspectionFailure(const QUuid &jobID, const QString &error);
+    void recordInspectionFailure(const QUuid &jobID, const StoredText &error);
     // A job rebuilt from its record: the record is known, and its log was written long ago.
     void adoptRebuiltJob(const QUuid &jobID, const std::optional<BuildRecord> &record);
     // Drops the record of a job that has left the list, once nothing for it is in flight.

@@ -24,12 +24,12 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
     const auto found = queue.job(jobID);
     if (!found || found->status != IPAJobStatus::succeeded || found->artifactPath.isEmpty() || found->isInspecting)
         return;
-    const QString previousError = found->inspectionError;
+    const StoredText previousError = found->inspectionError;
     const InspectionExpectation expectation =
         JobPostProcessing::inspectionExpectation(found->spec, found->resolvedTeamID, playMinTargetSdk());
     queue.updateJob(jobID, [](IPAJob &job) {
         job.isInspecting = true;
-        job.inspectionError.clear();
+        job.inspectionError = {};
         job.phase = JobPostProcessing::phase(job);
     });
     m_context.runs[jobID].postProcesses.insert(JobPostKind::inspection,
@@ -45,7 +45,9 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
     auto control = std::make_shared<ProcessRunner::RunControl>();
     const auto timedOutText = [timeout] {
         const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(timeout).count());
-        return tr("산출물 검사가 %n초 안에 끝나지 않아 중단했습니다", nullptr, seconds);
+        return StoredText::translated("JobInspectionRunner",
+                                      QT_TRANSLATE_N_NOOP("JobInspectionRunner", "산출물 검사가 %n초 안에 끝나지 않아 중단했습니다"),
+                                      nullptr, seconds);
     };
 
     auto work = [=]() -> Result {
@@ -57,7 +59,9 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
         }
         const auto kind = JobPostProcessing::artifactKind(path);
         try {
-            if (!inspector) throw DovenrikError(tr("산출물 검사 도구를 쓸 수 없습니다"));
+            if (!inspector)
+                throw DovenrikError(StoredText::translated(
+                    "JobInspectionRunner", QT_TRANSLATE_NOOP("JobInspectionRunner", "산출물 검사 도구를 쓸 수 없습니다")));
             std::optional<ArtifactInspection> inspection;
             const bool android = spec.apk() && (kind == JobPostProcessing::ArtifactKind::apk ||
                                                 kind == JobPostProcessing::ArtifactKind::aab);
@@ -71,7 +75,9 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
             else if (kind == JobPostProcessing::ArtifactKind::ipa && spec.ipa())
                 inspection = inspector->inspectIPA(path, expectation, control);
             else {
-                outcome.message = tr("검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)");
+                outcome.message = StoredText::translated(
+                    "JobInspectionRunner",
+                    QT_TRANSLATE_NOOP("JobInspectionRunner", "검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)"));
                 return outcome;
             }
             if (control->isCancelled()) {
@@ -86,9 +92,9 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
                 outcome.writeError = e.message();
             }
         } catch (const DovenrikError &e) {
-            outcome.message = control->isCancelled() ? timedOutText() : e.message();
+            outcome.message = control->isCancelled() ? timedOutText() : e.storedMessage();
         } catch (const std::exception &e) {
-            outcome.message = QString::fromUtf8(e.what());
+            outcome.message = DovenrikError::storedDescription(e);
         }
         return outcome;
     };
@@ -96,7 +102,7 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
     runOffThread(m_context.workers, work).then(this, [this, jobID, limit](const Outcome<Result> &outcome) {
         limit->cancel();
         Result failed;
-        failed.message = outcome.errorText();
+        failed.message = StoredText::outside(outcome.errorText());
         apply(jobID, outcome.valueOr(failed));
     });
 }
@@ -137,14 +143,14 @@ void JobInspectionRunner::apply(const QUuid &jobID, const Result &outcome) {
             job.inspectionError = outcome.message;
             job.phase = JobPostProcessing::phase(job);
         });
-        queue.appendLog(jobID, tr("⚠️ 검사 실패: %1").arg(outcome.message), false, true);
+        queue.appendLog(jobID, tr("⚠️ 검사 실패: %1").arg(outcome.message.text()), false, true);
         m_history.syncRecord(jobID);
         m_facts.measureArtifactSizes(jobID);
         break;
     case Result::Kind::inspected: {
         queue.updateJob(jobID, [&](IPAJob &job) {
             job.inspection = outcome.inspection;
-            job.inspectionError.clear();
+            job.inspectionError = {};
             job.isInspecting = false;
             if (outcome.jsonPath)
                 job.extraArtifactPaths = JobPostProcessing::appendUnique(job.extraArtifactPaths, *outcome.jsonPath);

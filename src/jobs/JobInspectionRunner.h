@@ -31,7 +31,7 @@ private:
         std::optional<ArtifactInspection> inspection;
         std::optional<QString> jsonPath;
         std::optional<QString> writeError;
-        QString message;
+        StoredText message;
     };
     void apply(const QUuid &jobID, const Result &outcome);
     int playMinTargetSdk() const;

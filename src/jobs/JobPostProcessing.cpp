@@ -179,10 +179,11 @@ UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &tr
     return {currentSummary, currentSucceeded, std::nullopt};
 }
 
-StoredText inspectionFailureSummary(const QString &error) {
-    const QString e = trimmed(error);
-    if (e.isEmpty())
+StoredText inspectionFailureSummary(const StoredText &error) {
+    if (trimmed(error.text()).isEmpty())
         return {};
+    // Outside text is shown trimmed; a kept text is worded when shown.
+    const StoredText e = error.isVerbatim() ? StoredText(trimmed(error.text())) : error;
     return StoredText::translated("JobPostProcessing", QT_TRANSLATE_NOOP("JobPostProcessing", "검사 실패 · %1")).arg(e);
 }
 

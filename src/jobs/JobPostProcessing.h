@@ -76,7 +76,7 @@ StoredText playSkippedText(const QString &reason);
 UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const StoredText &currentSummary,
                             std::optional<bool> currentSucceeded);
 
-StoredText inspectionFailureSummary(const QString &error);
+StoredText inspectionFailureSummary(const StoredText &error);
 InspectionExpectation inspectionExpectation(const ArchiveJobSpec &spec, const QString &resolvedTeamID,
                                             int playMinTargetSdk);
 QStringList inspectionLogLines(const ArtifactInspection &inspection, const std::optional<QString> &sidecarPath,

@@ -46,7 +46,7 @@ InspectionDisplay inspectionDisplay(const IPAJob &job) {
         d.rerunning = job.isInspecting;
     } else if (job.isInspecting) {
         d.kind = InspectionDisplay::Kind::inspecting;
-    } else if (const QString error = trimmed(job.inspectionError); !error.isEmpty()) {
+    } else if (const QString error = trimmed(job.inspectionError.text()); !error.isEmpty()) {
         d.kind = InspectionDisplay::Kind::failed;
         d.text = error;
     } else {
@@ -59,7 +59,7 @@ InspectionDisplay inspectionDisplay(const IPAJob &job) {
 }
 
 std::optional<QString> reinspectFailureText(const IPAJob &job) {
-    const QString error = trimmed(job.inspectionError);
+    const QString error = trimmed(job.inspectionError.text());
     if (!job.inspection || job.isInspecting || error.isEmpty())
         return std::nullopt;
     return tr("다시 검사 실패 · %1 (아래는 이전 검사 결과)").arg(error);

@@ -39,7 +39,7 @@ QCoro::Task<JobResignRunner::Outcome> exportAgain(std::shared_ptr<IOSBuildPipeli
             outcome.kind = Kind::cancelled;
         } else {
             outcome.kind = Kind::failed;
-            outcome.message = DovenrikError::describe(error);
+            outcome.message = DovenrikError::storedDescription(error);
         }
     }
     // The folder held the export's signing files; nothing in it is kept.
@@ -99,7 +99,8 @@ void JobResignRunner::start(const QUuid &jobID, const QString &bundleID, const Q
     if (workDir.isEmpty()) {
         Outcome failure;
         failure.kind = Outcome::Kind::failed;
-        failure.message = tr("임시 폴더를 만들지 못했습니다");
+        failure.message =
+            StoredText::translated("JobResignRunner", QT_TRANSLATE_NOOP("JobResignRunner", "임시 폴더를 만들지 못했습니다"));
         QMetaObject::invokeMethod(
             this, [this, jobID, failure] { finish(jobID, failure); }, Qt::QueuedConnection);
         return;
@@ -145,7 +146,7 @@ void JobResignRunner::finish(const QUuid &jobID, const Outcome &outcome) {
             job.artifactFingerprint = outcome.fingerprint;
             job.artifactReplaced = false;
             job.inspection.reset();
-            job.inspectionError.clear();
+            job.inspectionError = {};
         });
         if (fields.warningLine) queue.pushProgressLine(jobID, *fields.warningLine);
         queue.appendLog(jobID, tr("✅ IPA 생성 (다시 서명): %1").arg(fields.artifactPath), false, true);
@@ -166,7 +167,7 @@ void JobResignRunner::finish(const QUuid &jobID, const Outcome &outcome) {
             job.message = tr("다시 서명 실패");
             job.errorMessage = outcome.message;
         });
-        queue.appendLog(jobID, QStringLiteral("❌ ") + outcome.message, false, true);
+        queue.appendLog(jobID, QStringLiteral("❌ ") + outcome.message.text(), false, true);
         queue.pushProgressLine(jobID, tr("❌ 다시 서명 실패"));
         m_history.syncRecord(jobID);
         break;

@@ -36,7 +36,7 @@ public:
         Kind kind = Kind::cancelled;
         std::optional<IPAArchiveExporter::ExportResult> result;
         std::optional<ArtifactFingerprint> fingerprint;
-        QString message;
+        StoredText message; // kept as what it says: the history record holds it
     };
 
 private:

@@ -7,11 +7,15 @@
 
 #include "QtPrinters.h"
 #include "support/DisplayLanguage.h"
+#include "support/TestSupport.h"
 #include "support/inspection/InspectionSamples.h"
+#include "support/inspection/TestZipWriter.h"
+#include "platform/ProcessRunner.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +32,8 @@ std::optional<ArtifactInspection::Row> storedRow(const ArtifactInspection &inspe
 }
 
 // The sample APK judged again as a build for another package, aimed below Google Play's minimum,
-// whose tools complained as they do: aapt2 read the badging with an error, apksigner refused.
+// whose tools complained as they do: aapt2 read the badging with an error, apksigner refused;
+// and the AAB route's own reader refused a bundle without its manifest.
 ArtifactInspection inspectedInKorean() {
     ArtifactInspection i = InspectionSamples::apk();
     AI::AndroidExtras extras(AI::AndroidKind::apk);
@@ -36,6 +41,18 @@ ArtifactInspection inspectedInKorean() {
                                         "ERROR: res/xml/a.xml: resource not found"),
                          i, extras, QStringLiteral("aapt2 dump badging"));
     i.errors << AI::apksignerFailureText(QStringLiteral("ERROR: No JAR signatures")).message;
+    QTemporaryDir dir;
+    TestZipWriter zip;
+    zip.add(QStringLiteral("base/resources.pb"), "table");
+    const QString aab = dir.filePath(QStringLiteral("no-manifest.aab"));
+    TestSupport::writeFile(aab, zip.finish());
+    try {
+        AI::readAABManifestFallback(aab, QStringLiteral("/usr/bin/aapt2"), std::make_shared<ProcessRunner::RunControl>());
+        ADD_FAILURE() << "read";
+    } catch (const DovenrikError &error) {
+        const StoredText manifestRead = StoredText::translated("ArtifactInspector", "AAB 매니페스트 읽기 (aapt2 대체 경로)");
+        AI::aapt2FailureNote(error, i, extras, manifestRead);
+    }
     AI::Expectation expectation;
     expectation.bundleID = QStringLiteral("com.example.app");
     expectation.playMinTargetSdk = 36;
@@ -81,6 +98,8 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
          "Package mismatch: expected com.example.app · actual com.acme.memo"},
         {&ArtifactInspection::errors, "apksigner 검증 실패/APK 아님 · ERROR: No JAR signatures",
          "apksigner verification failed/not an APK · ERROR: No JAR signatures"},
+        {&ArtifactInspection::errors, "AAB 매니페스트 읽기 (aapt2 대체 경로) 실패 · base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다",
+         "Reading the AAB manifest (via aapt2) failed · base/manifest/AndroidManifest.xml isn't in the AAB"},
     };
     const QJsonObject words = QJsonDocument::fromJson(sidecar).object();
     for (const auto &f : findings) {

@@ -15,7 +15,7 @@ TEST(IPAJobQueue, AHungInspectionTimesOutAndFreesTheArtifact) {
     f.timers->advance(1ms);
     ASSERT_TRUE(f.waitIdle(id));
     EXPECT_TRUE(f.inspector->stoppedByControl);
-    EXPECT_TRUE(f.jobOf(id).inspectionError.contains("안에 끝나지 않아")) << f.jobOf(id).inspectionError.toStdString();
+    EXPECT_TRUE(f.jobOf(id).inspectionError.text().contains("안에 끝나지 않아")) << f.jobOf(id).inspectionError.text().toStdString();
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
     EXPECT_TRUE(f.queue->busyArtifactPaths().isEmpty());
     f.inspector->hangForever = false;
@@ -58,7 +58,7 @@ TEST(IPAJobQueue, InspectionRequestsFollowTheSpecAndTheFile) {
     f.queue->updateJob(id, [&](IPAJob &j) { j.artifactPath = f.dir.filePath("out/Manual.zip"); });
     f.queue->reinspect(id);
     ASSERT_TRUE(f.waitIdle(id));
-    EXPECT_EQ(f.jobOf(id).inspectionError, QStringLiteral("검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)"));
+    EXPECT_EQ(f.jobOf(id).inspectionError.text(), QStringLiteral("검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)"));
     EXPECT_TRUE(f.jobOf(id).logText.endsWith("⚠️ 검사 실패: 검사할 수 있는 산출물이 아닙니다 (.ipa · .apk · .aab)"));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
     EXPECT_TRUE(f.jobOf(id).inspection);
@@ -74,14 +74,14 @@ TEST(IPAJobQueue, InspectionRequestsFollowTheSpecAndTheFile) {
     TestSupport::writeFile(ipa, "a later build");
     QStringList errors;
     const auto following = QObject::connect(f.queue.get(), &IPAJobQueue::jobsChanged,
-                                            [&] { errors << f.jobOf(id).inspectionError; });
+                                            [&] { errors << f.jobOf(id).inspectionError.text(); });
     f.queue->reinspect(id);
     ASSERT_TRUE(f.waitIdle(id));
     QObject::disconnect(following);
     ASSERT_FALSE(errors.isEmpty());
     EXPECT_TRUE(errors.first().isEmpty()); // the inspection cleared it when it started
     EXPECT_EQ(f.inspector->calls, 1);
-    EXPECT_EQ(f.jobOf(id).inspectionError, QStringLiteral("이전 오류"));
+    EXPECT_EQ(f.jobOf(id).inspectionError.text(), QStringLiteral("이전 오류"));
     EXPECT_TRUE(f.jobOf(id).artifactReplaced);
     EXPECT_TRUE(f.jobOf(id).logText.endsWith("❌ 검사하지 않았습니다: " + IPAJob::artifactReplacedText()));
     EXPECT_TRUE(f.queue->busyArtifactPaths().isEmpty());

@@ -144,7 +144,7 @@ TEST(JobQueueFormat, InspectionDisplayStates) {
         return ArchiveJobSpec(s);
     }();
     EXPECT_EQ(inspectionDisplay(job).text, "빌드 후 검사가 꺼져 있습니다. 「검사」로 지금 확인할 수 있습니다.");
-    job.inspectionError = "  aapt2 실패 \n";
+    job.inspectionError = QStringLiteral("  aapt2 실패 \n");
     EXPECT_EQ(inspectionDisplay(job).kind, InspectionDisplay::Kind::failed);
     EXPECT_EQ(inspectionDisplay(job).text, "aapt2 실패");
     EXPECT_FALSE(reinspectFailureText(job));

@@ -1,9 +1,13 @@
 #include "jobs/JobRecordMapping.h"
 
+#include "android/APKArchiveExporter.h"
 #include "appstoreconnect/AppStoreUploadResult.h"
 #include "base/APKBuildError.h"
+#include "inspection/ArtifactInspector.h"
+#include "ios/IPAArchiveExporter.h"
 #include "ios/IPABuildError.h"
 #include "jobs/JobPostProcessing.h"
+#include "platform/SyncWait.h"
 
 #include "support/ScopedCatalogue.h"
 #include "support/inspection/InspectionSamples.h"
@@ -33,6 +37,17 @@ IPAJob mappedIOSJob() {
     return IPAJob::make(ArchiveJobSpec(s));
 }
 
+// What the error a thrower threw leaves for a record.
+template <typename Throw> StoredText thrown(Throw &&run) {
+    try {
+        run();
+    } catch (const std::exception &error) {
+        return DovenrikError::storedDescription(error);
+    }
+    ADD_FAILURE() << "nothing was thrown";
+    return {};
+}
+
 } // namespace
 
 TEST(JobRecordMapping, HistoryRecordFromAJob) {
@@ -60,7 +75,7 @@ TEST(JobRecordMapping, HistoryRecordFromAJob) {
         EXPECT_EQ(recordFromJob(job, std::nullopt, "", finish).duration.has_value(), d.kept) << d.before.count();
     }
     job.historyRecordID = QUuid::createUuid();
-    job.inspectionError = "  도구 없음 ";
+    job.inspectionError = QStringLiteral("  도구 없음 ");
     r = recordFromJob(job, std::nullopt, "", finish);
     EXPECT_EQ(r.id, *job.historyRecordID);
     EXPECT_EQ(r.inspectionSummary.text(), QStringLiteral("검사 실패 · 도구 없음"));
@@ -81,6 +96,26 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
     IPAJob archiveFailed = mappedIOSJob();
     archiveFailed.status = IPAJobStatus::failed;
     archiveFailed.errorMessage = DovenrikError::storedDescription(IPABuildError::xcodebuildFailed(QStringLiteral("archive"), 65));
+    // The inspector's own refusal, in the "check failed" line.
+    IPAJob notInspected = mappedIOSJob();
+    notInspected.inspectionError = thrown([] {
+        ArtifactInspector::inspectAPK(QStringLiteral("/nowhere/app.apk"), {}, {}, {}, std::make_shared<ProcessRunner::RunControl>());
+    });
+    // The Android engine's copy of the artifact, refused.
+    IPAJob notCopied = mappedIOSJob();
+    notCopied.status = IPAJobStatus::failed;
+    notCopied.errorMessage = thrown([] {
+        APKArchiveExporter::Request request;
+        request.outputFolder = QStringLiteral("/out");
+        request.artifactBaseName = QStringLiteral("../escape");
+        APKArchiveExporter::copyMainArtifact(request, QStringLiteral("/out/a.apk"), {});
+    });
+    // A re-sign of an archive that is gone.
+    IPAJob notResigned = mappedIOSJob();
+    notResigned.status = IPAJobStatus::failed;
+    notResigned.errorMessage = thrown([] {
+        SyncWait::run(IPAArchiveExporter::reexportArchive({}, QStringLiteral("/nowhere/App.xcarchive"), {}, {}));
+    });
     IPAJob refused = mappedIOSJob();
     AppStoreUploader::Result refusal;
     refusal.errors = {QStringLiteral("ERROR ITMS-90189: Redundant Binary Upload.")};
@@ -108,6 +143,9 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
          "서명 OK · App Store · 만료 D-20", "Signature OK · App Store · Expires in 20 days"},
         {"inspection failed", recordFromJob(failed, 1, "", finish).toJson(), "inspectionSummary", &BuildRecord::inspectionSummary,
          "검사 실패 · 도구 없음", "Check failed · 도구 없음"},
+        {"inspector's own error", recordFromJob(notInspected, 1, "", finish).toJson(), "inspectionSummary",
+         &BuildRecord::inspectionSummary, "검사 실패 · 산출물 파일이 없습니다: /nowhere/app.apk",
+         "Check failed · Artifact file not found: /nowhere/app.apk"},
         {"inspection summary of an earlier version", earlier(failed, "storedInspectionSummary"), "inspectionSummary",
          &BuildRecord::inspectionSummary, "검사 실패 · 도구 없음", "검사 실패 · 도구 없음"},
         {"build failed", recordFromJob(gradleFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
@@ -115,6 +153,12 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
          "Gradle build failed (exit 1): Could not resolve com.acme:lib:1.0. · Check the log.\nRun with --stacktrace."},
         {"archive failed", recordFromJob(archiveFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
          "xcodebuild archive 실패 (exit 65). 로그를 확인하세요.", "xcodebuild archive failed (exit 65). Check the log."},
+        {"copy refused", recordFromJob(notCopied, 1, "", finish).toJson(), "error", &BuildRecord::error,
+         "산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: ../escape",
+         "An artifact file name can't contain folder separators or '..': ../escape"},
+        {"re-sign failed", recordFromJob(notResigned, 1, "", finish).toJson(), "error", &BuildRecord::error,
+         "아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (/nowhere/App.xcarchive)",
+         "Archive not found. If you deleted or moved it, build again. (/nowhere/App.xcarchive)"},
         {"error of an earlier version", earlier(gradleFailed, "storedError"), "error", &BuildRecord::error,
          "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace.",
          "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace."},
@@ -133,6 +177,10 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
         ASSERT_TRUE(read) << c.name;
         EXPECT_EQ(((*read).*c.field).text(), QString::fromUtf8(c.english)) << c.name;
     }
+    // A tool's whole output, which an error carries for the log, is cut where a record keeps it.
+    IPAJob loud = mappedIOSJob();
+    loud.errorMessage = thrown([] { throw APKBuildError::failed(QString(3 * StoredText::maximumOutsideLength, u'x')); });
+    EXPECT_EQ(recordFromJob(loud, 1, "", finish).error.text(), StoredText::outside(QString(1000, u'x')).text());
 }
 
 TEST(JobRecordMapping, JobRebuiltFromAHistoryRecord) {
