@@ -152,10 +152,12 @@ public:
 
     QWidget *rowWidget() const override { return widget(); }
 
-    // A row whose tooltip says what it chooses is named by it.
+    // A row whose tooltip says what it chooses is named by it, and then not described by it too.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return plainTip(widget());
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return tipBeyond(widget(), text(QAccessible::Name));
         return QAccessibleWidget::text(t);
     }
 
@@ -392,7 +394,7 @@ public:
             return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
         if (t == QAccessible::Description) {
             const QString description = widget()->accessibleDescription();
-            return description.isEmpty() ? plainTip(widget()) : description;
+            return description.isEmpty() ? tipBeyond(widget(), text(QAccessible::Name)) : description;
         }
         return QAccessibleWidget::text(t);
     }
@@ -652,11 +654,16 @@ private:
     int atCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
-// Qt's own buttons keep Qt's interfaces.
+// Qt's own buttons keep Qt's interfaces, but for a plain tool button: one that shows only a
+// symbol is named by its tooltip, which Qt then reads again as its description. A checkable one
+// (read as a check box) and one that splits its click from its menu stay Qt's.
 bool isQtButton(const QObject *object) {
     const QMetaObject *meta = object->metaObject();
-    return meta == &QPushButton::staticMetaObject || meta == &QToolButton::staticMetaObject ||
-           meta == &QCheckBox::staticMetaObject || meta == &QRadioButton::staticMetaObject;
+    if (meta == &QToolButton::staticMetaObject) {
+        const auto *tool = static_cast<const QToolButton *>(object);
+        return tool->isCheckable() || (tool->menu() && tool->popupMode() != QToolButton::InstantPopup);
+    }
+    return meta == &QPushButton::staticMetaObject || meta == &QCheckBox::staticMetaObject || meta == &QRadioButton::staticMetaObject;
 }
 
 QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
