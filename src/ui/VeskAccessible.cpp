@@ -17,10 +17,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <mutex>
 
@@ -148,10 +152,12 @@ public:
 
     QWidget *rowWidget() const override { return widget(); }
 
-    // A row whose tooltip says what it chooses is named by it.
+    // A row whose tooltip says what it chooses is named by it, and then not described by it too.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return plainTip(widget());
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty())
+            return tipBeyond(widget(), text(QAccessible::Name));
         return QAccessibleWidget::text(t);
     }
 
@@ -388,7 +394,7 @@ public:
             return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
         if (t == QAccessible::Description) {
             const QString description = widget()->accessibleDescription();
-            return description.isEmpty() ? plainTip(widget()) : description;
+            return description.isEmpty() ? tipBeyond(widget(), text(QAccessible::Name)) : description;
         }
         return QAccessibleWidget::text(t);
     }
@@ -487,11 +493,177 @@ private:
     }
 };
 
-// Qt's own buttons keep Qt's interfaces.
+// A line field as Qt reads it, but edited as the user edits it. Qt's own interface sets the whole
+// text, as the program does, so a screen reader's or an on-screen keyboard's edit never said it
+// was the user's (textEdited) and the forms that record only the user's edits lost it; and it
+// could not be undone. Here every edit selects its range and types over it: the field's
+// validator, length and undo apply as to typing, and a field the user could not type into is left
+// as it is. A hidden field's text is read as its bullets, never as itself.
+class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(QString)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Value:
+            return shown();
+        case QAccessible::Description: {
+            // Its own description or tooltip, else the placeholder's hint; none that only repeats
+            // the name (a search field named by its placeholder), which would be read twice.
+            QString description = widget()->accessibleDescription();
+            if (description.isEmpty())
+                description = plainTip(widget());
+            if (description.isEmpty())
+                description = edit()->placeholderText();
+            return description.trimmed() == text(QAccessible::Name).trimmed() ? QString() : description;
+        }
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    void setText(QAccessible::Text t, const QString &text) override {
+        if (t == QAccessible::Value)
+            replaceText(0, edit()->text().size(), text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = edit()->isReadOnly();
+        state.editable = !edit()->isReadOnly();
+        state.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        state.selectableText = true;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Editing, the user's way.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString &text) override {
+        QLineEdit *field = edit();
+        if (field->isReadOnly() || !field->isEnabled())
+            return;
+        const int length = int(field->text().size());
+        const int start = std::clamp(startOffset, 0, length);
+        // A negative end, as some readers send, reaches the end of the text.
+        const int end = endOffset < 0 ? length : std::clamp(endOffset, start, length);
+        if (start == end && text.isEmpty())
+            return;
+        if (start == end)
+            field->setCursorPosition(start);
+        else
+            field->setSelection(start, end - start);
+        if (text.isEmpty())
+            field->del();
+        else
+            field->insert(text);
+    }
+
+    // Reading and moving, as Qt's own line field interface does.
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex != 0 || !edit()->hasSelectedText())
+            return;
+        *startOffset = edit()->selectionStart();
+        *endOffset = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex == 0)
+            edit()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex == 0)
+            edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        return startOffset > endOffset ? QString() : shown().mid(startOffset, endOffset - startOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const override {
+        return QAccessibleTextInterface::textBeforeOffset(atCursor(offset), boundaryType, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const override {
+        return QAccessibleTextInterface::textAfterOffset(atCursor(offset), boundaryType, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const override {
+        return QAccessibleTextInterface::textAtOffset(atCursor(offset), boundaryType, startOffset, endOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+
+    // Where a character is drawn: measured from the cursor, which the field places (its margins,
+    // its alignment, how far it has scrolled), along the line as the field lays it out.
+    QRect characterRect(int offset) const override {
+        const QString line = shown();
+        if (offset < 0 || offset >= line.size())
+            return {};
+        QTextLayout layout(line, edit()->font());
+        layout.beginLayout();
+        QTextLine textLine = layout.createLine();
+        layout.endLayout();
+        if (!textLine.isValid())
+            return {};
+        const QRect cursor = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int cursorAt = std::clamp(edit()->cursorPosition(), 0, int(line.size()));
+        const qreal from = textLine.cursorToX(offset);
+        const qreal to = textLine.cursorToX(offset + 1);
+        const int x = cursor.center().x() + qRound(std::min(from, to) - textLine.cursorToX(cursorAt));
+        const QFontMetrics metrics(edit()->font());
+        const QRect local(x, cursor.center().y() - metrics.height() / 2, qMax(1, qRound(std::abs(to - from))), metrics.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override { return edit()->cursorPositionAt(edit()->mapFromGlobal(point)); }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        edit()->setCursorPosition(endIndex);
+        edit()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    // The text as the field shows it; a hidden one as bullets, one for each character.
+    QString shown() const {
+        switch (edit()->echoMode()) {
+        case QLineEdit::Normal:
+            return edit()->text();
+        case QLineEdit::NoEcho:
+            return {};
+        default:
+            return QString(edit()->text().size(), QChar(edit()->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit())));
+        }
+    }
+    // Offset -2 asks about the text at the cursor.
+    int atCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+};
+
+// Qt's own buttons keep Qt's interfaces, but for a plain tool button: one that shows only a
+// symbol is named by its tooltip, which Qt then reads again as its description. A checkable one
+// (read as a check box) and one that splits its click from its menu stay Qt's.
 bool isQtButton(const QObject *object) {
     const QMetaObject *meta = object->metaObject();
-    return meta == &QPushButton::staticMetaObject || meta == &QToolButton::staticMetaObject ||
-           meta == &QCheckBox::staticMetaObject || meta == &QRadioButton::staticMetaObject;
+    if (meta == &QToolButton::staticMetaObject) {
+        const auto *tool = static_cast<const QToolButton *>(object);
+        return tool->isCheckable() || (tool->menu() && tool->popupMode() != QToolButton::InstantPopup);
+    }
+    return meta == &QPushButton::staticMetaObject || meta == &QCheckBox::staticMetaObject || meta == &QRadioButton::staticMetaObject;
 }
 
 QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
@@ -513,6 +685,8 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
         return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     if (auto *combo = qobject_cast<QComboBox *>(object))
         return new ComboAccessible(combo);
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return new LineEditAccessible(edit);
     return nullptr;
 }
 

@@ -3,7 +3,8 @@
 // What a screen reader is told of the kit's own controls, which Qt does not know: the items of a
 // painted bar (VeskItemBar) as elements of their own, a widget made pressable (VeskPressable) as
 // a button, a button the program draws itself named by its text, or by its tooltip when it shows
-// only a symbol, and a drop-down named by its label, with its choice as its value. Installed once,
+// only a symbol, a drop-down named by its label, with its choice as its value, and a line field
+// whose edits through a screen reader or an on-screen keyboard are the user's. Installed once,
 // before the first window is read; the kit's controls install it as they are made, and the
 // program at its start.
 #include <QAccessible>

@@ -603,3 +603,50 @@ TEST_F(AppleKeyScreens, TheKeysGoToTheFormsFirstFieldAndThenToTheSavedKey) {
     EXPECT_TRUE(saved->focusPolicy() & Qt::TabFocus);
     EXPECT_TRUE(view.rowFor(QStringLiteral("ABCDE12345"))->focusPolicy() & Qt::TabFocus);
 }
+
+// A screen reader or an on-screen keyboard fills the form through the fields' accessibility
+// interface, as AT-SPI hands its edits on: set, insert, delete and replace each reach the draft as
+// the user's typing does, and the key is saved with what they wrote.
+TEST_F(AppleKeyScreens, AScreenReadersEditsFillTheFormAndAreSaved) {
+    AppleAPIKeyManagerView view(services());
+    view.startAdd();
+    picked = keyFile(QStringLiteral("ABCDE12345"));
+    view.chooseKeyFile();
+    const auto field = [&view](const QString &name) {
+        auto *edit = view.findChild<QLineEdit *>(name);
+        QAccessibleInterface *reader = edit ? QAccessible::queryAccessibleInterface(edit) : nullptr;
+        return reader && reader->editableTextInterface() ? reader : nullptr;
+    };
+    QAccessibleInterface *label = field(QStringLiteral("label"));
+    QAccessibleInterface *issuer = field(QStringLiteral("issuerID"));
+    QAccessibleInterface *team = field(QStringLiteral("teamID"));
+    QAccessibleInterface *teamName = field(QStringLiteral("teamName"));
+    ASSERT_TRUE(label && issuer && team && teamName);
+
+    label->editableTextInterface()->replaceText(0, label->textInterface()->characterCount(), QStringLiteral("회사 계정"));
+    EXPECT_EQ(view.draft().label, QStringLiteral("회사 계정"));
+    label->editableTextInterface()->insertText(5, QStringLiteral(" 2호"));
+    EXPECT_EQ(view.draft().label, QStringLiteral("회사 계정 2호"));
+    label->editableTextInterface()->deleteText(5, 6);
+    EXPECT_EQ(view.draft().label, QStringLiteral("회사 계정2호"));
+    label->editableTextInterface()->replaceText(5, 7, QStringLiteral(" B"));
+    EXPECT_EQ(view.draft().label, QStringLiteral("회사 계정 B"));
+
+    // The form cleans what it is given as it cleans what is typed.
+    issuer->setText(QAccessible::Value, QStringLiteral(" issuer-1\u200B"));
+    EXPECT_EQ(view.draft().issuerID, QStringLiteral("issuer-1"));
+    team->editableTextInterface()->insertText(0, QStringLiteral("TEAM000001"));
+    EXPECT_EQ(view.draft().teamID, QStringLiteral("TEAM000001"));
+    teamName->editableTextInterface()->insertText(0, QStringLiteral("Acme"));
+    EXPECT_EQ(view.draft().teamName, QStringLiteral("Acme"));
+
+    view.saveEditor();
+    EXPECT_FALSE(view.editor());
+    const auto stored = AppleConnectStore::loadKeySets(defaults);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].label, QStringLiteral("회사 계정 B"));
+    EXPECT_EQ(stored[0].issuerID, QStringLiteral("issuer-1"));
+    EXPECT_EQ(stored[0].keyID, QStringLiteral("ABCDE12345"));
+    EXPECT_EQ(stored[0].teamID, QStringLiteral("TEAM000001"));
+    EXPECT_EQ(stored[0].teamName, QStringLiteral("Acme"));
+}

@@ -114,11 +114,16 @@ QStringList problems(QWidget *window) {
         const QString name = iface->text(QAccessible::Name).trimmed();
         // A row of tabs is named as well as its tabs: entering it, a screen reader says what the
         // row chooses ("Platform", "Tabs") before the tab the keys are on.
-        if ((isControl(role) || role == QAccessible::PageTabList || (focusable && !holdsRows(role))) && name.isEmpty())
+        const bool readByName = isControl(role) || role == QAccessible::PageTabList || (focusable && !holdsRows(role));
+        if (readByName && name.isEmpty())
             found << whereOf(iface) + QStringLiteral(" has no name") +
                          (iface->text(QAccessible::Description).isEmpty()
                               ? QString()
                               : QStringLiteral(" (described as \"%1\")").arg(iface->text(QAccessible::Description)));
+        // A description that only repeats the name (a field named by its placeholder and described
+        // by it too) is read twice over.
+        if (readByName && !name.isEmpty() && iface->text(QAccessible::Description).trimmed() == name)
+            found << whereOf(iface) + QStringLiteral(" is described by its own name \"%1\"").arg(name);
         // A drop-down read by its choice alone ("Release") leaves the user guessing what it
         // chooses: it is named by its label, and its choice is its value.
         if (role == QAccessible::ComboBox && !name.isEmpty() && name == iface->text(QAccessible::Value).trimmed())

@@ -26,7 +26,7 @@ QList<Element> of(QWidget *window);
 // What a screen reader could not tell the user: a control without a name (a row of tabs as well
 // as each of its tabs), a row of tabs named by one of its tabs, a drop-down named only by its
 // current choice, a focusable element whose role says nothing of what it is (a bare widget, a
-// filler).
+// filler); and what it would say twice: a control described by its own name.
 QStringList problems(QWidget *window);
 
 // Tabs once round the window from its first control and says which of targets the focus never
