@@ -80,7 +80,7 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
     const QFileInfo ipa(ipaPath);
     const QString zip = ipa.absoluteDir().filePath(debugSymbolsZipName(ipa.fileName()));
     if (!IPAToolPaths::isAvailable(dittoPath)) {
-        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(IPAToolPaths::missingToolText(dittoPath)));
+        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(IPAToolPaths::missingToolText(dittoPath).text()));
         co_return std::nullopt;
     }
     // Written under a name of its own and renamed over the old zip: a failed run keeps it.
