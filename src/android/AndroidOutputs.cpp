@@ -320,10 +320,10 @@ QString copyMainArtifact(const Request &request, const QString &artifact, const 
         throw APKBuildError::failed(outputsErrorText("산출물 폴더를 만들 수 없습니다: %1").arg(StoredText::outside(request.outputFolder)));
     const QString destination = QDir(request.outputFolder).filePath(fileName);
     // Copied under a temporary name first: the previous copy stays whole until the new one is.
-    QString reason;
+    StoredText reason;
     if (!StagedFile::copyReplacing(artifact, destination, &reason))
-        throw APKBuildError::failed(outputsErrorText("산출물을 복사하지 못했습니다: %1 (%2)")
-                                        .arg(StoredText::outside(destination), StoredText::outside(reason)));
+        throw APKBuildError::failed(
+            outputsErrorText("산출물을 복사하지 못했습니다: %1 (%2)").arg(StoredText::outside(destination), reason));
     log(outputsText("%1 파일명: %2").arg(ext.toUpper(), fileName));
     log(outputsText("복사: %1").arg(destination));
     return destination;

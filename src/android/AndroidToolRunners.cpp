@@ -35,18 +35,23 @@ QString runMerged(const QString &executable, const QStringList &arguments, const
             throw APKBuildError::failed(ToolFailureText::exitReport(result.status, text(result.standardOutput)));
         return text(result.standardOutput);
     } catch (const ProcessRunner::ProcessTimeoutError &timeout) {
-        throw APKBuildError::failed(timeoutText(shownSeconds, executable) + text(timeout.capturedOutput()));
+        throw APKBuildError::failed(
+            StoredText::joined({timeoutText(shownSeconds, executable), text(timeout.capturedOutput())}));
     }
 }
 
 } // namespace
 
-QString timeoutText(double limitSeconds, const QString &executable) {
+StoredText timeoutText(double limitSeconds, const QString &executable) {
     const qint64 whole = std::isfinite(limitSeconds) && limitSeconds < static_cast<double>(std::numeric_limits<int>::max())
                              ? static_cast<qint64>(limitSeconds)
                              : std::numeric_limits<int>::max();
     //: %1 is the tool with its particle: "xcrun 을".
-    return QCoreApplication::translate("AndroidToolchain", "시간 초과 (%n초) — %1 종료했습니다\n", nullptr, int(whole)).arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::object));
+    return StoredText::translated("AndroidToolchain",
+                                  QT_TRANSLATE_N_NOOP("AndroidToolchain", "시간 초과 (%n초) — %1 종료했습니다\n"),
+                                  nullptr, int(whole))
+        .arg(StoredText::withParticle(StoredText::outside(QFileInfo(executable).fileName()),
+                                      TextRules::Particle::object));
 }
 
 QString runCapturingOutput(const QString &executable, const QStringList &arguments, const QString &workingFolder,

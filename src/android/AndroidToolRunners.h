@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,8 @@ QString runCapturingOutput(const QString &executable, const QStringList &argumen
 QString runTool(const QString &executable, const QStringList &arguments, const QString &workingFolder,
                 const QString &jdkHome, double limitSeconds);
 
-// "시간 초과 (20초) — xcrun 을 종료했습니다\n": the whole seconds of limit, fraction dropped.
-QString timeoutText(double limitSeconds, const QString &executable);
+// "시간 초과 (20초) — xcrun 을 종료했습니다\n": the whole seconds of limit, fraction dropped; kept as
+// what it says, as the error a failed job's record holds.
+StoredText timeoutText(double limitSeconds, const QString &executable);
 
 } // namespace AndroidToolchain

@@ -133,11 +133,11 @@ CopiedDebugArtifacts copyDebugArtifacts(const Request &request, const LogLine &l
             continue;
         }
         const QString name = debugFileName(copy.kind);
-        QString error;
+        StoredText error;
         // Under a temporary name renamed over the old sidecar: a failed copy never leaves half a
         // file where the Play upload and the history look for it.
         if (!StagedFile::copyReplacing(copy.source, copy.destination, &error)) {
-            log(debugCopyText("⚠️ %1 복사 실패: %2").arg(name, error));
+            log(debugCopyText("⚠️ %1 복사 실패: %2").arg(name, error.text()));
             continue;
         }
         log(debugCopyText("복사: %1").arg(copy.destination));

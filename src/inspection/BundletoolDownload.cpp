@@ -81,7 +81,7 @@ QCoro::Task<QString> download(QUrl url, QString folder, QString jdkHome, Progres
     // The download lands in a temporary beside the target, recorded before it is made: whatever
     // stops short of the rename takes it away, and after a kill the next start does. The last
     // step is then a rename on one volume.
-    QString reason;
+    StoredText reason;
     std::optional<StagedFile> staged = StagedFile::beside(target, &reason);
     if (!staged)
         throw DovenrikError(QCoreApplication::translate("Bundletool", "받은 파일을 도구 폴더로 옮기지 못했습니다: %1").arg(folder));
@@ -111,7 +111,7 @@ QCoro::Task<QString> download(QUrl url, QString folder, QString jdkHome, Progres
         throw CancellationError();
     // One rename replaces the older jar: a reader sees the old file or the new one, never half.
     if (!staged->commit(&reason))
-        throw BundletoolError(BundletoolError::Kind::downloadFailed, reason);
+        throw BundletoolError(BundletoolError::Kind::downloadFailed, reason.text());
     co_return target;
 }
 

@@ -42,16 +42,17 @@ QMap<QString, QString> systemEnvironment() {
 
 void makeFolder(const QString &path) {
     if (!QDir().mkpath(path))
-        throw DovenrikError(tr("폴더를 만들지 못했습니다: %1").arg(path));
+        throw DovenrikError(archiveRunErrorText("폴더를 만들지 못했습니다: %1").arg(StoredText::outside(path)));
 }
 
 // Copies the exported IPA next to the others under its final name. The copy is written under a
 // name of its own and renamed over an IPA of the same name, so a failed copy keeps the old one.
 QString copyIPA(const QString &exported, const QString &outputFolder, const QString &fileName) {
     const QString destination = QDir(outputFolder).filePath(fileName);
-    QString reason;
+    StoredText reason;
     if (!StagedFile::copyReplacing(exported, destination, &reason))
-        throw DovenrikError(tr("IPA 를 복사하지 못했습니다: %1 (%2)").arg(destination, reason));
+        throw DovenrikError(
+            archiveRunErrorText("IPA 를 복사하지 못했습니다: %1 (%2)").arg(StoredText::outside(destination), reason));
     return destination;
 }
 

@@ -130,9 +130,12 @@ std::optional<QString> storeArchive(const QString &archivePath, const QString &n
         if (errno != EXDEV || copied)
             return fail(systemError(errno));
         // Another file system: copy beside the target, then rename that.
+        StoredText notStaged;
+        copied = StagedFile::beside(dayFolder.filePath(base + QStringLiteral(".xcarchive")), &notStaged);
+        if (!copied)
+            return fail(notStaged.text());
         QString error;
-        copied = StagedFile::beside(dayFolder.filePath(base + QStringLiteral(".xcarchive")), &error);
-        if (!copied || !copyTree(archivePath, copied->path(), &error))
+        if (!copyTree(archivePath, copied->path(), &error))
             return fail(error);
         --n; // try the same name again with the copy
     }

@@ -80,14 +80,14 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
     const QFileInfo ipa(ipaPath);
     const QString zip = ipa.absoluteDir().filePath(debugSymbolsZipName(ipa.fileName()));
     if (!IPAToolPaths::isAvailable(dittoPath)) {
-        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(IPAToolPaths::missingToolText(dittoPath)));
+        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(IPAToolPaths::missingToolText(dittoPath).text()));
         co_return std::nullopt;
     }
     // Written under a name of its own and renamed over the old zip: a failed run keeps it.
-    QString reason;
+    StoredText reason;
     std::optional<StagedFile> staged = StagedFile::beside(zip, &reason);
     if (!staged) {
-        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(reason));
+        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(reason.text()));
         co_return std::nullopt;
     }
     const QString partial = staged->path();
@@ -111,7 +111,7 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
             handOver.log(tr("복사: %1").arg(zip));
             co_return zip;
         }
-        failure = reason;
+        failure = reason.text();
     }
     staged->discard();
     if (cancelled)

@@ -176,9 +176,14 @@ QByteArray runXcodebuild(const QString &executable, const QStringList &arguments
     const QString label = arguments.isEmpty() ? QStringLiteral("cmd") : arguments.first();
     if (result.standardError.isEmpty())
         throw IPABuildError::xcodebuildFailed(label, result.status);
-    throw IPABuildError::message(
-        QCoreApplication::translate("IPAProjectInspector", "xcodebuild %1 실패 (exit %2)").arg(label).arg(result.status) +
-        QLatin1Char('\n') + TextRules::graphemePrefix(result.standardError, 800));
+    // The error carries the start of what xcodebuild said whole; a record of it bounds it.
+    throw IPABuildError::message(StoredText::joined(
+        {StoredText::translated("IPAProjectInspector",
+                                QT_TRANSLATE_NOOP("IPAProjectInspector", "xcodebuild %1 실패 (exit %2)"))
+             .arg(StoredText::outside(label))
+             .arg(result.status),
+         TextRules::graphemePrefix(result.standardError, 800)},
+        QStringLiteral("\n")));
 }
 
 Listing listSchemesAndConfigurations(const ProjectLocation &location, const IPAToolPaths &tools) {

@@ -18,10 +18,11 @@ QString IPAToolPaths::xcodebuildPath() {
 
 bool IPAToolPaths::isAvailable(const QString &path) { return IPASigningStore::isToolAvailable(path); }
 
-QString IPAToolPaths::missingToolText(const QString &path) {
+StoredText IPAToolPaths::missingToolText(const QString &path) {
     //: %1 is the tool with its particle: "xcrun 을".
-    return QCoreApplication::translate("IPAToolPaths",
-                                       "%1 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 "
-                                       "필요합니다.")
-        .arg(TextRules::withParticle(QFileInfo(path).fileName(), TextRules::Particle::object), path);
+    return StoredText::translated("IPAToolPaths", QT_TRANSLATE_NOOP("IPAToolPaths",
+                                                                    "%1 찾지 못했습니다 (%2). iOS 빌드와 서명에는 Xcode 가 설치된 Mac 이 "
+                                                                    "필요합니다."))
+        .arg(StoredText::withParticle(StoredText::outside(QFileInfo(path).fileName()), TextRules::Particle::object),
+             StoredText::outside(path));
 }

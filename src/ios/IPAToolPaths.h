@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredText.h"
 #include "provisioning/IPASigningStore.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ struct IPAToolPaths {
 
     // Whether path names an executable file.
     static bool isAvailable(const QString &path);
-    // "xcrun 을 찾지 못했습니다 (<path>). … Xcode 가 설치된 Mac 이 필요합니다."
-    static QString missingToolText(const QString &path);
+    // "xcrun 을 찾지 못했습니다 (<path>). … Xcode 가 설치된 Mac 이 필요합니다.", kept as what it
+    // says: a failed build's record holds it.
+    static StoredText missingToolText(const QString &path);
 };

@@ -21,6 +21,10 @@ namespace {
 
 using BuildOutput = std::variant<IPAArchiveExporter::ExportResult, APKArchiveExporter::ExportResult>;
 
+// A refusal or failure kept as what it says: the history record of the job reads in the display
+// language shown later.
+StoredText buildRunnerErrorText(const char *source) { return StoredText::translated("JobBuildRunner", source); }
+
 // A run starts afresh: the state a retry leaves behind goes.
 void markStarted(IPAJob &job, IPABuildPhase phase, const QString &message) {
     job.status = IPAJobStatus::running;
@@ -117,7 +121,7 @@ void JobBuildRunner::run(const QUuid &jobID) {
     body(ResultGuard(this), jobID, std::move(*steps), batcher, token);
 }
 
-void JobBuildRunner::refuse(const QUuid &jobID, const QString &message) {
+void JobBuildRunner::refuse(const QUuid &jobID, const StoredText &message) {
     finishLater(jobID, FinishResult::failedWith(message));
 }
 
@@ -138,14 +142,15 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startIOS(const QUuid &jobID
     QString ipaName = spec.resolvedIPABaseName();
     if (!ipaName.endsWith(QLatin1String(".ipa"))) ipaName += QLatin1String(".ipa");
     if (!SafePath::isSingleComponent(ipaName)) {
-        refuse(jobID, tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(spec.ipaBaseName));
+        refuse(jobID, buildRunnerErrorText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
+                          .arg(StoredText::outside(spec.ipaBaseName)));
         return std::nullopt;
     }
     // The work folder is removed after the build, so it must lie inside a real project folder.
     const QString projectFolder = TextRules::trimmed(spec.projectFolderPath);
     if (projectFolder.isEmpty() || !QDir::isAbsolutePath(projectFolder)) {
-        refuse(jobID, tr("프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1")
-                          .arg(spec.projectFolderPath));
+        refuse(jobID, buildRunnerErrorText("프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1")
+                          .arg(StoredText::outside(spec.projectFolderPath)));
         return std::nullopt;
     }
     const QString workDir =
@@ -159,7 +164,7 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startIOS(const QUuid &jobID
 
     auto pipeline = m_context.services.iosPipeline;
     if (!pipeline) {
-        refuse(jobID, tr("이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다"));
+        refuse(jobID, buildRunnerErrorText("이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다"));
         return std::nullopt;
     }
     // The last archive the pipeline reported, kept even when the export later fails so the job
@@ -225,12 +230,13 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startAndroid(const QUuid &j
     r.releaseNotes = spec.effectiveReleaseNotes();
     if (!SafePath::isSingleComponent(r.artifactBaseName + QLatin1Char('.') +
                                      APKBuildProducts::rawValue(spec.product))) {
-        refuse(jobID, tr("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(spec.artifactBaseName));
+        refuse(jobID, buildRunnerErrorText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
+                          .arg(StoredText::outside(spec.artifactBaseName)));
         return std::nullopt;
     }
     auto engine = m_context.services.androidEngine;
     if (!engine) {
-        refuse(jobID, tr("Android 빌드 엔진을 쓸 수 없습니다"));
+        refuse(jobID, buildRunnerErrorText("Android 빌드 엔진을 쓸 수 없습니다"));
         return std::nullopt;
     }
     Steps steps;
@@ -387,7 +393,7 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
             kind = APKBuildProducts::rawValue(found->spec.apk()->product).toUpper();
         }
         if (!fields) {
-            applyFailure(tr("작업 종류와 빌드 결과가 맞지 않습니다"));
+            applyFailure(buildRunnerErrorText("작업 종류와 빌드 결과가 맞지 않습니다"));
             break;
         }
         queue.updateJob(jobID, [&](IPAJob &job) {

@@ -93,7 +93,7 @@ private:
     QCoro::Task<void> body(ResultGuard guard, QUuid jobID, Steps steps, std::shared_ptr<IPALogBatcher> batcher,
                            std::shared_ptr<CancellationToken> token);
     void finishLater(const QUuid &jobID, FinishResult result);
-    void refuse(const QUuid &jobID, const QString &message);
+    void refuse(const QUuid &jobID, const StoredText &message);
     void recordArchive(const QUuid &jobID, const std::optional<QString> &path);
     void setProcess(const QUuid &jobID, std::shared_ptr<ProcessRunner::RunControl> control);
     void revealAfterFinish(const QUuid &jobID);

@@ -98,16 +98,16 @@ void writeFiles(const QList<QPair<QString, QByteArray>> &files) {
         const QFileInfo target(path);
         if (target.isDir())
             fail(path, QCoreApplication::translate("OTADistribution", "같은 이름의 폴더가 있습니다"));
-        QString reason;
+        StoredText reason;
         std::optional<StagedFile> file = StagedFile::beside(target.absoluteFilePath(), &reason);
         if (!file || !file->write(bytes, &reason))
-            fail(path, reason);
+            fail(path, reason.text());
         staged.push_back(std::move(*file));
     }
     for (StagedFile &file : staged) {
-        QString reason;
+        StoredText reason;
         if (!file.commit(&reason))
-            fail(file.target(), reason);
+            fail(file.target(), reason.text());
     }
 }
 

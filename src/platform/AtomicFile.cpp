@@ -117,7 +117,7 @@ bool isTemporaryName(const QString &entry, const QString &name) {
     return unique.size() == 32 && std::all_of(unique.cbegin(), unique.cend(), isHexDigit);
 }
 
-bool writeAll(int fd, const QByteArray &bytes, QString *error) {
+bool writeAll(int fd, const QByteArray &bytes, StoredText *error) {
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
@@ -128,7 +128,7 @@ bool writeAll(int fd, const QByteArray &bytes, QString *error) {
         if (n < 0 && errno == EINTR)
             continue;
         if (error)
-            *error = SystemErrorText::describe(n < 0 ? errno : EIO);
+            *error = SystemErrorText::storedDescribe(n < 0 ? errno : EIO);
         return false;
     }
     return true;
@@ -158,16 +158,16 @@ bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::op
     // Held until the temporary is renamed or removed: it tells a sweep of another run (above) that
     // this temporary is still being written.
     ::flock(fd, LOCK_EX);
-    QString reason;
+    StoredText reason;
     bool ok = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, bytes, &reason) && ::fsync(fd) == 0 &&
               ::renameat(folder, temporary.constData(), folder, target.constData()) == 0;
     if (!ok) {
-        if (reason.isEmpty()) reason = SystemErrorText::describe(errno);
+        if (reason.isEmpty()) reason = SystemErrorText::storedDescribe(errno);
         ::unlinkat(folder, temporary.constData(), 0);
     }
     // The bytes were synced before the rename: closing now changes nothing on disk.
     ::close(fd);
-    if (!ok && error) *error = reason;
+    if (!ok && error) *error = reason.text();
     return ok;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -47,7 +49,7 @@ bool isTemporaryName(const QString &entry, const QString &name);
 std::optional<QString> keepAside(const QString &path, const QString &suffix = QStringLiteral(".unreadable"));
 
 // Every byte to an open descriptor, again after a short write; on failure *error, when given,
-// is the system's reason for the write that failed ("No space left on device").
-bool writeAll(int fd, const QByteArray &bytes, QString *error = nullptr);
+// is the system's reason for the write that failed ("디스크 공간이 부족합니다"), as what it says.
+bool writeAll(int fd, const QByteArray &bytes, StoredText *error = nullptr);
 
 } // namespace AtomicFile

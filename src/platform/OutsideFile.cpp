@@ -109,19 +109,28 @@ TextResult readUtf8(const QString &path, qint64 maxBytes) {
 }
 
 QString refusal(const QString &name, Status status, qint64 maxBytes) {
+    return storedRefusal(name, status, maxBytes).text();
+}
+
+StoredText storedRefusal(const QString &name, Status status, qint64 maxBytes) {
+    const auto noun = [&](TextRules::Particle particle) {
+        return StoredText::withParticle(StoredText::outside(name), particle);
+    };
     switch (status) {
     case Status::ok:
     case Status::missing:
         return {};
     case Status::unreadable:
-        return QCoreApplication::translate("OutsideFile", "%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다")
-            .arg(TextRules::withParticle(name, TextRules::Particle::object));
+        return StoredText::translated(
+                   "OutsideFile",
+                   QT_TRANSLATE_NOOP("OutsideFile", "%1 읽지 못했습니다: 일반 파일이 아니거나 읽을 수 없습니다"))
+            .arg(noun(TextRules::Particle::object));
     case Status::tooLarge:
-        return QCoreApplication::translate("OutsideFile", "%1 %2 보다 커서 읽지 않았습니다")
-            .arg(TextRules::withParticle(name, TextRules::Particle::subject), ByteCountText::file(maxBytes));
+        return StoredText::translated("OutsideFile", QT_TRANSLATE_NOOP("OutsideFile", "%1 %2 보다 커서 읽지 않았습니다"))
+            .arg(noun(TextRules::Particle::subject), ByteCountText::file(maxBytes));
     case Status::notText:
-        return QCoreApplication::translate("OutsideFile", "%1 UTF-8 텍스트가 아니어서 읽지 않았습니다")
-            .arg(TextRules::withParticle(name, TextRules::Particle::subject));
+        return StoredText::translated("OutsideFile", QT_TRANSLATE_NOOP("OutsideFile", "%1 UTF-8 텍스트가 아니어서 읽지 않았습니다"))
+            .arg(noun(TextRules::Particle::subject));
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -50,5 +52,7 @@ TextResult readUtf8(const QString &path, qint64 maxBytes);
 // or a path inside the project): "Podfile.lock 이 64 MB 보다 커서 읽지 않았습니다". Empty for
 // ok and missing.
 QString refusal(const QString &shownName, Status status, qint64 maxBytes);
+// The same as what it says, for an error a record keeps; refusal() words it.
+StoredText storedRefusal(const QString &shownName, Status status, qint64 maxBytes);
 
 } // namespace OutsideFile

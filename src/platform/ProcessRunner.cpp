@@ -369,8 +369,10 @@ std::vector<QByteArray> environmentBlock(const std::optional<QMap<QString, QStri
     return block;
 }
 
-QString launchErrorText(const QString &executable, int error) {
-    return QStringLiteral("%1: %2").arg(executable, SystemErrorText::describe(error));
+// "<path>: <reason>", the reason kept as what it says.
+StoredText launchErrorText(const QString &executable, int error) {
+    return StoredText::joined({StoredText::outside(executable), SystemErrorText::storedDescribe(error)},
+                              QStringLiteral(": "));
 }
 
 // The child's exit status as the program reports it: the exit code, or 128 + the signal.

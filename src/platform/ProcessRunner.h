@@ -38,27 +38,32 @@ public:
     const QString &capturedOutput() const { return m_capturedOutput; }
 
 private:
-    // The seconds are counted before the call: lupdate loses its way in an expression as a count.
-    static QString timeoutText(const QString &tool, int seconds) {
+    // Kept as what it says: a failed job's record reads in the display language shown later. The
+    // seconds are counted before the call: lupdate loses its way in an expression as a count.
+    static StoredText timeoutText(const QString &tool, int seconds) {
         //: %1 is the tool with its particle: "xcodebuild 가".
-        return QCoreApplication::translate("ProcessRunner", "%1 %n초 안에 끝나지 않아 중단했습니다", nullptr, seconds)
-            .arg(TextRules::withParticle(tool, TextRules::Particle::subject));
+        return StoredText::translated("ProcessRunner", QT_TRANSLATE_N_NOOP("ProcessRunner", "%1 %n초 안에 끝나지 않아 중단했습니다"),
+                                      nullptr, seconds)
+            .arg(StoredText::withParticle(StoredText::outside(tool), TextRules::Particle::subject));
     }
 
     QString m_capturedOutput;
 };
 
 // The tool could not be started: a missing or non-executable file, or a failed spawn. detail()
-// is the path with the system's reason; callers that word it as their own error use that.
+// is the path with the system's reason; callers that word it as their own error use that, kept
+// as what it says (storedDetail) where a record holds it.
 class ProcessLaunchError : public DovenrikError {
 public:
-    explicit ProcessLaunchError(QString detail)
-        : DovenrikError(QCoreApplication::translate("ProcessRunner", "프로세스 실행 실패: %1").arg(detail)),
+    explicit ProcessLaunchError(StoredText detail)
+        : DovenrikError(StoredText::translated("ProcessRunner", QT_TRANSLATE_NOOP("ProcessRunner", "프로세스 실행 실패: %1"))
+                            .arg(detail)),
           m_detail(std::move(detail)) {}
-    const QString &detail() const { return m_detail; }
+    QString detail() const { return m_detail.text(); }
+    const StoredText &storedDetail() const { return m_detail; }
 
 private:
-    QString m_detail;
+    StoredText m_detail;
 };
 
 struct Result {

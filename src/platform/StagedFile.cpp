@@ -25,9 +25,9 @@ namespace {
 // them, apart by a NUL (a name may hold a line break, never a NUL).
 constexpr qint64 largestRecord = 16 * 1024;
 
-bool fail(QString *error, int code) {
+bool fail(StoredText *error, int code) {
     if (error)
-        *error = SystemErrorText::describe(code);
+        *error = SystemErrorText::storedDescribe(code);
     return false;
 }
 
@@ -47,17 +47,17 @@ std::optional<QString> runOfRecord(const QString &name) {
 }
 
 // A new file, exclusively, owner-only while it is written; the bytes synced before it closes.
-bool writeNew(const QString &path, const QByteArray &bytes, std::optional<mode_t> mode, QString *error) {
+bool writeNew(const QString &path, const QByteArray &bytes, std::optional<mode_t> mode, StoredText *error) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode ? 0600 : 0666);
     if (fd < 0)
         return fail(error, errno);
-    QString reason;
+    StoredText reason;
     bool written = (!mode || ::fchmod(fd, *mode) == 0) && AtomicFile::writeAll(fd, bytes, &reason) && ::fsync(fd) == 0;
     if (!written && reason.isEmpty())
-        reason = SystemErrorText::describe(errno);
+        reason = SystemErrorText::storedDescribe(errno);
     if (::close(fd) != 0 && written) {
-        reason = SystemErrorText::describe(errno);
+        reason = SystemErrorText::storedDescribe(errno);
         written = false;
     }
     if (!written) {
@@ -69,7 +69,7 @@ bool writeNew(const QString &path, const QByteArray &bytes, std::optional<mode_t
 }
 
 // Every byte of in into out, from where each stands.
-bool copyBytes(int in, int out, QString *error) {
+bool copyBytes(int in, int out, StoredText *error) {
     constexpr size_t chunk = 4 << 20;
 #if defined(__linux__)
     // In the kernel, and shared blocks where the file system can: a large artifact never passes
@@ -136,7 +136,7 @@ StagedFile &StagedFile::operator=(StagedFile &&other) noexcept {
 
 StagedFile::~StagedFile() { discard(); }
 
-std::optional<StagedFile> StagedFile::beside(const QString &target, QString *error) {
+std::optional<StagedFile> StagedFile::beside(const QString &target, StoredText *error) {
     const QFileInfo info(target);
     const QString name = info.fileName();
     const QString path = info.absoluteDir().filePath(AtomicFile::temporaryName(name));
@@ -152,7 +152,7 @@ std::optional<StagedFile> StagedFile::beside(const QString &target, QString *err
     return StagedFile(info.absoluteFilePath(), path, record);
 }
 
-bool StagedFile::write(const QByteArray &bytes, QString *error, std::optional<mode_t> mode) {
+bool StagedFile::write(const QByteArray &bytes, StoredText *error, std::optional<mode_t> mode) {
     if (m_record.isEmpty())
         return fail(error, ENOENT);
     if (writeNew(m_path, bytes, mode, error))
@@ -161,7 +161,7 @@ bool StagedFile::write(const QByteArray &bytes, QString *error, std::optional<mo
     return false;
 }
 
-bool StagedFile::copyFrom(const QString &from, QString *error) {
+bool StagedFile::copyFrom(const QString &from, StoredText *error) {
     if (m_record.isEmpty())
         return fail(error, ENOENT);
     const auto failed = [&](int code) {
@@ -184,13 +184,13 @@ bool StagedFile::copyFrom(const QString &from, QString *error) {
         ::close(in);
         return failed(code);
     }
-    QString reason;
+    StoredText reason;
     // The copy gets the source's permissions, as a copy in a file manager does.
     bool copied = copyBytes(in, out, &reason) && ::fchmod(out, source.st_mode & 0777) == 0 && ::fsync(out) == 0;
     if (!copied && reason.isEmpty())
-        reason = SystemErrorText::describe(errno);
+        reason = SystemErrorText::storedDescribe(errno);
     if (::close(out) != 0 && copied) {
-        reason = SystemErrorText::describe(errno);
+        reason = SystemErrorText::storedDescribe(errno);
         copied = false;
     }
     ::close(in);
@@ -202,7 +202,7 @@ bool StagedFile::copyFrom(const QString &from, QString *error) {
     return false;
 }
 
-bool StagedFile::commit(QString *error) {
+bool StagedFile::commit(StoredText *error) {
     if (m_record.isEmpty())
         return fail(error, ENOENT);
     if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(m_target).constData()) != 0) {
@@ -258,7 +258,7 @@ void StagedFile::discard() {
     m_record.clear();
 }
 
-bool StagedFile::copyReplacing(const QString &from, const QString &to, QString *error) {
+bool StagedFile::copyReplacing(const QString &from, const QString &to, StoredText *error) {
     std::optional<StagedFile> staged = beside(to, error);
     return staged && staged->copyFrom(from, error) && staged->commit(error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,7 @@ class StagedFile {
 public:
     // A temporary beside target, recorded but not made: a copy, a write or a tool makes it at
     // path(). None, with *error when given, when the record cannot be written.
-    static std::optional<StagedFile> beside(const QString &target, QString *error = nullptr);
+    static std::optional<StagedFile> beside(const QString &target, StoredText *error = nullptr);
 
     // A temporary not put in place goes, folder or file, with its record.
     ~StagedFile();
@@ -35,14 +37,14 @@ public:
 
     // Makes the temporary from bytes, exclusively, synced to disk; mode: of the new file, the
     // default for a new one when none.
-    bool write(const QByteArray &bytes, QString *error = nullptr, std::optional<mode_t> mode = std::nullopt);
+    bool write(const QByteArray &bytes, StoredText *error = nullptr, std::optional<mode_t> mode = std::nullopt);
     // Makes the temporary a copy of from, a regular file (after links; a FIFO or a device is
     // refused, never waited on), with its permissions, synced to disk.
-    bool copyFrom(const QString &from, QString *error = nullptr);
+    bool copyFrom(const QString &from, StoredText *error = nullptr);
 
     // Renames the temporary over the target, whatever stands there (a link is replaced, never
     // written through). On failure the temporary goes and *error says why.
-    bool commit(QString *error = nullptr);
+    bool commit(StoredText *error = nullptr);
     // Renames the temporary to name, in the same folder, only while nothing stands there (see
     // renameWithoutReplacing); on failure the temporary stays, for another name.
     int commitWithoutReplacing(const QString &name);
@@ -54,7 +56,7 @@ public:
     static int renameWithoutReplacing(const QString &from, const QString &to);
 
     // Copies from over to through a temporary beside it (see copyFrom and commit).
-    static bool copyReplacing(const QString &from, const QString &to, QString *error = nullptr);
+    static bool copyReplacing(const QString &from, const QString &to, StoredText *error = nullptr);
 
     // The folder of the records, in the application folder: they must outlive a logout.
     static QString defaultRecordFolder();

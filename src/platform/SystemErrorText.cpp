@@ -10,11 +10,15 @@ namespace SystemErrorText {
 namespace {
 
 // Named in translations/tr-functions.txt, so lupdate files the reasons under this namespace.
-QString systemErrorText(const char *source) { return QCoreApplication::translate("SystemErrorText", source); }
+StoredText systemErrorText(const char *source) { return StoredText::translated("SystemErrorText", source); }
 
 } // namespace
 
-QString describe(int code) {
+QString describe(int code) { return storedDescribe(code).text(); }
+
+QString describe(const QFileDevice &device) { return storedDescribe(device).text(); }
+
+StoredText storedDescribe(int code) {
     switch (code) {
     case EPERM:
         return systemErrorText("허용되지 않은 작업입니다");
@@ -62,16 +66,17 @@ QString describe(int code) {
     case EAGAIN:
         return systemErrorText("잠시 쓸 수 없습니다");
     default:
-        return QCoreApplication::translate("SystemErrorText", "시스템 오류 (errno %1)").arg(code);
+        return systemErrorText("시스템 오류 (errno %1)").arg(code);
     }
 }
 
-QString describe(const QFileDevice &device) {
+StoredText storedDescribe(const QFileDevice &device) {
     const QString said = device.errorString();
     // Linux numbers its codes below 134, macOS below 107.
     for (int code = 1; code < 256; ++code) {
         const QString words = qt_error_string(code);
-        if (!words.isEmpty() && (said == words || said.endsWith(QStringLiteral(": ") + words))) return describe(code);
+        if (!words.isEmpty() && (said == words || said.endsWith(QStringLiteral(": ") + words)))
+            return storedDescribe(code);
     }
     // Refusals Qt words itself, in English or in the display language its catalogue gives.
     static constexpr struct {
@@ -83,7 +88,7 @@ QString describe(const QFileDevice &device) {
     };
     for (const auto &own : qtsOwn)
         if (said == QLatin1String(own.words) || said == QCoreApplication::translate(own.context, own.words))
-            return describe(own.code);
+            return storedDescribe(own.code);
     // A copy that could not open its source keeps no reason at all.
     const auto *file = qobject_cast<const QFile *>(&device);
     if (file && (said == QStringLiteral("Cannot open %1 for input").arg(file->fileName()) ||

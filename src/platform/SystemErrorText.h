@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QString>
 
 class QFileDevice;
@@ -15,5 +17,10 @@ QString describe(int code);
 // (errorString(), alone or after a sentence of Qt's own such as "Cannot open … for input: …"),
 // so the code is found again from them; Qt's own refusals are named by the kind of failure.
 QString describe(const QFileDevice &device);
+
+// The same reasons as what they say, for an error or a fact a record keeps: read again after a
+// change of display language, the reason is worded in the new one. describe() words these.
+StoredText storedDescribe(int code);
+StoredText storedDescribe(const QFileDevice &device);
 
 } // namespace SystemErrorText

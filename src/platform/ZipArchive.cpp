@@ -29,14 +29,16 @@ constexpr qint64 inflateChunk = 65536;
 constexpr qsizetype reserveLimit = 100000;
 constexpr uint64_t signedMax = static_cast<uint64_t>(std::numeric_limits<qint64>::max());
 
-QString messageFor(ZipError error) {
+// Kept as what they say, as the errors below are: an inspection's failure in the history reads in
+// the display language shown later.
+StoredText messageFor(ZipError error) {
     switch (error) {
     case ZipError::notZip:
-        return QCoreApplication::translate("ZipError", "zip 형식이 아닙니다");
+        return StoredText::translated("ZipError", QT_TRANSLATE_NOOP("ZipError", "zip 형식이 아닙니다"));
     case ZipError::truncated:
-        return QCoreApplication::translate("ZipError", "zip 파일이 잘렸습니다");
+        return StoredText::translated("ZipError", QT_TRANSLATE_NOOP("ZipError", "zip 파일이 잘렸습니다"));
     case ZipError::inconsistent:
-        return QCoreApplication::translate("ZipError", "zip 목록과 실제 항목이 서로 다릅니다");
+        return StoredText::translated("ZipError", QT_TRANSLATE_NOOP("ZipError", "zip 목록과 실제 항목이 서로 다릅니다"));
     }
     return {};
 }
@@ -45,8 +47,9 @@ void seekOrThrow(QFile &file, uint64_t offset) {
     if (offset > signedMax)
         throw ZipException(ZipError::truncated);
     if (!file.seek(static_cast<qint64>(offset)))
-        throw ArchiveFileError(QCoreApplication::translate("ZipError", "파일을 읽지 못했습니다: %1 (%2)")
-                                   .arg(file.fileName(), SystemErrorText::describe(file)));
+        throw ArchiveFileError(
+            StoredText::translated("ZipError", QT_TRANSLATE_NOOP("ZipError", "파일을 읽지 못했습니다: %1 (%2)"))
+                .arg(StoredText::outside(file.fileName()), SystemErrorText::storedDescribe(file)));
 }
 
 // Widens the 32-bit fields that hold 0xFFFFFFFF from the ZIP64 extra blocks.
@@ -87,12 +90,14 @@ void openArchive(QFile &file) {
     constexpr qint64 anySize = std::numeric_limits<qint64>::max();
     const OutsideFile::Opened checked = OutsideFile::open(file.fileName(), anySize);
     if (checked.status == OutsideFile::Status::unreadable || checked.status == OutsideFile::Status::tooLarge)
-        throw ArchiveFileError(QCoreApplication::translate("ZipError", "파일을 열지 못했습니다: %1 (%2)")
-                                   .arg(file.fileName(), OutsideFile::refusal(QFileInfo(file.fileName()).fileName(),
-                                                                              checked.status, anySize)));
+        throw ArchiveFileError(
+            StoredText::translated("ZipError", QT_TRANSLATE_NOOP("ZipError", "파일을 열지 못했습니다: %1 (%2)"))
+                .arg(StoredText::outside(file.fileName()),
+                     OutsideFile::storedRefusal(QFileInfo(file.fileName()).fileName(), checked.status, anySize)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw ArchiveFileError(QCoreApplication::translate("ZipError", "파일을 열지 못했습니다: %1 (%2)")
-                                   .arg(file.fileName(), SystemErrorText::describe(file)));
+        throw ArchiveFileError(
+            StoredText::translated("ZipError", QT_TRANSLATE_NOOP("ZipError", "파일을 열지 못했습니다: %1 (%2)"))
+                .arg(StoredText::outside(file.fileName()), SystemErrorText::storedDescribe(file)));
 }
 
 QList<ZipEntry> listEntries(const QString &path) {

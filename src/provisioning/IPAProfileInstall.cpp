@@ -160,7 +160,7 @@ void replaceItemSafely(const QString &destination, const QString &source) {
     if (input.status != OutsideFile::Status::ok)
         throw DovenrikError(OutsideFile::refusal(QFileInfo(source).fileName(), input.status,
                                                  ProvisioningProfileReader::maximumProfileSize));
-    QString error;
+    StoredText error;
     // Written beside the destination and renamed over it: a reader sees the old file or the
     // whole new one, never a part, and a kill leaves nothing the next start does not take away.
     std::optional<StagedFile> staged = StagedFile::beside(destination, &error);

@@ -72,9 +72,9 @@ TEST(ToolRunners, StopsAToolThatOutlivesItsLimit) {
     const QString hang = script(dir, "hang", "trap '' TERM\necho started\nwhile :; do sleep 1; done\n");
     EXPECT_EQ(failureOf([&] { AndroidToolchain::runTool(hang, {}, dir.path(), {}, 1.9); }),
               QString::fromUtf8("시간 초과 (1초) — hang 을 종료했습니다\nstarted\n"));
-    EXPECT_EQ(AndroidToolchain::timeoutText(20, QStringLiteral("/usr/bin/xcrun")),
+    EXPECT_EQ(AndroidToolchain::timeoutText(20, QStringLiteral("/usr/bin/xcrun")).text(),
               QString::fromUtf8("시간 초과 (20초) — xcrun 을 종료했습니다\n"));
-    EXPECT_EQ(AndroidToolchain::timeoutText(2.9, QStringLiteral("tool")),
+    EXPECT_EQ(AndroidToolchain::timeoutText(2.9, QStringLiteral("tool")).text(),
               QString::fromUtf8("시간 초과 (2초) — tool 을 종료했습니다\n"));
 }
 

@@ -2,6 +2,7 @@
 // what it shows then is worded in the language of that moment, and a sidecar an earlier version
 // wrote in words still reads.
 
+#include "inspection/ArchiveComposition.h"
 #include "inspection/ArtifactInspector.h"
 #include "inspection/InspectionExplanation.h"
 
@@ -33,7 +34,8 @@ std::optional<ArtifactInspection::Row> storedRow(const ArtifactInspection &inspe
 
 // The sample APK judged again as a build for another package, aimed below Google Play's minimum,
 // whose tools complained as they do: aapt2 read the badging with an error, apksigner refused;
-// and the AAB route's own reader refused a bundle without its manifest.
+// the AAB route's own reader refused a bundle without its manifest, and the zip reader an
+// archive that is none.
 ArtifactInspection inspectedInKorean() {
     ArtifactInspection i = InspectionSamples::apk();
     AI::AndroidExtras extras(AI::AndroidKind::apk);
@@ -53,6 +55,11 @@ ArtifactInspection inspectedInKorean() {
         const StoredText manifestRead = StoredText::translated("ArtifactInspector", "AAB 매니페스트 읽기 (aapt2 대체 경로)");
         AI::aapt2FailureNote(error, i, extras, manifestRead);
     }
+    const QString notAZip = dir.filePath(QStringLiteral("broken.apk"));
+    TestSupport::writeFile(notAZip, QByteArray(100, 'x'));
+    AndroidArtifactDetails unread;
+    if (const std::optional<StoredText> note = AndroidArtifactAnalyzer::zipFacts(unread, notAZip, false))
+        i.warnings << *note;
     AI::Expectation expectation;
     expectation.bundleID = QStringLiteral("com.example.app");
     expectation.playMinTargetSdk = 36;
@@ -98,6 +105,8 @@ TEST(StoredInspection, AKoreanInspectionReadsInTheLanguageChosenSince) {
          "Package mismatch: expected com.example.app · actual com.acme.memo"},
         {&ArtifactInspection::errors, "apksigner 검증 실패/APK 아님 · ERROR: No JAR signatures",
          "apksigner verification failed/not an APK · ERROR: No JAR signatures"},
+        {&ArtifactInspection::warnings, "zip 구조를 읽지 못해 구성 · 16KB 페이지 크기 검사를 건너뜁니다 · zip 형식이 아닙니다",
+         "Couldn't read the zip structure; skipping the contents and 16KB page size checks · Not a zip file"},
         {&ArtifactInspection::errors, "AAB 매니페스트 읽기 (aapt2 대체 경로) 실패 · base/manifest/AndroidManifest.xml 이 AAB 안에 없습니다",
          "Reading the AAB manifest (via aapt2) failed · base/manifest/AndroidManifest.xml isn't in the AAB"},
     };

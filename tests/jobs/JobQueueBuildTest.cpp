@@ -1,5 +1,6 @@
 // Builds: the iOS and Android runs, what a cancel, a failure or a busy artifact does to them, and what follows a finished build.
 #include "JobQueueFixture.h"
+#include "support/DisplayLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,12 @@ TEST(IPAJobQueue, AndroidBuildAndMismatchedResult) {
     f.queue->finish(other, wrong);
     EXPECT_EQ(f.jobOf(other).status, IPAJobStatus::failed);
     EXPECT_EQ(f.jobOf(other).errorMessage.text(), QStringLiteral("작업 종류와 빌드 결과가 맞지 않습니다"));
+    // Kept as what it says, as the history keeps it: read again in another language, worded there.
+    const std::optional<StoredText> kept = StoredText::fromJson(f.jobOf(other).errorMessage.toJson());
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->text(), QStringLiteral("The job type doesn't match the build result"));
 }
 
 TEST(IPAJobQueue, RevealsAndNotifiesOnlyAsTheSpecAsksAndWhenNothingWaits) {

@@ -9,8 +9,11 @@
 #include "jobs/JobPostProcessing.h"
 #include "platform/SyncWait.h"
 
-#include "support/ScopedCatalogue.h"
+#include "support/DisplayLanguage.h"
+#include "support/TestSupport.h"
 #include "support/inspection/InspectionSamples.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,39 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
         request.artifactBaseName = QStringLiteral("../escape");
         APKArchiveExporter::copyMainArtifact(request, QStringLiteral("/out/a.apk"), {});
     });
+    // The same copy into a real folder from an artifact that is gone: the system's reason too.
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString copyFolder = out.filePath(QStringLiteral("copies"));
+    IPAJob copyFailed = mappedIOSJob();
+    copyFailed.status = IPAJobStatus::failed;
+    copyFailed.errorMessage = thrown([&] {
+        APKArchiveExporter::Request request;
+        request.outputFolder = copyFolder;
+        request.artifactBaseName = QStringLiteral("app");
+        APKArchiveExporter::copyMainArtifact(request, out.filePath(QStringLiteral("gone.apk")), {});
+    });
+    // A tool that is not there, and one that outlives its limit.
+    IPAJob notLaunched = mappedIOSJob();
+    notLaunched.status = IPAJobStatus::failed;
+    notLaunched.errorMessage = thrown([] {
+        ProcessRunner::runBlocking(QStringLiteral("/nowhere/tool"), {}, {}, {},
+                                   std::make_shared<ProcessRunner::RunControl>());
+    });
+    IPAJob timedOut = mappedIOSJob();
+    timedOut.status = IPAJobStatus::failed;
+    timedOut.errorMessage = thrown([] {
+        ProcessRunner::Options options;
+        options.timeout = std::chrono::milliseconds(100);
+        ProcessRunner::runBlocking(QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, options, {},
+                                   std::make_shared<ProcessRunner::RunControl>());
+    });
+    // An IPA that is no zip, refused by the inspector's own reader.
+    const QString notAZip = out.filePath(QStringLiteral("App.ipa"));
+    TestSupport::writeFile(notAZip, QByteArray(100, 'x'));
+    IPAJob notUnzipped = mappedIOSJob();
+    notUnzipped.inspectionError =
+        thrown([&] { ArtifactInspector::unpackArchive(notAZip, out.filePath(QStringLiteral("unpacked"))); });
     // A re-sign of an archive that is gone.
     IPAJob notResigned = mappedIOSJob();
     notResigned.status = IPAJobStatus::failed;
@@ -137,7 +173,7 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
         QJsonObject stored;
         const char *key; // where the words of the day are
         StoredText BuildRecord::*field;
-        const char *korean, *english;
+        QString korean, english;
     } cases[] = {
         {"inspected", recordFromJob(inspected, 1, "", finish).toJson(), "inspectionSummary", &BuildRecord::inspectionSummary,
          "서명 OK · App Store · 만료 D-20", "Signature OK · App Store · Expires in 20 days"},
@@ -156,6 +192,17 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
         {"copy refused", recordFromJob(notCopied, 1, "", finish).toJson(), "error", &BuildRecord::error,
          "산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: ../escape",
          "An artifact file name can't contain folder separators or '..': ../escape"},
+        {"copy failed", recordFromJob(copyFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
+         QStringLiteral("산출물을 복사하지 못했습니다: %1/app.apk (파일이나 폴더가 없습니다)").arg(copyFolder),
+         QStringLiteral("Couldn't copy the artifact: %1/app.apk (No such file or folder)").arg(copyFolder)},
+        {"tool not launched", recordFromJob(notLaunched, 1, "", finish).toJson(), "error", &BuildRecord::error,
+         "프로세스 실행 실패: /nowhere/tool: 파일이나 폴더가 없습니다",
+         "Running the process failed: /nowhere/tool: No such file or folder"},
+        {"tool timed out", recordFromJob(timedOut, 1, "", finish).toJson(), "error", &BuildRecord::error,
+         "sleep 이 1초 안에 끝나지 않아 중단했습니다", "sleep didn't finish within 1 second, so it was stopped"},
+        {"not a zip", recordFromJob(notUnzipped, 1, "", finish).toJson(), "inspectionSummary",
+         &BuildRecord::inspectionSummary, "검사 실패 · IPA 압축 해제 실패: zip 형식이 아닙니다",
+         "Check failed · Unzipping the IPA failed: Not a zip file"},
         {"re-sign failed", recordFromJob(notResigned, 1, "", finish).toJson(), "error", &BuildRecord::error,
          "아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (/nowhere/App.xcarchive)",
          "Archive not found. If you deleted or moved it, build again. (/nowhere/App.xcarchive)"},
@@ -170,12 +217,13 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
          "Release · Enterprise (사내 배포)", "Release · Enterprise (in-house)"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(c.stored.value(QString::fromLatin1(c.key)).toString(), QString::fromUtf8(c.korean)) << c.name;
-        const ScopedCatalogue english("dovenrik_en");
-        ASSERT_TRUE(english.holds("dovenrik_en"));
+        EXPECT_EQ(c.stored.value(QString::fromLatin1(c.key)).toString(), c.korean) << c.name;
+        // Its catalogue and its locale, as a language chosen in the menu sets them.
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
         const std::optional<BuildRecord> read = BuildRecord::fromJson(c.stored);
         ASSERT_TRUE(read) << c.name;
-        EXPECT_EQ(((*read).*c.field).text(), QString::fromUtf8(c.english)) << c.name;
+        EXPECT_EQ(((*read).*c.field).text(), c.english) << c.name;
     }
     // A tool's whole output, which an error carries for the log, is cut where a record keeps it.
     IPAJob loud = mappedIOSJob();

@@ -50,9 +50,9 @@ TEST(KilledCopy, CopiesIntoPlace) {
     if (folder.isEmpty())
         GTEST_SKIP() << "started by StagedFile.AKilledCopyIntoPlaceLeavesNothingAfterTheNextStart";
     TestSupport::writeFile(folder + QStringLiteral("/started"), {});
-    QString error;
+    StoredText error;
     ASSERT_TRUE(StagedFile::copyReplacing(folder + QStringLiteral("/build/App.apk"), folder + QStringLiteral("/out/App.apk"), &error))
-        << error.toStdString();
+        << error.text().toStdString();
     TestSupport::writeFile(folder + QStringLiteral("/done"), {});
 }
 
@@ -143,7 +143,7 @@ TEST(StagedFile, ACopyThatCannotBeMadeKeepsTheOldFile) {
     const QString ownRun = AppPaths::processTag(::getpid()) + u'.';
     const QString sources[] = {dir.filePath(QStringLiteral("missing.apk")), fifo, dir.path()};
     for (const QString &source : sources) {
-        QString error;
+        StoredText error;
         auto copying = std::async(std::launch::async, [&] { return StagedFile::copyReplacing(source, target, &error); });
         const bool ended = copying.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
         if (!ended) {

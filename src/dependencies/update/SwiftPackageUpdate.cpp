@@ -219,14 +219,19 @@ QString resolvePackageDependencies(const QString &projectPath, bool isWorkspace,
         result = ProcessRunner::runBlocking(xcodebuild.isEmpty() ? IPAToolPaths::xcodebuildPath() : xcodebuild, arguments,
                                             options, {}, std::make_shared<ProcessRunner::RunControl>());
     } catch (const ProcessRunner::ProcessTimeoutError &timeout) {
-        throw IPABuildError::message(SwiftUpdateTexts::tr("resolvePackageDependencies 시간 초과 (%1초)").arg(seconds) + QLatin1Char('\n') +
-                                     tail(timeout.capturedOutput(), 1500));
+        // Kept as what it says, with what xcodebuild printed carried whole (a record bounds it).
+        const StoredText head = StoredText::translated(
+            "SwiftUpdateTexts", QT_TRANSLATE_NOOP("SwiftUpdateTexts", "resolvePackageDependencies 시간 초과 (%1초)"));
+        throw IPABuildError::message(
+            StoredText::joined({head.arg(seconds), tail(timeout.capturedOutput(), 1500)}, QStringLiteral("\n")));
     }
     if (result.status != 0) {
         const std::optional<QString> reason = ToolFailureText::firstErrorLine(result.standardOutput);
-        throw IPABuildError::message(SwiftUpdateTexts::tr("xcodebuild resolvePackageDependencies 실패 (exit %1)").arg(result.status) +
-                                     (reason ? QStringLiteral(" \u00b7 ") + *reason : QString()) + QLatin1Char('\n') +
-                                     tail(result.standardOutput, 2000));
+        const StoredText head = StoredText::translated(
+            "SwiftUpdateTexts", QT_TRANSLATE_NOOP("SwiftUpdateTexts", "xcodebuild resolvePackageDependencies 실패 (exit %1)"));
+        const QString printed = (reason ? QStringLiteral(" \u00b7 ") + *reason : QString()) + QLatin1Char('\n') +
+                                tail(result.standardOutput, 2000);
+        throw IPABuildError::message(StoredText::joined({head.arg(result.status), printed}));
     }
     return result.standardOutput;
 }
