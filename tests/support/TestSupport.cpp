@@ -15,6 +15,7 @@
 #include <QProcessEnvironment>
 #include <QTextDocument>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -123,11 +124,25 @@ QString git(const QString &folder, const QStringList &arguments) {
 
 bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return condition();
+            QThread::msleep(1);
+        }
+        return true;
+    }
+    // The loop sleeps until its next event: a reply from a fake server on this thread, a result
+    // posted by a worker or a child's output is taken the moment it arrives, not after a sleep.
+    // The tick wakes it for what changes without an event (a counter set on another thread).
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.start(1);
     while (!condition()) {
         if (deadline.hasExpired())
             return condition();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
