@@ -110,7 +110,7 @@ ArtifactInspection ArtifactInspector::inspectAPK(const QString &apk, const QStri
         details.certificates = AndroidArtifactAnalyzer::parseApksignerCertificates(signature.text);
         inspection.recordRawOutput(QStringLiteral("apksigner"), stripPEMBlocks(signature.text));
     } else {
-        const ApksignerFailure failure = apksignerFailureText(signature.text);
+        const ApksignerFailure failure = apksignerFailureText(signature.text, signature.reason);
         if (!failure.javaMissing)
             extras.apksignerVerified = false;
         const ApksignerFacts facts = parseApksignerVerify(signature.text);
@@ -130,7 +130,7 @@ ArtifactInspection ArtifactInspector::inspectAPK(const QString &apk, const QStri
         takeBadging(badging.text, inspection, extras, details);
         badgingText = badging.text;
     } else {
-        aapt2FailureNote(badging.text, inspection, extras, QStringLiteral("aapt2 dump badging"));
+        aapt2FailureNote(badging.text, inspection, extras, QStringLiteral("aapt2 dump badging"), badging.reason);
     }
 
     // Manifest tree for the security facts; without it they stay unknown.
@@ -163,7 +163,7 @@ QString dumpProtoManifest(const QStringList &files, const QString &archiveName, 
         InspectionToolPaths::current().zip, QStringList{QStringLiteral("-q"), QStringLiteral("-j"), archive} + files, folder,
         {}, control);
     if (!zipped.ok)
-        throw APKBuildError::failed(zipped.text);
+        throw APKBuildError::failed(zipped.said());
     if (!holder.text) {
         const auto tree = ArtifactInspector::runCapturingOutput(
             aapt2, {QStringLiteral("dump"), QStringLiteral("xmltree"), QStringLiteral("--file"),
@@ -175,7 +175,7 @@ QString dumpProtoManifest(const QStringList &files, const QString &archiveName, 
     const auto badging = ArtifactInspector::runCapturingOutput(
         aapt2, {QStringLiteral("dump"), QStringLiteral("badging"), archive}, folder, {}, control);
     if (!badging.ok)
-        throw APKBuildError::failed(badging.text);
+        throw APKBuildError::failed(badging.said());
     return badging.text;
 }
 
@@ -285,7 +285,8 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
     } else {
         inspection.errors << StoredText::joined(
             {androidInspectionFinding("keytool -printcert 실패 · "),
-             StoredText::outside(jvmExceptionSummary(printcert.text).value_or(failureLine(printcert.text)))});
+             printcert.reason ? printcert.reason->bounded()
+                              : StoredText::outside(jvmExceptionSummary(printcert.text).value_or(failureLine(printcert.text)))});
     }
     inspection.recordRawOutput(QStringLiteral("keytool"), printcert.text);
 
@@ -351,8 +352,16 @@ ArtifactInspection ArtifactInspector::inspectAAB(const QString &aab, const QStri
                 inspection.appName = facts.label;
             if (!inspection.packageName)
                 failure = androidInspectionFinding("매니페스트에서 package 를 읽지 못했습니다");
+        } catch (const BundletoolLaunchError &error) {
+            failure = error.reason().bounded();
+            raw << error.message();
         } catch (const DovenrikError &error) {
-            failure = StoredText::outside(jvmExceptionSummary(error.message()).value_or(failureLine(error.message())));
+            // The tool's own line when it printed why; the program's own words (its time-out) as
+            // what they say.
+            const std::optional<QString> summary = jvmExceptionSummary(error.message());
+            failure = summary || error.storedMessage().isVerbatim()
+                          ? StoredText::outside(summary.value_or(failureLine(error.message())))
+                          : error.storedMessage().bounded();
             raw << error.message();
         }
         inspection.recordRawOutput(QStringLiteral("bundletool"), raw.join(QStringLiteral("\n\n")));

@@ -271,12 +271,15 @@ QString ArtifactInspector::failureLine(const QString &text) {
     return ToolFailureText::firstErrorLine(text).value_or(firstOutputLine(text));
 }
 
-ArtifactInspector::ApksignerFailure ArtifactInspector::apksignerFailureText(const QString &text) {
+ArtifactInspector::ApksignerFailure ArtifactInspector::apksignerFailureText(const QString &text,
+                                                                             const std::optional<StoredText> &reason) {
     static const char *noJava[] = {"Unable to locate a Java Runtime", "No Java runtime present", "java: command not found",
                                    "java: not found", "exec: java:"};
     for (const char *marker : noJava)
         if (text.contains(QLatin1String(marker)))
             return {androidToolReadersText("apksigner 실행 실패 · java 를 찾지 못했습니다 (JDK 선택을 확인하세요)"), true};
+    if (reason)
+        return {StoredText::joined({androidToolReadersText("apksigner 검증 실패/APK 아님 · "), reason->bounded()}), false};
     QStringList reasons;
     if (const auto summary = jvmExceptionSummary(text))
         reasons << *summary;

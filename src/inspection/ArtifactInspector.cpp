@@ -97,14 +97,17 @@ ArtifactInspector::ProcessResult ArtifactInspector::runSplit(const QString &exec
     } catch (const ProcessRunner::ProcessLaunchError &error) {
         result.status = -1;
         result.standardError = error.detail();
+        result.reason = error.storedDetail();
     } catch (const ProcessRunner::ProcessTimeoutError &error) {
         // A hung tool is a failed step like any other, with what it had printed.
         result.status = -1;
         result.standardOutput = error.capturedOutput().toUtf8();
         result.standardError = error.message();
+        result.reason = error.storedMessage();
     } catch (const CancellationError &error) {
         result.status = -1;
         result.standardError = error.message();
+        result.reason = error.storedMessage();
     }
     return result;
 }
@@ -127,14 +130,22 @@ ArtifactInspector::CapturedRun ArtifactInspector::runCapturingOutput(const QStri
     try {
         const ProcessRunner::Result run = ProcessRunner::runBlocking(executable, arguments, options, {}, control);
         if (run.status == 0)
-            return {true, run.standardOutput};
-        return {false, QStringLiteral("exit %1\n").arg(run.status) + run.standardOutput};
+            return {true, run.standardOutput, std::nullopt};
+        return {false, QStringLiteral("exit %1\n").arg(run.status) + run.standardOutput, std::nullopt};
     } catch (const ProcessRunner::ProcessTimeoutError &error) {
         const QString printed = TextRules::trimmed(error.capturedOutput());
-        return {false, printed.isEmpty() ? error.message() : error.message() + QLatin1Char('\n') + printed};
+        return {false, printed.isEmpty() ? error.message() : error.message() + QLatin1Char('\n') + printed,
+                error.storedMessage()};
     } catch (const DovenrikError &error) {
-        return {false, error.message()};
+        return {false, error.message(), error.storedMessage()};
     }
+}
+
+StoredText ArtifactInspector::CapturedRun::said() const {
+    if (!reason)
+        return StoredText(text);
+    const QString printed = text.mid(reason->text().size());
+    return printed.isEmpty() ? *reason : StoredText::joined({*reason, StoredText(printed)});
 }
 
 // ---- build-tools -----------------------------------------------------------------------------

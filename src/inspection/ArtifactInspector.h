@@ -150,6 +150,9 @@ public:
         int status = 0; // -1 when the tool could not start
         QByteArray standardOutput;
         QString standardError; // empty when not UTF-8; the launch error when it could not start
+        // When the tool could not start, outlived its limit or was cancelled: the program's own
+        // words for it, as what they say, for an error or a finding a record keeps.
+        std::optional<StoredText> reason;
     };
     // Separate pipes, standard input from /dev/null, the table's time limit.
     static ProcessResult runSplit(const QString &executable, const QStringList &arguments,
@@ -161,6 +164,11 @@ public:
     struct CapturedRun {
         bool ok = false;
         QString text;
+        // As in ProcessResult: the program's own words for a run that could not start, outlived
+        // its limit or was cancelled; text begins with them worded.
+        std::optional<StoredText> reason;
+        // text as what it says: the reason kept as such, what the tool printed verbatim.
+        StoredText said() const;
     };
     static CapturedRun runCapturingOutput(const QString &executable, const QStringList &arguments,
                                           const QString &workingFolder, const QString &jdkHome,
@@ -231,7 +239,8 @@ public:
         StoredText message;
         bool javaMissing = false;
     };
-    static ApksignerFailure apksignerFailureText(const QString &text);
+    // reason: the program's own words when apksigner could not run (CapturedRun::reason).
+    static ApksignerFailure apksignerFailureText(const QString &text, const std::optional<StoredText> &reason = std::nullopt);
     // text: what the run printed, read for its failure line unless reason says why.
     static void aapt2FailureNote(const QString &text, ArtifactInspection &inspection, AndroidExtras &extras,
                                  const StoredText &label, const std::optional<StoredText> &reason = std::nullopt);

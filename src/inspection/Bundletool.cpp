@@ -258,8 +258,7 @@ QString run(const QString &jarPath, const QString &preferredHome, const QStringL
         out = result.standardOutput.contains(QChar::ReplacementCharacter) ? QString() : result.standardOutput;
         err = result.standardError;
     } catch (const ProcessRunner::ProcessLaunchError &error) {
-        status = -1;
-        err = error.detail();
+        throw BundletoolLaunchError(error.storedDetail());
     } catch (const ProcessRunner::ProcessTimeoutError &error) {
         throw APKBuildError::failed(error.storedMessage());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/APKBuildError.h"
 #include "base/DovenrikError.h"
 
 #include <QCoro/QCoroTask>
@@ -16,6 +17,19 @@
 #include <optional>
 
 class CancellationToken;
+
+// A bundletool run whose java could not start: worded as the other failed runs ("exit -1" and
+// the reason), with the system's reason kept as what it says for the finding a record keeps.
+class BundletoolLaunchError : public APKBuildError {
+public:
+    explicit BundletoolLaunchError(const StoredText &reason)
+        : APKBuildError(APKBuildError::failed(StoredText::joined({StoredText(QStringLiteral("exit -1\n")), reason}))),
+          m_reason(reason) {}
+    const StoredText &reason() const { return m_reason; }
+
+private:
+    StoredText m_reason;
+};
 
 // The error of every bundletool operation: a fixed Korean prefix and a detail.
 class BundletoolError : public DovenrikError {
@@ -96,8 +110,8 @@ QString javaExecutable(const QString &home);
 inline constexpr std::chrono::minutes runLimit{10};
 
 // java -Duser.language=en -jar jar arguments…, in workingFolder (the temporary folder when
-// empty); standard output on success. Throws BundletoolError (jarNotFound) or APKBuildError
-// ("exit <status>" and the trimmed outputs; status -1 when java cannot start).
+// empty); standard output on success. Throws BundletoolError (jarNotFound), APKBuildError
+// ("exit <status>" and the trimmed outputs) or, when java cannot start, BundletoolLaunchError.
 QString run(const QString &jarPath, const QString &preferredHome, const QStringList &arguments,
             const QString &workingFolder = {}, std::chrono::milliseconds limit = runLimit);
 // The last line of tool output that is not a JVM notice; "" when none is.

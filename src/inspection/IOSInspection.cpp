@@ -380,7 +380,8 @@ ArtifactInspection ArtifactInspector::inspectIPA(const QString &ipa, const Expec
         const ProcessResult unpacked =
             runSplit(tools.ditto, {QStringLiteral("-x"), QStringLiteral("-k"), ipa, temporary}, {}, {}, control);
         if (unpacked.status != 0)
-            throw InspectError::unzipFailed(StoredText::outside(TextRules::trimmed(unpacked.standardError)));
+            throw InspectError::unzipFailed(unpacked.reason ? unpacked.reason->bounded()
+                                                            : StoredText::outside(TextRules::trimmed(unpacked.standardError)));
     } else {
         unpackArchive(ipa, temporary);
     }

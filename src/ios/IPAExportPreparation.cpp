@@ -145,11 +145,11 @@ PreparedExport prepareExport(const Request &request, const QString &workDir, con
 
     const auto xml = PropertyList::toXml(exportOptions(request.exportMethod, team, signing, request.ota, ota));
     const QString path = QDir(workDir).filePath(QStringLiteral("ExportOptions.plist"));
-    QString error;
     if (!xml)
-        throw DovenrikError(tr("ExportOptions.plist 를 만들지 못했습니다"));
-    if (!AtomicFile::write(path, *xml, &error))
-        throw DovenrikError(tr("ExportOptions.plist 를 쓰지 못했습니다: %1").arg(error));
+        throw DovenrikError(exportPreparationErrorText("ExportOptions.plist 를 만들지 못했습니다"));
+    StoredText reason;
+    if (!AtomicFile::write(path, *xml, reason))
+        throw DovenrikError(exportPreparationErrorText("ExportOptions.plist 를 쓰지 못했습니다: %1").arg(reason));
     log(QStringLiteral("ExportOptions: ") + path);
     log(exportMethodLogLine(request.exportMethod));
     if (exportOptionsManifest(request.exportMethod, request.ota, ota))

@@ -134,7 +134,10 @@ bool writeAll(int fd, const QByteArray &bytes, StoredText *error) {
     return true;
 }
 
-bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::optional<mode_t> mode, QString *error) {
+namespace {
+
+bool replaceKeepingReason(int folder, const QString &name, const QByteArray &bytes, std::optional<mode_t> mode,
+                          StoredText *error) {
     removeLeftTemporaries(folder, name);
     const QByteArray target = QFile::encodeName(name);
     struct stat old {};
@@ -142,7 +145,7 @@ bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::op
     // A file this process cannot read is not one it may lose (another user's, after a run under
     // sudo): it stays as it is.
     if (replacesFile && ::faccessat(folder, target.constData(), R_OK, AT_EACCESS) != 0) {
-        if (error) *error = SystemErrorText::describe(errno);
+        if (error) *error = SystemErrorText::storedDescribe(errno);
         return false;
     }
     if (!mode && replacesFile)
@@ -152,7 +155,7 @@ bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::op
     const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                             mode ? 0600 : 0666);
     if (fd < 0) {
-        if (error) *error = SystemErrorText::describe(errno);
+        if (error) *error = SystemErrorText::storedDescribe(errno);
         return false;
     }
     // Held until the temporary is renamed or removed: it tells a sweep of another run (above) that
@@ -167,24 +170,46 @@ bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::op
     }
     // The bytes were synced before the rename: closing now changes nothing on disk.
     ::close(fd);
-    if (!ok && error) *error = reason.text();
+    if (!ok && error) *error = reason;
     return ok;
 }
 
-bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions) {
+bool writeKeepingReason(const QString &path, const QByteArray &bytes, StoredText *error,
+                        QFileDevice::Permissions permissions) {
     // A link is written where it leads, as editors do: the link stays the user's.
     QFileInfo final(path);
     for (int hops = 0; hops < 40 && final.isSymLink(); ++hops)
         final.setFile(final.symLinkTarget());
     const int folder = ::open(QFile::encodeName(final.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {
-        if (error) *error = SystemErrorText::describe(errno);
+        if (error) *error = SystemErrorText::storedDescribe(errno);
         return false;
     }
-    const bool written = replaceIn(folder, final.fileName(), bytes,
-                                   permissions ? std::optional<mode_t>(modeOfPermissions(permissions)) : std::nullopt, error);
+    const bool written = replaceKeepingReason(folder, final.fileName(), bytes,
+                                              permissions ? std::optional<mode_t>(modeOfPermissions(permissions)) : std::nullopt,
+                                              error);
     ::close(folder);
     return written;
+}
+
+} // namespace
+
+bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::optional<mode_t> mode, QString *error) {
+    StoredText reason;
+    const bool written = replaceKeepingReason(folder, name, bytes, mode, &reason);
+    if (!written && error) *error = reason.text();
+    return written;
+}
+
+bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions) {
+    StoredText reason;
+    const bool written = writeKeepingReason(path, bytes, &reason, permissions);
+    if (!written && error) *error = reason.text();
+    return written;
+}
+
+bool write(const QString &path, const QByteArray &bytes, StoredText &reason, QFileDevice::Permissions permissions) {
+    return writeKeepingReason(path, bytes, &reason, permissions);
 }
 
 std::optional<QString> keepAside(const QString &path, const QString &suffix) {

@@ -23,6 +23,8 @@ namespace AtomicFile {
 // one. A path that is a link is written where the link leads, the link staying.
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr,
            QFileDevice::Permissions permissions = {});
+// The same, with the system's reason for a failure as what it says, for an error a record keeps.
+bool write(const QString &path, const QByteArray &bytes, StoredText &reason, QFileDevice::Permissions permissions = {});
 
 // Replaces name in the open folder with bytes: its temporary is created exclusively (owner-only
 // while written whenever the final mode is known), written, synced and renamed over name, so

@@ -8,6 +8,7 @@
 #include "HeldTool.h"
 #include "platform/AppPaths.h"
 #include "platform/ProcessRunner.h"
+#include "support/DisplayLanguage.h"
 #include "support/PrivateTemporaryFolder.h"
 #include "support/TestSupport.h"
 #include "support/inspection/AndroidFixtures.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using AI = ArtifactInspector;
 
@@ -351,4 +354,63 @@ TEST(AndroidInspection, AHungToolIsStoppedAndReportedAsAFailedStep) {
     const AI::ProcessResult missing = AI::runSplit(QStringLiteral("/no/such/tool"), {});
     EXPECT_EQ(missing.status, -1);
     EXPECT_TRUE(missing.standardError.startsWith(QStringLiteral("/no/such/tool"))) << missing.standardError.toStdString();
+}
+
+// A tool that could not start is reported with the system's reason, kept as what it says: the
+// inspection made in Korean reads in the display language chosen since.
+TEST(AndroidInspection, AToolThatCouldNotStartReadsInTheLanguageChosenSince) {
+    const auto &a = fixtures();
+    // SDKs with one of their tools a script whose interpreter is not there (the file is
+    // executable, its start fails), the other Debian's.
+    FakeSDK aapt2Broken(false), apksignerBroken(false);
+    const auto breakTool = [](FakeSDK &sdk, const QString &broken) {
+        const QString tools = sdk.dir.filePath(QStringLiteral("build-tools/34.0.0/"));
+        for (const QString &tool : {QStringLiteral("aapt2"), QStringLiteral("apksigner")})
+            if (tool != broken)
+                QFile::link(QStringLiteral("/usr/bin/") + tool, tools + tool);
+        TestSupport::writeFile(tools + broken, "#!/nowhere/sh\n");
+        QFile::setPermissions(tools + broken, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return tools + broken;
+    };
+    const QString aapt2 = breakTool(aapt2Broken, QStringLiteral("aapt2"));
+    const QString apksigner = breakTool(apksignerBroken, QStringLiteral("apksigner"));
+    // A JDK without java, beside keytool and jarsigner, for the AAB's bundletool.
+    QTemporaryDir jdk;
+    QDir().mkpath(jdk.filePath(QStringLiteral("bin")));
+    for (const QString &tool : {QStringLiteral("keytool"), QStringLiteral("jarsigner")})
+        QFile::link(QStringLiteral("/usr/bin/") + tool, jdk.filePath(QStringLiteral("bin/")) + tool);
+    const QString jar = jdk.filePath(QStringLiteral("bundletool.jar"));
+    TestSupport::writeFile(jar, "PK");
+    const QString java = jdk.filePath(QStringLiteral("bin/java"));
+    FakeSDK sdk;
+
+    const struct {
+        const char *name;
+        ArtifactInspection inspection;
+        QList<StoredText> ArtifactInspection::*list;
+        QString korean, english;
+    } cases[] = {
+        {"aapt2", AI::inspectAPK(a.apk, aapt2Broken.path(), {}, {}), &ArtifactInspection::errors,
+         QStringLiteral("aapt2 dump badging 실패 · 프로세스 실행 실패: %1: 파일이나 폴더가 없습니다").arg(aapt2),
+         QStringLiteral("aapt2 dump badging failed · Running the process failed: %1: No such file or folder").arg(aapt2)},
+        {"apksigner", AI::inspectAPK(a.apk, apksignerBroken.path(), {}, {}), &ArtifactInspection::errors,
+         QStringLiteral("apksigner 검증 실패/APK 아님 · 프로세스 실행 실패: %1: 파일이나 폴더가 없습니다").arg(apksigner),
+         QStringLiteral("apksigner verification failed/not an APK · Running the process failed: %1: No such file or folder")
+             .arg(apksigner)},
+        {"bundletool's java", AI::inspectAAB(a.aab, sdk.path(), jdk.path(), jar, {}), &ArtifactInspection::warnings,
+         QStringLiteral("bundletool 실행 실패 · aapt2 대체 경로로 읽음 (일부 정보 생략) · %1: 파일이나 폴더가 없습니다").arg(java),
+         QStringLiteral("bundletool failed · read via aapt2 instead (some details left out) · %1: No such file or folder")
+             .arg(java)},
+    };
+    for (const auto &c : cases) {
+        const QList<StoredText> &said = c.inspection.*c.list;
+        const auto found = std::find_if(said.begin(), said.end(), [&](const StoredText &t) { return t.text() == c.korean; });
+        ASSERT_NE(found, said.end()) << c.name << ": " << StoredText::texts(said).join('\n').toStdString();
+        const QJsonValue kept = found->toJson();
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        const std::optional<StoredText> read = StoredText::fromJson(kept);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->text(), c.english) << c.name;
+    }
 }

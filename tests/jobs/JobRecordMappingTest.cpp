@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 #include "support/inspection/InspectionSamples.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,27 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
     IPAJob notUnzipped = mappedIOSJob();
     notUnzipped.inspectionError =
         thrown([&] { ArtifactInspector::unpackArchive(notAZip, out.filePath(QStringLiteral("unpacked"))); });
+    // The same IPA handed to a ditto that cannot start: the system's reason, not the unzip's output.
+    const QString cannotStart = out.filePath(QStringLiteral("ditto"));
+    TestSupport::writeFile(cannotStart, "#!/nowhere/sh\n");
+    QFile::setPermissions(cannotStart, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    IPAJob dittoNotStarted = mappedIOSJob();
+    {
+        const InspectionToolPaths saved = InspectionToolPaths::current();
+        InspectionToolPaths paths = saved;
+        paths.ditto = cannotStart;
+        InspectionToolPaths::setCurrent(paths);
+        dittoNotStarted.inspectionError = thrown([&] { ArtifactInspector::inspectIPA(notAZip, {}); });
+        InspectionToolPaths::setCurrent(saved);
+    }
+    // An export whose work folder is gone before its options are written.
+    IPAJob notPrepared = mappedIOSJob();
+    notPrepared.status = IPAJobStatus::failed;
+    notPrepared.errorMessage = thrown([&] {
+        IPAArchiveExporter::Request request;
+        request.exportMethod = IPAExportMethod::adHoc;
+        IPAArchiveExporter::prepareExport(request, out.filePath(QStringLiteral("gone")), [](const QString &) {}, {});
+    });
     // A re-sign of an archive that is gone.
     IPAJob notResigned = mappedIOSJob();
     notResigned.status = IPAJobStatus::failed;
@@ -203,6 +225,12 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
         {"not a zip", recordFromJob(notUnzipped, 1, "", finish).toJson(), "inspectionSummary",
          &BuildRecord::inspectionSummary, "검사 실패 · IPA 압축 해제 실패: zip 형식이 아닙니다",
          "Check failed · Unzipping the IPA failed: Not a zip file"},
+        {"ditto not started", recordFromJob(dittoNotStarted, 1, "", finish).toJson(), "inspectionSummary",
+         &BuildRecord::inspectionSummary, QStringLiteral("검사 실패 · IPA 압축 해제 실패: %1: 파일이나 폴더가 없습니다").arg(cannotStart),
+         QStringLiteral("Check failed · Unzipping the IPA failed: %1: No such file or folder").arg(cannotStart)},
+        {"export options not written", recordFromJob(notPrepared, 1, "", finish).toJson(), "error", &BuildRecord::error,
+         "ExportOptions.plist 를 쓰지 못했습니다: 파일이나 폴더가 없습니다",
+         "Couldn't write ExportOptions.plist: No such file or folder"},
         {"re-sign failed", recordFromJob(notResigned, 1, "", finish).toJson(), "error", &BuildRecord::error,
          "아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (/nowhere/App.xcarchive)",
          "Archive not found. If you deleted or moved it, build again. (/nowhere/App.xcarchive)"},
