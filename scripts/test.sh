@@ -36,9 +36,10 @@ export XDG_CONFIG_HOME="$sandbox/home/.config"
 export XDG_DATA_HOME="$sandbox/home/.local/share"
 export XDG_CACHE_HOME="$sandbox/home/.cache"
 
-# As many tests at a time as the machine has cores: the heaviest (the screenshot pages staged in
-# eight languages) need a core each to end inside their own time limit on a two-core machine.
-jobs="${DOVENRIK_TEST_JOBS:-$(nproc)}"
+# One test more than the machine has cores: the screens' resting second and the waits on a child
+# process leave a core idle, and on two cores that idle time is a large part of the run. The
+# heaviest (the screenshot pages staged in eight languages) still end far inside their own limit.
+jobs="${DOVENRIK_TEST_JOBS:-$(($(nproc) + 1))}"
 status=0
 dbus-run-session -- bash -c '
     set -euo pipefail
