@@ -18,7 +18,7 @@ phase "set-up and build"
 # The fuzz targets are compiled, not run (fuzz/run.sh runs them): a reader they no longer build
 # against shows here.
 if command -v clang++ >/dev/null; then
-    bash "$root/scripts/build-fuzz.sh" "$root/build/fuzz"
+    DOVENRIK_FUZZ_BUILD_ONLY=1 bash "$root/scripts/build-fuzz.sh" "$root/build/fuzz-check"
     phase "fuzz build"
 fi
 
