@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QCache>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -165,15 +166,10 @@ QList<QPainterPath> shadowLayers(const QPainterPath &shape, double radius, QPoin
     return made;
 }
 
-} // namespace
-
-void shadow(QPainter &painter, const QPainterPath &shape, const QColor &color, double radius, QPointF offset) {
-    if (radius <= 0 || color.alpha() == 0)
-        return;
+// Layers of growing outline approximate a Gaussian blur; their alphas add up to the colour's.
+void paintShadowLayers(QPainter &painter, const QList<QPainterPath> &outlines, const QColor &color) {
     painter.save();
     painter.setPen(Qt::NoPen);
-    // Layers of growing outline approximate a Gaussian blur; their alphas add up to the colour's.
-    const QList<QPainterPath> outlines = shadowLayers(shape, radius, offset);
     const int layers = int(outlines.size());
     for (int i = layers; i >= 1; --i) {
         QColor layer = color;
@@ -183,6 +179,104 @@ void shadow(QPainter &painter, const QPainterPath &shape, const QColor &color, d
         painter.drawPath(outlines.at(layers - i));
     }
     painter.restore();
+}
+
+// A shadow painted once into a picture of its own, at the pixel grid it lands on.
+struct ShadowPicture {
+    QImage image;
+    QPoint origin; // the picture's top left, in device pixels from the shape's pixel
+};
+
+// A shadow is a dozen antialiased fills over its whole area, and a card's shadow is painted again
+// at every repaint of the card: it is painted once into a picture and blended from it after that.
+// The picture is made at the same fraction of a device pixel as the shape stands at, so it holds
+// the pixels the layers would paint; where the painter's state could make them differ (a scale
+// or rotation, another composition, an opacity the layers would each take), they are painted.
+bool drawShadowPicture(QPainter &painter, const QPainterPath &shape, const QColor &color, double radius, QPointF offset) {
+    const QTransform device = painter.deviceTransform();
+    const double scale = device.m11();
+    if (painter.worldTransform().type() > QTransform::TxTranslate || device.type() > QTransform::TxScale ||
+        scale <= 0 || !qFuzzyCompare(scale, device.m22()) || painter.opacity() < 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QRectF bounds = shape.boundingRect();
+    const QPointF corner = device.map(bounds.topLeft());
+    const QPoint pixel(int(std::floor(corner.x())), int(std::floor(corner.y())));
+    // In sixteenths of a pixel: finer than antialiasing tells apart.
+    const QPointF fraction(std::round((corner.x() - pixel.x()) * 16) / 16, std::round((corner.y() - pixel.y()) * 16) / 16);
+
+    QByteArray key;
+    key.reserve(int(sizeof(double)) * (3 * shape.elementCount() + 10));
+    const auto add = [&key](double value) { key.append(reinterpret_cast<const char *>(&value), sizeof value); };
+    add(radius);
+    add(offset.x());
+    add(offset.y());
+    add(shape.fillRule());
+    add(double(color.rgba64()));
+    add(scale);
+    add(fraction.x());
+    add(fraction.y());
+    add(painter.testRenderHint(QPainter::Antialiasing));
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element element = shape.elementAt(i);
+        add(element.type);
+        add(element.x - bounds.left());
+        add(element.y - bounds.top());
+    }
+    // Per painting thread, as the outlines: a few dozen cards' shadows.
+    thread_local QCache<QByteArray, ShadowPicture> kept(16 * 1024);
+    const ShadowPicture *picture = kept.object(key);
+    if (!picture) {
+        const QList<QPainterPath> outlines = shadowLayers(shape, radius, offset);
+        QRectF covered;
+        for (const QPainterPath &outline : outlines)
+            covered |= outline.boundingRect();
+        // Where the shape's corner stands at `fraction`, one pixel spare on each side for the
+        // antialiased edge.
+        const QTransform place = QTransform::fromTranslate(-bounds.left(), -bounds.top()) * QTransform::fromScale(scale, scale) *
+                                 QTransform::fromTranslate(fraction.x(), fraction.y());
+        const QRectF area = place.mapRect(covered);
+        const QPoint origin(int(std::floor(area.left())) - 1, int(std::floor(area.top())) - 1);
+        const QSize size(int(std::ceil(area.right())) + 1 - origin.x(), int(std::ceil(area.bottom())) + 1 - origin.y());
+        if (size.isEmpty() || qint64(size.width()) * size.height() > 4096 * 4096)
+            return false;
+        auto *made = new ShadowPicture{QImage(size, QImage::Format_ARGB32_Premultiplied), origin};
+        made->image.fill(Qt::transparent);
+        {
+            QPainter layers(&made->image);
+            layers.setRenderHints(painter.renderHints());
+            layers.setTransform(place * QTransform::fromTranslate(-origin.x(), -origin.y()));
+            paintShadowLayers(layers, outlines, color);
+        }
+        const int cost = std::max(1, int(made->image.sizeInBytes() / 1024));
+        if (!kept.insert(key, made, cost))
+            return false; // larger than the whole cache: painted directly
+        picture = kept.object(key);
+        if (!picture)
+            return false;
+    }
+    // Drawn pixel for pixel: at the device pixel the shape's corner falls in, without the world's
+    // offset (which is in `device` already) scaling it again.
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    const QTransform unscaled = painter.deviceTransform();
+    const bool aligned = unscaled.type() <= QTransform::TxScale && qFuzzyCompare(unscaled.m11(), scale);
+    if (aligned) {
+        QImage image = picture->image;
+        image.setDevicePixelRatio(scale);
+        painter.drawImage(unscaled.inverted().map(QPointF(pixel + picture->origin)), image);
+    }
+    painter.restore();
+    return aligned;
+}
+
+} // namespace
+
+void shadow(QPainter &painter, const QPainterPath &shape, const QColor &color, double radius, QPointF offset) {
+    if (radius <= 0 || color.alpha() == 0)
+        return;
+    if (!drawShadowPicture(painter, shape, color, radius, offset))
+        paintShadowLayers(painter, shadowLayers(shape, radius, offset), color);
 }
 
 void fillAndStroke(QPainter &painter, const QPainterPath &shape, const QColor &fill, const QColor &stroke, double width) {

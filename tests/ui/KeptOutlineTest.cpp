@@ -89,3 +89,38 @@ TEST(KeptOutline, isTheOutlineDrawnDirectlyAtEverySizeAndLook) {
         EXPECT_EQ(qAlpha(pieced.pixel(middle)), 0);
     }
 }
+
+// A card's shadow is blended from a picture of its layers after its first paint: it is the shadow
+// the layers paint, wherever the card stands on the pixel grid, at whole and fractional pixel
+// ratios, under a moved painter, painted from the picture again. An opacity a hair under one
+// paints the layers themselves (the picture is not used where an opacity would fall on each
+// layer) and, at eight bits a channel, is no opacity at all.
+TEST(KeptShadow, isTheShadowItsLayersPaintWhereverTheShapeStands) {
+    struct Case {
+        QPointF at;
+        qreal ratio;
+        QPointF moved;
+    };
+    const Case cases[] = {
+        {{20, 20}, 1, {0, 0}},       {{20.5, 17.25}, 1, {0, 0}}, {{13.3, 14.7}, 2, {0, 0}},
+        {{20, 20}, 1.5, {0, 0}},     {{20, 20}, 1, {5.5, 3}},    {{16.25, 21}, 1.25, {2, 0.5}},
+    };
+    const QColor color(0, 0, 0, 60);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("at %1,%2 ×%3").arg(c.at.x()).arg(c.at.y()).arg(c.ratio).toStdString());
+        const QPainterPath card = VeskStyle::rounded(QRectF(c.at, QSizeF(140, 90)), 12);
+        const auto paint = [&](qreal opacity) {
+            QImage image = canvas(QSize(220, 170), c.ratio);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(c.moved);
+            painter.setOpacity(opacity);
+            VeskStyle::shadow(painter, card, color, 14, QPointF(0, 4));
+            return image;
+        };
+        const QImage layers = paint(0.9999);
+        EXPECT_LE(largestDifference(layers, paint(1)), 2) << "the first paint, which makes the picture";
+        EXPECT_LE(largestDifference(layers, paint(1)), 2) << "painted from the picture";
+        EXPECT_GT(qAlpha(layers.pixel(QPoint(c.at.x() + 70, c.at.y() + 100) * c.ratio)), 0) << "no shadow was painted";
+    }
+}
