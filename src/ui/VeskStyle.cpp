@@ -135,20 +135,29 @@ namespace {
 // The grown outlines of one shape's shadow, outermost first. Uniting a stroke with its shape is
 // most of a shadow's cost, and a card's shadow is drawn again with the same shape at every paint
 // of it: the outlines of the shapes painted last are kept, per painting thread.
-QList<QPainterPath> shadowLayers(const QPainterPath &shape, double radius, QPointF offset) {
+// A shadow's key: its numbers, then the shape's elements measured from `from`.
+QByteArray shadowKey(const QPainterPath &shape, double radius, QPointF offset, std::initializer_list<double> more = {},
+                     QPointF from = {}) {
     QByteArray key;
-    key.reserve(int(sizeof(double)) * (3 * shape.elementCount() + 3));
+    key.reserve(int(sizeof(double)) * (3 * shape.elementCount() + 4 + int(more.size())));
     const auto add = [&key](double value) { key.append(reinterpret_cast<const char *>(&value), sizeof value); };
     add(radius);
     add(offset.x());
     add(offset.y());
     add(shape.fillRule());
+    for (const double value : more)
+        add(value);
     for (int i = 0; i < shape.elementCount(); ++i) {
         const QPainterPath::Element element = shape.elementAt(i);
         add(element.type);
-        add(element.x);
-        add(element.y);
+        add(element.x - from.x());
+        add(element.y - from.y());
     }
+    return key;
+}
+
+QList<QPainterPath> shadowLayers(const QPainterPath &shape, double radius, QPointF offset) {
+    const QByteArray key = shadowKey(shape, radius, offset);
     thread_local QCache<QByteArray, QList<QPainterPath>> kept(256);
     if (const QList<QPainterPath> *found = kept.object(key))
         return *found;
@@ -205,24 +214,10 @@ bool drawShadowPicture(QPainter &painter, const QPainterPath &shape, const QColo
     // In sixteenths of a pixel: finer than antialiasing tells apart.
     const QPointF fraction(std::round((corner.x() - pixel.x()) * 16) / 16, std::round((corner.y() - pixel.y()) * 16) / 16);
 
-    QByteArray key;
-    key.reserve(int(sizeof(double)) * (3 * shape.elementCount() + 10));
-    const auto add = [&key](double value) { key.append(reinterpret_cast<const char *>(&value), sizeof value); };
-    add(radius);
-    add(offset.x());
-    add(offset.y());
-    add(shape.fillRule());
-    add(double(color.rgba64()));
-    add(scale);
-    add(fraction.x());
-    add(fraction.y());
-    add(painter.testRenderHint(QPainter::Antialiasing));
-    for (int i = 0; i < shape.elementCount(); ++i) {
-        const QPainterPath::Element element = shape.elementAt(i);
-        add(element.type);
-        add(element.x - bounds.left());
-        add(element.y - bounds.top());
-    }
+    const QByteArray key = shadowKey(shape, radius, offset,
+                                     {color.redF(), color.greenF(), color.blueF(), color.alphaF(), scale, fraction.x(), fraction.y(),
+                                      double(painter.testRenderHint(QPainter::Antialiasing))},
+                                     bounds.topLeft());
     // Per painting thread, as the outlines: a few dozen cards' shadows.
     thread_local QCache<QByteArray, ShadowPicture> kept(16 * 1024);
     const ShadowPicture *picture = kept.object(key);
