@@ -126,9 +126,11 @@ bool waitUntil(const std::function<bool()> &condition, int timeoutMs) {
     QDeadlineTimer deadline(timeoutMs);
     const QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) {
+        // Another thread's loop, if it has one, is served as before: between short sleeps.
         while (!condition()) {
             if (deadline.hasExpired())
                 return condition();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             QThread::msleep(1);
         }
         return true;
