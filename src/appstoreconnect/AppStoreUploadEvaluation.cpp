@@ -21,6 +21,15 @@ namespace {
 using TextRules::TrimSet;
 
 QString tr(const char *text) { return QCoreApplication::translate("AppStoreUploader", text); }
+// The evaluation's own reason for a failure, kept by the history as what it says.
+StoredText uploadEvaluationText(const char *text) {
+    return StoredText::translated("AppStoreUploader", text);
+}
+
+// The tool's error lines as it wrote them.
+QList<StoredText> toolErrors(const QStringList &lines) {
+    return {lines.begin(), lines.end()};
+}
 
 const QRegularExpression &timestampedErrorLine() {
     static const QRegularExpression re(QStringLiteral(
@@ -488,15 +497,16 @@ Result evaluateAltoolOutput(const QString &standardOutput, const QString &standa
 
     if (!specific.isEmpty() && !generic.isEmpty())
         errors = specific + generic;
+    result.errors = toolErrors(errors);
     if (errors.isEmpty() && status != 0) {
-        errors = {tr("altool 종료 코드 %1").arg(QString::number(status))};
+        result.errors = {uploadEvaluationText("altool 종료 코드 %1").arg(status)};
     } else if (errors.isEmpty() && !evidence) {
-        errors = {validationOnly
-                      ? tr("altool 출력에 검증 성공 표시(No errors validating …)가 없습니다.")
-                      : tr("altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No errors …)가 없습니다. App "
-                           "Store Connect 에서 빌드를 확인하세요.")};
+        result.errors = {validationOnly
+                             ? uploadEvaluationText("altool 출력에 검증 성공 표시(No errors validating …)가 없습니다.")
+                             : uploadEvaluationText("altool 출력에 성공 표시(Delivery UUID · UPLOAD SUCCEEDED · No "
+                                                    "errors …)가 없습니다. App Store Connect 에서 빌드를 확인하세요.")};
     }
-    if (delivered && !errors.isEmpty())
+    if (delivered && !result.errors.isEmpty())
         appendUnique(messages, tr("전송 완료 표시가 있어 빌드가 이미 App Store Connect 에 올라갔을 수 있습니다. 다시 "
                                   "올리기 전에 TestFlight 에서 확인하세요."));
 
@@ -507,8 +517,7 @@ Result evaluateAltoolOutput(const QString &standardOutput, const QString &standa
     });
     if (!oldEngine && lookupBug)
         result.notes = {Result::engineAdviceNote()};
-    result.success = errors.isEmpty();
-    result.errors = errors;
+    result.success = result.errors.isEmpty();
     result.outputLines = messages;
     return result;
 }
@@ -551,17 +560,16 @@ Result evaluateXcodebuildUpload(const QString &output, qint32 status) {
     result.deliveryID = deliveryUUID;
     result.outputTail = tailText(lines);
     if (status != 0 || exportFailed) {
+        result.errors = toolErrors(errors);
         if (errors.isEmpty())
-            errors = {status != 0 ? tr("xcodebuild 종료 코드 %1").arg(QString::number(status))
-                                  : tr("xcodebuild 가 EXPORT FAILED 로 끝났습니다")};
+            result.errors = {status != 0 ? uploadEvaluationText("xcodebuild 종료 코드 %1").arg(status)
+                                         : uploadEvaluationText("xcodebuild 가 EXPORT FAILED 로 끝났습니다")};
         result.notes = accountHints(lines);
     } else {
         for (const QString &error : errors)
             appendUnique(messages, error);
-        errors.clear();
     }
-    result.success = errors.isEmpty();
-    result.errors = errors;
+    result.success = result.errors.isEmpty();
     result.outputLines = messages;
     return result;
 }

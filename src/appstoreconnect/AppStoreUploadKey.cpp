@@ -20,11 +20,7 @@
 namespace AppStoreUploader {
 namespace {
 
-struct AppStoreUploadKeyTexts {
-    Q_DECLARE_TR_FUNCTIONS(AppStoreUploader)
-};
-
-QString systemErrorText(int error) { return SystemErrorText::describe(error); }
+StoredText systemErrorText(int error) { return SystemErrorText::storedDescribe(error); }
 
 // The whole file, or nothing when it cannot be read, is empty, is no regular file or is too
 // large for a key (a .p8 key is a few hundred bytes).
@@ -55,22 +51,24 @@ QByteArray keyBody(const Credentials &credentials, const KeyBodySource &vault) {
 
 } // namespace
 
+// The key's errors reach an upload's record, which words them when shown. lupdate files a text
+// of a member function under its class, so each names its context.
 UploaderError UploaderError::invalidKeyID(const QString &keyID) {
-    return {Kind::invalidKeyID,
-            AppStoreUploadKeyTexts::tr("App Store Connect API 키 ID 형식을 확인하세요: %1").arg(keyID)};
+    const char *text = QT_TRANSLATE_NOOP("AppStoreUploader", "App Store Connect API 키 ID 형식을 확인하세요: %1");
+    return {Kind::invalidKeyID, StoredText::translated("AppStoreUploader", text).arg(StoredText::outside(keyID))};
 }
 UploaderError UploaderError::unreadableKeyFile(const QString &keyPath) {
-    return {Kind::unreadableKeyFile,
-            AppStoreUploadKeyTexts::tr("API 키 파일(.p8)을 읽을 수 없습니다: %1").arg(keyPath)};
+    const char *text = QT_TRANSLATE_NOOP("AppStoreUploader", "API 키 파일(.p8)을 읽을 수 없습니다: %1");
+    return {Kind::unreadableKeyFile, StoredText::translated("AppStoreUploader", text).arg(StoredText::outside(keyPath))};
 }
-UploaderError UploaderError::keyCopyFailed(const QString &detail) {
-    return {Kind::keyCopyFailed,
-            AppStoreUploadKeyTexts::tr("API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1").arg(detail)};
+UploaderError UploaderError::keyCopyFailed(const StoredText &detail) {
+    const char *text = QT_TRANSLATE_NOOP("AppStoreUploader", "API 키 파일을 private_keys 폴더에 복사하지 못했습니다: %1");
+    return {Kind::keyCopyFailed, StoredText::translated("AppStoreUploader", text).arg(detail)};
 }
 UploaderError UploaderError::missingKeyID() {
-    return {Kind::missingKeyID, AppStoreUploadKeyTexts::tr(
-                                    "App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 "
-                                    "API 키를 확인하세요.")};
+    const char *text = QT_TRANSLATE_NOOP("AppStoreUploader", "App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › "
+                                                             "프로파일 다운로드에서 API 키를 확인하세요.");
+    return {Kind::missingKeyID, StoredText::translated("AppStoreUploader", text)};
 }
 
 void ensurePermissions(mode_t mode, const QString &path) {
@@ -109,7 +107,7 @@ QString prepareKey(const Credentials &credentials, const QString &keyFolder, con
         ensurePermissions(0600, filePath);
         return keyFolder;
     }
-    if (QString reason; !PrivateFile::write(filePath, body, &reason))
+    if (StoredText reason; !PrivateFile::write(filePath, body, &reason))
         throw UploaderError::keyCopyFailed(reason);
     ensurePermissions(0600, filePath);
     return keyFolder;
@@ -125,7 +123,7 @@ PreparedKey vaultKey(const Credentials &credentials, const KeyBodySource &vault)
         throw UploaderError::missingKeyID();
     const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("upload-key"));
     if (folder.isEmpty())
-        throw UploaderError::keyCopyFailed(QDir::tempPath());
+        throw UploaderError::keyCopyFailed(StoredText::outside(QDir::tempPath()));
     try {
         // Only the vault can give the body now; the missing file is not asked again.
         Credentials fromVault = credentials;

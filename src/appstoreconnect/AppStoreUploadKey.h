@@ -21,13 +21,13 @@ public:
 
     static UploaderError invalidKeyID(const QString &keyID);
     static UploaderError unreadableKeyFile(const QString &keyPath);
-    static UploaderError keyCopyFailed(const QString &detail);
+    static UploaderError keyCopyFailed(const StoredText &detail);
     static UploaderError missingKeyID();
 
     Kind kind() const { return m_kind; }
 
 private:
-    UploaderError(Kind kind, QString text) : DovenrikError(std::move(text)), m_kind(kind) {}
+    UploaderError(Kind kind, StoredText text) : DovenrikError(std::move(text)), m_kind(kind) {}
     Kind m_kind;
 };
 

@@ -30,8 +30,13 @@ StoredText Result::storedSummaryTitle() const {
     if (success) return StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "App Store 검증 통과"));
     const StoredText base = validatedOnly ? StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "검증 실패"))
                                           : StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "업로드 실패"));
-    for (const QString &error : errors) {
-        QString line = oneLine(error);
+    for (const StoredText &error : errors) {
+        if (!error.isVerbatim()) {
+            if (!error.isEmpty())
+                return StoredText::joined({base, error}, QStringLiteral(" · "));
+            continue;
+        }
+        QString line = oneLine(error.text());
         if (line.isEmpty())
             continue;
         if (TextRules::graphemeCount(line) > 160)

@@ -16,16 +16,19 @@ struct Result {
     bool success = false;
     std::optional<QString> deliveryID;
     QStringList outputLines;
-    QStringList errors;
+    // Why it failed: the tool's error lines as it wrote them, or the program's own reason (the
+    // tool could not run, or said nothing that reads as a result) kept as what it says.
+    QList<StoredText> errors;
     QString outputTail; // the last output lines of the run, empty for a result made without one
     bool validatedOnly = false;
     QStringList notes;
 
     // "App Store 업로드 완료 · Delivery " + the first 8 characters of the delivery ID, "App Store
-    // 검증 통과", or "업로드 실패"/"검증 실패" with the first error (cut at 160 characters).
+    // 검증 통과", or "업로드 실패"/"검증 실패" with the first error (a tool's line cut at 160
+    // characters).
     QString summaryTitle() const { return storedSummaryTitle().text(); }
     // The same, kept as what it says for a record read again later; the tool's error stays as
-    // the tool wrote it.
+    // the tool wrote it, the program's own is worded when shown.
     StoredText storedSummaryTitle() const;
 
     // "✅ "/"❌ " + the summary title, then each note after "※ ".

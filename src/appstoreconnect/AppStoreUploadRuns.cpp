@@ -18,6 +18,10 @@ namespace AppStoreUploader {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("AppStoreUploader", text); }
+// A reason the upload could not be made, kept by the history as what it says.
+StoredText uploadRunText(const char *text) {
+    return StoredText::translated("AppStoreUploader", text);
+}
 
 // A private folder lives only as long as one upload: a key copy is never left behind.
 void removeFolder(const QString &folder) {
@@ -25,10 +29,10 @@ void removeFolder(const QString &folder) {
         SafePath::removeInside(folder, QFileInfo(folder).absolutePath());
 }
 
-QString missingToolText(const QString &path, const QString &tool) {
+StoredText missingToolText(const QString &path, const QString &tool) {
     //: %1 is the tool with its particle: "xcrun 을".
-    return tr("%1 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.")
-        .arg(TextRules::withParticle(tool, TextRules::Particle::object), path);
+    return uploadRunText("%1 찾지 못했습니다 (%2). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.")
+        .arg(StoredText::withParticle(tool, TextRules::Particle::object), StoredText::outside(path));
 }
 
 void throwIfCancelled(const std::shared_ptr<CancellationToken> &cancellation) {
@@ -40,7 +44,7 @@ void throwIfCancelled(const std::shared_ptr<CancellationToken> &cancellation) {
 QString prepareKeyFolder(const Credentials &credentials, const KeyBodySource &vault) {
     const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("altool-key"));
     if (folder.isEmpty())
-        throw UploaderError::keyCopyFailed(QDir::tempPath());
+        throw UploaderError::keyCopyFailed(StoredText::outside(QDir::tempPath()));
     try {
         return prepareKey(credentials, folder, vault);
     } catch (...) {
@@ -96,14 +100,14 @@ QCoro::Task<Result> altoolStep(bool validating, QStringList common, QMap<QString
     call.label = validating ? QStringLiteral("altool-validate") : QStringLiteral("altool-upload");
     call.timeout = tools.timeout;
     ProcessRunner::Result ran;
-    std::optional<QString> failure;
+    std::optional<StoredText> failure;
     try {
         auto running = run(call);
         ran = co_await std::move(running);
     } catch (const CancellationError &) {
         throw;
     } catch (const std::exception &e) {
-        failure = DovenrikError::describe(e);
+        failure = DovenrikError::storedDescription(e);
     }
     if (failure)
         co_return failedResult(Method::altool, *failure, validating);
@@ -141,14 +145,16 @@ QString writeUploadFiles(const XcodebuildUpload &upload, const LogLine &log) {
                                                        upload.signingCertificate, upload.uploadSymbols);
     const QDir work(upload.workDir);
     if (!QDir().mkpath(upload.workDir))
-        throw DovenrikError(tr("작업 폴더를 만들지 못했습니다: %1").arg(upload.workDir));
+        throw DovenrikError(
+            uploadRunText("작업 폴더를 만들지 못했습니다: %1").arg(StoredText::outside(upload.workDir)));
     const QString plist = work.filePath(QStringLiteral("ExportOptions-upload.plist"));
-    QString error;
-    if (!AtomicFile::write(plist, options, &error))
-        throw DovenrikError(tr("ExportOptions-upload 를 쓰지 못했습니다: %1").arg(error));
+    StoredText error;
+    if (!AtomicFile::write(plist, options, error))
+        throw DovenrikError(uploadRunText("ExportOptions-upload 를 쓰지 못했습니다: %1").arg(error));
     const QString exportFolder = work.filePath(QStringLiteral("upload"));
     if (!QDir().mkpath(exportFolder))
-        throw DovenrikError(tr("업로드 폴더를 만들지 못했습니다: %1").arg(exportFolder));
+        throw DovenrikError(
+            uploadRunText("업로드 폴더를 만들지 못했습니다: %1").arg(StoredText::outside(exportFolder)));
     log(QStringLiteral("ExportOptions-upload: ") + plist);
     return plist;
 }
@@ -172,7 +178,7 @@ RunTool lineRunner(LogLine log, ProcessRunner::ProcessHolder holder, std::shared
     };
 }
 
-Result failedResult(Method method, const QString &error, bool validation) {
+Result failedResult(Method method, const StoredText &error, bool validation) {
     Result result;
     result.method = method;
     result.success = false;
@@ -181,16 +187,17 @@ Result failedResult(Method method, const QString &error, bool validation) {
     return result;
 }
 
-std::optional<QString> credentialProblem(const Credentials &credentials) {
+std::optional<StoredText> credentialProblem(const Credentials &credentials) {
     if (credentials.keyID.isEmpty())
-        return UploaderError::missingKeyID().message();
+        return UploaderError::missingKeyID().storedMessage();
     if (credentials.issuerID.isEmpty())
-        return tr("App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 "
-                  "확인하세요.");
+        return uploadRunText(
+            "App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 "
+            "확인하세요.");
     const QFileInfo key(credentials.keyPath);
     if (!credentials.keyPath.isEmpty() && key.isFile() && key.isReadable())
         return std::nullopt;
-    return UploaderError::unreadableKeyFile(credentials.keyPath).message();
+    return UploaderError::unreadableKeyFile(credentials.keyPath).storedMessage();
 }
 
 QString joinedToolOutput(const QString &standardOutput, const QString &standardError) {
@@ -219,7 +226,8 @@ QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, b
     if (!log)
         log = [](const QString &) {};
     if (!QFileInfo::exists(ipaPath))
-        co_return failedResult(Method::altool, tr("업로드할 IPA 파일이 없습니다: %1").arg(ipaPath), false);
+        co_return failedResult(
+            Method::altool, uploadRunText("업로드할 IPA 파일이 없습니다: %1").arg(StoredText::outside(ipaPath)), false);
     // Without Xcode's tools (any machine but a Mac with Xcode) say so before a key is written.
     if (!ProcessRunner::isExecutableFile(tools.xcrunPath))
         co_return failedResult(Method::altool, missingToolText(tools.xcrunPath, QStringLiteral("xcrun")), false);
@@ -230,7 +238,7 @@ QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, b
     auto preparing = runOffThread(WorkQueue::waiting(), [credentials, vault] { return prepareKeyFolder(credentials, vault); });
     const Outcome<QString> keyFolder = co_await preparing;
     if (!keyFolder)
-        co_return failedResult(Method::altool, keyFolder.errorText(), false);
+        co_return failedResult(Method::altool, keyFolder.storedErrorText(), false);
 
     environment.insert(QStringLiteral("API_PRIVATE_KEYS_DIR"), *keyFolder);
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
@@ -294,7 +302,7 @@ QCoro::Task<Result> uploadWithXcodebuild(XcodebuildUpload upload, LogLine log, R
     } catch (const CancellationError &) {
         cancelled = std::current_exception();
     } catch (const std::exception &e) {
-        result = failedResult(Method::xcodebuild, DovenrikError::describe(e), false);
+        result = failedResult(Method::xcodebuild, DovenrikError::storedDescription(e), false);
     }
     if (temporaryFolder)
         removeFolder(*temporaryFolder);

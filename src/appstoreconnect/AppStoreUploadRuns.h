@@ -83,7 +83,7 @@ QCoro::Task<Result> uploadWithXcodebuild(XcodebuildUpload upload, LogLine log, R
 
 // The first reason the credentials cannot authenticate a tool: an empty Key ID, an empty
 // Issuer ID, or a key file that cannot be read. None when they can be used.
-std::optional<QString> credentialProblem(const Credentials &credentials);
+std::optional<StoredText> credentialProblem(const Credentials &credentials);
 
 // Standard output and standard error, without the empty ones, joined with a line feed.
 QString joinedToolOutput(const QString &standardOutput, const QString &standardError);
@@ -95,6 +95,6 @@ QString altoolHeader(bool legacyEngine, bool validateFirst);
 QString uploadCancelledText();
 
 // A result made without a tool's output: one error, nothing else.
-Result failedResult(Method method, const QString &error, bool validation);
+Result failedResult(Method method, const StoredText &error, bool validation);
 
 } // namespace AppStoreUploader

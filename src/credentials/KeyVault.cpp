@@ -488,10 +488,10 @@ ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &fold
                    parts.suffix();
         }
         const QString path = QDir(folder).filePath(name);
-        QString why;
+        StoredText why;
         if (!PrivateFile::write(path, *body, &why)) {
             //: %1 is the system's reason: "디스크 공간이 부족합니다".
-            result.failed.insert(e.displayName(), KeyVaultTexts::tr("파일을 쓰지 못했습니다: %1").arg(why));
+            result.failed.insert(e.displayName(), KeyVaultTexts::tr("파일을 쓰지 못했습니다: %1").arg(why.text()));
             result.unwritten << e.displayName();
             continue;
         }

@@ -15,16 +15,21 @@
 namespace KeyVaultMaterial {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("KeyVaultMaterial", text); }
+// Errors reach an upload's record, which words them when shown.
+StoredText keyMaterialText(const char *text) {
+    return StoredText::translated("KeyVaultMaterial", text);
+}
 
-QString failureText(Failure::Kind kind) {
+StoredText failureText(Failure::Kind kind) {
     switch (kind) {
     case Failure::Kind::bodyNotFound:
-        return tr("키 본문을 찾지 못했습니다. 원본 파일이 없고 보관함에도 없습니다 — 백업 파일이나 키를 다시 등록하세요.");
+        return keyMaterialText(
+            "키 본문을 찾지 못했습니다. 원본 파일이 없고 보관함에도 없습니다 — 백업 파일이나 키를 다시 등록하세요.");
     case Failure::Kind::fileUnreadable:
-        return tr("키 파일을 읽지 못했습니다. 다른 앱이 옮겼거나 권한이 없을 수 있습니다.");
+        return keyMaterialText("키 파일을 읽지 못했습니다. 다른 앱이 옮겼거나 권한이 없을 수 있습니다.");
     case Failure::Kind::keychainUnavailable:
-        return tr("%1에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.").arg(Keychain::storeName());
+        return keyMaterialText("%1에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요.")
+            .arg(Keychain::storedStoreName());
     }
     return {};
 }
@@ -89,11 +94,11 @@ QString temporaryFolder() {
 QString materialize(const KeyVaultEntry &entry, KeyVaultBackend &backend, const QString &folder) {
     const QByteArray bytes = keyData(entry, backend);
     if (!PrivateFile::makeFolder(folder))
-        throw DovenrikError(tr("키 임시 폴더를 만들지 못했습니다: %1").arg(folder));
+        throw DovenrikError(keyMaterialText("키 임시 폴더를 만들지 못했습니다: %1").arg(StoredText::outside(folder)));
     const QString path = QDir(folder).filePath(fileName(entry));
-    QString error;
+    StoredText error;
     if (!PrivateFile::write(path, bytes, &error))
-        throw DovenrikError(tr("키 파일을 쓰지 못했습니다: %1").arg(error));
+        throw DovenrikError(keyMaterialText("키 파일을 쓰지 못했습니다: %1").arg(error));
     return path;
 }
 

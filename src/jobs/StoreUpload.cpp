@@ -58,20 +58,20 @@ public:
 // error after a cancel silently, any other error as a failed result naming it.
 StoreOutcome appStoreFailure(const std::exception_ptr &error, const CancellationToken &cancellation,
                         const std::function<void(const QString &)> &log) {
-    QString description;
+    StoredText description;
     try {
         std::rethrow_exception(error);
     } catch (const CancellationError &) {
         log(StoreUploadTexts::tr("⏹ App Store 업로드를 취소했습니다."));
         return outcomeOf(Kind::cancelled);
     } catch (const std::exception &e) {
-        description = DovenrikError::describe(e);
+        description = DovenrikError::storedDescription(e);
     } catch (...) {
-        description = StoreUploadTexts::tr("알 수 없는 오류");
+        description = StoredText::translated("StoreUpload", QT_TRANSLATE_NOOP("StoreUpload", "알 수 없는 오류"));
     }
     if (cancellation.isCancelled())
         return outcomeOf(Kind::cancelled);
-    log(StoreUploadTexts::tr("❌ App Store 업로드 실패: %1").arg(description));
+    log(StoreUploadTexts::tr("❌ App Store 업로드 실패: %1").arg(description.text()));
     AppStoreUploader::Result failed;
     failed.method = AppStoreUploader::Method::altool;
     failed.success = false;

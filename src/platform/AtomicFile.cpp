@@ -194,11 +194,9 @@ bool writeKeepingReason(const QString &path, const QByteArray &bytes, StoredText
 
 } // namespace
 
-bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::optional<mode_t> mode, QString *error) {
-    StoredText reason;
-    const bool written = replaceKeepingReason(folder, name, bytes, mode, &reason);
-    if (!written && error) *error = reason.text();
-    return written;
+bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::optional<mode_t> mode,
+               StoredText *reason) {
+    return replaceKeepingReason(folder, name, bytes, mode, reason);
 }
 
 bool write(const QString &path, const QByteArray &bytes, QString *error, QFileDevice::Permissions permissions) {

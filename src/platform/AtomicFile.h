@@ -34,7 +34,7 @@ bool write(const QString &path, const QByteArray &bytes, StoredText &reason, QFi
 // a writer killed in mid-write left, never one still written. A file this process cannot read is
 // never replaced.
 bool replaceIn(int folder, const QString &name, const QByteArray &bytes, std::optional<mode_t> mode,
-               QString *error = nullptr);
+               StoredText *reason = nullptr);
 
 // ".<name>.<32 hex digits>.tmp", the name shortened to its first 200 bytes when longer, so the
 // temporary of any name fits the file system.

@@ -53,7 +53,10 @@ private:
 // Thrown by work that ended because it was cancelled. Callers tell it from a failure by type.
 class CancellationError : public DovenrikError {
 public:
-    CancellationError() : DovenrikError(QCoreApplication::translate("CancellationError", "취소됨")) {}
+    // Kept as what it says: a record of a cancel reads in the language it is read in.
+    CancellationError()
+        : DovenrikError(StoredText::translated("CancellationError", QT_TRANSLATE_NOOP("CancellationError", "취소됨"))) {
+    }
 };
 
 // Removes a handler when the awaiting scope ends, so a token that outlives the work does not

@@ -132,12 +132,16 @@ void setCallTimeout(std::chrono::milliseconds timeout) { callTimeoutMs = timeout
 
 namespace Keychain {
 
-QString storeName() {
+StoredText storedStoreName() {
 #ifdef Q_OS_MACOS
-    return QCoreApplication::translate("Keychain", "macOS 키체인");
+    return StoredText::translated("Keychain", QT_TRANSLATE_NOOP("Keychain", "macOS 키체인"));
 #else
-    return QCoreApplication::translate("Keychain", "시스템 키링");
+    return StoredText::translated("Keychain", QT_TRANSLATE_NOOP("Keychain", "시스템 키링"));
 #endif
+}
+
+QString storeName() {
+    return storedStoreName().text();
 }
 
 QString shortName() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -39,6 +41,8 @@ void setCallTimeout(std::chrono::milliseconds timeout);
 // elsewhere; shortName() is "키체인" or "키링". Both end in a consonant, so the Korean particles
 // that follow them are the same.
 QString storeName();
+// The same, for a text a record keeps and words when shown.
+StoredText storedStoreName();
 QString shortName();
 
 // The code reported when the wait above ran out.

@@ -5,6 +5,13 @@
 #include <QCoreApplication>
 
 namespace OutcomeText {
+namespace {
+
+StoredText unknownError() {
+    return StoredText::translated("Outcome", QT_TRANSLATE_NOOP("Outcome", "알 수 없는 오류"));
+}
+
+} // namespace
 
 QString describe(const std::exception_ptr &error) {
     if (!error)
@@ -14,7 +21,18 @@ QString describe(const std::exception_ptr &error) {
     } catch (const std::exception &e) {
         return DovenrikError::describe(e);
     } catch (...) {
-        return QCoreApplication::translate("Outcome", "알 수 없는 오류");
+        return unknownError().text();
+    }
+}
+
+StoredText storedDescribe(const std::exception_ptr &error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return DovenrikError::storedDescription(e);
+    } catch (...) {
+        return unknownError();
     }
 }
 

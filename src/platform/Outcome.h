@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QString>
 
 #include <exception>
@@ -12,6 +14,8 @@ namespace OutcomeText {
 // The user's text for an error: our own Korean message, else the library's text, else (an
 // exception of no standard type) "알 수 없는 오류". Empty for no error.
 QString describe(const std::exception_ptr &error);
+// The same as a record keeps it: our own message as what it says, any other text verbatim.
+StoredText storedDescribe(const std::exception_ptr &error);
 } // namespace OutcomeText
 
 // What a piece of background work ended with: its value (none for work that returns nothing),
@@ -66,6 +70,8 @@ public:
     const std::exception_ptr &error() const { return m_error; }
     // What the user reads about the failure (see OutcomeText::describe); empty on success.
     QString errorText() const { return OutcomeText::describe(m_error); }
+    // The same, for a record read again later (see OutcomeText::storedDescribe).
+    StoredText storedErrorText() const { return OutcomeText::storedDescribe(m_error); }
 
 private:
     Outcome() = default;

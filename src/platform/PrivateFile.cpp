@@ -17,13 +17,13 @@
 namespace PrivateFile {
 namespace {
 
-QString systemError() {
-    return SystemErrorText::describe(errno);
+StoredText systemError() {
+    return SystemErrorText::storedDescribe(errno);
 }
 
 } // namespace
 
-bool write(const QString &path, const QByteArray &bytes, QString *error) {
+bool write(const QString &path, const QByteArray &bytes, StoredText *error) {
     const QFileInfo target(path);
     const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,9 +15,10 @@ namespace PrivateFile {
 // Key files are a few kilobytes; anything larger is not one and is not read whole.
 inline constexpr qint64 maxSecretFileSize = 1024 * 1024;
 
-// Replaces (or creates) path with bytes. On failure nothing is left behind and *error, when
-// given, says why. Copies of the same file that a killed write left beside it go first.
-bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// Replaces (or creates) path with bytes. On failure nothing is left behind and *reason, when
+// given, says why, as what it says. Copies of the same file that a killed write left beside it go
+// first.
+bool write(const QString &path, const QByteArray &bytes, StoredText *reason = nullptr);
 
 // Creates the folder with its missing parents and gives it mode 0700, narrowing a folder that
 // already existed with a wider mode. False when the folder cannot be made.

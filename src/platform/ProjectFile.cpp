@@ -101,10 +101,10 @@ Result write(const QString &root, const QString &path, const QByteArray &bytes, 
         ::close(folder);
         return end(Result::readOnly, readOnly(path));
     }
-    QString reason;
+    StoredText reason;
     const bool written = AtomicFile::replaceIn(folder, name, bytes, std::nullopt, &reason);
     ::close(folder);
-    return written ? end(Result::written, QString()) : end(Result::failed, reason);
+    return written ? end(Result::written, QString()) : end(Result::failed, reason.text());
 }
 
 } // namespace ProjectFile

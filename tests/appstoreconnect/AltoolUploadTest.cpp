@@ -145,7 +145,7 @@ TEST(AltoolUpload, AFailedValidationEndsTheRunWithoutAnUpload) {
     // The tool's long error line is cut at 160 characters in the title.
     const QString error = "Validation failed (90161) Invalid Provisioning Profile. The provisioning profile included in "
                           "the bundle com.example.app [Payload/App.app] is invalid. [Missing code-signing certificate].";
-    EXPECT_EQ(result.errors.value(0), error);
+    EXPECT_EQ(result.errors.value(0).text(), error);
     EXPECT_EQ(result.summaryTitle(), "검증 실패 · " + error.left(160) + "…");
     ASSERT_EQ(f.runs().size(), 1);
     EXPECT_EQ(f.runs()[0].args.value(1), "--validate-app");
@@ -179,7 +179,7 @@ TEST(AltoolUpload, KnownEngineErrorsCarryTheAdviceAndOtherFailuresDoNot) {
         f.environment.insert("FAKE_XCRUN_UPLOAD", c.mode);
         const Result result = f.upload(false, c.legacy);
         EXPECT_FALSE(result.success) << c.mode;
-        EXPECT_EQ(result.errors.value(0), c.firstError) << c.mode;
+        EXPECT_EQ(result.errors.value(0).text(), c.firstError) << c.mode;
         EXPECT_EQ(result.notes.contains(Result::engineAdviceNote()), c.advice) << c.mode << " legacy " << c.legacy;
         EXPECT_FALSE(result.outputTail.isEmpty()) << c.mode;
         EXPECT_TRUE(f.leftKeyFolders().isEmpty()) << c.mode;
@@ -210,7 +210,7 @@ TEST(AltoolUpload, FailsWithAClearTextBeforeRunningAnything) {
         const Result result = f.upload(true);
         EXPECT_FALSE(result.success) << c.name;
         EXPECT_FALSE(result.validatedOnly) << c.name;
-        EXPECT_EQ(result.errors, QStringList{c.error(f)}) << c.name;
+        EXPECT_EQ(StoredText::texts(result.errors), QStringList{c.error(f)}) << c.name;
         EXPECT_EQ(result.summaryTitle(), "업로드 실패 · " + c.error(f)) << c.name;
         EXPECT_TRUE(f.runs().isEmpty()) << c.name;
         EXPECT_TRUE(f.leftKeyFolders().isEmpty()) << c.name;
@@ -299,6 +299,7 @@ TEST(AltoolUpload, WithoutXcodeTheAppsUploaderFailsWithAKoreanReason) {
     AltoolAppStoreUploader uploader(tools);
     const Result result = SyncWait::run(uploader.uploadToAppStore(f.ipa, f.credentials, {}, {}, f.environment, false,
                                                                   false, f.token));
-    EXPECT_EQ(result.errors, QStringList{"xcrun 을 찾지 못했습니다 (" + tools.xcrunPath + "). App Store 업로드에는 Xcode 가 "
-                                         "설치된 Mac 이 필요합니다."});
+    EXPECT_EQ(StoredText::texts(result.errors), QStringList{"xcrun 을 찾지 못했습니다 (" + tools.xcrunPath +
+                                                            "). App Store 업로드에는 Xcode 가 "
+                                                            "설치된 Mac 이 필요합니다."});
 }

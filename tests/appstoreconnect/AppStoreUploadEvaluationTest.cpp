@@ -93,7 +93,7 @@ TEST(AppStoreUploadEvaluation, ReadsAltoolOutputIntoResults) {
         const Result r = AppStoreUploader::evaluateAltoolOutput(c.out, c.err, c.status, c.validate);
         EXPECT_EQ(r.method, AppStoreUploader::Method::altool) << c.name;
         EXPECT_EQ(r.success, c.success) << c.name;
-        EXPECT_EQ(r.errors, c.errors) << c.name;
+        EXPECT_EQ(StoredText::texts(r.errors), c.errors) << c.name;
         EXPECT_EQ(r.validatedOnly, c.validatedOnly) << c.name;
         qsizetype from = 0;
         for (const QString &m : c.messages) {
@@ -140,7 +140,7 @@ TEST(AppStoreUploadEvaluation, FindsWhatMattersAmongProgressLines) {
 
     const Result r = AppStoreUploader::evaluateAltoolOutput(out.join('\n') + '\n', err.join("\n \n"), 1, false);
     EXPECT_FALSE(r.success);
-    EXPECT_EQ(r.errors, QStringList{QStringLiteral("The bundle identifier cannot be changed.")});
+    EXPECT_EQ(StoredText::texts(r.errors), QStringList{QStringLiteral("The bundle identifier cannot be changed.")});
     EXPECT_EQ(r.deliveryID, uuid);
     const QStringList expectedMessages{
         QStringLiteral("WaRnInG: low disk space"), QStringLiteral("Package Delivery-UUID is ") + uuid,
@@ -183,7 +183,7 @@ TEST(AppStoreUploadEvaluation, ReadsXcodebuildUploadOutput) {
         const Result r = AppStoreUploader::evaluateXcodebuildUpload(c.output, c.status);
         EXPECT_EQ(r.method, AppStoreUploader::Method::xcodebuild) << c.name;
         EXPECT_EQ(r.success, c.success) << c.name;
-        EXPECT_EQ(r.errors, c.errors) << c.name;
+        EXPECT_EQ(StoredText::texts(r.errors), c.errors) << c.name;
         EXPECT_EQ(r.outputLines, c.messages) << c.name;
         EXPECT_EQ(r.notes, c.notes) << c.name;
         EXPECT_FALSE(r.validatedOnly) << c.name;

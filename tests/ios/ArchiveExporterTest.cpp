@@ -639,8 +639,9 @@ TEST(AppStoreUpload, XcodebuildUploadsFromTheArchiveWithTheKey) {
     options.credentials->issuerID.clear();
     IAE::PostExportInput again{g.request, archive, "", "", {}, {}};
     const auto refused = SyncWait::run(IAE::uploadToAppStore(options, again, g.handOver(), g.environment));
-    EXPECT_EQ(refused.errors, QStringList{"App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 "
-                                          "API 키를 확인하세요."});
+    EXPECT_EQ(StoredText::texts(refused.errors),
+              QStringList{"App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 "
+                          "API 키를 확인하세요."});
     EXPECT_TRUE(g.xcodebuildRuns().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(g.request.workDir + "/ExportOptions-upload.plist"));
 }

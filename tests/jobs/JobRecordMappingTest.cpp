@@ -1,7 +1,9 @@
 #include "jobs/JobRecordMapping.h"
 
 #include "android/APKArchiveExporter.h"
+#include "appstoreconnect/AppStoreUploadEvaluation.h"
 #include "appstoreconnect/AppStoreUploadResult.h"
+#include "appstoreconnect/AppStoreUploadRuns.h"
 #include "base/APKBuildError.h"
 #include "inspection/ArtifactInspector.h"
 #include "ios/IPAArchiveExporter.h"
@@ -180,6 +182,29 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
     refused.uploadSummary = refusal.storedSummaryTitle();
     IPAJob skipped = mappedIOSJob();
     skipped.uploadSummary = JobPostProcessing::appStoreSkippedNoKeyText();
+    // The program's own reasons an upload failed: a tool that is not there, a key file that cannot
+    // be read, an altool that failed without a line of its own.
+    const QString ipa = out.filePath(QStringLiteral("Upload.ipa"));
+    TestSupport::writeFile(ipa, "ipa");
+    const auto noLog = [](const QString &) {};
+    AppStoreUploader::UploadTools noXcrun;
+    noXcrun.xcrunPath = QStringLiteral("/nowhere/xcrun");
+    const auto credentials = AppStoreUploader::Credentials::make(QStringLiteral("issuer"), QStringLiteral("ABC123"),
+                                                                 QStringLiteral("/nowhere/AuthKey_ABC123.p8"));
+    IPAJob withoutXcode = mappedIOSJob();
+    withoutXcode.uploadSummary =
+        SyncWait::run(AppStoreUploader::uploadWithAltool(ipa, credentials, false, false, noLog, {}, {}, {}, noXcrun))
+            .storedSummaryTitle();
+    AppStoreUploader::XcodebuildUpload keyless;
+    keyless.credentials = credentials;
+    IPAJob keyUnreadable = mappedIOSJob();
+    keyUnreadable.uploadSummary =
+        SyncWait::run(AppStoreUploader::uploadWithXcodebuild(keyless, noLog, {}, {})).storedSummaryTitle();
+    IPAJob altoolFailed = mappedIOSJob();
+    altoolFailed.uploadSummary = AppStoreUploader::evaluateAltoolOutput({}, {}, 1, false).storedSummaryTitle();
+    // A cancel that reached an inspection as its error.
+    IPAJob inspectionCancelled = mappedIOSJob();
+    inspectionCancelled.inspectionError = thrown([] { throw CancellationError(); });
     IPAJobSpec inHouse = *mappedIOSJob().spec.ipa();
     inHouse.configuration = QStringLiteral("Release");
     inHouse.exportMethod = IPAExportMethod::enterprise;
@@ -241,6 +266,17 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
          "업로드 실패 · ERROR ITMS-90189: Redundant Binary Upload.", "Upload failed · ERROR ITMS-90189: Redundant Binary Upload."},
         {"upload skipped", recordFromJob(skipped, 1, "", finish).toJson(), "uploadSummary", &BuildRecord::uploadSummary,
          "App Store 업로드 건너뜀 · API 키 없음", "App Store upload skipped · no API key"},
+        {"upload without xcrun", recordFromJob(withoutXcode, 1, "", finish).toJson(), "uploadSummary",
+         &BuildRecord::uploadSummary,
+         "업로드 실패 · xcrun 을 찾지 못했습니다 (/nowhere/xcrun). App Store 업로드에는 Xcode 가 설치된 Mac 이 필요합니다.",
+         "Upload failed · xcrun not found (/nowhere/xcrun). App Store uploads need a Mac with Xcode installed."},
+        {"upload key unreadable", recordFromJob(keyUnreadable, 1, "", finish).toJson(), "uploadSummary",
+         &BuildRecord::uploadSummary, "업로드 실패 · API 키 파일(.p8)을 읽을 수 없습니다: /nowhere/AuthKey_ABC123.p8",
+         "Upload failed · Can't read the API key file (.p8): /nowhere/AuthKey_ABC123.p8"},
+        {"altool failed silently", recordFromJob(altoolFailed, 1, "", finish).toJson(), "uploadSummary",
+         &BuildRecord::uploadSummary, "업로드 실패 · altool 종료 코드 1", "Upload failed · altool exit code 1"},
+        {"inspection cancelled", recordFromJob(inspectionCancelled, 1, "", finish).toJson(), "inspectionSummary",
+         &BuildRecord::inspectionSummary, "검사 실패 · 취소됨", "Check failed · Canceled"},
         {"in-house build", recordFromJob(enterprise, 1, "", finish).toJson(), "subtitle", &BuildRecord::subtitle,
          "Release · Enterprise (사내 배포)", "Release · Enterprise (in-house)"},
     };

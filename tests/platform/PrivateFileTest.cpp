@@ -28,8 +28,8 @@ TEST(PrivateFile, AWriteRemovesCopiesAKilledWriteOfTheSameFileLeft) {
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 
-    QString error;
-    ASSERT_TRUE(PrivateFile::write(key, "new key", &error)) << error.toStdString();
+    StoredText error;
+    ASSERT_TRUE(PrivateFile::write(key, "new key", &error)) << error.text().toStdString();
     ::close(held);
     EXPECT_EQ(TestSupport::readFile(key), QByteArray("new key"));
     EXPECT_FALSE(QFile::exists(stale));
