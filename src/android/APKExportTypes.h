@@ -60,7 +60,7 @@ struct ExportResult {
     QString artifactPath;                 // the main copy in the output folder
     QStringList extraArtifactPaths;       // debug-file copies beside it, the mapping file first
     std::optional<PlayPublisher::UploadResult> playResult; // the Play step ran and succeeded
-    std::optional<QString> playSkippedReason;              // why the Play step was skipped or failed
+    std::optional<StoredText> playSkippedReason;           // why the Play step was skipped or failed
     friend bool operator==(const ExportResult &, const ExportResult &) = default;
 };
 

@@ -36,7 +36,9 @@ APKFormController::Services APKFormController::standardServices(Defaults &defaul
     s.discoverSDK = [host](const std::optional<QString> &root) { return AndroidToolchain::discoverSDK(root, host); };
     s.gitStatus = [](const QString &path, bool remote) { return GitService::status(path, remote); };
     s.checkout = [](const QString &branch, const QString &folder) { GitService::checkout(branch, folder); };
-    s.serviceAccountFileProblem = [](const PlayPublishConfig &config) { return config.serviceAccountFileProblem(); };
+    s.serviceAccountFileProblem = [](const PlayPublishConfig &config) {
+        return StoredText::textOf(config.serviceAccountFileProblem());
+    };
     s.bundletoolLocator = [](const QString &customPath) {
         return Bundletool::resolveJar(customPath, Bundletool::managedJarPath());
     };

@@ -46,7 +46,7 @@ void APKFormPlay::checkServiceAccountNow() {
     const QString path = playTrimmed(m_form.state().play.serviceAccountPath);
     const std::optional<QString> problem = m_form.m_services.serviceAccountFileProblem
                                                ? m_form.m_services.serviceAccountFileProblem(m_form.state().play)
-                                               : m_form.state().play.serviceAccountFileProblem();
+                                               : StoredText::textOf(m_form.state().play.serviceAccountFileProblem());
     setServiceAccountCheck({path, problem});
 }
 
@@ -104,7 +104,7 @@ std::optional<QString> APKFormPlay::playKeyProblem() const {
             return m_serviceAccountCheck->problem;
         return std::nullopt;
     }
-    return m_form.state().play.serviceAccountFileProblem();
+    return StoredText::textOf(m_form.state().play.serviceAccountFileProblem());
 }
 
 void APKFormPlay::refreshPlayKeyCheck() {
@@ -120,7 +120,8 @@ void APKFormPlay::checkServiceAccount() {
 
 QCoro::Task<void> APKFormPlay::runServiceAccountCheck(PlayPublishConfig config, ResultGuard guard, QString path) {
     auto check = m_form.m_services.serviceAccountFileProblem;
-    auto checking = runOffThread([check, config] { return check ? check(config) : config.serviceAccountFileProblem(); });
+    auto checking = runOffThread(
+        [check, config] { return check ? check(config) : StoredText::textOf(config.serviceAccountFileProblem()); });
     const auto outcome = co_await checking;
     if (!guard.stillCurrent())
         co_return;

@@ -193,7 +193,7 @@ std::optional<QString> APKFormState::playServiceAccountProblem() const {
     const QString path = trimmed(play.serviceAccountPath);
     if (!path.isEmpty() && keyFileProblem)
         return keyFileProblem(path);
-    return play.serviceAccountFileProblem();
+    return StoredText::textOf(play.serviceAccountFileProblem());
 }
 
 bool APKFormState::playPackageNameMissing() const {
@@ -230,7 +230,7 @@ std::optional<QString> APKFormState::playSettingsProblem() const {
     if (auto problem = playServiceAccountProblem())
         return problem;
     if (auto problem = presumedPlayConfig().validate([](const QString &) { return true; }))
-        return problem;
+        return problem->text();
     if (playPackageNameMissing())
         return APKFormStateTexts::tr("Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)");
     return std::nullopt;

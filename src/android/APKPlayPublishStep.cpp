@@ -44,7 +44,7 @@ QString playUploadHeader(const QString &track, const QString &packageName) {
     return APKPlayPublishStepTexts::tr("업로드: Google Play · %1 · %2").arg(t, p);
 }
 
-std::optional<QString> playSettingsCheck(const PlayPublishConfig &config) {
+std::optional<StoredText> playSettingsCheck(const PlayPublishConfig &config) {
     const QString entry = TextRules::trimmed(config.serviceAccountEntryID);
     if (entry.isEmpty())
         return config.validate();

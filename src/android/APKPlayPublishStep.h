@@ -44,7 +44,7 @@ QString playUploadHeader(const QString &track, const QString &packageName);
 
 // The first problem of Play settings about to be used. A key held in the key vault has no file
 // to look for, so only a file-based key is held to the key-file rule.
-std::optional<QString> playSettingsCheck(const PlayPublishConfig &config);
+std::optional<StoredText> playSettingsCheck(const PlayPublishConfig &config);
 
 // A task cancellation or a cancelled Play request; anything else is a failure.
 bool isCancellationError(const std::exception &error);

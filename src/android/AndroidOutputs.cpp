@@ -351,7 +351,7 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
         log(keepOffNote());
     const auto problem = playSettingsCheck(play);
     if (problem) {
-        logWrapped(log, outputsText("⚠️ Play 업로드 건너뜀: %1").arg(*problem));
+        logWrapped(log, outputsText("⚠️ Play 업로드 건너뜀: %1").arg(problem->text()));
         if (cancellation && cancellation->isCancelled())
             throw CancellationError();
         result.playSkippedReason = *problem;
@@ -388,10 +388,9 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
     try {
         std::rethrow_exception(failure);
     } catch (const PlayPublisher::InputError &e) {
-        const QString text = DovenrikError::describe(e);
-        log(outputsText("⚠️ Play 업로드 실패: %1").arg(text));
+        log(outputsText("⚠️ Play 업로드 실패: %1").arg(DovenrikError::describe(e)));
         if (e.kind() == PlayPublisher::InputError::Kind::message)
-            result.playSkippedReason = text;
+            result.playSkippedReason = DovenrikError::storedDescription(e);
     } catch (const std::exception &e) {
         log(outputsText("⚠️ Play 업로드 실패: %1").arg(DovenrikError::describe(e)));
     }

@@ -54,6 +54,10 @@ public:
 
     QString text() const;
     static QStringList texts(const QList<StoredText> &list);
+    // The words of a text there may be none of, for a screen that shows it now.
+    static std::optional<QString> textOf(const std::optional<StoredText> &stored) {
+        return stored ? std::optional(stored->text()) : std::nullopt;
+    }
     bool isEmpty() const { return text().isEmpty(); }
     bool isVerbatim() const { return m_kind == Kind::verbatim; }
     // The catalogue source of a translated text; empty for the other kinds.

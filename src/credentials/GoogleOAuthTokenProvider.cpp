@@ -13,10 +13,6 @@
 
 namespace {
 
-struct GoogleOAuthTokenProviderTexts {
-    Q_DECLARE_TR_FUNCTIONS(GoogleOAuthTokenProvider)
-};
-
 QByteArray compactJson(const QJsonObject &object) {
     // QJsonObject keeps members sorted by name and never escapes "/".
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -24,16 +20,24 @@ QByteArray compactJson(const QJsonObject &object) {
 
 } // namespace
 
-QString GoogleOAuthTokenProvider::clockAdvice(PlatformWords::Desktop desktop) {
+StoredText GoogleOAuthTokenProvider::storedClockAdvice(PlatformWords::Desktop desktop) {
     // Where the clock is set differs by desktop: the Mac's System Settings path means nothing
     // on a Linux desktop, whose own settings differ from one desktop to the next.
-    if (desktop == PlatformWords::Desktop::mac)
-        return GoogleOAuthTokenProviderTexts::tr(
-            "Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 설정 확인) 서비스 계정 키가 "
-            "잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
-    return GoogleOAuthTokenProviderTexts::tr(
-        "이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 "
-        "잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
+    const char *text =
+        desktop == PlatformWords::Desktop::mac
+            ? QT_TRANSLATE_NOOP(
+                  "GoogleOAuthTokenProvider",
+                  "Mac 의 시계가 실제 시간과 어긋났거나(시스템 설정 > 일반 > 날짜와 시간에서 자동 설정 확인) "
+                  "서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.")
+            : QT_TRANSLATE_NOOP(
+                  "GoogleOAuthTokenProvider",
+                  "이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 날짜 · 시간 설정에서 자동 맞춤 확인) "
+                  "서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 보세요.");
+    return StoredText::translated("GoogleOAuthTokenProvider", text);
+}
+
+QString GoogleOAuthTokenProvider::clockAdvice(PlatformWords::Desktop desktop) {
+    return storedClockAdvice(desktop).text();
 }
 
 using TokenError = GoogleOAuthTokenProvider::TokenError;
@@ -50,22 +54,33 @@ TokenError TokenError::endpoint(int status, const QString &detail) { return {Kin
 TokenError TokenError::missingAccessToken() { return {Kind::missingAccessToken, {}, {}, 0}; }
 
 namespace {
-QString shortMessageOf(TokenError::Kind kind, const QString &code, int status) {
+// Kept as what it says: a refused token ends a Play upload, whose record words it when shown.
+StoredText shortMessageOf(TokenError::Kind kind, const QString &code, int status) {
+    const char *context = "GoogleOAuthTokenProvider";
     switch (kind) {
     case TokenError::Kind::invalidGrant:
-        return GoogleOAuthTokenProviderTexts::tr("Google 토큰 발급 실패 (invalid_grant)");
+        return StoredText::translated(
+            context, QT_TRANSLATE_NOOP("GoogleOAuthTokenProvider", "Google 토큰 발급 실패 (invalid_grant)"));
     case TokenError::Kind::oauth:
-        return GoogleOAuthTokenProviderTexts::tr("Google 토큰 발급 실패 (%1)").arg(code);
+        return StoredText::translated(context,
+                                      QT_TRANSLATE_NOOP("GoogleOAuthTokenProvider", "Google 토큰 발급 실패 (%1)"))
+            .arg(StoredText::outside(code));
     case TokenError::Kind::endpoint:
-        return GoogleOAuthTokenProviderTexts::tr("Google 토큰 엔드포인트 오류 (%1)").arg(status);
+        return StoredText::translated(context,
+                                      QT_TRANSLATE_NOOP("GoogleOAuthTokenProvider", "Google 토큰 엔드포인트 오류 (%1)"))
+            .arg(status);
     case TokenError::Kind::missingAccessToken:
-        return GoogleOAuthTokenProviderTexts::tr("Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).");
+        return StoredText::translated(context,
+                                      QT_TRANSLATE_NOOP("GoogleOAuthTokenProvider",
+                                                        "Google 토큰 응답을 해석하지 못했습니다 (access_token 없음)."));
     }
     return {};
 }
 } // namespace
 
-QString TokenError::shortMessage() const { return shortMessageOf(m_kind, m_code, m_status); }
+QString TokenError::shortMessage() const {
+    return shortMessageOf(m_kind, m_code, m_status).text();
+}
 
 std::optional<QString> TokenError::serverDetail() const {
     if (m_kind == Kind::missingAccessToken || m_text.isEmpty())
@@ -73,14 +88,18 @@ std::optional<QString> TokenError::serverDetail() const {
     return m_text;
 }
 
-QString TokenError::describe(Kind kind, const QString &code, const QString &text, int status) {
-    const QString message = shortMessageOf(kind, code, status);
+StoredText TokenError::describe(Kind kind, const QString &code, const QString &text, int status) {
+    const StoredText message = shortMessageOf(kind, code, status);
     switch (kind) {
     case Kind::invalidGrant:
-        return message + QStringLiteral(": ") + clockAdvice() + (text.isEmpty() ? QString() : QStringLiteral(" — ") + text);
+        if (text.isEmpty())
+            return StoredText::joined({message, storedClockAdvice()}, QStringLiteral(": "));
+        return StoredText::joined(
+            {message, QStringLiteral(": "), storedClockAdvice(), QStringLiteral(" — "), StoredText::outside(text)});
     case Kind::oauth:
     case Kind::endpoint:
-        return text.isEmpty() ? message : message + QStringLiteral(": ") + text;
+        return text.isEmpty() ? message
+                              : StoredText::joined({message, StoredText::outside(text)}, QStringLiteral(": "));
     case Kind::missingAccessToken: return message;
     }
     return message;

@@ -27,6 +27,8 @@ public:
     // What a refused token grant most often means, as advice: a clock that is off, or a key that
     // is wrong or revoked.
     static QString clockAdvice(PlatformWords::Desktop desktop = PlatformWords::current());
+    // The same, for an error a record keeps and words when shown.
+    static StoredText storedClockAdvice(PlatformWords::Desktop desktop = PlatformWords::current());
 
     class TokenError : public DovenrikError {
     public:
@@ -46,7 +48,7 @@ public:
 
     private:
         TokenError(Kind kind, QString code, QString text, int status);
-        static QString describe(Kind kind, const QString &code, const QString &text, int status);
+        static StoredText describe(Kind kind, const QString &code, const QString &text, int status);
         Kind m_kind;
         QString m_code;
         QString m_text; // the description (invalidGrant, oauth) or the detail (endpoint)

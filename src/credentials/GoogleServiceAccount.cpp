@@ -6,33 +6,30 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 
-namespace {
-struct GoogleServiceAccountTexts {
-    Q_DECLARE_TR_FUNCTIONS(GoogleServiceAccount)
-};
-} // namespace
-
+// A key that cannot be used ends a Play upload, whose record words the reason when shown; each
+// text names its context, as lupdate files a member function's text under its class.
 GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::unreadable(const QString &detail) {
+    const char *text = QT_TRANSLATE_NOOP("GoogleServiceAccount", "서비스 계정 키 파일을 읽지 못했습니다: %1");
     return {Kind::unreadable, detail,
-            GoogleServiceAccountTexts::tr("서비스 계정 키 파일을 읽지 못했습니다: %1").arg(detail)};
+            StoredText::translated("GoogleServiceAccount", text).arg(StoredText::outside(detail))};
 }
 GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::notServiceAccount(const QString &type) {
+    const char *text = QT_TRANSLATE_NOOP("GoogleServiceAccount",
+                                         "서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 > 서비스 계정 > "
+                                         "키에서 JSON 키를 만들어 선택하세요.");
     return {Kind::notServiceAccount, type,
-            GoogleServiceAccountTexts::tr(
-                "서비스 계정 키 파일이 아닙니다 (type: %1). Google Cloud 콘솔 > 서비스 계정 > 키에서 JSON 키를 만들어 "
-                "선택하세요.")
-                .arg(type)};
+            StoredText::translated("GoogleServiceAccount", text).arg(StoredText::outside(type))};
 }
 GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::missingField(const QString &name) {
+    const char *text = QT_TRANSLATE_NOOP("GoogleServiceAccount", "서비스 계정 키 파일에 %1 항목이 없습니다.");
     return {Kind::missingField, name,
-            GoogleServiceAccountTexts::tr("서비스 계정 키 파일에 %1 항목이 없습니다.").arg(name)};
+            StoredText::translated("GoogleServiceAccount", text).arg(StoredText::outside(name))};
 }
 GoogleServiceAccount::LoadError GoogleServiceAccount::LoadError::notJSON() {
-    return {
-        Kind::notJSON,
-        {},
-        GoogleServiceAccountTexts::tr(
-            "서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud 콘솔에서 내려받은 JSON 키 파일을 선택하세요.")};
+    const char *text =
+        QT_TRANSLATE_NOOP("GoogleServiceAccount", "서비스 계정 키 파일이 JSON 형식이 아닙니다. Google Cloud "
+                                                  "콘솔에서 내려받은 JSON 키 파일을 선택하세요.");
+    return {Kind::notJSON, {}, StoredText::translated("GoogleServiceAccount", text)};
 }
 
 GoogleServiceAccount GoogleServiceAccount::load(const QByteArray &bytes) {

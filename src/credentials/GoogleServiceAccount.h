@@ -19,7 +19,7 @@ struct GoogleServiceAccount {
         const QString &detail() const { return m_detail; }
 
     private:
-        LoadError(Kind kind, QString detail, QString message)
+        LoadError(Kind kind, QString detail, StoredText message)
             : DovenrikError(std::move(message)), m_kind(kind), m_detail(std::move(detail)) {}
         Kind m_kind;
         QString m_detail;

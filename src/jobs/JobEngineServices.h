@@ -33,7 +33,7 @@ struct JobPostProcessingUploadOutcome {
     Kind kind = Kind::cancelled;
     std::optional<AppStoreUploader::Result> appStoreResult;
     std::optional<PlayPublisher::UploadResult> playResult;
-    QString detail;
+    StoredText detail; // why a Play upload failed, worded when shown
     friend bool operator==(const JobPostProcessingUploadOutcome &, const JobPostProcessingUploadOutcome &) = default;
 };
 

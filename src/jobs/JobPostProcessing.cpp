@@ -97,7 +97,7 @@ SuccessFields androidSuccessFields(const APKJobSpec &spec, const APKArchiveExpor
         else if (result.playSkippedReason)
             f.upload = {UploadOutcome::Kind::skipped, playSkippedText(*result.playSkippedReason)};
         else
-            f.upload = {UploadOutcome::Kind::failed, playFailureText(spec.play.track, std::nullopt)};
+            f.upload = {UploadOutcome::Kind::failed, playFailureText(spec.play.track, {})};
     }
     f.artifactPath = result.artifactPath;
     f.extraArtifactPaths = uniquePaths(result.extraArtifactPaths, std::nullopt);
@@ -139,20 +139,30 @@ void applySuccess(IPAJob &job, const SuccessFields &f) {
         job.archivePath = f.archivePath;
 }
 
-StoredText playFailureText(const QString &track, const std::optional<QString> &detail) {
+namespace {
+
+// A reason as a record keeps it: outside text trimmed and cut, the program's own worded when
+// shown; none when it says nothing.
+std::optional<StoredText> keptReason(const StoredText &reason) {
+    if (trimmed(reason.text()).isEmpty())
+        return std::nullopt;
+    return reason.isVerbatim() ? StoredText::outside(trimmed(reason.text())) : reason.bounded();
+}
+
+} // namespace
+
+StoredText playFailureText(const QString &track, const StoredText &detail) {
     const QString t = trimmed(track);
     const StoredText text = t.isEmpty() ? postProcessingText("Play · 업로드 실패")
                                         : postProcessingText("Play %1 · 업로드 실패").arg(t);
-    if (detail)
-        if (const auto d = nonEmptyTrimmed(*detail))
-            return StoredText::joined({text, StoredText::outside(*d)}, QStringLiteral(" · "));
+    if (const auto d = keptReason(detail))
+        return StoredText::joined({text, *d}, QStringLiteral(" · "));
     return text;
 }
 
-StoredText playSkippedText(const QString &reason) {
-    const QString r = trimmed(reason);
-    return r.isEmpty() ? postProcessingText("Play 업로드 건너뜀")
-                       : postProcessingText("Play 업로드 건너뜀 · %1").arg(StoredText::outside(r));
+StoredText playSkippedText(const StoredText &reason) {
+    const auto r = keptReason(reason);
+    return r ? postProcessingText("Play 업로드 건너뜀 · %1").arg(*r) : postProcessingText("Play 업로드 건너뜀");
 }
 
 UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const StoredText &currentSummary,

@@ -71,8 +71,8 @@ QString waitingText();
 SuccessFields iosSuccessFields(const IPAJobSpec &spec, const IPAArchiveExporter::ExportResult &result);
 SuccessFields androidSuccessFields(const APKJobSpec &spec, const APKArchiveExporter::ExportResult &result);
 void applySuccess(IPAJob &job, const SuccessFields &fields);
-StoredText playFailureText(const QString &track, const std::optional<QString> &detail);
-StoredText playSkippedText(const QString &reason);
+StoredText playFailureText(const QString &track, const StoredText &detail);
+StoredText playSkippedText(const StoredText &reason);
 UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &track, const StoredText &currentSummary,
                             std::optional<bool> currentSucceeded);
 

@@ -31,7 +31,7 @@ StoreOutcome appStoreOutcome(AppStoreUploader::Result result) {
     return outcome;
 }
 
-StoreOutcome playFailedOutcome(QString detail) {
+StoreOutcome playFailedOutcome(StoredText detail) {
     StoreOutcome outcome = outcomeOf(Kind::playFailed);
     outcome.detail = std::move(detail);
     return outcome;
@@ -206,7 +206,7 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
     const bool keyInVault = PlayPublishSettings::serviceAccountEntry(play, m_defaults).has_value();
     const auto problem = keyInVault ? play.validate([](const QString &) { return true; }) : play.validate();
     if (problem) {
-        logWrapped(StoreUploadTexts::tr("⚠️ Play 업로드 건너뜀: %1").arg(*problem));
+        logWrapped(StoreUploadTexts::tr("⚠️ Play 업로드 건너뜀: %1").arg(problem->text()));
         co_return playFailedOutcome(PlayPublisher::failureSummary(PlayPublisher::InputError::message(*problem), play.track));
     }
     const QString packageName = play.resolvedPackageName(spec.applicationId);
@@ -240,6 +240,7 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
             co_return outcomeOf(Kind::cancelled);
         co_return playFailedOutcome(PlayPublisher::failureSummary(e, play.track));
     } catch (...) {
-        co_return playFailedOutcome(StoreUploadTexts::tr("알 수 없는 오류"));
+        co_return playFailedOutcome(
+            StoredText::translated("StoreUpload", QT_TRANSLATE_NOOP("StoreUpload", "알 수 없는 오류")));
     }
 }

@@ -66,17 +66,22 @@ bool PlayPublishConfig::isExistingFile(const QString &path) {
     return info.exists() && !info.isDir();
 }
 
-std::optional<QString> PlayPublishConfig::serviceAccountFileProblem(const FileCheck &fileCheck) const {
+std::optional<StoredText> PlayPublishConfig::serviceAccountFileProblem(const FileCheck &fileCheck) const {
     const QString path = TextRules::trimmed(serviceAccountPath);
     if (path.isEmpty())
-        return QCoreApplication::translate("PlayPublishConfig", "Play 서비스 계정 JSON 파일을 선택하세요.");
+        return StoredText::translated(
+            "PlayPublishConfig", QT_TRANSLATE_NOOP("PlayPublishConfig", "Play 서비스 계정 JSON 파일을 선택하세요."));
     if (fileCheck(path))
         return std::nullopt;
-    return QCoreApplication::translate("PlayPublishConfig", "Play 서비스 계정 JSON 파일을 찾을 수 없습니다: ") + path;
+    return StoredText::joined(
+        {StoredText::translated("PlayPublishConfig",
+                                QT_TRANSLATE_NOOP("PlayPublishConfig", "Play 서비스 계정 JSON 파일을 "
+                                                                       "찾을 수 없습니다: ")),
+         StoredText::outside(path)});
 }
 
-std::optional<QString> PlayPublishConfig::validate(const FileCheck &fileCheck) const {
-    auto tr = [](const char *text) { return QCoreApplication::translate("PlayPublishConfig", text); };
+std::optional<StoredText> PlayPublishConfig::validate(const FileCheck &fileCheck) const {
+    auto tr = [](const char *text) { return StoredText::translated("PlayPublishConfig", text); };
     if (auto problem = serviceAccountFileProblem(fileCheck))
         return problem;
     if (TextRules::trimmed(track, TextRules::TrimSet::whitespace).isEmpty())
@@ -84,7 +89,8 @@ std::optional<QString> PlayPublishConfig::validate(const FileCheck &fileCheck) c
     if (releaseStatus.kind == ReleaseStatus::Kind::inProgress) {
         const double f = releaseStatus.userFraction;
         if (!(f > 0 && f < 1)) // NaN fails too
-            return tr("단계적 출시 비율은 0보다 크고 1보다 작아야 합니다. (현재 %1)").arg(QString::asprintf("%lf", f));
+            return tr("단계적 출시 비율은 0보다 크고 1보다 작아야 합니다. (현재 %1)")
+                .arg(StoredText(QString::asprintf("%lf", f)));
     }
     const QString package = TextRules::trimmed(packageName, TextRules::TrimSet::whitespace);
     if (!package.isEmpty() && !isValidPackageName(package))

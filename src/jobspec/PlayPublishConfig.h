@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QByteArray>
 #include <QHashFunctions>
 #include <QJsonObject>
@@ -58,10 +60,11 @@ struct PlayPublishConfig {
     using FileCheck = std::function<bool(const QString &path)>;
     static bool isExistingFile(const QString &path);
 
-    // The first problem that keeps these settings from being used with a key file, as a Korean
-    // sentence; none when they can be used.
-    std::optional<QString> validate(const FileCheck &fileCheck = isExistingFile) const;
-    std::optional<QString> serviceAccountFileProblem(const FileCheck &fileCheck = isExistingFile) const;
+    // The first problem that keeps these settings from being used with a key file, as a sentence
+    // kept as what it says (a skipped upload's record words it when shown); none when they can be
+    // used.
+    std::optional<StoredText> validate(const FileCheck &fileCheck = isExistingFile) const;
+    std::optional<StoredText> serviceAccountFileProblem(const FileCheck &fileCheck = isExistingFile) const;
 
     ReleaseStatus::Kind releaseKind() const { return releaseStatus.kind; }
     // Sets the status to the kind; a staged release takes the configuration's userFraction.

@@ -25,20 +25,30 @@ namespace WebRequest {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("WebRequest", text); }
+// A request's failure reaches the records of the work that made it, which word it when shown.
+StoredText webErrorText(const char *text) {
+    return StoredText::translated("WebRequest", text);
+}
 
-QString messageFor(WebError::Kind kind, const QString &detail, bool notConnected) {
+StoredText messageFor(WebError::Kind kind, const QString &detail, bool notConnected) {
+    const StoredText outside = StoredText::outside(detail);
     switch (kind) {
-    case WebError::Kind::timedOut: return tr("서버가 응답하지 않습니다 (시간 초과).");
-    case WebError::Kind::cancelled: return tr("요청을 취소했습니다.");
-    case WebError::Kind::insecureURL: return tr("안전한 주소(https)가 아니라 보내지 않았습니다: %1").arg(detail);
-    case WebError::Kind::redirectRefused: return tr("다른 서버로 넘기는 응답이라 따라가지 않았습니다.");
-    case WebError::Kind::tooLarge: return tr("서버가 보낸 내용이 너무 커서 받다가 멈췄습니다 (%1 바이트 넘음).").arg(detail);
+    case WebError::Kind::timedOut:
+        return webErrorText("서버가 응답하지 않습니다 (시간 초과).");
+    case WebError::Kind::cancelled:
+        return webErrorText("요청을 취소했습니다.");
+    case WebError::Kind::insecureURL:
+        return webErrorText("안전한 주소(https)가 아니라 보내지 않았습니다: %1").arg(outside);
+    case WebError::Kind::redirectRefused:
+        return webErrorText("다른 서버로 넘기는 응답이라 따라가지 않았습니다.");
+    case WebError::Kind::tooLarge:
+        return webErrorText("서버가 보낸 내용이 너무 커서 받다가 멈췄습니다 (%1 바이트 넘음).").arg(outside);
     case WebError::Kind::transport:
         if (notConnected)
-            return tr("인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.");
-        return tr("네트워크 오류: %1").arg(detail);
+            return webErrorText("인터넷에 연결되어 있지 않습니다. 네트워크 연결을 확인하세요.");
+        return webErrorText("네트워크 오류: %1").arg(outside);
     }
-    return detail;
+    return outside;
 }
 
 bool isLoopbackHost(const QString &host) {

@@ -26,6 +26,10 @@ namespace {
 QString tr(const char *text, const char *comment = nullptr, int n = -1) {
     return QCoreApplication::translate("PlayPublisher", text, comment, n);
 }
+// A reason the publish stopped: it ends in the upload's record, which words it when shown.
+StoredText publishFlowText(const char *text) {
+    return StoredText::translated("PlayPublisher", text);
+}
 
 constexpr qint64 chunkQuantum = 262144;
 constexpr int maxAttempts = 3;
@@ -177,7 +181,7 @@ QCoro::Task<OpenedEdit> openEdit(PlayHTTP &client, QString packageName, Clock no
         "POST", PlayStoreClient::editsURL(client.baseURL(), packageName), QByteArray("{}"), jsonTimeout);
     const QJsonValue id = reply.object.value(QLatin1String("id"));
     if (!id.isString() || id.toString().isEmpty())
-        throw PlayAPIError::decoding(tr("편집 ID(id)가 응답에 없습니다."));
+        throw PlayAPIError::decoding(publishFlowText("편집 ID(id)가 응답에 없습니다."));
     const QByteArray date = reply.response.header("Date");
     const QDateTime localNow = now();
     OpenedEdit edit;
@@ -318,7 +322,7 @@ QCoro::Task<QUrl> startResumableSession(PlayHTTP &client, QUrl startURL, qint64 
         throw PlayAPIError::fromBody(response.status, response.body);
     const QUrl session(QString::fromLatin1(response.header("Location")), QUrl::StrictMode);
     if (response.header("Location").isEmpty() || !isAcceptableSessionURL(session, client.baseURL()))
-        throw PlayAPIError::decoding(tr("재개 가능 업로드 세션 URI(Location)가 없습니다."));
+        throw PlayAPIError::decoding(publishFlowText("재개 가능 업로드 세션 URI(Location)가 없습니다."));
     co_return session;
 }
 
@@ -380,7 +384,8 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
             } else {
                 ++attempt;
                 if (attempt > maxAttempts)
-                    throw PlayAPIError::decoding(tr("재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)").arg(next).arg(total));
+                    throw PlayAPIError::decoding(
+                        publishFlowText("재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)").arg(next).arg(total));
                 PlayPublisher::log(tr("⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 보냅니다. (%2/%3)")
                                        .arg(ByteCountText::file(next))
                                        .arg(attempt)
@@ -438,7 +443,8 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
     const ResumableStatus last = co_await queryUploadStatus(client, session, total);
     if (last.finished)
         co_return *last.finished;
-    throw PlayAPIError::decoding(tr("재개 가능 업로드가 완료 응답(200/201) 없이 끝났습니다. (다음 오프셋 %1)").arg(last.next));
+    throw PlayAPIError::decoding(
+        publishFlowText("재개 가능 업로드가 완료 응답(200/201) 없이 끝났습니다. (다음 오프셋 %1)").arg(last.next));
 }
 
 QString releaseNotesText(const QString &text) {
@@ -558,10 +564,10 @@ QCoro::Task<ReviewCommit> commitForReview(PlayHTTP &client, QString packageName,
     if (!refusal) std::rethrow_exception(failure);
     // Nothing was retried: the advice must not say that both values were tried.
     if (changesNotSentForReview)
-        throw refusal->withHint(
-            tr("설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 "
-               "동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 "
-               "사항)를 확인하세요."));
+        throw refusal->withHint(publishFlowText(
+            "설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 "
+            "동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 "
+            "사항)를 확인하세요."));
     // Only from false to true: Google holds this app's changes back from review.
     if (onRetry) onRetry(*refusal);
     checkCancellation(client);
@@ -606,12 +612,15 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
         if (packageName.isEmpty())
             throw InputError::packageNameMissing();
         if (!PlayPublishConfig::isValidPackageName(packageName))
-            throw InputError::message(tr("Play 패키지 이름 형식을 확인하세요. (예: com.example.app)") + QStringLiteral(" · ") +
-                                      packageName);
+            throw InputError::message(
+                StoredText::joined({publishFlowText("Play 패키지 이름 형식을 확인하세요. (예: com.example.app)"),
+                                    StoredText::outside(packageName)},
+                                   QStringLiteral(" · ")));
         if (track.isEmpty())
             throw InputError::trackMissing();
         if (hasTrackNameProblem(track))
-            throw InputError::message(tr("Play 트랙 이름에 쓸 수 없는 문자가 있습니다: %1").arg(track.simplified()));
+            throw InputError::message(publishFlowText("Play 트랙 이름에 쓸 수 없는 문자가 있습니다: %1")
+                                          .arg(StoredText::outside(track.simplified())));
         if (!QFileInfo::exists(input.artifact))
             throw InputError::fileNotFound(input.artifact);
         checkCancellation(client);
@@ -682,7 +691,7 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
         // Upload answer.
         const auto versionCode = intValue(uploaded.value(QLatin1String("versionCode")));
         if (!versionCode)
-            throw PlayAPIError::decoding(tr("bundles.upload 응답에 versionCode 가 없습니다."));
+            throw PlayAPIError::decoding(publishFlowText("bundles.upload 응답에 versionCode 가 없습니다."));
         const QJsonValue shaValue = uploaded.value(QLatin1String("sha256"));
         const QString sha256 = shaValue.isString() ? shaValue.toString() : QString();
         QString doneLine = tr("✅ AAB 업로드 완료 · versionCode %1").arg(*versionCode);
@@ -785,8 +794,10 @@ QCoro::Task<QStringList> listTracks(QString packageName, PlayHTTP &client, PlayE
         if (package.isEmpty())
             throw InputError::packageNameMissing();
         if (!PlayPublishConfig::isValidPackageName(package))
-            throw InputError::message(tr("Play 패키지 이름 형식을 확인하세요. (예: com.example.app)") + QStringLiteral(" · ") +
-                                      package);
+            throw InputError::message(
+                StoredText::joined({publishFlowText("Play 패키지 이름 형식을 확인하세요. (예: com.example.app)"),
+                                    StoredText::outside(package)},
+                                   QStringLiteral(" · ")));
         checkCancellation(client);
         lease = gate.tryAcquire(PlayEditGate::Holder::trackList);
         if (!lease)

@@ -63,20 +63,27 @@ QStringList graphemes(const QString &text) {
 
 } // namespace
 
+// The publisher's errors end a Play upload, whose record words them when shown. Each text names its
+// context, as lupdate files a member function's text under its class.
 InputError InputError::fileNotFound(const QString &path) {
-    return InputError(Kind::fileNotFound, PlayPublisherTexts::tr("업로드할 파일을 찾을 수 없습니다: ") + path);
+    const char *text = QT_TRANSLATE_NOOP("PlayPublisher", "업로드할 파일을 찾을 수 없습니다: ");
+    return InputError(Kind::fileNotFound,
+                      StoredText::joined({StoredText::translated("PlayPublisher", text), StoredText::outside(path)}));
 }
 InputError InputError::fileUnreadable(const QString &path) {
-    return InputError(Kind::fileUnreadable, PlayPublisherTexts::tr("파일을 읽지 못했습니다: ") + path);
+    const char *text = QT_TRANSLATE_NOOP("PlayPublisher", "파일을 읽지 못했습니다: ");
+    return InputError(Kind::fileUnreadable,
+                      StoredText::joined({StoredText::translated("PlayPublisher", text), StoredText::outside(path)}));
 }
 InputError InputError::packageNameMissing() {
-    return InputError(
-        Kind::packageNameMissing,
-        PlayPublisherTexts::tr(
-            "패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요."));
+    const char *text = QT_TRANSLATE_NOOP(
+        "PlayPublisher",
+        "패키지 이름이 비어 있습니다. Play 설정의 패키지 이름 또는 모듈의 applicationId 를 확인하세요.");
+    return InputError(Kind::packageNameMissing, StoredText::translated("PlayPublisher", text));
 }
 InputError InputError::trackMissing() {
-    return InputError(Kind::trackMissing, PlayPublisherTexts::tr("Play 트랙을 입력하세요."));
+    const char *text = QT_TRANSLATE_NOOP("PlayPublisher", "Play 트랙을 입력하세요.");
+    return InputError(Kind::trackMissing, StoredText::translated("PlayPublisher", text));
 }
 
 QStringList wrapLogText(const QString &text, int width) {
@@ -122,30 +129,30 @@ QStringList wrapLogText(const QString &text, int width) {
 }
 
 SessionError SessionError::editExpired(const QDateTime &expiredAt) {
-    SessionError error(
-        Kind::editExpired,
-        PlayPublisherTexts::tr("Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.")
-            .arg(PlayAPI::logTimestamp(expiredAt)));
+    const char *text = QT_TRANSLATE_NOOP(
+        "PlayPublisher", "Play 편집 세션이 만료되었습니다 (만료 %1). 업로드를 처음부터 다시 시도하세요.");
+    SessionError error(Kind::editExpired,
+                       StoredText::translated("PlayPublisher", text).arg(PlayAPI::logTimestamp(expiredAt)));
     error.m_expiredAt = expiredAt;
     return error;
 }
 
 SessionError SessionError::commitUnknown(const QString &detail) {
-    SessionError error(
-        Kind::commitUnknown,
-        PlayPublisherTexts::tr(
-            "Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 "
-            "확인한 뒤 필요할 때만 다시 올리세요.")
-            .arg(detail));
+    const char *text = QT_TRANSLATE_NOOP(
+        "PlayPublisher", "Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play "
+                         "Console 에서 확인한 뒤 필요할 때만 다시 올리세요.");
+    SessionError error(Kind::commitUnknown,
+                       StoredText::translated("PlayPublisher", text).arg(StoredText::outside(detail)));
     error.m_detail = detail;
     return error;
 }
 
 SessionError SessionError::gateBusy() {
-    return SessionError(
-        Kind::gateBusy,
-        PlayPublisherTexts::tr("다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 "
-                               "계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요."));
+    const char *text =
+        QT_TRANSLATE_NOOP("PlayPublisher", "다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 "
+                                           "중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 "
+                                           "뒤 다시 시도하세요.");
+    return SessionError(Kind::gateBusy, StoredText::translated("PlayPublisher", text));
 }
 
 void log(const QString &text, const LogSink &sink) {
@@ -225,50 +232,61 @@ QStringList failureLines(const std::exception &error, const QString &track, Fail
     return lines;
 }
 
-QString failureSummary(const std::exception &error, const QString &track) {
+StoredText failureSummary(const std::exception &error, const QString &track) {
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error);
         api && api->kind() == PlayAPIError::Kind::trackNotFound && !track.isEmpty()) {
+        const StoredText quoted = StoredText::withParticle(StoredText::outside(QStringLiteral("‘%1’").arg(track)),
+                                                           TextRules::Particle::object);
         if (!api->available().isEmpty())
             //: %1 is the track in quotes with its particle: "‘beta’ 를".
-            return PlayPublisherTexts::tr("트랙 %1 찾지 못했습니다 · 사용 가능: %2")
-                .arg(quotedTrackObject(track), api->available().join(QStringLiteral(", ")));
+            return StoredText::translated("PlayPublisher",
+                                          QT_TRANSLATE_NOOP("PlayPublisher", "트랙 %1 찾지 못했습니다 · 사용 가능: %2"))
+                .arg(quoted, StoredText::outside(api->available().join(QStringLiteral(", "))));
         //: %1 is the track in quotes with its particle: "‘beta’ 를".
-        return PlayPublisherTexts::tr("트랙 %1 찾지 못했습니다.").arg(quotedTrackObject(track));
+        return StoredText::translated("PlayPublisher", QT_TRANSLATE_NOOP("PlayPublisher", "트랙 %1 찾지 못했습니다."))
+            .arg(quoted);
     }
-    return DovenrikError::describe(error);
+    return DovenrikError::storedDescription(error);
 }
 
 } // namespace PlayPublisher
 
 PlayAPIError PlayAPIError::trackNotFound(const QStringList &available) {
-    const QString text =
+    const StoredText text =
         available.isEmpty()
-            ? QCoreApplication::translate("PlayAPIError", "설정한 트랙을 찾지 못했습니다.")
-            : QCoreApplication::translate("PlayAPIError", "설정한 트랙을 찾지 못했습니다. 사용 가능한 트랙: %1")
-                  .arg(available.join(QStringLiteral(", ")));
+            ? StoredText::translated("PlayAPIError",
+                                     QT_TRANSLATE_NOOP("PlayAPIError", "설정한 트랙을 찾지 못했습니다."))
+            : StoredText::translated(
+                  "PlayAPIError",
+                  QT_TRANSLATE_NOOP("PlayAPIError", "설정한 트랙을 찾지 못했습니다. 사용 가능한 트랙: %1"))
+                  .arg(StoredText::outside(available.join(QStringLiteral(", "))));
     return PlayAPIError(Kind::trackNotFound, text, available);
 }
 
 PlayAPIError PlayAPIError::cancelled() {
-    return PlayAPIError(Kind::cancelled, QCoreApplication::translate("PlayAPIError", "Google Play 업로드가 취소되었습니다."));
+    return PlayAPIError(Kind::cancelled,
+                        StoredText::translated(
+                            "PlayAPIError", QT_TRANSLATE_NOOP("PlayAPIError", "Google Play 업로드가 취소되었습니다.")));
 }
 
 namespace {
 
-QString playAPIErrorText(int status, const QString &statusText, const QString &message, const std::optional<QString> &hint) {
+// Google's status and message as it sent them; the hint, the program's own, worded when shown.
+StoredText playAPIErrorText(int status, const QString &statusText, const QString &message,
+                            const std::optional<StoredText> &hint) {
     const QString code = statusText.isEmpty() ? QString::number(status) : QString::number(status) + QLatin1Char(' ') + statusText;
-    QString text = QCoreApplication::translate("PlayAPIError", "Google Play API 오류 (%1)").arg(code);
-    if (!message.isEmpty())
-        text += QStringLiteral(": ") + message;
-    if (hint)
-        text += QStringLiteral(" ※ ") + *hint;
-    return text;
+    QList<StoredText> parts{
+        StoredText::translated("PlayAPIError", QT_TRANSLATE_NOOP("PlayAPIError", "Google Play API 오류 (%1)"))
+            .arg(StoredText::outside(code))};
+    if (!message.isEmpty()) parts << QStringLiteral(": ") << StoredText::outside(message);
+    if (hint) parts << QStringLiteral(" ※ ") << *hint;
+    return StoredText::joined(parts);
 }
 
 } // namespace
 
 PlayAPIError PlayAPIError::api(int status, const QString &statusText, const QString &message) {
-    const std::optional<QString> hint = PlayAPI::googleErrorHint(status, statusText, message);
+    const std::optional<StoredText> hint = PlayAPI::googleErrorHint(status, statusText, message);
     PlayAPIError error(Kind::api, playAPIErrorText(status, statusText, message, hint));
     error.m_status = status;
     error.m_statusText = statusText;
@@ -277,7 +295,7 @@ PlayAPIError PlayAPIError::api(int status, const QString &statusText, const QStr
     return error;
 }
 
-PlayAPIError PlayAPIError::withHint(const QString &hint) const {
+PlayAPIError PlayAPIError::withHint(const StoredText &hint) const {
     if (m_kind != Kind::api)
         return *this;
     PlayAPIError error(Kind::api, playAPIErrorText(m_status, m_statusText, m_apiMessage, hint));
@@ -288,9 +306,12 @@ PlayAPIError PlayAPIError::withHint(const QString &hint) const {
     return error;
 }
 
-PlayAPIError PlayAPIError::decoding(const QString &text) {
-    PlayAPIError error(Kind::decoding,
-                       QCoreApplication::translate("PlayAPIError", "Google Play API 응답을 해석하지 못했습니다: %1").arg(text));
+PlayAPIError PlayAPIError::decoding(const StoredText &text) {
+    PlayAPIError error(
+        Kind::decoding,
+        StoredText::translated("PlayAPIError",
+                               QT_TRANSLATE_NOOP("PlayAPIError", "Google Play API 응답을 해석하지 못했습니다: %1"))
+            .arg(text));
     error.m_detail = text;
     return error;
 }
@@ -316,8 +337,9 @@ PlayAPIError PlayAPIError::fromBody(int status, const QByteArray &body) {
 
 namespace PlayAPI {
 
-std::optional<QString> googleErrorHint(int code, const QString &status, const QString &message) {
-    auto tr = [](const char *text) { return QCoreApplication::translate("PlayAPI", text); };
+std::optional<StoredText> googleErrorHint(int code, const QString &status, const QString &message) {
+    // Kept as what it says: the hint is part of an error an upload's record words when shown.
+    auto tr = [](const char *text) { return StoredText::translated("PlayAPI", text); };
     const QString m = message.toLower();
     auto has = [&m](const char *phrase) { return m.contains(QLatin1String(phrase)); };
     if (has("rolloutnotpermittedondraftapp") || has("only releases with status draft"))

@@ -21,7 +21,7 @@ class InputError : public DovenrikError {
 public:
     enum class Kind { message, fileNotFound, fileUnreadable, packageNameMissing, trackMissing };
 
-    static InputError message(const QString &text) { return InputError(Kind::message, text); }
+    static InputError message(const StoredText &text) { return InputError(Kind::message, text); }
     static InputError fileNotFound(const QString &path);
     static InputError fileUnreadable(const QString &path);
     static InputError packageNameMissing();
@@ -30,7 +30,7 @@ public:
     Kind kind() const { return m_kind; }
 
 private:
-    InputError(Kind kind, QString text) : DovenrikError(std::move(text)), m_kind(kind) {}
+    InputError(Kind kind, StoredText text) : DovenrikError(std::move(text)), m_kind(kind) {}
     Kind m_kind;
 };
 
@@ -49,7 +49,7 @@ public:
     const QString &detail() const { return m_detail; }
 
 private:
-    SessionError(Kind kind, QString text) : DovenrikError(std::move(text)), m_kind(kind) {}
+    SessionError(Kind kind, StoredText text) : DovenrikError(std::move(text)), m_kind(kind) {}
     Kind m_kind;
     QDateTime m_expiredAt;
     QString m_detail;
@@ -62,8 +62,8 @@ using LogSink = std::function<void(const QString &line)>;
 // breaks fall on plain blanks, and a word longer than a line is cut hard.
 QStringList wrapLogText(const QString &text, int width);
 
-// The one-line text of a failed Play step, for the job's upload summary.
-QString failureSummary(const std::exception &error, const QString &track);
+// The one-line text of a failed Play step, for the job's upload summary, which words it when shown.
+StoredText failureSummary(const std::exception &error, const QString &track);
 
 // Wraps the text at 90 columns and hands the sink one line per call.
 void log(const QString &text, const LogSink &sink);
@@ -83,13 +83,13 @@ public:
     static PlayAPIError trackNotFound(const QStringList &available);
     static PlayAPIError cancelled();
     static PlayAPIError api(int status, const QString &statusText, const QString &message);
-    static PlayAPIError decoding(const QString &text);
+    static PlayAPIError decoding(const StoredText &text);
     // Google's error body {"error":{"code","status","message"}}; without one, the HTTP status and
     // the body's first 300 characters as the message.
     static PlayAPIError fromBody(int status, const QByteArray &body);
     // The same error with the advice its request knows better than the message's phrases do
     // (what a 409 means for this request; what was really tried before a refusal).
-    PlayAPIError withHint(const QString &hint) const;
+    PlayAPIError withHint(const StoredText &hint) const;
 
     Kind kind() const { return m_kind; }
     const QStringList &available() const { return m_available; }
@@ -97,25 +97,25 @@ public:
     const QString &statusText() const { return m_statusText; }
     const QString &apiMessage() const { return m_apiMessage; }
     // The advice after "※": the request's own, else the hint table's for the message and status.
-    const std::optional<QString> &hint() const { return m_hint; }
+    std::optional<QString> hint() const { return m_hint ? std::optional(m_hint->text()) : std::nullopt; }
     // The text after "Google Play API 응답을 해석하지 못했습니다: " of a decoding error.
-    const QString &detail() const { return m_detail; }
+    QString detail() const { return m_detail.text(); }
 
 private:
-    PlayAPIError(Kind kind, QString text, QStringList available = {})
+    PlayAPIError(Kind kind, StoredText text, QStringList available = {})
         : DovenrikError(std::move(text)), m_kind(kind), m_available(std::move(available)) {}
     Kind m_kind;
     QStringList m_available;
     int m_status = 0;
     QString m_statusText;
     QString m_apiMessage;
-    QString m_detail;
-    std::optional<QString> m_hint;
+    StoredText m_detail;
+    std::optional<StoredText> m_hint;
 };
 
 namespace PlayAPI {
 // Advice for the server messages and statuses users meet most; the message rules win.
-std::optional<QString> googleErrorHint(int code, const QString &status, const QString &message);
+std::optional<StoredText> googleErrorHint(int code, const QString &status, const QString &message);
 // The retry text for throttling and concurrent edits, when no hint explains the error already.
 std::optional<QString> concurrencyMessage(int code, const QString &status, const QString &message);
 // "yyyy-MM-dd HH:mm:ss" in the machine's time zone.

@@ -147,7 +147,7 @@ std::shared_ptr<PlayHTTP> makeHTTP(const PlayPublishConfig &config, const Servic
     const bool hasEntry = services.keys.defaults && PlayPublishSettings::serviceAccountEntry(config, *services.keys.defaults).has_value();
     if (!hasEntry) {
         if (const auto problem = config.serviceAccountFileProblem())
-            throw PlayAPI::InputError::message(*problem);
+            throw PlayAPI::InputError::message(problem->text());
     }
     const GoogleServiceAccount account = serviceAccountKey(config, services.keys);
     auto tokens = std::make_shared<GoogleOAuthTokenProvider>(account, GoogleOAuthTokenProvider::androidPublisherScope());

@@ -157,7 +157,7 @@ protected:
                 QMutexLocker guard(&f->lock);
                 ++f->keyChecks;
             }
-            return config.serviceAccountFileProblem();
+            return StoredText::textOf(config.serviceAccountFileProblem());
         };
         s.bundletoolLocator = [f](const QString &custom) -> std::optional<QString> {
             std::shared_ptr<QSemaphore> gate;

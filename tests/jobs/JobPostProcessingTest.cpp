@@ -59,7 +59,7 @@ TEST(JobPostProcessing, SuccessFieldsOfBothPlatforms) {
     EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload.summary.text(), QStringLiteral("Play qa · 업로드 실패"));
     EXPECT_EQ(androidSuccessFields(*aabJob(true, "  ").spec.apk(), apk).upload.summary.text(), QStringLiteral("Play · 업로드 실패"));
     EXPECT_EQ(androidSuccessFields(*aabJob(false).spec.apk(), apk).upload.kind, UploadOutcome::Kind::none);
-    apk.playSkippedReason = " 키 없음 ";
+    apk.playSkippedReason = QStringLiteral(" 키 없음 ");
     EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload.kind, UploadOutcome::Kind::skipped);
     EXPECT_EQ(androidSuccessFields(*aabJob(true).spec.apk(), apk).upload.summary.text(), QStringLiteral("Play 업로드 건너뜀 · 키 없음"));
 
@@ -78,7 +78,7 @@ TEST(JobPostProcessing, UploadSummaryKeepsTheOldStateOnCancel) {
     const auto kept = uploadSummary({RetryUploadOutcome::Kind::cancelled, {}, {}, {}}, "", QStringLiteral("이전"), true);
     EXPECT_EQ(kept.summary.text(), QStringLiteral("이전"));
     EXPECT_EQ(kept.succeeded, true);
-    const auto failed = uploadSummary({RetryUploadOutcome::Kind::playFailed, {}, {}, "권한 없음"}, "beta", {}, std::nullopt);
+    const auto failed = uploadSummary({RetryUploadOutcome::Kind::playFailed, {}, {}, QStringLiteral("권한 없음")}, "beta", {}, std::nullopt);
     EXPECT_EQ(failed.summary.text(), QStringLiteral("Play beta · 업로드 실패 · 권한 없음"));
     EXPECT_EQ(failed.progressLine, QStringLiteral("⚠️ Play 업로드 실패"));
 }
@@ -242,7 +242,7 @@ TEST(JobPostProcessing, UploadSummaryOfEveryOutcome) {
         {{K::appStore, passed, {}, {}}, passed.summaryTitle(), true, std::nullopt},
         {{K::appStore, refused, {}, {}}, refused.summaryTitle(), false, QStringLiteral("⚠️ App Store 업로드 실패")},
         {{K::play, {}, published, {}}, PlayPublisher::summaryLine(published), true, std::nullopt},
-        {{K::playFailed, {}, {}, "  "}, "Play beta · 업로드 실패", false, QStringLiteral("⚠️ Play 업로드 실패")},
+        {{K::playFailed, {}, {}, QStringLiteral("  ")}, "Play beta · 업로드 실패", false, QStringLiteral("⚠️ Play 업로드 실패")},
         {{K::noAPIKey, {}, {}, {}}, "App Store 업로드 실패 · API 키 없음", false, QStringLiteral("⚠️ App Store 업로드 실패")},
         {{K::cancelled, {}, {}, {}}, "이전", false, std::nullopt},
         {{K::artifactChanged, {}, {}, {}}, "이전", false, std::nullopt},

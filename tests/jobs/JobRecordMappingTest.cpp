@@ -5,10 +5,14 @@
 #include "appstoreconnect/AppStoreUploadResult.h"
 #include "appstoreconnect/AppStoreUploadRuns.h"
 #include "base/APKBuildError.h"
+#include "credentials/GoogleOAuthTokenProvider.h"
 #include "inspection/ArtifactInspector.h"
 #include "ios/IPAArchiveExporter.h"
 #include "ios/IPABuildError.h"
 #include "jobs/JobPostProcessing.h"
+#include "jobspec/PlayPublishConfig.h"
+#include "platform/WebRequest.h"
+#include "play/PlayPublisher.h"
 #include "platform/SyncWait.h"
 
 #include "support/DisplayLanguage.h"
@@ -202,6 +206,26 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
         SyncWait::run(AppStoreUploader::uploadWithXcodebuild(keyless, noLog, {}, {})).storedSummaryTitle();
     IPAJob altoolFailed = mappedIOSJob();
     altoolFailed.uploadSummary = AppStoreUploader::evaluateAltoolOutput({}, {}, 1, false).storedSummaryTitle();
+    // Google Play uploads that stopped: settings that cannot be used, Google's refusal with the
+    // program's advice, a refused token, a server that did not answer.
+    PlayPublishConfig noTrack;
+    noTrack.serviceAccountPath = ipa;
+    noTrack.track = QStringLiteral(" ");
+    IPAJob playSkipped = mappedIOSJob();
+    playSkipped.uploadSummary = JobPostProcessing::playSkippedText(*PlayPublishConfig().validate());
+    const auto playFailed = [](const std::exception &error) {
+        IPAJob job = mappedIOSJob();
+        job.uploadSummary =
+            JobPostProcessing::playFailureText(QStringLiteral("beta"), PlayPublisher::failureSummary(error, QStringLiteral("beta")));
+        return job;
+    };
+    const IPAJob playNoTrack = playFailed(PlayPublisher::InputError::message(*noTrack.validate()));
+    const IPAJob playRefused = playFailed(PlayAPIError::fromBody(
+        403, R"({"error":{"code":403,"status":"PERMISSION_DENIED","message":"The caller does not have permission"}})"));
+    const IPAJob playTokenRefused =
+        playFailed(GoogleOAuthTokenProvider::TokenError::invalidGrant(QStringLiteral("Invalid JWT Signature.")));
+    const IPAJob playTimedOut =
+        playFailed(WebRequest::WebError(WebRequest::WebError::Kind::timedOut, QNetworkReply::TimeoutError, {}));
     // A cancel that reached an inspection as its error.
     IPAJob inspectionCancelled = mappedIOSJob();
     inspectionCancelled.inspectionError = thrown([] { throw CancellationError(); });
@@ -275,6 +299,28 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
          "Upload failed · Can't read the API key file (.p8): /nowhere/AuthKey_ABC123.p8"},
         {"altool failed silently", recordFromJob(altoolFailed, 1, "", finish).toJson(), "uploadSummary",
          &BuildRecord::uploadSummary, "업로드 실패 · altool 종료 코드 1", "Upload failed · altool exit code 1"},
+        {"Play upload skipped", recordFromJob(playSkipped, 1, "", finish).toJson(), "uploadSummary",
+         &BuildRecord::uploadSummary, "Play 업로드 건너뜀 · Play 서비스 계정 JSON 파일을 선택하세요.", "Play upload skipped · Choose the Play service account JSON file."},
+        {"Play track missing", recordFromJob(playNoTrack, 1, "", finish).toJson(), "uploadSummary",
+         &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · Play 트랙을 입력하세요.", "Play beta · upload failed · Enter the Play track."},
+        {"Play refused", recordFromJob(playRefused, 1, "", finish).toJson(), "uploadSummary",
+         &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · Google Play API 오류 (403 PERMISSION_DENIED): The caller does not have permission ※ 서비스 "
+         "계정을 Play Console > 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 "
+         "Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 "
+         "있습니다.",
+         "Play beta · upload failed · Google Play API error (403 PERMISSION_DENIED): The caller does not have permission "
+         "※ Invite the service account in Play Console > Users and permissions, give it release permission for this app "
+         "(testing tracks/production), and check that the Google Play Android Developer API is enabled in the Cloud "
+         "project. New permissions can take up to 24–48 hours to take effect."},
+        {"Play token refused", recordFromJob(playTokenRefused, 1, "", finish).toJson(), "uploadSummary",
+         &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · Google 토큰 발급 실패 (invalid_grant): 이 컴퓨터의 시계가 실제 시간과 어긋났거나(시스템의 "
+         "날짜 · 시간 설정에서 자동 맞춤 확인) 서비스 계정 키가 잘못되었거나 폐기되었습니다. JSON 키 파일을 다시 발급해 "
+         "보세요. — Invalid JWT Signature.",
+         "Play beta · upload failed · Google token request failed (invalid_grant): This computer's clock is out of sync "
+         "with the real time (check that it's set automatically in the system's date and time settings), or the service "
+         "account key is wrong or revoked. Try creating a new JSON key file. — Invalid JWT Signature."},
+        {"Play timed out", recordFromJob(playTimedOut, 1, "", finish).toJson(), "uploadSummary",
+         &BuildRecord::uploadSummary, "Play beta · 업로드 실패 · 서버가 응답하지 않습니다 (시간 초과).", "Play beta · upload failed · The server isn't responding (timed out)."},
         {"inspection cancelled", recordFromJob(inspectionCancelled, 1, "", finish).toJson(), "inspectionSummary",
          &BuildRecord::inspectionSummary, "검사 실패 · 취소됨", "Check failed · Canceled"},
         {"in-house build", recordFromJob(enterprise, 1, "", finish).toJson(), "subtitle", &BuildRecord::subtitle,

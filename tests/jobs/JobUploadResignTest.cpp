@@ -59,7 +59,7 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     EXPECT_EQ(f.jobOf(id).uploadSucceeded, false);
 
     // An upload that ends while an inspection runs leaves the inspection's phase.
-    f.uploader->answer = {JobPostProcessingUploadOutcome::Kind::playFailed, std::nullopt, std::nullopt, "권한 없음"};
+    f.uploader->answer = {JobPostProcessingUploadOutcome::Kind::playFailed, std::nullopt, std::nullopt, QStringLiteral("권한 없음")};
     f.inspector->hang = true;
     f.queue->reinspect(id);
     f.queue->startUpload(id);

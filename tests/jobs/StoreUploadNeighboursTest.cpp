@@ -144,7 +144,7 @@ TEST(PlayPublishConfig, ValidationRulesInOrder) {
     for (const auto &c : cases) {
         PlayPublishConfig config = valid;
         c.change(config);
-        EXPECT_EQ(config.validate(), c.problem) << c.name;
+        EXPECT_EQ(StoredText::textOf(config.validate()), c.problem) << c.name;
     }
 
     PlayPublishConfig vaultKey = valid;
@@ -177,11 +177,11 @@ TEST(PlayPublisher, WrapsLogLinesAt90Characters) {
 TEST(PlayPublisher, SummaryAndFailureTexts) {
     const PlayPublisher::UploadResult result{"e", 42, "qa", "inProgress", true, false, {}};
     EXPECT_EQ(PlayPublisher::summaryLine(result), QStringLiteral("Play qa · versionCode 42 · inProgress"));
-    EXPECT_EQ(PlayPublisher::failureSummary(PlayAPIError::trackNotFound({}), QStringLiteral("beta")),
+    EXPECT_EQ(PlayPublisher::failureSummary(PlayAPIError::trackNotFound({}), QStringLiteral("beta")).text(),
               QStringLiteral("트랙 ‘beta’ 를 찾지 못했습니다."));
-    EXPECT_EQ(PlayPublisher::failureSummary(PlayAPIError::trackNotFound({"qa"}), QString()),
+    EXPECT_EQ(PlayPublisher::failureSummary(PlayAPIError::trackNotFound({"qa"}), QString()).text(),
               QStringLiteral("설정한 트랙을 찾지 못했습니다. 사용 가능한 트랙: qa"));
-    EXPECT_EQ(PlayPublisher::failureSummary(PlayPublisher::InputError::message("100% 완료"), "qa"),
+    EXPECT_EQ(PlayPublisher::failureSummary(PlayPublisher::InputError::message(QStringLiteral("100% 완료")), "qa").text(),
               QStringLiteral("100% 완료"));
 }
 

@@ -370,7 +370,8 @@ TEST(StoreUpload, InvalidPlaySettingsFailWithoutARequest) {
     spec.play.track = QStringLiteral(" ");
     auto outcome = f.run(ArchiveJobSpec(spec));
     EXPECT_TRUE(f.play->calls.isEmpty());
-    EXPECT_EQ(outcome, (JobPostProcessingUploadOutcome{Kind::playFailed, {}, {}, "Play 트랙을 입력하세요."}));
+    EXPECT_EQ(outcome.kind, Kind::playFailed);
+    EXPECT_EQ(outcome.detail.text(), QStringLiteral("Play 트랙을 입력하세요."));
     EXPECT_EQ(f.lines, QStringList{"⚠️ Play 업로드 건너뜀: Play 트랙을 입력하세요."});
     EXPECT_EQ(JobPostProcessing::uploadSummary(outcome, spec.play.track, {}, std::nullopt).summary.text(),
               QStringLiteral("Play · 업로드 실패 · Play 트랙을 입력하세요."));
@@ -383,7 +384,7 @@ TEST(StoreUpload, InvalidPlaySettingsFailWithoutARequest) {
     outcome = g.run(ArchiveJobSpec(spec));
     EXPECT_TRUE(g.play->calls.isEmpty());
     EXPECT_EQ(outcome.kind, Kind::playFailed);
-    EXPECT_TRUE(outcome.detail.startsWith(QStringLiteral("Play 서비스 계정 JSON 파일을 찾을 수 없습니다: /Users/")));
+    EXPECT_TRUE(outcome.detail.text().startsWith(QStringLiteral("Play 서비스 계정 JSON 파일을 찾을 수 없습니다: /Users/")));
     ASSERT_GE(g.lines.size(), 2);
     EXPECT_TRUE(g.lines[0].startsWith(QStringLiteral("⚠️ Play 업로드 건너뜀: Play 서비스 계정")));
     for (int i = 1; i < g.lines.size(); ++i)
@@ -414,7 +415,7 @@ TEST(StoreUpload, TellsACancelledPublicationFromAFailedOne) {
         f.play->failure = c.failure;
         const auto outcome = f.run(ArchiveJobSpec(f.aabSpec()));
         EXPECT_EQ(outcome.kind, c.kind) << c.name;
-        EXPECT_EQ(outcome.detail, c.detail) << c.name;
+        EXPECT_EQ(outcome.detail.text(), c.detail) << c.name;
         EXPECT_EQ(f.lines.value(0), QStringLiteral("업로드: Google Play · beta · com.example.app")) << c.name;
         if (c.noPlayStep) {
             EXPECT_EQ(f.lines.last(), QStringLiteral("❌ ") + c.detail) << c.name;

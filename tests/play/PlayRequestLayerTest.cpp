@@ -211,7 +211,7 @@ TEST(PlayAPI, HintsFollowTheMessageFirstThenTheStatus) {
         const auto hint = PlayAPI::googleErrorHint(c.code, QString::fromLatin1(c.status), QString::fromLatin1(c.message));
         if (c.hintStart) {
             ASSERT_TRUE(hint) << c.message;
-            EXPECT_TRUE(hint->startsWith(QString::fromUtf8(c.hintStart))) << c.message;
+            EXPECT_TRUE(hint->text().startsWith(QString::fromUtf8(c.hintStart))) << c.message;
         } else {
             EXPECT_FALSE(hint) << c.code;
         }

@@ -70,7 +70,7 @@ TEST(PlayStoreTexts, ApiSessionNetworkAndApplyErrorsGetTheirSentence) {
         {"400 plain", api(400, "Bad value."), QStringLiteral("Google Play 가 이 변경을 받지 않았습니다. 값의 형식과 글자 수를 확인하세요.")},
         {"401", api(401, "x"), QStringLiteral("액세스 토큰이 만료되었거나 유효하지 않습니다. 서비스 계정 키를 확인하고 다시 시도하세요.")},
         // A known Google reason's hint comes before the plain text of its code.
-        {"404 with a hint", api(404, "x"), *PlayAPI::googleErrorHint(404, QString(), QStringLiteral("x"))},
+        {"404 with a hint", api(404, "x"), PlayAPI::googleErrorHint(404, QString(), QStringLiteral("x"))->text()},
         {"409 concurrency", api(409, "x"),
          QStringLiteral("편집 세션이 다른 작업으로 무효화되었습니다. 다시 읽은 뒤 고친 내용을 적용하세요.")},
         {"503", api(503, "x"), QStringLiteral("Google Play 서버에 문제가 있습니다. 잠시 뒤 다시 시도하세요.")},
@@ -602,6 +602,6 @@ TEST(PlayStoreKey, TheVaultsGoogleEntryComesFirstAnotherKindFallsBackToTheKeyFil
     PlayPublishConfig none = appleEntry;
     none.serviceAccountPath.clear();
     const auto failure = consoleFailureOf(PlayStoreClient::readReviews(rig.api.package, none, services));
-    EXPECT_EQ(consoleMessageOf(failure), *none.serviceAccountFileProblem());
+    EXPECT_EQ(consoleMessageOf(failure), none.serviceAccountFileProblem()->text());
     EXPECT_EQ(rig.api.server().requests().size(), sent);
 }
