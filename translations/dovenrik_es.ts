@@ -6564,7 +6564,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation>El mismo paquete está instalado con otra clave de firma. Elimina la app del dispositivo y vuelve a intentarlo</translation>
+        <translation>El mismo paquete está instalado con otra clave de firma. Desinstala la app del dispositivo y vuelve a intentarlo</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
