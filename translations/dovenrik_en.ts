@@ -6564,7 +6564,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation>The same package is installed signed with another key. Delete the existing app on the device, then try again</translation>
+        <translation>The same package is installed signed with another key. Uninstall the existing app from the device, then try again</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
@@ -6572,7 +6572,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation>A higher versionCode is installed on the device (no downgrades). Delete the existing app or raise the versionCode</translation>
+        <translation>A higher versionCode is installed on the device (no downgrades). Uninstall the existing app or raise the versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
