@@ -6509,7 +6509,7 @@
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation>已安装用其他密钥签名的同一软件包。请在设备上删除现有应用后重试</translation>
+        <translation>已安装用其他密钥签名的同一软件包。请在设备上卸载现有应用后重试</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
@@ -6517,7 +6517,7 @@
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation>设备上已安装更高的 versionCode（无法降级）。请删除现有应用或提高 versionCode</translation>
+        <translation>设备上已安装更高的 versionCode（无法降级）。请卸载现有应用或提高 versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
