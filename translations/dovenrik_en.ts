@@ -1278,8 +1278,8 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message numerus="yes">
         <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
         <translation>
-            <numerusform>Loaded %n track from Play. Choose one by kind from ⌄ at the right of the field.</numerusform>
-            <numerusform>Loaded %n tracks from Play. Choose one by kind from ⌄ at the right of the field.</numerusform>
+            <numerusform>Loaded %n track from Play. Choose one by kind from the ⌄ at the right of the field.</numerusform>
+            <numerusform>Loaded %n tracks from Play. Choose one by kind from the ⌄ at the right of the field.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2261,7 +2261,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>이미 설치된 앱과 서명 키가 다르거나, 설치된 버전보다 versionCode 가 낮으면 업데이트되지 않습니다. 이때는 기존 앱을 지운 뒤 설치하세요.</source>
-        <translation>It won&apos;t update an installed app signed with a different key, or one with a higher versionCode. Uninstall the existing app first, then install.</translation>
+        <translation>The app won&apos;t update if the installed one is signed with a different key or has a higher versionCode. In that case, uninstall the existing app first, then install.</translation>
     </message>
     <message>
         <source>Play 프로텍트가 경고를 띄우면 「세부정보 더보기 › 무시하고 설치」 를 누르세요.</source>
@@ -6345,7 +6345,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
-        <translation>The git ls-remote answer went over %1, so it wasn&apos;t read to the end — the latest version isn&apos;t decided from a cut-off tag list.</translation>
+        <translation>The git ls-remote output exceeded %1, so it wasn&apos;t read in full — the latest version isn&apos;t chosen from a truncated tag list.</translation>
     </message>
 </context>
 <context>
@@ -6564,7 +6564,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation>The same package is installed signed with another key. Delete the existing app on the device, then try again</translation>
+        <translation>The same package is installed signed with another key. Uninstall the existing app from the device, then try again</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
@@ -6572,7 +6572,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation>A higher versionCode is installed on the device (no downgrades). Delete the existing app or raise the versionCode</translation>
+        <translation>A higher versionCode is installed on the device (no downgrades). Uninstall the existing app or raise the versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
@@ -9966,7 +9966,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>선언하면 카메라가 필수 기기 기능으로 자동 지정되어 카메라 없는 기기가 설치 대상에서 빠질 수 있습니다.</source>
-        <translation>Declaring it makes the camera a required device feature automatically, so devices without a camera may be left out of installs.</translation>
+        <translation>Declaring it automatically makes the camera a required device feature, so the app may not be offered to devices without a camera.</translation>
     </message>
     <message>
         <source>마이크</source>
@@ -13996,7 +13996,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation>For an AAB, bundletool makes a universal APK signed with the debug keystore, then installs it. An app with another signature must be removed first.</translation>
+        <translation>For an AAB, bundletool makes a universal APK signed with the debug keystore, then installs it. If an app with a different signature is already installed, uninstall it first.</translation>
     </message>
 </context>
 <context>
@@ -17542,7 +17542,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
-        <translation>Play has no API to reorder screenshots. To reorder, this slot must be deleted and uploaded again with this file.</translation>
+        <translation>Play has no API to reorder screenshots. To reorder, this image must be deleted and uploaded again with this file.</translation>
     </message>
 </context>
 <context>
@@ -17695,7 +17695,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation>Play has no API to reorder, so images must be deleted and uploaded again from files. For the slot to move, click “Upload again with this file”.</translation>
+        <translation>Play has no API to reorder, so images must be deleted and uploaded again from files. On each image you want to move, click “Upload again with this file”.</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
@@ -20241,7 +20241,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
-        <translation>%1 · %2: to reorder, the slot must be deleted and uploaded again from a file. Keep the order, or delete and add again.</translation>
+        <translation>%1 · %2: to reorder, the image must be deleted and uploaded again from a file. Keep the order, or delete it and add it again.</translation>
     </message>
     <message>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
@@ -26346,7 +26346,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.</source>
-        <translation>Builds show up here when you build on a Mac with Xcode with “Upload to App Store Connect after export” on in “Build IPA”.</translation>
+        <translation>Builds appear here once you build on a Mac with Xcode installed and “Upload to App Store Connect after export” turned on in “Build IPA”.</translation>
     </message>
 </context>
 <context>

@@ -6564,7 +6564,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation>El mismo paquete está instalado con otra clave de firma. Elimina la app del dispositivo y vuelve a intentarlo</translation>
+        <translation>El mismo paquete está instalado con otra clave de firma. Desinstala la app del dispositivo y vuelve a intentarlo</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
@@ -6572,7 +6572,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation>El dispositivo tiene instalado un versionCode mayor (no se puede bajar de versión). Elimina la app o sube el versionCode</translation>
+        <translation>El dispositivo tiene instalado un versionCode mayor (no se puede bajar de versión). Desinstala la app que ya está instalada o aumenta el versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
@@ -6870,8 +6870,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>함께 들어오는 라이브러리 %n개 · 다른 직접 의존성과 겹치는 것 %1개</source>
         <translation>
-            <numerusform>Llega con ella %n biblioteca · %1 compartidas con otras dependencias directas</numerusform>
-            <numerusform>Llegan con ella %n bibliotecas · %1 compartidas con otras dependencias directas</numerusform>
+            <numerusform>Trae %n biblioteca · compartidas con otras dependencias directas: %1</numerusform>
+            <numerusform>Trae %n bibliotecas · compartidas con otras dependencias directas: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -9847,7 +9847,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
-        <translation>Las capturas de pantalla de iPhone ajustadas al tamaño de iPad se rechazan a menudo en la revisión (directriz 2.3.3). Es más seguro usar pantallas capturadas en un iPad.</translation>
+        <translation>Las capturas de pantalla de iPhone ajustadas al tamaño de iPad se rechazan a menudo en la revisión (directriz 2.3.3). Lo más seguro es usar capturas hechas en un iPad.</translation>
     </message>
     <message>
         <source>크기 맞추기</source>
@@ -13230,7 +13230,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>64비트(arm64-v8a · x86_64) 라이브러리만 검사합니다. 서드파티 SDK 의 .so 는 새 버전으로 올려야 해결됩니다.</source>
-        <translation>Solo se comprueban las bibliotecas de 64 bits (arm64-v8a, x86_64). Los .so de SDK de terceros se resuelven actualizando a una versión nueva.</translation>
+        <translation>Solo se comprueban las bibliotecas de 64 bits (arm64-v8a, x86_64). Si el .so es de un SDK de terceros, la única solución es actualizar ese SDK a una versión nueva.</translation>
     </message>
     <message>
         <source>Google Play 는 Android 15 (targetSdk 35) 이상을 대상으로 하는 신규 앱 · 업데이트에 16KB 페이지 크기 지원을 요구합니다.</source>
@@ -14329,7 +14329,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>아카이브는 끝났고 서명(Export)에서 멈췄습니다. 프로파일만 다시 골라 서명하면 아카이브부터 다시 하지 않아도 됩니다.</source>
-        <translation>El archivado ha terminado, pero la firma (Export) se ha detenido. Vuelve a elegir los perfiles y firma; no hace falta volver a archivar.</translation>
+        <translation>El archive ha terminado, pero la firma (Export) se ha detenido. Basta con volver a elegir los perfiles y firmar; no hace falta repetir el archive.</translation>
     </message>
     <message>
         <source>프로파일 골라 다시 서명…</source>
@@ -16503,7 +16503,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>AAB 업로드에는 Play 앱 서명(Play App Signing) 등록이 필요합니다. Play Console &gt; 앱 무결성에서 등록하세요.</source>
-        <translation>Para subir AAB se necesita inscribirse en la firma de aplicaciones de Play (Play App Signing). Hazlo en Play Console &gt; Integridad de la aplicación.</translation>
+        <translation>Para subir un AAB hay que inscribirse en la firma de aplicaciones de Play (Play App Signing). Hazlo en Play Console &gt; Integridad de la aplicación.</translation>
     </message>
     <message>
         <source>AAB 가 업로드 키로 서명되지 않았습니다. Play Console 에 등록된 업로드 인증서와 서명 키스토어를 확인하세요.</source>
@@ -17538,7 +17538,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
-        <translation>Play no tiene API para reordenar capturas. Para cambiar el orden, hay que borrar este hueco y volver a subirlo con este archivo.</translation>
+        <translation>Play no tiene API para reordenar capturas. Para cambiar el orden, hay que borrar esta imagen y volver a subirla con este archivo.</translation>
     </message>
 </context>
 <context>
@@ -17691,7 +17691,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation>Play no tiene API para reordenar, así que hay que borrar las imágenes y volver a subirlas desde archivos. En el hueco que quieras mover, haz clic en «Volver a subir con este archivo».</translation>
+        <translation>Play no tiene API para reordenar, así que hay que borrar las imágenes y volver a subirlas desde archivos. En cada imagen que quieras mover, haz clic en «Volver a subir con este archivo».</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
@@ -18489,8 +18489,8 @@ al generar un IPA / APK.</translation>
     <message numerus="yes">
         <source>%n장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
         <translation>
-            <numerusform>No se ha podido comprobar que %n imagen sea el mismo archivo que el original de Google Play. Puede ser más pequeña que el original; si tienes el archivo original, úsalo.</numerusform>
-            <numerusform>No se ha podido comprobar que %n imágenes sean los mismos archivos que los originales de Google Play. Pueden ser más pequeñas que los originales; si tienes los archivos originales, úsalos.</numerusform>
+            <numerusform>No se ha podido comprobar que %n imagen sea el mismo archivo que el original de Google Play. Puede que se haya descargado más pequeña que el original; si tienes el archivo original, ponlo en su lugar.</numerusform>
+            <numerusform>No se ha podido comprobar que %n imágenes sean los mismos archivos que los originales de Google Play. Puede que se hayan descargado más pequeñas que los originales; si tienes los archivos originales, ponlos en su lugar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -20237,7 +20237,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
-        <translation>%1 · %2: para reordenar hay que borrar ese hueco y volver a subirlo desde un archivo. Mantén el orden o borra y vuelve a añadir.</translation>
+        <translation>%1 · %2: para cambiar el orden hay que borrar esa imagen y volver a subirla desde un archivo. Deja el orden como estaba, o bórrala y vuelve a añadirla.</translation>
     </message>
     <message>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
@@ -22318,8 +22318,8 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message numerus="yes">
         <source>저장하지 않은 Google Play 변경 %n개는 종료하면 사라집니다.</source>
         <translation>
-            <numerusform>El %n cambio sin guardar de Google Play se pierde al salir.</numerusform>
-            <numerusform>Los %n cambios sin guardar de Google Play se pierden al salir.</numerusform>
+            <numerusform>Si sales, se perderá %n cambio sin guardar de Google Play.</numerusform>
+            <numerusform>Si sales, se perderán %n cambios sin guardar de Google Play.</numerusform>
         </translation>
     </message>
     <message>

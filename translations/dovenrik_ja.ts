@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation>Play Consoleで直接審査・公開します。まだ公開されていないアプリは下書きのみアップロードできます。</translation>
+        <translation>Play Consoleで内容を確認し、手動で公開します。まだ公開されていないアプリは下書きのみアップロードできます。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
@@ -6610,7 +6610,7 @@
     <message numerus="yes">
         <source>연결된 기기를 %n초 안에 다 읽지 못했습니다. 기기 연결을 확인한 뒤 다시 시도하세요.</source>
         <translation>
-            <numerusform>接続されたデバイスを%n秒以内に読み込めませんでした。デバイスの接続を確認してから、もう一度お試しください。</numerusform>
+            <numerusform>接続されたすべてのデバイスを%n秒以内に読み込めませんでした。デバイスの接続を確認してから、もう一度お試しください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8610,7 +8610,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다.</source>
-        <translation>~/.cocoapods/reposのスペックリポジトリのclone。次回のpod install/repo update時に再ダウンロードします。</translation>
+        <translation>~/.cocoapods/reposにクローンしたSpecsリポジトリ。次回のpod install/repo update時に再ダウンロードします。</translation>
     </message>
     <message>
         <source>Carthage 캐시</source>
@@ -12337,7 +12337,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>메서드가 65,536개를 넘으면 classes2.dex … 로 나뉩니다 (멀티덱스).</source>
-        <translation>メソッドが65,536個を超えると、classes2.dex … に分割されます (マルチdex)。</translation>
+        <translation>メソッドが65,536個を超えると、classes2.dex … に分割されます (マルチDEX)。</translation>
     </message>
     <message>
         <source>R8 축소를 켜면 쓰지 않는 코드가 빠져 줄어듭니다.</source>
@@ -16943,7 +16943,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.</source>
-        <translation>※ Googleはアカウントごとに編集セッションを1つしか許可しません。終わってから、もう一度お試しください。</translation>
+        <translation>※ Googleはアカウントごとに編集セッションを1つしか許可しません。進行中の編集が終わってから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>❌ Play 편집 세션이 만료되었습니다 (만료 %1).</source>

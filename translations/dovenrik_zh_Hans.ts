@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation>请在 Play 管理中心中自行审核和发布。尚未发布的应用只能上传草稿。</translation>
+        <translation>请在 Play 管理中心中自行检查并发布。尚未发布的应用只能上传草稿。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
@@ -3853,7 +3853,7 @@
     <name>ApplyJournalFiles</name>
     <message>
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
-        <translation>无法将应用记录写入磁盘，因此在发送下一个请求之前停止了应用。请检查磁盘可用空间和数据文件夹的权限，然后重新应用。</translation>
+        <translation>无法将应用更改的进度记录写入磁盘，因此在发送下一个请求之前已停止应用更改。请检查磁盘可用空间和数据文件夹的权限，然后重新点击“应用”。</translation>
     </message>
 </context>
 <context>
@@ -6509,7 +6509,7 @@
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation>已安装用其他密钥签名的同一软件包。请在设备上删除现有应用后重试</translation>
+        <translation>已安装用其他密钥签名的同一软件包。请在设备上卸载现有应用后重试</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
@@ -6517,7 +6517,7 @@
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation>设备上已安装更高的 versionCode（无法降级）。请删除现有应用或提高 versionCode</translation>
+        <translation>设备上已安装更高的 versionCode（无法降级）。请卸载现有应用或提高 versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
@@ -10381,7 +10381,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 14 부터는 서비스 종류별 권한(FOREGROUND_SERVICE_…)도 함께 필요합니다.</source>
-        <translation>从 Android 14 起，还需要按服务类型划分的权限 (FOREGROUND_SERVICE_…)。</translation>
+        <translation>从 Android 14 起，还需要按服务类型划分的权限（FOREGROUND_SERVICE_…）。</translation>
     </message>
     <message>
         <source>다른 앱 위에 표시</source>
@@ -11261,7 +11261,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>허용을 받아야 광고 식별자(IDFA)를 읽을 수 있습니다.</source>
-        <translation>获得允许后才能读取广告标识符 (IDFA)。</translation>
+        <translation>获得允许后才能读取广告标识符（IDFA）。</translation>
     </message>
     <message>
         <source>App Store Connect 의 앱 개인정보에서도 추적 여부를 맞게 선언해야 합니다.</source>
@@ -11345,7 +11345,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>푸시 알림(APNs)을 받을 수 있게 하고 서버 환경을 정합니다.</source>
-        <translation>允许接收推送通知 (APNs)，并决定服务器环境。</translation>
+        <translation>允许接收推送通知（APNs），并决定服务器环境。</translation>
     </message>
     <message>
         <source>development 는 sandbox, production 은 운영 APNs 서버를 씁니다.</source>
@@ -11469,7 +11469,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>연결된 Wi-Fi 의 이름(SSID)을 읽을 수 있게 합니다.</source>
-        <translation>允许读取已连接 Wi-Fi 的名称 (SSID)。</translation>
+        <translation>允许读取已连接 Wi-Fi 的名称（SSID）。</translation>
     </message>
     <message>
         <source>iOS 13 부터는 위치 권한도 함께 받아야 값을 읽을 수 있습니다.</source>
@@ -13153,7 +13153,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능(capability)입니다.</source>
-        <translation>App 获准使用的系统功能 (capability)。</translation>
+        <translation>App 获准使用的系统功能（capability）。</translation>
     </message>
     <message>
         <source>프로비저닝 프로파일이 같은 항목을 허가해야 설치 · 업로드됩니다.</source>
@@ -14395,7 +14395,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation>在 Play 管理中心中找不到此软件包的应用。请确认已先创建应用并亲自上传了第一个 AAB，且软件包名称正确。</translation>
+        <translation>在 Play 管理中心中找不到此软件包的应用。请确认已先创建应用并手动上传了第一个 AAB，且软件包名称正确。</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>
@@ -14431,7 +14431,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱은 있지만 아직 올라간 빌드가 없습니다. Play Console 에서 첫 AAB 를 한 번 직접 올리세요.</source>
-        <translation>应用已存在，但还没有已上传的构建。请先在 Play 管理中心中亲自上传一次第一个 AAB。</translation>
+        <translation>应用已存在，但还没有已上传的构建。请先在 Play 管理中心中手动上传第一个 AAB。</translation>
     </message>
     <message>
         <source>프로젝트 %1</source>
@@ -17087,15 +17087,15 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱은 Play Console 에서 먼저 만들고 첫 AAB 를 직접 올리기</source>
-        <translation>先在 Play 管理中心中创建应用，并亲自上传第一个 AAB</translation>
+        <translation>先在 Play 管理中心中创建应用，并手动上传第一个 AAB</translation>
     </message>
     <message>
         <source>Play Console › 앱 만들기 → 첫 AAB 를 직접 업로드</source>
-        <translation>Play 管理中心 › 创建应用 → 亲自上传第一个 AAB</translation>
+        <translation>Play 管理中心 › 创建应用 → 手动上传第一个 AAB</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation>只有应用已在 Play 上**上传过一次**，此 API 才能操作。无法在此屏幕中新建软件包名称，请先在 Play 管理中心中创建应用并亲自上传一次第一个 AAB，然后再回到这里。</translation>
+        <translation>只有应用已在 Play 上**上传过一次**，此 API 才能操作。无法在此屏幕中新建软件包名称，请先在 Play 管理中心中创建应用并手动上传第一个 AAB，然后再回到这里。</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
@@ -17401,7 +17401,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
-        <translation>Play 没有调整屏幕截图顺序的 API。要调整顺序，需要删除此位置并用此文件重新上传。</translation>
+        <translation>Play 没有调整屏幕截图顺序的 API。要调整顺序，需要删除这张图片并用此文件重新上传。</translation>
     </message>
 </context>
 <context>
@@ -17553,7 +17553,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation>Play 没有调整顺序的 API，必须删除后再从文件重新上传。对于要移动的位置，请点击“用此文件重新上传”。</translation>
+        <translation>Play 没有调整顺序的 API，必须删除后再从文件重新上传。请在要移动的每张图片上点击“用此文件重新上传”。</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
@@ -20082,7 +20082,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
-        <translation>%1 · %2：要调整顺序，必须删除该位置并从文件重新上传。请保持原顺序，或删除后重新添加。</translation>
+        <translation>%1 · %2：要调整顺序，必须删除这张图片并从文件重新上传。请保持原顺序，或删除后重新添加。</translation>
     </message>
     <message>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
@@ -20321,7 +20321,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation>此应用从未上传过 AAB。Play 的 API 只能处理至少上传过一次的应用 — 请先在 Play 管理中心中亲自上传。</translation>
+        <translation>此应用从未上传过 AAB。Play 的 API 只能处理至少上传过一次的应用 — 请先在 Play 管理中心中手动上传。</translation>
     </message>
     <message>
         <source>versionCode %1</source>
@@ -24422,7 +24422,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation>只发送修改过的字段和屏幕截图更改。屏幕截图按删除 → 上传 → 调整顺序的顺序更新。应用记录会保留在“首页”的“动态”中。</translation>
+        <translation>只发送修改过的字段和屏幕截图更改。屏幕截图按删除 → 上传 → 调整顺序的顺序更新。已应用的更改会记录在“首页”的“动态”中。</translation>
     </message>
     <message numerus="yes">
         <source>%1장 → %n장</source>
@@ -26116,7 +26116,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode 가 설치된 Mac 에서 「IPA 생성」의 「Export 후 App Store Connect 업로드」를 켜고 빌드하면 여기 나타납니다.</source>
-        <translation>在装有 Xcode 的 Mac 上，开启“构建 IPA”中的“导出后上传到 App Store Connect”并构建后，会显示在这里。</translation>
+        <translation>在装有 Xcode 的 Mac 上，开启“构建 IPA”中的“导出后上传到 App Store Connect”并构建后，构建版本就会显示在这里。</translation>
     </message>
 </context>
 <context>
@@ -27054,7 +27054,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <name>ToolFailureText</name>
     <message>
         <source>강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.</source>
-        <translation>已被强制终止 (SIGKILL)。内存不足时，系统会以这种方式结束进程。</translation>
+        <translation>已被强制终止（SIGKILL）。内存不足时，系统会以这种方式结束进程。</translation>
     </message>
     <message>
         <source>종료 요청(SIGTERM)을 받고 끝났습니다.</source>

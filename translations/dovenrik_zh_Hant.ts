@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation>在 Play 管理中心直接審查並發布。尚未發布的應用程式只能上傳草稿。</translation>
+        <translation>請在 Play 管理中心自行檢查並發布。尚未發布的應用程式只能上傳草稿。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
@@ -6509,7 +6509,7 @@
     </message>
     <message>
         <source>같은 패키지가 다른 키로 서명되어 설치되어 있습니다. 기기에서 기존 앱을 삭제한 뒤 다시 시도하세요</source>
-        <translation>裝置上已安裝以其他金鑰簽署的相同套件。請從裝置刪除現有的應用程式後再試一次</translation>
+        <translation>裝置上已安裝以其他金鑰簽署的相同套件。請從裝置解除安裝現有的應用程式後再試一次</translation>
     </message>
     <message>
         <source>기기 저장 공간이 부족합니다</source>
@@ -6517,7 +6517,7 @@
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation>裝置上已安裝更高的 versionCode（無法降級）。請刪除現有的應用程式或提高 versionCode</translation>
+        <translation>裝置上已安裝更高的 versionCode（無法降級）。請解除安裝現有的應用程式或提高 versionCode</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
@@ -13879,7 +13879,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation>AAB 會以 bundletool 製作 universal APK，並以偵錯金鑰庫簽署後安裝。若已有簽署不同的應用程式，必須先刪除。</translation>
+        <translation>AAB 會以 bundletool 製作 universal APK，並以偵錯金鑰庫簽署後安裝。若裝置上已有簽署不同的應用程式，必須先解除安裝。</translation>
     </message>
 </context>
 <context>
@@ -17161,11 +17161,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 이후 만들어진 Workspace 조직은 `iam.disableServiceAccountKeyCreation` 정책 때문에 키 생성이 막혀 있을 수 있습니다 — 조직 관리자에게 정책부터 풀어 달라고 해야 합니다.</source>
-        <translation>%1之後建立的 Workspace 機構，可能因 `iam.disableServiceAccountKeyCreation` 政策而無法建立金鑰 — 必須先請機構管理員解除該政策。</translation>
+        <translation>%1 之後建立的 Workspace 機構，可能因 `iam.disableServiceAccountKeyCreation` 政策而無法建立金鑰 — 必須先請機構管理員解除該政策。</translation>
     </message>
     <message>
         <source>%1 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation>%1之後建立的個人帳戶，在發布到正式版之前，必須先讓 12 位以上的測試人員連續 14 天參與封閉測試。</translation>
+        <translation>%1 之後建立的個人帳戶，在發布到正式版之前，必須先讓 12 位以上的測試人員連續 14 天參與封閉測試。</translation>
     </message>
 </context>
 <context>
@@ -17401,7 +17401,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 에는 스크린샷 순서 변경 API 가 없습니다. 순서를 바꾸려면 이 자리를 이 파일로 지우고 다시 올려야 합니다.</source>
-        <translation>Play 沒有變更螢幕截圖順序的 API。若要變更順序，必須刪除此位置，再以此檔案重新上傳。</translation>
+        <translation>Play 沒有變更螢幕截圖順序的 API。若要變更順序，必須刪除這張圖片，再以此檔案重新上傳。</translation>
     </message>
 </context>
 <context>
@@ -17553,7 +17553,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 지운 뒤 파일로 다시 올려야 합니다. 옮길 자리는 「이 파일로 다시 올리기」를 눌러 주세요.</source>
-        <translation>Play 沒有變更順序的 API，必須刪除後再以檔案重新上傳。要移動的位置請按「以此檔案重新上傳」。</translation>
+        <translation>Play 沒有變更順序的 API，必須刪除後再以檔案重新上傳。請在每張要移動的圖片上按「以此檔案重新上傳」。</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
@@ -20082,7 +20082,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>%1 · %2: 순서를 바꾸려면 그 자리를 지우고 파일로 다시 올려야 합니다. 순서를 그대로 두거나 지우고 다시 추가하세요.</source>
-        <translation>%1 · %2：若要變更順序，必須刪除該位置並以檔案重新上傳。請保持原順序，或刪除後重新加入。</translation>
+        <translation>%1 · %2：若要變更順序，必須刪除這張圖片並以檔案重新上傳。請保持原順序，或刪除後重新加入。</translation>
     </message>
     <message>
         <source>새 언어 %1: %2 채워야 추가할 수 있습니다.</source>
@@ -22728,7 +22728,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>Android 產出檢查中低於此值時會發出警告。從%1起，新應用程式和更新需為 36（Wear OS、TV、Automotive 和 XR 較低）。每年 8 月底調高。</translation>
+        <translation>Android 產出檢查中低於此值時會發出警告。從 %1 起，新應用程式和更新需為 36（Wear OS、TV、Automotive 和 XR 較低）。每年 8 月底調高。</translation>
     </message>
     <message>
         <source>설정 항목</source>
@@ -27054,7 +27054,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>ToolFailureText</name>
     <message>
         <source>강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.</source>
-        <translation>已被強制終止 (SIGKILL)。記憶體不足時，系統會以這種方式結束程序。</translation>
+        <translation>已被強制終止（SIGKILL）。記憶體不足時，系統會以這種方式結束程序。</translation>
     </message>
     <message>
         <source>종료 요청(SIGTERM)을 받고 끝났습니다.</source>
