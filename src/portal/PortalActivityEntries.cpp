@@ -19,12 +19,6 @@ QString joinedNonEmptyParts(const QStringList &parts) {
     return kept.join(QStringLiteral(" · "));
 }
 
-// The history's lines are kept as what they say, so they read in the language of the day they are
-// looked at.
-StoredText entryText(const char *source, int n = -1) {
-    return StoredText::translated("PortalActivityEntries", source, nullptr, n);
-}
-
 StoredText joinedParts(const QList<StoredText> &parts) {
     QList<StoredText> kept;
     for (const StoredText &p : parts)
@@ -32,15 +26,19 @@ StoredText joinedParts(const QList<StoredText> &parts) {
     return StoredText::joined(kept, QStringLiteral(" · "));
 }
 
+// The history's lines are kept as what they say, so they read in the language of the day they are
+// looked at.
 StoredText expiryLine(const RemoteProvisioningProfile &profile) {
-    return entryText(QT_TRANSLATE_NOOP("PortalActivityEntries", "만료 %1"))
+    return StoredText::translated("PortalActivityEntries", QT_TRANSLATE_NOOP("PortalActivityEntries", "만료 %1"))
         .arg(profile.expirationDate ? StoredText::day(*profile.expirationDate) : StoredText(profile.expiryText()));
 }
 StoredText certificateLine(qsizetype count) {
-    return entryText(QT_TRANSLATE_NOOP("PortalActivityEntries", "인증서 %n개"), int(count));
+    return StoredText::translated("PortalActivityEntries",
+                                  QT_TRANSLATE_N_NOOP("PortalActivityEntries", "인증서 %n개"), nullptr, int(count));
 }
 StoredText deviceLine(qsizetype count) {
-    return entryText(QT_TRANSLATE_NOOP("PortalActivityEntries", "기기 %n대"), int(count));
+    return StoredText::translated("PortalActivityEntries",
+                                  QT_TRANSLATE_N_NOOP("PortalActivityEntries", "기기 %n대"), nullptr, int(count));
 }
 
 } // namespace
@@ -71,7 +69,10 @@ std::optional<ProvisioningActivity> createEntry(const NewProfileController &flow
     const QString bundle = flow.selectedBundle() ? flow.selectedBundle()->identifier : QString();
     if (phase.kind == Kind::failed) {
         const QString name = TextRules::trimmed(flow.name());
-        entry.title = name.isEmpty() ? entryText(QT_TRANSLATE_NOOP("PortalActivityEntries", "새 프로파일")) : name;
+        entry.title = name.isEmpty()
+                          ? StoredText::translated("PortalActivityEntries",
+                                                   QT_TRANSLATE_NOOP("PortalActivityEntries", "새 프로파일"))
+                          : name;
         entry.subtitle = joinedNonEmptyParts({bundle, NewProfileController::kindLabel(flow.kind())});
         entry.succeeded = false;
         entry.failure = phase.message;
@@ -114,7 +115,8 @@ std::optional<ProvisioningActivity> regenerateEntry(const ProfileRegenerateContr
     if (flow.spec() && ProvisioningKinds::profileTypeNeedsDevices(flow.spec()->profileType))
         lines << deviceLine(flow.selectedDeviceIDs().size());
     lines << certificateLine(flow.selectedCertificateIDs().size())
-          << entryText(QT_TRANSLATE_NOOP("PortalActivityEntries", "Apple 에서 예전 프로파일 삭제"));
+          << StoredText::translated("PortalActivityEntries",
+                                    QT_TRANSLATE_NOOP("PortalActivityEntries", "Apple 에서 예전 프로파일 삭제"));
     entry.detail = StoredText::joined(lines, QStringLiteral(" · "));
     return entry;
 }
