@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QSet>
 
-QString RemoteDevice::deviceClassName() const {
+StoredText RemoteDevice::storedDeviceClassName() const {
     static const QList<std::pair<QLatin1String, QLatin1String>> names{
         {QLatin1String("IPHONE"), QLatin1String("iPhone")},
         {QLatin1String("IPAD"), QLatin1String("iPad")},
@@ -19,12 +19,12 @@ QString RemoteDevice::deviceClassName() const {
     const QString upper = deviceClass.toUpper();
     for (const auto &[raw, shown] : names)
         if (upper == raw)
-            return shown;
+            return QString(shown);
     if (platform.toUpper() == QLatin1String("MAC_OS"))
         return QStringLiteral("Mac");
     if (!deviceClass.isEmpty())
         return deviceClass;
-    return QCoreApplication::translate("RemoteDevice", "기타");
+    return StoredText::translated("RemoteDevice", QT_TRANSLATE_NOOP("RemoteDevice", "기타"));
 }
 
 bool RemoteBundleID::supportsPlatform(const QString &wanted) const {

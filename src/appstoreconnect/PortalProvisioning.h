@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appstoreconnect/AppleConnectProfiles.h"
+#include "base/StoredText.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -29,7 +30,9 @@ struct RemoteDevice {
 
     // "iPhone", "Apple Watch", … as users know them; the service's value for a class the
     // program does not name; "기타" when it sent none (a Mac without a class is a Mac).
-    QString deviceClassName() const;
+    QString deviceClassName() const { return storedDeviceClassName().text(); }
+    // The same as a record keeps it, worded when shown.
+    StoredText storedDeviceClassName() const;
     friend bool operator==(const RemoteDevice &, const RemoteDevice &) = default;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -51,5 +53,11 @@ inline QString displayName(ProfileCertKind kind) {
         break;
     }
     return QCoreApplication::translate("ProfileCertKind", "와일드카드");
+}
+// displayName() as a record keeps it, worded when shown.
+inline StoredText storedDisplayName(ProfileCertKind kind) {
+    if (kind == ProfileCertKind::wildcard)
+        return StoredText::translated("ProfileCertKind", QT_TRANSLATE_NOOP("ProfileCertKind", "와일드카드"));
+    return StoredText(displayName(kind));
 }
 } // namespace ProfileCertKinds

@@ -55,7 +55,7 @@ QString PlayStoreHistoryEntry::displayTitle() const {
             return PlayStoreHistoryTexts::tr("Google Play 에서 가져옴 · %1 · %2")
                 .arg(PlayStoreHistoryTexts::tr("언어 %n개", nullptr, int(*languages)),
                      PlayStoreHistoryTexts::tr("이미지 %n장", nullptr, int(*shots)));
-        return title;
+        return title.text();
     }
     case Kind::applied: {
         const QString commit = fact("commit");
@@ -70,24 +70,24 @@ QString PlayStoreHistoryEntry::displayTitle() const {
         return PlayStoreHistoryTexts::tr("Google Play 에 적용");
     }
     case Kind::release:
-        return has("track") ? PlayStoreHistoryTexts::tr("%1 트랙에 릴리스").arg(fact("track")) : title;
+        return has("track") ? PlayStoreHistoryTexts::tr("%1 트랙에 릴리스").arg(fact("track")) : title.text();
     case Kind::replied:
-        return has("rating") ? PlayStoreHistoryTexts::tr("리뷰에 답변 · ★%1").arg(fact("rating")) : title;
+        return has("rating") ? PlayStoreHistoryTexts::tr("리뷰에 답변 · ★%1").arg(fact("rating")) : title.text();
     case Kind::trackStatus:
         if (has("track") && has("status"))
             return PlayStoreHistoryTexts::tr("%1 트랙 · %2")
                 .arg(fact("track"), PlayStoreTrackStatus::fromRawValue(fact("status")).title());
-        return title;
+        return title.text();
     case Kind::trackCreated:
-        return has("track") ? PlayStoreHistoryTexts::tr("%1 비공개 테스트 트랙 만들기").arg(fact("track")) : title;
+        return has("track") ? PlayStoreHistoryTexts::tr("%1 비공개 테스트 트랙 만들기").arg(fact("track")) : title.text();
     case Kind::uploaded:
         if (has("versionCode") && has("track"))
             return PlayStoreHistoryTexts::tr("AAB 업로드 · %1 · versionCode %2").arg(fact("track"), fact("versionCode"));
-        return title;
+        return title.text();
     case Kind::setup:
         break;
     }
-    return title;
+    return title.text();
 }
 
 QString PlayStoreHistoryEntry::displayDetail() const {
@@ -95,7 +95,7 @@ QString PlayStoreHistoryEntry::displayDetail() const {
     const auto fact = [&](const char *key) { return facts.value(QLatin1String(key)); };
     const auto has = [&](const char *key) { return facts.contains(QLatin1String(key)); };
     const auto whole = [&](const char *key) { return TextRules::strictInteger(fact(key)); };
-    const auto joined = [&](const QStringList &lines) { return lines.isEmpty() ? detail : lines.join(QStringLiteral(" · ")); };
+    const auto joined = [&](const QStringList &lines) { return lines.isEmpty() ? detail.text() : lines.join(QStringLiteral(" · ")); };
     switch (kind) {
     case Kind::imported: {
         QStringList lines;
@@ -144,15 +144,15 @@ QString PlayStoreHistoryEntry::displayDetail() const {
     case Kind::trackStatus:
         if (const auto fraction = playHistoryReal(fact("userFraction")); fraction && fact("status") == QLatin1String("inProgress"))
             return rolloutPercentText(*fraction);
-        return has("versionCode") ? fact("versionCode") : detail;
+        return has("versionCode") ? fact("versionCode") : detail.text();
     case Kind::trackCreated:
-        return has("packageName") ? fact("packageName") : detail;
+        return has("packageName") ? fact("packageName") : detail.text();
     case Kind::replied:
     case Kind::uploaded:
     case Kind::setup:
         break;
     }
-    return detail;
+    return detail.text();
 }
 
 QJsonObject PlayStoreHistoryEntry::toJson() const {

@@ -24,13 +24,13 @@ QList<PlayStoreHistoryEntry> PlayStoreReleaseHistory::packageHistory() const {
     return entries;
 }
 
-void PlayStoreReleaseHistory::recordHistory(PlayStoreHistoryEntry::Kind kind, const QString &title,
-                                            const QString &detail, const std::optional<QMap<QString, QString>> &info) {
+void PlayStoreReleaseHistory::recordHistory(PlayStoreHistoryEntry::Kind kind, const StoredText &title,
+                                            const StoredText &detail, const std::optional<QMap<QString, QString>> &info) {
     recordHistoryFor(m_listing.trimmedPackageName(), kind, title, detail, info);
 }
 
 void PlayStoreReleaseHistory::recordHistoryFor(const QString &package, PlayStoreHistoryEntry::Kind kind,
-                                               const QString &title, const QString &detail,
+                                               const StoredText &title, const StoredText &detail,
                                                const std::optional<QMap<QString, QString>> &info) {
     if (package.isEmpty()) return;
     m_log->record(PlayStoreHistoryEntry{QUuid::createUuid(), m_listing.now(), package, kind, title, detail, info});

@@ -31,11 +31,11 @@ public:
     const QList<PlayStoreHistoryEntry> &history() const;
     // The entries of the app shown.
     QList<PlayStoreHistoryEntry> packageHistory() const;
-    void recordHistory(PlayStoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
+    void recordHistory(PlayStoreHistoryEntry::Kind kind, const StoredText &title, const StoredText &detail,
                        const std::optional<QMap<QString, QString>> &info);
     // The history of one app, whichever is shown now; nothing for no app.
-    void recordHistoryFor(const QString &package, PlayStoreHistoryEntry::Kind kind, const QString &title,
-                          const QString &detail, const std::optional<QMap<QString, QString>> &info);
+    void recordHistoryFor(const QString &package, PlayStoreHistoryEntry::Kind kind, const StoredText &title,
+                          const StoredText &detail, const std::optional<QMap<QString, QString>> &info);
 
 signals:
     void changed();

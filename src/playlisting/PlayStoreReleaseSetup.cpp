@@ -105,7 +105,9 @@ QCoro::Task<void> PlayStoreReleaseSetup::saveContactDetails(PlayStoreAppDetails 
         co_return;
     }
     const bool sentForReview = *sent->result;
-    m_history.recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup, PlayStoreReleaseTexts::tr("연락처 변경"),
+    m_history.recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup,
+                               StoredText::translated("PlayStoreReleaseController",
+                                                      QT_TRANSLATE_NOOP("PlayStoreReleaseController", "연락처 변경")),
                                details.contactEmail,
                                QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("contact")},
                                                       {QStringLiteral("sentForReview"),
@@ -136,7 +138,10 @@ QCoro::Task<void> PlayStoreReleaseSetup::uploadDataSafetyCSV(QString csv, QStrin
         co_return;
     }
     m_history.recordHistoryFor(package, PlayStoreHistoryEntry::Kind::setup,
-                               PlayStoreReleaseTexts::tr("데이터 보안 CSV 올림"), fileName,
+                               StoredText::translated("PlayStoreReleaseController",
+                                                      QT_TRANSLATE_NOOP("PlayStoreReleaseController",
+                                                                        "데이터 보안 CSV 올림")),
+                               StoredText::outside(fileName),
                                QMap<QString, QString>{{QStringLiteral("setup"), QStringLiteral("dataSafety")}});
     markSetupStepFor(package, PlayStoreSetup::Step::dataSafety, true);
     if (!sent->write.stillSelected()) co_return;

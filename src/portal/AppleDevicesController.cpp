@@ -83,7 +83,7 @@ QCoro::Task<QList<RemoteDevice>> AppleDevicesController::registerDevices(QList<D
             const RemoteDevice device = co_await registering(entry.name, entry.udid, platform, credentials);
             activity.title = device.name;
             activity.subtitle = device.udid;
-            activity.detail = device.deviceClassName();
+            activity.detail = device.storedDeviceClassName();
             registered << device;
             if (sameKey.stillCurrent()) {
                 m_justRegisteredIDs.insert(device.id);
@@ -95,7 +95,7 @@ QCoro::Task<QList<RemoteDevice>> AppleDevicesController::registerDevices(QList<D
             activity.title = entry.name;
             activity.subtitle = entry.udid;
             activity.succeeded = false;
-            activity.failure = message;
+            activity.failure = DovenrikError::storedDescription(e);
             failures << entry.name + QStringLiteral(": ") + message;
         }
         activity.date = QDateTime::currentDateTimeUtc();

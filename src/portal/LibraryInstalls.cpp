@@ -73,7 +73,7 @@ QCoro::Task<int> installRemoteProfiles(ProfileLibraryController &library, QList<
             entries.prepend(PortalActivityEntries::installEntry(profile, credentials, std::nullopt));
         } catch (const std::exception &e) {
             failure = std::current_exception();
-            entries.prepend(PortalActivityEntries::installEntry(profile, credentials, DovenrikError::describe(e)));
+            entries.prepend(PortalActivityEntries::installEntry(profile, credentials, DovenrikError::storedDescription(e)));
             break;
         }
     }

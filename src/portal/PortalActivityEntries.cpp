@@ -19,14 +19,26 @@ QString joinedNonEmptyParts(const QStringList &parts) {
     return kept.join(QStringLiteral(" · "));
 }
 
-QString expiryLine(const RemoteProvisioningProfile &profile) {
-    return EntryTexts::tr("만료 %1").arg(profile.expiryText());
+StoredText joinedParts(const QList<StoredText> &parts) {
+    QList<StoredText> kept;
+    for (const StoredText &p : parts)
+        if (!p.isEmpty()) kept << p;
+    return StoredText::joined(kept, QStringLiteral(" · "));
 }
-QString certificateLine(qsizetype count) {
-    return EntryTexts::tr("인증서 %n개", nullptr, int(count));
+
+// The history's lines are kept as what they say, so they read in the language of the day they are
+// looked at.
+StoredText expiryLine(const RemoteProvisioningProfile &profile) {
+    return StoredText::translated("PortalActivityEntries", QT_TRANSLATE_NOOP("PortalActivityEntries", "만료 %1"))
+        .arg(profile.expirationDate ? StoredText::day(*profile.expirationDate) : StoredText(profile.expiryText()));
 }
-QString deviceLine(qsizetype count) {
-    return EntryTexts::tr("기기 %n대", nullptr, int(count));
+StoredText certificateLine(qsizetype count) {
+    return StoredText::translated("PortalActivityEntries",
+                                  QT_TRANSLATE_N_NOOP("PortalActivityEntries", "인증서 %n개"), nullptr, int(count));
+}
+StoredText deviceLine(qsizetype count) {
+    return StoredText::translated("PortalActivityEntries",
+                                  QT_TRANSLATE_N_NOOP("PortalActivityEntries", "기기 %n대"), nullptr, int(count));
 }
 
 } // namespace
@@ -34,11 +46,11 @@ QString deviceLine(qsizetype count) {
 namespace PortalActivityEntries {
 
 ProvisioningActivity installEntry(const RemoteProvisioningProfile &profile, const AppleConnectCredentials &credentials,
-                                  const std::optional<QString> &failure) {
+                                  const std::optional<StoredText> &failure) {
     ProvisioningActivity entry;
     entry.kind = ProvisioningActivity::Kind::install;
     entry.title = profile.name;
-    entry.subtitle = joinedNonEmptyParts({profile.bundleIdentifier, ProfileCertKinds::displayName(profile.kind())});
+    entry.subtitle = joinedParts({profile.bundleIdentifier, ProfileCertKinds::storedDisplayName(profile.kind())});
     entry.detail = QStringLiteral("UUID ") + profile.uuid;
     entry.succeeded = !failure;
     entry.failure = failure;
@@ -57,7 +69,10 @@ std::optional<ProvisioningActivity> createEntry(const NewProfileController &flow
     const QString bundle = flow.selectedBundle() ? flow.selectedBundle()->identifier : QString();
     if (phase.kind == Kind::failed) {
         const QString name = TextRules::trimmed(flow.name());
-        entry.title = name.isEmpty() ? EntryTexts::tr("새 프로파일") : name;
+        entry.title = name.isEmpty()
+                          ? StoredText::translated("PortalActivityEntries",
+                                                   QT_TRANSLATE_NOOP("PortalActivityEntries", "새 프로파일"))
+                          : name;
         entry.subtitle = joinedNonEmptyParts({bundle, NewProfileController::kindLabel(flow.kind())});
         entry.succeeded = false;
         entry.failure = phase.message;
@@ -65,12 +80,12 @@ std::optional<ProvisioningActivity> createEntry(const NewProfileController &flow
     }
     const RemoteProvisioningProfile &created = flow.outcome()->profile;
     entry.title = created.name;
-    entry.subtitle = joinedNonEmptyParts({created.bundleIdentifier.isEmpty() ? bundle : created.bundleIdentifier,
-                                          ProfileCertKinds::displayName(created.kind())});
-    QStringList lines{QStringLiteral("UUID ") + created.uuid, expiryLine(created),
-                      certificateLine(flow.selectedCertificateIDs().size())};
+    entry.subtitle = joinedParts({created.bundleIdentifier.isEmpty() ? bundle : created.bundleIdentifier,
+                                  ProfileCertKinds::storedDisplayName(created.kind())});
+    QList<StoredText> lines{QStringLiteral("UUID ") + created.uuid, expiryLine(created),
+                            certificateLine(flow.selectedCertificateIDs().size())};
     if (ProvisioningKinds::needsDevices(flow.kind())) lines << deviceLine(flow.selectedDeviceIDs().size());
-    entry.detail = lines.join(QStringLiteral(" · "));
+    entry.detail = StoredText::joined(lines, QStringLiteral(" · "));
     return entry;
 }
 
@@ -85,7 +100,7 @@ std::optional<ProvisioningActivity> regenerateEntry(const ProfileRegenerateContr
     entry.account = credentials.displayName();
     if (phase.kind == Kind::failed) {
         entry.title = old.name;
-        entry.subtitle = joinedNonEmptyParts({old.bundleIdentifier, ProfileCertKinds::displayName(old.kind())});
+        entry.subtitle = joinedParts({old.bundleIdentifier, ProfileCertKinds::storedDisplayName(old.kind())});
         entry.detail = old.uuid.isEmpty() ? QString() : QStringLiteral("UUID ") + old.uuid;
         entry.succeeded = false;
         entry.failure = phase.message;
@@ -93,14 +108,16 @@ std::optional<ProvisioningActivity> regenerateEntry(const ProfileRegenerateContr
     }
     const RemoteProvisioningProfile &created = flow.outcome()->profile;
     entry.title = created.name;
-    entry.subtitle =
-        joinedNonEmptyParts({created.bundleIdentifier.isEmpty() ? old.bundleIdentifier : created.bundleIdentifier,
-                             ProfileCertKinds::displayName(created.kind())});
-    QStringList lines{QStringLiteral("UUID ") + old.uuid + QStringLiteral(" → ") + created.uuid, expiryLine(created)};
+    entry.subtitle = joinedParts({created.bundleIdentifier.isEmpty() ? old.bundleIdentifier : created.bundleIdentifier,
+                                  ProfileCertKinds::storedDisplayName(created.kind())});
+    QList<StoredText> lines{QStringLiteral("UUID ") + old.uuid + QStringLiteral(" → ") + created.uuid,
+                            expiryLine(created)};
     if (flow.spec() && ProvisioningKinds::profileTypeNeedsDevices(flow.spec()->profileType))
         lines << deviceLine(flow.selectedDeviceIDs().size());
-    lines << certificateLine(flow.selectedCertificateIDs().size()) << EntryTexts::tr("Apple 에서 예전 프로파일 삭제");
-    entry.detail = lines.join(QStringLiteral(" · "));
+    lines << certificateLine(flow.selectedCertificateIDs().size())
+          << StoredText::translated("PortalActivityEntries",
+                                    QT_TRANSLATE_NOOP("PortalActivityEntries", "Apple 에서 예전 프로파일 삭제"));
+    entry.detail = StoredText::joined(lines, QStringLiteral(" · "));
     return entry;
 }
 

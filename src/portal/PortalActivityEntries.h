@@ -18,7 +18,7 @@ namespace PortalActivityEntries {
 
 // One portal profile downloaded to this Mac, or the one whose download or install failed.
 ProvisioningActivity installEntry(const RemoteProvisioningProfile &profile, const AppleConnectCredentials &credentials,
-                                  const std::optional<QString> &failure);
+                                  const std::optional<StoredText> &failure);
 // An entry only for a flow that ended: failed, or done with its profile.
 std::optional<ProvisioningActivity> createEntry(const NewProfileController &flow,
                                                 const AppleConnectCredentials &credentials);

@@ -1,5 +1,6 @@
 #include "provisioning/ProfileLibraryController.h"
 
+#include "base/DovenrikError.h"
 #include "base/ProfileCertKind.h"
 #include "base/TextRules.h"
 #include "platform/OffThreadTask.h"
@@ -19,7 +20,7 @@ struct AddResult {
     struct File {
         QString name;
         std::optional<IPAProvisioningProfile> added;
-        QString failure;
+        StoredText failure;
     };
     QList<File> files;
     QList<IPAProvisioningProfile> profiles;
@@ -43,7 +44,7 @@ struct DeleteResult {
     int profilesDeleted = 0;
     std::optional<QString> lastError;
     QList<IPAProvisioningProfile> profiles;
-    QList<std::pair<QString, std::optional<QString>>> perUUID; // in the order deleted
+    QList<std::pair<QString, std::optional<StoredText>>> perUUID; // in the order deleted
 };
 
 QString joinedNonEmpty(const QStringList &texts) {
@@ -52,6 +53,25 @@ QString joinedNonEmpty(const QStringList &texts) {
         if (!text.isEmpty())
             kept << text;
     return kept.join(QStringLiteral(" · "));
+}
+
+StoredText joinedNonEmptyTexts(const QList<StoredText> &texts) {
+    QList<StoredText> kept;
+    for (const StoredText &text : texts)
+        if (!text.isEmpty())
+            kept << text;
+    return StoredText::joined(kept, QStringLiteral(" · "));
+}
+
+// Why a disk job failed as the history keeps it: what our own error says, worded when shown.
+StoredText storedReason(const std::exception_ptr &error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return DovenrikError::storedDescription(e);
+    } catch (...) {
+    }
+    return OutcomeText::describe(error);
 }
 
 } // namespace
@@ -109,7 +129,7 @@ ProvisioningActivity ProfileLibraryController::activityEntry(const IPAProvisioni
     entry.kind = kind;
     entry.title = profile.name;
     const QString bundleText = profile.isWildcard() ? profile.applicationIdentifier : profile.bundleIDPattern();
-    entry.subtitle = joinedNonEmpty({bundleText, ProfileCertKinds::displayName(profile.certKind())});
+    entry.subtitle = joinedNonEmptyTexts({bundleText, ProfileCertKinds::storedDisplayName(profile.certKind())});
     entry.detail = QStringLiteral("UUID ") + profile.uuid;
     entry.account = joinedNonEmpty({profile.teamName, profile.teamID});
     return entry;
@@ -127,9 +147,13 @@ void ProfileLibraryController::addProfiles(const QStringList &picked) {
                 try {
                     const QList<IPAProvisioningProfile> installed = backend.addFiles({file});
                     if (!installed.isEmpty()) taken.added = installed.first();
-                    else taken.failure = ProfileLibraryJobTexts::tr("프로파일 파일을 읽지 못했습니다: %1").arg(taken.name);
+                    else
+                        taken.failure = StoredText::translated("ProfileLibraryController",
+                                                               QT_TRANSLATE_NOOP("ProfileLibraryController",
+                                                                                 "프로파일 파일을 읽지 못했습니다: %1"))
+                                            .arg(StoredText::outside(taken.name));
                 } catch (...) {
-                    taken.failure = OutcomeText::describe(std::current_exception());
+                    taken.failure = storedReason(std::current_exception());
                 }
                 result.files << taken;
             }
@@ -158,7 +182,7 @@ void ProfileLibraryController::addProfiles(const QStringList &picked) {
                                              : ProfileLibraryJobTexts::tr("추가됨 · %n개", nullptr, int(added.size())));
             }
             if (failed.size() == 1) {
-                notice << failed.first()->failure;
+                notice << failed.first()->failure.text();
             } else if (!failed.isEmpty()) {
                 QStringList names;
                 for (const AddResult::File *file : failed.mid(0, 3)) names << file->name;
@@ -177,7 +201,8 @@ void ProfileLibraryController::addProfiles(const QStringList &picked) {
                 ProvisioningActivity entry;
                 entry.date = now();
                 entry.kind = ProvisioningActivity::Kind::addFile;
-                entry.title = ProfileLibraryJobTexts::tr("파일에서 추가");
+                entry.title = StoredText::translated("ProfileLibraryController",
+                                                     QT_TRANSLATE_NOOP("ProfileLibraryController", "파일에서 추가"));
                 entry.succeeded = false;
                 entry.failure = file.failure;
                 entries << entry;
@@ -219,8 +244,8 @@ void ProfileLibraryController::confirmDelete() {
                     ++result.profilesDeleted;
                     result.perUUID.append({uuid, std::nullopt});
                 } catch (...) {
-                    const QString error = OutcomeText::describe(std::current_exception());
-                    result.lastError = error;
+                    const StoredText error = storedReason(std::current_exception());
+                    result.lastError = error.text();
                     result.perUUID.append({uuid, error});
                 }
             }

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -29,16 +30,31 @@ constexpr qint64 maximumFileSize = 16 * 1024 * 1024;
 
 const char *const kindNames[] = {"install", "addFile", "create", "regenerate", "registerDevice", "deleteLocal"};
 
+// Each text under its key in the words of the day, which every version reads, and, when it is more
+// than a verbatim name, as what it says under its stored key, which this one words when shown.
+const std::pair<const char *, const char *> storedKeys[] = {
+    {"title", "storedTitle"}, {"subtitle", "storedSubtitle"}, {"detail", "storedDetail"}, {"failure", "storedFailure"}};
+
+void insertText(QJsonObject &o, const std::pair<const char *, const char *> &keys, const StoredText &text) {
+    o.insert(QLatin1String(keys.first), text.text());
+    if (!text.isVerbatim()) o.insert(QLatin1String(keys.second), text.toJson());
+}
+
+// What the stored key says when it is there and reads, else the words as they are.
+StoredText readText(const QJsonObject &o, const std::pair<const char *, const char *> &keys, const QString &words) {
+    return StoredText::fromJson(o.value(QLatin1String(keys.second))).value_or(StoredText(words));
+}
+
 QJsonObject toJson(const ProvisioningActivity &a) {
     QJsonObject o{{QStringLiteral("id"), a.id.toString(QUuid::WithoutBraces).toUpper()},
                   {QStringLiteral("date"), ProvisioningActivities::dateText(a.date)},
                   {QStringLiteral("kind"), ProvisioningActivities::rawValue(a.kind)},
-                  {QStringLiteral("title"), a.title},
-                  {QStringLiteral("subtitle"), a.subtitle},
-                  {QStringLiteral("detail"), a.detail},
                   {QStringLiteral("succeeded"), a.succeeded},
                   {QStringLiteral("account"), a.account}};
-    if (a.failure) o.insert(QStringLiteral("failure"), *a.failure);
+    insertText(o, storedKeys[0], a.title);
+    insertText(o, storedKeys[1], a.subtitle);
+    insertText(o, storedKeys[2], a.detail);
+    if (a.failure) insertText(o, storedKeys[3], *a.failure);
     return o;
 }
 
@@ -69,11 +85,11 @@ std::optional<ProvisioningActivity> fromJson(const QJsonValue &value) {
     if (a.id.isNull() || id->size() != 36 || !when || !k) return std::nullopt;
     a.date = *when;
     a.kind = *k;
-    a.title = *title;
-    a.subtitle = *subtitle;
-    a.detail = *detail;
+    a.title = readText(o, storedKeys[0], *title);
+    a.subtitle = readText(o, storedKeys[1], *subtitle);
+    a.detail = readText(o, storedKeys[2], *detail);
     a.succeeded = succeeded.toBool();
-    if (failure.isString()) a.failure = failure.toString();
+    if (failure.isString()) a.failure = readText(o, storedKeys[3], failure.toString());
     a.account = *account;
     return a;
 }
@@ -249,7 +265,7 @@ QList<ProvisioningActivity> ProvisioningActivityLog::filtered(ProvisioningActivi
         if (!ProvisioningActivities::includes(group, entry.kind)) continue;
         if (!text.isEmpty()) {
             const QString haystack =
-                QStringList{entry.title, entry.subtitle, entry.detail, entry.account}.join(QLatin1Char(' '));
+                QStringList{entry.title.text(), entry.subtitle.text(), entry.detail.text(), entry.account}.join(QLatin1Char(' '));
             if (!text.foundIn(haystack)) continue;
         }
         kept << entry;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -9,7 +11,8 @@
 #include <optional>
 
 // One entry of the provisioning history: something done to a profile on this Mac or on the
-// developer portal, and whether it worked.
+// developer portal, and whether it worked. Its texts are kept as what they say, so the history
+// reads in the display language of the day it is looked at.
 struct ProvisioningActivity {
     enum class Kind { install, addFile, create, regenerate, registerDevice, deleteLocal };
     // The history's filter chips; a kind may sit in two of them (a regeneration creates and deletes).
@@ -18,11 +21,11 @@ struct ProvisioningActivity {
     QUuid id = QUuid::createUuid();
     QDateTime date = QDateTime::currentDateTimeUtc();
     Kind kind = Kind::install;
-    QString title;
-    QString subtitle;
-    QString detail;
+    StoredText title;
+    StoredText subtitle;
+    StoredText detail;
     bool succeeded = true;
-    std::optional<QString> failure;
+    std::optional<StoredText> failure;
     QString account;
 
     friend bool operator==(const ProvisioningActivity &, const ProvisioningActivity &) = default;

@@ -40,11 +40,11 @@ QString StoreHistoryEntry::displayTitle() const {
     case Kind::applied:
         return StoreHistoryTexts::tr("App Store Connect 에 적용");
     case Kind::screenshot:
-        return title;
+        return title.text();
     case Kind::build:
         return facts.contains(QStringLiteral("build"))
                    ? StoreHistoryTexts::tr("빌드 %1 연결").arg(facts.value(QStringLiteral("build")))
-                   : title;
+                   : title.text();
     case Kind::submitted:
         return StoreHistoryTexts::tr("심사에 제출");
     case Kind::resubmitted:
@@ -57,13 +57,13 @@ QString StoreHistoryEntry::displayTitle() const {
             return StoreHistoryTexts::tr("%1 %2: %3")
                 .arg(facts.value(QStringLiteral("app")), facts.value(QStringLiteral("version")),
                      stateTitle(facts.value(QStringLiteral("new"))));
-        return title;
+        return title.text();
     case Kind::rejectionNote:
         return StoreHistoryTexts::tr("거부 메시지");
     case Kind::versionCreated:
         return facts.contains(QStringLiteral("version"))
                    ? StoreHistoryTexts::tr("%1 만듦").arg(facts.value(QStringLiteral("version")))
-                   : title;
+                   : title.text();
     case Kind::testflight: {
         const QString action = facts.value(QStringLiteral("action"));
         if (action == QLatin1String("applied")) return StoreHistoryTexts::tr("TestFlight 변경 적용");
@@ -72,14 +72,14 @@ QString StoreHistoryEntry::displayTitle() const {
         if (action == QLatin1String("encryption")) return StoreHistoryTexts::tr("수출 규정 답변");
         if (action == QLatin1String("groupCreated")) return StoreHistoryTexts::tr("TestFlight 그룹 만들기");
         if (action == QLatin1String("groupDeleted")) return StoreHistoryTexts::tr("TestFlight 그룹 삭제");
-        return title;
+        return title.text();
     }
     }
-    return title;
+    return title.text();
 }
 
 QString StoreHistoryEntry::displayDetail() const {
-    if (!info) return detail;
+    if (!info) return detail.text();
     const QMap<QString, QString> &facts = *info;
     const auto has = [&](const char *key) { return facts.contains(QLatin1String(key)); };
     const auto fact = [&](const char *key) { return facts.value(QLatin1String(key)); };
@@ -92,7 +92,7 @@ QString StoreHistoryEntry::displayDetail() const {
                 .arg(fact("version"))
                 .arg(*locales)
                 .arg(*shots);
-        return detail;
+        return detail.text();
     }
     case Kind::applied: {
         QStringList parts;
@@ -104,29 +104,29 @@ QString StoreHistoryEntry::displayDetail() const {
     }
     case Kind::screenshot:
     case Kind::rejectionNote:
-        return detail;
+        return detail.text();
     case Kind::build:
     case Kind::released:
-        return !facts.isEmpty() && has("version") ? fact("version") : detail;
+        return !facts.isEmpty() && has("version") ? fact("version") : detail.text();
     case Kind::submitted:
     case Kind::resubmitted:
         if (!facts.isEmpty() && has("version"))
             return StoreHistoryTexts::tr("%1 · 빌드 %2")
                 .arg(fact("version"), has("build") ? fact("build") : QStringLiteral("-"));
-        return detail;
+        return detail.text();
     case Kind::stateChanged:
         if (!facts.isEmpty() && has("old") && has("new"))
             return StoreHistoryTexts::tr("%1 → %2").arg(stateTitle(fact("old")), stateTitle(fact("new")));
-        return detail;
+        return detail.text();
     case Kind::versionCreated:
         return StoreHistoryTexts::tr("이전 버전의 문구 · 스크린샷을 이어받음");
     case Kind::testflight:
         if (!facts.isEmpty() && fact("action") == QLatin1String("applied"))
             if (const std::optional<qint64> count = strictInteger(fact("count")))
                 return StoreHistoryTexts::tr("변경 %1개").arg(*count);
-        return has("subject") ? fact("subject") : detail;
+        return has("subject") ? fact("subject") : detail.text();
     }
-    return detail;
+    return detail.text();
 }
 
 QJsonObject StoreHistoryEntry::toJson() const {

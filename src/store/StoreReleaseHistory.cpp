@@ -30,14 +30,14 @@ QList<StoreHistoryEntry> StoreReleaseHistory::appHistory() const {
     return entries;
 }
 
-void StoreReleaseHistory::recordHistory(StoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
+void StoreReleaseHistory::recordHistory(StoreHistoryEntry::Kind kind, const StoredText &title, const StoredText &detail,
                                         const std::optional<QMap<QString, QString>> &info) {
     if (const std::optional<QString> &appID = m_listing.selectedAppID())
         recordHistoryFor(*appID, kind, title, detail, info);
 }
 
-void StoreReleaseHistory::recordHistoryFor(const QString &appID, StoreHistoryEntry::Kind kind, const QString &title,
-                                           const QString &detail, const std::optional<QMap<QString, QString>> &info) {
+void StoreReleaseHistory::recordHistoryFor(const QString &appID, StoreHistoryEntry::Kind kind, const StoredText &title,
+                                           const StoredText &detail, const std::optional<QMap<QString, QString>> &info) {
     StoreHistoryEntry entry;
     entry.id = QUuid::createUuid();
     entry.date = m_env.now();

@@ -36,11 +36,11 @@ public:
     // The lines of the selected app.
     QList<StoreHistoryEntry> appHistory() const;
     // For the selected app; nothing without one.
-    void recordHistory(StoreHistoryEntry::Kind kind, const QString &title, const QString &detail,
+    void recordHistory(StoreHistoryEntry::Kind kind, const StoredText &title, const StoredText &detail,
                        const std::optional<QMap<QString, QString>> &info = std::nullopt);
     // The same for the app the recorded work was started for, which may no longer be selected.
-    void recordHistoryFor(const QString &appID, StoreHistoryEntry::Kind kind, const QString &title,
-                          const QString &detail, const std::optional<QMap<QString, QString>> &info);
+    void recordHistoryFor(const QString &appID, StoreHistoryEntry::Kind kind, const StoredText &title,
+                          const StoredText &detail, const std::optional<QMap<QString, QString>> &info);
     // The version's review state changed between two reads: the line, and the desktop notice.
     void recordStateChange(const StoreVersionState &before, const StoreVersionState &after,
                            const StoreSnapshot &snapshot);

@@ -21,8 +21,10 @@ QJsonObject HistoryRecord::toJson(const QString &ownerKey) const {
                      {QStringLiteral("date"), referenceSeconds(date)},
                      {ownerKey, owner},
                      {QStringLiteral("kind"), kind},
-                     {QStringLiteral("title"), title},
-                     {QStringLiteral("detail"), detail}};
+                     {QStringLiteral("title"), title.text()},
+                     {QStringLiteral("detail"), detail.text()}};
+    if (!title.isVerbatim()) json.insert(QStringLiteral("storedTitle"), title.toJson());
+    if (!detail.isVerbatim()) json.insert(QStringLiteral("storedDetail"), detail.toJson());
     if (info) {
         QJsonObject facts;
         for (auto it = info->begin(); it != info->end(); ++it)
@@ -45,8 +47,13 @@ std::optional<HistoryRecord> HistoryRecord::fromJson(const QJsonObject &json, co
     const QUuid uuid = QUuid::fromString(id.toString());
     if (uuid.isNull() || !std::isfinite(date.toDouble()))
         return std::nullopt;
-    HistoryRecord record{uuid,         dateFromReferenceSeconds(date.toDouble()), owner.toString(), kind.toString(),
-                         title.toString(), detail.toString(),                     std::nullopt};
+    // What the stored keys say when they are there and read, else the words as they are.
+    const StoredText storedTitle =
+        StoredText::fromJson(json.value(QLatin1String("storedTitle"))).value_or(StoredText(title.toString()));
+    const StoredText storedDetail =
+        StoredText::fromJson(json.value(QLatin1String("storedDetail"))).value_or(StoredText(detail.toString()));
+    HistoryRecord record{uuid,        dateFromReferenceSeconds(date.toDouble()), owner.toString(), kind.toString(),
+                         storedTitle, storedDetail,                              std::nullopt};
     if (const QJsonValue facts = json.value(QLatin1String("info")); !facts.isUndefined() && !facts.isNull()) {
         if (!facts.isObject())
             return std::nullopt;

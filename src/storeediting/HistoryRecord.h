@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QMap>
@@ -10,8 +12,10 @@
 
 // The stored form both store editors give one line of their activity history: the entry's id as
 // upper-case UUID text, its date as seconds since 2001-01-01 00:00:00 UTC, the app it belongs to
-// under the store's own key, the kind's raw value, the title and detail written at the time, and
-// an optional object of facts the display texts are rebuilt from.
+// under the store's own key, the kind's raw value, the title and detail in the words of the time
+// (which every version reads) and, when they are more than verbatim, as what they say under
+// "storedTitle" and "storedDetail", and an optional object of facts the display texts are
+// rebuilt from.
 namespace StoreEditing {
 
 struct HistoryRecord {
@@ -19,8 +23,8 @@ struct HistoryRecord {
     QDateTime date;
     QString owner; // the app: its id or package name
     QString kind;
-    QString title;
-    QString detail;
+    StoredText title;
+    StoredText detail;
     std::optional<QMap<QString, QString>> info;
     friend bool operator==(const HistoryRecord &, const HistoryRecord &) = default;
 
@@ -36,8 +40,8 @@ template <typename Kind> struct HistoryLine {
     QDateTime date;
     QString owner; // the app: its id or package name
     Kind kind{};
-    QString title;
-    QString detail;
+    StoredText title;
+    StoredText detail;
     std::optional<QMap<QString, QString>> info;
     friend bool operator==(const HistoryLine &, const HistoryLine &) = default;
 

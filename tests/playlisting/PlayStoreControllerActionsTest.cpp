@@ -3,6 +3,8 @@
 // data-safety form.
 
 #include "PlayStoreControllerRig.h"
+#include "storeediting/EditLog.h"
+#include "support/DisplayLanguage.h"
 #include "support/HeldAnswers.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +35,7 @@ TEST(PlayStoreControllerTracks, ReleasesHaltingAndTheirHistory) {
     EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("단계적 출시를 중단했습니다."));
     const PlayStoreHistoryEntry entry = rig.c().history().history().first();
     EXPECT_EQ(entry.kind, PlayStoreHistoryEntry::Kind::trackStatus);
-    EXPECT_EQ(entry.title, QStringLiteral("production 트랙 상태 변경"));
+    EXPECT_EQ(entry.title.text(), QStringLiteral("production 트랙 상태 변경"));
     EXPECT_EQ(entry.info->value(QStringLiteral("userFraction")), QStringLiteral("0.1"));
     EXPECT_EQ(rig.c().listing().snapshot()->track(QStringLiteral("production"))->releases.first().status.kind,
               K::halted)
@@ -212,8 +214,19 @@ TEST(PlayStoreControllerSetup, MarksContactDetailsAndDataSafety) {
         rig.c().setup().uploadDataSafetyCSV(QStringLiteral("Question,Answer\n"), QStringLiteral("safety.csv")));
     EXPECT_EQ(rig.console.api.dataSafetyBodies, QStringList{QStringLiteral("Question,Answer\n")});
     EXPECT_TRUE(rig.c().setup().setupDone().contains(QStringLiteral("dataSafety")));
-    EXPECT_EQ(rig.c().history().history().first().detail, QStringLiteral("safety.csv"));
+    EXPECT_EQ(rig.c().history().history().first().detail.text(), QStringLiteral("safety.csv"));
     EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("데이터 보안을 올렸습니다."));
+
+    // The setup lines, read from the settings by a later start in English, are English.
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    const StoreEditing::EditLog<PlayStoreHistoryEntry> reread(*rig.defaults, PlayStoreReleaseHistory::historyKey,
+                                                              playStoreHistoryLimit);
+    ASSERT_GE(reread.entries().size(), 2);
+    EXPECT_EQ(reread.entries()[0].displayTitle(), QStringLiteral("Upload Data safety CSV"));
+    EXPECT_EQ(reread.entries()[0].displayDetail(), QStringLiteral("safety.csv"));
+    EXPECT_EQ(reread.entries()[1].displayTitle(), QStringLiteral("Change contact details"));
+    EXPECT_EQ(reread.entries()[1].displayDetail(), QStringLiteral("dev@demo.app"));
 }
 
 // Reading the contact details changes nothing on Google Play: the window's first listing read,

@@ -118,12 +118,12 @@ TEST(AppleDevicesController, ARunWithSuccessSkipAndFailureReportsThemInThatOrder
     ASSERT_EQ(log.entries().size(), 3);
     const ProvisioningActivity &failed = log.entries()[1];
     EXPECT_EQ(failed.kind, ProvisioningActivity::Kind::registerDevice);
-    EXPECT_EQ(failed.title, QStringLiteral("Broken"));
-    EXPECT_EQ(failed.subtitle, QStringLiteral("BAD"));
+    EXPECT_EQ(failed.title.text(), QStringLiteral("Broken"));
+    EXPECT_EQ(failed.subtitle.text(), QStringLiteral("BAD"));
     EXPECT_FALSE(failed.succeeded);
-    EXPECT_EQ(failed.failure, QStringLiteral("Apple API 오류 (409): Device UDID is not valid"));
-    EXPECT_EQ(failed.detail, QString());
-    EXPECT_EQ(log.entries()[0].detail, QStringLiteral("iPhone"));
+    EXPECT_EQ(failed.failure.value_or(StoredText()).text(), QStringLiteral("Apple API 오류 (409): Device UDID is not valid"));
+    EXPECT_EQ(failed.detail.text(), QString());
+    EXPECT_EQ(log.entries()[0].detail.text(), QStringLiteral("iPhone"));
     EXPECT_TRUE(log.entries()[0].succeeded);
     EXPECT_EQ(log.entries()[0].account, rig.credentials().displayName());
 }
@@ -254,7 +254,7 @@ TEST(AppleDevicesController, AResetDuringARunStopsItAndKeepsItsDevicesOutOfTheNe
     EXPECT_FALSE(devices.isRegistering());
     // What reached the portal is still on record.
     ASSERT_EQ(log.entries().size(), 1);
-    EXPECT_EQ(log.entries()[0].title, QStringLiteral("a"));
+    EXPECT_EQ(log.entries()[0].title.text(), QStringLiteral("a"));
 }
 
 TEST(AppleDevicesController, AReturnedDeviceReplacesTheOneWithItsIdAndFreshOnesStayOnTopAfterALoad) {

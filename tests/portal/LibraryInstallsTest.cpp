@@ -73,11 +73,11 @@ TEST(LibraryInstalls, InstallsInOrderStopsAtTheFirstFailureAndLogsEachProfile) {
     EXPECT_FALSE(lib->isInstalled(QStringLiteral("U-P4")));
     const auto &entries = lib->activity().entries();
     ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries[0].title, QStringLiteral("Third"));
+    EXPECT_EQ(entries[0].title.text(), QStringLiteral("Third"));
     EXPECT_FALSE(entries[0].succeeded);
-    EXPECT_EQ(entries[2].title, QStringLiteral("First"));
-    EXPECT_EQ(entries[2].subtitle, QStringLiteral("com.acme.app · Ad Hoc"));
-    EXPECT_EQ(entries[2].detail, QStringLiteral("UUID U-P1"));
+    EXPECT_EQ(entries[2].title.text(), QStringLiteral("First"));
+    EXPECT_EQ(entries[2].subtitle.text(), QStringLiteral("com.acme.app · Ad Hoc"));
+    EXPECT_EQ(entries[2].detail.text(), QStringLiteral("UUID U-P1"));
     EXPECT_EQ(entries[2].account, rig.credentials().displayName());
 
     const int installed = SyncWait::run(LibraryInstalls::installRemoteProfiles(

@@ -160,7 +160,7 @@ TEST(NewProfileController, CreatesOnThePortalInstallsAndSendsOnlyEligibleChoices
     EXPECT_EQ(rig.installs.calls[0].first, QByteArray("new profile bytes"));
     const auto entry = PortalActivityEntries::createEntry(*form, rig.credentials());
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->detail, QStringLiteral("UUID %1 · 만료 %2 · 인증서 1개 · 기기 3대")
+    EXPECT_EQ(entry->detail.text(), QStringLiteral("UUID %1 · 만료 %2 · 인증서 1개 · 기기 3대")
                                  .arg(form->outcome()->profile.uuid, form->outcome()->profile.expiryText()));
     EXPECT_EQ(rig.installs.removing[0], std::nullopt);
     const auto post = rig.fake.requestsTo(QStringLiteral("/v1/profiles")).last();
@@ -286,8 +286,8 @@ TEST(NewProfileController, FailuresLeaveTheirMessageAndEveryChoice) {
         form->setName(QStringLiteral(" \n"));
         const auto entry = PortalActivityEntries::createEntry(*form, rig.credentials());
         ASSERT_TRUE(entry);
-        EXPECT_EQ(entry->title, QStringLiteral("새 프로파일"));
-        EXPECT_EQ(entry->subtitle, QStringLiteral("org.sample.app · Ad Hoc"));
+        EXPECT_EQ(entry->title.text(), QStringLiteral("새 프로파일"));
+        EXPECT_EQ(entry->subtitle.text(), QStringLiteral("org.sample.app · Ad Hoc"));
         EXPECT_FALSE(entry->succeeded);
     }
 }

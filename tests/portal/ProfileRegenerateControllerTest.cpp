@@ -4,6 +4,10 @@
 #include "PortalRig.h"
 #include "platform/PlatformWords.h"
 #include "platform/SyncWait.h"
+#include "provisioning/ProvisioningActivityLog.h"
+#include "support/DisplayLanguage.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -183,12 +187,25 @@ TEST(ProfileRegeneration, ARunDeletesCreatesInstallsCleansUpAndPointsTheFormAtTh
     const auto entry = PortalActivityEntries::regenerateEntry(*regen, rig.credentials());
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->kind, ProvisioningActivity::Kind::regenerate);
-    EXPECT_EQ(entry->title, QStringLiteral("Acme AdHoc"));
-    EXPECT_EQ(entry->subtitle, QStringLiteral("com.acme.app · Ad Hoc"));
-    EXPECT_EQ(entry->detail,
+    EXPECT_EQ(entry->title.text(), QStringLiteral("Acme AdHoc"));
+    EXPECT_EQ(entry->subtitle.text(), QStringLiteral("com.acme.app · Ad Hoc"));
+    EXPECT_EQ(entry->detail.text(),
               QStringLiteral("UUID %1 → %2 · 만료 %3 · 기기 2대 · 인증서 1개 · Apple 에서 예전 프로파일 삭제")
                   .arg(oldUUID, newUUID, regen->created()->expiryText()));
     EXPECT_TRUE(entry->succeeded);
+
+    // Kept in the history file and read by a later start in English, the line is English.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("profile-activity.json"));
+    ProvisioningActivityLog(path).append({*entry});
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    const ProvisioningActivityLog reread(path);
+    ASSERT_EQ(reread.entries().size(), 1);
+    EXPECT_EQ(reread.entries().first().detail.text(),
+              QStringLiteral("UUID %1 → %2 · Expires %3 · 2 devices · 1 certificate · Delete old profile at Apple")
+                  .arg(oldUUID, newUUID, regen->created()->expiryText()));
 }
 
 TEST(ProfileRegeneration, AFailureAtEachStepIsReportedAndARetryResumesThere) {
@@ -238,8 +255,8 @@ TEST(ProfileRegeneration, AFailureAtEachStepIsReportedAndARetryResumesThere) {
         EXPECT_EQ(regen->phase().kind, Regen::PhaseKind::failed) << c.step;
         const auto failedEntry = PortalActivityEntries::regenerateEntry(*regen, rig.credentials());
         ASSERT_TRUE(failedEntry) << c.step;
-        EXPECT_EQ(failedEntry->failure, regen->phase().message) << c.step;
-        EXPECT_EQ(failedEntry->detail, QStringLiteral("UUID ") + oldUUID) << c.step;
+        EXPECT_EQ(failedEntry->failure.value_or(StoredText()).text(), regen->phase().message) << c.step;
+        EXPECT_EQ(failedEntry->detail.text(), QStringLiteral("UUID ") + oldUUID) << c.step;
         EXPECT_TRUE(regen->phase().message.startsWith(c.messageStart))
             << c.step << ": " << regen->phase().message.toStdString();
         EXPECT_EQ(regen->stepState(c.failedStep).kind, Regen::StepKind::failed) << c.step;

@@ -1,6 +1,7 @@
 #include "provisioning/ProfileLibraryController.h"
 
 #include "ProfileLibraryFakeBackend.h"
+#include "support/DisplayLanguage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,11 +59,22 @@ TEST(ProfileLibraryDiskJobs, AddingSelectsTheLastPackageAndWritesTheHistory) {
     EXPECT_EQ(lib->selectedIDs(), QSet<QString>{QStringLiteral("ABCDE12345.com.acme.app")});
     const auto &entries = lib->activity().entries();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries[0].title, wildcard.name);
-    EXPECT_EQ(entries[0].subtitle, QStringLiteral("ABCDE12345.* · 와일드카드"));
+    EXPECT_EQ(entries[0].title.text(), wildcard.name);
+    EXPECT_EQ(entries[0].subtitle.text(), QStringLiteral("ABCDE12345.* · 와일드카드"));
     EXPECT_EQ(entries[0].account, QStringLiteral("Acme · ABCDE12345"));
-    EXPECT_EQ(entries[1].subtitle, QStringLiteral("com.acme.app · Ad Hoc"));
-    EXPECT_EQ(entries[1].detail, QStringLiteral("UUID E"));
+    EXPECT_EQ(entries[1].subtitle.text(), QStringLiteral("com.acme.app · Ad Hoc"));
+    EXPECT_EQ(entries[1].detail.text(), QStringLiteral("UUID E"));
+    {
+        // Read from the history file by a later start in English, the wildcard is named in English.
+        const QString path = lib.dir.filePath(QStringLiteral("profile-activity.json"));
+        ProvisioningActivityLog(path).append(entries);
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        const ProvisioningActivityLog reread(path);
+        ASSERT_EQ(reread.entries().size(), 2);
+        EXPECT_EQ(reread.entries()[0].subtitle.text(), QStringLiteral("ABCDE12345.* · Wildcard"));
+        EXPECT_EQ(reread.entries()[1].subtitle.text(), QStringLiteral("com.acme.app · Ad Hoc"));
+    }
 
     lib->addProfiles({QStringLiteral("/in/e.mobileprovision")});
     lib.waitIdle();
@@ -77,9 +89,15 @@ TEST(ProfileLibraryDiskJobs, AFailedAddIsReportedAndTheListReadAgain) {
     lib.waitIdle();
     EXPECT_EQ(lib->notice(), QStringLiteral("프로파일 파일을 읽지 못했습니다: /in/broken.mobileprovision"));
     ASSERT_EQ(lib->activity().entries().size(), 1);
-    EXPECT_EQ(lib->activity().entries()[0].title, QStringLiteral("파일에서 추가"));
+    EXPECT_EQ(lib->activity().entries()[0].title.text(), QStringLiteral("파일에서 추가"));
     EXPECT_FALSE(lib->activity().entries()[0].succeeded);
     EXPECT_GT(lib.store->callCount(QStringLiteral("load")), 0);
+    // Read from the history file by a later start in English, the line is English.
+    const QString path = lib.dir.filePath(QStringLiteral("profile-activity.json"));
+    ProvisioningActivityLog(path).append(lib->activity().entries());
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    EXPECT_EQ(ProvisioningActivityLog(path).entries().value(0).title.text(), QStringLiteral("Add from file"));
 }
 
 // A file that holds no profile is passed over and named; the files around it are installed and
@@ -100,12 +118,12 @@ TEST(ProfileLibraryDiskJobs, AnUnreadableFileAmongOthersIsNamedAndTheRestAreAdde
     // Newest first: the history reads as the files were taken, from the top.
     const auto &entries = lib->activity().entries();
     ASSERT_EQ(entries.size(), 3);
-    EXPECT_EQ(entries[0].title, first.name);
+    EXPECT_EQ(entries[0].title.text(), first.name);
     EXPECT_TRUE(entries[0].succeeded);
-    EXPECT_EQ(entries[1].title, QStringLiteral("파일에서 추가"));
+    EXPECT_EQ(entries[1].title.text(), QStringLiteral("파일에서 추가"));
     EXPECT_FALSE(entries[1].succeeded);
-    EXPECT_EQ(entries[1].failure, QStringLiteral("프로파일 파일을 읽지 못했습니다: /in/broken.mobileprovision"));
-    EXPECT_EQ(entries[2].title, last.name);
+    EXPECT_EQ(entries[1].failure.value_or(StoredText()).text(), QStringLiteral("프로파일 파일을 읽지 못했습니다: /in/broken.mobileprovision"));
+    EXPECT_EQ(entries[2].title.text(), last.name);
 
     // Several unreadable files are counted and named, the first three of them.
     lib->addProfiles({QStringLiteral("/in/a.txt"), QStringLiteral("/in/b.txt"), QStringLiteral("/in/c.txt"),
@@ -146,8 +164,8 @@ TEST(ProfileLibraryDiskJobs, DeletingGoesOnPastAFailure) {
     lib->confirmDelete();
     lib.waitIdle();
     EXPECT_EQ(lib->notice(), QStringLiteral("프로파일을 찾지 못했습니다: B"));
-    EXPECT_EQ(lib->activity().entries()[0].title, QStringLiteral("B"));
-    EXPECT_EQ(lib->activity().entries()[0].subtitle, QString());
+    EXPECT_EQ(lib->activity().entries()[0].title.text(), QStringLiteral("B"));
+    EXPECT_EQ(lib->activity().entries()[0].subtitle.text(), QString());
 }
 
 TEST(ProfileLibraryDiskJobs, InstallReplacingKeepsTheInstallWhenTheRemovalFails) {

@@ -26,7 +26,7 @@ ProvisioningActivity logEntry(const QString &title,
 QStringList logTitles(const QList<ProvisioningActivity> &entries) {
     QStringList titles;
     for (const auto &e : entries)
-        titles << e.title;
+        titles << e.title.text();
     return titles;
 }
 
@@ -85,8 +85,8 @@ TEST(ProvisioningActivityLog, KeepsFiveHundredAfterEachAdditionButLoadsAFileWhol
     EXPECT_EQ(big.entries().size(), 600);
     big.append({logEntry("new")});
     EXPECT_EQ(big.entries().size(), 500);
-    EXPECT_EQ(big.entries().first().title, "new");
-    EXPECT_EQ(big.entries().last().title, "498");
+    EXPECT_EQ(big.entries().first().title.text(), "new");
+    EXPECT_EQ(big.entries().last().title.text(), "498");
 
     ProvisioningActivityLog log;
     QList<ProvisioningActivity> many;
@@ -96,7 +96,7 @@ TEST(ProvisioningActivityLog, KeepsFiveHundredAfterEachAdditionButLoadsAFileWhol
     log.append({logEntry("n1"), logEntry("n2"), logEntry("n3")});
     ASSERT_EQ(log.entries().size(), 500);
     EXPECT_EQ(logTitles(log.entries().mid(0, 3)), (QStringList{"n1", "n2", "n3"}));
-    EXPECT_EQ(log.entries().last().title, "496");
+    EXPECT_EQ(log.entries().last().title.text(), "496");
 }
 
 TEST(ProvisioningActivityLog, StoresWholeSecondsInUTCAndTheFailureOnlyWhenThereIsOne) {
@@ -121,7 +121,7 @@ TEST(ProvisioningActivityLog, StoresWholeSecondsInUTCAndTheFailureOnlyWhenThereI
     ProvisioningActivityLog again(path);
     ASSERT_EQ(again.entries().size(), 2);
     EXPECT_EQ(again.entries()[0].date, QDateTime(QDate(2025, 3, 14), QTime(9, 26, 53), Qt::UTC));
-    EXPECT_EQ(again.entries()[1].failure, std::optional<QString>(QString()));
+    EXPECT_EQ(again.entries()[1].failure, std::optional<StoredText>(QString()));
 }
 
 TEST(ProvisioningActivityLog, EntriesThatDoNotReadAreLeftOutAndTheFileIsKeptAsideBeforeTheNextSave) {
@@ -244,9 +244,9 @@ TEST(ProvisioningActivityLog, FiltersByGroupAndSearchesTitleSubtitleDetailAndAcc
     ProvisioningActivity regen = logEntry("Regen", K::regenerate);
     regen.account = "Acme Key";
     ProvisioningActivity failed = logEntry("Device", K::registerDevice);
-    failed.failure = "secret words";
+    failed.failure = QStringLiteral("secret words");
     ProvisioningActivity added = logEntry("Added", K::addFile);
-    added.detail = "UUID 1234";
+    added.detail = QStringLiteral("UUID 1234");
     log.append({regen, failed, added, logEntry("Gone", K::deleteLocal), logEntry("Made", K::create)});
 
     EXPECT_EQ(logTitles(log.filtered(G::all, "   ")), (QStringList{"Regen", "Device", "Added", "Gone", "Made"}));

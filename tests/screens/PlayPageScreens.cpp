@@ -190,7 +190,7 @@ ScreenRig::Shown openPlayPageScreen(Defaults &defaults, const QString &folder, P
             const QString replied = QStringLiteral("리뷰에 답글을 달았습니다");
             const QList<PlayStoreHistoryEntry> history = controller->history().packageHistory();
             if (std::none_of(history.begin(), history.end(),
-                             [&](const PlayStoreHistoryEntry &entry) { return entry.title == replied; }))
+                             [&](const PlayStoreHistoryEntry &entry) { return entry.title.text() == replied; }))
                 controller->history().recordHistory(PlayStoreHistoryEntry::Kind::replied, replied,
                                           QStringLiteral("민지 · 별 다섯 개\n“정리가 편해졌어요. 카드 연동도 빨라요.”"), std::nullopt);
         }

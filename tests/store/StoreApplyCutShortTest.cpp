@@ -111,11 +111,11 @@ TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoe
             rows << (row.item.localFile() ? QStringLiteral("local:") + row.item.localFile()->fileName : row.item.remoteID());
         EXPECT_EQ(rows, (QStringList{"S1", "S2", p1, "local:p2.png"}));
         ASSERT_FALSE(next.history().appHistory().isEmpty());
-        EXPECT_EQ(next.history().appHistory().first().title, QStringLiteral("App Store Connect 에 일부 적용"));
-        EXPECT_TRUE(next.history().appHistory().first().detail.contains(QStringLiteral("스크린샷 ko · p1.png")))
-            << next.history().appHistory().first().detail.toStdString();
-        EXPECT_TRUE(next.history().appHistory().first().detail.contains(QStringLiteral("텍스트 1개")))
-            << next.history().appHistory().first().detail.toStdString();
+        EXPECT_EQ(next.history().appHistory().first().title.text(), QStringLiteral("App Store Connect 에 일부 적용"));
+        EXPECT_TRUE(next.history().appHistory().first().detail.text().contains(QStringLiteral("스크린샷 ko · p1.png")))
+            << next.history().appHistory().first().detail.text().toStdString();
+        EXPECT_TRUE(next.history().appHistory().first().detail.text().contains(QStringLiteral("텍스트 1개")))
+            << next.history().appHistory().first().detail.text().toStdString();
         const std::optional<StoreSync::Plan> plan = next.drafts().plan();
         ASSERT_TRUE(plan);
         int uploads = 0;
@@ -326,8 +326,8 @@ TEST(StoreApplyCutShort, TheNextStartSettlesTheRequestInFlightAgainstTheListing)
             EXPECT_EQ(draft->editedNotes.has_value(), plan->notes.has_value());
             EXPECT_FALSE(draft->addedLocales);
             ASSERT_FALSE(next.history().appHistory().isEmpty());
-            EXPECT_EQ(next.history().appHistory().first().title, QStringLiteral("App Store Connect 에 일부 적용"));
-            EXPECT_EQ(next.history().appHistory().first().detail, row.detail);
+            EXPECT_EQ(next.history().appHistory().first().title.text(), QStringLiteral("App Store Connect 에 일부 적용"));
+            EXPECT_EQ(next.history().appHistory().first().detail.text(), row.detail);
             if (row.typedKeywords) {
                 next.drafts().setText(*row.typedKeywords, ko, StoreField::keywords);
                 EXPECT_EQ(next.drafts().plan()->count(), row.planned);
@@ -365,7 +365,7 @@ TEST(StoreApplyCutShort, AJournalTheEarlierProgramStoredStillReads) {
     StoreReleaseController &next = rig.started();
     rig.settle(next);
     ASSERT_FALSE(next.history().appHistory().isEmpty());
-    EXPECT_EQ(next.history().appHistory().first().detail,
+    EXPECT_EQ(next.history().appHistory().first().detail.text(),
               QStringLiteral("적용이 끝나기 전에 멈췄습니다. 보낸 것: 새 언어 ja"));
     const std::optional<StoreDraft> draft = next.drafts().currentDraft();
     ASSERT_TRUE(draft);

@@ -48,7 +48,7 @@ TEST(StoreReleaseController, startLoadsTheOnlyAppItsVersionAndImportsADraftOnce)
     EXPECT_EQ(c.drafts().currentDraft()->importedAt, rig.clock);
     ASSERT_EQ(c.history().history().size(), 1);
     EXPECT_EQ(c.history().history()[0].kind, StoreHistoryEntry::Kind::imported);
-    EXPECT_EQ(c.history().history()[0].detail, QStringLiteral("2.0 · 2개 언어 · 스크린샷 2장"));
+    EXPECT_EQ(c.history().history()[0].detail.text(), QStringLiteral("2.0 · 2개 언어 · 스크린샷 2장"));
     EXPECT_FALSE(c.listing().isLoadingApps());
     EXPECT_FALSE(c.listing().isLoading());
 
@@ -132,7 +132,7 @@ TEST(StoreReleaseController, applySendsTextsNotesAndScreenshotsAndEmptiesTheDraf
     EXPECT_FALSE(draft.shotEdits);
     EXPECT_EQ(c.drafts().plan()->count(), 0);
     ASSERT_EQ(c.history().history()[0].kind, StoreHistoryEntry::Kind::applied);
-    EXPECT_EQ(c.history().history()[0].detail, QStringLiteral("텍스트 1개 · 심사 노트 · 스크린샷 ko"));
+    EXPECT_EQ(c.history().history()[0].detail.text(), QStringLiteral("텍스트 1개 · 심사 노트 · 스크린샷 ko"));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(staged).path())); // the uploaded file's folder is gone
     EXPECT_EQ(rig.fake.sets[0].screenshots.size(), 3);
     EXPECT_EQ(rig.fake.sets[0].screenshots.first(), QStringLiteral("S2"));
@@ -178,7 +178,7 @@ TEST(StoreReleaseController, aSubtitleThatCouldNotBeSentIsNamedKeptAndLeftOutOfT
     EXPECT_TRUE(c.status().errorText().startsWith(QStringLiteral("en-US 의 부제는 보내지 못했습니다.")))
         << c.status().errorText().toStdString();
     ASSERT_EQ(c.history().history()[0].kind, StoreHistoryEntry::Kind::applied);
-    EXPECT_EQ(c.history().history()[0].detail, QStringLiteral("텍스트 1개"));
+    EXPECT_EQ(c.history().history()[0].detail.text(), QStringLiteral("텍스트 1개"));
 }
 
 // The screenshots go after the texts: when they fail, the message says which steps went through.
@@ -227,7 +227,7 @@ TEST(StoreReleaseController, submitNeedsAnAppliedDraftAndRecordsTheBuild) {
     SyncWait::run(c.publishing().submit());
     EXPECT_EQ(c.status().errorText(), QString());
     ASSERT_EQ(c.history().history()[0].kind, StoreHistoryEntry::Kind::submitted);
-    EXPECT_EQ(c.history().history()[0].detail, QStringLiteral("2.0 · 빌드 -"));
+    EXPECT_EQ(c.history().history()[0].detail.text(), QStringLiteral("2.0 · 빌드 -"));
     EXPECT_EQ(c.status().toastMessage(), QStringLiteral("심사에 제출했습니다."));
     EXPECT_TRUE(rig.fake.submissions.first().submitted);
 }
@@ -237,7 +237,7 @@ TEST(StoreReleaseController, attachReleaseAndNewVersion) {
     StoreReleaseController &c = rig.started();
     SyncWait::run(c.publishing().attachBuild(c.listing().snapshot()->builds.first()));
     EXPECT_EQ(rig.fake.linkedBuildID, QStringLiteral("B1"));
-    EXPECT_EQ(c.history().history()[0].title, QStringLiteral("빌드 12 연결"));
+    EXPECT_EQ(c.history().history()[0].title.text(), QStringLiteral("빌드 12 연결"));
     ASSERT_TRUE(c.listing().snapshot()->build);
 
     SyncWait::run(c.publishing().release());
@@ -252,7 +252,7 @@ TEST(StoreReleaseController, attachReleaseAndNewVersion) {
     EXPECT_EQ(c.status().errorText(), QString());
     EXPECT_EQ(c.listing().versions().first().versionString, QStringLiteral("2.1.0"));
     EXPECT_EQ(c.listing().selectedVersionID(), c.listing().versions().first().id);
-    EXPECT_EQ(c.history().history()[0].title, QStringLiteral("2.1.0 만듦"));
+    EXPECT_EQ(c.history().history()[0].title.text(), QStringLiteral("2.1.0 만듦"));
     EXPECT_EQ(c.navigation().section(), StoreReleaseNavigation::Section::text);
     EXPECT_EQ(c.navigation().textMode(), StoreReleaseNavigation::TextMode::byField);
 }

@@ -552,7 +552,7 @@ TEST(StoreReleaseView, theTestFlightControllerFollowsTheAppAndWritesItsActionsIn
                                    QStringLiteral("12 (2.0)"), test.count);
         const StoreHistoryEntry entry = c.history().appHistory().first();
         EXPECT_EQ(entry.kind, StoreHistoryEntry::Kind::testflight);
-        EXPECT_EQ(entry.detail, test.detail);
+        EXPECT_EQ(entry.detail.text(), test.detail);
         ASSERT_TRUE(entry.info.has_value());
         EXPECT_EQ(entry.info->value(QStringLiteral("action")), QStringLiteral("encryption"));
         EXPECT_EQ(entry.info->value(QStringLiteral("subject")), QStringLiteral("12 (2.0)"));

@@ -66,7 +66,7 @@ public:
 
         auto *text = WidgetBox::columnLayout(3, nullptr);
         auto *titleRow = WidgetBox::rowLayout(6);
-        auto *title = new VeskLabel(entry.title, 12.5, QFont::DemiBold, VeskColor::ink, this);
+        auto *title = new VeskLabel(entry.title.text(), 12.5, QFont::DemiBold, VeskColor::ink, this);
         title->setWrap(true);
         titleRow->addWidget(title, 0);
         const QString kind = ProvisioningActivities::title(entry.kind);
@@ -77,18 +77,18 @@ public:
         titleRow->addStretch(1);
         text->addLayout(titleRow);
         if (!entry.subtitle.isEmpty()) {
-            auto *subtitle = new VeskLabel(entry.subtitle, 11.5, QFont::Normal, VeskColor::inkSecondary, this);
+            auto *subtitle = new VeskLabel(entry.subtitle.text(), 11.5, QFont::Normal, VeskColor::inkSecondary, this);
             subtitle->setFontSpec(11.5, QFont::Normal, true);
             subtitle->setElide(Qt::ElideMiddle);
             text->addWidget(subtitle);
         }
         if (!entry.detail.isEmpty()) {
-            auto *detail = new VeskLabel(entry.detail, 11, QFont::Normal, VeskColor::inkTertiary, this);
+            auto *detail = new VeskLabel(entry.detail.text(), 11, QFont::Normal, VeskColor::inkTertiary, this);
             detail->setWrap(true);
             text->addWidget(detail);
         }
         if (entry.failure) {
-            auto *failure = new VeskLabel(*entry.failure, 11.5, QFont::Normal, VeskColor::bad, this);
+            auto *failure = new VeskLabel(entry.failure->text(), 11.5, QFont::Normal, VeskColor::bad, this);
             failure->setWrap(true);
             text->addWidget(failure);
         }
@@ -205,7 +205,8 @@ QList<ProvisioningHistoryView::Day> ProvisioningHistoryView::days(const QList<Pr
 
 QString ProvisioningHistoryView::copyText(const ProvisioningActivity &entry) {
     QStringList parts;
-    for (const QString &part : {entry.title, entry.subtitle, entry.detail, entry.failure.value_or(QString())})
+    for (const QString &part : {entry.title.text(), entry.subtitle.text(), entry.detail.text(),
+                                entry.failure.value_or(StoredText()).text()})
         if (!part.isEmpty()) parts << part;
     return parts.join(QLatin1Char('\n'));
 }
