@@ -63,17 +63,6 @@ StoredText joinedNonEmptyTexts(const QList<StoredText> &texts) {
     return StoredText::joined(kept, QStringLiteral(" · "));
 }
 
-// Why a disk job failed as the history keeps it: what our own error says, worded when shown.
-StoredText storedReason(const std::exception_ptr &error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return DovenrikError::storedDescription(e);
-    } catch (...) {
-    }
-    return OutcomeText::describe(error);
-}
-
 } // namespace
 
 // Jobs start one at a time, in the order they were queued, and each starts only after the one
@@ -153,7 +142,7 @@ void ProfileLibraryController::addProfiles(const QStringList &picked) {
                                                                                  "프로파일 파일을 읽지 못했습니다: %1"))
                                             .arg(StoredText::outside(taken.name));
                 } catch (...) {
-                    taken.failure = storedReason(std::current_exception());
+                    taken.failure = OutcomeText::storedDescribe(std::current_exception());
                 }
                 result.files << taken;
             }
@@ -244,7 +233,7 @@ void ProfileLibraryController::confirmDelete() {
                     ++result.profilesDeleted;
                     result.perUUID.append({uuid, std::nullopt});
                 } catch (...) {
-                    const StoredText error = storedReason(std::current_exception());
+                    const StoredText error = OutcomeText::storedDescribe(std::current_exception());
                     result.lastError = error.text();
                     result.perUUID.append({uuid, error});
                 }
