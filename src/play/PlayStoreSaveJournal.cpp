@@ -60,12 +60,13 @@ void PlayStoreSaveJournal::take(const PlayStoreSaveStep &step) {
 }
 
 bool PlayStoreSaveJournal::commitSent() const {
-    return journal.underWay.contains(commitStep) || journal.landed.contains(commitStep);
+    return journal.underWay.contains(commitStep) || journal.landed.contains(StoredText(commitStep));
 }
 
 PlayStoreSaveJournal::Outcome PlayStoreSaveJournal::settle(const PlayStoreSnapshot &after) const {
     if (!commitSent()) return Outcome::notSent;
-    if (journal.landed.contains(commitStep)) return Outcome::landed;
+    if (journal.landed.contains(StoredText(commitStep)))
+        return Outcome::landed;
     // A commit lands whole or not at all: what the listing shows of any one change tells it.
     int shown = 0;
     int missing = 0;

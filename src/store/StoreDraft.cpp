@@ -226,18 +226,19 @@ StoreDraft StoreDraft::settledApply(const StoreSnapshot &snapshot, StoreCutShort
     told = {};
     if (!applying) return next;
     told.landed = applying->landed;
-    const auto landed = [&](const QString &line) {
-        if (!told.landed.contains(line)) told.landed << line;
+    const auto landed = [&](const StoredText &line) {
+        if (!line.isEmpty() && !told.landed.contains(line)) told.landed << line;
     };
-    const auto unsure = [&](const QString &step) {
+    const auto unsure = [&](const StoredText &step) {
         if (!told.unsure.contains(step)) told.unsure << step;
     };
-    // The set a screenshot of the draft's edits belongs to, in the history's words.
+    // The set a screenshot of the draft's edits belongs to, as the history words it.
     const auto setStep = [&](const QString &key) {
         const auto parts = splitStoreShotKey(key);
-        return parts ? StoreReleaseTexts::tr("스크린샷 %1 · %2")
-                           .arg(parts->first, StoreDisplayType::lookup(parts->second).title)
-                     : QString();
+        return parts ? StoredText::translated("StoreReleaseController",
+                                              QT_TRANSLATE_NOOP("StoreReleaseController", "스크린샷 %1 · %2"))
+                           .arg(StoredText::outside(parts->first), StoreDisplayType::lookup(parts->second).title)
+                     : StoredText();
     };
     const auto stray = [&](const QString &id) {
         if (!next.strayReservations) next.strayReservations = QStringList();
@@ -270,22 +271,28 @@ StoreDraft StoreDraft::settledApply(const StoreSnapshot &snapshot, StoreCutShort
                                         storeTextsEqual);
                 ++texts;
             } else if (!storeTextsEqual(onStore, base.value(field->first).value(*which))) {
-                unsure(StoreReleaseTexts::tr("텍스트 %1 · %2").arg(field->first, storeFieldTitle(*which)));
+                unsure(StoredText::translated("StoreReleaseController",
+                                              QT_TRANSLATE_NOOP("StoreReleaseController", "텍스트 %1 · %2"))
+                           .arg(StoredText::outside(field->first), storedStoreFieldTitle(*which)));
             }
         } else if (kind == QLatin1String("language")) {
             const StoreLocale *remote = snapshot.localization(what);
             if (!remote || base.contains(what)) continue;
             StoreEditing::landCreatedLanguage(next.base, next.edits, next.addedLocales, what, allStoreFields(),
                                               remote->fields, false, storeTextsEqual);
-            landed(StoreReleaseTexts::tr("새 언어 %1").arg(what));
+            landed(StoredText::translated("StoreReleaseController",
+                                          QT_TRANSLATE_NOOP("StoreReleaseController", "새 언어 %1"))
+                       .arg(StoredText::outside(what)));
         } else if (kind == QLatin1String("notes")) {
             const QString onStore = snapshot.reviewNotes();
             if (editedNotes && storeTextsEqual(onStore, *editedNotes)) {
                 next.baseNotes = onStore;
                 next.editedNotes.reset();
-                landed(StoreReleaseTexts::tr("심사 노트"));
+                landed(StoredText::translated("StoreReleaseController",
+                                              QT_TRANSLATE_NOOP("StoreReleaseController", "심사 노트")));
             } else if (!storeTextsEqual(onStore, baseNotes)) {
-                unsure(StoreReleaseTexts::tr("심사 노트"));
+                unsure(StoredText::translated("StoreReleaseController",
+                                              QT_TRANSLATE_NOOP("StoreReleaseController", "심사 노트")));
             }
         } else if (kind == QLatin1String("delete")) {
             if (shotOnStore(what) || !shotEdits) continue;
@@ -319,7 +326,10 @@ StoreDraft StoreDraft::settledApply(const StoreSnapshot &snapshot, StoreCutShort
             }
         }
     }
-    if (texts > 0) landed(StoreReleaseTexts::tr("텍스트 %1개").arg(texts));
+    if (texts > 0)
+        landed(
+            StoredText::translated("StoreReleaseController", QT_TRANSLATE_NOOP("StoreReleaseController", "텍스트 %1개"))
+                .arg(texts));
     return next;
 }
 

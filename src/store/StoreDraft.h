@@ -31,12 +31,12 @@ QString reorder(const QString &shotKey);
 
 // What a start reads from the listing about an apply a quit or a kill cut short.
 struct StoreCutShortApply {
-    // The history's words for what reached App Store Connect: the journal's, then what the
-    // listing shows of the requests left under way.
-    QStringList landed;
+    // What reached App Store Connect, as the history keeps it: the journal's lines as it wrote
+    // them, then what the listing shows of the requests left under way, worded when shown.
+    QList<StoredText> landed;
     // Requests left under way whose outcome the listing cannot tell (the store holds neither
     // what was sent nor what was there before).
-    QStringList unsure;
+    QList<StoredText> unsure;
 };
 
 // A staged file of a draft that App Store Connect may hold already: screenshots of its set with

@@ -38,6 +38,8 @@ QString StoreHistoryEntry::displayTitle() const {
     case Kind::imported:
         return StoreHistoryTexts::tr("App Store Connect 에서 가져옴");
     case Kind::applied:
+        // An apply cut short keeps its own title, which says it landed only in part.
+        if (facts.value(QStringLiteral("cutShort")) == QLatin1String("1")) return title.text();
         return StoreHistoryTexts::tr("App Store Connect 에 적용");
     case Kind::screenshot:
         return title.text();
@@ -67,6 +69,11 @@ QString StoreHistoryEntry::displayTitle() const {
     case Kind::testflight: {
         const QString action = facts.value(QStringLiteral("action"));
         if (action == QLatin1String("applied")) return StoreHistoryTexts::tr("TestFlight 변경 적용");
+        // An apply that stopped before its end says so, whatever it sent.
+        if (action == QLatin1String("appliedInPart"))
+            return StoredText::translated("TestFlightController",
+                                          QT_TRANSLATE_NOOP("TestFlightController", "TestFlight 변경 일부 적용"))
+                .text();
         if (action == QLatin1String("betaSubmitted")) return StoreHistoryTexts::tr("베타 앱 심사에 제출");
         if (action == QLatin1String("expired")) return StoreHistoryTexts::tr("TestFlight 빌드 만료");
         if (action == QLatin1String("encryption")) return StoreHistoryTexts::tr("수출 규정 답변");
@@ -95,6 +102,8 @@ QString StoreHistoryEntry::displayDetail() const {
         return detail.text();
     }
     case Kind::applied: {
+        // What an apply cut short sent, and may have sent, is its detail: it has no counts.
+        if (fact("cutShort") == QLatin1String("1")) return detail.text();
         QStringList parts;
         if (const std::optional<qint64> texts = strictInteger(fact("texts")); texts && *texts > 0)
             parts << StoreHistoryTexts::tr("텍스트 %1개").arg(*texts);
@@ -121,7 +130,8 @@ QString StoreHistoryEntry::displayDetail() const {
     case Kind::versionCreated:
         return StoreHistoryTexts::tr("이전 버전의 문구 · 스크린샷을 이어받음");
     case Kind::testflight:
-        if (!facts.isEmpty() && fact("action") == QLatin1String("applied"))
+        if (!facts.isEmpty() &&
+            (fact("action") == QLatin1String("applied") || fact("action") == QLatin1String("appliedInPart")))
             if (const std::optional<qint64> count = strictInteger(fact("count")))
                 return StoreHistoryTexts::tr("변경 %1개").arg(*count);
         return has("subject") ? fact("subject") : detail.text();

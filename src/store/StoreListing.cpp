@@ -105,6 +105,9 @@ std::optional<StoreField> storeFieldFromKey(const QString &key) {
 QString storeFieldTitle(StoreField field) {
     return StoreListingTexts::tr(fieldRow(field).title);
 }
+StoredText storedStoreFieldTitle(StoreField field) {
+    return StoredText::translated("StoreListing", fieldRow(field).title);
+}
 bool storeFieldIsLongText(StoreField field) {
     return field == StoreField::description || field == StoreField::whatsNew || field == StoreField::promotionalText;
 }

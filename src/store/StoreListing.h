@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -95,6 +97,8 @@ const QList<StoreField> &allStoreFields();
 QString storeFieldKey(StoreField field);
 std::optional<StoreField> storeFieldFromKey(const QString &key);
 QString storeFieldTitle(StoreField field);
+// The same, for a line a history keeps and words when shown.
+StoredText storedStoreFieldTitle(StoreField field);
 bool storeFieldIsLongText(StoreField field);
 bool storeFieldIsURL(StoreField field);
 // App Store Connect's limit in user-perceived characters; none for the two URLs.

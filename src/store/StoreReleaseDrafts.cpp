@@ -181,16 +181,16 @@ void StoreReleaseDrafts::sending(const QString &versionID, const QString &step) 
     if (!m_store->journalOnDisk(versionID)) throw DovenrikError(StoreEditing::ApplyJournalFiles::unwrittenText());
 }
 
-void StoreReleaseDrafts::answered(const QString &versionID, const QStringList &steps, const QString &line) {
+void StoreReleaseDrafts::answered(const QString &versionID, const QStringList &steps, const StoredText &line) {
     changeDraftOf(versionID, [&](StoreDraft &draft) {
         if (!draft.applying) return;
         for (const QString &step : steps)
-            draft.applying->answered(step, QString());
+            draft.applying->answered(step, {});
         draft.applying->noteLanded(line);
     });
 }
 
-void StoreReleaseDrafts::noteLanded(const QString &versionID, const QString &line) {
+void StoreReleaseDrafts::noteLanded(const QString &versionID, const StoredText &line) {
     changeDraftOf(versionID, [&](StoreDraft &draft) {
         if (draft.applying) draft.applying->noteLanded(line);
     });
@@ -325,27 +325,42 @@ QCoro::Task<bool> StoreReleaseDrafts::deleteStrayReservations(QString versionID)
 
 void StoreReleaseDrafts::recordCutShortApply(const StoreDraft &before, const StoreCutShortApply &told,
                                              const QMap<QString, QString> &recognised, const StoreSnapshot &snapshot) {
-    QStringList lines = told.landed;
+    // Kept as what it says: the history words it in the language it is read in.
+    const char *context = "StoreReleaseController";
+    QList<StoredText> lines = told.landed;
     if (before.shotEdits)
         for (auto it = before.shotEdits->begin(); it != before.shotEdits->end(); ++it)
             for (const StoreShotItem &item : it->items)
                 if (const StoreShotItem::Local *file = item.localFile(); file && recognised.contains(file->path)) {
-                    const QString line = StoreReleaseTexts::tr("스크린샷 %1 · %2")
-                                             .arg(it.key().section(QLatin1Char('|'), 0, 0), file->fileName);
+                    const StoredText line =
+                        StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "스크린샷 %1 · %2"))
+                            .arg(StoredText::outside(it.key().section(QLatin1Char('|'), 0, 0)),
+                                 StoredText::outside(file->fileName));
                     if (!lines.contains(line)) lines << line;
                 }
     // What the listing cannot tell is named as what may have landed, never as nothing sent.
-    const QString unsure = told.unsure.join(QStringLiteral(" · "));
-    QString detail;
-    if (lines.isEmpty() && !unsure.isEmpty())
-        detail = StoreReleaseTexts::tr("적용이 끝나기 전에 멈췄습니다. 보냈을 수 있는 것: %1").arg(unsure);
+    const StoredText unsure = StoredText::joined(told.unsure, QStringLiteral(" · "));
+    const StoredText sent = lines.isEmpty()
+                                ? StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "없음"))
+                                : StoredText::joined(lines, QStringLiteral(" · "));
+    StoredText detail;
+    if (lines.isEmpty() && !told.unsure.isEmpty())
+        detail =
+            StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController",
+                                                              "적용이 끝나기 전에 멈췄습니다. 보냈을 수 있는 것: %1"))
+                .arg(unsure);
     else
-        detail = StoreReleaseTexts::tr("적용이 끝나기 전에 멈췄습니다. 보낸 것: %1")
-                     .arg(lines.isEmpty() ? StoreReleaseTexts::tr("없음") : lines.join(QStringLiteral(" · ")));
-    if (!lines.isEmpty() && !unsure.isEmpty())
-        detail += QStringLiteral(" · ") + StoreReleaseTexts::tr("보냈을 수 있는 것: %1").arg(unsure);
+        detail = StoredText::translated(
+                     context, QT_TRANSLATE_NOOP("StoreReleaseController", "적용이 끝나기 전에 멈췄습니다. 보낸 것: %1"))
+                     .arg(sent);
+    if (!lines.isEmpty() && !told.unsure.isEmpty())
+        detail = StoredText::joined({detail, StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController",
+                                                                                               "보냈을 수 있는 것: %1"))
+                                                 .arg(unsure)},
+                                    QStringLiteral(" · "));
     m_history.recordHistoryFor(
-        snapshot.app.id, StoreHistoryEntry::Kind::applied, StoreReleaseTexts::tr("App Store Connect 에 일부 적용"),
+        snapshot.app.id, StoreHistoryEntry::Kind::applied,
+        StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "App Store Connect 에 일부 적용")),
         detail,
         QMap<QString, QString>{{QStringLiteral("version"), snapshot.version.versionString},
                                {QStringLiteral("cutShort"), QStringLiteral("1")}});

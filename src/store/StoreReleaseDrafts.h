@@ -71,9 +71,9 @@ public:
     // Before a request goes, by its StoreApplyStep name.
     void sending(const QString &versionID, const QString &step);
     // The answers of steps were read; line (when not empty) names what landed, as the history does.
-    void answered(const QString &versionID, const QStringList &steps, const QString &line = {});
+    void answered(const QString &versionID, const QStringList &steps, const StoredText &line = {});
     // What landed, as the history names it.
-    void noteLanded(const QString &versionID, const QString &line);
+    void noteLanded(const QString &versionID, const StoredText &line);
     void endJournal(const QString &versionID);
 
     // A snapshot just read: its version's draft imported or rebased onto it, the staged files App

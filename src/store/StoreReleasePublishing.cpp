@@ -146,13 +146,24 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
         land(texts);
         for (const StoreSync::NewLocale &added : plan.newLocales)
             if (outcome.done.contains(added.locale) && !removed.contains(added.locale))
-                m_drafts.noteLanded(versionID, StoreReleaseTexts::tr("새 언어 %1").arg(added.locale));
+                m_drafts.noteLanded(versionID,
+                                    StoredText::translated("StoreReleaseController",
+                                                           QT_TRANSLATE_NOOP("StoreReleaseController", "새 언어 %1"))
+                                        .arg(StoredText::outside(added.locale)));
         const qsizetype landedTexts =
             std::count_if(plan.changes.begin(), plan.changes.end(), [&](const StoreSync::Change &change) {
                 return outcome.done.contains(change.locale) && !outcome.unsent.contains(change);
             });
-        if (landedTexts > 0) m_drafts.noteLanded(versionID, StoreReleaseTexts::tr("텍스트 %1개").arg(landedTexts));
-        if (outcome.notesApplied) m_drafts.noteLanded(versionID, StoreReleaseTexts::tr("심사 노트"));
+        // What landed is kept as what it says: a start after a kill words it in the history.
+        if (landedTexts > 0)
+            m_drafts.noteLanded(versionID,
+                                StoredText::translated("StoreReleaseController",
+                                                       QT_TRANSLATE_NOOP("StoreReleaseController", "텍스트 %1개"))
+                                    .arg(landedTexts));
+        if (outcome.notesApplied)
+            m_drafts.noteLanded(versionID,
+                                StoredText::translated("StoreReleaseController",
+                                                       QT_TRANSLATE_NOOP("StoreReleaseController", "심사 노트")));
         // Every request of the text stage was answered: what landed is named above.
         m_drafts.answered(versionID, textSteps);
         if (!removed.isEmpty()) {
@@ -317,8 +328,10 @@ QCoro::Task<void> StoreReleasePublishing::applyShotChange(StoreSync::ShotChange 
     const QString versionID = snapshot.version.id;
     StoreEditing::SlotLanding landing;
     // The set in the history's words, for what a cut-short apply sent of it.
-    const QString setStep =
-        StoreReleaseTexts::tr("스크린샷 %1 · %2").arg(change.locale, StoreDisplayType::lookup(change.displayType).title);
+    const StoredText setStep =
+        StoredText::translated("StoreReleaseController",
+                               QT_TRANSLATE_NOOP("StoreReleaseController", "스크린샷 %1 · %2"))
+            .arg(StoredText::outside(change.locale), StoreDisplayType::lookup(change.displayType).title);
 
     for (const QString &id : change.deleteIDs) {
         m_drafts.sending(versionID, StoreApplyStep::deletion(id));
@@ -352,7 +365,9 @@ QCoro::Task<void> StoreReleasePublishing::applyShotChange(StoreSync::ShotChange 
         landing.uploaded.insert(staged.path, uploaded.id);
         land(landing);
         m_drafts.answered(versionID, uploadSteps,
-                          StoreReleaseTexts::tr("스크린샷 %1 · %2").arg(change.locale, staged.fileName));
+                          StoredText::translated("StoreReleaseController",
+                                                 QT_TRANSLATE_NOOP("StoreReleaseController", "스크린샷 %1 · %2"))
+                              .arg(StoredText::outside(change.locale), StoredText::outside(staged.fileName)));
         setID = uploaded.setID;
         m_status.countUpload();
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 // What a store write kept of itself while it ran, stored with the draft it writes from, so that a
@@ -17,13 +20,17 @@ namespace StoreEditing {
 
 struct ApplyJournal {
     QDateTime started;
-    // The history's words for what reached the store, each once, in the order it landed.
-    QStringList landed;
+    // What reached the store, each once, in the order it landed, as the history words it when
+    // shown (what an earlier program wrote: its words as they are).
+    QList<StoredText> landed;
     // The writer's own keys of the requests sent, or about to be, whose answers were not read.
     QStringList underWay;
     // Every request named so far, answered or not, in the order named.
     QStringList sent;
-    friend bool operator==(const ApplyJournal &, const ApplyJournal &) = default;
+    friend bool operator==(const ApplyJournal &a, const ApplyJournal &b) {
+        return a.started == b.started && std::ranges::equal(a.landed, b.landed) && a.underWay == b.underWay &&
+               a.sent == b.sent;
+    }
 
     // Before a request goes.
     void sending(const QString &key);
@@ -34,11 +41,11 @@ struct ApplyJournal {
     // whose answer the draft did take in).
     ApplyJournal resumed() const;
     // A request's answer was read: it leaves underWay, and line (when not empty) joins landed.
-    void answered(const QString &key, const QString &line);
-    void noteLanded(const QString &line);
+    void answered(const QString &key, const StoredText &line);
+    void noteLanded(const StoredText &line);
 
-    // {"started": ISO 8601 UTC to the microsecond (the program's date codec), "landed": [...],
-    // "underWay": [...], "sent": [...]}
+    // {"started": ISO 8601 UTC to the microsecond (the program's date codec), "landed": [the
+    // words], "storedLanded": [what they say], "underWay": [...], "sent": [...]}
     QJsonObject toJson() const;
     // Also "started" as seconds since 2001-01-01 UTC, as the App Store drafts kept it; a journal
     // without "underWay" or "sent" (an earlier program's) had nothing recorded there. None when value

@@ -102,15 +102,15 @@ void TFChanges::settleStaleJournal(const QString &appID, bool listsRead) {
         if (held == true) {
             landedMarks << mark;
             journal.noteLanded(stepName(mark));
-        } else if (!held && !unsure.contains(stepName(mark)) && !journal.landed.contains(stepName(mark))) {
+        } else if (!held && !unsure.contains(stepName(mark)) && !journal.landed.contains(StoredText(stepName(mark)))) {
             unsure << stepName(mark);
         }
     }
     QStringList detail;
-    if (!journal.landed.isEmpty()) detail << journal.landed.join(QStringLiteral(" · "));
+    if (!journal.landed.isEmpty()) detail << StoredText::texts(journal.landed).join(QStringLiteral(" · "));
     // What the lists cannot tell is named as what may have landed, never as nothing sent.
     if (!unsure.isEmpty()) detail << tr("보냈을 수 있는 것: %1").arg(unsure.join(QStringLiteral(" · ")));
-    m_owner.record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"),
+    m_owner.record(appID, QStringLiteral("appliedInPart"), tr("TestFlight 변경 일부 적용"),
                    detail.isEmpty() ? tr("끝나기 전에 멈춘 적용") : detail.join(QStringLiteral(" · ")));
     m_owner.changeDraftOf(appID, [&](TFDraft &stale) {
         stale.applying.reset();
@@ -218,8 +218,8 @@ void TFChanges::reportCutShort(const QString &appID, const TFDraft &sent, const 
         if (step.landed > 0 && step.landed == step.sent) finished << step.name;
         if (step.landed < step.sent) left << step.name;
     }
-    m_owner.record(appID, QStringLiteral("applied"), tr("TestFlight 변경 일부 적용"), ran.join(QStringLiteral(" · ")),
-                   landed.changeCount());
+    m_owner.record(appID, QStringLiteral("appliedInPart"), tr("TestFlight 변경 일부 적용"),
+                   ran.join(QStringLiteral(" · ")), landed.changeCount());
     // Told on whatever pages are shown now: the user switched away from the apply's app or key. A
     // step that sent part of its entries is named once, as the one the apply stopped in.
     m_owner.setErrorText(StoreApplyError::describe(

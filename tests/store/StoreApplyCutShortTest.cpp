@@ -4,6 +4,7 @@
 
 #include "ReleaseRig.h"
 #include "platform/SyncWait.h"
+#include "support/DisplayLanguage.h"
 #include "support/HeldAnswers.h"
 
 #include "store/StoreDraftStore.h"
@@ -116,6 +117,19 @@ TEST(StoreApplyCutShort, AnUploadCutShortByAQuitOrAKillIsRecognisedAndNothingGoe
             << next.history().appHistory().first().detail.text().toStdString();
         EXPECT_TRUE(next.history().appHistory().first().detail.text().contains(QStringLiteral("텍스트 1개")))
             << next.history().appHistory().first().detail.text().toStdString();
+        {
+            // The history list shows the line as cut short, with what was sent, in the language
+            // chosen since.
+            const StoreHistoryEntry line = next.history().appHistory().first();
+            const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+            ASSERT_TRUE(english.installed());
+            EXPECT_EQ(line.displayTitle(), QStringLiteral("Partly applied to App Store Connect"));
+            EXPECT_TRUE(line.displayDetail().startsWith(QStringLiteral("Stopped before applying finished. Sent: ")))
+                << line.displayDetail().toStdString();
+            EXPECT_TRUE(line.displayDetail().contains(QStringLiteral("Screenshots ko · p1.png")))
+                << line.displayDetail().toStdString();
+            EXPECT_TRUE(line.displayDetail().contains(QStringLiteral("Texts: 1"))) << line.displayDetail().toStdString();
+        }
         const std::optional<StoreSync::Plan> plan = next.drafts().plan();
         ASSERT_TRUE(plan);
         int uploads = 0;

@@ -172,6 +172,10 @@ TEST(StoreHistory, displayTextsAreRecomposedFromInfo) {
               QStringLiteral("Beta"));
     EXPECT_EQ(entry(K::testflight, Info{{"action", "other"}, {"subject", "Beta"}}).displayTitle(),
               QStringLiteral("stored title"));
+    // An apply that stopped before its end reads as one, with the changes that landed.
+    const StoreHistoryEntry partly = entry(K::testflight, Info{{"action", "appliedInPart"}, {"count", "2"}});
+    EXPECT_EQ(partly.displayTitle(), QStringLiteral("TestFlight 변경 일부 적용"));
+    EXPECT_EQ(partly.displayDetail(), QStringLiteral("변경 2개"));
     EXPECT_EQ(entry(K::versionCreated, Info()).displayTitle(), QStringLiteral("stored title"));
     EXPECT_EQ(entry(K::versionCreated, Info()).displayDetail(),
               QStringLiteral("이전 버전의 문구 · 스크린샷을 이어받음"));

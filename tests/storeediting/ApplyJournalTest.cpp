@@ -30,7 +30,7 @@ TEST(ApplyJournal, ReadsEveryFormItWasStoredIn) {
     written.answered(QStringLiteral("groupSettings|G-ext"), QStringLiteral("그룹 설정"));
     written.sending(QStringLiteral("whatsNew|B2|ko"));
     EXPECT_EQ(written.underWay, QStringList{"whatsNew|B2|ko"});
-    EXPECT_EQ(written.landed, QStringList{"그룹 설정"});
+    EXPECT_EQ(StoredText::texts(written.landed), QStringList{"그룹 설정"});
     // Read back from the journal's own file, whose draft may not hold the answers read: every
     // request sent is settled again.
     EXPECT_EQ(written.resumed().underWay, (QStringList{"whatsNew|B2|ko", "groupSettings|G-ext"}));

@@ -147,7 +147,7 @@ TEST(TestFlightApply, SwitchingAppOrKeyStopsIt) {
         EXPECT_TRUE(c.errorText().contains(QStringLiteral("테스터 초대"))) << c.errorText().toStdString();
         ASSERT_EQ(rig.records.size(), 1);
         EXPECT_EQ(rig.recordApps, QStringList{"A1"});
-        EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"applied", "TestFlight 변경 일부 적용", "그룹 설정", 2}));
+        EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"appliedInPart", "TestFlight 변경 일부 적용", "그룹 설정", 2}));
         // The group change that went through left A1's draft, stored and shown; nothing else did.
         const TFDraft left = keyOnly ? c.draft() : *TFDraft::fromJson(rig.storedDraft());
         EXPECT_FALSE(left.groupSettings.contains(QStringLiteral("G-ext")));
@@ -554,7 +554,7 @@ TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed)
 
             TestFlightController &next = rig.loaded();
             ASSERT_EQ(rig.records.size(), 1);
-            EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"applied", "TestFlight 변경 일부 적용", row.line, {}}));
+            EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"appliedInPart", "TestFlight 변경 일부 적용", row.line, {}}));
             EXPECT_EQ(next.draft().changeCount(), 0) << "what landed is not planned again";
             EXPECT_TRUE(rig.storedDraft().isEmpty());
             rig.fake.writes.clear();
