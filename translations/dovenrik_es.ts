@@ -1466,11 +1466,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation>Un trabajo del mismo repositorio Git (%1 %2) se está compilando; no se ha cambiado de rama. Cambia cuando termine o se cancele.</translation>
+        <translation>Un trabajo del mismo repositorio Git (%1 %2) se está compilando; no se ha cambiado de rama. Cambia de rama cuando termine o lo canceles.</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation>Un trabajo del mismo repositorio Git (%1 %2) está en espera; no se ha cambiado de rama. Cambia cuando termine o se cancele.</translation>
+        <translation>Un trabajo del mismo repositorio Git (%1 %2) está en espera; no se ha cambiado de rama. Cambia de rama cuando termine o lo canceles.</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
@@ -1485,7 +1485,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
         <extracomment>%1 is the package with its particle: &quot;com.example.app 으로&quot;.</extracomment>
-        <translation>Todas las variantes se suben al nombre de paquete %1, así que las variantes con otro applicationId (%2) no se podrán subir.</translation>
+        <translation>Todas las variantes se suben con el nombre de paquete %1, así que las que tienen otro applicationId (%2) no se podrán subir.</translation>
     </message>
     <message>
         <source>프로젝트가 요구하는 JDK %1 설치돼 있지 않아 대체 JDK 를 골랐습니다.</source>
@@ -1610,7 +1610,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>En los AAB creados con AGP 4.1 o posterior, Play extrae el archivo de mapping solo. Se sube solo si «Conservar mapping.txt y símbolos» está activado</translation>
+        <translation>En los AAB creados con AGP 4.1 o posterior, Play extrae automáticamente el archivo de mapping. Solo se sube si «Conservar mapping.txt y símbolos» está activado</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -1795,7 +1795,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
-        <translation>El certificado de un AAB es la clave de subida. Con la firma de aplicaciones de Play, la app que reciben los usuarios se firma con la clave de firma de aplicaciones de Play Console › Integridad de la aplicación.</translation>
+        <translation>El certificado de un AAB es la clave de subida. Con la firma de aplicaciones de Play, la app que reciben los usuarios se firma con la clave de firma de aplicaciones (Play Console › Integridad de la aplicación).</translation>
     </message>
     <message>
         <source>Play 신고가 필요할 수 있음</source>
@@ -2050,8 +2050,8 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message numerus="yes">
         <source>64비트 네이티브 라이브러리 %n개가 모두 16KB 정렬입니다.</source>
         <translation>
-            <numerusform>La %n biblioteca nativa de 64 bits está alineada a 16 KB.</numerusform>
-            <numerusform>Las %n bibliotecas nativas de 64 bits están alineadas a 16 KB.</numerusform>
+            <numerusform>Hay %n biblioteca nativa de 64 bits y está alineada a 16 KB.</numerusform>
+            <numerusform>Las %n bibliotecas nativas de 64 bits están todas alineadas a 16 KB.</numerusform>
         </translation>
     </message>
 </context>
@@ -2261,7 +2261,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>이미 설치된 앱과 서명 키가 다르거나, 설치된 버전보다 versionCode 가 낮으면 업데이트되지 않습니다. 이때는 기존 앱을 지운 뒤 설치하세요.</source>
-        <translation>No se actualiza si la app instalada tiene otra clave de firma o un versionCode mayor. En ese caso, desinstala la app y vuelve a instalar.</translation>
+        <translation>No se actualiza si la app instalada tiene otra clave de firma o un versionCode mayor. En ese caso, desinstala la app y vuelve a instalarla.</translation>
     </message>
     <message>
         <source>Play 프로텍트가 경고를 띄우면 「세부정보 더보기 › 무시하고 설치」 를 누르세요.</source>
@@ -2435,7 +2435,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.</source>
-        <translation>Firmado con una clave de depuración. No se instalará como actualización en dispositivos que tengan la app firmada con una clave de release.</translation>
+        <translation>Firmado con una clave de depuración. No se instalará como actualización en dispositivos que tengan la app firmada con una clave de lanzamiento.</translation>
     </message>
 </context>
 <context>
@@ -3014,7 +3014,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation>Mueve %1 y la carpeta de registros del daemon (%2) a la Papelera. Se puede recuperar hasta vaciar la Papelera (en volúmenes sin Papelera se elimina directamente). La próxima compilación volverá a descargar las dependencias y tardará más.</translation>
+        <translation>Mueve %1 y la carpeta de registros del daemon (%2) a la Papelera. Se pueden recuperar hasta que se vacíe la Papelera (en volúmenes sin Papelera se eliminan directamente). La próxima compilación volverá a descargar las dependencias y tardará más.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
@@ -3175,7 +3175,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26): 409 &apos;bundle identifier cannot be changed&apos; o -19237 &apos;Failed to determine the appleID&apos;. Vuelve a subirla con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
+        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26): 409 &apos;bundle identifier cannot be changed&apos; o -19237 &apos;Failed to determine the appleID&apos;. Vuelve a subir la compilación con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
