@@ -6674,8 +6674,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
         <translation>
-            <numerusform>adb devices no ha respondido en %n s y se ha detenido. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
-            <numerusform>adb devices no ha respondido en %n s y se ha detenido. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
+            <numerusform>adb devices no ha respondido en %n s, así que se ha cancelado. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
+            <numerusform>adb devices no ha respondido en %n s, así que se ha cancelado. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
         </translation>
     </message>
 </context>
@@ -6810,7 +6810,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation>Conecta el dispositivo por USB, toca «Confiar» y rellénalo con «Leer de dispositivos conectados», más abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
+        <translation>Conecta el dispositivo por USB, toca «Confiar» y rellena el UDID con «Leer de dispositivos conectados», más abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
     </message>
     <message>
         <source>추가 방법</source>
@@ -6848,7 +6848,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
-        <translation>Las bibliotecas marcadas «Solo de esta biblioteca» cambian si la quitas o la actualizas. Haz clic en una fila para ver sus detalles.</translation>
+        <translation>Las bibliotecas marcadas «Solo de esta biblioteca» cambian también si quitas o actualizas esta. Haz clic en una fila para ver sus detalles.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -8626,7 +8626,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>연결했던 iOS 버전별 디버그 심볼. 기기를 다시 연결하면 필요한 것만 복사됩니다.</source>
-        <translation>Símbolos de depuración por versión de iOS de los dispositivos conectados. Al volver a conectar un dispositivo, solo se copia lo necesario.</translation>
+        <translation>Símbolos de depuración por versión de iOS de los dispositivos que se han conectado. Al volver a conectar un dispositivo, solo se copia lo necesario.</translation>
     </message>
     <message>
         <source>watchOS 기기 심볼.</source>
@@ -8790,9 +8790,9 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n elemento · %1. Desaparece del Organizer y sus dSYM también.
+            <numerusform>%n elemento · %1. Desaparece del Organizer junto con sus dSYM.
 </numerusform>
-            <numerusform>%n elementos · %1. Desaparecen del Organizer y sus dSYM también.
+            <numerusform>%n elementos · %1. Desaparecen del Organizer junto con sus dSYM.
 </numerusform>
         </translation>
     </message>
@@ -9590,7 +9590,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation>Un artefacto creado después con el mismo nombre ha sobrescrito el archivo de este trabajo; ya no es esta compilación. Vuelve a compilar para usarla.</translation>
+        <translation>Un artefacto creado después con el mismo nombre ha sobrescrito el archivo de este trabajo, así que ya no es el de esta compilación. Vuelve a compilar para usarla.</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
@@ -9768,7 +9768,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation>%1: el lado corto debe medir al menos %2 px. Ampliarla %3 puede dejarla borrosa, así que se ajusta después de revisarla.</translation>
+        <translation>%1: el lado corto debe medir al menos %2 px. Ampliar la imagen %3 puede dejarla borrosa, así que se ajusta después de revisarla.</translation>
     </message>
     <message>
         <source>%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.</source>
@@ -10018,7 +10018,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
-        <translation>Google Play exige declarar el propósito del uso de la ubicación en segundo plano y revisarlo. Si no es una función principal, se puede rechazar.</translation>
+        <translation>Google Play exige declarar el propósito del uso de la ubicación en segundo plano y lo somete a revisión. Si no es una función principal, se puede rechazar.</translation>
     </message>
     <message>
         <source>연락처 읽기</source>
@@ -10902,7 +10902,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation>Ajuste que permite copiar los datos de la app a la copia de seguridad en la nube de Google y en la transferencia entre dispositivos.</translation>
+        <translation>Ajuste que permite copiar los datos de la app mediante la copia de seguridad en la nube de Google y la transferencia entre dispositivos.</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
@@ -12270,7 +12270,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>배포용 빌드가 development 이면 실제 사용자 기기에 푸시 알림이 가지 않습니다.</source>
-        <translation>Si una compilación de distribución tiene development, las notificaciones push no llegan a los dispositivos de los usuarios.</translation>
+        <translation>Si una compilación de distribución usa el entorno development, las notificaciones push no llegan a los dispositivos de los usuarios.</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
@@ -12566,7 +12566,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>디버그 키로 서명한 앱은 Google Play 에 올릴 수 없습니다. 릴리스 키스토어로 다시 서명하세요.</source>
-        <translation>Una app firmada con una clave de depuración no se puede subir a Google Play. Vuelve a firmarla con el almacén de claves de la versión de lanzamiento.</translation>
+        <translation>Una app firmada con una clave de depuración no se puede subir a Google Play. Vuelve a firmarla con un almacén de claves de lanzamiento.</translation>
     </message>
     <message>
         <source>서명 인증서의 유효 기간 끝 날짜입니다.</source>
