@@ -1610,7 +1610,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>En los AAB creados con AGP 4.1 o posterior, Play extrae automáticamente el archivo de mapping. Solo se sube si «Conservar mapping.txt y símbolos» está activado</translation>
+        <translation>En los AAB creados con AGP 4.1 o posterior, Play extrae automáticamente el archivo de mapeo. Solo se sube si «Conservar mapping.txt y símbolos» está activado</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -13046,7 +13046,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation>«(auto)» significa que no se declaró directamente en el manifiesto, pero pasó a ser obligatoria automáticamente por un permiso o un ajuste · motivo: %1</translation>
+        <translation>«(auto)» significa que no se ha declarado directamente en el manifiesto, pero ha pasado a ser obligatoria automáticamente por un permiso o un ajuste · motivo: %1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
@@ -14763,7 +14763,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation>Busca AuthKey_*.p8 y JSON de cuentas de servicio **un nivel** dentro de la carpeta seleccionada. Las claves añadidas se guardan en %1; los archivos originales no cambian.</translation>
+        <translation>Busca archivos AuthKey_*.p8 y JSON de cuentas de servicio en el **primer nivel** de la carpeta seleccionada. Las claves añadidas se guardan en %1; los archivos originales no cambian.</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
@@ -15616,7 +15616,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation>Los perfiles App Store son para subidas a la tienda y TestFlight, y no tienen lista de dispositivos. Para instalar directamente en dispositivos, elige Ad Hoc o Development.</translation>
+        <translation>Los perfiles de App Store son para subidas a la tienda y TestFlight, y no tienen lista de dispositivos. Para instalar directamente en dispositivos, elige Ad Hoc o Development.</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
@@ -16663,7 +16663,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation>%1 · %2: no se ha aplicado porque el nuevo orden incluye imágenes que solo están en Google Play. Reordenar borra todas las imágenes de este tipo y las vuelve a subir, así que esas imágenes se perderían. Vuelve a añadirlas y aplica.</translation>
+        <translation>%1 · %2: no se ha aplicado porque el nuevo orden incluye imágenes que solo están en Google Play. Reordenar borra todas las imágenes de este tipo y las vuelve a subir, así que esas imágenes se perderían. Vuelve a añadirlas antes de aplicar.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
@@ -17028,7 +17028,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation>No se ha podido confirmar el resultado en Google Play (%1). Puede que la versión ya se haya aplicado: compruébalo en Play Console y vuelve a subirla solo si hace falta.</translation>
+        <translation>No se ha podido comprobar el resultado de la confirmación en Google Play (%1). Puede que la versión ya se haya aplicado: compruébalo en Play Console y vuelve a subirla solo si hace falta.</translation>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
@@ -17269,7 +17269,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>키 파일은 비밀입니다. 팀에 공유하거나 저장소에 커밋하지 마세요 — 잃어버리면 폐기하고 새로 만들어야 합니다.</source>
-        <translation>El archivo de clave es secreto. No lo compartas con el equipo ni lo confirmes en un repositorio — si lo pierdes, revócalo y crea otro.</translation>
+        <translation>El archivo de clave es secreto. No lo compartas con el equipo ni lo subas a ningún repositorio — si lo pierdes, revócalo y crea otro.</translation>
     </message>
     <message>
         <source>단계 중 </source>
@@ -17922,7 +17922,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation>«Guardar y revisar» guarda en Google Play y lo envía a revisión de inmediato. Si Play bloquea la revisión automática, por ejemplo cuando se ha rechazado una actualización, solo guarda y te avisa. Los cambios pendientes en Play Console tienes que enviarlos a revisión desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviarlos a revisión por separado. No se puede deshacer.</translation>
+        <translation>«Guardar y revisar» guarda los cambios en Google Play y los envía a revisión de inmediato. Si Play bloquea la revisión automática, por ejemplo cuando se ha rechazado una actualización, solo guarda y te avisa. Los cambios pendientes en Play Console tienes que enviarlos a revisión desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviarlos a revisión por separado. No se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>%1자 → %n자</source>
