@@ -18520,7 +18520,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>지난 저장의 커밋이 Google Play 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 저장하세요.</source>
-        <translation>Aún no se sabe si la confirmación del último guardado llegó a Google Play. Vuelve a cargar la ficha de Play Store y guarda después.</translation>
+        <translation>Aún no se sabe si la confirmación del último guardado ha llegado a Google Play. Vuelve a cargar la ficha de Play Store y guarda después.</translation>
     </message>
     <message>
         <source>Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다.</source>
@@ -18528,11 +18528,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 그대로 있으니 다시 저장하세요.</source>
-        <translation>Google Play no respondió y la ficha de Play Store que se ha vuelto a cargar no muestra este guardado. Tus cambios siguen aquí: vuelve a guardar.</translation>
+        <translation>Google Play no ha respondido y la ficha de Play Store que se ha vuelto a cargar no muestra este guardado. Tus cambios siguen aquí: vuelve a guardar.</translation>
     </message>
     <message>
         <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록으로도 이번 저장이 반영되었는지 알 수 없습니다. 다시 저장하기 전에 Play Console 에서 확인하세요.</source>
-        <translation>Google Play no respondió y la ficha de Play Store que se ha vuelto a cargar no permite saber si este guardado llegó. Compruébalo en Play Console antes de volver a guardar.</translation>
+        <translation>Google Play no ha respondido y la ficha de Play Store que se ha vuelto a cargar no permite saber si este guardado ha llegado. Compruébalo en Play Console antes de volver a guardar.</translation>
     </message>
 </context>
 <context>
@@ -19219,7 +19219,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>사람이 아니라 프로그램이 쓰는 Google 계정입니다. 비밀번호 대신 키 파일(JSON)로 로그인합니다.</source>
-        <translation>Cuenta de Google que usan los programas, no las personas. Inicia sesión con un archivo de clave (JSON) en vez de una contraseña.</translation>
+        <translation>Cuenta de Google que usan los programas, no las personas. Se autentica con un archivo de clave (JSON) en vez de con una contraseña.</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트에서 Google Play Android Developer API 사용 설정</source>
@@ -19239,7 +19239,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation>Si cambias algo en Play Console mientras esta app edita, se descarta la edición que tiene abierta — edita en un solo sitio.</translation>
+        <translation>Si cambias algo en Play Console mientras esta app está editando, se descarta la edición que tiene abierta — edita en un solo sitio.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
@@ -19491,7 +19491,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation>Formulario en el que indicas qué datos de usuario envía la app fuera del dispositivo y con quién los comparte. Las respuestas se publican en la sección «Seguridad de los datos» de la tienda. Este paso también se puede subir como CSV desde esta app.</translation>
+        <translation>Formulario en el que indicas qué datos de usuario envía la app fuera del dispositivo y con quién los comparte. Las respuestas se publican en la sección «Seguridad de los datos» de la tienda. Las respuestas de este paso también se pueden subir en un CSV desde esta app.</translation>
     </message>
     <message>
         <source>수집</source>
@@ -20445,7 +20445,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
-        <translation>Una versión en un canal hace llegar esa versión a los usuarios del canal. Google Play no tiene una pantalla aparte para enviar a revisión: al confirmar los cambios, se envían a revisión.</translation>
+        <translation>Al crear una versión en un canal, esa versión llega a los usuarios del canal. Google Play no tiene una pantalla aparte para enviar a revisión: al confirmar los cambios, se envían a revisión.</translation>
     </message>
     <message>
         <source>이 화면에서 할 수 없는 것</source>
@@ -20477,7 +20477,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation>Nunca se ha subido un AAB a esta app. La API de Play solo funciona con apps subidas al menos una vez — súbelo antes tú en Play Console.</translation>
+        <translation>Nunca se ha subido un AAB a esta app. La API de Play solo funciona con apps que ya tienen al menos una subida — sube uno antes tú mismo en Play Console.</translation>
     </message>
     <message>
         <source>versionCode %1</source>
@@ -21849,7 +21849,7 @@ Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation>Los perfiles %1 no incluyen dispositivos. Se crea uno nuevo con el mismo nombre e ID de paquete para ampliar la caducidad.</translation>
+        <translation>Los perfiles %1 no incluyen dispositivos. Se crea uno nuevo con el mismo nombre e ID de paquete para alargar la fecha de caducidad.</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
@@ -23011,7 +23011,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message numerus="yes">
         <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
         <translation>
-            <numerusform>Elige entre %n app que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</numerusform>
+            <numerusform>Esta clave de API puede ver %n app; elígela. También puedes cambiarla en el título de arriba.</numerusform>
             <numerusform>Elige una de las %n apps que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</numerusform>
         </translation>
     </message>
@@ -25256,7 +25256,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No hay capturas para este idioma y tamaño. Para enviarlas, necesitas al menos una en cada tamaño obligatorio. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
+        <translation>No hay capturas para este idioma y tamaño. Para enviar a revisión, necesitas al menos una en cada tamaño obligatorio. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -26230,7 +26230,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation>Sin respuesta de cumplimiento de exportación, no se distribuye a los testers. Si la app solo usa el cifrado que ofrece el sistema, como HTTPS, responde «No usa cifrado».</translation>
+        <translation>Sin respuesta de cumplimiento de exportación, no se distribuye a los testers. Si la app solo usa el cifrado que ofrece el sistema, como HTTPS, basta con usar «Responder que no usa cifrado».</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
@@ -26853,7 +26853,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation>No se ha podido leer la información de revisión de App Store Connect, así que los cambios no se pueden guardar. Cierra la ventana, vuelve a abrirla para leerla y edítala.</translation>
+        <translation>No se ha podido leer la información de revisión de App Store Connect, así que los cambios no se pueden guardar. Cierra la ventana y vuelve a abrirla para leer la información antes de editar.</translation>
     </message>
 </context>
 <context>
