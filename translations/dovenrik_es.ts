@@ -1172,7 +1172,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>Pruebas internas, pruebas abiertas y producción se pueden elegir ya; para pruebas cerradas, elige un nombre tras «Cargar canales»</translation>
+        <translation>Pruebas internas, pruebas abiertas y producción se pueden elegir directamente; para pruebas cerradas, elige un nombre tras «Cargar canales»</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -2131,7 +2131,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>Lee la alineación ELF LOAD de los .so de 64 bits (arm64-v8a y x86_64) de los aar/jar de dependencias. Los .so que compila la propia app se comprueban en Comprobación de artefactos (APK o AAB).</translation>
+        <translation>Lee la alineación ELF LOAD de los .so de 64 bits (arm64-v8a y x86_64) de los aar/jar de dependencias. Comprueba los .so que compila la propia app en «Comprobación de artefactos» (APK o AAB).</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -3885,7 +3885,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <name>ApplyJournalFiles</name>
     <message>
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
-        <translation>La aplicación de cambios se ha detenido antes de enviar la siguiente solicitud, porque no se ha podido guardar su registro en el disco. Comprueba el espacio libre en el disco y los permisos de la carpeta de datos, y vuelve a aplicar los cambios.</translation>
+        <translation>No se ha podido guardar en el disco el registro de los cambios aplicados, así que se ha dejado de aplicar antes de enviar la siguiente solicitud. Comprueba el espacio libre en el disco y los permisos de la carpeta de datos, y vuelve a aplicar los cambios.</translation>
     </message>
 </context>
 <context>
@@ -3993,7 +3993,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>Comprueba la firma (esquemas, huella del certificado, caducidad), el nombre de paquete, la versión, el SDK (requisitos de Play), las clases de permisos, las funciones del dispositivo, los ajustes de seguridad del manifiesto, el tamaño de página de 16 KB y el contenido de un APK o AAB. Encuentra automáticamente las build-tools del Android SDK y el JDK.</translation>
+        <translation>Comprueba la firma (esquemas, huella del certificado, caducidad), el nombre de paquete, la versión, el SDK (requisitos de Play), la clasificación de los permisos, las funciones del dispositivo, los ajustes de seguridad del manifiesto, el tamaño de página de 16 KB y el contenido de un APK o AAB. Encuentra automáticamente las build-tools del Android SDK y el JDK.</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -5717,7 +5717,7 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
-        <translation>Tras resolve, %1 queda fijado en %2 (objetivo %3) — revisa los rangos que piden otros paquetes o el proyecto. El registro tiene el resultado por archivo.</translation>
+        <translation>Tras resolve, %1 queda fijado en %2 (objetivo %3) — revisa los rangos que piden otros paquetes o el proyecto. En el registro está el resultado de cada archivo.</translation>
     </message>
     <message>
         <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
@@ -6107,8 +6107,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>Consulta la última versión de %n elemento remoto de SPM, Gradle o plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
-            <numerusform>Consulta las últimas versiones de %n elementos remotos de SPM, Gradle y plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
+            <numerusform>Consulta la última versión de %n elemento remoto de SPM, Gradle o plugins (%2 sin comprobar). Con %3+clic se ignora la caché y se vuelve a consultar todo.</numerusform>
+            <numerusform>Consulta las últimas versiones de %n elementos remotos de SPM, Gradle y plugins (%2 sin comprobar). Con %3+clic se ignora la caché y se vuelve a consultar todo.</numerusform>
         </translation>
     </message>
     <message>
@@ -6169,8 +6169,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>%n곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
         <translation>
-            <numerusform>Se trae desde %n sitio. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
-            <numerusform>Se trae desde %n sitios. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
+            <numerusform>Llega por %n ruta. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
+            <numerusform>Llega por %n rutas. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
         </translation>
     </message>
     <message>
@@ -6345,7 +6345,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
-        <translation>La respuesta de git ls-remote supera %1 y no se ha leído entera — no se decide la última versión con una lista de etiquetas cortada.</translation>
+        <translation>La respuesta de git ls-remote supera %1 y no se ha leído entera — con una lista de etiquetas incompleta no se determina la última versión.</translation>
     </message>
 </context>
 <context>
@@ -7861,7 +7861,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation>Gradle %1 es anterior a Gradle %2, la versión que requiere el plugin de Android para Gradle del proyecto. Sube distributionUrl en gradle/wrapper/gradle-wrapper.properties a Gradle %2 o posterior.</translation>
+        <translation>Gradle %1 es anterior a Gradle %2, la versión que requiere el plugin de Android para Gradle del proyecto. Cambia distributionUrl en gradle/wrapper/gradle-wrapper.properties a Gradle %2 o posterior.</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
@@ -8104,7 +8104,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation>Son los textos de finalidad de uso de Info.plist. El sistema muestra este texto cuando la app pide un permiso por primera vez. Haz clic en un nombre para ver la explicación.</translation>
+        <translation>Son los textos con el propósito de uso de Info.plist. El sistema muestra este texto cuando la app pide un permiso por primera vez. Haz clic en un nombre para ver la explicación.</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -8931,9 +8931,9 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>다음 %n개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
         <translation>
-            <numerusform>Este %n elemento está en un volumen sin Papelera, así que se ha dejado donde estaba. Si lo eliminas, no se podrá deshacer.
+            <numerusform>Hay %n elemento en un volumen sin Papelera, así que se ha dejado donde estaba. Si lo eliminas, no se podrá deshacer.
 </numerusform>
-            <numerusform>Estos %n elementos están en un volumen sin Papelera, así que se han dejado donde estaban. Si los eliminas, no se podrá deshacer.
+            <numerusform>Los %n elementos siguientes están en un volumen sin Papelera, así que se han dejado donde estaban. Si los eliminas, no se podrá deshacer.
 </numerusform>
         </translation>
     </message>
@@ -10566,7 +10566,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation>Google Play solo permite este permiso a apps cuya función principal son las alarmas exactas, como apps de alarma, temporizador o calendario.</translation>
+        <translation>Google Play solo permite usar este permiso a las apps cuya función principal son las alarmas exactas, como apps de alarma, temporizador o calendario.</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
@@ -10582,7 +10582,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation>Google Play solo permite este permiso a apps cuya función principal son las llamadas o las alarmas y exige declararlo en Play Console.</translation>
+        <translation>Google Play solo permite usar este permiso a las apps cuya función principal son las llamadas o las alarmas y exige declararlo en Play Console.</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
@@ -13992,7 +13992,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation>Para un AAB, bundletool crea un APK universal firmado con el almacén de claves de depuración y lo instala. Si ya hay una app con otra firma, hay que eliminarla antes.</translation>
+        <translation>Con un AAB, se crea con bundletool un APK universal, se firma con el almacén de claves de depuración y se instala. Si ya hay una app con otra firma, hay que desinstalarla antes.</translation>
     </message>
 </context>
 <context>
@@ -14535,7 +14535,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>Hay otra tarea de Google Play en curso (una subida o una lectura de la tienda), así que no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
+        <translation>Hay otra operación de Google Play en curso (una subida o una lectura de la tienda), así que no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -22913,7 +22913,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>La comprobación de artefactos Android avisa por debajo de este valor. Desde el %1, las apps nuevas y las actualizaciones necesitan 36 (menos para Wear OS, TV, Automotive y XR). Sube cada año a finales de agosto.</translation>
+        <translation>La comprobación de artefactos Android avisa por debajo de este valor. Desde el %1, las apps nuevas y las actualizaciones necesitan 36 (menos para Wear OS, TV, Automotive y XR). El mínimo aumenta cada año a finales de agosto.</translation>
     </message>
     <message>
         <source>설정 항목</source>
@@ -27145,7 +27145,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation>Se ha dejado de aplicar porque has cambiado de app o de clave. Los cambios no enviados (%1) siguen en el borrador de la app para la que se empezó a aplicar y se pueden volver a aplicar desde esa app.</translation>
+        <translation>Se ha dejado de aplicar porque has cambiado de app o de clave. Los cambios no enviados (%1) siguen en el borrador de la app en la que se han empezado a aplicar, y se pueden volver a aplicar desde esa app.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
