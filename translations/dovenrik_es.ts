@@ -1172,7 +1172,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>Pruebas internas, pruebas abiertas y producción se pueden elegir ya; para pruebas cerradas, elige un nombre tras «Cargar canales»</translation>
+        <translation>Pruebas internas, pruebas abiertas y producción se pueden elegir directamente; para pruebas cerradas, elige un nombre tras «Cargar canales»</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1466,11 +1466,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation>Un trabajo del mismo repositorio Git (%1 %2) se está compilando; no se ha cambiado de rama. Cambia cuando termine o se cancele.</translation>
+        <translation>Un trabajo del mismo repositorio Git (%1 %2) se está compilando; no se ha cambiado de rama. Cambia de rama cuando termine o lo canceles.</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation>Un trabajo del mismo repositorio Git (%1 %2) está en espera; no se ha cambiado de rama. Cambia cuando termine o se cancele.</translation>
+        <translation>Un trabajo del mismo repositorio Git (%1 %2) está en espera; no se ha cambiado de rama. Cambia de rama cuando termine o lo canceles.</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
@@ -1485,7 +1485,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
         <extracomment>%1 is the package with its particle: &quot;com.example.app 으로&quot;.</extracomment>
-        <translation>Todas las variantes se suben al nombre de paquete %1, así que las variantes con otro applicationId (%2) no se podrán subir.</translation>
+        <translation>Todas las variantes se suben con el nombre de paquete %1, así que las que tienen otro applicationId (%2) no se podrán subir.</translation>
     </message>
     <message>
         <source>프로젝트가 요구하는 JDK %1 설치돼 있지 않아 대체 JDK 를 골랐습니다.</source>
@@ -1610,7 +1610,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>En los AAB creados con AGP 4.1 o posterior, Play extrae el archivo de mapping solo. Se sube solo si «Conservar mapping.txt y símbolos» está activado</translation>
+        <translation>En los AAB creados con AGP 4.1 o posterior, Play extrae automáticamente el archivo de mapeo. Solo se sube si «Conservar mapping.txt y símbolos» está activado</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -1795,7 +1795,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
-        <translation>El certificado de un AAB es la clave de subida. Con la firma de aplicaciones de Play, la app que reciben los usuarios se firma con la clave de firma de aplicaciones de Play Console › Integridad de la aplicación.</translation>
+        <translation>El certificado de un AAB es la clave de subida. Con la firma de aplicaciones de Play, la app que reciben los usuarios se firma con la clave de firma de aplicaciones (Play Console › Integridad de la aplicación).</translation>
     </message>
     <message>
         <source>Play 신고가 필요할 수 있음</source>
@@ -2050,8 +2050,8 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message numerus="yes">
         <source>64비트 네이티브 라이브러리 %n개가 모두 16KB 정렬입니다.</source>
         <translation>
-            <numerusform>La %n biblioteca nativa de 64 bits está alineada a 16 KB.</numerusform>
-            <numerusform>Las %n bibliotecas nativas de 64 bits están alineadas a 16 KB.</numerusform>
+            <numerusform>Hay %n biblioteca nativa de 64 bits y está alineada a 16 KB.</numerusform>
+            <numerusform>Las %n bibliotecas nativas de 64 bits están todas alineadas a 16 KB.</numerusform>
         </translation>
     </message>
 </context>
@@ -2131,7 +2131,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>Lee la alineación ELF LOAD de los .so de 64 bits (arm64-v8a y x86_64) de los aar/jar de dependencias. Los .so que compila la propia app se comprueban en Comprobación de artefactos (APK o AAB).</translation>
+        <translation>Lee la alineación ELF LOAD de los .so de 64 bits (arm64-v8a y x86_64) de los aar/jar de dependencias. Comprueba los .so que compila la propia app en «Comprobación de artefactos» (APK o AAB).</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -2261,7 +2261,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>이미 설치된 앱과 서명 키가 다르거나, 설치된 버전보다 versionCode 가 낮으면 업데이트되지 않습니다. 이때는 기존 앱을 지운 뒤 설치하세요.</source>
-        <translation>No se actualiza si la app instalada tiene otra clave de firma o un versionCode mayor. En ese caso, desinstala la app y vuelve a instalar.</translation>
+        <translation>No se actualiza si la app instalada tiene otra clave de firma o un versionCode mayor. En ese caso, desinstala la app y vuelve a instalarla.</translation>
     </message>
     <message>
         <source>Play 프로텍트가 경고를 띄우면 「세부정보 더보기 › 무시하고 설치」 를 누르세요.</source>
@@ -2435,7 +2435,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>디버그 키로 서명돼 있습니다. 릴리스 키로 서명한 앱이 설치된 기기에는 업데이트로 설치되지 않습니다.</source>
-        <translation>Firmado con una clave de depuración. No se instalará como actualización en dispositivos que tengan la app firmada con una clave de release.</translation>
+        <translation>Firmado con una clave de depuración. No se instalará como actualización en dispositivos que tengan la app firmada con una clave de lanzamiento.</translation>
     </message>
 </context>
 <context>
@@ -3014,7 +3014,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>%1 daemon 로그 폴더(%2)를 휴지통으로 옮깁니다. 휴지통 비우기 전까지 복구할 수 있습니다 (휴지통을 쓸 수 없는 볼륨이면 바로 삭제). 다음 빌드에서 의존성을 다시 내려받아 시간이 오래 걸립니다.</source>
         <extracomment>%1 is a folder with its particle: &quot;~/.gradle/caches 와&quot;.</extracomment>
-        <translation>Mueve %1 y la carpeta de registros del daemon (%2) a la Papelera. Se puede recuperar hasta vaciar la Papelera (en volúmenes sin Papelera se elimina directamente). La próxima compilación volverá a descargar las dependencias y tardará más.</translation>
+        <translation>Mueve %1 y la carpeta de registros del daemon (%2) a la Papelera. Se pueden recuperar hasta que se vacíe la Papelera (en volúmenes sin Papelera se eliminan directamente). La próxima compilación volverá a descargar las dependencias y tardará más.</translation>
     </message>
     <message>
         <source>Gradle %1 JDK %2 이상이 필요합니다. 선택한 JDK 는 %3 입니다.</source>
@@ -3175,7 +3175,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 &apos;bundle identifier cannot be changed&apos; · -19237 &apos;Failed to determine the appleID&apos;). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 업로드하세요.</source>
-        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26): 409 &apos;bundle identifier cannot be changed&apos; o -19237 &apos;Failed to determine the appleID&apos;. Vuelve a subirla con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
+        <translation>Puede ser un error conocido del nuevo motor de altool (Xcode 26): 409 &apos;bundle identifier cannot be changed&apos; o -19237 &apos;Failed to determine the appleID&apos;. Vuelve a subir la compilación con el motor antiguo (--use-old-altool) o con xcodebuild.</translation>
     </message>
     <message>
         <source>업로드: 검증 중…</source>
@@ -3885,7 +3885,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <name>ApplyJournalFiles</name>
     <message>
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
-        <translation>La aplicación de cambios se ha detenido antes de enviar la siguiente solicitud, porque no se ha podido guardar su registro en el disco. Comprueba el espacio libre en el disco y los permisos de la carpeta de datos, y vuelve a aplicar los cambios.</translation>
+        <translation>No se ha podido guardar en el disco el registro de los cambios aplicados, así que se ha dejado de aplicar antes de enviar la siguiente solicitud. Comprueba el espacio libre en el disco y los permisos de la carpeta de datos, y vuelve a aplicar los cambios.</translation>
     </message>
 </context>
 <context>
@@ -3993,7 +3993,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>Comprueba la firma (esquemas, huella del certificado, caducidad), el nombre de paquete, la versión, el SDK (requisitos de Play), las clases de permisos, las funciones del dispositivo, los ajustes de seguridad del manifiesto, el tamaño de página de 16 KB y el contenido de un APK o AAB. Encuentra automáticamente las build-tools del Android SDK y el JDK.</translation>
+        <translation>Comprueba la firma (esquemas, huella del certificado, caducidad), el nombre de paquete, la versión, el SDK (requisitos de Play), la clasificación de los permisos, las funciones del dispositivo, los ajustes de seguridad del manifiesto, el tamaño de página de 16 KB y el contenido de un APK o AAB. Encuentra automáticamente las build-tools del Android SDK y el JDK.</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -5717,7 +5717,7 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
-        <translation>Tras resolve, %1 queda fijado en %2 (objetivo %3) — revisa los rangos que piden otros paquetes o el proyecto. El registro tiene el resultado por archivo.</translation>
+        <translation>Tras resolve, %1 queda fijado en %2 (objetivo %3) — revisa los rangos que piden otros paquetes o el proyecto. En el registro está el resultado de cada archivo.</translation>
     </message>
     <message>
         <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
@@ -6107,8 +6107,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>Consulta la última versión de %n elemento remoto de SPM, Gradle o plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
-            <numerusform>Consulta las últimas versiones de %n elementos remotos de SPM, Gradle y plugins (%2 sin comprobar). %3-clic para ignorar la caché y volver a consultar todo.</numerusform>
+            <numerusform>Consulta la última versión de %n elemento remoto de SPM, Gradle o plugins (%2 sin comprobar). Con %3+clic se ignora la caché y se vuelve a consultar todo.</numerusform>
+            <numerusform>Consulta las últimas versiones de %n elementos remotos de SPM, Gradle y plugins (%2 sin comprobar). Con %3+clic se ignora la caché y se vuelve a consultar todo.</numerusform>
         </translation>
     </message>
     <message>
@@ -6169,8 +6169,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>%n곳에서 끌어옵니다. 빼거나 버전을 바꾸려면 모든 경로의 부모를 함께 봐야 합니다.</source>
         <translation>
-            <numerusform>Se trae desde %n sitio. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
-            <numerusform>Se trae desde %n sitios. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
+            <numerusform>Llega por %n ruta. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
+            <numerusform>Llega por %n rutas. Para quitarla o cambiar su versión, revisa los padres de todas las rutas.</numerusform>
         </translation>
     </message>
     <message>
@@ -6345,7 +6345,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
-        <translation>La respuesta de git ls-remote supera %1 y no se ha leído entera — no se decide la última versión con una lista de etiquetas cortada.</translation>
+        <translation>La respuesta de git ls-remote supera %1 y no se ha leído entera — con una lista de etiquetas incompleta no se determina la última versión.</translation>
     </message>
 </context>
 <context>
@@ -6674,8 +6674,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message numerus="yes">
         <source>adb devices 가 %n초 동안 응답하지 않아 중단했습니다. USB 연결을 확인하거나 `adb kill-server` 후 다시 시도하세요</source>
         <translation>
-            <numerusform>adb devices no ha respondido en %n s y se ha detenido. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
-            <numerusform>adb devices no ha respondido en %n s y se ha detenido. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
+            <numerusform>adb devices no ha respondido en %n s, así que se ha cancelado. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
+            <numerusform>adb devices no ha respondido en %n s, así que se ha cancelado. Revisa la conexión USB o ejecuta `adb kill-server` y vuelve a intentarlo</numerusform>
         </translation>
     </message>
 </context>
@@ -6810,7 +6810,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>기기를 USB 로 연결하고 「이 컴퓨터 신뢰」를 누른 뒤 아래 「연결된 기기에서 읽기」로 채우세요. 터미널의 idevice_id -l 이 보여 주는 UDID 를 붙여넣어도 됩니다.</source>
-        <translation>Conecta el dispositivo por USB, toca «Confiar» y rellénalo con «Leer de dispositivos conectados», más abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
+        <translation>Conecta el dispositivo por USB, toca «Confiar» y rellena el UDID con «Leer de dispositivos conectados», más abajo. También puedes pegar el UDID que muestra idevice_id -l en un terminal.</translation>
     </message>
     <message>
         <source>추가 방법</source>
@@ -6848,7 +6848,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
-        <translation>Las bibliotecas marcadas «Solo de esta biblioteca» cambian si la quitas o la actualizas. Haz clic en una fila para ver sus detalles.</translation>
+        <translation>Las bibliotecas marcadas «Solo de esta biblioteca» cambian también si quitas o actualizas esta. Haz clic en una fila para ver sus detalles.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -7861,7 +7861,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     <message>
         <source>이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.</source>
         <extracomment>%1 is the version of the Gradle that ran with its particle (&quot;7.5 는&quot;), %2 the version the project&apos;s Android Gradle plugin needs.</extracomment>
-        <translation>Gradle %1 es anterior a Gradle %2, la versión que requiere el plugin de Android para Gradle del proyecto. Sube distributionUrl en gradle/wrapper/gradle-wrapper.properties a Gradle %2 o posterior.</translation>
+        <translation>Gradle %1 es anterior a Gradle %2, la versión que requiere el plugin de Android para Gradle del proyecto. Cambia distributionUrl en gradle/wrapper/gradle-wrapper.properties a Gradle %2 o posterior.</translation>
     </message>
     <message>
         <source>이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). 프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.</source>
@@ -8104,7 +8104,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation>Son los textos de finalidad de uso de Info.plist. El sistema muestra este texto cuando la app pide un permiso por primera vez. Haz clic en un nombre para ver la explicación.</translation>
+        <translation>Son los textos con el propósito de uso de Info.plist. El sistema muestra este texto cuando la app pide un permiso por primera vez. Haz clic en un nombre para ver la explicación.</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -8626,7 +8626,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>연결했던 iOS 버전별 디버그 심볼. 기기를 다시 연결하면 필요한 것만 복사됩니다.</source>
-        <translation>Símbolos de depuración por versión de iOS de los dispositivos conectados. Al volver a conectar un dispositivo, solo se copia lo necesario.</translation>
+        <translation>Símbolos de depuración por versión de iOS de los dispositivos que se han conectado. Al volver a conectar un dispositivo, solo se copia lo necesario.</translation>
     </message>
     <message>
         <source>watchOS 기기 심볼.</source>
@@ -8790,9 +8790,9 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n elemento · %1. Desaparece del Organizer y sus dSYM también.
+            <numerusform>%n elemento · %1. Desaparece del Organizer junto con sus dSYM.
 </numerusform>
-            <numerusform>%n elementos · %1. Desaparecen del Organizer y sus dSYM también.
+            <numerusform>%n elementos · %1. Desaparecen del Organizer junto con sus dSYM.
 </numerusform>
         </translation>
     </message>
@@ -8931,9 +8931,9 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>다음 %n개는 휴지통을 쓸 수 없는 볼륨에 있어 옮기지 않고 그대로 두었습니다. 삭제하면 되돌릴 수 없습니다.
 </source>
         <translation>
-            <numerusform>Este %n elemento está en un volumen sin Papelera, así que se ha dejado donde estaba. Si lo eliminas, no se podrá deshacer.
+            <numerusform>Hay %n elemento en un volumen sin Papelera, así que se ha dejado donde estaba. Si lo eliminas, no se podrá deshacer.
 </numerusform>
-            <numerusform>Estos %n elementos están en un volumen sin Papelera, así que se han dejado donde estaban. Si los eliminas, no se podrá deshacer.
+            <numerusform>Los %n elementos siguientes están en un volumen sin Papelera, así que se han dejado donde estaban. Si los eliminas, no se podrá deshacer.
 </numerusform>
         </translation>
     </message>
@@ -9590,7 +9590,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation>Un artefacto creado después con el mismo nombre ha sobrescrito el archivo de este trabajo; ya no es esta compilación. Vuelve a compilar para usarla.</translation>
+        <translation>Un artefacto creado después con el mismo nombre ha sobrescrito el archivo de este trabajo, así que ya no es el de esta compilación. Vuelve a compilar para usarla.</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
@@ -9768,7 +9768,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message>
         <source>%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation>%1: el lado corto debe medir al menos %2 px. Ampliarla %3 puede dejarla borrosa, así que se ajusta después de revisarla.</translation>
+        <translation>%1: el lado corto debe medir al menos %2 px. Ampliar la imagen %3 puede dejarla borrosa, así que se ajusta después de revisarla.</translation>
     </message>
     <message>
         <source>%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.</source>
@@ -10018,7 +10018,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 는 백그라운드 위치 사용 목적 신고와 심사를 요구합니다. 핵심 기능이 아니면 거절될 수 있습니다.</source>
-        <translation>Google Play exige declarar el propósito del uso de la ubicación en segundo plano y revisarlo. Si no es una función principal, se puede rechazar.</translation>
+        <translation>Google Play exige declarar el propósito del uso de la ubicación en segundo plano y lo somete a revisión. Si no es una función principal, se puede rechazar.</translation>
     </message>
     <message>
         <source>연락처 읽기</source>
@@ -10566,7 +10566,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
-        <translation>Google Play solo permite este permiso a apps cuya función principal son las alarmas exactas, como apps de alarma, temporizador o calendario.</translation>
+        <translation>Google Play solo permite usar este permiso a las apps cuya función principal son las alarmas exactas, como apps de alarma, temporizador o calendario.</translation>
     </message>
     <message>
         <source>전체 화면 알림</source>
@@ -10582,7 +10582,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Google Play 는 통화 · 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 하고 Play Console 에서 신고를 요구합니다.</source>
-        <translation>Google Play solo permite este permiso a apps cuya función principal son las llamadas o las alarmas y exige declararlo en Play Console.</translation>
+        <translation>Google Play solo permite usar este permiso a las apps cuya función principal son las llamadas o las alarmas y exige declararlo en Play Console.</translation>
     </message>
     <message>
         <source>배터리 최적화 제외 요청</source>
@@ -10902,7 +10902,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>앱 데이터를 Google 클라우드 백업 · 기기 간 이전으로 복사할 수 있게 하는 설정입니다.</source>
-        <translation>Ajuste que permite copiar los datos de la app a la copia de seguridad en la nube de Google y en la transferencia entre dispositivos.</translation>
+        <translation>Ajuste que permite copiar los datos de la app mediante la copia de seguridad en la nube de Google y la transferencia entre dispositivos.</translation>
     </message>
     <message>
         <source>지정하지 않으면 기본값은 true 입니다.</source>
@@ -12270,7 +12270,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>배포용 빌드가 development 이면 실제 사용자 기기에 푸시 알림이 가지 않습니다.</source>
-        <translation>Si una compilación de distribución tiene development, las notificaciones push no llegan a los dispositivos de los usuarios.</translation>
+        <translation>Si una compilación de distribución usa el entorno development, las notificaciones push no llegan a los dispositivos de los usuarios.</translation>
     </message>
     <message>
         <source>앱이 쓰도록 허가받은 시스템 기능 목록입니다 (푸시 · App Group · Associated Domains 등).</source>
@@ -12566,7 +12566,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>디버그 키로 서명한 앱은 Google Play 에 올릴 수 없습니다. 릴리스 키스토어로 다시 서명하세요.</source>
-        <translation>Una app firmada con una clave de depuración no se puede subir a Google Play. Vuelve a firmarla con el almacén de claves de la versión de lanzamiento.</translation>
+        <translation>Una app firmada con una clave de depuración no se puede subir a Google Play. Vuelve a firmarla con un almacén de claves de lanzamiento.</translation>
     </message>
     <message>
         <source>서명 인증서의 유효 기간 끝 날짜입니다.</source>
@@ -13046,7 +13046,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>「(자동)」 은 매니페스트에 직접 선언하지 않았지만 권한 · 설정 때문에 자동으로 필수가 되었다는 뜻입니다 · 이유: %1</source>
-        <translation>«(auto)» significa que no se declaró directamente en el manifiesto, pero pasó a ser obligatoria automáticamente por un permiso o un ajuste · motivo: %1</translation>
+        <translation>«(auto)» significa que no se ha declarado directamente en el manifiesto, pero ha pasado a ser obligatoria automáticamente por un permiso o un ajuste · motivo: %1</translation>
     </message>
     <message>
         <source>필수로 두지 않으려면 &lt;uses-feature android:name=&quot;%1&quot; android:required=&quot;false&quot; /&gt; 를 선언하세요.</source>
@@ -13992,7 +13992,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation>Para un AAB, bundletool crea un APK universal firmado con el almacén de claves de depuración y lo instala. Si ya hay una app con otra firma, hay que eliminarla antes.</translation>
+        <translation>Con un AAB, se crea con bundletool un APK universal, se firma con el almacén de claves de depuración y se instala. Si ya hay una app con otra firma, hay que desinstalarla antes.</translation>
     </message>
 </context>
 <context>
@@ -14535,7 +14535,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>다른 Google Play 작업(업로드 · 스토어 읽기)이 진행 중이라 확인하지 못했습니다. 끝난 뒤 다시 점검하세요.</source>
-        <translation>Hay otra tarea de Google Play en curso (una subida o una lectura de la tienda), así que no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
+        <translation>Hay otra operación de Google Play en curso (una subida o una lectura de la tienda), así que no se ha comprobado. Vuelve a comprobarlo cuando termine.</translation>
     </message>
     <message>
         <source>이 앱의 정보를 읽을 권한이 있습니다. 출시 권한은 실제로 올릴 때 확인됩니다.</source>
@@ -14763,7 +14763,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation>Busca AuthKey_*.p8 y JSON de cuentas de servicio **un nivel** dentro de la carpeta seleccionada. Las claves añadidas se guardan en %1; los archivos originales no cambian.</translation>
+        <translation>Busca archivos AuthKey_*.p8 y JSON de cuentas de servicio en el **primer nivel** de la carpeta seleccionada. Las claves añadidas se guardan en %1; los archivos originales no cambian.</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
@@ -15616,7 +15616,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>App Store 프로파일은 스토어 · TestFlight 업로드용이라 기기 목록이 없습니다. 기기에 바로 설치하려면 Ad Hoc 이나 Development 를 고르세요.</source>
-        <translation>Los perfiles App Store son para subidas a la tienda y TestFlight, y no tienen lista de dispositivos. Para instalar directamente en dispositivos, elige Ad Hoc o Development.</translation>
+        <translation>Los perfiles de App Store son para subidas a la tienda y TestFlight, y no tienen lista de dispositivos. Para instalar directamente en dispositivos, elige Ad Hoc o Development.</translation>
     </message>
     <message>
         <source>Enterprise 프로파일은 기기 제한 없이 조직 안에 배포합니다.</source>
@@ -16663,7 +16663,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
-        <translation>%1 · %2: no se ha aplicado porque el nuevo orden incluye imágenes que solo están en Google Play. Reordenar borra todas las imágenes de este tipo y las vuelve a subir, así que esas imágenes se perderían. Vuelve a añadirlas y aplica.</translation>
+        <translation>%1 · %2: no se ha aplicado porque el nuevo orden incluye imágenes que solo están en Google Play. Reordenar borra todas las imágenes de este tipo y las vuelve a subir, así que esas imágenes se perderían. Vuelve a añadirlas antes de aplicar.</translation>
     </message>
     <message>
         <source>같은 이름의 트랙이 이미 있습니다. 다른 이름을 입력하세요.</source>
@@ -17028,7 +17028,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play Console 에서 확인한 뒤 필요할 때만 다시 올리세요.</source>
-        <translation>No se ha podido confirmar el resultado en Google Play (%1). Puede que la versión ya se haya aplicado: compruébalo en Play Console y vuelve a subirla solo si hace falta.</translation>
+        <translation>No se ha podido comprobar el resultado de la confirmación en Google Play (%1). Puede que la versión ya se haya aplicado: compruébalo en Play Console y vuelve a subirla solo si hace falta.</translation>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
@@ -17269,7 +17269,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>키 파일은 비밀입니다. 팀에 공유하거나 저장소에 커밋하지 마세요 — 잃어버리면 폐기하고 새로 만들어야 합니다.</source>
-        <translation>El archivo de clave es secreto. No lo compartas con el equipo ni lo confirmes en un repositorio — si lo pierdes, revócalo y crea otro.</translation>
+        <translation>El archivo de clave es secreto. No lo compartas con el equipo ni lo subas a ningún repositorio — si lo pierdes, revócalo y crea otro.</translation>
     </message>
     <message>
         <source>단계 중 </source>
@@ -17922,7 +17922,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation>«Guardar y revisar» guarda en Google Play y lo envía a revisión de inmediato. Si Play bloquea la revisión automática, por ejemplo cuando se ha rechazado una actualización, solo guarda y te avisa. Los cambios pendientes en Play Console tienes que enviarlos a revisión desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviarlos a revisión por separado. No se puede deshacer.</translation>
+        <translation>«Guardar y revisar» guarda los cambios en Google Play y los envía a revisión de inmediato. Si Play bloquea la revisión automática, por ejemplo cuando se ha rechazado una actualización, solo guarda y te avisa. Los cambios pendientes en Play Console tienes que enviarlos a revisión desde «Resumen de la publicación» en Play Console — la API de Google Play no puede enviarlos a revisión por separado. No se puede deshacer.</translation>
     </message>
     <message numerus="yes">
         <source>%1자 → %n자</source>
@@ -18520,7 +18520,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>지난 저장의 커밋이 Google Play 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 뒤 저장하세요.</source>
-        <translation>Aún no se sabe si la confirmación del último guardado llegó a Google Play. Vuelve a cargar la ficha de Play Store y guarda después.</translation>
+        <translation>Aún no se sabe si la confirmación del último guardado ha llegado a Google Play. Vuelve a cargar la ficha de Play Store y guarda después.</translation>
     </message>
     <message>
         <source>Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다.</source>
@@ -18528,11 +18528,11 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록에 이번 저장은 반영되지 않았습니다. 고친 내용은 그대로 있으니 다시 저장하세요.</source>
-        <translation>Google Play no respondió y la ficha de Play Store que se ha vuelto a cargar no muestra este guardado. Tus cambios siguen aquí: vuelve a guardar.</translation>
+        <translation>Google Play no ha respondido y la ficha de Play Store que se ha vuelto a cargar no muestra este guardado. Tus cambios siguen aquí: vuelve a guardar.</translation>
     </message>
     <message>
         <source>Google Play 의 답이 오지 않았고, 다시 읽은 목록으로도 이번 저장이 반영되었는지 알 수 없습니다. 다시 저장하기 전에 Play Console 에서 확인하세요.</source>
-        <translation>Google Play no respondió y la ficha de Play Store que se ha vuelto a cargar no permite saber si este guardado llegó. Compruébalo en Play Console antes de volver a guardar.</translation>
+        <translation>Google Play no ha respondido y la ficha de Play Store que se ha vuelto a cargar no permite saber si este guardado ha llegado. Compruébalo en Play Console antes de volver a guardar.</translation>
     </message>
 </context>
 <context>
@@ -19219,7 +19219,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>사람이 아니라 프로그램이 쓰는 Google 계정입니다. 비밀번호 대신 키 파일(JSON)로 로그인합니다.</source>
-        <translation>Cuenta de Google que usan los programas, no las personas. Inicia sesión con un archivo de clave (JSON) en vez de una contraseña.</translation>
+        <translation>Cuenta de Google que usan los programas, no las personas. Se autentica con un archivo de clave (JSON) en vez de con una contraseña.</translation>
     </message>
     <message>
         <source>Google Cloud 프로젝트에서 Google Play Android Developer API 사용 설정</source>
@@ -19239,7 +19239,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation>Si cambias algo en Play Console mientras esta app edita, se descarta la edición que tiene abierta — edita en un solo sitio.</translation>
+        <translation>Si cambias algo en Play Console mientras esta app está editando, se descarta la edición que tiene abierta — edita en un solo sitio.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
@@ -19491,7 +19491,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>앱이 어떤 사용자 데이터를 기기 밖으로 보내고 누구와 나누는지 답하는 양식입니다. 답은 스토어의 「데이터 보안」 칸에 공개됩니다. 이 단계는 이 앱에서 CSV 로 올릴 수도 있습니다.</source>
-        <translation>Formulario en el que indicas qué datos de usuario envía la app fuera del dispositivo y con quién los comparte. Las respuestas se publican en la sección «Seguridad de los datos» de la tienda. Este paso también se puede subir como CSV desde esta app.</translation>
+        <translation>Formulario en el que indicas qué datos de usuario envía la app fuera del dispositivo y con quién los comparte. Las respuestas se publican en la sección «Seguridad de los datos» de la tienda. Las respuestas de este paso también se pueden subir en un CSV desde esta app.</translation>
     </message>
     <message>
         <source>수집</source>
@@ -20445,7 +20445,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
-        <translation>Una versión en un canal hace llegar esa versión a los usuarios del canal. Google Play no tiene una pantalla aparte para enviar a revisión: al confirmar los cambios, se envían a revisión.</translation>
+        <translation>Al crear una versión en un canal, esa versión llega a los usuarios del canal. Google Play no tiene una pantalla aparte para enviar a revisión: al confirmar los cambios, se envían a revisión.</translation>
     </message>
     <message>
         <source>이 화면에서 할 수 없는 것</source>
@@ -20477,7 +20477,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation>Nunca se ha subido un AAB a esta app. La API de Play solo funciona con apps subidas al menos una vez — súbelo antes tú en Play Console.</translation>
+        <translation>Nunca se ha subido un AAB a esta app. La API de Play solo funciona con apps que ya tienen al menos una subida — sube uno antes tú mismo en Play Console.</translation>
     </message>
     <message>
         <source>versionCode %1</source>
@@ -21849,7 +21849,7 @@ Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
     </message>
     <message>
         <source>%1 프로파일은 기기를 넣지 않습니다. 같은 이름 · 번들 ID 로 새로 만들어 만료일을 늘립니다.</source>
-        <translation>Los perfiles %1 no incluyen dispositivos. Se crea uno nuevo con el mismo nombre e ID de paquete para ampliar la caducidad.</translation>
+        <translation>Los perfiles %1 no incluyen dispositivos. Se crea uno nuevo con el mismo nombre e ID de paquete para alargar la fecha de caducidad.</translation>
     </message>
     <message>
         <source>바뀌는 점</source>
@@ -22913,7 +22913,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>La comprobación de artefactos Android avisa por debajo de este valor. Desde el %1, las apps nuevas y las actualizaciones necesitan 36 (menos para Wear OS, TV, Automotive y XR). Sube cada año a finales de agosto.</translation>
+        <translation>La comprobación de artefactos Android avisa por debajo de este valor. Desde el %1, las apps nuevas y las actualizaciones necesitan 36 (menos para Wear OS, TV, Automotive y XR). El mínimo aumenta cada año a finales de agosto.</translation>
     </message>
     <message>
         <source>설정 항목</source>
@@ -23011,7 +23011,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message numerus="yes">
         <source>이 API 키로 볼 수 있는 앱 %n개 중 하나를 고르세요. 위쪽 제목에서도 바꿀 수 있습니다.</source>
         <translation>
-            <numerusform>Elige entre %n app que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</numerusform>
+            <numerusform>Esta clave de API puede ver %n app; elígela. También puedes cambiarla en el título de arriba.</numerusform>
             <numerusform>Elige una de las %n apps que puede ver esta clave de API. También puedes cambiarla en el título de arriba.</numerusform>
         </translation>
     </message>
@@ -25256,7 +25256,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>No hay capturas para este idioma y tamaño. Para enviarlas, necesitas al menos una en cada tamaño obligatorio. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
+        <translation>No hay capturas para este idioma y tamaño. Para enviar a revisión, necesitas al menos una en cada tamaño obligatorio. Haz clic en el marco o arrastra archivos o carpetas desde %1 para añadirlas — si el tamaño no coincide, se ajustan.</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -26230,7 +26230,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation>Sin respuesta de cumplimiento de exportación, no se distribuye a los testers. Si la app solo usa el cifrado que ofrece el sistema, como HTTPS, responde «No usa cifrado».</translation>
+        <translation>Sin respuesta de cumplimiento de exportación, no se distribuye a los testers. Si la app solo usa el cifrado que ofrece el sistema, como HTTPS, basta con usar «Responder que no usa cifrado».</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
@@ -26853,7 +26853,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation>No se ha podido leer la información de revisión de App Store Connect, así que los cambios no se pueden guardar. Cierra la ventana, vuelve a abrirla para leerla y edítala.</translation>
+        <translation>No se ha podido leer la información de revisión de App Store Connect, así que los cambios no se pueden guardar. Cierra la ventana y vuelve a abrirla para leer la información antes de editar.</translation>
     </message>
 </context>
 <context>
@@ -27145,7 +27145,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation>Se ha dejado de aplicar porque has cambiado de app o de clave. Los cambios no enviados (%1) siguen en el borrador de la app para la que se empezó a aplicar y se pueden volver a aplicar desde esa app.</translation>
+        <translation>Se ha dejado de aplicar porque has cambiado de app o de clave. Los cambios no enviados (%1) siguen en el borrador de la app en la que se han empezado a aplicar, y se pueden volver a aplicar desde esa app.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
