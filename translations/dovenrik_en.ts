@@ -740,8 +740,8 @@
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
         <translation>
-            <numerusform>⚠️ Copied only %1 of %n split APK · it won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
-            <numerusform>⚠️ Copied only %1 of %n split APKs · they won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
+            <numerusform>⚠️ Copied only %1 of %n split APK; it won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
+            <numerusform>⚠️ Copied only %1 of %n split APKs; it won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation>When mapping.txt and native-debug-symbols.zip are made, copies them next to the artifact as &lt;name&gt;.mapping.txt and &lt;name&gt;.native-debug-symbols.zip</translation>
+        <translation>When the build makes mapping.txt and native-debug-symbols.zip, they&apos;re copied next to the artifact as &lt;name&gt;.mapping.txt and &lt;name&gt;.native-debug-symbols.zip</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
@@ -1466,11 +1466,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation>A job in the same Git repository (%1 %2) is building, so the branch wasn&apos;t switched. Switch after it ends or is canceled.</translation>
+        <translation>A job in the same Git repository (%1 %2) is building, so the branch wasn&apos;t switched. Switch once the job finishes or is canceled.</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation>A job in the same Git repository (%1 %2) is waiting, so the branch wasn&apos;t switched. Switch after it ends or is canceled.</translation>
+        <translation>A job in the same Git repository (%1 %2) is waiting, so the branch wasn&apos;t switched. Switch once the job finishes or is canceled.</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
@@ -1610,7 +1610,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>For AABs made with AGP 4.1 or later, Play extracts the mapping file itself. Uploaded only when “Keep mapping.txt and symbols” is on</translation>
+        <translation>For AABs built with AGP 4.1 or later, Play extracts the mapping file automatically. It&apos;s uploaded only when “Keep mapping.txt and symbols” is on</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -1710,7 +1710,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <name>APKTrackColumn</name>
     <message>
         <source>서비스 계정으로 Play 편집을 열어 트랙 이름을 받아 온 뒤 편집을 지웁니다 (아무것도 바꾸지 않습니다) · 패키지 %1</source>
-        <translation>Opens a Play edit with the service account to fetch the track names, then deletes the edit (changes nothing) · package %1</translation>
+        <translation>Opens a Play edit session with the service account to fetch the track names, then deletes it (changes nothing) · package %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
@@ -1795,7 +1795,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
-        <translation>An AAB&apos;s certificate is the upload key. With Play App Signing, the app users get is signed with the app signing key in Play Console › App integrity.</translation>
+        <translation>An AAB&apos;s certificate is the upload key. With Play App Signing, the app that users download is signed with the app signing key in Play Console › App integrity.</translation>
     </message>
     <message>
         <source>Play 신고가 필요할 수 있음</source>
@@ -2296,7 +2296,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 함께 둡니다. 폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.</source>
-        <translation>Makes an install page (install.html) and a QR code from an APK and puts them with the APK in a “&lt;APK name&gt;_OTA” folder next to it. Upload the whole folder to an https server to download and install it from an Android device&apos;s browser. An AAB can&apos;t be installed on devices directly.</translation>
+        <translation>Makes an install page (install.html) and a QR code from an APK and puts them with the APK in a “&lt;APK name&gt;_OTA” folder next to it. Upload the whole folder to an HTTPS server, and Android devices can download and install the app from their browser. An AAB can&apos;t be installed on devices directly.</translation>
     </message>
     <message>
         <source>APK 파일을 끌어다 놓으세요</source>
@@ -2861,7 +2861,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)</source>
-        <translation>Moves the build folders of the root and modules (nested too) and .gradle to the Trash (skips folders holding an output folder)</translation>
+        <translation>Moves .gradle and the build folders of the root project and every module, nested ones included, to the Trash (skips any folder that contains an output folder)</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
@@ -2997,7 +2997,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>It contains an App build output folder (iOS or Android) or a queued job&apos;s artifact folder, so it isn&apos;t moved to the Trash (artifacts and mapping.txt can&apos;t be made again)</translation>
+        <translation>It contains an App build output folder (iOS or Android) or a queued job&apos;s artifact folder, so it isn&apos;t moved to the Trash (artifacts and mapping.txt can&apos;t be recreated)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3549,7 +3549,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation>The .p8 file can&apos;t be found, so it can&apos;t be used. Choose the file once more in “Edit”, and it will be remembered from the next launch.</translation>
+        <translation>The .p8 file can&apos;t be found, so this key can&apos;t be used. Choose the file again in “Edit”, and it will be remembered from the next launch on.</translation>
     </message>
     <message>
         <source>편집</source>
@@ -3646,7 +3646,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>키 정보는 %1 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에만&quot;.</extracomment>
-        <translation>The key details are saved %1, and the .p8 file is only read where you chose it. You can revoke the key in App Store Connect whenever it&apos;s no longer needed.</translation>
+        <translation>The key details are saved %1, and the .p8 file is only read from where you chose it. You can revoke the key in App Store Connect at any time once it&apos;s no longer needed.</translation>
     </message>
     <message>
         <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
@@ -3787,7 +3787,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
         <translation>
 
-Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② the Issuer ID is the one on the team keys page where the key is ③ it&apos;s a team key, not an individual key ④ the key hasn&apos;t been revoked</translation>
+Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② the Issuer ID is the one on the team keys page that lists the key ③ it&apos;s a team key, not an individual key ④ the key hasn&apos;t been revoked</translation>
     </message>
 </context>
 <context>
@@ -3862,7 +3862,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
-        <translation>An Apple Developer account can register up to %1 devices of each type per membership year. Disabled devices keep their place until the membership renews.</translation>
+        <translation>An Apple Developer account can register up to %1 devices of each type per membership year. Disabled devices still count toward the limit until the membership is renewed.</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
@@ -3885,7 +3885,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <name>ApplyJournalFiles</name>
     <message>
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
-        <translation>Applying stopped before the next request was sent, because its record could not be written to disk. Check the free disk space and the permissions of the data folder, then apply again.</translation>
+        <translation>Couldn&apos;t write the apply record to disk, so applying stopped before the next request was sent. Check the free disk space and the data folder&apos;s permissions, then apply again.</translation>
     </message>
 </context>
 <context>
@@ -3993,7 +3993,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>Checks an APK or AAB&apos;s signature (schemes, certificate fingerprint, expiry), package name, version, SDK (Play rules), permission classes, device features, manifest security settings, 16KB page size and contents. Finds Android SDK build-tools and the JDK automatically.</translation>
+        <translation>Checks an APK or AAB&apos;s signature (schemes, certificate fingerprint, expiry), package name, version, SDK (Play rules), permission classes, device features, manifest security settings, 16KB page size and contents. Finds the Android SDK build-tools and the JDK automatically.</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -4809,7 +4809,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <message>
         <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;apksigner 를&quot;.</extracomment>
-        <translation>%1 not found. Choose the SDK folder in “Android SDK · bundletool” on the Android build screen, or check the build-tools install.</translation>
+        <translation>%1 not found. Choose the SDK folder in “Android SDK · bundletool” on the Android build screen, or check that build-tools are installed.</translation>
     </message>
     <message>
         <source>확인 불가 (Mac 필요)</source>
@@ -5717,7 +5717,7 @@ They appear here when builds finish.</translation>
     <message>
         <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
-        <translation>After resolve, %1 is pinned to %2 (target %3) — check the ranges other packages or the project require. The log has the result per file.</translation>
+        <translation>After resolving, %1 is pinned to %2 (target %3) — check the version ranges that other packages or the project require. The log has the result for each file.</translation>
     </message>
     <message>
         <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
@@ -6084,8 +6084,8 @@ They appear here when builds finish.</translation>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
         <translation>
-            <numerusform>%n latest-version lookup couldn&apos;t reach its repository. Check your internet connection, then look up again with “Check latest versions”.</numerusform>
-            <numerusform>%n latest-version lookups couldn&apos;t reach their repositories. Check your internet connection, then look up again with “Check latest versions”.</numerusform>
+            <numerusform>%n latest-version lookup couldn&apos;t reach its repository. Check your internet connection, then try again with “Check latest versions”.</numerusform>
+            <numerusform>%n latest-version lookups couldn&apos;t reach their repositories. Check your internet connection, then try again with “Check latest versions”.</numerusform>
         </translation>
     </message>
     <message>
@@ -6107,8 +6107,8 @@ They appear here when builds finish.</translation>
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>Looks up the latest version of %n remote SPM, Gradle or plugin item (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
-            <numerusform>Looks up the latest versions of %n remote SPM, Gradle and plugin items (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
+            <numerusform>Looks up the latest version of %n remote SPM, Gradle or plugin item (%2 unchecked). %3-click to ignore the cache and check it again.</numerusform>
+            <numerusform>Looks up the latest versions of %n remote SPM, Gradle and plugin items (%2 unchecked). %3-click to ignore the cache and check them all again.</numerusform>
         </translation>
     </message>
     <message>
@@ -7174,7 +7174,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation>By default only the schemes that build this project&apos;s app (.app) are shown. When on, framework, Pods and app extension schemes show too.</translation>
+        <translation>By default only the schemes that build this project&apos;s app (.app) are shown. Turn this on to also show framework, Pods and app extension schemes.</translation>
     </message>
     <message>
         <source>스킴</source>
@@ -7290,7 +7290,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation>The .xcarchive stays in %1/&lt;yyyy-MM-dd&gt;/ whatever the signing result, and shows in Xcode Organizer too. If signing fails, you can choose a profile again and re-sign from the job queue or history.</translation>
+        <translation>The .xcarchive stays in %1/&lt;yyyy-MM-dd&gt;/ regardless of the signing result, and shows in Xcode Organizer too. If signing fails, you can choose a profile again and re-sign from the job queue or history.</translation>
     </message>
     <message>
         <source>보관</source>
@@ -7448,7 +7448,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
-        <translation>When built on a Mac with Xcode, the .xcarchive stays in that Mac&apos;s Xcode Archives folder whatever the signing result. This computer has no Xcode, so no archive is made.</translation>
+        <translation>When built on a Mac with Xcode, the .xcarchive stays in that Mac&apos;s Xcode Archives folder regardless of the signing result. This computer has no Xcode, so no archive is made.</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
@@ -7640,7 +7640,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>Opens a new mail in the browser with the recipient and subject filled in. The body is copied with its formatting and images, so paste it with %1.</translation>
+        <translation>Opens a new email in the browser with the recipient and subject filled in. The body is copied with its formatting and images, so paste it in with %1.</translation>
     </message>
     <message>
         <source>문의 초안</source>
@@ -8108,7 +8108,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation>These are the usage description strings from Info.plist. The system shows this text when the app first asks for a permission. Click a name for an explanation.</translation>
+        <translation>These are the purpose strings from Info.plist. The system shows this text when the app first asks for a permission. Click a name for an explanation.</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -8747,12 +8747,12 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터</source>
-        <translation>Simulator device data</translation>
+        <translation>simulator device data</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) %1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
         <extracomment>%1 is what is deleted, with its particle: &quot;시뮬레이터 기기 데이터 3개를&quot;.</extracomment>
-        <translation>Runs xcrun simctl delete unavailable. Deletes %1 whose runtime isn&apos;t installed (unavailable). Deleted right away, without the Trash.</translation>
+        <translation>Runs xcrun simctl delete unavailable. Deletes %1 whose runtime isn&apos;t installed (unavailable). They&apos;re deleted right away, without going to the Trash.</translation>
     </message>
     <message>
         <source>
@@ -8786,8 +8786,8 @@ Folders holding an output folder are left out: </translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n · %1. Made again at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
-            <numerusform>%n · %1. Made again at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
+            <numerusform>%n · %1. Recreated at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
+            <numerusform>%n · %1. Recreated at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8813,8 +8813,8 @@ Folders holding an output folder are left out: </translation>
     <message numerus="yes">
         <source>시뮬레이터 기기 데이터 %n개</source>
         <translation>
-            <numerusform>Data of %n simulator device</numerusform>
-            <numerusform>Data of %n simulator devices</numerusform>
+            <numerusform>the data of %n simulator device</numerusform>
+            <numerusform>the data of %n simulator devices</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -9122,7 +9122,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation>An IPA or APK output folder is inside, so it can&apos;t be deleted as a cache (artifacts, dSYMs and mapping files can&apos;t be made again)</translation>
+        <translation>An IPA or APK output folder is inside, so it can&apos;t be deleted as a cache (artifacts, dSYMs and mapping files can&apos;t be recreated)</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
