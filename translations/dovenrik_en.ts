@@ -9186,7 +9186,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>These are folders that Xcode and package managers create on their own. If deleted, they&apos;re made again at the next build or connection, but Archives holds Organizer&apos;s archives, so delete it with care. Gray items only show their size and are cleaned up elsewhere. They&apos;re always checked, whichever project is selected.</translation>
+        <translation>These are folders that Xcode and package managers create automatically. If you delete them, they&apos;re recreated at the next build or connection, but Archives holds Organizer&apos;s archives, so delete it with care. Gray items only show their size and are cleaned up elsewhere. These folders are always scanned, whichever project is selected.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9315,7 +9315,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>These are folders that Xcode and package managers create on their own. If deleted, they&apos;re made again at the next build or connection, but Archives holds the archives you&apos;ve built, so delete it with care. Gray items only show their size and are cleaned up elsewhere. They&apos;re always checked, whichever project is selected.</translation>
+        <translation>These are folders that Xcode and package managers create automatically. If you delete them, they&apos;re recreated at the next build or connection, but Archives holds the archives you&apos;ve built, so delete it with care. Gray items only show their size and are cleaned up elsewhere. These folders are always scanned, whichever project is selected.</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9505,7 +9505,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.</source>
-        <translation>No profile of the right type, so it&apos;s left empty. If the extension is in the app, download a new one in the Profiles tab.</translation>
+        <translation>There&apos;s no profile of the right type, so it&apos;s left empty. If the extension is in the app, download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
@@ -9594,7 +9594,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation>An artifact made later with the same file name overwrote this job&apos;s file, so it&apos;s no longer this job&apos;s build. Build again to use this build.</translation>
+        <translation>An artifact made later with the same file name overwrote this job&apos;s file, so it&apos;s no longer this job&apos;s build. To use this build, build it again.</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
@@ -9950,7 +9950,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>Google Play requires apps to use the photo picker (Photo Picker) instead of this permission unless they handle photos and videos often.</translation>
+        <translation>Google Play requires apps to use the Android photo picker instead of this permission unless they handle photos and videos often.</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -12462,7 +12462,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation>Translations of libraries such as AndroidX and Google Play services are counted too, so it can be higher than the real number.</translation>
+        <translation>Translations of libraries such as AndroidX and Google Play services are counted too, so the count can be higher than the real number.</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
@@ -13218,11 +13218,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation>From Android 15 there are devices whose memory pages are 16KB instead of 4KB, and native libraries (.so) must be aligned for them.</translation>
+        <translation>Starting with Android 15, some devices use 16KB memory pages instead of 4KB, and native libraries (.so) must be aligned for them.</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
-        <translation>ELF alignment: the LOAD segments of a .so must be aligned to 16KB or more. A .so built for 4KB doesn&apos;t load on 16KB devices, and the app quits.</translation>
+        <translation>ELF alignment: the LOAD segments of a .so must be aligned to 16KB or more. A .so built for 4KB doesn&apos;t load on 16KB devices, and the app crashes.</translation>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
@@ -14487,7 +14487,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation>Google doesn&apos;t accept this key. The key may be deleted or disabled, or the Mac&apos;s clock may be wrong. Check it on the service account&apos;s “Keys” tab and download a new one if needed.</translation>
+        <translation>Google doesn&apos;t accept this key. The key may have been deleted or disabled, or the Mac&apos;s clock may be wrong. Check it on the service account&apos;s “Keys” tab and download a new one if needed.</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
@@ -14515,7 +14515,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation>No app with this package found in Play Console. Check that you created the app and uploaded its first AAB yourself, and that the package name is right.</translation>
+        <translation>Couldn&apos;t find an app with this package name in Play Console. Check that you&apos;ve created the app and uploaded its first AAB yourself, and that the package name is right.</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>
@@ -14527,7 +14527,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation>The service account (%1) has no access to this app. Invite it in Play Console › “Users and permissions” and give it access to this app. It can take up to a day or two to take effect, and this also shows when the package is an app in another developer account.</translation>
+        <translation>The service account (%1) has no access to this app. Invite it in Play Console › “Users and permissions” and give it access to this app. Access can take a day or two to take effect. This message also appears when the package belongs to an app in another developer account.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
@@ -14892,7 +14892,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>백업 파일은 암호화되지 않았습니다. 메일이나 채팅으로 보내지 마세요. 키를 다룰 수 있는 사람이 읽을 수 있는 곳에 보관하세요.</source>
-        <translation>The backup file is not encrypted. Don&apos;t send it by mail or chat. Keep it where only people allowed to handle the keys can read it.</translation>
+        <translation>The backup file is not encrypted. Don&apos;t send it by email or chat. Keep it where only people allowed to handle the keys can read it.</translation>
     </message>
     <message>
         <source>취소</source>
@@ -15920,7 +15920,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
-        <translation>An Ad Hoc build installs only if this device is registered in the provisioning profile. If the install doesn&apos;t finish, check the device registration.</translation>
+        <translation>An Ad Hoc build installs only if this device is registered in the provisioning profile. If the install doesn&apos;t finish, check that the device is registered.</translation>
     </message>
     <message>
         <source>사내(Enterprise) 빌드는 설치 뒤 앱이 열리지 않으면 설정 › 일반 › VPN 및 기기 관리에서 개발자를 신뢰하세요 (iOS 18 이상은 허용 후 재시동).</source>
@@ -16000,7 +16000,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>The IPA URL is a folder address, so the IPA file name is added to it. Upload the IPA, manifest and install.html of the output folder to that folder.</translation>
+        <translation>The IPA URL is a folder address, so the IPA file name is added to it. Upload the IPA, manifest and install.html from the output folder to that folder.</translation>
     </message>
 </context>
 <context>
@@ -16057,7 +16057,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation>Makes manifest.plist, install.html and a QR code from an IPA signed for Ad Hoc, Enterprise or Development, and puts them with the IPA in a “&lt;IPA name&gt;_OTA” folder next to it. Upload the whole folder to an https server to install from Safari on the device.</translation>
+        <translation>Makes manifest.plist, install.html and a QR code from an IPA signed for Ad Hoc, Enterprise or Development, and puts them with the IPA in a “&lt;IPA name&gt;_OTA” folder next to it. Upload the whole folder to an HTTPS server, and the app can be installed from Safari on the device.</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
@@ -16527,7 +16527,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>Committing with changesNotSentForReview both true and false was refused. Check the app&apos;s review status in Play Console (rejected updates or changes in review).</translation>
+        <translation>Tried committing with changesNotSentForReview set to true and to false, but both were refused. Check the app&apos;s review status in Play Console (rejected updates or changes in review).</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
@@ -17036,7 +17036,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation>Another Play upload (or track list load) is using the edit session. Google allows only one edit session per account: try again when it ends.</translation>
+        <translation>Another Play upload (or a track list load) is using the edit session. Google allows only one edit session per account: try again once it&apos;s done.</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
@@ -17072,7 +17072,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.</source>
-        <translation>❌ Another Play upload (or track list load) is using the edit session.</translation>
+        <translation>❌ Another Play upload (or a track list load) is using the edit session.</translation>
     </message>
     <message>
         <source>※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.</source>
@@ -17157,7 +17157,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>계정은 Google Workspace 가 아니라 개인 Gmail 로 해도 됩니다. 「프로젝트 만들기」 화면에서 이름(예: vesk-play)을 정하고 만들면 됩니다.</source>
-        <translation>A personal Gmail account works; it needn&apos;t be Google Workspace. On the “Create project” page, give the project a name (e.g. vesk-play) and create it.</translation>
+        <translation>A personal Gmail account works; it doesn&apos;t have to be Google Workspace. On the “Create project” page, give the project a name (e.g. vesk-play) and create it.</translation>
     </message>
     <message>
         <source>프로젝트 만들기 열기</source>
@@ -17173,7 +17173,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>위에서 만든 프로젝트를 고른 뒤, Google Play Android Developer API 를 「사용 설정」 으로 바꿉니다. 이게 켜져 있어야 뒤 단계가 먹힙니다.</source>
-        <translation>Choose the project made above, then “Enable” the Google Play Android Developer API. The later steps work only when it&apos;s on.</translation>
+        <translation>Choose the project you created above, then “Enable” the Google Play Android Developer API. The later steps work only when it&apos;s on.</translation>
     </message>
     <message>
         <source>API 사용 설정 열기</source>
@@ -17637,7 +17637,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
-        <translation type="vanished">This language&apos;s image changes aren&apos;t sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
+        <translation type="vanished">This language&apos;s image changes haven&apos;t been sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
@@ -17707,7 +17707,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
-        <translation>This language&apos;s image changes aren&apos;t sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
+        <translation>This language&apos;s image changes haven&apos;t been sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
