@@ -18694,7 +18694,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation>To read and edit store details, you need a service account invited in Google Play&apos;s Users and permissions. You can choose the same key in the Google Play upload panel of “App build”.</translation>
+        <translation>To read and edit store details, you need a service account invited in Play Console › Users and permissions. You can choose the same key in the Google Play upload panel in “App build”.</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
@@ -19007,7 +19007,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
-        <translation>Create a new app entry in Play Console. Set the app name, default language, app or game, free or paid, and accept the policies.</translation>
+        <translation>Create a new app entry in Play Console. Set the app name and default language, choose whether it&apos;s an app or a game and free or paid, and accept the policies.</translation>
     </message>
     <message>
         <source>앱 이름</source>
@@ -19243,7 +19243,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation>If you change things in Play Console while this app is editing, the edit this app has open is discarded — edit in one place only.</translation>
+        <translation>If you change things in Play Console while this app is editing, the edit session this app has open is discarded — edit in one place only.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
@@ -19531,7 +19531,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation>Apps on closed or open testing, or in production, must fill it in even if they collect no data. Apps only on internal testing needn&apos;t.</translation>
+        <translation>Apps in closed or open testing or in production must fill it in even if they collect no data. Apps only in internal testing don&apos;t have to.</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
@@ -19543,7 +19543,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation>Uploading a CSV overwrites all answers already given. Edit a file exported as CSV from “Data safety” in Play Console and upload that.</translation>
+        <translation>Uploading a CSV overwrites all answers already given. Edit the CSV you export from “Data safety” in Play Console and upload that.</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
@@ -19743,7 +19743,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어에서 앱이 들어갈 카테고리와 태그를 고르고, 사용자에게 공개할 연락처를 적습니다. 연락처는 이 앱에서도 바꿀 수 있습니다.</source>
-        <translation>Choose the store category and tags for the app and enter contact details shown to users. Contact details can also be changed in this app.</translation>
+        <translation>Choose the store category and tags for the app and enter the contact details shown to users. Contact details can also be changed in this app.</translation>
     </message>
     <message>
         <source>앱 · 게임 구분과 카테고리 1개</source>
@@ -19787,7 +19787,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>Fill in the app name, descriptions, icon, graphic and screenshots shown on the store page. You can fill them in under “Text” and “Images” in this app.</translation>
+        <translation>Fill in the app name, descriptions, icon, feature graphic and screenshots shown on the store page. You can fill them in under “Text” and “Images” in this app.</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -20132,7 +20132,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console 「데이터 보안」 에서 내보낸 CSV(또는 그 형식으로 고친 파일)를 올리면 양식 전체가 그 내용으로 바뀝니다.</source>
-        <translation>Uploading the CSV exported from Play Console “Data safety” (or a file edited in that format) replaces the whole form with its contents.</translation>
+        <translation>Uploading the CSV exported from “Data safety” in Play Console (or a file edited in that format) replaces the whole form with its contents.</translation>
     </message>
     <message>
         <source>CSV 파일 고르기…</source>
@@ -20192,7 +20192,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>This changes the developer contact details shown on Google Play. Changes waiting in Play Console may go for review along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation>This changes the developer contact details shown on Google Play. Changes waiting in Play Console may be sent for review along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message numerus="yes">
         <source>%n줄</source>
@@ -20481,7 +20481,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation>No AAB has ever been uploaded to this app. Play&apos;s API works only with apps uploaded at least once — upload one in Play Console yourself first.</translation>
+        <translation>No AAB has ever been uploaded for this app. Play&apos;s API works only with apps uploaded at least once — upload one in Play Console yourself first.</translation>
     </message>
     <message>
         <source>versionCode %1</source>
@@ -21465,9 +21465,9 @@ Removes it from the installed files. This can&apos;t be undone.</translation>
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
         <translation>
             <numerusform>New: profiles made in the last %n day (by creation date)
-Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
+Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
             <numerusform>New: profiles made in the last %n days (by creation date)
-Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
+Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21885,7 +21885,7 @@ Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation>Deletes the current profile at Apple and makes a new one with the same name. This can&apos;t be undone. Build settings that refer to it by UUID need the new profile chosen again.</translation>
+        <translation>Deletes the current profile at Apple and makes a new one with the same name. This can&apos;t be undone. Build settings that refer to the profile by UUID must be pointed at the new one.</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
@@ -21893,7 +21893,7 @@ Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다. 앱 빌드 폼이 예전 프로파일을 쓰고 있어 새 것으로 바꿔 두었습니다. Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation>The UUID changed. The App build form was using the old profile, so it was switched to the new one. Places in the Xcode project that name it by UUID must be changed by hand.</translation>
+        <translation>The UUID changed. The App build form was using the old profile, so it was switched to the new one. Anywhere the Xcode project refers to the profile by UUID must be updated by hand.</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다 (%1). Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
@@ -22921,7 +22921,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>The Android artifact check warns below this. From %1, new apps and updates need 36 (lower for Wear OS, TV, Automotive and XR). It rises at the end of August every year.</translation>
+        <translation>The Android artifact check warns below this. From %1, new apps and updates need 36 (lower for Wear OS, TV, Automotive and XR). The requirement goes up at the end of August every year.</translation>
     </message>
     <message>
         <source>설정 항목</source>
@@ -23536,15 +23536,15 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message numerus="yes">
         <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n). 끝나면 여기에 담깁니다.</source>
         <translation>
-            <numerusform>Fitting %n picture to the requirements (%1/%n). It will appear here when done.</numerusform>
-            <numerusform>Fitting %n pictures to the requirements (%1/%n). They will appear here when done.</numerusform>
+            <numerusform>Fitting %n image to the requirements (%1/%n). It will appear here when done.</numerusform>
+            <numerusform>Fitting %n images to the requirements (%1/%n). They will appear here when done.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 에 담을 그림 %n장을 규격에 맞추는 중입니다 (%3/%n).</source>
         <translation>
-            <numerusform>Fitting %n picture for %1 · %2 to the requirements (%3/%n).</numerusform>
-            <numerusform>Fitting %n pictures for %1 · %2 to the requirements (%3/%n).</numerusform>
+            <numerusform>Fitting %n image for %1 · %2 to the requirements (%3/%n).</numerusform>
+            <numerusform>Fitting %n images for %1 · %2 to the requirements (%3/%n).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -24515,8 +24515,8 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message numerus="yes">
         <source>%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
         <translation>
-            <numerusform>Imported %n screenshot from %1. %3 still processing in App Store Connect were left out — import them again when processing ends.</numerusform>
-            <numerusform>Imported %n screenshots from %1. %3 still processing in App Store Connect were left out — import them again when processing ends.</numerusform>
+            <numerusform>Imported %n screenshot from %1 and left out %3 that App Store Connect is still processing — import those again once processing finishes.</numerusform>
+            <numerusform>Imported %n screenshots from %1 and left out %3 that App Store Connect is still processing — import those again once processing finishes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -25272,7 +25272,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation>This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to apply them to App Store Connect along with the text.</translation>
+        <translation>This language&apos;s screenshot changes haven&apos;t been sent yet. Click “Apply” at the top right to apply them to App Store Connect along with the text.</translation>
     </message>
     <message>
         <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
@@ -26861,7 +26861,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation>Couldn&apos;t read the review information from App Store Connect, so the changes can&apos;t be kept. Close the window, open it again to read it, then edit.</translation>
+        <translation>Couldn&apos;t read the review information from App Store Connect, so your edits can&apos;t be kept. Close the window and open it again to reload it, then edit.</translation>
     </message>
 </context>
 <context>
@@ -27112,7 +27112,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — 이메일을 직접 입력해도 됩니다.</source>
-        <translation>Couldn&apos;t read the App Store Connect user list. It can be read with an Admin role key — you can also enter the email yourself.</translation>
+        <translation>Couldn&apos;t read the App Store Connect user list. Reading it needs a key with the Admin role — you can also enter the email address yourself.</translation>
     </message>
     <message>
         <source>이메일 주소를 확인하세요.</source>
@@ -27153,7 +27153,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation>Applying stopped because the app or key changed. The unsent %1 changes stay in the draft of the app the apply started for; you can apply them again from that app.</translation>
+        <translation>Applying stopped because the app or key changed. The unsent %1 changes stay in the draft of the app you were applying to; you can apply them again from that app.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
