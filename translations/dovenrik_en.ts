@@ -1480,7 +1480,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>같은 패키지에 같은 versionCode %1 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.</source>
         <extracomment>%1 is the version code with its particle: &quot;12 로&quot;.</extracomment>
-        <translation>Several variants upload versionCode %1 to the same package (%2). Play takes only the first; the other uploads fail — select only the variants to upload.</translation>
+        <translation>Several variants upload versionCode %1 to the same package (%2). Play accepts only the one uploaded first, and the other uploads fail — select only the variants you want to upload.</translation>
     </message>
     <message>
         <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
