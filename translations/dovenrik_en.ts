@@ -740,8 +740,8 @@
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
         <translation>
-            <numerusform>⚠️ Copied only %1 of %n split APK · it won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
-            <numerusform>⚠️ Copied only %1 of %n split APKs · they won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
+            <numerusform>⚠️ Copied only %1 of %n split APK; it won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
+            <numerusform>⚠️ Copied only %1 of %n split APKs; it won&apos;t install on devices with other ABIs (turn on universalApk in splits)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>mapping.txt · native-debug-symbols.zip 이 만들어지면 산출물 옆에 &lt;파일명&gt;.mapping.txt · &lt;파일명&gt;.native-debug-symbols.zip 으로 복사합니다</source>
-        <translation>When mapping.txt and native-debug-symbols.zip are made, copies them next to the artifact as &lt;name&gt;.mapping.txt and &lt;name&gt;.native-debug-symbols.zip</translation>
+        <translation>When the build makes mapping.txt and native-debug-symbols.zip, they&apos;re copied next to the artifact as &lt;name&gt;.mapping.txt and &lt;name&gt;.native-debug-symbols.zip</translation>
     </message>
     <message>
         <source>빌드 후 검사</source>
@@ -1466,11 +1466,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 빌드 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation>A job in the same Git repository (%1 %2) is building, so the branch wasn&apos;t switched. Switch after it ends or is canceled.</translation>
+        <translation>A job in the same Git repository (%1 %2) is building, so the branch wasn&apos;t switched. Switch once the job finishes or is canceled.</translation>
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation>A job in the same Git repository (%1 %2) is waiting, so the branch wasn&apos;t switched. Switch after it ends or is canceled.</translation>
+        <translation>A job in the same Git repository (%1 %2) is waiting, so the branch wasn&apos;t switched. Switch once the job finishes or is canceled.</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
@@ -1480,7 +1480,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>같은 패키지에 같은 versionCode %1 올리는 변형이 여럿입니다 (%2). Play 는 먼저 올린 하나만 받고 나머지 업로드는 실패합니다 — 올릴 변형만 선택하세요.</source>
         <extracomment>%1 is the version code with its particle: &quot;12 로&quot;.</extracomment>
-        <translation>Several variants upload versionCode %1 to the same package (%2). Play takes only the first; the other uploads fail — select only the variants to upload.</translation>
+        <translation>Several variants upload versionCode %1 to the same package (%2). Play accepts only the one uploaded first, and the other uploads fail — select only the variants you want to upload.</translation>
     </message>
     <message>
         <source>모든 변형을 패키지명 %1 올리므로 applicationId 가 다른 변형(%2)은 업로드에 실패합니다.</source>
@@ -1610,7 +1610,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>For AABs made with AGP 4.1 or later, Play extracts the mapping file itself. Uploaded only when “Keep mapping.txt and symbols” is on</translation>
+        <translation>For AABs built with AGP 4.1 or later, Play extracts the mapping file automatically. It&apos;s uploaded only when “Keep mapping.txt and symbols” is on</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -1710,7 +1710,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <name>APKTrackColumn</name>
     <message>
         <source>서비스 계정으로 Play 편집을 열어 트랙 이름을 받아 온 뒤 편집을 지웁니다 (아무것도 바꾸지 않습니다) · 패키지 %1</source>
-        <translation>Opens a Play edit with the service account to fetch the track names, then deletes the edit (changes nothing) · package %1</translation>
+        <translation>Opens a Play edit session with the service account to fetch the track names, then deletes it (changes nothing) · package %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
@@ -1795,7 +1795,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>AAB 의 인증서는 업로드 키입니다. Play 앱 서명을 쓰면 사용자가 받는 앱은 Play Console › 앱 무결성의 앱 서명 키로 서명됩니다.</source>
-        <translation>An AAB&apos;s certificate is the upload key. With Play App Signing, the app users get is signed with the app signing key in Play Console › App integrity.</translation>
+        <translation>An AAB&apos;s certificate is the upload key. With Play App Signing, the app that users download is signed with the app signing key in Play Console › App integrity.</translation>
     </message>
     <message>
         <source>Play 신고가 필요할 수 있음</source>
@@ -2296,7 +2296,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>APK로 설치 페이지(install.html)와 QR 코드를 만들어 APK 옆 「&lt;APK 이름&gt;_OTA」 폴더에 APK와 함께 둡니다. 폴더째 https 서버에 올리면 Android 기기 브라우저에서 내려받아 설치할 수 있습니다. AAB는 기기에 바로 설치할 수 없습니다.</source>
-        <translation>Makes an install page (install.html) and a QR code from an APK and puts them with the APK in a “&lt;APK name&gt;_OTA” folder next to it. Upload the whole folder to an https server to download and install it from an Android device&apos;s browser. An AAB can&apos;t be installed on devices directly.</translation>
+        <translation>Makes an install page (install.html) and a QR code from an APK and puts them with the APK in a “&lt;APK name&gt;_OTA” folder next to it. Upload the whole folder to an HTTPS server, and Android devices can download and install the app from their browser. An AAB can&apos;t be installed on devices directly.</translation>
     </message>
     <message>
         <source>APK 파일을 끌어다 놓으세요</source>
@@ -2861,7 +2861,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)</source>
-        <translation>Moves the build folders of the root and modules (nested too) and .gradle to the Trash (skips folders holding an output folder)</translation>
+        <translation>Moves .gradle and the build folders of the root project and every module, nested ones included, to the Trash (skips any folder that contains an output folder)</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
@@ -2997,7 +2997,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>It contains an App build output folder (iOS or Android) or a queued job&apos;s artifact folder, so it isn&apos;t moved to the Trash (artifacts and mapping.txt can&apos;t be made again)</translation>
+        <translation>It contains an App build output folder (iOS or Android) or a queued job&apos;s artifact folder, so it isn&apos;t moved to the Trash (artifacts and mapping.txt can&apos;t be recreated)</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3549,7 +3549,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation>The .p8 file can&apos;t be found, so it can&apos;t be used. Choose the file once more in “Edit”, and it will be remembered from the next launch.</translation>
+        <translation>The .p8 file can&apos;t be found, so this key can&apos;t be used. Choose the file again in “Edit”, and it will be remembered from the next launch on.</translation>
     </message>
     <message>
         <source>편집</source>
@@ -3646,7 +3646,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>키 정보는 %1 저장되고, .p8 파일은 고른 자리에서 읽기만 합니다. 필요 없어지면 App Store Connect 에서 언제든 폐기할 수 있습니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에만&quot;.</extracomment>
-        <translation>The key details are saved %1, and the .p8 file is only read where you chose it. You can revoke the key in App Store Connect whenever it&apos;s no longer needed.</translation>
+        <translation>The key details are saved %1, and the .p8 file is only read from where you chose it. You can revoke the key in App Store Connect at any time once it&apos;s no longer needed.</translation>
     </message>
     <message>
         <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
@@ -3787,7 +3787,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) </tr
 확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_&lt;Key ID&gt;.p8)과 같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지</source>
         <translation>
 
-Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② the Issuer ID is the one on the team keys page where the key is ③ it&apos;s a team key, not an individual key ④ the key hasn&apos;t been revoked</translation>
+Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② the Issuer ID is the one on the team keys page that lists the key ③ it&apos;s a team key, not an individual key ④ the key hasn&apos;t been revoked</translation>
     </message>
 </context>
 <context>
@@ -3862,7 +3862,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>Apple 개발자 계정은 멤버십 1년마다 기기 종류별로 %1대까지 등록할 수 있습니다. 비활성으로 바꾼 기기도 멤버십을 갱신할 때까지 자리를 차지합니다.</source>
-        <translation>An Apple Developer account can register up to %1 devices of each type per membership year. Disabled devices keep their place until the membership renews.</translation>
+        <translation>An Apple Developer account can register up to %1 devices of each type per membership year. Disabled devices still count toward the limit until the membership is renewed.</translation>
     </message>
     <message>
         <source>기기 목록을 불러오는 중…</source>
@@ -3885,7 +3885,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <name>ApplyJournalFiles</name>
     <message>
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
-        <translation>Applying stopped before the next request was sent, because its record could not be written to disk. Check the free disk space and the permissions of the data folder, then apply again.</translation>
+        <translation>Couldn&apos;t write the apply record to disk, so applying stopped before the next request was sent. Check the free disk space and the data folder&apos;s permissions, then apply again.</translation>
     </message>
 </context>
 <context>
@@ -3993,7 +3993,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>APK · AAB 의 서명(스킴 · 인증서 지문 · 만료) · 패키지명 · 버전 · SDK(Play 기준) · 권한 분류 · 기기 기능 · 매니페스트 보안 설정 · 16KB 페이지 크기 · 구성을 확인합니다. Android SDK build-tools 와 JDK 를 자동으로 찾습니다.</source>
-        <translation>Checks an APK or AAB&apos;s signature (schemes, certificate fingerprint, expiry), package name, version, SDK (Play rules), permission classes, device features, manifest security settings, 16KB page size and contents. Finds Android SDK build-tools and the JDK automatically.</translation>
+        <translation>Checks an APK or AAB&apos;s signature (schemes, certificate fingerprint, expiry), package name, version, SDK (Play rules), permission classes, device features, manifest security settings, 16KB page size and contents. Finds the Android SDK build-tools and the JDK automatically.</translation>
     </message>
     <message>
         <source> 파일을 여기에 끌어다 놓으세요</source>
@@ -4809,7 +4809,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <message>
         <source>%1 찾지 못했습니다. Android 빌드 화면의 「Android SDK · bundletool」 에서 SDK 폴더를 선택하거나 build-tools 설치를 확인하세요.</source>
         <extracomment>%1 is the tool with its particle: &quot;apksigner 를&quot;.</extracomment>
-        <translation>%1 not found. Choose the SDK folder in “Android SDK · bundletool” on the Android build screen, or check the build-tools install.</translation>
+        <translation>%1 not found. Choose the SDK folder in “Android SDK · bundletool” on the Android build screen, or check that build-tools are installed.</translation>
     </message>
     <message>
         <source>확인 불가 (Mac 필요)</source>
@@ -5717,7 +5717,7 @@ They appear here when builds finish.</translation>
     <message>
         <source>resolve 후 %1 %2 고정됐습니다 (목표 %3) — 다른 패키지나 프로젝트의 요구 범위를 확인하세요. 로그에 파일별 결과가 있습니다.</source>
         <extracomment>%1 is the package and %2 the version, each with its particle: &quot;Alamofire 가&quot;, &quot;5.8.1 로&quot;.</extracomment>
-        <translation>After resolve, %1 is pinned to %2 (target %3) — check the ranges other packages or the project require. The log has the result per file.</translation>
+        <translation>After resolving, %1 is pinned to %2 (target %3) — check the version ranges that other packages or the project require. The log has the result for each file.</translation>
     </message>
     <message>
         <source>Swift 패키지 업데이트는 xcodebuild 로 패키지를 다시 맞춥니다. %1</source>
@@ -6084,8 +6084,8 @@ They appear here when builds finish.</translation>
     <message numerus="yes">
         <source>최신 버전 조회 %n개가 저장소에 닿지 못했습니다. 인터넷 연결을 확인한 뒤 「최신 버전 확인」으로 다시 조회하세요.</source>
         <translation>
-            <numerusform>%n latest-version lookup couldn&apos;t reach its repository. Check your internet connection, then look up again with “Check latest versions”.</numerusform>
-            <numerusform>%n latest-version lookups couldn&apos;t reach their repositories. Check your internet connection, then look up again with “Check latest versions”.</numerusform>
+            <numerusform>%n latest-version lookup couldn&apos;t reach its repository. Check your internet connection, then try again with “Check latest versions”.</numerusform>
+            <numerusform>%n latest-version lookups couldn&apos;t reach their repositories. Check your internet connection, then try again with “Check latest versions”.</numerusform>
         </translation>
     </message>
     <message>
@@ -6107,8 +6107,8 @@ They appear here when builds finish.</translation>
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>Looks up the latest version of %n remote SPM, Gradle or plugin item (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
-            <numerusform>Looks up the latest versions of %n remote SPM, Gradle and plugin items (%2 unchecked). %3-click to ignore the cache and look up all again.</numerusform>
+            <numerusform>Looks up the latest version of %n remote SPM, Gradle or plugin item (%2 unchecked). %3-click to ignore the cache and check it again.</numerusform>
+            <numerusform>Looks up the latest versions of %n remote SPM, Gradle and plugin items (%2 unchecked). %3-click to ignore the cache and check them all again.</numerusform>
         </translation>
     </message>
     <message>
@@ -7174,7 +7174,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>기본은 이 프로젝트의 앱(.app)을 빌드하는 스킴만 보입니다. 켜면 프레임워크 · Pods · 앱 확장 스킴까지 보입니다.</source>
-        <translation>By default only the schemes that build this project&apos;s app (.app) are shown. When on, framework, Pods and app extension schemes show too.</translation>
+        <translation>By default only the schemes that build this project&apos;s app (.app) are shown. Turn this on to also show framework, Pods and app extension schemes.</translation>
     </message>
     <message>
         <source>스킴</source>
@@ -7290,7 +7290,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>.xcarchive 는 서명 결과와 상관없이 %1/&lt;yyyy-MM-dd&gt;/ 에 남아 Xcode Organizer 에서도 보입니다. 서명에 실패하면 작업 대기열 · 히스토리에서 프로파일만 다시 골라 서명할 수 있습니다.</source>
-        <translation>The .xcarchive stays in %1/&lt;yyyy-MM-dd&gt;/ whatever the signing result, and shows in Xcode Organizer too. If signing fails, you can choose a profile again and re-sign from the job queue or history.</translation>
+        <translation>The .xcarchive stays in %1/&lt;yyyy-MM-dd&gt;/ regardless of the signing result, and shows in Xcode Organizer too. If signing fails, you can choose a profile again and re-sign from the job queue or history.</translation>
     </message>
     <message>
         <source>보관</source>
@@ -7448,7 +7448,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>.xcarchive 는 Xcode 가 설치된 Mac 에서 빌드할 때 서명 결과와 상관없이 그 Mac 의 Xcode Archives 폴더에 남습니다. 이 컴퓨터에는 Xcode 가 없어 아카이브를 만들지 않습니다.</source>
-        <translation>When built on a Mac with Xcode, the .xcarchive stays in that Mac&apos;s Xcode Archives folder whatever the signing result. This computer has no Xcode, so no archive is made.</translation>
+        <translation>When built on a Mac with Xcode, the .xcarchive stays in that Mac&apos;s Xcode Archives folder regardless of the signing result. This computer has no Xcode, so no archive is made.</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
@@ -7640,7 +7640,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     <message>
         <source>브라우저에서 받는 사람 · 제목이 채워진 새 메일을 엽니다. 본문은 서식 · 이미지째 복사해 두니 %1 붙여 넣으세요.</source>
         <extracomment>%1 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>Opens a new mail in the browser with the recipient and subject filled in. The body is copied with its formatting and images, so paste it with %1.</translation>
+        <translation>Opens a new email in the browser with the recipient and subject filled in. The body is copied with its formatting and images, so paste it in with %1.</translation>
     </message>
     <message>
         <source>문의 초안</source>
@@ -8108,7 +8108,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation>These are the usage description strings from Info.plist. The system shows this text when the app first asks for a permission. Click a name for an explanation.</translation>
+        <translation>These are the purpose strings from Info.plist. The system shows this text when the app first asks for a permission. Click a name for an explanation.</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -8747,12 +8747,12 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터</source>
-        <translation>Simulator device data</translation>
+        <translation>simulator device data</translation>
     </message>
     <message>
         <source>xcrun simctl delete unavailable 을 실행합니다. 런타임이 설치되지 않은(사용 불가) %1 지웁니다. 휴지통을 거치지 않고 바로 삭제됩니다.</source>
         <extracomment>%1 is what is deleted, with its particle: &quot;시뮬레이터 기기 데이터 3개를&quot;.</extracomment>
-        <translation>Runs xcrun simctl delete unavailable. Deletes %1 whose runtime isn&apos;t installed (unavailable). Deleted right away, without the Trash.</translation>
+        <translation>Runs xcrun simctl delete unavailable. Deletes %1 whose runtime isn&apos;t installed (unavailable). They&apos;re deleted right away, without going to the Trash.</translation>
     </message>
     <message>
         <source>
@@ -8786,8 +8786,8 @@ Folders holding an output folder are left out: </translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n · %1. Made again at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
-            <numerusform>%n · %1. Made again at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
+            <numerusform>%n · %1. Recreated at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
+            <numerusform>%n · %1. Recreated at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -8813,8 +8813,8 @@ Folders holding an output folder are left out: </translation>
     <message numerus="yes">
         <source>시뮬레이터 기기 데이터 %n개</source>
         <translation>
-            <numerusform>Data of %n simulator device</numerusform>
-            <numerusform>Data of %n simulator devices</numerusform>
+            <numerusform>the data of %n simulator device</numerusform>
+            <numerusform>the data of %n simulator devices</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -9122,7 +9122,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>IPA · APK 저장 폴더가 이 폴더 안에 있어 캐시로 지울 수 없습니다 (산출물과 dSYM · mapping 은 다시 만들 수 없음)</source>
-        <translation>An IPA or APK output folder is inside, so it can&apos;t be deleted as a cache (artifacts, dSYMs and mapping files can&apos;t be made again)</translation>
+        <translation>An IPA or APK output folder is inside, so it can&apos;t be deleted as a cache (artifacts, dSYMs and mapping files can&apos;t be recreated)</translation>
     </message>
     <message>
         <source> · 선택 %1개 %2</source>
@@ -9186,7 +9186,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>These are folders that Xcode and package managers create on their own. If deleted, they&apos;re made again at the next build or connection, but Archives holds Organizer&apos;s archives, so delete it with care. Gray items only show their size and are cleaned up elsewhere. They&apos;re always checked, whichever project is selected.</translation>
+        <translation>These are folders that Xcode and package managers create automatically. If you delete them, they&apos;re recreated at the next build or connection, but Archives holds Organizer&apos;s archives, so delete it with care. Gray items only show their size and are cleaned up elsewhere. These folders are always scanned, whichever project is selected.</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9315,7 +9315,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>These are folders that Xcode and package managers create on their own. If deleted, they&apos;re made again at the next build or connection, but Archives holds the archives you&apos;ve built, so delete it with care. Gray items only show their size and are cleaned up elsewhere. They&apos;re always checked, whichever project is selected.</translation>
+        <translation>These are folders that Xcode and package managers create automatically. If you delete them, they&apos;re recreated at the next build or connection, but Archives holds the archives you&apos;ve built, so delete it with care. Gray items only show their size and are cleaned up elsewhere. These folders are always scanned, whichever project is selected.</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -9505,7 +9505,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>맞는 종류의 프로파일이 없어 비워 둡니다. 앱에 들어 있는 확장이면 프로파일 탭에서 새로 받으세요.</source>
-        <translation>No profile of the right type, so it&apos;s left empty. If the extension is in the app, download a new one in the Profiles tab.</translation>
+        <translation>There&apos;s no profile of the right type, so it&apos;s left empty. If the extension is in the app, download a new one in the Profiles tab.</translation>
     </message>
     <message>
         <source>만료된 프로파일밖에 없어 비워 둡니다. 앱에 들어 있는 확장이면 Export 가 실패하니 프로파일 탭에서 새로 받으세요 (지운 확장 · 다른 앱의 프로파일이면 무시해도 됩니다).</source>
@@ -9594,7 +9594,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation>An artifact made later with the same file name overwrote this job&apos;s file, so it&apos;s no longer this job&apos;s build. Build again to use this build.</translation>
+        <translation>An artifact made later with the same file name overwrote this job&apos;s file, so it&apos;s no longer this job&apos;s build. To use this build, build it again.</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
@@ -9950,7 +9950,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>Google Play requires apps to use the photo picker (Photo Picker) instead of this permission unless they handle photos and videos often.</translation>
+        <translation>Google Play requires apps to use the Android photo picker instead of this permission unless they handle photos and videos often.</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -12462,7 +12462,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>AndroidX · Google Play 서비스 같은 라이브러리의 번역까지 합쳐져 실제보다 많게 나올 수 있습니다.</source>
-        <translation>Translations of libraries such as AndroidX and Google Play services are counted too, so it can be higher than the real number.</translation>
+        <translation>Translations of libraries such as AndroidX and Google Play services are counted too, so the count can be higher than the real number.</translation>
     </message>
     <message>
         <source>build.gradle 의 localeFilters (resourceConfigurations) 로 필요한 언어만 남길 수 있습니다.</source>
@@ -13218,11 +13218,11 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation>From Android 15 there are devices whose memory pages are 16KB instead of 4KB, and native libraries (.so) must be aligned for them.</translation>
+        <translation>Starting with Android 15, some devices use 16KB memory pages instead of 4KB, and native libraries (.so) must be aligned for them.</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
-        <translation>ELF alignment: the LOAD segments of a .so must be aligned to 16KB or more. A .so built for 4KB doesn&apos;t load on 16KB devices, and the app quits.</translation>
+        <translation>ELF alignment: the LOAD segments of a .so must be aligned to 16KB or more. A .so built for 4KB doesn&apos;t load on 16KB devices, and the app crashes.</translation>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
@@ -14487,7 +14487,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google 이 이 키를 받아 주지 않습니다. 키가 삭제 · 비활성화되었거나 Mac 시간이 틀렸을 수 있습니다. 서비스 계정 › 「키」 탭에서 확인하고 필요하면 새로 받으세요.</source>
-        <translation>Google doesn&apos;t accept this key. The key may be deleted or disabled, or the Mac&apos;s clock may be wrong. Check it on the service account&apos;s “Keys” tab and download a new one if needed.</translation>
+        <translation>Google doesn&apos;t accept this key. The key may have been deleted or disabled, or the Mac&apos;s clock may be wrong. Check it on the service account&apos;s “Keys” tab and download a new one if needed.</translation>
     </message>
     <message>
         <source>이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.</source>
@@ -14515,7 +14515,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console 에서 이 패키지의 앱을 찾지 못했습니다. 앱을 먼저 만들고 첫 AAB 를 직접 올렸는지, 패키지 이름이 맞는지 확인하세요.</source>
-        <translation>No app with this package found in Play Console. Check that you created the app and uploaded its first AAB yourself, and that the package name is right.</translation>
+        <translation>Couldn&apos;t find an app with this package name in Play Console. Check that you&apos;ve created the app and uploaded its first AAB yourself, and that the package name is right.</translation>
     </message>
     <message>
         <source>앱이 확인된 뒤에 볼 수 있습니다.</source>
@@ -14527,7 +14527,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>서비스 계정(%1)이 이 앱에 권한이 없습니다. Play Console › 「사용자 및 권한」 에 초대하고 이 앱 권한을 주세요. 반영까지 최대 하루 이틀 걸릴 수 있고, 패키지가 다른 개발자 계정의 앱이어도 이렇게 나옵니다.</source>
-        <translation>The service account (%1) has no access to this app. Invite it in Play Console › “Users and permissions” and give it access to this app. It can take up to a day or two to take effect, and this also shows when the package is an app in another developer account.</translation>
+        <translation>The service account (%1) has no access to this app. Invite it in Play Console › “Users and permissions” and give it access to this app. Access can take a day or two to take effect. This message also appears when the package belongs to an app in another developer account.</translation>
     </message>
     <message>
         <source>패키지 이름(applicationId)을 넣으면 4 · 5단계까지 확인합니다.</source>
@@ -14892,7 +14892,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>백업 파일은 암호화되지 않았습니다. 메일이나 채팅으로 보내지 마세요. 키를 다룰 수 있는 사람이 읽을 수 있는 곳에 보관하세요.</source>
-        <translation>The backup file is not encrypted. Don&apos;t send it by mail or chat. Keep it where only people allowed to handle the keys can read it.</translation>
+        <translation>The backup file is not encrypted. Don&apos;t send it by email or chat. Keep it where only people allowed to handle the keys can read it.</translation>
     </message>
     <message>
         <source>취소</source>
@@ -15920,7 +15920,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
-        <translation>An Ad Hoc build installs only if this device is registered in the provisioning profile. If the install doesn&apos;t finish, check the device registration.</translation>
+        <translation>An Ad Hoc build installs only if this device is registered in the provisioning profile. If the install doesn&apos;t finish, check that the device is registered.</translation>
     </message>
     <message>
         <source>사내(Enterprise) 빌드는 설치 뒤 앱이 열리지 않으면 설정 › 일반 › VPN 및 기기 관리에서 개발자를 신뢰하세요 (iOS 18 이상은 허용 후 재시동).</source>
@@ -16000,7 +16000,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. 결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.</source>
-        <translation>The IPA URL is a folder address, so the IPA file name is added to it. Upload the IPA, manifest and install.html of the output folder to that folder.</translation>
+        <translation>The IPA URL is a folder address, so the IPA file name is added to it. Upload the IPA, manifest and install.html from the output folder to that folder.</translation>
     </message>
 </context>
 <context>
@@ -16057,7 +16057,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Ad Hoc · Enterprise · Development로 서명한 IPA로 manifest.plist · install.html · QR 코드를 만들어 IPA 옆 「&lt;IPA 이름&gt;_OTA」 폴더에 IPA와 함께 둡니다. 폴더째 https 서버에 올리면 기기의 Safari에서 설치할 수 있습니다.</source>
-        <translation>Makes manifest.plist, install.html and a QR code from an IPA signed for Ad Hoc, Enterprise or Development, and puts them with the IPA in a “&lt;IPA name&gt;_OTA” folder next to it. Upload the whole folder to an https server to install from Safari on the device.</translation>
+        <translation>Makes manifest.plist, install.html and a QR code from an IPA signed for Ad Hoc, Enterprise or Development, and puts them with the IPA in a “&lt;IPA name&gt;_OTA” folder next to it. Upload the whole folder to an HTTPS server, and the app can be installed from Safari on the device.</translation>
     </message>
     <message>
         <source>IPA 파일을 끌어다 놓으세요</source>
@@ -16527,7 +16527,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>changesNotSentForReview 를 true·false 로 모두 커밋해 봤지만 받아들여지지 않았습니다. Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>Committing with changesNotSentForReview both true and false was refused. Check the app&apos;s review status in Play Console (rejected updates or changes in review).</translation>
+        <translation>Tried committing with changesNotSentForReview set to true and to false, but both were refused. Check the app&apos;s review status in Play Console (rejected updates or changes in review).</translation>
     </message>
     <message>
         <source>패키지를 Play Console 에서 찾을 수 없습니다. 앱을 먼저 만들고 Play Console 에서 최소 1회 수동으로 AAB 를 업로드해야 API 업로드가 가능합니다. 패키지 이름도 확인하세요.</source>
@@ -17036,7 +17036,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation>Another Play upload (or track list load) is using the edit session. Google allows only one edit session per account: try again when it ends.</translation>
+        <translation>Another Play upload (or a track list load) is using the edit session. Google allows only one edit session per account: try again once it&apos;s done.</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
@@ -17072,7 +17072,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.</source>
-        <translation>❌ Another Play upload (or track list load) is using the edit session.</translation>
+        <translation>❌ Another Play upload (or a track list load) is using the edit session.</translation>
     </message>
     <message>
         <source>※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.</source>
@@ -17157,7 +17157,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>계정은 Google Workspace 가 아니라 개인 Gmail 로 해도 됩니다. 「프로젝트 만들기」 화면에서 이름(예: vesk-play)을 정하고 만들면 됩니다.</source>
-        <translation>A personal Gmail account works; it needn&apos;t be Google Workspace. On the “Create project” page, give the project a name (e.g. vesk-play) and create it.</translation>
+        <translation>A personal Gmail account works; it doesn&apos;t have to be Google Workspace. On the “Create project” page, give the project a name (e.g. vesk-play) and create it.</translation>
     </message>
     <message>
         <source>프로젝트 만들기 열기</source>
@@ -17173,7 +17173,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>위에서 만든 프로젝트를 고른 뒤, Google Play Android Developer API 를 「사용 설정」 으로 바꿉니다. 이게 켜져 있어야 뒤 단계가 먹힙니다.</source>
-        <translation>Choose the project made above, then “Enable” the Google Play Android Developer API. The later steps work only when it&apos;s on.</translation>
+        <translation>Choose the project you created above, then “Enable” the Google Play Android Developer API. The later steps work only when it&apos;s on.</translation>
     </message>
     <message>
         <source>API 사용 설정 열기</source>
@@ -17637,7 +17637,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
-        <translation type="vanished">This language&apos;s image changes aren&apos;t sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
+        <translation type="vanished">This language&apos;s image changes haven&apos;t been sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
     </message>
     <message>
         <source>스크린샷 %1</source>
@@ -17707,7 +17707,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 언어의 이미지 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 Google Play 에 반영됩니다.</source>
-        <translation>This language&apos;s image changes aren&apos;t sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
+        <translation>This language&apos;s image changes haven&apos;t been sent yet. Click “Apply” at the top right to put them on Google Play along with the text.</translation>
     </message>
     <message>
         <source>%1 파일만 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
@@ -18694,7 +18694,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 정보를 읽고 고치려면 Google Play 사용자 및 권한에 초대된 서비스 계정이 필요합니다. 「앱 빌드」의 Google Play 업로드 패널에서 같은 키를 고를 수 있습니다.</source>
-        <translation>To read and edit store details, you need a service account invited in Google Play&apos;s Users and permissions. You can choose the same key in the Google Play upload panel of “App build”.</translation>
+        <translation>To read and edit store details, you need a service account invited in Play Console › Users and permissions. You can choose the same key in the Google Play upload panel in “App build”.</translation>
     </message>
     <message>
         <source>아직 Google Play 에서 %1 정보를 읽지 않았습니다.</source>
@@ -19007,7 +19007,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console 에서 새 앱 항목을 만듭니다. 앱 이름, 기본 언어, 앱 · 게임 구분, 무료 · 유료를 정하고 정책에 동의합니다.</source>
-        <translation>Create a new app entry in Play Console. Set the app name, default language, app or game, free or paid, and accept the policies.</translation>
+        <translation>Create a new app entry in Play Console. Set the app name and default language, choose whether it&apos;s an app or a game and free or paid, and accept the policies.</translation>
     </message>
     <message>
         <source>앱 이름</source>
@@ -19243,7 +19243,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation>If you change things in Play Console while this app is editing, the edit this app has open is discarded — edit in one place only.</translation>
+        <translation>If you change things in Play Console while this app is editing, the edit session this app has open is discarded — edit in one place only.</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
@@ -19531,7 +19531,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation>Apps on closed or open testing, or in production, must fill it in even if they collect no data. Apps only on internal testing needn&apos;t.</translation>
+        <translation>Apps in closed or open testing or in production must fill it in even if they collect no data. Apps only in internal testing don&apos;t have to.</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
@@ -19543,7 +19543,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation>Uploading a CSV overwrites all answers already given. Edit a file exported as CSV from “Data safety” in Play Console and upload that.</translation>
+        <translation>Uploading a CSV overwrites all answers already given. Edit the CSV you export from “Data safety” in Play Console and upload that.</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
@@ -19743,7 +19743,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어에서 앱이 들어갈 카테고리와 태그를 고르고, 사용자에게 공개할 연락처를 적습니다. 연락처는 이 앱에서도 바꿀 수 있습니다.</source>
-        <translation>Choose the store category and tags for the app and enter contact details shown to users. Contact details can also be changed in this app.</translation>
+        <translation>Choose the store category and tags for the app and enter the contact details shown to users. Contact details can also be changed in this app.</translation>
     </message>
     <message>
         <source>앱 · 게임 구분과 카테고리 1개</source>
@@ -19787,7 +19787,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>Fill in the app name, descriptions, icon, graphic and screenshots shown on the store page. You can fill them in under “Text” and “Images” in this app.</translation>
+        <translation>Fill in the app name, descriptions, icon, feature graphic and screenshots shown on the store page. You can fill them in under “Text” and “Images” in this app.</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -20132,7 +20132,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Play Console 「데이터 보안」 에서 내보낸 CSV(또는 그 형식으로 고친 파일)를 올리면 양식 전체가 그 내용으로 바뀝니다.</source>
-        <translation>Uploading the CSV exported from Play Console “Data safety” (or a file edited in that format) replaces the whole form with its contents.</translation>
+        <translation>Uploading the CSV exported from “Data safety” in Play Console (or a file edited in that format) replaces the whole form with its contents.</translation>
     </message>
     <message>
         <source>CSV 파일 고르기…</source>
@@ -20192,7 +20192,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>This changes the developer contact details shown on Google Play. Changes waiting in Play Console may go for review along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
+        <translation>This changes the developer contact details shown on Google Play. Changes waiting in Play Console may be sent for review along with it, so check “Publishing overview” first. This can&apos;t be undone.</translation>
     </message>
     <message numerus="yes">
         <source>%n줄</source>
@@ -20481,7 +20481,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>이 앱에 AAB 가 한 번도 올라간 적이 없습니다. Play 는 최소 1회 업로드된 앱만 API 로 다룰 수 있습니다 — 먼저 Play Console 에서 직접 올리세요.</source>
-        <translation>No AAB has ever been uploaded to this app. Play&apos;s API works only with apps uploaded at least once — upload one in Play Console yourself first.</translation>
+        <translation>No AAB has ever been uploaded for this app. Play&apos;s API works only with apps uploaded at least once — upload one in Play Console yourself first.</translation>
     </message>
     <message>
         <source>versionCode %1</source>
@@ -21465,9 +21465,9 @@ Removes it from the installed files. This can&apos;t be undone.</translation>
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
         <translation>
             <numerusform>New: profiles made in the last %n day (by creation date)
-Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
+Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
             <numerusform>New: profiles made in the last %n days (by creation date)
-Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
+Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -21885,7 +21885,7 @@ Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation>Deletes the current profile at Apple and makes a new one with the same name. This can&apos;t be undone. Build settings that refer to it by UUID need the new profile chosen again.</translation>
+        <translation>Deletes the current profile at Apple and makes a new one with the same name. This can&apos;t be undone. Build settings that refer to the profile by UUID must be pointed at the new one.</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
@@ -21893,7 +21893,7 @@ Duplicates: 2 or more profiles of the same team, app ID and type</numerusform>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다. 앱 빌드 폼이 예전 프로파일을 쓰고 있어 새 것으로 바꿔 두었습니다. Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
-        <translation>The UUID changed. The App build form was using the old profile, so it was switched to the new one. Places in the Xcode project that name it by UUID must be changed by hand.</translation>
+        <translation>The UUID changed. The App build form was using the old profile, so it was switched to the new one. Anywhere the Xcode project refers to the profile by UUID must be updated by hand.</translation>
     </message>
     <message>
         <source>UUID 가 바뀌었습니다 (%1). Xcode 프로젝트에 UUID 로 적어 둔 곳은 직접 바꿔야 합니다.</source>
@@ -22921,7 +22921,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>The Android artifact check warns below this. From %1, new apps and updates need 36 (lower for Wear OS, TV, Automotive and XR). It rises at the end of August every year.</translation>
+        <translation>The Android artifact check warns below this. From %1, new apps and updates need 36 (lower for Wear OS, TV, Automotive and XR). The requirement goes up at the end of August every year.</translation>
     </message>
     <message>
         <source>설정 항목</source>
@@ -23536,15 +23536,15 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message numerus="yes">
         <source>그림 %n장을 규격에 맞추는 중입니다 (%1/%n). 끝나면 여기에 담깁니다.</source>
         <translation>
-            <numerusform>Fitting %n picture to the requirements (%1/%n). It will appear here when done.</numerusform>
-            <numerusform>Fitting %n pictures to the requirements (%1/%n). They will appear here when done.</numerusform>
+            <numerusform>Fitting %n image to the requirements (%1/%n). It will appear here when done.</numerusform>
+            <numerusform>Fitting %n images to the requirements (%1/%n). They will appear here when done.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 · %2 에 담을 그림 %n장을 규격에 맞추는 중입니다 (%3/%n).</source>
         <translation>
-            <numerusform>Fitting %n picture for %1 · %2 to the requirements (%3/%n).</numerusform>
-            <numerusform>Fitting %n pictures for %1 · %2 to the requirements (%3/%n).</numerusform>
+            <numerusform>Fitting %n image for %1 · %2 to the requirements (%3/%n).</numerusform>
+            <numerusform>Fitting %n images for %1 · %2 to the requirements (%3/%n).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -24515,8 +24515,8 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message numerus="yes">
         <source>%1 에서 %n장을 가져왔습니다. %3장은 App Store Connect 에서 아직 처리 중이라 뺐습니다 — 처리가 끝나면 다시 가져오세요.</source>
         <translation>
-            <numerusform>Imported %n screenshot from %1. %3 still processing in App Store Connect were left out — import them again when processing ends.</numerusform>
-            <numerusform>Imported %n screenshots from %1. %3 still processing in App Store Connect were left out — import them again when processing ends.</numerusform>
+            <numerusform>Imported %n screenshot from %1 and left out %3 that App Store Connect is still processing — import those again once processing finishes.</numerusform>
+            <numerusform>Imported %n screenshots from %1 and left out %3 that App Store Connect is still processing — import those again once processing finishes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -25272,7 +25272,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>이 언어의 스크린샷 변경은 아직 보내지 않았습니다. 오른쪽 위 「적용」을 누르면 문구와 함께 App Store Connect 에 반영됩니다.</source>
-        <translation>This language&apos;s screenshot changes aren&apos;t sent yet. Click “Apply” at the top right to apply them to App Store Connect along with the text.</translation>
+        <translation>This language&apos;s screenshot changes haven&apos;t been sent yet. Click “Apply” at the top right to apply them to App Store Connect along with the text.</translation>
     </message>
     <message>
         <source>%1 규격으로 담습니다 — 크기가 다르면 맞춰서 담습니다. %2에서 끌어다 놓아도 됩니다. 「적용」을 누를 때 올립니다.</source>
@@ -26861,7 +26861,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>App Store Connect 의 심사 정보를 읽지 못해 고친 내용을 담을 수 없습니다. 창을 닫고 다시 열어 읽은 뒤 고치세요.</source>
-        <translation>Couldn&apos;t read the review information from App Store Connect, so the changes can&apos;t be kept. Close the window, open it again to read it, then edit.</translation>
+        <translation>Couldn&apos;t read the review information from App Store Connect, so your edits can&apos;t be kept. Close the window and open it again to reload it, then edit.</translation>
     </message>
 </context>
 <context>
@@ -27112,7 +27112,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>App Store Connect 사용자 목록을 읽지 못했습니다. 사용자 목록은 Admin 역할 키로 읽을 수 있습니다 — 이메일을 직접 입력해도 됩니다.</source>
-        <translation>Couldn&apos;t read the App Store Connect user list. It can be read with an Admin role key — you can also enter the email yourself.</translation>
+        <translation>Couldn&apos;t read the App Store Connect user list. Reading it needs a key with the Admin role — you can also enter the email address yourself.</translation>
     </message>
     <message>
         <source>이메일 주소를 확인하세요.</source>
@@ -27153,7 +27153,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation>Applying stopped because the app or key changed. The unsent %1 changes stay in the draft of the app the apply started for; you can apply them again from that app.</translation>
+        <translation>Applying stopped because the app or key changed. The unsent %1 changes stay in the draft of the app you were applying to; you can apply them again from that app.</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
