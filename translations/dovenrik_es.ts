@@ -18782,7 +18782,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>좋아요 %1 · 별로 %2</source>
-        <translation>%1 útiles · %2 no útiles</translation>
+        <translation>Útil: %1 · No útil: %2</translation>
     </message>
     <message>
         <source>아직 답변하지 않았습니다</source>
