@@ -134,6 +134,8 @@ QString StoreHistoryEntry::displayDetail() const {
             (fact("action") == QLatin1String("applied") || fact("action") == QLatin1String("appliedInPart")))
             if (const std::optional<qint64> count = strictInteger(fact("count")))
                 return StoreHistoryTexts::tr("변경 %1개").arg(*count);
+        // A partial apply's steps are its detail, kept as what they say.
+        if (fact("action") == QLatin1String("appliedInPart")) return detail.text();
         return has("subject") ? fact("subject") : detail.text();
     }
     return detail.text();

@@ -53,7 +53,7 @@ private:
     // Whether the lists shown hold what the draft's entry of a journal's key asks for; none when
     // they cannot tell.
     std::optional<bool> holdsNow(const QString &mark) const;
-    static QString stepName(const QString &mark);
+    static StoredText stepName(const QString &mark);
     // An apply stopped by a switch of app or key: recorded for its app, and the user told which
     // steps ran and which did not.
     void reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed);

@@ -78,15 +78,17 @@ std::optional<bool> TFChanges::holdsNow(const QString &mark) const {
     return std::nullopt;
 }
 
-QString TFChanges::stepName(const QString &mark) {
+StoredText TFChanges::stepName(const QString &mark) {
+    // Kept as what it says: the history words a step when it is shown.
     const QString kind = mark.section(QLatin1Char('|'), 0, 0);
-    if (kind == QLatin1String("groupSettings")) return tr("그룹 설정");
-    if (kind == QLatin1String("groupBuild")) return tr("빌드 배포");
-    if (kind == QLatin1String("testerRemoval")) return tr("테스터 빼기");
-    if (kind == QLatin1String("testerAdd")) return tr("테스터 초대");
-    if (kind == QLatin1String("autoNotify")) return tr("자동 알림");
-    if (kind == QLatin1String("whatsNew")) return tr("테스트할 내용");
-    return tr("베타 앱 심사 정보");
+    const char *name = QT_TRANSLATE_NOOP("TestFlightController", "베타 앱 심사 정보");
+    if (kind == QLatin1String("groupSettings")) name = QT_TRANSLATE_NOOP("TestFlightController", "그룹 설정");
+    if (kind == QLatin1String("groupBuild")) name = QT_TRANSLATE_NOOP("TestFlightController", "빌드 배포");
+    if (kind == QLatin1String("testerRemoval")) name = QT_TRANSLATE_NOOP("TestFlightController", "테스터 빼기");
+    if (kind == QLatin1String("testerAdd")) name = QT_TRANSLATE_NOOP("TestFlightController", "테스터 초대");
+    if (kind == QLatin1String("autoNotify")) name = QT_TRANSLATE_NOOP("TestFlightController", "자동 알림");
+    if (kind == QLatin1String("whatsNew")) name = QT_TRANSLATE_NOOP("TestFlightController", "테스트할 내용");
+    return StoredText::translated("TestFlightController", name);
 }
 
 void TFChanges::settleStaleJournal(const QString &appID, bool listsRead) {
@@ -96,22 +98,27 @@ void TFChanges::settleStaleJournal(const QString &appID, bool listsRead) {
     // The requests a quit or a kill left without their answers: what the lists just read hold
     // tells those that landed, which leave the draft as the apply would have taken them out.
     QStringList landedMarks;
-    QStringList unsure;
+    QList<StoredText> unsure;
     for (const QString &mark : journal.underWay) {
         const std::optional<bool> held = listsRead ? holdsNow(mark) : std::nullopt;
         if (held == true) {
             landedMarks << mark;
             journal.noteLanded(stepName(mark));
-        } else if (!held && !unsure.contains(stepName(mark)) && !journal.landed.contains(StoredText(stepName(mark)))) {
+        } else if (!held && !unsure.contains(stepName(mark)) && !journal.landed.contains(stepName(mark))) {
             unsure << stepName(mark);
         }
     }
-    QStringList detail;
-    if (!journal.landed.isEmpty()) detail << StoredText::texts(journal.landed).join(QStringLiteral(" · "));
+    const char *context = "TestFlightController";
+    QList<StoredText> detail;
+    if (!journal.landed.isEmpty()) detail << StoredText::joined(journal.landed, QStringLiteral(" · "));
     // What the lists cannot tell is named as what may have landed, never as nothing sent.
-    if (!unsure.isEmpty()) detail << tr("보냈을 수 있는 것: %1").arg(unsure.join(QStringLiteral(" · ")));
+    if (!unsure.isEmpty())
+        detail << StoredText::translated(context, QT_TRANSLATE_NOOP("TestFlightController", "보냈을 수 있는 것: %1"))
+                      .arg(StoredText::joined(unsure, QStringLiteral(" · ")));
     m_owner.record(appID, QStringLiteral("appliedInPart"), tr("TestFlight 변경 일부 적용"),
-                   detail.isEmpty() ? tr("끝나기 전에 멈춘 적용") : detail.join(QStringLiteral(" · ")));
+                   detail.isEmpty() ? StoredText::translated(
+                                          context, QT_TRANSLATE_NOOP("TestFlightController", "끝나기 전에 멈춘 적용"))
+                                    : StoredText::joined(detail, QStringLiteral(" · ")));
     m_owner.changeDraftOf(appID, [&](TFDraft &stale) {
         stale.applying.reset();
         for (const QString &mark : landedMarks) {
@@ -198,28 +205,28 @@ void TFChanges::takeOutAgain(const QString &appID, const QList<TFTesterAddDraft>
 void TFChanges::reportCutShort(const QString &appID, const TFDraft &sent, const TFDraft &landed) {
     // The steps in the order the apply takes them, with how many entries each sent and landed.
     const struct {
-        QString name;
+        StoredText name;
         qsizetype sent;
         qsizetype landed;
     } steps[] = {
-        {tr("그룹 설정"), sent.groupSettings.size(), landed.groupSettings.size()},
-        {tr("빌드 배포"), sent.groupBuilds.size(), landed.groupBuilds.size()},
-        {tr("테스터 빼기"), sent.testerRemovals.size(), landed.testerRemovals.size()},
-        {tr("테스터 초대"), sent.testerAdds.size(), landed.testerAdds.size()},
-        {tr("자동 알림"), sent.autoNotify.size(), landed.autoNotify.size()},
-        {tr("테스트할 내용"), sent.whatsNew.size(), landed.whatsNew.size()},
-        {tr("베타 앱 심사 정보"), sent.reviewDetail ? 1 : 0, landed.reviewDetail ? 1 : 0},
+        {stepName(QStringLiteral("groupSettings")), sent.groupSettings.size(), landed.groupSettings.size()},
+        {stepName(QStringLiteral("groupBuild")), sent.groupBuilds.size(), landed.groupBuilds.size()},
+        {stepName(QStringLiteral("testerRemoval")), sent.testerRemovals.size(), landed.testerRemovals.size()},
+        {stepName(QStringLiteral("testerAdd")), sent.testerAdds.size(), landed.testerAdds.size()},
+        {stepName(QStringLiteral("autoNotify")), sent.autoNotify.size(), landed.autoNotify.size()},
+        {stepName(QStringLiteral("whatsNew")), sent.whatsNew.size(), landed.whatsNew.size()},
+        {stepName(QStringLiteral("review")), sent.reviewDetail ? 1 : 0, landed.reviewDetail ? 1 : 0},
     };
-    QStringList ran;
+    QList<StoredText> ran;
     QStringList finished;
     QStringList left;
     for (const auto &step : steps) {
         if (step.landed > 0) ran << step.name;
-        if (step.landed > 0 && step.landed == step.sent) finished << step.name;
-        if (step.landed < step.sent) left << step.name;
+        if (step.landed > 0 && step.landed == step.sent) finished << step.name.text();
+        if (step.landed < step.sent) left << step.name.text();
     }
     m_owner.record(appID, QStringLiteral("appliedInPart"), tr("TestFlight 변경 일부 적용"),
-                   ran.join(QStringLiteral(" · ")), landed.changeCount());
+                   StoredText::joined(ran, QStringLiteral(" · ")), landed.changeCount());
     // Told on whatever pages are shown now: the user switched away from the apply's app or key. A
     // step that sent part of its entries is named once, as the one the apply stopped in.
     m_owner.setErrorText(StoreApplyError::describe(
@@ -249,8 +256,8 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         // Sent unrecorded, a request a kill cut short would be one nothing says went.
         if (!m_owner.journalOnDisk(appID)) throw DovenrikError(StoreEditing::ApplyJournalFiles::unwrittenText());
     };
-    const auto sent = [&](auto member, const char *kind, const QString &step, const QString &entryKey,
-                          const auto &entry, const std::function<void()> &holdsNow) {
+    const auto sent = [&](auto member, const char *kind, const QString &entryKey, const auto &entry,
+                          const std::function<void()> &holdsNow) {
         if (!guard.ownerAlive()) throw SwitchedDuringApply();
         m_owner.noteActionStep();
         TFDraft one;
@@ -265,7 +272,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
                     if (!draft.testerAdds.contains(entryKey) && draft.marks.setSince(snapshot.marks, mark))
                         takenOff << entry;
                 draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
-                if (draft.applying) draft.applying->answered(mark, step);
+                if (draft.applying) draft.applying->answered(mark, stepName(mark));
             },
             TestFlightController::Save::soon);
         if (!guard.stillCurrent()) throw SwitchedDuringApply();
@@ -279,7 +286,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         going("groupSettings", it.key());
         co_await m_api.updateGroup(it->groupID, it->patchAttributes(), key);
         const TFGroupSettingsDraft entry = it.value();
-        sent(&TFDraft::groupSettings, "groupSettings", tr("그룹 설정"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
+        sent(&TFDraft::groupSettings, "groupSettings", it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
             for (TFGroupSettingsDraft::Field field : entry.changedFields()) {
                 switch (field) {
                 case TFGroupSettingsDraft::Field::name:
@@ -303,7 +310,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         going("groupBuild", it.key());
         co_await m_api.setGroupBuild(it->groupID, it->buildID, it->add, key);
         const TFGroupBuildDraft entry = it.value();
-        sent(&TFDraft::groupBuilds, "groupBuild", tr("빌드 배포"), it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
+        sent(&TFDraft::groupBuilds, "groupBuild", it.key(), entry, inGroup(entry.groupID, [entry](TFGroup &group) {
             group.buildIDs.removeAll(entry.buildID);
             if (entry.add) group.buildIDs.prepend(entry.buildID);
         }));
@@ -312,7 +319,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         const QStringList one(it->testerID);
         going("testerRemoval", it.key());
         co_await m_api.removeTesters(it->groupID, one, key);
-        sent(&TFDraft::testerRemovals, "testerRemoval", tr("테스터 빼기"), it.key(), it.value(), nothingShown);
+        sent(&TFDraft::testerRemovals, "testerRemoval", it.key(), it.value(), nothingShown);
     }
     for (const auto &entry : entriesByKey(snapshot.testerAdds)) {
         std::exception_ptr refused;
@@ -335,13 +342,13 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
             });
             if (!inGroup) std::rethrow_exception(refused);
         }
-        sent(&TFDraft::testerAdds, "testerAdd", tr("테스터 초대"), entry.first, entry.second, nothingShown);
+        sent(&TFDraft::testerAdds, "testerAdd", entry.first, entry.second, nothingShown);
     }
     for (auto it = snapshot.autoNotify.cbegin(); it != snapshot.autoNotify.cend(); ++it) {
         going("autoNotify", it.key());
         co_await m_api.setAutoNotify(it->detailID, it->to, key);
         const TFAutoNotifyDraft entry = it.value();
-        sent(&TFDraft::autoNotify, "autoNotify", tr("자동 알림"), it.key(), entry, [this, entry] {
+        sent(&TFDraft::autoNotify, "autoNotify", it.key(), entry, [this, entry] {
             m_owner.patchBuild(entry.buildID, [&](TFBuild &build) { build.autoNotifyEnabled = entry.to; });
         });
     }
@@ -353,7 +360,7 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
         // The localization the request created is the one the text lives in from now on.
         TFWhatsNewDraft wrote = text;
         if (!wrote.localizationID && !saved.id.isEmpty()) wrote.localizationID = saved.id;
-        sent(&TFDraft::whatsNew, "whatsNew", tr("테스트할 내용"), entry.first, wrote, [this, wrote] {
+        sent(&TFDraft::whatsNew, "whatsNew", entry.first, wrote, [this, wrote] {
             m_owner.patchBuild(wrote.buildID, [&](TFBuild &build) {
                 const auto held = std::find_if(build.localizations.begin(), build.localizations.end(),
                                                [&](const TFBuildLocalization &l) { return l.locale == wrote.locale; });
@@ -381,7 +388,9 @@ QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredential
             one.reviewDetail = review;
             m_owner.editDraft([&](TFDraft &draft) {
                 draft = TFDraft::afterWrite(snapshot, one, std::move(draft));
-                if (draft.applying) draft.applying->answered(TFDraft::entryMark("review", QString()), tr("베타 앱 심사 정보"));
+                if (draft.applying)
+                    draft.applying->answered(TFDraft::entryMark("review", QString()),
+                                             stepName(TFDraft::entryMark("review", QString())));
             });
         }
         if (!guard.stillCurrent()) throw SwitchedDuringApply();

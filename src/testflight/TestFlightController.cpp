@@ -352,7 +352,7 @@ QCoro::Task<bool> TestFlightController::runAction(QString busy, std::optional<QS
 }
 
 void TestFlightController::record(const QString &appID, const QString &action, const QString &title,
-                                  const QString &subject, std::optional<int> count) {
+                                  const StoredText &subject, std::optional<int> count) {
     if (onRecord) onRecord(appID, action, title, subject, count);
 }
 

@@ -62,9 +62,9 @@ public:
     // Called after an action changed something on App Store Connect, for the editor's history:
     // the app it was done for (which may no longer be the one configured), action id, title,
     // subject and an optional count.
-    std::function<void(const QString &, const QString &, const QString &, const QString &, std::optional<int>)>
+    std::function<void(const QString &, const QString &, const QString &, const StoredText &, std::optional<int>)>
         onRecord;
-    void record(const QString &appID, const QString &action, const QString &title, const QString &subject,
+    void record(const QString &appID, const QString &action, const QString &title, const StoredText &subject,
                 std::optional<int> count = {});
 
     const QList<TFBuild> &builds() const { return m_builds; }

@@ -1,9 +1,10 @@
 #include "TestFlightRig.h"
+#include "storeediting/ApplyJournalFiles.h"
+#include "support/DisplayLanguage.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFChanges.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
-#include "storeediting/ApplyJournalFiles.h"
 
 #include <QFuture>
 #include <QJsonArray>
@@ -551,10 +552,21 @@ TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed)
             endWhileHeld(rig, end != End::quit, std::move(applying),
                          end == End::killedAsItIsNamed ? asItWasNamed : std::nullopt);
             rig.records.clear();
+            rig.storedSubjects.clear();
 
             TestFlightController &next = rig.loaded();
             ASSERT_EQ(rig.records.size(), 1);
             EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"appliedInPart", "TestFlight 변경 일부 적용", row.line, {}}));
+            {
+                // The history keeps what landed as what it says: read in English, no Korean is left.
+                const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+                ASSERT_TRUE(english.installed());
+                const QString read = rig.storedSubjects.value(0).text();
+                EXPECT_FALSE(read.isEmpty());
+                EXPECT_TRUE(std::none_of(read.begin(), read.end(), [](QChar c) {
+                    return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3;
+                })) << read.toStdString();
+            }
             EXPECT_EQ(next.draft().changeCount(), 0) << "what landed is not planned again";
             EXPECT_TRUE(rig.storedDraft().isEmpty());
             rig.fake.writes.clear();

@@ -23,6 +23,7 @@ struct TestFlightRig : ConnectKeySet {
     std::shared_ptr<InMemoryKeyVaultBackend> passwords = std::make_shared<InMemoryKeyVaultBackend>();
     using Record = std::tuple<QString, QString, QString, std::optional<int>>;
     QList<Record> records;
+    QList<StoredText> storedSubjects; // the same subjects, as they are kept
     QStringList recordApps; // the app each record was handed for
     std::unique_ptr<TestFlightController> controller;
 
@@ -51,9 +52,10 @@ struct TestFlightRig : ConnectKeySet {
         controller = std::make_unique<TestFlightController>(defaults, environment());
         controller->configure(appID, credentials);
         controller->onRecord = [this](const QString &app, const QString &action, const QString &title,
-                                      const QString &subject, std::optional<int> count) {
+                                      const StoredText &subject, std::optional<int> count) {
             recordApps.append(app);
-            records.append({action, title, subject, count});
+            records.append({action, title, subject.text(), count});
+            storedSubjects.append(subject);
         };
         return *controller;
     }

@@ -117,10 +117,10 @@ void StoreReleaseView::configureTestFlight() {
     m_testFlight->configure(m_controller.listing().selectedAppID(), key);
     QPointer<StoreReleaseController> controller(&m_controller);
     m_testFlight->onRecord = [controller](const QString &appID, const QString &action, const QString &title,
-                                          const QString &subject, std::optional<int> count) {
+                                          const StoredText &subject, std::optional<int> count) {
         if (!controller) return;
-        QMap<QString, QString> info{{QStringLiteral("action"), action}, {QStringLiteral("subject"), subject}};
-        QString detail = subject;
+        QMap<QString, QString> info{{QStringLiteral("action"), action}, {QStringLiteral("subject"), subject.text()}};
+        StoredText detail = subject;
         if (count) {
             info.insert(QStringLiteral("count"), QString::number(*count));
             detail = tr("변경 %1개").arg(*count);
