@@ -25,13 +25,21 @@ struct AppleConnectClientTexts {
     Q_DECLARE_TR_FUNCTIONS(AppleConnectClient)
 };
 
-QString httpDescription(int status, const QString &message) {
-    QString text = message.isEmpty() ? AppleConnectClientTexts::tr("Apple API 오류 (%1)").arg(status)
-                                     : AppleConnectClientTexts::tr("Apple API 오류 (%1): %2").arg(status).arg(message);
+// Apple's errors reach the records of the work they stopped (the profile history), which word
+// them when shown: Apple's own message stays as Apple wrote it.
+StoredText clientErrorText(const char *text) {
+    return StoredText::translated("AppleConnectClient", text);
+}
+
+StoredText httpDescription(int status, const QString &message) {
+    StoredText text = message.isEmpty()
+                          ? clientErrorText("Apple API 오류 (%1)").arg(status)
+                          : clientErrorText("Apple API 오류 (%1): %2").arg(status).arg(StoredText::outside(message));
     if (status == 401)
-        text += AppleConnectClientTexts::tr("\n\n확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_<Key ID>.p8)과 같은지 "
-                                            "② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 키가 아니라 팀 "
-                                            "키인지 ④ 키가 폐기되지 않았는지");
+        text =
+            StoredText::joined({text, clientErrorText("\n\n확인할 것: ① Key ID 가 .p8 파일 이름(AuthKey_<Key ID>.p8)과 "
+                                                      "같은지 ② Issuer ID 가 그 키가 있는 팀 키 화면의 값인지 ③ 개인 "
+                                                      "키가 아니라 팀 키인지 ④ 키가 폐기되지 않았는지")});
     return text;
 }
 
@@ -59,8 +67,13 @@ QUrl apiURL(const Connection &connection, const QString &path, const QList<std::
 
 QString pathSegment(const QString &id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); }
 
+// A member function's texts name their context: lupdate files them under the class otherwise.
 ClientError ClientError::tokenFailed(const QString &detail) {
-    return {Kind::tokenFailed, 0, AppleConnectClientTexts::tr("API 토큰을 만들지 못했습니다. ") + detail};
+    return {Kind::tokenFailed, 0,
+            StoredText::joined(
+                {StoredText::translated("AppleConnectClient",
+                                        QT_TRANSLATE_NOOP("AppleConnectClient", "API 토큰을 만들지 못했습니다. ")),
+                 StoredText::outside(detail)})};
 }
 ClientError ClientError::http(int status, const QString &message) { return {Kind::http, status, httpDescription(status, message)}; }
 ClientError ClientError::http(int status, const QString &message, QStringList codes) {
@@ -70,17 +83,27 @@ ClientError ClientError::http(int status, const QString &message, QStringList co
 }
 ClientError ClientError::missingCredentials() {
     return {Kind::missingCredentials, 0,
-            AppleConnectClientTexts::tr("Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요.")};
+            StoredText::translated(
+                "AppleConnectClient",
+                QT_TRANSLATE_NOOP("AppleConnectClient", "Issuer ID, Key ID, .p8 키 파일을 모두 지정하세요."))};
 }
 ClientError ClientError::keyUnreadable() {
-    return {Kind::keyUnreadable, 0, AppleConnectClientTexts::tr(".p8 키 파일을 읽지 못했습니다.")};
+    return {Kind::keyUnreadable, 0,
+            StoredText::translated("AppleConnectClient",
+                                   QT_TRANSLATE_NOOP("AppleConnectClient", ".p8 키 파일을 읽지 못했습니다."))};
 }
 ClientError ClientError::emptyProfileData() {
-    return {Kind::emptyProfileData, 0, AppleConnectClientTexts::tr("프로파일 데이터가 비어 있습니다.")};
+    return {Kind::emptyProfileData, 0,
+            StoredText::translated("AppleConnectClient",
+                                   QT_TRANSLATE_NOOP("AppleConnectClient", "프로파일 데이터가 비어 있습니다."))};
 }
 ClientError ClientError::listIncomplete(const QString &reason) {
     return {Kind::listIncomplete, 0,
-            AppleConnectClientTexts::tr("목록을 끝까지 받지 못해 보여 주지 않습니다 (%1). 잠시 뒤 다시 불러오세요.").arg(reason)};
+            StoredText::translated(
+                "AppleConnectClient",
+                QT_TRANSLATE_NOOP("AppleConnectClient",
+                                  "목록을 끝까지 받지 못해 보여 주지 않습니다 (%1). 잠시 뒤 다시 불러오세요."))
+                .arg(StoredText::outside(reason))};
 }
 
 bool ClientError::isAuthenticationFailure() const {

@@ -77,7 +77,8 @@ public:
     bool isAuthenticationFailure() const;
 
 private:
-    ClientError(Kind kind, int status, QString message) : DovenrikError(std::move(message)), m_kind(kind), m_status(status) {}
+    ClientError(Kind kind, int status, StoredText message)
+        : DovenrikError(std::move(message)), m_kind(kind), m_status(status) {}
     Kind m_kind;
     int m_status = 0;
     QStringList m_codes;

@@ -334,8 +334,7 @@ QCoro::Task<void> NewProfileController::createAndInstall() {
     try {
         created = co_await creating(spec, certificateIDs, deviceIDs, m_credentials);
     } catch (const std::exception &e) {
-        const QString message = DovenrikError::describe(e);
-        if (owner.ownerAlive()) setPhase({PhaseKind::failed, message});
+        if (owner.ownerAlive()) setPhase({PhaseKind::failed, DovenrikError::storedDescription(e)});
         co_return;
     }
     if (!owner.ownerAlive()) co_return;
@@ -356,15 +355,24 @@ QCoro::Task<void> NewProfileController::installAgain() {
 
 QCoro::Task<void> NewProfileController::install(RemoteProvisioningProfile created) {
     // The profile is on the portal from here on, whatever the form says now: a failure says so.
-    const auto madeButNotInstalled = [&created](const QString &reason) {
+    // Kept as what it says: the profile history words it when shown.
+    const auto madeButNotInstalled = [&created](const StoredText &reason) {
         //: %1 is the profile's name in brackets with its particle: "「App Store」 를".
-        return tr("포털에 프로파일 %1 만들었지만 설치하지 못했습니다: %2")
-            .arg(TextRules::withParticle(QStringLiteral("「%1」").arg(created.name), TextRules::Particle::object), reason);
+        return StoredText::translated(
+                   "NewProfileController",
+                   QT_TRANSLATE_NOOP("NewProfileController", "포털에 프로파일 %1 만들었지만 설치하지 못했습니다: %2"))
+            .arg(StoredText::withParticle(StoredText::outside(QStringLiteral("「%1」").arg(created.name)),
+                                          TextRules::Particle::object),
+                 reason);
     };
     const std::optional<QByteArray> bytes = PortalProfileRules::profileBytes(created.profileContent);
     if (!bytes) {
-        setPhase({PhaseKind::failed, madeButNotInstalled(AppleConnectClient::ClientError::emptyProfileData().message()) +
-                                         tr(" 포털의 프로파일 목록에서 내려받으세요.")});
+        setPhase({PhaseKind::failed,
+                  StoredText::joined(
+                      {madeButNotInstalled(AppleConnectClient::ClientError::emptyProfileData().storedMessage()),
+                       StoredText::translated(
+                           "NewProfileController",
+                           QT_TRANSLATE_NOOP("NewProfileController", " 포털의 프로파일 목록에서 내려받으세요."))})});
         co_return;
     }
     const ResultGuard owner(this);
@@ -373,7 +381,7 @@ QCoro::Task<void> NewProfileController::install(RemoteProvisioningProfile create
     try {
         result = co_await installer(*bytes, created.name, std::nullopt);
     } catch (const std::exception &e) {
-        const QString message = madeButNotInstalled(DovenrikError::describe(e));
+        const StoredText message = madeButNotInstalled(DovenrikError::storedDescription(e));
         if (owner.ownerAlive()) setPhase({PhaseKind::failed, message});
         co_return;
     }

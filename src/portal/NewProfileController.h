@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include "portal/PortalProfileRules.h"
 #include "portal/ProvisioningAPI.h"
 
@@ -26,8 +28,12 @@ public:
     enum class PhaseKind { loadFailed, failed, loading, ready, creating, done };
     struct Phase {
         PhaseKind kind = PhaseKind::loading;
-        QString message; // loadFailed and failed
-        friend bool operator==(const Phase &, const Phase &) = default;
+        // loadFailed and failed; kept as what it says, as the profile history keeps a failure.
+        StoredText message;
+        // The same phase as far as the user can tell: what it shows.
+        friend bool operator==(const Phase &a, const Phase &b) {
+            return a.kind == b.kind && a.message.text() == b.message.text();
+        }
     };
     struct Outcome {
         RemoteProvisioningProfile profile;

@@ -268,11 +268,16 @@ QCoro::Task<void> ProfileRegenerateController::run() {
         try {
             co_await api.deleteProfile(spec.profileID, credentials);
         } catch (const std::exception &e) {
-            const QString message = DovenrikError::describe(e);
+            const StoredText message = DovenrikError::storedDescription(e);
             if (!owner.ownerAlive()) co_return;
-            setStep(Step::deleteOld, StepKind::failed, message);
+            setStep(Step::deleteOld, StepKind::failed, message.text());
+            // Kept as what it says: the profile history words it when shown.
             setPhase({PhaseKind::failed,
-                      tr("예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. %1").arg(message)});
+                      StoredText::translated(
+                          "ProfileRegenerateController",
+                          QT_TRANSLATE_NOOP("ProfileRegenerateController",
+                                            "예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. %1"))
+                          .arg(message)});
             co_return;
         }
         if (!owner.ownerAlive()) co_return;
@@ -287,12 +292,16 @@ QCoro::Task<void> ProfileRegenerateController::run() {
             if (!owner.ownerAlive()) co_return;
             m_created = created;
         } catch (const std::exception &e) {
-            const QString message = DovenrikError::describe(e);
+            const StoredText message = DovenrikError::storedDescription(e);
             if (!owner.ownerAlive()) co_return;
-            setStep(Step::create, StepKind::failed, message);
-            setPhase({PhaseKind::failed, tr("예전 프로파일은 지웠지만 새로 만들지 못했습니다. 「다시 시도」로 "
-                                            "만들기부터 이어 갈 수 있습니다. %1")
-                                             .arg(message)});
+            setStep(Step::create, StepKind::failed, message.text());
+            setPhase(
+                {PhaseKind::failed, StoredText::translated("ProfileRegenerateController",
+                                                           QT_TRANSLATE_NOOP("ProfileRegenerateController",
+                                                                             "예전 프로파일은 지웠지만 새로 만들지 "
+                                                                             "못했습니다. 「다시 시도」로 만들기부터 "
+                                                                             "이어 갈 수 있습니다. %1"))
+                                        .arg(message)});
             co_return;
         }
         setStep(Step::create, StepKind::done, PortalProfileRules::shortUUIDLabel(m_created->uuid));
@@ -303,8 +312,8 @@ QCoro::Task<void> ProfileRegenerateController::run() {
 QCoro::Task<void> ProfileRegenerateController::install() {
     const std::optional<QByteArray> bytes = PortalProfileRules::profileBytes(m_created->profileContent);
     if (!bytes) {
-        const QString message = AppleConnectClient::ClientError::emptyProfileData().message();
-        setStep(Step::install, StepKind::failed, message);
+        const StoredText message = AppleConnectClient::ClientError::emptyProfileData().storedMessage();
+        setStep(Step::install, StepKind::failed, message.text());
         setPhase({PhaseKind::failed, message});
         co_return;
     }

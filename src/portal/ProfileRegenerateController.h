@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include "portal/PortalProfileRules.h"
 #include "portal/ProvisioningAPI.h"
 
@@ -26,8 +28,12 @@ public:
     enum class PhaseKind { loading, ready, running, done, failed, loadFailed };
     struct Phase {
         PhaseKind kind = PhaseKind::loading;
-        QString message; // failed and loadFailed
-        friend bool operator==(const Phase &, const Phase &) = default;
+        // failed and loadFailed; kept as what it says, as the profile history keeps a failure.
+        StoredText message;
+        // The same phase as far as the user can tell: what it shows.
+        friend bool operator==(const Phase &a, const Phase &b) {
+            return a.kind == b.kind && a.message.text() == b.message.text();
+        }
     };
     enum class Step { deleteOld = 0, create = 1, install = 2, cleanup = 3, updateForm = 4 };
     enum class StepKind { pending, running, done, skipped, failed };

@@ -152,7 +152,7 @@ TEST(NewProfileController, CreatesOnThePortalInstallsAndSendsOnlyEligibleChoices
     form->setSelectedBundleID(QStringLiteral("B1"));
     form->setSelectedDeviceIDs({QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("M1")});
     SyncWait::run(form->createAndInstall());
-    ASSERT_EQ(form->phase().kind, NewProfileController::PhaseKind::done) << form->phase().message.toStdString();
+    ASSERT_EQ(form->phase().kind, NewProfileController::PhaseKind::done) << form->phase().message.text().toStdString();
     ASSERT_TRUE(form->outcome());
     EXPECT_EQ(form->outcome()->profile.name, QStringLiteral("org.sample.app AdHoc"));
     EXPECT_EQ(form->outcome()->installed->name, QStringLiteral("org.sample.app AdHoc"));
@@ -190,7 +190,7 @@ TEST(NewProfileController, AppStoreProfilesSendNoDevices) {
     form->setSelectedBundleID(QStringLiteral("B1"));
     EXPECT_FALSE(form->selectedDeviceIDs().isEmpty());
     SyncWait::run(form->createAndInstall());
-    ASSERT_EQ(form->phase().kind, NewProfileController::PhaseKind::done) << form->phase().message.toStdString();
+    ASSERT_EQ(form->phase().kind, NewProfileController::PhaseKind::done) << form->phase().message.text().toStdString();
     const auto post = rig.fake.requestsTo(QStringLiteral("/v1/profiles")).last();
     EXPECT_FALSE(
         QJsonDocument::fromJson(post.body).object()["data"].toObject()["relationships"].toObject().contains("devices"));
@@ -252,7 +252,7 @@ TEST(NewProfileController, FailuresLeaveTheirMessageAndEveryChoice) {
         SyncWait::run(form->load());
         form->setSelectedBundleID(QStringLiteral("B1"));
         SyncWait::run(form->createAndInstall());
-        EXPECT_EQ(form->phase().message,
+        EXPECT_EQ(form->phase().message.text(),
                   QStringLiteral("포털에 프로파일 「org.sample.app AdHoc」 을 만들었지만 설치하지 못했습니다: 프로파일 "
                                  "데이터가 비어 있습니다. 포털의 프로파일 목록에서 내려받으세요."));
         EXPECT_TRUE(rig.installs.calls.isEmpty());
@@ -267,7 +267,7 @@ TEST(NewProfileController, FailuresLeaveTheirMessageAndEveryChoice) {
         auto form = rig.controller();
         SyncWait::run(form->load());
         EXPECT_EQ(form->phase().kind, NewProfileController::PhaseKind::loadFailed);
-        EXPECT_TRUE(form->phase().message.startsWith(QStringLiteral("번들 ID · 인증서 목록을 받지 못했습니다: ")));
+        EXPECT_TRUE(form->phase().message.text().startsWith(QStringLiteral("번들 ID · 인증서 목록을 받지 못했습니다: ")));
         EXPECT_EQ(form->bundleIDs().size(), 3); // the bundle IDs that did arrive are kept
     }
     {
@@ -280,7 +280,7 @@ TEST(NewProfileController, FailuresLeaveTheirMessageAndEveryChoice) {
         form->setSelectedBundleID(QStringLiteral("B1"));
         SyncWait::run(form->createAndInstall());
         EXPECT_EQ(form->phase().kind, NewProfileController::PhaseKind::failed);
-        EXPECT_TRUE(form->phase().message.contains(QStringLiteral("No way")));
+        EXPECT_TRUE(form->phase().message.text().contains(QStringLiteral("No way")));
         EXPECT_EQ(form->selectedDeviceIDs(), QSet<QString>{QStringLiteral("D1")});
         EXPECT_FALSE(form->created());
         form->setName(QStringLiteral(" \n"));

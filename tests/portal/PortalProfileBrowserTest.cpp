@@ -100,7 +100,7 @@ TEST(PortalProfileBrowser, ARegenerationFromOpenToCloseUpdatesTheFormLogsAndFetc
     SyncWait::run(regen->prepare());
     SyncWait::run(regen->run());
     ASSERT_EQ(regen->phase().kind, ProfileRegenerateController::PhaseKind::done)
-        << regen->phase().message.toStdString();
+        << regen->phase().message.text().toStdString();
     const QString newID = regen->created()->id;
     const QString newUUID = regen->created()->uuid;
     EXPECT_EQ(rig.formUUID, newUUID);

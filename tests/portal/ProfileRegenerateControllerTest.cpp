@@ -124,7 +124,7 @@ TEST(ProfileRegeneration, PreparesCandidatesAndDefaultChoicesFromTheOldProfile) 
     RegenRig rig;
     auto regen = rig.controller();
     SyncWait::run(regen->prepare());
-    ASSERT_EQ(regen->phase().kind, Regen::PhaseKind::ready) << regen->phase().message.toStdString();
+    ASSERT_EQ(regen->phase().kind, Regen::PhaseKind::ready) << regen->phase().message.text().toStdString();
     EXPECT_EQ(certificateCandidateIDs(*regen), (QStringList{"C-IN", "C-NEW", "C-EXP"}));
     EXPECT_EQ(regen->selectedCertificateIDs(), QSet<QString>{QStringLiteral("C-IN")});
     // Fresh and new first, then the old profile's, then disabled ones it held; the Mac and the
@@ -151,7 +151,7 @@ TEST(ProfileRegeneration, ARunDeletesCreatesInstallsCleansUpAndPointsTheFormAtTh
     auto regen = rig.controller();
     SyncWait::run(regen->prepare());
     SyncWait::run(regen->run());
-    ASSERT_EQ(regen->phase().kind, Regen::PhaseKind::done) << regen->phase().message.toStdString();
+    ASSERT_EQ(regen->phase().kind, Regen::PhaseKind::done) << regen->phase().message.text().toStdString();
     EXPECT_EQ(rig.fake.writes,
               (QStringList{QStringLiteral("DELETE /v1/profiles/P1"), QStringLiteral("POST /v1/profiles")}));
     const QString newUUID = regen->created()->uuid;
@@ -216,6 +216,7 @@ TEST(ProfileRegeneration, AFailureAtEachStepIsReportedAndARetryResumesThere) {
         Regen::Step failedStep;
         QString messageStart;
         QStringList writesAfterRetry;
+        QString englishStart; // the history's failure, read in English
     } cases[] = {
         {"delete",
          [](RegenRig &r) {
@@ -225,7 +226,8 @@ TEST(ProfileRegeneration, AFailureAtEachStepIsReportedAndARetryResumesThere) {
          [](RegenRig &r) { r.fake.scripted.remove("/v1/profiles/P1"); },
          Regen::Step::deleteOld,
          QStringLiteral("예전 프로파일을 지우지 못했습니다. 아무것도 바뀌지 않았습니다. "),
-         {"DELETE /v1/profiles/P1", "DELETE /v1/profiles/P1", "POST /v1/profiles"}},
+         {"DELETE /v1/profiles/P1", "DELETE /v1/profiles/P1", "POST /v1/profiles"},
+         QStringLiteral("Couldn't delete the old profile. Nothing changed. Apple API error (409): Profile is busy")},
         {"create",
          [](RegenRig &r) {
              r.fake.intercept = [](const FakeWebServer::Request &q) -> std::optional<FakeWebServer::Reply> {
@@ -238,13 +240,17 @@ TEST(ProfileRegeneration, AFailureAtEachStepIsReportedAndARetryResumesThere) {
          Regen::Step::create,
          QStringLiteral(
              "예전 프로파일은 지웠지만 새로 만들지 못했습니다. 「다시 시도」로 만들기부터 이어 갈 수 있습니다. "),
-         {"DELETE /v1/profiles/P1", "POST /v1/profiles", "POST /v1/profiles"}},
+         {"DELETE /v1/profiles/P1", "POST /v1/profiles", "POST /v1/profiles"},
+         QStringLiteral("The old profile was deleted, but the new one couldn't be made. “Try again” continues from "
+                        "creating it. ")},
         {"install",
          [](RegenRig &r) { r.installFailures = 1; },
          [](RegenRig &) {},
          Regen::Step::install,
          QStringLiteral("디스크에 쓰지 못했습니다."),
-         {"DELETE /v1/profiles/P1", "POST /v1/profiles"}},
+         {"DELETE /v1/profiles/P1", "POST /v1/profiles"},
+         // The installer's own words, as the fake says them.
+         QStringLiteral("디스크에 쓰지 못했습니다.")},
     };
     for (const auto &c : cases) {
         RegenRig rig;
@@ -255,10 +261,16 @@ TEST(ProfileRegeneration, AFailureAtEachStepIsReportedAndARetryResumesThere) {
         EXPECT_EQ(regen->phase().kind, Regen::PhaseKind::failed) << c.step;
         const auto failedEntry = PortalActivityEntries::regenerateEntry(*regen, rig.credentials());
         ASSERT_TRUE(failedEntry) << c.step;
-        EXPECT_EQ(failedEntry->failure.value_or(StoredText()).text(), regen->phase().message) << c.step;
+        EXPECT_EQ(failedEntry->failure.value_or(StoredText()).text(), regen->phase().message.text()) << c.step;
         EXPECT_EQ(failedEntry->detail.text(), QStringLiteral("UUID ") + oldUUID) << c.step;
-        EXPECT_TRUE(regen->phase().message.startsWith(c.messageStart))
-            << c.step << ": " << regen->phase().message.toStdString();
+        EXPECT_TRUE(regen->phase().message.text().startsWith(c.messageStart))
+            << c.step << ": " << regen->phase().message.text().toStdString();
+        {
+            const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+            ASSERT_TRUE(english.installed());
+            const QString read = failedEntry->failure.value_or(StoredText()).text();
+            EXPECT_TRUE(read.startsWith(c.englishStart)) << c.step << ": " << read.toStdString();
+        }
         EXPECT_EQ(regen->stepState(c.failedStep).kind, Regen::StepKind::failed) << c.step;
         EXPECT_FALSE(regen->validationMessage()) << c.step;
         // Later steps never started.
@@ -270,7 +282,7 @@ TEST(ProfileRegeneration, AFailureAtEachStepIsReportedAndARetryResumesThere) {
         c.mendIt(rig);
         SyncWait::run(regen->run());
         EXPECT_EQ(regen->phase().kind, Regen::PhaseKind::done)
-            << c.step << ": " << regen->phase().message.toStdString();
+            << c.step << ": " << regen->phase().message.text().toStdString();
         EXPECT_EQ(rig.fake.writes, c.writesAfterRetry) << c.step;
         EXPECT_EQ(regen->stepState(Regen::Step::deleteOld).kind, Regen::StepKind::done) << c.step;
     }
@@ -345,7 +357,7 @@ TEST(ProfileRegeneration, AnAppStoreProfileHasNoDeviceChoices) {
     EXPECT_TRUE(regen->selectedDeviceIDs().isEmpty());
     EXPECT_FALSE(regen->validationMessage());
     SyncWait::run(regen->run());
-    EXPECT_EQ(regen->phase().kind, Regen::PhaseKind::done) << regen->phase().message.toStdString();
+    EXPECT_EQ(regen->phase().kind, Regen::PhaseKind::done) << regen->phase().message.text().toStdString();
 }
 
 TEST(ProfileRegeneration, PreparationFailuresSayWhatWentWrong) {
@@ -356,7 +368,7 @@ TEST(ProfileRegeneration, PreparationFailuresSayWhatWentWrong) {
         auto regen = rig.controller();
         SyncWait::run(regen->prepare());
         EXPECT_EQ(regen->phase().kind, Regen::PhaseKind::loadFailed);
-        EXPECT_TRUE(regen->phase().message.startsWith(QStringLiteral("프로파일 정보를 읽지 못했습니다: ")));
+        EXPECT_TRUE(regen->phase().message.text().startsWith(QStringLiteral("프로파일 정보를 읽지 못했습니다: ")));
         EXPECT_FALSE(regen->spec());
     }
     {
@@ -364,7 +376,7 @@ TEST(ProfileRegeneration, PreparationFailuresSayWhatWentWrong) {
         rig.fake.documents.insert("/v1/profiles/P1/relationships/bundleId", QJsonObject{{"data", QJsonValue::Null}});
         auto regen = rig.controller();
         SyncWait::run(regen->prepare());
-        EXPECT_EQ(regen->phase().message, QStringLiteral("이 프로파일의 번들 ID 를 찾지 못해 다시 만들 수 없습니다."));
+        EXPECT_EQ(regen->phase().message.text(), QStringLiteral("이 프로파일의 번들 ID 를 찾지 못해 다시 만들 수 없습니다."));
         EXPECT_TRUE(regen->spec());
     }
     {
@@ -385,8 +397,8 @@ TEST(ProfileRegeneration, PreparationFailuresSayWhatWentWrong) {
         auto regen = rig.controller();
         SyncWait::run(regen->prepare());
         EXPECT_EQ(regen->phase().kind, Regen::PhaseKind::loadFailed);
-        EXPECT_TRUE(regen->phase().message.startsWith(QStringLiteral("팀의 인증서 목록을 받지 못했습니다: ")))
-            << regen->phase().message.toStdString();
+        EXPECT_TRUE(regen->phase().message.text().startsWith(QStringLiteral("팀의 인증서 목록을 받지 못했습니다: ")))
+            << regen->phase().message.text().toStdString();
     }
     {
         RegenRig rig;
@@ -396,7 +408,7 @@ TEST(ProfileRegeneration, PreparationFailuresSayWhatWentWrong) {
         auto regen = rig.controller();
         SyncWait::run(regen->prepare());
         // Off the Mac the way to a new certificate is Apple's website, not Xcode's settings.
-        EXPECT_EQ(regen->phase().message,
+        EXPECT_EQ(regen->phase().message.text(),
                   QStringLiteral("쓸 수 있는 Distribution 인증서가 없습니다. 이 프로파일의 인증서가 모두 만료됐고 "
                                  "팀에도 유효한 것이 없습니다. "
                                  "Apple Developer 웹사이트의 인증서 페이지에서 새 인증서를 만든 뒤 다시 시도하세요."));

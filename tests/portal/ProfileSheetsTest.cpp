@@ -207,7 +207,7 @@ TEST(ProfileRegenerateSheet, StepsRunWithoutAWayOutAndAFailureOffersRetryAndClos
     EXPECT_EQ(sheet.size(), QSize(900, 660));
     sheet.open();
     ASSERT_TRUE(TestSupport::waitUntil([&] { return sheet.contentPage() == QLatin1String("choices"); }))
-        << controller.phase().message.toStdString();
+        << controller.phase().message.text().toStdString();
     EXPECT_EQ(sheet.title(), QStringLiteral("프로파일 다시 만들기"));
     EXPECT_EQ(footerButtons(&sheet), (QStringList{"sheetCancel", "sheetStart"}));
     EXPECT_EQ(named<QAbstractButton>(&sheet, "sheetStart")->text(), QStringLiteral("지우고 다시 만들기"));

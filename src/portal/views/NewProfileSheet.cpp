@@ -302,7 +302,7 @@ QString NewProfileSheet::statusSummary() const {
 PortalSheet::Stage NewProfileSheet::stage() const {
     const NewProfileController::Phase &phase = m_controller.phase();
     // Closing while the portal creates the profile would leave the user unaware of its outcome.
-    return Stage::of(phase.kind == NewPhase::loading, phase.kind == NewPhase::loadFailed, phase.message,
+    return Stage::of(phase.kind == NewPhase::loading, phase.kind == NewPhase::loadFailed, phase.message.text(),
                      phase.kind == NewPhase::creating);
 }
 
@@ -518,7 +518,7 @@ void NewProfileSheet::refreshFooter() {
     const NewProfileController::Phase &phase = m_controller.phase();
     switch (phase.kind) {
     case NewPhase::failed: {
-        auto *message = new VeskLabel(phase.message, 12, QFont::Normal, VeskColor::bad, bar);
+        auto *message = new VeskLabel(phase.message.text(), 12, QFont::Normal, VeskColor::bad, bar);
         message->setObjectName(QStringLiteral("sheetStatus"));
         message->setWrap(true);
         message->setMaxLines(3);

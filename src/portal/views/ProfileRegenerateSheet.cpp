@@ -177,7 +177,7 @@ QString ProfileRegenerateSheet::contentPage() const {
 PortalSheet::Stage ProfileRegenerateSheet::stage() const {
     const ProfileRegenerateController::Phase &phase = m_controller.phase();
     // The portal deletes and creates while it runs: the sheet stays until the user saw the end.
-    return Stage::of(phase.kind == RegenPhase::loading, phase.kind == RegenPhase::loadFailed, phase.message,
+    return Stage::of(phase.kind == RegenPhase::loading, phase.kind == RegenPhase::loadFailed, phase.message.text(),
                      phase.kind == RegenPhase::running);
 }
 
@@ -449,7 +449,8 @@ void ProfileRegenerateSheet::refreshProgress() {
     }
     layout->addWidget(steps);
     const ProfileRegenerateController::Phase &phase = m_controller.phase();
-    if (phase.kind == RegenPhase::failed) layout->addWidget(new VeskNotice(phase.message, VeskTone::bad, m_progress));
+    if (phase.kind == RegenPhase::failed)
+        layout->addWidget(new VeskNotice(phase.message.text(), VeskTone::bad, m_progress));
     if (phase.kind == RegenPhase::done && m_controller.outcome()) {
         const auto &outcome = *m_controller.outcome();
         layout->addWidget(new VeskNotice(
