@@ -31,7 +31,7 @@ std::optional<QUuid> canonicalUuid(const QString &text) {
 QJsonObject JobQueueFile::PersistedJob::toJson() const {
     return QJsonObject{{QStringLiteral("recordID"), BuildRecord::idText(recordID)},
                        {QStringLiteral("createdAt"), BuildHistoryStore::dateText(createdAt)},
-                       {QStringLiteral("progressLines"), QJsonArray::fromStringList(progressLines)}};
+                       {QStringLiteral("progressLines"), QJsonArray::fromStringList(StoredText::texts(progressLines))}};
 }
 
 std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(const QJsonValue &json) {
@@ -42,7 +42,7 @@ std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(c
     const auto date = r.requiredParsed<IsoDate::Micros>(u"createdAt", &BuildHistoryStore::parseDate);
     const QStringList lines = r.requiredStringList(u"progressLines");
     if (!id || !date) return std::nullopt;
-    return r.finish(PersistedJob{*id, *date, lines}, nullptr);
+    return r.finish(PersistedJob{*id, *date, QList<StoredText>(lines.begin(), lines.end())}, nullptr);
 }
 
 JobQueueFile::JobQueueFile(JobQueueContext &context, const JobHistoryWriter &history)

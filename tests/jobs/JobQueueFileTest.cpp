@@ -25,7 +25,7 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     f.queue->flushPendingWrites();
     const QByteArray saved = TestSupport::readFile(f.queue->queueFilePath());
     EXPECT_TRUE(saved.startsWith("[{\"createdAt\":\"")) << saved.constData();
-    const QStringList progress = f.jobOf(id).progressLines;
+    const QList<StoredText> progress = f.jobOf(id).progressLines;
 
     // A new process: fresh store and queue over the same folder.
     f.queue.reset();
@@ -180,7 +180,7 @@ TEST(IPAJobQueue, SavesTheLastFiftyFinishedJobsThatHaveARecord) {
     ASSERT_EQ(persisted.size(), 50);
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(persisted[i].recordID, saved[i + 10]) << i;
-        EXPECT_EQ(persisted[i].progressLines, QStringList({QString::number(i + 10)})) << i;
+        EXPECT_EQ(StoredText::texts(persisted[i].progressLines), QStringList({QString::number(i + 10)})) << i;
     }
 }
 
@@ -243,13 +243,13 @@ TEST(IPAJobQueue, RestoreSkipsWhatIsListedAndChecksTheArtifactsItBringsBack) {
     for (const IPAJob &j : f.queue->jobs())
         ids << j.id;
     ASSERT_EQ(ids, (QList<QUuid>{keptRecord.id, rebuiltRecord.id, failedRecord.id, *listed}));
-    EXPECT_EQ(f.jobOf(keptRecord.id).progressLines, QStringList({"kept"}));
+    EXPECT_EQ(StoredText::texts(f.jobOf(keptRecord.id).progressLines), QStringList({"kept"}));
     const IPAJob failed = f.jobOf(failedRecord.id);
     EXPECT_EQ(failed.status, IPAJobStatus::failed);
     EXPECT_EQ(failed.phase, IPABuildPhase::failed);
     EXPECT_EQ(failed.message, QStringLiteral("실패"));
     EXPECT_EQ(failed.errorMessage.text(), QStringLiteral("빌드 실패"));
-    EXPECT_EQ(failed.progressLines, QStringList({"Export 실패"}));
+    EXPECT_EQ(StoredText::texts(failed.progressLines), QStringList({"Export 실패"}));
     EXPECT_EQ(failed.createdAt, *BuildHistoryStore::parseDate(roundedDate));
 
     ASSERT_TRUE(waitFor([&] {
