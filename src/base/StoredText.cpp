@@ -109,6 +109,8 @@ StoredText StoredText::arg(const StoredText &value) const {
     return t;
 }
 
+bool StoredText::operator==(const StoredText &) const = default;
+
 QString StoredText::text() const {
     QStringList values;
     for (const StoredText &a : m_args)

@@ -63,7 +63,9 @@ public:
     // The catalogue source of a translated text; empty for the other kinds.
     QString source() const { return m_kind == Kind::translated ? m_text : QString(); }
 
-    bool operator==(const StoredText &) const = default;
+    // Defined where the class is: a file whose first comparison is of two lists of texts would
+    // otherwise define it while still deciding whether those lists compare, and find it deleted.
+    bool operator==(const StoredText &) const;
     // Comparing with a shown text must say which of the two is meant: text() or source().
     bool operator==(const QString &) const = delete;
 

@@ -14,6 +14,8 @@ namespace BuildProgress {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("BuildProgress", text); }
+// A progress line of the program's own words, worded whenever it is shown.
+StoredText buildProgressText(const char *text) { return StoredText::translated("BuildProgress", text); }
 
 const QStringList &markedPrefixes() {
     // The beginnings of the lines the program writes into job logs itself.
@@ -38,12 +40,47 @@ QStringList splitLines(const QString &text) { return TextLines::split(text); }
 // queue colours the line by and leaves out when it shows it: its words are those of the language
 // shown, or the tool's.
 QString failedLine(const QString &text) { return QStringLiteral("❌ ") + text; }
-QString succeededLine(const QString &text) { return QStringLiteral("✅ ") + text; }
+StoredText failedLine(const StoredText &text) { return StoredText::joined({QStringLiteral("❌ "), text}); }
+StoredText succeededLine(const StoredText &text) { return StoredText::joined({QStringLiteral("✅ "), text}); }
 
-QString replaceError(const QString &line) {
-    QString out = line;
-    out.replace(QStringLiteral("error: "), tr("오류: "), Qt::CaseInsensitive);
-    return failedLine(cut90(out));
+// The parts one after another, cut as cut90 cuts their words in the language of the moment,
+// after the mark that is never cut. Shown later in another language, the line may come out a
+// little longer or shorter than 90.
+StoredText cut90(const QList<StoredText> &parts, const QString &mark) {
+    QStringList words;
+    qsizetype size = 0;
+    for (const StoredText &part : parts) {
+        words << part.text();
+        size += words.last().size();
+    }
+    QList<StoredText> kept;
+    if (!mark.isEmpty())
+        kept << mark;
+    if (size < 91)
+        return StoredText::joined(kept + parts);
+    qsizetype room = 89;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (words[i].size() > room) {
+            kept << StoredText(words[i].left(room) + QStringLiteral("…"));
+            break;
+        }
+        kept << parts[i];
+        room -= words[i].size();
+    }
+    return StoredText::joined(kept);
+}
+
+// The tool's line with its "error: " in the display language.
+StoredText replaceError(const QString &line) {
+    QList<StoredText> parts;
+    const QStringList pieces = line.split(QStringLiteral("error: "), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            parts << buildProgressText("오류: ");
+        if (!pieces[i].isEmpty())
+            parts << StoredText::outside(pieces[i]);
+    }
+    return cut90(parts, QStringLiteral("❌ "));
 }
 
 // The beginnings of the lines the build steps write before a tool runs; translated once, as
@@ -151,17 +188,17 @@ std::optional<QString> summarizeMarkedLine(const QString &line) {
     return std::nullopt;
 }
 
-std::optional<QString> parseGradleProgress(const QString &line) {
+std::optional<StoredText> parseGradleProgress(const QString &line) {
     if (auto marked = summarizeMarkedLine(line))
-        return marked;
+        return StoredText(*marked);
     static const QStringList ownLines = {tr("모듈:"), tr("서명:"), tr("Gradle 작업:"), QStringLiteral("Version Name:"),
                                          QStringLiteral("Version Code:"), QStringLiteral("JAVA_HOME="), tr("산출물:")};
     if (startsWithAny(line, ownLines))
-        return cut90(compactPaths(line, 90));
+        return StoredText(cut90(compactPaths(line, 90)));
     if (line.size() > 120 || line.startsWith(QLatin1Char('/')))
         return std::nullopt;
     if (line.startsWith(QLatin1String("$ ")))
-        return tr("gradle 실행 중…");
+        return buildProgressText("gradle 실행 중…");
     const QString l = line.toLower();
     if (l.startsWith(QLatin1String("deprecated")) || l.startsWith(QLatin1String("warning")) ||
         l.startsWith(QLatin1String("note:")))
@@ -169,45 +206,45 @@ std::optional<QString> parseGradleProgress(const QString &line) {
     const auto word = [](std::string_view w) consteval { return gradleWords.bit(w); };
     const quint32 found = gradleWords.foundIn(l);
     if (found & word("build successful"))
-        return succeededLine(QStringLiteral("BUILD SUCCESSFUL"));
+        return StoredText(QStringLiteral("✅ BUILD SUCCESSFUL"));
     if (found & word("build failed"))
-        return failedLine(QStringLiteral("BUILD FAILED"));
+        return StoredText(QStringLiteral("❌ BUILD FAILED"));
     if (l.startsWith(QLatin1String("> task "))) {
         const QString rest = line.mid(7);
         if (containsAny(rest.toLower(), {"assemble", "bundle", "package", "compile", "sign", "merge"}))
-            return cut90(tr("작업: ") + rest);
+            return cut90({buildProgressText("작업: "), StoredText::outside(rest)}, {});
         return std::nullopt;
     }
     if (l.startsWith(QLatin1String("failure:")) || l.startsWith(QLatin1String("* what went wrong")))
-        return failedLine(cut90(line));
+        return StoredText(failedLine(cut90(line)));
     if ((found & word("error:")) || l.startsWith(QLatin1String("e: ")))
         return replaceError(line);
     if (found & word("starting a gradle daemon"))
-        return tr("Gradle 데몬 시작 중…");
+        return buildProgressText("Gradle 데몬 시작 중…");
     if (found & (word("configure project") | word("configuring")))
-        return tr("프로젝트 구성 중…");
+        return buildProgressText("프로젝트 구성 중…");
     if (found & word("downloading"))
-        return tr("의존성 다운로드 중…");
+        return buildProgressText("의존성 다운로드 중…");
     if ((found & word("kotlin")) && (found & word("compil")))
-        return tr("Kotlin 컴파일 중…");
+        return buildProgressText("Kotlin 컴파일 중…");
     return std::nullopt;
 }
 
-std::optional<QString> parseXcodebuildProgress(const QString &line, bool isAndroid) {
+std::optional<StoredText> parseXcodebuildProgress(const QString &line, bool isAndroid) {
     if (isAndroid)
         return parseGradleProgress(line);
     if (auto marked = summarizeMarkedLine(line))
-        return marked;
+        return StoredText(*marked);
     static const QStringList ownLines = {tr("스킴:"), tr("서명:"), QStringLiteral("Team:"), QStringLiteral("Marketing Version:"),
                                          QStringLiteral("Build Version:"), tr("번들 ID"), tr("프로비저닝")};
     if (startsWithAny(line, ownLines))
-        return cut90(compactPaths(line, 90));
+        return StoredText(cut90(compactPaths(line, 90)));
     if (line.startsWith(QLatin1String("ExportOptions:")))
-        return tr("ExportOptions 작성");
+        return buildProgressText("ExportOptions 작성");
     if (line.size() > 100 || line.startsWith(QLatin1Char('/')))
         return std::nullopt;
     if (line.startsWith(QLatin1String("$ ")))
-        return tr("xcodebuild 실행 중…");
+        return buildProgressText("xcodebuild 실행 중…");
     const QString l = line.toLower();
     const auto word = [](std::string_view w) consteval { return xcodebuildWords.bit(w); };
     const quint32 found = xcodebuildWords.foundIn(l);
@@ -221,30 +258,35 @@ std::optional<QString> parseXcodebuildProgress(const QString &line, bool isAndro
         ((found & word("ld ")) && (found & word(".o"))))
         return std::nullopt;
     if (found & (word("** archive failed") | word("archive failed")))
-        return failedLine(tr("Archive 실패"));
+        return failedLine(buildProgressText("Archive 실패"));
     if (found & (word("** export failed") | word("export failed")))
-        return failedLine(tr("Export 실패"));
+        return failedLine(buildProgressText("Export 실패"));
     if (found & word("error:"))
         return replaceError(line);
     if (found & (word("resolve package graph") | word("resolving package")))
-        return tr("패키지 해석 중…");
+        return buildProgressText("패키지 해석 중…");
     if (found & word("resolved source packages"))
-        return succeededLine(tr("패키지 해석 완료"));
+        return succeededLine(buildProgressText("패키지 해석 완료"));
     if (found & (word("building targets") | word("note: building")))
-        return tr("타깃 빌드 중…");
+        return buildProgressText("타깃 빌드 중…");
     if (found & word("codesign"))
-        return tr("코드 서명 중…");
+        return buildProgressText("코드 서명 중…");
     if (found & word("linking "))
-        return tr("링킹 중…");
+        return buildProgressText("링킹 중…");
     if ((found & word("touch ")) && (found & word(".app")))
-        return tr("앱 번들 생성 중…");
+        return buildProgressText("앱 번들 생성 중…");
     if (l.startsWith(QStringLiteral("▸ processing")) || (found & word("processing product packaging")))
-        return tr("패키징 중…");
+        return buildProgressText("패키징 중…");
     if (found & (word("exportarchive") | word("exported ")))
-        return tr("IPA Export 중…");
+        return buildProgressText("IPA Export 중…");
     if (found & (word("createbuildrequest") | word("createbuildoperation")))
-        return tr("빌드 준비 중…");
+        return buildProgressText("빌드 준비 중…");
     return std::nullopt;
+}
+
+bool isSameLine(const StoredText &a, const StoredText &b) {
+    // Equal texts first: the words are looked up only for two texts that differ.
+    return a == b || a.text() == b.text();
 }
 
 QString appendToolOutput(const QString &current, const QString &text, int lineLimit) {
@@ -287,7 +329,7 @@ bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
     // reading every line in order.
     constexpr qsizetype kept = 4;
     const bool isAndroid = job.isAndroid();
-    QStringList newestFirst;
+    QList<StoredText> newestFirst;
     const QStringView view(text);
     qsizetype end = view.size();
     while (newestFirst.size() < kept && end > 0) {
@@ -302,13 +344,13 @@ bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
         if (line.isEmpty())
             continue;
         const auto progress = parseXcodebuildProgress(line, isAndroid);
-        if (progress && (newestFirst.isEmpty() || newestFirst.last() != *progress))
-            newestFirst.append(*progress);
+        if (progress && (newestFirst.isEmpty() || !isSameLine(newestFirst.last(), *progress)))
+            newestFirst.append(std::move(*progress));
     }
     if (newestFirst.size() < kept && !job.progressLines.isEmpty() && !newestFirst.isEmpty() &&
-        job.progressLines.last() == newestFirst.last())
+        isSameLine(job.progressLines.last(), newestFirst.last()))
         newestFirst.removeLast();
-    QStringList progress = newestFirst.size() < kept ? job.progressLines : QStringList();
+    QList<StoredText> progress = newestFirst.size() < kept ? job.progressLines : QList<StoredText>();
     for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it)
         progress.append(*it);
     if (progress.size() > kept)

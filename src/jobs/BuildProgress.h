@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredText.h"
 #include "jobs/IPAJob.h"
 
 #include <QString>
@@ -19,8 +20,13 @@ inline constexpr qsizetype logKeepCharacters = 300000;
 bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput);
 
 // The progress text of one trimmed output line, or nullopt. Android jobs use the Gradle rules.
-std::optional<QString> parseXcodebuildProgress(const QString &line, bool isAndroid);
-std::optional<QString> parseGradleProgress(const QString &line);
+// Kept as what it says: a finished job's lines are shown again after a restart, in the display
+// language chosen since; the tool's own words in it stay as they are.
+std::optional<StoredText> parseXcodebuildProgress(const QString &line, bool isAndroid);
+std::optional<StoredText> parseGradleProgress(const QString &line);
+// Two progress lines the queue shows alike, so the second is not added after the first: the
+// same text, or the same words (a line a restored job kept as words, and the same line made now).
+bool isSameLine(const StoredText &a, const StoredText &b);
 // A line the program wrote itself ("✅ …", "── …"), shortened to 90 characters.
 std::optional<QString> summarizeMarkedLine(const QString &line);
 // Long absolute paths in a line longer than limit shortened to "…/" + their last component.

@@ -27,8 +27,10 @@ struct IPAJob {
     IPAJobStatus status = IPAJobStatus::queued;
     IPABuildPhase phase = IPABuildPhase::queued;
     QString message;
-    QStringList progressLines; // the latest condensed progress lines, at most 4
-    QString logText;           // raw tool output as received, bounded by the log step
+    // The latest condensed progress lines, at most 4; kept as what they say, since a finished
+    // job's lines come back from queue.json after a restart, under the language chosen since.
+    QList<StoredText> progressLines;
+    QString logText; // raw tool output as received, bounded by the log step
     QString artifactPath;
     QString metadataPath;
     StoredText errorMessage; // worded when shown: the history keeps it as what it says

@@ -143,7 +143,8 @@ QUuid IPAJobQueue::enqueue(ArchiveJobSpec spec) {
     job.phase = IPABuildPhase::queued;
     job.message = tr("대기열에 추가됨");
     const QString target = job.isIOS() ? job.spec.ipa()->scheme : job.spec.apk()->module;
-    job.progressLines = {tr("대기열에 추가 · %1").arg(target)};
+    job.progressLines = {StoredText::translated("IPAJobQueue", QT_TRANSLATE_NOOP("IPAJobQueue", "대기열에 추가 · %1"))
+                             .arg(StoredText::outside(target))};
     const QUuid id = job.id;
     QList<IPAJob> jobs = m_jobs;
     jobs.append(std::move(job));
@@ -231,7 +232,7 @@ void IPAJobQueue::refreshWaitingMessages(const QSet<QString> &busy) {
         if (!busy.isEmpty() && busy.contains(JobPaths::standardized(j.spec.expectedArtifactPath()))) {
             if (j.message != waiting) {
                 updateJob(j.id, [&](IPAJob &job) { job.message = waiting; });
-                pushProgressLine(j.id, QStringLiteral("※ ") + waiting);
+                pushProgressLine(j.id, JobPostProcessing::waitingLine());
             }
         } else if (j.message == waiting) {
             updateJob(j.id, [](IPAJob &job) { job.message = tr("대기 중"); });
@@ -260,9 +261,10 @@ void IPAJobQueue::updateJob(const QUuid &jobID, const std::function<void(IPAJob 
     setJobs(std::move(jobs));
 }
 
-void IPAJobQueue::pushProgressLine(const QUuid &jobID, const QString &line) {
+void IPAJobQueue::pushProgressLine(const QUuid &jobID, const StoredText &line) {
     updateJob(jobID, [&](IPAJob &job) {
-        if (job.progressLines.isEmpty() || job.progressLines.last() != line) job.progressLines.append(line);
+        if (job.progressLines.isEmpty() || !BuildProgress::isSameLine(job.progressLines.last(), line))
+            job.progressLines.append(line);
         if (job.progressLines.size() > 4) job.progressLines = job.progressLines.mid(job.progressLines.size() - 4);
     });
 }
@@ -284,7 +286,8 @@ void IPAJobQueue::cancel(const QUuid &jobID) {
             job.status = IPAJobStatus::cancelled;
             job.phase = IPABuildPhase::cancelled;
             job.message = tr("취소됨");
-            job.progressLines.append(tr("대기 중 취소"));
+            job.progressLines.append(
+                StoredText::translated("IPAJobQueue", QT_TRANSLATE_NOOP("IPAJobQueue", "대기 중 취소")));
             if (job.progressLines.size() > 4) job.progressLines = job.progressLines.mid(job.progressLines.size() - 4);
         });
         startNextIfIdle();

@@ -79,7 +79,7 @@ public:
     void setSwitchingRepositories(const QStringList &roots);
     void appendLog(const QUuid &jobID, const QString &text, bool installOutput, bool toHistory);
     void updateJob(const QUuid &jobID, const std::function<void(IPAJob &)> &change);
-    void pushProgressLine(const QUuid &jobID, const QString &line);
+    void pushProgressLine(const QUuid &jobID, const StoredText &line);
     void cancel(const QUuid &jobID);
     void revealJobFiles(const QUuid &jobID);
     void revealInFinder(const QString &path);

@@ -134,8 +134,10 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startIOS(const QUuid &jobID
                         .arg(spec.scheme, spec.configuration, IPAExportMethods::displayName(spec.exportMethod)),
                     false, true);
     queue.appendLog(jobID, tr("서명: %1").arg(IPASigningStyles::displayName(spec.signingStyle)), false, true);
-    queue.pushProgressLine(jobID, tr("IPA 빌드 시작 · %1").arg(spec.scheme));
-    queue.pushProgressLine(jobID, tr("Archive 준비 중…"));
+    queue.pushProgressLine(jobID, StoredText::translated("JobBuildRunner", QT_TRANSLATE_NOOP("JobBuildRunner", "IPA 빌드 시작 · %1"))
+                                      .arg(StoredText::outside(spec.scheme)));
+    queue.pushProgressLine(jobID,
+                           StoredText::translated("JobBuildRunner", QT_TRANSLATE_NOOP("JobBuildRunner", "Archive 준비 중…")));
 
     // The file name comes from the form or a stored record: it must not reach outside the
     // output folder.
@@ -203,8 +205,10 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startAndroid(const QUuid &j
     queue.appendLog(jobID, tr("서명: 프로젝트 signingConfigs 사용"), false, true);
     queue.appendLog(jobID, QStringLiteral("Version Name: ") + orProjectValue(spec.versionName), false, true);
     queue.appendLog(jobID, QStringLiteral("Version Code: ") + orProjectValue(spec.versionCode), false, true);
-    queue.pushProgressLine(jobID, tr("%1 빌드 시작 · %2").arg(label, spec.module));
-    queue.pushProgressLine(jobID, tr("Gradle 준비 중…"));
+    queue.pushProgressLine(jobID, StoredText::translated("JobBuildRunner", QT_TRANSLATE_NOOP("JobBuildRunner", "%1 빌드 시작 · %2"))
+                                      .arg(StoredText(label), StoredText::outside(spec.module)));
+    queue.pushProgressLine(jobID,
+                           StoredText::translated("JobBuildRunner", QT_TRANSLATE_NOOP("JobBuildRunner", "Gradle 준비 중…")));
 
     APKArchiveExporter::Request r;
     r.gradleRoot = spec.gradleRootPath;

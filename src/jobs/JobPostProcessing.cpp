@@ -37,8 +37,6 @@ FIXED_TEXT(missingKeyLogLine,
 FIXED_TEXT(legacyRetryNotice,
            QT_TRANSLATE_NOOP("JobPostProcessing",
                              "※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다"))
-FIXED_TEXT(appStoreUploadProgressLine, QT_TRANSLATE_NOOP("JobPostProcessing", "업로드: App Store 업로드 중…"))
-FIXED_TEXT(playUploadProgressLine, QT_TRANSLATE_NOOP("JobPostProcessing", "업로드: Google Play 업로드 중…"))
 FIXED_TEXT(installFailurePrefix, QT_TRANSLATE_NOOP("JobPostProcessing", "❌ 설치 실패: "))
 FIXED_TEXT(installCancelledLine, QT_TRANSLATE_NOOP("JobPostProcessing", "⏹ 설치를 취소했습니다."))
 FIXED_TEXT(installToolStoppedText, QT_TRANSLATE_NOOP("JobPostProcessing", "설치 도구가 예기치 않게 중단됐습니다"))
@@ -53,9 +51,16 @@ FIXED_TEXT(injectedVersionNoteText,
            QT_TRANSLATE_NOOP("JobPostProcessing", "※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 "
                                                   "값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 "
                                                   "이름 · 사이드카는 폼 값 기준입니다"))
-FIXED_TEXT(waitingText,
-           QT_TRANSLATE_NOOP("JobPostProcessing", "같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다"))
+namespace {
+const char *const waitingSource =
+    QT_TRANSLATE_NOOP("JobPostProcessing", "같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다");
+} // namespace
+FIXED_TEXT(waitingText, waitingSource)
 #undef FIXED_TEXT
+
+StoredText waitingLine() { return StoredText::joined({QStringLiteral("※ "), postProcessingText(waitingSource)}); }
+StoredText appStoreUploadProgressLine() { return postProcessingText("업로드: App Store 업로드 중…"); }
+StoredText playUploadProgressLine() { return postProcessingText("업로드: Google Play 업로드 중…"); }
 
 StoredText appStoreSkippedNoKeyText() { return postProcessingText("App Store 업로드 건너뜀 · API 키 없음"); }
 StoredText appStoreFailedNoKeyText() { return postProcessingText("App Store 업로드 실패 · API 키 없음"); }
@@ -84,7 +89,7 @@ SuccessFields iosSuccessFields(const IPAJobSpec &spec, const IPAArchiveExporter:
     }
     f.resolvedTeamID = result.resolvedTeamID;
     if (f.upload.kind == UploadOutcome::Kind::failed)
-        f.warningLine = tr("⚠️ App Store 업로드 실패");
+        f.warningLine = postProcessingText("⚠️ App Store 업로드 실패");
     f.archivePath = result.archivePath.value_or(QString());
     return f;
 }
@@ -102,7 +107,7 @@ SuccessFields androidSuccessFields(const APKJobSpec &spec, const APKArchiveExpor
     f.artifactPath = result.artifactPath;
     f.extraArtifactPaths = uniquePaths(result.extraArtifactPaths, std::nullopt);
     if (f.upload.kind == UploadOutcome::Kind::failed)
-        f.warningLine = tr("⚠️ Play 업로드 실패");
+        f.warningLine = postProcessingText("⚠️ Play 업로드 실패");
     return f;
 }
 
@@ -173,15 +178,15 @@ UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &tr
         const AppStoreUploader::Result r = outcome.appStoreResult.value_or(AppStoreUploader::Result{});
         if (r.success)
             return {r.storedSummaryTitle(), true, std::nullopt};
-        return {r.storedSummaryTitle(), false, tr("⚠️ App Store 업로드 실패")};
+        return {r.storedSummaryTitle(), false, postProcessingText("⚠️ App Store 업로드 실패")};
     }
     case K::play:
         return {outcome.playResult ? StoredText(PlayPublisher::summaryLine(*outcome.playResult)) : StoredText(), true,
                 std::nullopt};
     case K::playFailed:
-        return {playFailureText(track, outcome.detail), false, tr("⚠️ Play 업로드 실패")};
+        return {playFailureText(track, outcome.detail), false, postProcessingText("⚠️ Play 업로드 실패")};
     case K::noAPIKey:
-        return {appStoreFailedNoKeyText(), false, tr("⚠️ App Store 업로드 실패")};
+        return {appStoreFailedNoKeyText(), false, postProcessingText("⚠️ App Store 업로드 실패")};
     case K::cancelled:
     case K::artifactChanged:
         break;
@@ -393,18 +398,20 @@ QString logCopyText(const QString &log, const QString &errorMessage, IPAJobStatu
 PhaseTexts phaseTexts(IPABuildPhase phase, bool isAndroid, const QString &task, int jvmMajor) {
     if (isAndroid) {
         switch (phase) {
-        case IPABuildPhase::collectingArtifacts: return {tr("산출물 수집…"), tr("Gradle 완료 · 산출물 검색 중…")};
+        case IPABuildPhase::collectingArtifacts:
+            return {tr("산출물 수집…"), postProcessingText("Gradle 완료 · 산출물 검색 중…")};
         case IPABuildPhase::playUpload: return {tr("Play 업로드…"), playUploadProgressLine()};
         case IPABuildPhase::gradleBuild:
             return {QStringLiteral("gradle ") + task + QStringLiteral("…"),
-                    tr("빌드 중 · %1 · JDK %2").arg(task, QString::number(jvmMajor))};
+                    postProcessingText("빌드 중 · %1 · JDK %2").arg(StoredText::outside(task), jvmMajor)};
         default: return {QStringLiteral("gradle ") + task + QStringLiteral("…"), std::nullopt};
         }
     }
     switch (phase) {
-    case IPABuildPhase::exportIPA: return {QStringLiteral("xcodebuild -exportArchive…"), tr("Archive 완료 · IPA Export 중…")};
+    case IPABuildPhase::exportIPA:
+        return {QStringLiteral("xcodebuild -exportArchive…"), postProcessingText("Archive 완료 · IPA Export 중…")};
     case IPABuildPhase::appStoreUpload: return {tr("App Store 업로드…"), appStoreUploadProgressLine()};
-    case IPABuildPhase::archive: return {QStringLiteral("xcodebuild archive…"), tr("Archive 진행 중…")};
+    case IPABuildPhase::archive: return {QStringLiteral("xcodebuild archive…"), postProcessingText("Archive 진행 중…")};
     default: return {QStringLiteral("xcodebuild archive…"), std::nullopt};
     }
 }

@@ -36,7 +36,7 @@ struct SuccessFields {
     QString otaQRPath;
     UploadOutcome upload;
     QString resolvedTeamID;
-    std::optional<QString> warningLine;
+    std::optional<StoredText> warningLine; // a progress line
     QString archivePath;
     friend bool operator==(const SuccessFields &, const SuccessFields &) = default;
 };
@@ -46,7 +46,7 @@ using RetryUploadOutcome = JobPostProcessingUploadOutcome;
 struct UploadSummary {
     StoredText summary;
     std::optional<bool> succeeded;
-    std::optional<QString> progressLine;
+    std::optional<StoredText> progressLine;
 };
 
 enum class ArtifactKind { ipa, apk, aab, other };
@@ -57,8 +57,8 @@ StoredText appStoreSkippedNoKeyText();
 StoredText appStoreFailedNoKeyText();
 QString missingKeyLogLine();
 QString legacyRetryNotice();
-QString appStoreUploadProgressLine();
-QString playUploadProgressLine();
+StoredText appStoreUploadProgressLine();
+StoredText playUploadProgressLine();
 QString installFailurePrefix();
 QString installCancelledLine();
 QString installToolStoppedText();
@@ -67,6 +67,8 @@ QString appStoreNotInstallableText();
 QString injectedVersionNoteText();
 QString logCutNotice();
 QString waitingText();
+// The progress line of a job waiting for waitingText().
+StoredText waitingLine();
 
 SuccessFields iosSuccessFields(const IPAJobSpec &spec, const IPAArchiveExporter::ExportResult &result);
 SuccessFields androidSuccessFields(const APKJobSpec &spec, const APKArchiveExporter::ExportResult &result);
@@ -101,7 +103,7 @@ QString logCopyText(const QString &log, const QString &errorMessage, IPAJobStatu
 
 struct PhaseTexts {
     QString message;
-    std::optional<QString> progressLine;
+    std::optional<StoredText> progressLine;
 };
 PhaseTexts phaseTexts(IPABuildPhase phase, bool isAndroid, const QString &task, int jvmMajor);
 QString androidSdkHint(const QList<IPAJob> &jobs);

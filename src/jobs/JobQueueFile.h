@@ -28,7 +28,7 @@ public:
     struct PersistedJob {
         QUuid recordID;
         IsoDate::Micros createdAt{};
-        QStringList progressLines;
+        QList<StoredText> progressLines;
         friend bool operator==(const PersistedJob &, const PersistedJob &) = default;
         QJsonObject toJson() const;
         static std::optional<PersistedJob> fromJson(const QJsonValue &json);

@@ -96,7 +96,7 @@ BuildRecord recordFromJob(const IPAJob &job, std::optional<qint64> artifactSize,
 }
 
 IPAJob jobFromRecord(const BuildRecord &record, ArchiveJobSpec spec, IsoDate::Micros createdAt,
-                     QStringList progressLines) {
+                     QList<StoredText> progressLines) {
     IPAJob job;
     forEachSameField([&](const auto &field) { job.*field.job = record.*field.record; });
     job.id = record.id;

@@ -18,6 +18,6 @@ BuildRecord recordFromJob(const IPAJob &job, std::optional<qint64> artifactSize,
 
 // A finished job rebuilt from its history record (after a restart, or for the history screen).
 IPAJob jobFromRecord(const BuildRecord &record, ArchiveJobSpec spec, IsoDate::Micros createdAt,
-                     QStringList progressLines);
+                     QList<StoredText> progressLines);
 
 } // namespace JobRecordMapping

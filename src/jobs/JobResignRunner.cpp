@@ -91,7 +91,9 @@ void JobResignRunner::start(const QUuid &jobID, const QString &bundleID, const Q
     queue.appendLog(jobID, tr("── 다시 서명 %1 ──").arg(JobQueueContext::timeOfDay()), false, true);
     for (auto it = profiles.begin(); it != profiles.end(); ++it)
         queue.appendLog(jobID, tr("Export 선택: %1 → %2").arg(it.key(), it.value()), false, true);
-    queue.pushProgressLine(jobID, tr("아카이브로 다시 서명 · 프로파일 %n개", nullptr, int(profiles.size())));
+    queue.pushProgressLine(jobID, StoredText::translated("JobResignRunner",
+                                                         QT_TRANSLATE_N_NOOP("JobResignRunner", "아카이브로 다시 서명 · 프로파일 %n개"),
+                                                         nullptr, int(profiles.size())));
 
     // A private folder with a unique name: the export writes signing material into it.
     const QString workDir =
@@ -150,7 +152,9 @@ void JobResignRunner::finish(const QUuid &jobID, const Outcome &outcome) {
         });
         if (fields.warningLine) queue.pushProgressLine(jobID, *fields.warningLine);
         queue.appendLog(jobID, tr("✅ IPA 생성 (다시 서명): %1").arg(fields.artifactPath), false, true);
-        queue.pushProgressLine(jobID, tr("✅ 다시 서명 완료 · %1").arg(QFileInfo(fields.artifactPath).fileName()));
+        queue.pushProgressLine(
+            jobID, StoredText::translated("JobResignRunner", QT_TRANSLATE_NOOP("JobResignRunner", "✅ 다시 서명 완료 · %1"))
+                       .arg(StoredText::outside(QFileInfo(fields.artifactPath).fileName())));
         m_history.syncRecord(jobID);
         m_builds.postFinishedNotification(jobID);
         if (found->spec.ipa()->inspectAfterBuild) m_inspection.inspect(jobID);
@@ -168,7 +172,8 @@ void JobResignRunner::finish(const QUuid &jobID, const Outcome &outcome) {
             job.errorMessage = outcome.message;
         });
         queue.appendLog(jobID, QStringLiteral("❌ ") + outcome.message.text(), false, true);
-        queue.pushProgressLine(jobID, tr("❌ 다시 서명 실패"));
+        queue.pushProgressLine(
+            jobID, StoredText::translated("JobResignRunner", QT_TRANSLATE_NOOP("JobResignRunner", "❌ 다시 서명 실패")));
         m_history.syncRecord(jobID);
         break;
     case Outcome::Kind::cancelled:

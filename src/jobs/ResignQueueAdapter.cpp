@@ -24,7 +24,7 @@ std::optional<ResignJob> ResignQueueAdapter::job(const QUuid &id) const {
     job.displayTitle = found->spec.displayTitle();
     job.status = found->status;
     job.message = found->message;
-    job.progressLines = found->progressLines;
+    job.progressLines = StoredText::texts(found->progressLines);
     job.artifactPath = found->artifactPath;
     job.errorMessage = found->errorMessage.text();
     job.archivePath = found->archivePath;

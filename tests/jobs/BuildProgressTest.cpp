@@ -53,7 +53,7 @@ TEST(BuildProgress, XcodebuildLinesFromARealLookingArchive) {
         {QString(101, 'a'), std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(parseXcodebuildProgress(c.line, false), c.expected) << c.line.toStdString();
+        EXPECT_EQ(StoredText::textOf(parseXcodebuildProgress(c.line, false)), c.expected) << c.line.toStdString();
     // Android jobs use only the Gradle rules.
     EXPECT_EQ(parseXcodebuildProgress("Resolve Package Graph", true), std::nullopt);
 }
@@ -76,10 +76,12 @@ TEST(BuildProgress, GradleLinesFromARealLookingBuild) {
         {"* What went wrong:", "❌ * What went wrong:"},
         {"BUILD SUCCESSFUL in 1m 2s", "✅ BUILD SUCCESSFUL"},
         {"Version Code: (프로젝트 값)", "Version Code: (프로젝트 값)"},
+        // Cut to 90 as its words read, after "error: " has become the display language's.
+        {"src/Main.kt:3: error: " + QString(80, 'y'), "❌ src/Main.kt:3: 오류: " + QString(70, 'y') + "…"},
         {"/src/a/app/build.gradle:12 something", std::nullopt},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(parseGradleProgress(c.line), c.expected) << c.line.toStdString();
+        EXPECT_EQ(StoredText::textOf(parseGradleProgress(c.line)), c.expected) << c.line.toStdString();
 }
 
 // The rule words are looked for in one pass over the line: a word at the very end, a word cut
@@ -113,7 +115,7 @@ TEST(BuildProgress, RuleWordsAreFoundAnywhereInTheLine) {
         {"CodeSign x", true, std::nullopt}, // an Xcode word in a Gradle log
     };
     for (const auto &c : cases)
-        EXPECT_EQ(parseXcodebuildProgress(c.line, c.android), c.expected) << c.line.toStdString();
+        EXPECT_EQ(StoredText::textOf(parseXcodebuildProgress(c.line, c.android)), c.expected) << c.line.toStdString();
 }
 
 TEST(BuildProgress, MarkedLinesAndPathsAreCut) {
@@ -168,9 +170,9 @@ TEST(BuildProgress, LogChunksKeepFourDistinctLinesAndBoundTheLog) {
     EXPECT_FALSE(applyLogChunk(job, "> Task :app:assembleRelease\n\n  BUILD SUCCESSFUL in 3s", false));
     EXPECT_EQ(job.logText, QStringLiteral("> Task :app:assembleRelease\n\n  BUILD SUCCESSFUL in 3s"));
     applyLogChunk(job, "BUILD SUCCESSFUL in 4s", false);
-    EXPECT_EQ(job.progressLines, QStringList({"작업: :app:assembleRelease", "✅ BUILD SUCCESSFUL"}));
+    EXPECT_EQ(StoredText::texts(job.progressLines), QStringList({"작업: :app:assembleRelease", "✅ BUILD SUCCESSFUL"}));
     applyLogChunk(job, "Starting a Gradle Daemon\r\n> Configure project :app\nDownloading x", false);
-    EXPECT_EQ(job.progressLines,
+    EXPECT_EQ(StoredText::texts(job.progressLines),
               QStringList({"✅ BUILD SUCCESSFUL", "Gradle 데몬 시작 중…", "프로젝트 구성 중…", "의존성 다운로드 중…"}));
     EXPECT_TRUE(job.installOutput.isEmpty());
 

@@ -48,7 +48,7 @@ TEST(JobPostProcessing, SuccessFieldsOfBothPlatforms) {
     result.upload = failed;
     f = iosSuccessFields(store, result);
     EXPECT_EQ(f.upload.kind, UploadOutcome::Kind::failed);
-    EXPECT_EQ(f.warningLine, QStringLiteral("⚠️ App Store 업로드 실패"));
+    EXPECT_EQ(StoredText::textOf(f.warningLine), QStringLiteral("⚠️ App Store 업로드 실패"));
     result.upload.reset();
     store.exportMethod = IPAExportMethod::adHoc;
     EXPECT_EQ(iosSuccessFields(store, result).upload.kind, UploadOutcome::Kind::none);
@@ -80,7 +80,7 @@ TEST(JobPostProcessing, UploadSummaryKeepsTheOldStateOnCancel) {
     EXPECT_EQ(kept.succeeded, true);
     const auto failed = uploadSummary({RetryUploadOutcome::Kind::playFailed, {}, {}, QStringLiteral("권한 없음")}, "beta", {}, std::nullopt);
     EXPECT_EQ(failed.summary.text(), QStringLiteral("Play beta · 업로드 실패 · 권한 없음"));
-    EXPECT_EQ(failed.progressLine, QStringLiteral("⚠️ Play 업로드 실패"));
+    EXPECT_EQ(StoredText::textOf(failed.progressLine), QStringLiteral("⚠️ Play 업로드 실패"));
 }
 
 TEST(JobPostProcessing, PhaseTextsAndSmallRules) {
@@ -125,7 +125,7 @@ TEST(JobPostProcessing, PhaseTextsAndSmallRules) {
 
     const auto texts = phaseTexts(IPABuildPhase::gradleBuild, true, ":app:bundleRelease", 17);
     EXPECT_EQ(texts.message, QStringLiteral("gradle :app:bundleRelease…"));
-    EXPECT_EQ(texts.progressLine, QStringLiteral("빌드 중 · :app:bundleRelease · JDK 17"));
+    EXPECT_EQ(StoredText::textOf(texts.progressLine), QStringLiteral("빌드 중 · :app:bundleRelease · JDK 17"));
 
     IPAJobSpec blanks = *iosJob().spec.ipa();
     blanks.bundleID = "   ";
@@ -251,7 +251,7 @@ TEST(JobPostProcessing, UploadSummaryOfEveryOutcome) {
         const UploadSummary s = uploadSummary(c.outcome, " beta ", QStringLiteral("이전"), false);
         EXPECT_EQ(s.summary.text(), c.summary) << c.summary.toStdString();
         EXPECT_EQ(s.succeeded, c.succeeded) << c.summary.toStdString();
-        EXPECT_EQ(s.progressLine, c.line) << c.summary.toStdString();
+        EXPECT_EQ(StoredText::textOf(s.progressLine), c.line) << c.summary.toStdString();
     }
 }
 

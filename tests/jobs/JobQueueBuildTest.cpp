@@ -11,7 +11,7 @@ TEST(IPAJobQueue, BuildsAnIPAAndRecordsItInTheHistory) {
     int exportLines = 0;
     QObject::connect(f.queue.get(), &IPAJobQueue::jobsChanged, [&] {
         for (const IPAJob &j : f.queue->jobs())
-            exportLines = std::max<int>(exportLines, j.progressLines.count(QStringLiteral("Archive 완료 · IPA Export 중…")));
+            exportLines = std::max<int>(exportLines, StoredText::texts(j.progressLines).count(QStringLiteral("Archive 완료 · IPA Export 중…")));
     });
     const QUuid id = f.queue->enqueue(ArchiveJobSpec(spec));
     EXPECT_EQ(f.queue->selectedJobID(), id);
@@ -110,7 +110,8 @@ TEST(IPAJobQueue, ABusyArtifactHoldsBackOnlyTheBuildOfTheSameFile) {
         const IPAJob held = f.jobOf(id);
         EXPECT_EQ(held.status, IPAJobStatus::queued);
         EXPECT_EQ(held.message, waiting);
-        EXPECT_EQ(held.progressLines.count(QStringLiteral("※ ") + waiting), 1) << held.progressLines.join(" | ").toStdString();
+        const QStringList lines = StoredText::texts(held.progressLines);
+        EXPECT_EQ(lines.count(QStringLiteral("※ ") + waiting), 1) << lines.join(" | ").toStdString();
     }
     EXPECT_TRUE(f.jobOf(first).isInspecting);
 
@@ -154,13 +155,13 @@ TEST(IPAJobQueue, CancelQueuedRunningAndFinishedJobs) {
     const QUuid queued = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Later")));
     EXPECT_EQ(f.jobOf(queued).status, IPAJobStatus::queued);
     EXPECT_EQ(f.jobOf(queued).message, QStringLiteral("대기열에 추가됨"));
-    EXPECT_EQ(f.jobOf(queued).progressLines, QStringList({"대기열에 추가 · App"}));
+    EXPECT_EQ(StoredText::texts(f.jobOf(queued).progressLines), QStringList({"대기열에 추가 · App"}));
     EXPECT_EQ(f.queue->selectedJobID(), queued);
     ASSERT_TRUE(f.waitForLog(running, "Resolve Package Graph"));
 
     f.queue->cancel(queued);
     EXPECT_EQ(f.jobOf(queued).status, IPAJobStatus::cancelled);
-    EXPECT_EQ(f.jobOf(queued).progressLines.last(), QStringLiteral("대기 중 취소"));
+    EXPECT_EQ(f.jobOf(queued).progressLines.last().text(), QStringLiteral("대기 중 취소"));
     EXPECT_FALSE(f.jobOf(queued).finishedAt);
 
     f.queue->cancel(running);
@@ -195,7 +196,7 @@ TEST(IPAJobQueue, FailuresKeepTheArchiveAndCloseTheLog) {
     EXPECT_TRUE(lines.last().startsWith("── 실패 "));
     EXPECT_EQ(lines[lines.size() - 2], "❌ " + job.errorMessage.text());
     EXPECT_TRUE(lines.contains("** EXPORT FAILED **"));
-    EXPECT_TRUE(job.progressLines.contains("❌ Export 실패"));
+    EXPECT_TRUE(StoredText::texts(job.progressLines).contains("❌ Export 실패"));
 
     // A project folder that is empty or relative is refused before anything is created or removed.
     IPAJobSpec relative = f.iosSpec("Rel");

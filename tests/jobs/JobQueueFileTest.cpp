@@ -1,6 +1,8 @@
 // queue.json: what is saved, when, and what a restart brings back.
 #include "JobQueueFixture.h"
+#include "jobs/JobRecordMapping.h"
 #include "platform/SyncWait.h"
+#include "support/DisplayLanguage.h"
 #include "support/FullDisk.h"
 
 #include <QJsonArray>
@@ -25,7 +27,7 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     f.queue->flushPendingWrites();
     const QByteArray saved = TestSupport::readFile(f.queue->queueFilePath());
     EXPECT_TRUE(saved.startsWith("[{\"createdAt\":\"")) << saved.constData();
-    const QStringList progress = f.jobOf(id).progressLines;
+    const QList<StoredText> progress = f.jobOf(id).progressLines;
 
     // A new process: fresh store and queue over the same folder.
     f.queue.reset();
@@ -65,6 +67,63 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
 // A job that finished while the next one prints is saved all the same, and within the longest
 // delay of the first change waiting: the output (a batch every 400 ms) does not hold the save
 // off, nor do changes of the running job that come more often than the debounce lasts.
+// A finished job's progress lines come back after a restart in the display language chosen
+// since: the program's words are kept as what they say, a tool's as it printed them. A file an
+// older version wrote holds the words alone, and they are shown as they were written.
+TEST(IPAJobQueue, QueueFileBringsProgressLinesBackInTheLanguageShownNow) {
+    const struct {
+        const char *name;
+        bool olderVersion;
+        QStringList shown;
+    } cases[] = {
+        {"written by this version", false,
+         {"Added to the queue · App", "Resolving packages…", "❌ ContentView.swift:12:5: Error: cannot find 'foo' in scope",
+          "Canceled while waiting"}},
+        {"written by an older version", true,
+         {"대기열에 추가 · App", "패키지 해석 중…", "❌ ContentView.swift:12:5: 오류: cannot find 'foo' in scope",
+          "대기 중 취소"}},
+    };
+    for (const auto &c : cases) {
+        QueueFixture f;
+        SyncWait::run(f.queue->attachHistory());
+        // The job waits while its repository switches, so only the lines below reach it.
+        f.queue->setSwitchingRepositories({f.dir.filePath("App")});
+        const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Kept")));
+        ASSERT_EQ(f.jobOf(id).status, IPAJobStatus::queued) << c.name;
+        f.queue->appendLog(id, "Resolve Package Graph\nContentView.swift:12:5: error: cannot find 'foo' in scope", false,
+                           false);
+        f.queue->cancel(id);
+        const BuildRecord record = JobRecordMapping::recordFromJob(f.jobOf(id), std::nullopt, {}, IsoDate::now());
+        f.history->add(record);
+        f.history->finishPendingWrites();
+        f.queue->updateJob(id, [&](IPAJob &job) { job.historyRecordID = record.id; });
+        f.passSaveDebounce();
+        f.queue->flushPendingWrites();
+        ASSERT_TRUE(QFileInfo::exists(f.queue->queueFilePath())) << c.name;
+        if (c.olderVersion) {
+            QJsonArray entries = QJsonDocument::fromJson(TestSupport::readFile(f.queue->queueFilePath())).array();
+            ASSERT_EQ(entries.size(), 1) << c.name;
+            QJsonObject entry = entries.first().toObject();
+            ASSERT_TRUE(entry.contains("storedProgressLines")) << c.name;
+            entry.remove("storedProgressLines");
+            entries[0] = entry;
+            TestSupport::writeFile(f.queue->queueFilePath(), QJsonDocument(entries).toJson(QJsonDocument::Compact));
+        }
+
+        // A new process under English: fresh store and queue over the same folder.
+        f.queue.reset();
+        f.history->finishPendingWrites();
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
+        f.makeQueue();
+        SyncWait::run(f.queue->attachHistory());
+        ASSERT_EQ(f.queue->jobs().size(), 1) << c.name;
+        const QStringList shown = StoredText::texts(f.queue->jobs().first().progressLines);
+        EXPECT_EQ(shown, c.shown) << c.name << ": " << shown.join(" | ").toStdString();
+    }
+}
+
 TEST(IPAJobQueue, AJobFinishedWhileTheNextPrintsIsSavedWithinTheLongestDelay) {
     const struct {
         const char *what;
@@ -180,7 +239,7 @@ TEST(IPAJobQueue, SavesTheLastFiftyFinishedJobsThatHaveARecord) {
     ASSERT_EQ(persisted.size(), 50);
     for (int i = 0; i < 50; ++i) {
         EXPECT_EQ(persisted[i].recordID, saved[i + 10]) << i;
-        EXPECT_EQ(persisted[i].progressLines, QStringList({QString::number(i + 10)})) << i;
+        EXPECT_EQ(StoredText::texts(persisted[i].progressLines), QStringList({QString::number(i + 10)})) << i;
     }
 }
 
@@ -243,13 +302,13 @@ TEST(IPAJobQueue, RestoreSkipsWhatIsListedAndChecksTheArtifactsItBringsBack) {
     for (const IPAJob &j : f.queue->jobs())
         ids << j.id;
     ASSERT_EQ(ids, (QList<QUuid>{keptRecord.id, rebuiltRecord.id, failedRecord.id, *listed}));
-    EXPECT_EQ(f.jobOf(keptRecord.id).progressLines, QStringList({"kept"}));
+    EXPECT_EQ(StoredText::texts(f.jobOf(keptRecord.id).progressLines), QStringList({"kept"}));
     const IPAJob failed = f.jobOf(failedRecord.id);
     EXPECT_EQ(failed.status, IPAJobStatus::failed);
     EXPECT_EQ(failed.phase, IPABuildPhase::failed);
     EXPECT_EQ(failed.message, QStringLiteral("실패"));
     EXPECT_EQ(failed.errorMessage.text(), QStringLiteral("빌드 실패"));
-    EXPECT_EQ(failed.progressLines, QStringList({"Export 실패"}));
+    EXPECT_EQ(StoredText::texts(failed.progressLines), QStringList({"Export 실패"}));
     EXPECT_EQ(failed.createdAt, *BuildHistoryStore::parseDate(roundedDate));
 
     ASSERT_TRUE(waitFor([&] {

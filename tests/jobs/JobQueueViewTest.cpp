@@ -146,7 +146,7 @@ TEST(JobQueueView, DetailStandsWhileOnlyTheLogGrows) {
     queue.appendLog(seeded.running, QStringLiteral("Resolve Package Graph"), false, false);
     ASSERT_TRUE(named<QWidget>(view, "jobDetail"));
     EXPECT_FALSE(detail); // replaced and gone
-    EXPECT_EQ(queue.job(seeded.running)->progressLines.last(), QStringLiteral("패키지 해석 중…"));
+    EXPECT_EQ(queue.job(seeded.running)->progressLines.last().text(), QStringLiteral("패키지 해석 중…"));
     EXPECT_EQ(broad.count(), 0);
     ASSERT_EQ(logged.count(), 3);
     EXPECT_EQ(logged.last().first().value<QUuid>(), seeded.running);

@@ -375,7 +375,7 @@ TEST(JobRecordMapping, JobRebuiltFromAHistoryRecord) {
         EXPECT_EQ(job.id, record.id);
         EXPECT_EQ(job.historyRecordID, record.id);
         EXPECT_EQ(job.createdAt, createdAt);
-        EXPECT_EQ(job.progressLines, QStringList({QStringLiteral("Export 실패")}));
+        EXPECT_EQ(StoredText::texts(job.progressLines), QStringList({QStringLiteral("Export 실패")}));
         EXPECT_EQ(job.logText,
                   QStringLiteral("앱을 다시 켜기 전에 끝난 작업입니다. 「로그 복사」는 저장된 전체 로그를 복사합니다."));
         EXPECT_EQ(job.errorMessage, record.error);

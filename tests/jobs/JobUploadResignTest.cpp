@@ -64,11 +64,11 @@ TEST(IPAJobQueue, AnUploadBesideAnInstallOrInspectionKeepsTheirPhase) {
     f.queue->reinspect(id);
     f.queue->startUpload(id);
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::playUpload);
-    EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("업로드: Google Play 업로드 중…"));
+    EXPECT_EQ(f.jobOf(id).progressLines.last().text(), QStringLiteral("업로드: Google Play 업로드 중…"));
     ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isUploading; }));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::inspecting);
     EXPECT_EQ(f.jobOf(id).uploadSummary.text(), QStringLiteral("Play qa · 업로드 실패 · 권한 없음"));
-    EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("⚠️ Play 업로드 실패"));
+    EXPECT_EQ(f.jobOf(id).progressLines.last().text(), QStringLiteral("⚠️ Play 업로드 실패"));
     f.inspector->release();
     ASSERT_TRUE(f.waitIdle(id));
     EXPECT_EQ(f.jobOf(id).phase, IPABuildPhase::done);
@@ -105,7 +105,7 @@ TEST(IPAJobQueue, ResignExportsTheKeptArchiveAgain) {
     EXPECT_TRUE(f.jobOf(id).isResigning);
     EXPECT_EQ(f.jobOf(id).spec.ipa()->profileName, QStringLiteral("App Profile"));
     EXPECT_EQ(f.jobOf(id).spec.ipa()->teamID, QStringLiteral("TEAM9"));
-    EXPECT_EQ(f.jobOf(id).progressLines.last(), QStringLiteral("아카이브로 다시 서명 · 프로파일 2개"));
+    EXPECT_EQ(f.jobOf(id).progressLines.last().text(), QStringLiteral("아카이브로 다시 서명 · 프로파일 2개"));
     ASSERT_TRUE(waitFor([&] { return !f.jobOf(id).isResigning && !f.jobOf(id).isInspecting; }));
     const IPAJob job = f.jobOf(id);
     EXPECT_EQ(job.status, IPAJobStatus::succeeded);
@@ -173,7 +173,7 @@ TEST(IPAJobQueue, ResignRefusalsFailuresAndCancels) {
     EXPECT_EQ(job.message, QStringLiteral("다시 서명 실패"));
     EXPECT_EQ(job.errorMessage.text(), error);
     EXPECT_TRUE(job.logText.endsWith("❌ " + error));
-    EXPECT_EQ(job.progressLines.last(), QStringLiteral("❌ 다시 서명 실패"));
+    EXPECT_EQ(job.progressLines.last().text(), QStringLiteral("❌ 다시 서명 실패"));
     f.history->finishPendingWrites();
     EXPECT_EQ(f.history->records().first().error.text(), error);
     ASSERT_TRUE(QFile::rename(plist + ".moved", plist));

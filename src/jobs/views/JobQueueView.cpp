@@ -371,7 +371,8 @@ QWidget *JobQueueView::progressBox(const IPAJob &job, QWidget *parent) const {
                                                                   : tr("진행 기록이 없습니다.");
         box->contentLayout()->addWidget(new VeskLabel(text, 13, QFont::Normal, VeskColor::inkTertiary, box));
     } else {
-        for (const QString &line : job.progressLines) {
+        for (const StoredText &stored : job.progressLines) {
+            const QString line = stored.text();
             const VeskColor color = lineColor(line);
             auto *r = new QWidget(box);
             auto *rl = WidgetBox::rowLayout(8, r);
