@@ -127,6 +127,28 @@ QString StoredText::text() const {
     return withArguments(words, values);
 }
 
+QJsonArray StoredText::listToJson(const QList<StoredText> &list) {
+    QJsonArray array;
+    for (const StoredText &t : list)
+        array.append(t.toJson());
+    return array;
+}
+
+QList<StoredText> StoredText::listFromJson(const QJsonValue &stored, const QStringList &words) {
+    if (stored.isArray() && stored.toArray().size() == words.size()) {
+        QList<StoredText> texts;
+        for (const QJsonValue &entry : stored.toArray()) {
+            std::optional<StoredText> t = fromJson(entry);
+            if (!t)
+                break;
+            texts << *t;
+        }
+        if (texts.size() == words.size())
+            return texts;
+    }
+    return {words.begin(), words.end()};
+}
+
 QStringList StoredText::texts(const QList<StoredText> &list) {
     QStringList words;
     for (const StoredText &t : list)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -74,6 +75,12 @@ public:
     // Nothing for a value that is none of the forms toJson writes, or nests deeper than the
     // program ever writes.
     static std::optional<StoredText> fromJson(const QJsonValue &json);
+    // A list as a record keeps it beside its words: an array of toJson() values.
+    static QJsonArray listToJson(const QList<StoredText> &list);
+    // The list kept under `stored` when it holds as many entries as `words` and each one reads;
+    // else the words as they are (a file an earlier version wrote, or one another version
+    // edited, whose two lists no longer match).
+    static QList<StoredText> listFromJson(const QJsonValue &stored, const QStringList &words);
 
 private:
     enum class Kind { verbatim, translated, day, joined, particle };

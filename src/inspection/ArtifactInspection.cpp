@@ -49,29 +49,11 @@ void insertStoredTexts(QJsonObject &o, const QString &key, const QString &stored
     o.insert(key, JsonWrite::array(StoredText::texts(texts)));
     if (std::all_of(texts.begin(), texts.end(), [](const StoredText &t) { return t.isVerbatim(); }))
         return;
-    QJsonArray stored;
-    for (const StoredText &t : texts)
-        stored.append(t.toJson());
-    o.insert(storedKey, stored);
+    o.insert(storedKey, StoredText::listToJson(texts));
 }
 
-// What `storedKey` says when it is there and every entry reads, else the words under `key` as they
-// are: a list another version edited, whose two lists no longer match, is shown as its words.
 QList<StoredText> readStoredTexts(JsonReader &r, QStringView key, QStringView storedKey) {
-    const QStringList words = r.stringList(key);
-    const QJsonValue stored = r.value(storedKey);
-    if (stored.isArray() && stored.toArray().size() == words.size()) {
-        QList<StoredText> texts;
-        for (const QJsonValue &entry : stored.toArray()) {
-            std::optional<StoredText> t = StoredText::fromJson(entry);
-            if (!t)
-                break;
-            texts << *t;
-        }
-        if (texts.size() == words.size())
-            return texts;
-    }
-    return QList<StoredText>(words.begin(), words.end());
+    return StoredText::listFromJson(r.value(storedKey), r.stringList(key));
 }
 
 } // namespace

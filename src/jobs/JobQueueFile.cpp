@@ -27,31 +27,16 @@ std::optional<QUuid> canonicalUuid(const QString &text) {
     return QUuid::fromString(text);
 }
 
-// The lines as this version wrote them, or nothing when the file comes from an older one or
-// holds a line no version writes: then the words are shown as they were written.
-std::optional<QList<StoredText>> storedLines(const QJsonValue &json, qsizetype expectedCount) {
-    if (!json.isArray() || json.toArray().size() != expectedCount) return std::nullopt;
-    QList<StoredText> lines;
-    for (const QJsonValue &entry : json.toArray()) {
-        auto line = StoredText::fromJson(entry);
-        if (!line) return std::nullopt;
-        lines << *line;
-    }
-    return lines;
-}
 } // namespace
 
 // The progress lines are written twice: as the words of the day under "progressLines", which
 // every version reads, and as what they say under "storedProgressLines", which this one words
 // in the display language when it shows them.
 QJsonObject JobQueueFile::PersistedJob::toJson() const {
-    QJsonArray stored;
-    for (const StoredText &line : progressLines)
-        stored.append(line.toJson());
     return QJsonObject{{QStringLiteral("recordID"), BuildRecord::idText(recordID)},
                        {QStringLiteral("createdAt"), BuildHistoryStore::dateText(createdAt)},
                        {QStringLiteral("progressLines"), QJsonArray::fromStringList(StoredText::texts(progressLines))},
-                       {QStringLiteral("storedProgressLines"), stored}};
+                       {QStringLiteral("storedProgressLines"), StoredText::listToJson(progressLines)}};
 }
 
 std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(const QJsonValue &json) {
@@ -62,8 +47,7 @@ std::optional<JobQueueFile::PersistedJob> JobQueueFile::PersistedJob::fromJson(c
     const auto date = r.requiredParsed<IsoDate::Micros>(u"createdAt", &BuildHistoryStore::parseDate);
     const QStringList words = r.requiredStringList(u"progressLines");
     if (!id || !date) return std::nullopt;
-    const QList<StoredText> lines =
-        storedLines(r.value(u"storedProgressLines"), words.size()).value_or(QList<StoredText>(words.begin(), words.end()));
+    const QList<StoredText> lines = StoredText::listFromJson(r.value(u"storedProgressLines"), words);
     return r.finish(PersistedJob{*id, *date, lines}, nullptr);
 }
 

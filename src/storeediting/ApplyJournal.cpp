@@ -29,12 +29,9 @@ void ApplyJournal::noteLanded(const StoredText &line) {
 }
 
 QJsonObject ApplyJournal::toJson() const {
-    QJsonArray stored;
-    for (const StoredText &line : landed)
-        stored.append(line.toJson());
     return {{QStringLiteral("started"), IsoDate::toJson(IsoDate::fromDateTime(started))},
             {QStringLiteral("landed"), QJsonArray::fromStringList(StoredText::texts(landed))},
-            {QStringLiteral("storedLanded"), stored},
+            {QStringLiteral("storedLanded"), StoredText::listToJson(landed)},
             {QStringLiteral("underWay"), QJsonArray::fromStringList(underWay)},
             {QStringLiteral("sent"), QJsonArray::fromStringList(sent)}};
 }
@@ -51,18 +48,10 @@ std::optional<ApplyJournal> ApplyJournal::fromJson(const QJsonValue &value) {
     else if (const std::optional<IsoDate::Micros> at = IsoDate::fromJson(started))
         journal.started = IsoDate::toDateTime(*at);
     if (!journal.started.isValid()) return std::nullopt;
-    // What the lines say where this program wrote it and all of it reads, else their words.
-    const QJsonArray words = landed.toArray();
-    const QJsonArray stored = json.value(QLatin1String("storedLanded")).toArray();
-    bool readStored = stored.size() == words.size() && !stored.isEmpty();
-    for (const QJsonValue &line : stored)
-        readStored = readStored && StoredText::fromJson(line).has_value();
-    if (readStored)
-        for (const QJsonValue &line : stored)
-            journal.landed << *StoredText::fromJson(line);
-    else
-        for (const QJsonValue &line : words)
-            if (line.isString()) journal.landed << StoredText(line.toString());
+    QStringList words;
+    for (const QJsonValue &line : landed.toArray())
+        if (line.isString()) words << line.toString();
+    journal.landed = StoredText::listFromJson(json.value(QLatin1String("storedLanded")), words);
     for (const QJsonValue &key : json.value(QLatin1String("underWay")).toArray())
         if (key.isString()) journal.underWay << key.toString();
     for (const QJsonValue &key : json.value(QLatin1String("sent")).toArray())

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
 #include <optional>
 
 // What a store write kept of itself while it ran, stored with the draft it writes from, so that a
@@ -27,10 +26,7 @@ struct ApplyJournal {
     QStringList underWay;
     // Every request named so far, answered or not, in the order named.
     QStringList sent;
-    friend bool operator==(const ApplyJournal &a, const ApplyJournal &b) {
-        return a.started == b.started && std::ranges::equal(a.landed, b.landed) && a.underWay == b.underWay &&
-               a.sent == b.sent;
-    }
+    friend bool operator==(const ApplyJournal &, const ApplyJournal &) = default;
 
     // Before a request goes.
     void sending(const QString &key);
