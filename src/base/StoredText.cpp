@@ -94,11 +94,14 @@ StoredText StoredText::joined(const QList<StoredText> &parts, const QString &sep
 }
 
 StoredText StoredText::bounded() const {
-    if (m_kind == Kind::verbatim)
-        return outside(m_text);
+    return withVerbatimParts([](const QString &part) { return outside(part).m_text; });
+}
+
+StoredText StoredText::withVerbatimParts(const std::function<QString(const QString &)> &change) const {
+    if (m_kind == Kind::verbatim) return StoredText(change(m_text));
     StoredText t = *this;
     for (StoredText &part : t.m_args)
-        part = part.bounded();
+        part = part.withVerbatimParts(change);
     return t;
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <concepts>
+#include <functional>
 #include <optional>
 
 // A text that is kept and shown again later, held as what it says rather than in the words of
@@ -43,6 +44,9 @@ public:
 
     // The same text with every verbatim part in it cut as outside() cuts it.
     StoredText bounded() const;
+    // The same text with every verbatim part in it (an argument, a joined piece) replaced by what
+    // `change` makes of it, given the parts in the order they were added.
+    StoredText withVerbatimParts(const std::function<QString(const QString &)> &change) const;
 
     // The next %-argument of a translated text; ignored by the other kinds.
     StoredText arg(const StoredText &value) const;

@@ -169,15 +169,19 @@ ArtifactInspection::ProblemSummary ArtifactInspection::problemSummary() const {
             Tone::bad};
 }
 
-QStringList ArtifactInspection::warningText() const {
-    const QString name = summaryLine.isEmpty() ? QFileInfo(artifactPath).fileName() : summaryLine.text();
+QList<StoredText> ArtifactInspection::logLines() const {
+    const StoredText name =
+        summaryLine.isEmpty() ? StoredText::outside(QFileInfo(artifactPath).fileName()) : summaryLine;
     if (isHealthy && warnings.isEmpty())
-        return {QCoreApplication::translate("ArtifactInspection", "✅ 검사: %1").arg(name)};
-    QStringList lines{QCoreApplication::translate("ArtifactInspection", "⚠️ 검사 경고: %1").arg(name)};
+        return {StoredText::translated("ArtifactInspection", QT_TRANSLATE_NOOP("ArtifactInspection", "✅ 검사: %1"))
+                    .arg(name)};
+    QList<StoredText> lines{StoredText::translated("ArtifactInspection",
+                                                   QT_TRANSLATE_NOOP("ArtifactInspection", "⚠️ 검사 경고: %1"))
+                                .arg(name)};
     for (const StoredText &w : warnings)
-        lines.append(QStringLiteral("⚠️ ") + w.text());
+        lines.append(StoredText::joined({QStringLiteral("⚠️ "), w}));
     for (const StoredText &e : errors)
-        lines.append(QStringLiteral("❌ ") + e.text());
+        lines.append(StoredText::joined({QStringLiteral("❌ "), e}));
     return lines;
 }
 

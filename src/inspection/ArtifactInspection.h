@@ -114,8 +114,9 @@ struct ArtifactInspection {
         bool operator==(const ProblemSummary &) const = default;
     };
     ProblemSummary problemSummary() const;
-    // The lines the job log shows for this inspection.
-    QStringList warningText() const;
+    // The lines the job log shows for this inspection, kept as what they say: the job's progress
+    // lines made of them are shown again after a restart.
+    QList<StoredText> logLines() const;
     // Every raw output under a "── tool ──" header, tools in ascending order.
     QString rawOutputText() const;
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string_view>
@@ -301,7 +302,9 @@ QString appendToolOutput(const QString &current, const QString &text, int lineLi
     return lines.join(QLatin1Char('\n'));
 }
 
-bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
+namespace {
+
+bool appendToLog(IPAJob &job, const QString &text, bool installOutput) {
     // Appended and cut in place: under a flood of output the log keeps its storage from batch
     // to batch instead of taking fresh memory for every one.
     if (job.logText.isEmpty()) {
@@ -322,12 +325,88 @@ bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
     }
     if (installOutput)
         job.installOutput = appendToolOutput(job.installOutput, text, 200);
+    return cut;
+}
+
+constexpr qsizetype keptProgressLines = 4;
+
+// newestFirst holds no repeat side by side.
+void addProgressLines(IPAJob &job, const QList<StoredText> &newestFirst) {
+    constexpr qsizetype kept = keptProgressLines;
+    QList<StoredText> added = newestFirst;
+    if (added.size() < kept && !job.progressLines.isEmpty() && !added.isEmpty() &&
+        isSameLine(job.progressLines.last(), added.last()))
+        added.removeLast();
+    QList<StoredText> progress = added.size() < kept ? job.progressLines : QList<StoredText>();
+    for (auto it = added.crbegin(); it != added.crend(); ++it)
+        progress.append(*it);
+    if (progress.size() > kept) progress = progress.mid(progress.size() - kept);
+    if (progress != job.progressLines) job.progressLines = std::move(progress);
+}
+
+// A verbatim part cut to `size` units with "…" after it, never inside a surrogate pair.
+QString cutPart(const QString &part, qsizetype size) {
+    if (size > 0 && part[size - 1].isHighSurrogate()) --size;
+    return part.left(size) + QStringLiteral("…");
+}
+
+// line shortened as its words were: long paths in its parts first, then, when it is still
+// longer than 90 in the words of the moment, its longest verbatim part cut by what is over.
+// Nothing when no part is long enough to give it up.
+std::optional<StoredText> shortenedLike(const StoredText &line) {
+    const StoredText compact =
+        line.bounded().withVerbatimParts([](const QString &part) { return compactPaths(part, 0); });
+    const qsizetype size = compact.text().size();
+    if (size < 91) return compact;
+    QList<qsizetype> sizes;
+    compact.withVerbatimParts([&sizes](const QString &part) {
+        sizes << part.size();
+        return part;
+    });
+    const auto longest = std::max_element(sizes.cbegin(), sizes.cend());
+    const qsizetype over = size - 89; // the "…" takes the 90th place
+    if (longest == sizes.cend() || *longest <= over) return std::nullopt;
+    const qsizetype cutAt = longest - sizes.cbegin();
+    qsizetype at = 0;
+    return compact.withVerbatimParts(
+        [&](const QString &part) { return at++ == cutAt ? cutPart(part, part.size() - over) : part; });
+}
+
+} // namespace
+
+std::optional<StoredText> ownLineProgress(const StoredText &line, bool isAndroid) {
+    const QString words = TextRules::trimmed(line.text(), TextRules::TrimSet::whitespace);
+    std::optional<StoredText> progress = parseXcodebuildProgress(words, isAndroid);
+    // A rule that put its own words in place of the line's has nothing of the line to keep.
+    if (!progress || !progress->isVerbatim()) return progress;
+    if (progress->text() == words) return line.bounded();
+    if (auto shortened = shortenedLike(line)) return shortened;
+    return line.bounded().withVerbatimParts([](const QString &part) { return compactPaths(part, 0); });
+}
+
+QStringList shownLines(const QList<StoredText> &lines) {
+    QStringList words;
+    for (const StoredText &line : lines)
+        words << cut90(line.text());
+    return words;
+}
+
+bool applyOwnLine(IPAJob &job, const StoredText &line, bool installOutput) {
+    const QString words = line.text();
+    if (std::any_of(words.cbegin(), words.cend(), isLineSeparator)) return applyLogChunk(job, words, installOutput);
+    const bool cut = appendToLog(job, words, installOutput);
+    if (auto progress = ownLineProgress(line, job.isAndroid())) addProgressLines(job, {*progress});
+    return cut;
+}
+
+bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
+    const bool cut = appendToLog(job, text, installOutput);
 
     // Only the last four progress lines are kept, so the chunk is read from its end and only as
     // far back as it takes to find them: a flood of output costs the GUI thread its tail, not
     // every line. Collapsing repeats is the same in either direction, so the result equals
     // reading every line in order.
-    constexpr qsizetype kept = 4;
+    constexpr qsizetype kept = keptProgressLines;
     const bool isAndroid = job.isAndroid();
     QList<StoredText> newestFirst;
     const QStringView view(text);
@@ -347,16 +426,7 @@ bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput) {
         if (progress && (newestFirst.isEmpty() || !isSameLine(newestFirst.last(), *progress)))
             newestFirst.append(std::move(*progress));
     }
-    if (newestFirst.size() < kept && !job.progressLines.isEmpty() && !newestFirst.isEmpty() &&
-        isSameLine(job.progressLines.last(), newestFirst.last()))
-        newestFirst.removeLast();
-    QList<StoredText> progress = newestFirst.size() < kept ? job.progressLines : QList<StoredText>();
-    for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it)
-        progress.append(*it);
-    if (progress.size() > kept)
-        progress = progress.mid(progress.size() - kept);
-    if (progress != job.progressLines)
-        job.progressLines = std::move(progress);
+    addProgressLines(job, newestFirst);
     return cut;
 }
 

@@ -41,9 +41,15 @@ bool IPAJob::canResign() const {
            !isInspecting && !isInstalling && !isUploading && !isResigning;
 }
 
+StoredText IPAJob::storedArtifactReplacedText() {
+    return StoredText::translated(
+        "IPAJob",
+        QT_TRANSLATE_NOOP("IPAJob", "같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 "
+                                    "빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요."));
+}
+
 QString IPAJob::artifactReplacedText() {
-    static const QString text = QCoreApplication::translate(
-        "IPAJob", "같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.");
+    static const QString text = storedArtifactReplacedText().text();
     return text;
 }
 

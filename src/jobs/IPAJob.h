@@ -75,6 +75,7 @@ struct IPAJob {
     // Why the file at artifactPath may not be this job's build, or nullopt.
     std::optional<QString> artifactReuseWarning(const QList<IPAJob> &jobs) const;
     static QString artifactReplacedText();
+    static StoredText storedArtifactReplacedText();
 
     // Every field except createdAt and spec.
     bool operator==(const IPAJob &other) const;

@@ -241,13 +241,25 @@ void IPAJobQueue::refreshWaitingMessages(const QSet<QString> &busy) {
 }
 
 void IPAJobQueue::appendLog(const QUuid &jobID, const QString &text, bool installOutput, bool toHistory) {
+    appendToLog(jobID, text, toHistory,
+                [&](IPAJob &job) { return BuildProgress::applyLogChunk(job, text, installOutput); });
+}
+
+void IPAJobQueue::appendOwnLine(const QUuid &jobID, const StoredText &line, bool installOutput, bool toHistory) {
+    const QString words = line.text();
+    appendToLog(jobID, words, toHistory,
+                [&](IPAJob &job) { return BuildProgress::applyOwnLine(job, line, installOutput); });
+}
+
+void IPAJobQueue::appendToLog(const QUuid &jobID, const QString &words, bool toHistory,
+                              const std::function<bool(IPAJob &)> &apply) {
     assertOwnThread();
     const int i = indexOf(jobID);
     if (i < 0) return;
-    if (toHistory) m_historyWriter->appendToLog(jobID, text);
+    if (toHistory) m_historyWriter->appendToLog(jobID, words);
     // Changed in place: a copy of the list would share the job's log, and appending to it would
     // then copy the whole log for every batch of output.
-    const bool cut = BuildProgress::applyLogChunk(m_jobs[i], text, installOutput);
+    const bool cut = apply(m_jobs[i]);
     Q_EMIT logAppended(jobID);
     if (cut) m_context->runs[jobID].logCut = true;
 }
@@ -280,7 +292,9 @@ void IPAJobQueue::cancel(const QUuid &jobID) {
             // ended is never signalled again.
             if (auto control = std::exchange(run->buildProcess, nullptr)) control->cancel();
         }
-        appendLog(jobID, tr("⏹ 취소 요청…"), false, true);
+        appendOwnLine(jobID,
+                      StoredText::translated("IPAJobQueue", QT_TRANSLATE_NOOP("IPAJobQueue", "⏹ 취소 요청…")),
+                      false, true);
     } else if (found->status == IPAJobStatus::queued) {
         updateJob(jobID, [](IPAJob &job) {
             job.status = IPAJobStatus::cancelled;

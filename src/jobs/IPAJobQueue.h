@@ -77,7 +77,10 @@ public:
     // Repositories whose checkout is being switched: no build of a project inside one starts
     // until the switch is over, so a build never reads a half-switched tree.
     void setSwitchingRepositories(const QStringList &roots);
+    // A batch of a tool's output.
     void appendLog(const QUuid &jobID, const QString &text, bool installOutput, bool toHistory);
+    // One line the program writes itself: the progress line it makes keeps what it says.
+    void appendOwnLine(const QUuid &jobID, const StoredText &line, bool installOutput, bool toHistory);
     void updateJob(const QUuid &jobID, const std::function<void(IPAJob &)> &change);
     void pushProgressLine(const QUuid &jobID, const StoredText &line);
     void cancel(const QUuid &jobID);
@@ -157,6 +160,9 @@ signals:
 
 private:
     int indexOf(const QUuid &id) const;
+    // words go to the history's log; apply adds them to the job's own.
+    void appendToLog(const QUuid &jobID, const QString &words, bool toHistory,
+                     const std::function<bool(IPAJob &)> &apply);
     void setJobs(QList<IPAJob> jobs);
     void refreshWaitingMessages(const QSet<QString> &busy);
     void forgetJob(const QUuid &jobID);

@@ -124,7 +124,8 @@ void JobArtifactFacts::markArtifactReplaced(const QUuid &jobID, const std::optio
     if (!found || found->artifactReplaced || found->artifactFingerprint != fingerprint) return;
     m_context.queue.updateJob(jobID, [](IPAJob &job) { job.artifactReplaced = true; });
     if (!quiet)
-        m_context.queue.appendLog(jobID, QStringLiteral("⚠️ ") + IPAJob::artifactReplacedText(), false, true);
+        m_context.queue.appendOwnLine(
+            jobID, StoredText::joined({QStringLiteral("⚠️ "), IPAJob::storedArtifactReplacedText()}), false, true);
 }
 
 void JobArtifactFacts::checkRestoredArtifacts(const QList<QUuid> &ids) {

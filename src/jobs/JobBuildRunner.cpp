@@ -21,9 +21,11 @@ namespace {
 
 using BuildOutput = std::variant<IPAArchiveExporter::ExportResult, APKArchiveExporter::ExportResult>;
 
-// A refusal or failure kept as what it says: the history record of the job reads in the display
-// language shown later.
-StoredText buildRunnerErrorText(const char *source) { return StoredText::translated("JobBuildRunner", source); }
+// A refusal, a failure or a line of the job's log kept as what it says: the history record and
+// the job's progress lines read in the display language shown later.
+StoredText buildRunnerText(const char *source) {
+    return StoredText::translated("JobBuildRunner", source);
+}
 
 // A run starts afresh: the state a retry leaves behind goes.
 void markStarted(IPAJob &job, IPABuildPhase phase, const QString &message) {
@@ -36,8 +38,19 @@ void markStarted(IPAJob &job, IPABuildPhase phase, const QString &message) {
     job.finishedAt.reset();
 }
 
-QString orProjectValue(const QString &value) {
-    return value.isEmpty() ? JobBuildRunner::tr("(프로젝트 값)") : value;
+StoredText orProjectValue(const QString &value) {
+    if (!value.isEmpty()) return StoredText::outside(value);
+    return StoredText::translated("JobBuildRunner", QT_TRANSLATE_NOOP("JobBuildRunner", "(프로젝트 값)"));
+}
+
+// "Version Name: 1.2" and the like: Gradle's and Xcode's own names, then the value.
+StoredText versionLine(const QString &name, const QString &value) {
+    return StoredText::joined({name + QStringLiteral(": "), orProjectValue(value)});
+}
+
+// A line of the program's own with the mark it starts with.
+StoredText marked(const QString &mark, const StoredText &text) {
+    return StoredText::joined({mark, text});
 }
 
 // Trimmed as the busy-file check trims it: with blanks in front the folder would be taken
@@ -128,12 +141,15 @@ void JobBuildRunner::refuse(const QUuid &jobID, const StoredText &message) {
 std::optional<JobBuildRunner::Steps> JobBuildRunner::startIOS(const QUuid &jobID, const IPAJobSpec &spec) {
     IPAJobQueue &queue = m_context.queue;
     queue.updateJob(jobID, [](IPAJob &job) { markStarted(job, IPABuildPhase::archive, tr("Archive 진행 중…")); });
-    queue.appendLog(jobID, tr("── IPA 빌드 시작 %1 ──").arg(JobQueueContext::timeOfDay()), false, true);
-    queue.appendLog(jobID,
-                    tr("스킴: %1 · 구성: %2 · %3")
-                        .arg(spec.scheme, spec.configuration, IPAExportMethods::displayName(spec.exportMethod)),
-                    false, true);
-    queue.appendLog(jobID, tr("서명: %1").arg(IPASigningStyles::displayName(spec.signingStyle)), false, true);
+    queue.appendOwnLine(jobID, buildRunnerText("── IPA 빌드 시작 %1 ──").arg(JobQueueContext::timeOfDay()), false,
+                        true);
+    queue.appendOwnLine(jobID,
+                        buildRunnerText("스킴: %1 · 구성: %2 · %3")
+                            .arg(StoredText::outside(spec.scheme), StoredText::outside(spec.configuration),
+                                 IPAExportMethods::storedDisplayName(spec.exportMethod)),
+                        false, true);
+    queue.appendOwnLine(jobID, buildRunnerText("서명: %1").arg(IPASigningStyles::storedDisplayName(spec.signingStyle)),
+                        false, true);
     queue.pushProgressLine(jobID, StoredText::translated("JobBuildRunner", QT_TRANSLATE_NOOP("JobBuildRunner", "IPA 빌드 시작 · %1"))
                                       .arg(StoredText::outside(spec.scheme)));
     queue.pushProgressLine(jobID,
@@ -144,14 +160,14 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startIOS(const QUuid &jobID
     QString ipaName = spec.resolvedIPABaseName();
     if (!ipaName.endsWith(QLatin1String(".ipa"))) ipaName += QLatin1String(".ipa");
     if (!SafePath::isSingleComponent(ipaName)) {
-        refuse(jobID, buildRunnerErrorText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
+        refuse(jobID, buildRunnerText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
                           .arg(StoredText::outside(spec.ipaBaseName)));
         return std::nullopt;
     }
     // The work folder is removed after the build, so it must lie inside a real project folder.
     const QString projectFolder = TextRules::trimmed(spec.projectFolderPath);
     if (projectFolder.isEmpty() || !QDir::isAbsolutePath(projectFolder)) {
-        refuse(jobID, buildRunnerErrorText("프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1")
+        refuse(jobID, buildRunnerText("프로젝트 폴더가 비었거나 절대 경로가 아니라 빌드 폴더를 만들 수 없습니다: %1")
                           .arg(StoredText::outside(spec.projectFolderPath)));
         return std::nullopt;
     }
@@ -159,14 +175,14 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startIOS(const QUuid &jobID
         QDir::cleanPath(projectFolder) + QStringLiteral("/build/Dovenrik/") + JobQueueContext::idPrefix(jobID);
     const IPAArchiveExporter::Request request = makeExportRequest(spec, workDir);
 
-    queue.appendLog(jobID, QStringLiteral("Marketing Version: ") + orProjectValue(spec.marketingVersion), false, true);
-    queue.appendLog(jobID, QStringLiteral("Build Version: ") + orProjectValue(spec.buildVersion), false, true);
+    queue.appendOwnLine(jobID, versionLine(QStringLiteral("Marketing Version"), spec.marketingVersion), false, true);
+    queue.appendOwnLine(jobID, versionLine(QStringLiteral("Build Version"), spec.buildVersion), false, true);
     for (auto it = spec.exportProvisioningMap.begin(); it != spec.exportProvisioningMap.end(); ++it)
-        queue.appendLog(jobID, tr("Export 선택: %1 → %2").arg(it.key(), it.value()), false, true);
+        queue.appendOwnLine(jobID, buildRunnerText("Export 선택: %1 → %2").arg(it.key(), it.value()), false, true);
 
     auto pipeline = m_context.services.iosPipeline;
     if (!pipeline) {
-        refuse(jobID, buildRunnerErrorText("이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다"));
+        refuse(jobID, buildRunnerText("이 컴퓨터에서는 iOS 빌드 도구를 쓸 수 없습니다"));
         return std::nullopt;
     }
     // The last archive the pipeline reported, kept even when the export later fails so the job
@@ -200,11 +216,15 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startAndroid(const QUuid &j
     queue.updateJob(jobID,
                     [](IPAJob &job) { markStarted(job, IPABuildPhase::gradleBuild, tr("Gradle 빌드 준비 중…")); });
     const QString label = spec.product == APKBuildProduct::aab ? QStringLiteral("AAB") : QStringLiteral("APK");
-    queue.appendLog(jobID, tr("── %1 빌드 시작 %2 ──").arg(label, JobQueueContext::timeOfDay()), false, true);
-    queue.appendLog(jobID, tr("모듈: %1 · 변형: %2 · %3").arg(spec.module, spec.variantLabel(), label), false, true);
-    queue.appendLog(jobID, tr("서명: 프로젝트 signingConfigs 사용"), false, true);
-    queue.appendLog(jobID, QStringLiteral("Version Name: ") + orProjectValue(spec.versionName), false, true);
-    queue.appendLog(jobID, QStringLiteral("Version Code: ") + orProjectValue(spec.versionCode), false, true);
+    queue.appendOwnLine(jobID, buildRunnerText("── %1 빌드 시작 %2 ──").arg(label, JobQueueContext::timeOfDay()), false,
+                        true);
+    queue.appendOwnLine(jobID,
+                        buildRunnerText("모듈: %1 · 변형: %2 · %3")
+                            .arg(StoredText::outside(spec.module), StoredText::outside(spec.variantLabel()), label),
+                        false, true);
+    queue.appendOwnLine(jobID, buildRunnerText("서명: 프로젝트 signingConfigs 사용"), false, true);
+    queue.appendOwnLine(jobID, versionLine(QStringLiteral("Version Name"), spec.versionName), false, true);
+    queue.appendOwnLine(jobID, versionLine(QStringLiteral("Version Code"), spec.versionCode), false, true);
     queue.pushProgressLine(jobID, StoredText::translated("JobBuildRunner", QT_TRANSLATE_NOOP("JobBuildRunner", "%1 빌드 시작 · %2"))
                                       .arg(StoredText(label), StoredText::outside(spec.module)));
     queue.pushProgressLine(jobID,
@@ -234,13 +254,13 @@ std::optional<JobBuildRunner::Steps> JobBuildRunner::startAndroid(const QUuid &j
     r.releaseNotes = spec.effectiveReleaseNotes();
     if (!SafePath::isSingleComponent(r.artifactBaseName + QLatin1Char('.') +
                                      APKBuildProducts::rawValue(spec.product))) {
-        refuse(jobID, buildRunnerErrorText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
+        refuse(jobID, buildRunnerText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
                           .arg(StoredText::outside(spec.artifactBaseName)));
         return std::nullopt;
     }
     auto engine = m_context.services.androidEngine;
     if (!engine) {
-        refuse(jobID, buildRunnerErrorText("Android 빌드 엔진을 쓸 수 없습니다"));
+        refuse(jobID, buildRunnerText("Android 빌드 엔진을 쓸 수 없습니다"));
         return std::nullopt;
     }
     Steps steps;
@@ -364,8 +384,8 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
             job.finishedAt = finishTime;
             job.historyRecordID = recordID;
         });
-        queue.appendLog(jobID, QStringLiteral("❌ ") + message.text(), false, true);
-        queue.appendLog(jobID, tr("── 실패 %1 ──").arg(JobQueueContext::timeOfDay()), false, true);
+        queue.appendOwnLine(jobID, marked(QStringLiteral("❌ "), message), false, true);
+        queue.appendOwnLine(jobID, buildRunnerText("── 실패 %1 ──").arg(JobQueueContext::timeOfDay()), false, true);
     };
 
     bool succeeded = false;
@@ -381,9 +401,11 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
             job.finishedAt = finishTime;
             job.historyRecordID = recordID;
         });
-        queue.appendLog(jobID,
-                        result.byQuit ? tr("⏹ 프로그램을 종료해 빌드를 취소했습니다.") : tr("⏹ 사용자가 빌드를 취소했습니다."),
-                        false, true);
+        queue.appendOwnLine(jobID,
+                            result.byQuit
+                                ? buildRunnerText("⏹ 프로그램을 종료해 빌드를 취소했습니다.")
+                                : buildRunnerText("⏹ 사용자가 빌드를 취소했습니다."),
+                            false, true);
         break;
     case FinishResult::Kind::ipa:
     case FinishResult::Kind::apk: {
@@ -397,7 +419,7 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
             kind = APKBuildProducts::rawValue(found->spec.apk()->product).toUpper();
         }
         if (!fields) {
-            applyFailure(buildRunnerErrorText("작업 종류와 빌드 결과가 맞지 않습니다"));
+            applyFailure(buildRunnerText("작업 종류와 빌드 결과가 맞지 않습니다"));
             break;
         }
         queue.updateJob(jobID, [&](IPAJob &job) {
@@ -410,8 +432,9 @@ void JobBuildRunner::finish(const QUuid &jobID, FinishResult result) {
             job.artifactReplaced = false;
         });
         if (fields->warningLine) queue.pushProgressLine(jobID, *fields->warningLine);
-        queue.appendLog(jobID, tr("✅ %1 생성: %2").arg(kind, fields->artifactPath), false, true);
-        queue.appendLog(jobID, tr("── 완료 %1 ──").arg(JobQueueContext::timeOfDay()), false, true);
+        queue.appendOwnLine(
+            jobID, buildRunnerText("✅ %1 생성: %2").arg(kind, StoredText::outside(fields->artifactPath)), false, true);
+        queue.appendOwnLine(jobID, buildRunnerText("── 완료 %1 ──").arg(JobQueueContext::timeOfDay()), false, true);
         succeeded = true;
         break;
     }

@@ -130,7 +130,12 @@ void JobHistoryWriter::reportLogFailure(const QUuid &jobID, const QString &messa
     JobRun &run = m_context.runs[jobID];
     if (run.logState == HistoryLogState::failed) return;
     run.logState = HistoryLogState::failed;
-    m_context.queue.appendLog(jobID, tr("⚠️ 이력 로그 저장 실패: %1").arg(message), false, false);
+    m_context.queue.appendOwnLine(
+        jobID,
+        StoredText::translated("JobHistoryWriter",
+                               QT_TRANSLATE_NOOP("JobHistoryWriter", "⚠️ 이력 로그 저장 실패: %1"))
+            .arg(StoredText::outside(message)),
+        false, false);
 }
 
 void JobHistoryWriter::updateRecord(const QUuid &jobID, const std::function<void(BuildRecord &)> &change) {

@@ -34,7 +34,11 @@ void JobInspectionRunner::inspect(const QUuid &jobID) {
     });
     m_context.runs[jobID].postProcesses.insert(JobPostKind::inspection,
                                                {{}, {}, JobPaths::standardized(found->artifactPath)});
-    queue.appendLog(jobID, tr("검사: %1").arg(QFileInfo(found->artifactPath).fileName()), false, true);
+    queue.appendOwnLine(
+        jobID,
+        StoredText::translated("JobInspectionRunner", QT_TRANSLATE_NOOP("JobInspectionRunner", "검사: %1"))
+            .arg(StoredText::outside(QFileInfo(found->artifactPath).fileName())),
+        false, true);
 
     const QString path = found->artifactPath;
     const auto fingerprint = found->artifactFingerprint;
@@ -132,7 +136,8 @@ void JobInspectionRunner::apply(const QUuid &jobID, const Result &outcome) {
             job.inspectionError = outcome.message;
             job.phase = JobPostProcessing::phase(job);
         });
-        queue.appendLog(jobID, JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::inspection), false, true);
+        queue.appendOwnLine(jobID, JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::inspection), false,
+                            true);
         const auto current = queue.job(jobID);
         m_facts.markArtifactReplaced(jobID, current ? current->artifactFingerprint : std::nullopt, true);
         break;
@@ -143,7 +148,11 @@ void JobInspectionRunner::apply(const QUuid &jobID, const Result &outcome) {
             job.inspectionError = outcome.message;
             job.phase = JobPostProcessing::phase(job);
         });
-        queue.appendLog(jobID, tr("⚠️ 검사 실패: %1").arg(outcome.message.text()), false, true);
+        queue.appendOwnLine(jobID,
+                            StoredText::translated("JobInspectionRunner",
+                                                   QT_TRANSLATE_NOOP("JobInspectionRunner", "⚠️ 검사 실패: %1"))
+                                .arg(outcome.message),
+                            false, true);
         m_history.syncRecord(jobID);
         m_facts.measureArtifactSizes(jobID);
         break;
@@ -156,9 +165,9 @@ void JobInspectionRunner::apply(const QUuid &jobID, const Result &outcome) {
                 job.extraArtifactPaths = JobPostProcessing::appendUnique(job.extraArtifactPaths, *outcome.jsonPath);
             job.phase = JobPostProcessing::phase(job);
         });
-        const QStringList lines =
-            JobPostProcessing::inspectionLogLines(*outcome.inspection, outcome.jsonPath, outcome.writeError);
-        if (!lines.isEmpty()) queue.appendLog(jobID, lines.join(QLatin1Char('\n')), false, true);
+        for (const StoredText &line :
+             JobPostProcessing::inspectionLogLines(*outcome.inspection, outcome.jsonPath, outcome.writeError))
+            queue.appendOwnLine(jobID, line, false, true);
         m_history.syncRecord(jobID);
         m_facts.measureArtifactSizes(jobID);
         break;

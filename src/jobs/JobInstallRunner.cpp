@@ -100,7 +100,10 @@ void JobInstallRunner::start(const QUuid &jobID, const DeviceInfo &device) {
         job.isInstalling = true;
         job.phase = IPABuildPhase::deviceInstall;
     });
-    queue.appendLog(jobID, tr("설치: %1").arg(device.label()), true, true);
+    queue.appendOwnLine(jobID,
+                        StoredText::translated("JobInstallRunner", QT_TRANSLATE_NOOP("JobInstallRunner", "설치: %1"))
+                            .arg(StoredText::outside(device.label())),
+                        true, true);
     const auto run = m_context.beginPostProcess(jobID, JobPostKind::install, found->artifactPath, true);
     const auto &services = m_context.services;
     JobQueueContext::finishWhenDone(
@@ -119,13 +122,13 @@ void JobInstallRunner::finish(const QUuid &jobID, Outcome outcome, const QString
     case Outcome::succeeded:
         break;
     case Outcome::cancelled:
-        queue.appendLog(jobID, JobPostProcessing::installCancelledLine(), true, true);
+        queue.appendOwnLine(jobID, JobPostProcessing::installCancelledLine(), true, true);
         break;
     case Outcome::artifactReplaced:
-        queue.appendLog(jobID, JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::install), true, true);
+        queue.appendOwnLine(jobID, JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::install), true, true);
         break;
     case Outcome::failed:
-        queue.appendLog(jobID, JobPostProcessing::installFailurePrefix() + message, true, true);
+        queue.appendOwnLine(jobID, JobPostProcessing::installFailureLine(message), true, true);
         break;
     }
     queue.updateJob(jobID, [&](IPAJob &job) {

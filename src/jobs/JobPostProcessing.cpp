@@ -31,14 +31,9 @@ std::optional<QString> nonEmptyTrimmed(const QString &s) {
         return value;                                                                                                  \
     }
 
-FIXED_TEXT(missingKeyLogLine,
-           QT_TRANSLATE_NOOP("JobPostProcessing",
-                             "❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요"))
 FIXED_TEXT(legacyRetryNotice,
            QT_TRANSLATE_NOOP("JobPostProcessing",
                              "※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다"))
-FIXED_TEXT(installFailurePrefix, QT_TRANSLATE_NOOP("JobPostProcessing", "❌ 설치 실패: "))
-FIXED_TEXT(installCancelledLine, QT_TRANSLATE_NOOP("JobPostProcessing", "⏹ 설치를 취소했습니다."))
 FIXED_TEXT(installToolStoppedText, QT_TRANSLATE_NOOP("JobPostProcessing", "설치 도구가 예기치 않게 중단됐습니다"))
 FIXED_TEXT(
     sdkMissingText,
@@ -47,11 +42,11 @@ FIXED_TEXT(
 FIXED_TEXT(appStoreNotInstallableText,
            QT_TRANSLATE_NOOP("JobPostProcessing", "App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 "
                                                   "(Development · Ad Hoc · Enterprise 빌드를 쓰세요)"))
-FIXED_TEXT(injectedVersionNoteText,
-           QT_TRANSLATE_NOOP("JobPostProcessing", "※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 "
-                                                  "값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 "
-                                                  "이름 · 사이드카는 폼 값 기준입니다"))
 namespace {
+const char *const injectedVersionNoteSource =
+    QT_TRANSLATE_NOOP("JobPostProcessing", "※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 "
+                                           "값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 "
+                                           "이름 · 사이드카는 폼 값 기준입니다");
 const char *const waitingSource =
     QT_TRANSLATE_NOOP("JobPostProcessing", "같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다");
 } // namespace
@@ -59,6 +54,15 @@ FIXED_TEXT(waitingText, waitingSource)
 #undef FIXED_TEXT
 
 StoredText waitingLine() { return StoredText::joined({QStringLiteral("※ "), postProcessingText(waitingSource)}); }
+StoredText missingKeyLogLine() {
+    return postProcessingText("❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요");
+}
+StoredText installFailureLine(const QString &message) {
+    return StoredText::joined({postProcessingText("❌ 설치 실패: "), StoredText::outside(message)});
+}
+StoredText installCancelledLine() {
+    return postProcessingText("⏹ 설치를 취소했습니다.");
+}
 StoredText appStoreUploadProgressLine() { return postProcessingText("업로드: App Store 업로드 중…"); }
 StoredText playUploadProgressLine() { return postProcessingText("업로드: Google Play 업로드 중…"); }
 
@@ -225,24 +229,24 @@ InspectionExpectation inspectionExpectation(const ArchiveJobSpec &spec, const QS
     return e;
 }
 
-QStringList inspectionLogLines(const ArtifactInspection &inspection, const std::optional<QString> &sidecarPath,
-                               const std::optional<QString> &writeError) {
-    QStringList lines = inspection.warningText();
+QList<StoredText> inspectionLogLines(const ArtifactInspection &inspection, const std::optional<QString> &sidecarPath,
+                                     const std::optional<QString> &writeError) {
+    QList<StoredText> lines = inspection.logLines();
     if (auto note = injectedVersionNote(inspection))
         lines << *note;
     if (sidecarPath && !sidecarPath->isEmpty())
-        lines << tr("복사: %1").arg(*sidecarPath);
+        lines << postProcessingText("복사: %1").arg(StoredText::outside(*sidecarPath));
     if (writeError && !writeError->isEmpty())
-        lines << tr("⚠️ 검사 결과 저장 실패: %1").arg(*writeError);
+        lines << postProcessingText("⚠️ 검사 결과 저장 실패: %1").arg(StoredText::outside(*writeError));
     return lines;
 }
 
-std::optional<QString> injectedVersionNote(const ArtifactInspection &inspection) {
+std::optional<StoredText> injectedVersionNote(const ArtifactInspection &inspection) {
     if (inspection.platform != AppPlatform::android)
         return std::nullopt;
     for (const StoredText &warning : inspection.warnings)
         if (warning.text().startsWith(tr("versionCode 불일치")) || warning.text().startsWith(tr("versionName 불일치")))
-            return injectedVersionNoteText();
+            return postProcessingText(injectedVersionNoteSource);
     return std::nullopt;
 }
 
@@ -263,13 +267,16 @@ IPABuildPhase phase(const IPAJob &job) {
     return job.phase;
 }
 
-QString notDoneLine(SkippedStep step) {
+StoredText notDoneLine(SkippedStep step) {
+    const StoredText why = IPAJob::storedArtifactReplacedText();
     switch (step) {
-    case SkippedStep::inspection: return tr("❌ 검사하지 않았습니다: %1").arg(IPAJob::artifactReplacedText());
-    case SkippedStep::upload: return tr("❌ 업로드하지 않았습니다: %1").arg(IPAJob::artifactReplacedText());
+    case SkippedStep::inspection:
+        return postProcessingText("❌ 검사하지 않았습니다: %1").arg(why);
+    case SkippedStep::upload:
+        return postProcessingText("❌ 업로드하지 않았습니다: %1").arg(why);
     case SkippedStep::install: break;
     }
-    return tr("❌ 설치하지 않았습니다: %1").arg(IPAJob::artifactReplacedText());
+    return postProcessingText("❌ 설치하지 않았습니다: %1").arg(why);
 }
 
 std::optional<QString> uploadNote(const IPAJob &job) {

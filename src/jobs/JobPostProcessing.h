@@ -55,16 +55,16 @@ enum class ArtifactKind { ipa, apk, aab, other };
 // Kept as what they say, as upload summaries are.
 StoredText appStoreSkippedNoKeyText();
 StoredText appStoreFailedNoKeyText();
-QString missingKeyLogLine();
+StoredText missingKeyLogLine();
 QString legacyRetryNotice();
 StoredText appStoreUploadProgressLine();
 StoredText playUploadProgressLine();
-QString installFailurePrefix();
-QString installCancelledLine();
+// "❌ 설치 실패: " and the installer's message.
+StoredText installFailureLine(const QString &message);
+StoredText installCancelledLine();
 QString installToolStoppedText();
 QString sdkMissingText();
 QString appStoreNotInstallableText();
-QString injectedVersionNoteText();
 QString logCutNotice();
 QString waitingText();
 // The progress line of a job waiting for waitingText().
@@ -81,14 +81,14 @@ UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &tr
 StoredText inspectionFailureSummary(const StoredText &error);
 InspectionExpectation inspectionExpectation(const ArchiveJobSpec &spec, const QString &resolvedTeamID,
                                             int playMinTargetSdk);
-QStringList inspectionLogLines(const ArtifactInspection &inspection, const std::optional<QString> &sidecarPath,
-                               const std::optional<QString> &writeError);
-std::optional<QString> injectedVersionNote(const ArtifactInspection &inspection);
+QList<StoredText> inspectionLogLines(const ArtifactInspection &inspection, const std::optional<QString> &sidecarPath,
+                                     const std::optional<QString> &writeError);
+std::optional<StoredText> injectedVersionNote(const ArtifactInspection &inspection);
 
 IPABuildPhase phase(const IPAJob &job);
 // The step a job left out because a later build replaced its file.
 enum class SkippedStep { inspection, upload, install };
-QString notDoneLine(SkippedStep step);
+StoredText notDoneLine(SkippedStep step);
 QString notificationBody(const IPAJob &job);
 std::optional<QString> uploadNote(const IPAJob &job);
 QVariantMap notificationUserInfo(const IPAJob &job);

@@ -88,9 +88,17 @@ void JobResignRunner::start(const QUuid &jobID, const QString &bundleID, const Q
         job.phase = IPABuildPhase::exportIPA;
         job.message = tr("다시 서명 중…");
     });
-    queue.appendLog(jobID, tr("── 다시 서명 %1 ──").arg(JobQueueContext::timeOfDay()), false, true);
+    queue.appendOwnLine(
+        jobID,
+        StoredText::translated("JobResignRunner", QT_TRANSLATE_NOOP("JobResignRunner", "── 다시 서명 %1 ──"))
+            .arg(JobQueueContext::timeOfDay()),
+        false, true);
     for (auto it = profiles.begin(); it != profiles.end(); ++it)
-        queue.appendLog(jobID, tr("Export 선택: %1 → %2").arg(it.key(), it.value()), false, true);
+        queue.appendOwnLine(
+            jobID,
+            StoredText::translated("JobResignRunner", QT_TRANSLATE_NOOP("JobResignRunner", "Export 선택: %1 → %2"))
+                .arg(it.key(), it.value()),
+            false, true);
     queue.pushProgressLine(jobID, StoredText::translated("JobResignRunner",
                                                          QT_TRANSLATE_N_NOOP("JobResignRunner", "아카이브로 다시 서명 · 프로파일 %n개"),
                                                          nullptr, int(profiles.size())));
@@ -151,7 +159,11 @@ void JobResignRunner::finish(const QUuid &jobID, const Outcome &outcome) {
             job.inspectionError = {};
         });
         if (fields.warningLine) queue.pushProgressLine(jobID, *fields.warningLine);
-        queue.appendLog(jobID, tr("✅ IPA 생성 (다시 서명): %1").arg(fields.artifactPath), false, true);
+        queue.appendOwnLine(jobID,
+                            StoredText::translated("JobResignRunner",
+                                                   QT_TRANSLATE_NOOP("JobResignRunner", "✅ IPA 생성 (다시 서명): %1"))
+                                .arg(StoredText::outside(fields.artifactPath)),
+                            false, true);
         queue.pushProgressLine(
             jobID, StoredText::translated("JobResignRunner", QT_TRANSLATE_NOOP("JobResignRunner", "✅ 다시 서명 완료 · %1"))
                        .arg(StoredText::outside(QFileInfo(fields.artifactPath).fileName())));
@@ -171,7 +183,7 @@ void JobResignRunner::finish(const QUuid &jobID, const Outcome &outcome) {
             job.message = tr("다시 서명 실패");
             job.errorMessage = outcome.message;
         });
-        queue.appendLog(jobID, QStringLiteral("❌ ") + outcome.message.text(), false, true);
+        queue.appendOwnLine(jobID, StoredText::joined({QStringLiteral("❌ "), outcome.message}), false, true);
         queue.pushProgressLine(
             jobID, StoredText::translated("JobResignRunner", QT_TRANSLATE_NOOP("JobResignRunner", "❌ 다시 서명 실패")));
         m_history.syncRecord(jobID);
@@ -183,7 +195,11 @@ void JobResignRunner::finish(const QUuid &jobID, const Outcome &outcome) {
             job.phase = cancelled ? IPABuildPhase::cancelled : IPABuildPhase::failed;
             job.message = cancelled ? tr("취소됨") : tr("실패");
         });
-        queue.appendLog(jobID, tr("⏹ 다시 서명을 취소했습니다."), false, true);
+        queue.appendOwnLine(
+            jobID,
+            StoredText::translated("JobResignRunner",
+                                   QT_TRANSLATE_NOOP("JobResignRunner", "⏹ 다시 서명을 취소했습니다.")),
+            false, true);
         break;
     }
     m_history.scheduleLogWrite(jobID);

@@ -66,9 +66,9 @@ void JobUploadRunner::finish(const QUuid &jobID, const JobPostProcessing::RetryU
     }
     using K = JobPostProcessing::RetryUploadOutcome::Kind;
     if (outcome.kind == K::noAPIKey) {
-        queue.appendLog(jobID, JobPostProcessing::missingKeyLogLine(), false, true);
+        queue.appendOwnLine(jobID, JobPostProcessing::missingKeyLogLine(), false, true);
     } else if (outcome.kind == K::artifactChanged) {
-        queue.appendLog(jobID, JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::upload), false, true);
+        queue.appendOwnLine(jobID, JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::upload), false, true);
         m_facts.markArtifactReplaced(jobID, found->artifactFingerprint, true);
     }
     const QString track = found->isAndroid() ? found->spec.apk()->play.track : QString();

@@ -1,5 +1,6 @@
 #include "jobs/ResignQueueAdapter.h"
 
+#include "jobs/BuildProgress.h"
 #include "jobs/IPAJobQueue.h"
 
 ResignQueueAdapter::ResignQueueAdapter(IPAJobQueue &queue, QObject *parent) : ResignQueue(parent), m_queue(&queue) {
@@ -24,7 +25,7 @@ std::optional<ResignJob> ResignQueueAdapter::job(const QUuid &id) const {
     job.displayTitle = found->spec.displayTitle();
     job.status = found->status;
     job.message = found->message;
-    job.progressLines = StoredText::texts(found->progressLines);
+    job.progressLines = BuildProgress::shownLines(found->progressLines);
     job.artifactPath = found->artifactPath;
     job.errorMessage = found->errorMessage.text();
     job.archivePath = found->archivePath;

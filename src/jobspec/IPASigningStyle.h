@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QCoreApplication>
 #include <QHashFunctions>
 #include <QList>
@@ -28,13 +30,23 @@ inline std::optional<IPASigningStyle> fromRawValue(const QString &raw) {
             return s;
     return std::nullopt;
 }
-inline QString displayName(IPASigningStyle s) {
+// Kept as what it says where a job's log lines are shown again.
+inline StoredText storedDisplayName(IPASigningStyle s) {
     switch (s) {
-    case IPASigningStyle::project: return QCoreApplication::translate("IPASigningStyle", "프로젝트 설정 사용 (권장)");
-    case IPASigningStyle::automatic: return QCoreApplication::translate("IPASigningStyle", "Automatic (Xcode 관리)");
-    case IPASigningStyle::manual: return QCoreApplication::translate("IPASigningStyle", "Manual (인증서·프로필 지정)");
+    case IPASigningStyle::project:
+        return StoredText::translated("IPASigningStyle",
+                                      QT_TRANSLATE_NOOP("IPASigningStyle", "프로젝트 설정 사용 (권장)"));
+    case IPASigningStyle::automatic:
+        return StoredText::translated("IPASigningStyle",
+                                      QT_TRANSLATE_NOOP("IPASigningStyle", "Automatic (Xcode 관리)"));
+    case IPASigningStyle::manual:
+        return StoredText::translated("IPASigningStyle",
+                                      QT_TRANSLATE_NOOP("IPASigningStyle", "Manual (인증서·프로필 지정)"));
     }
     return {};
+}
+inline QString displayName(IPASigningStyle s) {
+    return storedDisplayName(s).text();
 }
 inline bool needsTeam(IPASigningStyle s) { return s != IPASigningStyle::project; }
 } // namespace IPASigningStyles

@@ -87,20 +87,20 @@ TEST(InspectionModel, HealthWarningTextAndRawOutputText) {
               {QStringLiteral("b"), QStringLiteral("2"), ArtifactInspection::Tone::ok, false}};
     a.updateHealth();
     EXPECT_TRUE(a.isHealthy);
-    EXPECT_EQ(a.warningText(), QStringList{QStringLiteral("✅ 검사: app.aab")});
+    EXPECT_EQ(StoredText::texts(a.logLines()), QStringList{QStringLiteral("✅ 검사: app.aab")});
     EXPECT_EQ(a.warningRows(), 1);
 
     a.rows.append({QStringLiteral("c"), QStringLiteral("3"), ArtifactInspection::Tone::bad, false});
     a.updateHealth();
     EXPECT_FALSE(a.isHealthy);
     EXPECT_EQ(a.badRows(), 1);
-    EXPECT_EQ(a.warningText(), QStringList{QStringLiteral("⚠️ 검사 경고: app.aab")});
+    EXPECT_EQ(StoredText::texts(a.logLines()), QStringList{QStringLiteral("⚠️ 검사 경고: app.aab")});
 
     a.summaryLine = QStringLiteral("요약");
     a.warnings = {QStringLiteral("w1")};
     a.errors = {QStringLiteral("e1")};
-    EXPECT_EQ(a.warningText(), (QStringList{QStringLiteral("⚠️ 검사 경고: 요약"), QStringLiteral("⚠️ w1"),
-                                            QStringLiteral("❌ e1")}));
+    EXPECT_EQ(StoredText::texts(a.logLines()), (QStringList{QStringLiteral("⚠️ 검사 경고: 요약"),
+                                                            QStringLiteral("⚠️ w1"), QStringLiteral("❌ e1")}));
 
     EXPECT_EQ(a.rawOutputText(), QString());
     a.recordRawOutput(QStringLiteral("keytool"), QStringLiteral("k"));

@@ -1,4 +1,7 @@
 #include "jobs/BuildProgress.h"
+#include "jobs/JobPostProcessing.h"
+#include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,68 @@ TEST(BuildProgress, MarkedLinesAndPathsAreCut) {
     EXPECT_EQ(compactPaths("short /a/b", 90), QStringLiteral("short /a/b"));
     EXPECT_EQ(compactPaths("x  /a/b/c /d " + QString(90, 'y'), 10), "x  …/c /d " + QString(90, 'y'));
     EXPECT_EQ(summarizeMarkedLine("plain line"), std::nullopt);
+}
+
+// A line the program writes itself makes the progress line its words make, cut the same way,
+// but kept as what it says: shown later in another language it reads as that language's words
+// would have made it.
+TEST(BuildProgress, OwnLinesAreCutAsTheirWordsAndKeepWhatTheySay) {
+    const QString longPath = "/Users/dev/Projects/" + QString(70, 'p') + "/build/outputs/App.inspection.json";
+    const QString adbMessage = "adb: failed to install app.apk: " + QString(120, 'x');
+    const struct {
+        const char *name;
+        StoredText line;
+        bool makesProgress;
+    } cases[] = {
+        {"short", JobPostProcessing::installCancelledLine(), true},
+        {"cut at 90", JobPostProcessing::installFailureLine(adbMessage), true},
+        {"the program's words alone, over 90", JobPostProcessing::notDoneLine(JobPostProcessing::SkippedStep::upload),
+         true},
+        {"a path then the cut", JobPostProcessing::installFailureLine(longPath + " " + adbMessage), true},
+        {"a sidecar's path",
+         JobPostProcessing::inspectionLogLines(ArtifactInspection::create(AppPlatform::android, "/out/a.aab", 1),
+                                               longPath, std::nullopt)
+             .value(1),
+         true},
+        {"no progress line",
+         StoredText::translated("JobBuildRunner", "Export 선택: %1 → %2")
+             .arg(QStringLiteral("com.example"), QStringLiteral("Dev")),
+         false},
+    };
+    // What the words of the moment make of the line: long paths shortened, then the cut at 90.
+    const auto madeOfWords = [](const StoredText &line) {
+        const QString words = compactPaths(line.text(), 90);
+        return words.size() < 91 ? words : words.left(89) + "…";
+    };
+    std::vector<std::optional<StoredText>> made;
+    for (const auto &c : cases) {
+        const auto progress = ownLineProgress(c.line, false);
+        ASSERT_EQ(progress.has_value(), c.makesProgress) << c.name;
+        made.push_back(progress);
+        if (!progress) continue;
+        EXPECT_EQ(shownLines({*progress}), QStringList{madeOfWords(c.line)}) << c.name;
+        EXPECT_FALSE(progress->isVerbatim()) << c.name;
+    }
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (!made[i]) continue;
+        const QString shown = shownLines({*made[i]}).first();
+        EXPECT_EQ(shown, madeOfWords(cases[i].line)) << cases[i].name;
+        EXPECT_FALSE(ShownTexts::hasHangul(shown)) << cases[i].name << ": " << shown.toStdString();
+    }
+
+    // Appended, an own line goes to the log in its words and is not repeated in the progress.
+    IPAJob job = jobOf(false);
+    applyOwnLine(job, JobPostProcessing::installCancelledLine(), true);
+    applyOwnLine(job, JobPostProcessing::installCancelledLine(), true);
+    EXPECT_EQ(job.logText, "⏹ Install canceled.\n⏹ Install canceled.");
+    EXPECT_EQ(job.installOutput, job.logText);
+    ASSERT_EQ(job.progressLines.size(), 1);
+    EXPECT_FALSE(job.progressLines.first().isVerbatim());
+    // Several lines in one are read as a tool's output is.
+    applyOwnLine(job, StoredText(QStringLiteral("✅ one\n✅ two")), false);
+    EXPECT_EQ(StoredText::texts(job.progressLines), QStringList({"⏹ Install canceled.", "✅ one", "✅ two"}));
 }
 
 // Progress is read from a chunk's end only as far as needed; whatever the chunking, the kept

@@ -101,7 +101,7 @@ TEST(IPAJobQueue, AJobClearedDuringItsInspectionStillFillsItsRecord) {
     f.history->finishPendingWrites();
     ASSERT_EQ(f.history->records().size(), 1);
     const BuildRecord record = f.history->records().first();
-    EXPECT_EQ(record.inspectionSummary.text(), QStringLiteral("검사 통과"));
+    EXPECT_EQ(record.inspectionSummary.text(), QStringLiteral("com.example.app · 1.0 (1)"));
     EXPECT_TRUE(record.extraArtifactPaths.contains(f.dir.filePath("out/Cleared.inspection.json")));
     EXPECT_TRUE(f.queue->busyArtifactPaths().isEmpty());
 }

@@ -1,5 +1,5 @@
-#include "jobs/BuildProgress.h"
 #include "jobs/JobPostProcessing.h"
+#include "jobs/BuildProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -295,19 +295,23 @@ TEST(JobPostProcessing, InspectionLinesAndNotDoneLine) {
     android.summaryLine = QStringLiteral("AAB · 1.0");
     android.isHealthy = false;
     android.warnings = {QStringLiteral("targetSdk 34 < 36"), QStringLiteral("versionName 불일치: 폼 1.0 · 산출물 0.9")};
-    EXPECT_EQ(inspectionLogLines(android, QStringLiteral("/out/app.inspection.json"), QStringLiteral("디스크 가득 참")),
-              QStringList({"⚠️ 검사 경고: AAB · 1.0", "⚠️ targetSdk 34 < 36", "⚠️ versionName 불일치: 폼 1.0 · 산출물 0.9",
-                           "※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 "
-                           "반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다",
-                           "복사: /out/app.inspection.json", "⚠️ 검사 결과 저장 실패: 디스크 가득 참"}));
+    EXPECT_EQ(
+        StoredText::texts(
+            inspectionLogLines(android, QStringLiteral("/out/app.inspection.json"), QStringLiteral("디스크 가득 참"))),
+        QStringList({"⚠️ 검사 경고: AAB · 1.0", "⚠️ targetSdk 34 < 36",
+                     "⚠️ versionName 불일치: 폼 1.0 · 산출물 0.9",
+                     "※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 "
+                     "반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다",
+                     "복사: /out/app.inspection.json", "⚠️ 검사 결과 저장 실패: 디스크 가득 참"}));
     ArtifactInspection ios = android;
     ios.platform = AppPlatform::ios;
     EXPECT_FALSE(injectedVersionNote(ios));
     EXPECT_EQ(inspectionLogLines(ios, QString(), QString()).size(), 3);
 
-    EXPECT_EQ(notDoneLine(SkippedStep::install),
-              QStringLiteral("❌ 설치하지 않았습니다: 같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 "
-                             "작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요."));
+    EXPECT_EQ(
+        notDoneLine(SkippedStep::install).text(),
+        QStringLiteral("❌ 설치하지 않았습니다: 같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 "
+                       "작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요."));
 }
 
 TEST(JobPostProcessing, NotificationUserInfoCarriesOnlyKeysWithAValue) {

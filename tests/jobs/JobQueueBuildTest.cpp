@@ -55,7 +55,7 @@ TEST(IPAJobQueue, BuildsAnIPAAndRecordsItInTheHistory) {
     EXPECT_EQ(record.id, id);
     EXPECT_EQ(record.result, BuildRecord::Result::succeeded);
     EXPECT_EQ(record.spec, ArchiveJobSpec(spec));
-    EXPECT_EQ(record.inspectionSummary.text(), QStringLiteral("검사 통과"));
+    EXPECT_EQ(record.inspectionSummary.text(), QStringLiteral("com.example.app · 1.0 (1)"));
     ASSERT_TRUE(waitFor([&] { return f.history->records().first().artifactSize.has_value(); }));
     EXPECT_EQ(*f.history->records().first().artifactSize, 2048);
     const QString logFile = TestSupport::readFile(record.logFilePath);

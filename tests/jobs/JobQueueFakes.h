@@ -197,7 +197,8 @@ public:
         if (failure)
             throw DovenrikError(*failure);
         ArtifactInspection inspection = ArtifactInspection::create(platform, path, QFileInfo(path).size());
-        inspection.summaryLine = QStringLiteral("검사 통과");
+        // A real summary line is the artifact's own facts.
+        inspection.summaryLine = QStringLiteral("com.example.app · 1.0 (1)");
         return inspection;
     }
 

@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,68 @@ TEST(IPAJobQueue, QueueFileBringsProgressLinesBackInTheLanguageShownNow) {
         SyncWait::run(f.queue->attachHistory());
         ASSERT_EQ(f.queue->jobs().size(), 1) << c.name;
         const QStringList shown = StoredText::texts(f.queue->jobs().first().progressLines);
+        EXPECT_EQ(shown, c.shown) << c.name << ": " << shown.join(" | ").toStdString();
+    }
+}
+
+// The lines the program writes into a job's log itself (its sections, its facts, a success, a
+// failure, a cancel) make progress lines that keep what they say: a job finished in Korean reads
+// in English after a restart under English, the tool's and the project's words as they were.
+TEST(IPAJobQueue, AFinishedJobsOwnLinesComeBackInTheLanguageShownNow) {
+    const struct {
+        const char *name;
+        std::function<QUuid(QueueFixture &)> run;
+        IPAJobStatus status;
+        QStringList shown; // <time> for the time of day, <dir> for the fixture's folder
+    } cases[] = {
+        {"an iOS build",
+         [](QueueFixture &f) { return f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Kept"))); },
+         IPAJobStatus::succeeded,
+         {"── Done <time> ──", "Check: Kept.ipa", "✅ Check: com.example.app · 1.0 (1)",
+          "Copied: <dir>/out/Kept.inspection.json"}},
+        {"an Android build",
+         [](QueueFixture &f) { return f.queue->enqueue(ArchiveJobSpec(f.apkSpec("Droid"))); },
+         IPAJobStatus::succeeded,
+         {"── Done <time> ──", "Check: Droid.aab", "✅ Check: com.example.app · 1.0 (1)",
+          "Copied: <dir>/out/Droid.inspection.json"}},
+        {"a refused build",
+         [](QueueFixture &f) { return f.queue->enqueue(ArchiveJobSpec(f.iosSpec("../Outside"))); },
+         IPAJobStatus::failed,
+         {"IPA build started · App", "Preparing the archive…",
+          "❌ An artifact file name can't contain folder separators or '..': ../Outside", "── Failed <time> ──"}},
+        {"a cancelled build",
+         [](QueueFixture &f) {
+             f.holdBuilds();
+             const QUuid id = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Stopped")));
+             EXPECT_TRUE(waitFor([&] { return f.jobOf(id).status == IPAJobStatus::running; }));
+             f.queue->cancel(id);
+             return id;
+         },
+         IPAJobStatus::cancelled,
+         {"Build Version: (project value)", "⏹ Cancel requested…", "Archiving…", "⏹ You canceled the build."}},
+    };
+    for (const auto &c : cases) {
+        QueueFixture f;
+        SyncWait::run(f.queue->attachHistory());
+        const QUuid id = c.run(f);
+        ASSERT_TRUE(f.waitIdle(id)) << c.name;
+        ASSERT_EQ(f.jobOf(id).status, c.status) << c.name;
+        f.passSaveDebounce();
+        f.queue->flushPendingWrites();
+
+        f.queue.reset();
+        f.history->finishPendingWrites();
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
+        f.makeQueue();
+        SyncWait::run(f.queue->attachHistory());
+        ASSERT_EQ(f.queue->jobs().size(), 1) << c.name;
+        QStringList shown;
+        for (const StoredText &line : f.queue->jobs().first().progressLines)
+            shown << line.text()
+                         .replace(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")), QStringLiteral("<time>"))
+                         .replace(f.dir.path(), QStringLiteral("<dir>"));
         EXPECT_EQ(shown, c.shown) << c.name << ": " << shown.join(" | ").toStdString();
     }
 }

@@ -434,13 +434,15 @@ Shown installPopover(ScreenWorld &world) {
     held->queue->setHistory(held->history.get());
     const QueuePanelSeeds::Seeded seeded = QueuePanelSeeds::addPanelJobs(*held->queue, world.dir.path());
     // The failure line in the program's own words, as the install writes it in the language shown.
-    const QString failure = JobPostProcessing::installFailurePrefix() +
-                            DeviceInstaller::adbInstallOutcome(QStringLiteral("Performing Streamed Install\n"
-                                                                              "adb: failed to install universal.apk: Failure "
-                                                                              "[INSTALL_FAILED_UPDATE_INCOMPATIBLE: Package "
-                                                                              "com.example.sprout signatures do not match]"),
-                                                               1)
-                                .value_or(QString());
+    const QString failure =
+        JobPostProcessing::installFailureLine(
+            DeviceInstaller::adbInstallOutcome(QStringLiteral("Performing Streamed Install\n"
+                                                              "adb: failed to install universal.apk: Failure "
+                                                              "[INSTALL_FAILED_UPDATE_INCOMPATIBLE: Package "
+                                                              "com.example.sprout signatures do not match]"),
+                                               1)
+                .value_or(QString()))
+            .text();
     held->queue->updateJob(seeded.finished, [&failure](IPAJob &j) {
         j.installSucceeded = false;
         j.installOutput = QStringLiteral(

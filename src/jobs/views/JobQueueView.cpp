@@ -1,6 +1,7 @@
 #include "jobs/views/JobQueueView.h"
 
 #include "history/HistoryTexts.h"
+#include "jobs/BuildProgress.h"
 #include "jobs/IPAJobQueue.h"
 #include "jobs/JobQueueFormat.h"
 #include "jobs/views/JobQueueInstallPopover.h"
@@ -371,8 +372,7 @@ QWidget *JobQueueView::progressBox(const IPAJob &job, QWidget *parent) const {
                                                                   : tr("진행 기록이 없습니다.");
         box->contentLayout()->addWidget(new VeskLabel(text, 13, QFont::Normal, VeskColor::inkTertiary, box));
     } else {
-        for (const StoredText &stored : job.progressLines) {
-            const QString line = stored.text();
+        for (const QString &line : BuildProgress::shownLines(job.progressLines)) {
             const VeskColor color = lineColor(line);
             auto *r = new QWidget(box);
             auto *rl = WidgetBox::rowLayout(8, r);
