@@ -17,6 +17,8 @@ StoredText androidVerdictText(const char *text, const char *comment = nullptr, i
     return StoredText::translated("ArtifactInspector", text, comment, n);
 }
 
+const char *const mismatchSource = QT_TRANSLATE_NOOP("ArtifactInspector", "%1 불일치: 기대 %2 · 실제 %3");
+
 } // namespace
 
 void ArtifactInspector::expectationRows(const StoredText &label, const std::optional<QString> &actual,
@@ -32,11 +34,18 @@ void ArtifactInspector::expectationRows(const StoredText &label, const std::opti
     }
     if (actual) {
         rows << Row{label, androidVerdictText("%1 (기대 %2)").arg(*actual, *expected), Tone::bad, mono};
-        messages << androidVerdictText("%1 불일치: 기대 %2 · 실제 %3").arg(label, *expected, *actual);
+        messages << androidVerdictText(mismatchSource).arg(label, *expected, *actual);
         return;
     }
     rows << Row{label, androidVerdictText("%1 (기대 %2)").arg(emDash, *expected), Tone::bad, mono};
     messages << androidVerdictText("%1 없음: 기대 %2").arg(label, *expected);
+}
+
+bool ArtifactInspector::isVersionMismatch(const StoredText &warning) {
+    if (warning.source() != QString::fromUtf8(mismatchSource)) return false;
+    // Every language's words begin with the label, which is Gradle's own name.
+    const QString words = warning.text();
+    return words.startsWith(QLatin1String("versionName")) || words.startsWith(QLatin1String("versionCode"));
 }
 
 void ArtifactInspector::androidRules(ArtifactInspection &inspection, const Expectation &rawExpectation,

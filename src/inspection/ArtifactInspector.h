@@ -296,6 +296,9 @@ public:
     static void expectationRows(const StoredText &label, const std::optional<QString> &actual,
                                 const std::optional<QString> &expected, bool mono, QList<Row> &rows,
                                 QList<StoredText> &messages);
+    // Whether a warning expectationRows made says the artifact's versionName or versionCode is
+    // not the one expected, in whatever language it is shown.
+    static bool isVersionMismatch(const StoredText &warning);
     // now: the moment certificate expiry is measured from.
     static void androidRules(ArtifactInspection &inspection, const Expectation &expectation,
                              const AndroidExtras &extras, const QDateTime &now = QDateTime::currentDateTime());

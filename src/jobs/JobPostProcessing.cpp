@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "history/BuildRecord.h"
+#include "inspection/ArtifactInspector.h"
 #include "inspection/InspectionSettings.h"
 
 #include <QCoreApplication>
@@ -244,8 +245,10 @@ QList<StoredText> inspectionLogLines(const ArtifactInspection &inspection, const
 std::optional<StoredText> injectedVersionNote(const ArtifactInspection &inspection) {
     if (inspection.platform != AppPlatform::android)
         return std::nullopt;
+    // A sidecar an earlier version wrote holds its warnings as the words of their day.
     for (const StoredText &warning : inspection.warnings)
-        if (warning.text().startsWith(tr("versionCode 불일치")) || warning.text().startsWith(tr("versionName 불일치")))
+        if (ArtifactInspector::isVersionMismatch(warning) || warning.text().startsWith(tr("versionCode 불일치")) ||
+            warning.text().startsWith(tr("versionName 불일치")))
             return postProcessingText(injectedVersionNoteSource);
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "jobs/JobPostProcessing.h"
+#include "inspection/ArtifactInspector.h"
 #include "jobs/BuildProgress.h"
+#include "support/DisplayLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +314,28 @@ TEST(JobPostProcessing, InspectionLinesAndNotDoneLine) {
         notDoneLine(SkippedStep::install).text(),
         QStringLiteral("❌ 설치하지 않았습니다: 같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 "
                        "작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요."));
+}
+
+// The note on a version the project's build.gradle set itself follows the inspection's own
+// versionName or versionCode warning in whatever language it is shown, and no other warning.
+TEST(JobPostProcessing, TheInjectedVersionNoteFollowsAVersionMismatchInEveryLanguage) {
+    for (const char *code : {"ko", "en", "es", "ja", "zh-Hans", "zh-Hant"}) {
+        std::optional<TestSupport::DisplayLanguage> shown;
+        if (QByteArray(code) != "ko") {
+            shown.emplace(QString::fromLatin1(code));
+            ASSERT_TRUE(shown->installed()) << code;
+        }
+        const auto noteFor = [](const QString &label) {
+            ArtifactInspection android = ArtifactInspection::create(AppPlatform::android, "/out/app.aab", 1);
+            QList<ArtifactInspection::Row> rows;
+            ArtifactInspector::expectationRows(label, QStringLiteral("7"), QStringLiteral("8"), true, rows,
+                                               android.warnings);
+            return injectedVersionNote(android).has_value();
+        };
+        EXPECT_TRUE(noteFor(QStringLiteral("versionCode"))) << code;
+        EXPECT_TRUE(noteFor(QStringLiteral("versionName"))) << code;
+        EXPECT_FALSE(noteFor(QStringLiteral("targetSdk"))) << code;
+    }
 }
 
 TEST(JobPostProcessing, NotificationUserInfoCarriesOnlyKeysWithAValue) {
