@@ -740,7 +740,7 @@
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
         <translation>
-            <numerusform>⚠️ 分割APK %n個のうち%1のみコピーしました · 他のABIのデバイスにはインストールされません (splitsのuniversalApkを有効にしてください)</numerusform>
+            <numerusform>⚠️ 分割APK %n個のうち%1のみコピーしました。他のABIのデバイスにはインストールされません (splitsのuniversalApkを有効にしてください)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1145,7 +1145,7 @@
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation>Play Consoleで内容を確認し、手動で公開します。まだ公開されていないアプリは下書きのみアップロードできます。</translation>
+        <translation>確認と公開はPlay Consoleで手動で行います。まだ公開されていないアプリは下書きのみアップロードできます。</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>내부 테스트 · 공개 테스트 · 프로덕션은 바로 고를 수 있습니다 · 비공개 테스트는 「트랙 목록 불러오기」 후 이름을 고릅니다</source>
-        <translation>内部テスト・オープンテスト・製品版はすぐに選択できます · クローズド テストは「トラック一覧を読み込む」の後に名前を選択します</translation>
+        <translation>内部テスト・オープンテスト・製品版はすぐに選択できますが、クローズド テストは「トラック一覧を読み込む」の後で名前を選択します</translation>
     </message>
     <message>
         <source>bundletool 확인 중</source>
@@ -1787,7 +1787,7 @@
     </message>
     <message>
         <source>Play Console 의 권한 선언 양식 · 데이터 보안 섹션에 사용 목적을 적어야 할 수 있습니다</source>
-        <translation>Play Consoleの権限の申告フォーム・データ セーフティ セクションに使用目的を記入する必要がある場合があります</translation>
+        <translation>Play Consoleの権限申告フォーム・データ セーフティ セクションに使用目的を記入する必要がある場合があります</translation>
     </message>
     <message>
         <source>위험 권한 (실행 중 사용자 허용)</source>
@@ -2112,7 +2112,7 @@
     </message>
     <message>
         <source>의존성 aar/jar 의 64비트 .so (arm64-v8a · x86_64) ELF LOAD 정렬을 읽습니다. 앱이 직접 빌드하는 .so 는 산출물 검사(APK · AAB)에서 확인하세요.</source>
-        <translation>依存関係のaar/jarに含まれる64ビットの.so (arm64-v8a・x86_64) のELF LOADアラインメントを読み込みます。アプリが直接ビルドする.soは成果物チェック (APK・AAB) で確認してください。</translation>
+        <translation>依存関係のaar/jarに含まれる64ビットの.so (arm64-v8a・x86_64) のELF LOADアラインメントを読み込みます。アプリ自体がビルドする.soは成果物チェック (APK・AAB) で確認してください。</translation>
     </message>
     <message>
         <source>라이브러리 빌드 NDK</source>
@@ -3519,7 +3519,7 @@
     </message>
     <message>
         <source>.p8 파일을 찾을 수 없어 사용할 수 없습니다. 「편집」에서 파일을 한 번 다시 고르면 다음 실행부터 기억합니다.</source>
-        <translation>.p8ファイルが見つからないため使用できません。「編集」でファイルを一度選択し直すと、次回の起動から記憶します。</translation>
+        <translation>.p8ファイルが見つからないため使用できません。「編集」でファイルを一度選択し直すと、次回の起動以降も記憶されます。</translation>
     </message>
     <message>
         <source>편집</source>
@@ -3621,7 +3621,7 @@
     <message>
         <source>Apple 에 있는 프로파일을 불러와 %1 설치합니다. 만료된 프로파일도 같은 설정으로 갱신합니다.</source>
         <extracomment>%1 is this computer with its particle: &quot;이 컴퓨터에&quot;.</extracomment>
-        <translation>Appleにあるプロファイルを読み込み、%1インストールします。期限切れのプロファイルも同じ設定で更新します。</translation>
+        <translation>Appleにあるプロファイルを読み込み、%1インストールします。期限切れのプロファイルも、同じ設定のまま期限を延長します。</translation>
     </message>
     <message>
         <source>팀을 자동으로 읽지 못했습니다. %1 팀을 고르거나 Team ID 를 넣은 뒤 다시 저장하세요.</source>
@@ -6517,7 +6517,7 @@
     </message>
     <message>
         <source>기기에 더 높은 versionCode 가 설치되어 있습니다 (다운그레이드 불가). 기존 앱을 삭제하거나 versionCode 를 올리세요</source>
-        <translation>デバイスにより新しいversionCodeがインストールされています (ダウングレード不可)。既存のアプリを削除するか、versionCodeを上げてください</translation>
+        <translation>デバイスには、これより大きいversionCodeのアプリがインストールされています (ダウングレード不可)。既存のアプリを削除するか、versionCodeを上げてください</translation>
     </message>
     <message>
         <source>android:testOnly 로 표시된 APK 라 설치가 거부되었습니다. 테스트 전용 빌드인지 확인하세요 (adb install -t 로만 허용)</source>
@@ -8035,7 +8035,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Info.plist 의 사용 목적 문구입니다. 앱이 권한을 처음 요청할 때 시스템 팝업에 이 문구가 나옵니다. 이름을 누르면 설명이 나옵니다.</source>
-        <translation>Info.plistの使用目的のテキストです。アプリが初めて権限をリクエストするとき、システムのポップアップにこのテキストが表示されます。名前をクリックすると説明が表示されます。</translation>
+        <translation>Info.plistの使用目的の説明文です。アプリが初めて権限をリクエストするとき、システムのポップアップにこの説明文が表示されます。名前をクリックすると詳しい説明が表示されます。</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -8043,7 +8043,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>署名に含まれるアプリの権限 (機能) です。プロファイルのApp IDで有効になっている機能と一致しないと、インストール・アップロードできません。</translation>
+        <translation>署名に含まれるエンタイトルメント (機能) です。プロファイルのApp IDで有効になっている機能と一致しないと、インストール・アップロードできません。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -9482,7 +9482,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>같은 파일 이름으로 나중에 만든 산출물이 이 작업의 파일을 덮어써서 이 작업의 빌드가 아닙니다. 이 빌드를 쓰려면 다시 빌드하세요.</source>
-        <translation>同じファイル名で後から作成された成果物がこのジョブのファイルを上書きしたため、このジョブのビルドではありません。このビルドを使うには再度ビルドしてください。</translation>
+        <translation>同じファイル名で後から作成された成果物がこのジョブのファイルを上書きしたため、このジョブでビルドしたファイルではなくなっています。このビルドを使うには再度ビルドしてください。</translation>
     </message>
     <message>
         <source>같은 산출물을 다시 빌드하는 중이라 파일이 바뀔 수 있습니다. 빌드가 끝난 뒤 사용하세요.</source>
@@ -9660,7 +9660,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 짧은 변이 %2px 이상이어야 합니다. %3 키우면 흐려질 수 있어 보고 나서 맞춥니다.</source>
         <extracomment>%1 is the kind of picture with its particle: &quot;아이콘은&quot;.</extracomment>
-        <translation>%1は短辺が%2px以上である必要があります。%3に拡大するとぼやける可能性があるため、確認してから調整します。</translation>
+        <translation>%1は短辺が%2px以上である必要があります。%3に拡大するとぼやける可能性があるため、仕上がりを確認してから調整します。</translation>
     </message>
     <message>
         <source>%1: 맞춘 뒤에도 %2 넘습니다. 더 단순한 이미지를 고르세요.</source>
@@ -10453,7 +10453,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Android 13 부터 있으며 SCHEDULE_EXACT_ALARM 과 달리 사용자가 끌 수 없습니다.</source>
-        <translation>Android 13から存在し、SCHEDULE_EXACT_ALARMと異なりユーザーがオフにできません。</translation>
+        <translation>Android 13で追加された権限で、SCHEDULE_EXACT_ALARMとは異なり、ユーザーがオフにすることはできません。</translation>
     </message>
     <message>
         <source>Google Play 는 알람 · 타이머 · 캘린더 앱처럼 정확한 알람이 핵심 기능인 앱만 이 권한을 쓸 수 있게 합니다.</source>
@@ -10913,7 +10913,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>권한 없이 공개된 컴포넌트는 다른 앱이 보낸 인텐트 값을 검증해야 합니다.</source>
-        <translation>権限なしで公開されたコンポーネントは、他のアプリから送られたインテントの値を検証する必要があります。</translation>
+        <translation>権限なしでエクスポートされたコンポーネントは、他のアプリから送られたインテントの値を検証する必要があります。</translation>
     </message>
     <message>
         <source>Java · Kotlin 코드를 Android 실행 형식으로 바꾼 파일입니다.</source>
@@ -11085,7 +11085,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Touch ID 기기에서는 문구가 없어도 동작하지만, Face ID 기기에서는 없으면 인증이 실패합니다.</source>
-        <translation>Touch IDのデバイスでは説明文がなくても動作しますが、Face IDのデバイスではないと認証に失敗します。</translation>
+        <translation>Touch IDのデバイスでは説明文がなくても動作しますが、Face IDのデバイスでは説明文がないと認証に失敗します。</translation>
     </message>
     <message>
         <source>동작 및 피트니스</source>
@@ -11941,7 +11941,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation>App Store Connectは、決められた日付以降は最新のXcode・SDKで作成したビルドのみ受け付けます。</translation>
+        <translation>App Store Connectは、定められた期日以降、最新のXcode・SDKで作成したビルドのみを受け付けます。</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
@@ -12677,7 +12677,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>사용 이유를 반드시 선언해야 하는 API(Required Reason API) 사용 선언입니다.</source>
-        <translation>使用理由を必ず申告する必要があるAPI (Required Reason API) の使用の申告です。</translation>
+        <translation>使用理由の申告が必須のAPI (Required Reason API) の使用申告です。</translation>
     </message>
     <message>
         <source>UserDefaults · 파일 타임스탬프 · 시스템 부팅 시간 · 디스크 공간 · 활성 키보드 API 가 해당합니다.</source>
@@ -12717,7 +12717,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Play 스토어의 개발자 이름은 Play Console 의 개발자 계정 설정에서 정합니다.</source>
-        <translation>Playストアのデベロッパー名は、Play Consoleのデベロッパー アカウントの設定で設定します。</translation>
+        <translation>Playストアのデベロッパー名は、Play Consoleのデベロッパー アカウントの設定で指定します。</translation>
     </message>
     <message>
         <source>인증서의 이름은 사용자에게 보이지 않습니다.</source>
@@ -13109,7 +13109,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
-        <translation>ELFアラインメント: .soのLOADセグメントのアラインメントが16KB以上である必要があります。4KBでビルドされた.soは16KBのデバイスで読み込まれず、アプリが終了します。</translation>
+        <translation>ELFアラインメント: .soのLOADセグメントのアラインメントが16KB以上である必要があります。4KBでビルドされた.soは16KBのデバイスで読み込まれず、アプリがクラッシュします。</translation>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
@@ -14387,7 +14387,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>키로 받은 인증이 거절되었습니다. 서비스 계정 키를 새로 받아 고르세요.</source>
-        <translation>キーで受けた認証が拒否されました。サービスアカウントのキーを新しくダウンロードして選択してください。</translation>
+        <translation>このキーによる認証が拒否されました。サービスアカウントのキーを新しくダウンロードして選択してください。</translation>
     </message>
     <message>
         <source>패키지 이름을 넣으면 확인합니다.</source>
@@ -15121,7 +15121,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>앱 빌드 탭에서 고른 프로젝트입니다. 「찾아보기…」로 고르면 라이브러리만 그 프로젝트를 봅니다.</source>
-        <translation>アプリのビルドタブで選択したプロジェクトです。「参照…」で選択すると、ライブラリだけがそのプロジェクトを表示します。</translation>
+        <translation>アプリのビルドタブで選択したプロジェクトです。「参照…」で別のプロジェクトを選択すると、ライブラリタブでのみそのプロジェクトを表示します。</translation>
     </message>
     <message>
         <source>모듈</source>
@@ -16563,7 +16563,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>이 리뷰를 Google Play 에서 찾을 수 없습니다. 그사이 지워졌을 수 있으니 리뷰를 다시 읽으세요.</source>
-        <translation>このレビューがGoogle Playで見つかりません。その間に削除された可能性があるため、レビューを再読み込みしてください。</translation>
+        <translation>このレビューがGoogle Playで見つかりません。読み込んだ後に削除された可能性があるため、レビューを再読み込みしてください。</translation>
     </message>
 </context>
 <context>
@@ -17039,7 +17039,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>위에서 만든 프로젝트를 고른 뒤, Google Play Android Developer API 를 「사용 설정」 으로 바꿉니다. 이게 켜져 있어야 뒤 단계가 먹힙니다.</source>
-        <translation>上で作成したプロジェクトを選択してから、Google Play Android Developer APIを「有効にする」に切り替えます。これがオンになっていないと、後のステップが機能しません。</translation>
+        <translation>上で作成したプロジェクトを選択してから、Google Play Android Developer APIの「有効にする」をクリックします。これが有効になっていないと、後のステップが機能しません。</translation>
     </message>
     <message>
         <source>API 사용 설정 열기</source>
@@ -18309,7 +18309,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>%1 의 이미지는 받을 주소가 없어 가져올 수 없습니다. 다시 읽은 뒤 해 보세요.</source>
-        <translation>%1の画像にはダウンロード先のURLがないため、取り込めません。再読み込みしてからもう一度お試しください。</translation>
+        <translation>%1の画像にはダウンロード用のURLがないため、取り込めません。再読み込みしてからもう一度お試しください。</translation>
     </message>
     <message>
         <source> — 「바꾸기」로 가져오거나 몇 장을 빼세요.</source>
@@ -19630,7 +19630,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>스토어 페이지에 보일 앱 이름 · 설명 · 아이콘 · 그래픽 이미지 · 스크린샷을 채웁니다. 이 앱의 「문구」 · 「이미지」 에서 채울 수 있습니다.</source>
-        <translation>ストアページに表示するアプリ名・説明・アイコン・グラフィック画像・スクリーンショットを入力します。このアプリの「テキスト」と「画像」で入力できます。</translation>
+        <translation>ストアページに表示するアプリ名・説明・アイコン・フィーチャー グラフィック・スクリーンショットを入力します。このアプリの「テキスト」と「画像」で入力できます。</translation>
     </message>
     <message>
         <source>앱 이름 (30자)과 짧은 설명 (80자)</source>
@@ -19860,7 +19860,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>기본 언어의 앱 이름 · 설명, 아이콘, 그래픽 이미지, 스크린샷이 모두 있습니다.</source>
-        <translation>デフォルトの言語のアプリ名・説明、アイコン、グラフィック画像、スクリーンショットがすべてそろっています。</translation>
+        <translation>デフォルトの言語のアプリ名・説明、アイコン、フィーチャー グラフィック、スクリーンショットがすべてそろっています。</translation>
     </message>
     <message>
         <source>내부 테스트 트랙에 릴리스가 있습니다.</source>
@@ -20289,7 +20289,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
-        <translation>トラックにリリースを作成すると、そのトラックのユーザーにバージョンが配信されます。Google Playには審査に提出する画面が別になく、変更をコミットすると審査に送信されます。</translation>
+        <translation>トラックにリリースを作成すると、そのトラックのユーザーにバージョンが配信されます。Google Playには審査に提出するための専用の画面はなく、変更をコミットすると審査に送信されます。</translation>
     </message>
     <message>
         <source>이 화면에서 할 수 없는 것</source>
@@ -20309,7 +20309,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>콘텐츠 등급 · 데이터 안전 · 앱 보호 — 전부 Play Console 전용</source>
-        <translation>コンテンツのレーティング・データ セーフティ・アプリの保護 — すべてPlay Consoleでのみ</translation>
+        <translation>コンテンツのレーティング・データ セーフティ・アプリの完全性 — すべてPlay Console専用</translation>
     </message>
     <message>
         <source>%1개</source>
@@ -21699,7 +21699,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation>Appleで現在のプロファイルを削除し、同じ名前で新しく作成します。元に戻せません。UUIDで指定しているビルド設定は、新しいプロファイルを選び直す必要があります。</translation>
+        <translation>Appleで現在のプロファイルを削除し、同じ名前で新しく作成します。元に戻せません。ビルド設定でプロファイルをUUIDで指定している場合は、新しいプロファイルを選び直す必要があります。</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
@@ -22648,7 +22648,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>앱 화면의 글자 크기입니다. 보기 메뉴의 단축키(%1 · %2 · %3)로도 바꿀 수 있습니다.</source>
-        <translation>アプリの画面の文字サイズです。表示メニューのショートカット (%1 · %2 · %3) でも変更できます。</translation>
+        <translation>アプリの画面の文字サイズです。表示メニューのショートカット (%1、%2、%3) でも変更できます。</translation>
     </message>
     <message>
         <source> (기본)</source>
@@ -25743,7 +25743,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>xcodebuild resolvePackageDependencies 실패 (exit %1)</source>
-        <translation>xcodebuild resolvePackageDependencies 失敗 (exit %1)</translation>
+        <translation>xcodebuild resolvePackageDependencies に失敗 (exit %1)</translation>
     </message>
     <message>
         <source>패키지 정보가 없습니다</source>
@@ -26080,7 +26080,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation>%1を外部テスト用のベータ版App Reviewに提出します。審査情報 (連絡先・デモアカウント・メモ) も一緒に使用されます。</translation>
+        <translation>%1を外部テスト用のベータ版App Reviewに提出します。審査情報 (連絡先・デモアカウント・メモ) も一緒に送信されます。</translation>
     </message>
 </context>
 <context>
