@@ -740,7 +740,7 @@
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
         <translation>
-            <numerusform>⚠️ %n 个拆分 APK 中仅复制了 %1 · 其他 ABI 的设备上无法安装（请开启 splits 的 universalApk）</numerusform>
+            <numerusform>⚠️ 仅复制了 %n 个拆分 APK 中的 %1 · 无法安装到其他 ABI 的设备上（请开启 splits 中的 universalApk）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1372,7 +1372,7 @@
     </message>
     <message>
         <source>debug 빌드는 debuggable 이라 Play Console 이 거부합니다 — debug 변형은 업로드에 실패합니다.</source>
-        <translation>debug 构建是 debuggable 的，Play 管理中心会拒绝 — debug 变体将上传失败。</translation>
+        <translation>debug 构建带有 debuggable 标记，会被 Play 管理中心拒绝 — debug 变体将无法上传。</translation>
     </message>
     <message>
         <source>「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt 를 올리지 않습니다.</source>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (%1).</source>
-        <translation>local.properties 中没有 sdk.dir，因此以 ANDROID_HOME 传递（%1）。</translation>
+        <translation>local.properties 中没有 sdk.dir，因此改为通过 ANDROID_HOME 传入（%1）。</translation>
     </message>
     <message>
         <source>Play 패키지명을 입력하세요. (프로젝트에서 applicationId 를 읽지 못했습니다)</source>
@@ -2040,7 +2040,7 @@
     <name>AndroidNativeOverview</name>
     <message>
         <source>NDK r28 미만은 앱의 .so 를 기본 4KB 로 빌드합니다 (-Wl,-z,max-page-size=16384 필요)</source>
-        <translation>低于 NDK r28 时，应用的 .so 默认以 4KB 构建（需要 -Wl,-z,max-page-size=16384）</translation>
+        <translation>低于 NDK r28 时，应用的 .so 默认按 4KB 页面对齐构建（需要 -Wl,-z,max-page-size=16384）</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못함</source>
@@ -2141,7 +2141,7 @@
     <message numerus="yes">
         <source>%n개 · Gradle 캐시에 aar/jar 없음 (한 번 빌드하거나 「Gradle로 전이 의존성 조회」 뒤 다시 확인)</source>
         <translation>
-            <numerusform>%n 个 · Gradle 缓存中没有 aar/jar（请先构建一次，或点击“用 Gradle 解析传递依赖项”后再检查）</numerusform>
+            <numerusform>%n 个 · Gradle 缓存中没有 aar/jar（请先构建一次或点击“用 Gradle 解析传递依赖项”，然后重新检查）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3065,7 +3065,7 @@
     </message>
     <message>
         <source>App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.</source>
-        <translation>请确认它是在 App Store Connect › 用户和访问 › 集成中创建的团队 API 密钥（个人密钥会被报告为失败）。如果“开发者”角色不行，请尝试改为“App 管理”。</translation>
+        <translation>请确认它是在 App Store Connect › 用户和访问 › 集成中创建的团队 API 密钥（个人密钥会被报告为失败）。如果“开发者”角色的密钥无法上传，请尝试改为“App 管理”角色。</translation>
     </message>
     <message>
         <source>업로드 뒤 오류(무시): %1</source>
@@ -4689,7 +4689,7 @@
     </message>
     <message>
         <source>릴리스 Export 인데 aps-environment 가 development 입니다 (푸시가 sandbox 로 갑니다)</source>
-        <translation>发布导出的 aps-environment 却为 development（推送会发往 sandbox）</translation>
+        <translation>这是发布用的导出，但 aps-environment 为 development（推送会发往 sandbox 环境）</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트</source>
@@ -6055,7 +6055,7 @@
     <message numerus="yes">
         <source>원격 SPM · Gradle · 플러그인 %n개의 최신 버전을 조회합니다 (미확인 %2개). %3-클릭하면 캐시를 무시하고 전부 다시 조회합니다.</source>
         <translation>
-            <numerusform>查询 %n 个远程 SPM、Gradle 和插件项目的最新版本（未检查 %2 个）。%3-点击可忽略缓存并全部重新查询。</numerusform>
+            <numerusform>查询 %n 项远程 SPM、Gradle 和插件的最新版本（未检查 %2 项）。按住 %3 单击可忽略缓存并全部重新查询。</numerusform>
         </translation>
     </message>
     <message>
@@ -7655,7 +7655,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 새 메일 창에 받는 사람 · 제목이 채워져 열립니다. 본문은 서식 · 이미지째 클립보드에 복사해 두니, 창이 열리면 본문 칸을 누르고 %2 붙여 넣으세요.</source>
         <extracomment>%2 is the paste shortcut with its particle: &quot;Ctrl+V 로&quot;.</extracomment>
-        <translation>将打开已填好收件人和主题的 %1 新邮件窗口。正文连同格式和图片已复制到剪贴板，窗口打开后请点击正文栏并用 %2 粘贴。</translation>
+        <translation>将打开 %1 的新邮件窗口，并已填好收件人和主题。正文连同格式和图片已复制到剪贴板，窗口打开后请点击正文区域，按 %2 粘贴。</translation>
     </message>
     <message>
         <source>%1 새 메일 창을 열었습니다. 본문은 클립보드에 복사해 두었으니 본문 칸을 누르고 %2 붙여 넣으세요.</source>
@@ -8043,7 +8043,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>서명에 들어간 앱 권한(기능)입니다. 프로파일의 App ID 에 켜진 기능과 맞아야 설치 · 업로드됩니다.</source>
-        <translation>签名中包含的 App 权利（功能）。必须与描述文件的 App ID 中已开启的功能一致，才能安装和上传。</translation>
+        <translation>签名中包含的 App 权利（功能）。必须与描述文件的 App ID 中已开启的功能一致，才能安装或上传。</translation>
     </message>
     <message>
         <source>백그라운드 모드 %1개</source>
@@ -8610,7 +8610,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>~/.cocoapods/repos 의 스펙 저장소 clone. 다음 pod install/repo update 때 다시 받습니다.</source>
-        <translation>~/.cocoapods/repos 中 spec 仓库的 clone。下次 pod install/repo update 时会重新下载。</translation>
+        <translation>~/.cocoapods/repos 中克隆的 spec 仓库。下次 pod install/repo update 时会重新下载。</translation>
     </message>
     <message>
         <source>Carthage 캐시</source>
@@ -9037,7 +9037,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 Organizer 에서도 사라지고 dSYM 도 함께 없어집니다.</source>
-        <translation>Xcode Archives 文件夹中的 %1 归档。删除后也会从 Organizer 中消失，dSYM 也会一并删除。</translation>
+        <translation>Xcode Archives 文件夹中 %1 的归档。删除后也会从 Organizer 中消失，dSYM 也会一并删除。</translation>
     </message>
     <message>
         <source>Organizer 는 이 폴더의 아카이브를 보여 줍니다 — Xcode 의 Window › Organizer › Archives</source>
@@ -9081,7 +9081,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 는 Organizer 의 아카이브라 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中是 Organizer 的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
+        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中是 Organizer 的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择了哪个项目，都会检查这些文件夹。</translation>
     </message>
     <message>
         <source>여기서는 지울 수 없습니다 (용량만 표시)</source>
@@ -9198,7 +9198,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode Archives 폴더의 %1 아카이브입니다. 지우면 아카이브 안의 dSYM 도 함께 없어집니다.</source>
-        <translation>Xcode Archives 文件夹中的 %1 归档。删除后，归档中的 dSYM 也会一并删除。</translation>
+        <translation>Xcode Archives 文件夹中 %1 的归档。删除后，归档中的 dSYM 也会一并删除。</translation>
     </message>
     <message>
         <source>이 폴더의 아카이브는 Mac 의 Xcode 에서 Organizer 로 봅니다</source>
@@ -9210,7 +9210,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode·패키지 관리자가 자동으로 만드는 폴더입니다. 지워도 다음 빌드·연결 때 다시 만들어지지만, Archives 에는 빌드한 아카이브가 있으니 신중히 지우세요. 회색 항목은 용량만 보여 주며 다른 곳에서 정리합니다. 프로젝트 선택과 무관하게 항상 조회됩니다.</source>
-        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中是您构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择哪个项目，始终会检查。</translation>
+        <translation>这些是 Xcode 和软件包管理器自动生成的文件夹。删除后会在下次构建或连接时重新生成，但 Archives 中是您构建的归档，请谨慎删除。灰色项目仅显示大小，需在别处清理。无论选择了哪个项目，都会检查这些文件夹。</translation>
     </message>
     <message numerus="yes">
         <source>선택 %n개 · %1</source>
@@ -10633,7 +10633,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>액티비티를 세로 고정(screenOrientation=portrait)하면 자동으로 필수가 됩니다.</source>
-        <translation>将 Activity 固定为竖屏 (screenOrientation=portrait) 后会自动变为必需。</translation>
+        <translation>将 Activity 固定为竖屏（screenOrientation=portrait）后会自动变为必需。</translation>
     </message>
     <message>
         <source>TV 처럼 가로 전용 기기는 설치 대상에서 빠질 수 있습니다.</source>
@@ -11445,7 +11445,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>NSHealthShareUsageDescription · NSHealthUpdateUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation>还必须同时有 NSHealthShareUsageDescription 和 NSHealthUpdateUsageDescription 用途说明。</translation>
+        <translation>还必须同时提供 NSHealthShareUsageDescription 和 NSHealthUpdateUsageDescription 用途说明。</translation>
     </message>
     <message>
         <source>App Review 는 건강 데이터를 광고 · 데이터 판매에 쓰지 않는지 확인합니다.</source>
@@ -11485,7 +11485,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Info.plist 의 NFCReaderUsageDescription 문구도 함께 있어야 합니다.</source>
-        <translation>还必须同时有 Info.plist 的 NFCReaderUsageDescription 用途说明。</translation>
+        <translation>Info.plist 中还必须同时提供 NFCReaderUsageDescription 用途说明。</translation>
     </message>
     <message>
         <source>Siri · 단축어로 앱 기능을 부를 수 있게 합니다.</source>
@@ -11941,7 +11941,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>App Store Connect 는 정해진 날짜부터 최신 Xcode · SDK 로 만든 빌드만 받습니다.</source>
-        <translation>App Store Connect 从规定日期起只接受用最新 Xcode 和 SDK 构建的构建版本。</translation>
+        <translation>App Store Connect 自规定日期起只接受用最新版 Xcode 和 SDK 生成的构建版本。</translation>
     </message>
     <message>
         <source>앱 번들 안에 함께 들어간 동적 프레임워크 · dylib 목록입니다.</source>
@@ -12397,7 +12397,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation>v3：Android 9+，包含签名密钥轮替（密钥轮换）信息。v3.1 让 Android 13+ 使用轮替后的密钥。</translation>
+        <translation>v3：Android 9+，包含签名密钥轮替信息。v3.1 让 Android 13+ 使用轮替后的密钥。</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
@@ -13105,11 +13105,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 15 부터 메모리 페이지가 4KB 가 아니라 16KB 인 기기가 나오며, 네이티브 라이브러리(.so)가 이에 맞게 정렬되어 있어야 합니다.</source>
-        <translation>从 Android 15 起，会出现内存页面为 16KB 而非 4KB 的设备，原生库（.so）必须按此对齐。</translation>
+        <translation>从 Android 15 起，会出现内存页大小为 16KB 而非 4KB 的设备，原生库（.so）必须按此对齐。</translation>
     </message>
     <message>
         <source>ELF 정렬: .so 의 LOAD 세그먼트 정렬이 16KB 이상이어야 합니다. 4KB 로 빌드된 .so 는 16KB 기기에서 로드되지 않아 앱이 종료됩니다.</source>
-        <translation>ELF 对齐：.so 的 LOAD 段对齐必须为 16KB 或以上。以 4KB 构建的 .so 在 16KB 设备上无法加载，应用会退出。</translation>
+        <translation>ELF 对齐：.so 的 LOAD 段必须按 16KB 或以上对齐。按 4KB 对齐构建的 .so 在 16KB 设备上无法加载，应用会崩溃。</translation>
     </message>
     <message>
         <source>zip 정렬: 압축하지 않고 저장한 .so 는 APK 안에서 16KB 경계에 놓여야 합니다 (zipalign -P 16).</source>
@@ -13879,7 +13879,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>AAB 는 bundletool 로 universal APK 를 만들어 디버그 키스토어로 서명한 뒤 설치합니다. 서명이 다른 앱이 이미 있으면 먼저 지워야 합니다.</source>
-        <translation>对于 AAB，会用 bundletool 生成 universal APK 并以调试密钥库签名后安装。如果已有签名不同的应用，需要先删除。</translation>
+        <translation>对于 AAB，会用 bundletool 生成 universal APK 并以调试密钥库签名后安装。如果设备上已有签名不同的同一应用，需要先将其卸载。</translation>
     </message>
 </context>
 <context>
@@ -16716,7 +16716,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>changesInReviewBehavior 값을 확인하세요. (ERROR_IF_IN_REVIEW 또는 CANCEL_IN_REVIEW_AND_SUBMIT)</source>
-        <translation>请检查 changesInReviewBehavior 的值。（ERROR_IF_IN_REVIEW 或 CANCEL_IN_REVIEW_AND_SUBMIT）</translation>
+        <translation>请检查 changesInReviewBehavior 的值（ERROR_IF_IN_REVIEW 或 CANCEL_IN_REVIEW_AND_SUBMIT）。</translation>
     </message>
 </context>
 <context>
@@ -16903,7 +16903,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다. Google 은 계정당 편집 세션을 하나만 허용하니 끝난 뒤 다시 시도하세요.</source>
-        <translation>另一个 Play 上传（或加载轨道）正在使用编辑会话。Google 每个账号只允许一个编辑会话，请在其结束后重试。</translation>
+        <translation>另一项 Play 上传任务（或“加载轨道”）正在使用编辑会话。Google 每个账号只允许一个编辑会话，请在其结束后重试。</translation>
     </message>
     <message>
         <source>❌ Google Play API 오류 %1</source>
@@ -17165,7 +17165,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>%1 이후 만든 개인 계정은 프로덕션에 올리기 전에 닫힌 테스트를 12명 이상에게 14일 연속 공개해야 합니다.</source>
-        <translation>%1之后创建的个人账号，在发布到正式版之前，必须进行至少 12 名测试人员连续 14 天参与的封闭式测试。</translation>
+        <translation>%1之后创建的个人账号，在发布到正式版之前，必须先进行封闭式测试，且至少有 12 名测试人员连续参与 14 天。</translation>
     </message>
 </context>
 <context>
@@ -17773,7 +17773,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보냅니다</source>
-        <translation>Play 管理中心中积累的更改需在 Play 管理中心的“发布概览”中发送以供审核</translation>
+        <translation>Play 管理中心中尚未发送的更改需在 Play 管理中心的“发布概览”中发送以供审核</translation>
     </message>
     <message>
         <source>모두 취소</source>
@@ -17781,7 +17781,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>「저장 및 검토」 는 Google Play 에 저장하고 바로 검토에 보냅니다. 거부된 업데이트가 있을 때처럼 Play 가 자동 검토를 막으면 저장만 하고 알려 드립니다. Play Console 에 쌓인 변경은 Play Console 「게시 개요」 에서 검토로 보내세요 — Google Play API 로는 검토만 따로 보낼 수 없습니다. 되돌릴 수 없습니다.</source>
-        <translation>“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中已积累的更改，请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独将其发送以供审核。此操作无法撤销。</translation>
+        <translation>“保存并审核”会保存到 Google Play 并立即发送以供审核。如果 Play 阻止了自动审核（例如有被拒的更新时），则只保存并通知您。Play 管理中心中尚未发送的更改，请在 Play 管理中心的“发布概览”中发送以供审核 — Google Play API 无法单独将其发送以供审核。此操作无法撤销。</translation>
     </message>
     <message numerus="yes">
         <source>%1자 → %n자</source>
@@ -18342,7 +18342,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message numerus="yes">
         <source>%n장은 Google Play 의 원본과 같은 파일인지 확인하지 못했습니다. 원본보다 작게 받았을 수 있으니, 원본 파일이 있으면 그것으로 바꿔 담으세요.</source>
         <translation>
-            <numerusform>有 %n 张图片无法确认与 Google Play 上的原图是同一文件。下载的可能比原图小；如有原始文件，请改用原始文件。</numerusform>
+            <numerusform>有 %n 张图片无法确认与 Google Play 上的原图是同一文件。下载到的图片可能比原图小；如有原始文件，请改用原始文件。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -18468,12 +18468,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
+        <translation>将保存并立即发送以供审核。Play 管理中心中尚未发送的更改可能会一并发出，请先查看“发布概览”。此操作无法撤销。</translation>
     </message>
     <message>
         <source>%1. 저장하고 바로 검토에 보냅니다. Play Console 에 쌓여 있던 변경이 함께 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
         <extracomment>%1 is the list of changes, joined by &quot; · &quot;: &quot;새 언어 zz-ZZ · 문구 2개&quot;.</extracomment>
-        <translation>%1。将保存并立即发送以供审核。Play 管理中心中积累的更改可能会一起发出，请先查看“发布概览”。此操作无法撤销。</translation>
+        <translation>%1。将保存并立即发送以供审核。Play 管理中心中尚未发送的更改可能会一并发出，请先查看“发布概览”。此操作无法撤销。</translation>
     </message>
     <message>
         <source>%1. 이 작업은 되돌릴 수 없으며 반영되는 데 몇 시간 걸릴 수 있습니다.</source>
@@ -19086,7 +19086,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 앱이 고치는 동안 Play Console 에서도 바꾸면 이 앱이 열어 둔 편집이 버려집니다 — 한쪽에서만 고치세요.</source>
-        <translation>如果在此应用编辑期间也在 Play 管理中心中进行更改，此应用打开的编辑会被舍弃 — 请只在一处修改。</translation>
+        <translation>如果在此应用编辑期间也在 Play 管理中心中进行更改，此应用打开的编辑会话会被舍弃 — 请只在一处修改。</translation>
     </message>
     <message>
         <source>Play Console › 사용자 및 권한</source>
@@ -20034,7 +20034,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Google Play 스토어에 보이는 개발자 연락처가 바뀝니다. Play Console 에 쌓여 있던 변경이 함께 검토로 나갈 수 있으니 먼저 「게시 개요」 를 확인하세요. 되돌릴 수 없습니다.</source>
-        <translation>Google Play 商店中显示的开发者联系方式将会更改。Play 管理中心中积累的更改可能会一起发送以供审核，请先查看“发布概览”。此操作无法撤销。</translation>
+        <translation>Google Play 商店中显示的开发者联系方式将会更改。Play 管理中心中尚未发送的更改可能会一并发送以供审核，请先查看“发布概览”。此操作无法撤销。</translation>
     </message>
     <message numerus="yes">
         <source>%n줄</source>
@@ -20289,7 +20289,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>트랙에 릴리스를 만들면 그 트랙의 사용자에게 버전이 전달됩니다. Google Play 는 심사에 내는 화면이 따로 없고, 변경을 커밋하면 검토로 나갑니다.</source>
-        <translation>在轨道上创建版本后，该版本会送达该轨道的用户。Google Play 没有单独的提交审核画面，提交更改后即发送以供审核。</translation>
+        <translation>在轨道上创建版本后，该版本会送达该轨道的用户。Google Play 没有单独的提交审核页面，提交更改后即会发送以供审核。</translation>
     </message>
     <message>
         <source>이 화면에서 할 수 없는 것</source>
@@ -20353,7 +20353,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>만들면 되돌릴 수 없습니다. 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation>创建后无法撤销。提交时，Play 管理中心中积累的待审核更改也会一起发送以供审核。</translation>
+        <translation>创建后无法撤销。提交时，Play 管理中心中尚未发送的更改也会一并发送以供审核。</translation>
     </message>
     <message>
         <source>비공개 테스트 트랙을 만들까요?</source>
@@ -20361,7 +20361,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>「%1」 비공개 테스트 트랙을 만듭니다. 되돌릴 수 없으며, 커밋할 때 Play Console 에 쌓여 있던 검토 대기 변경까지 함께 검토로 나갑니다.</source>
-        <translation>创建封闭式测试轨道“%1”。此操作无法撤销，提交时 Play 管理中心中积累的待审核更改也会一起发送以供审核。</translation>
+        <translation>创建封闭式测试轨道“%1”。此操作无法撤销，提交时 Play 管理中心中尚未发送的更改也会一并发送以供审核。</translation>
     </message>
     <message>
         <source>취소</source>
@@ -21699,7 +21699,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Apple 에서 지금 프로파일을 지우고 같은 이름으로 새로 만듭니다. 되돌릴 수 없습니다. UUID 로 지정해 둔 빌드 설정은 새 프로파일로 다시 골라야 합니다.</source>
-        <translation>将在 Apple 删除当前描述文件，并以相同名称重新创建。此操作无法撤销。以 UUID 指定的构建设置需要重新选择新描述文件。</translation>
+        <translation>将从 Apple 删除当前描述文件，并以相同名称重新创建。此操作无法撤销。以 UUID 指定描述文件的构建设置需要改为选择新描述文件。</translation>
     </message>
     <message>
         <source>받은 뒤 예전 프로파일 파일 정리</source>
@@ -21909,7 +21909,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Xcode 프로젝트(.xcodeproj / .xcworkspace)를 선택합니다. 스킴·버전·서명 정보가 자동으로 채워집니다.</source>
-        <translation>选择 Xcode 项目（.xcodeproj / .xcworkspace）。Scheme、版本、签名信息会自动填写。</translation>
+        <translation>选择 Xcode 项目（.xcodeproj / .xcworkspace）。Scheme、版本和签名信息会自动填写。</translation>
     </message>
     <message>
         <source>Configuration 과 Export 프로파일을 확인합니다.</source>
@@ -21921,7 +21921,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 프로젝트 폴더(settings.gradle / gradlew 가 있는 곳)를 선택합니다. 모듈·Flavor·버전이 자동으로 채워집니다.</source>
-        <translation>选择 Android 项目文件夹（包含 settings.gradle / gradlew 的文件夹）。模块、Flavor、版本会自动填写。</translation>
+        <translation>选择 Android 项目文件夹（包含 settings.gradle / gradlew 的文件夹）。模块、Flavor 和版本会自动填写。</translation>
     </message>
     <message>
         <source>Build Type 과 JDK 를 확인합니다. JDK 는 프로젝트 설정에 맞춰 자동 선택됩니다.</source>
@@ -22728,7 +22728,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>Android 产物检查中低于此值时会发出警告。自%1起，新应用和更新需要 36（Wear OS、TV、Automotive 和 XR 更低）。每年 8 月底提高。</translation>
+        <translation>Android 产物检查中低于此值时会发出警告。自%1起，新应用和更新需要 36（Wear OS、TV、Automotive 和 XR 更低）。该要求每年 8 月底上调。</translation>
     </message>
     <message>
         <source>설정 항목</source>
@@ -25052,7 +25052,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此语言下此规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击框或从%1中拖放文件或文件夹即可添加 — 尺寸不同时会自动调整。</translation>
+        <translation>此语言下此规格没有屏幕截图。提交时，每种必需的规格都至少需要 1 张。点击占位框或从%1中拖放文件或文件夹即可添加 — 尺寸不同时会自动调整。</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -26080,7 +26080,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation>将%1提交到用于外部测试的 Beta 版 App 审核。审核信息（联系方式、演示账户和备注）会一并提交。</translation>
+        <translation>将 %1 提交到用于外部测试的 Beta 版 App 审核。审核信息（联系方式、演示账户和备注）会一并提交。</translation>
     </message>
 </context>
 <context>
@@ -26920,7 +26920,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 다시 적용할 수 있습니다.</source>
-        <translation>由于更换了 App 或密钥，已停止应用。未发送的%1更改保留在开始应用的 App 的草稿中，可以在该 App 中再次应用。</translation>
+        <translation>由于更换了 App 或密钥，已停止应用更改。未发送的%1更改保留在开始应用时所选 App 的草稿中，可以在该 App 中再次应用。</translation>
     </message>
     <message>
         <source>고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.</source>
