@@ -740,7 +740,7 @@
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
         <translation>
-            <numerusform>⚠️ %n 個分割 APK 中只拷貝了 %1 · 其他 ABI 的裝置無法安裝（請開啟 splits 的 universalApk）</numerusform>
+            <numerusform>⚠️ %n 個分割 APK 中只拷貝了 %1，無法安裝到其他 ABI 的裝置（請開啟 splits 的 universalApk）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>사용할 JDK 를 선택하세요. 설치된 JDK 가 없으면 Android Studio 또는 Temurin 을 설치하세요.</source>
-        <translation>請選擇要使用的 JDK。若沒有已安裝的 JDK，請安裝 Android Studio 或 Temurin。</translation>
+        <translation>請選擇要使用的 JDK。若尚未安裝任何 JDK，請安裝 Android Studio 或 Temurin。</translation>
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 지정하세요.</source>
-        <translation>找不到 Android SDK。請在 App 建置 › 工具 › Android SDK 指定 SDK 路徑。</translation>
+        <translation>找不到 Android SDK。請在 App 建置 › 工具 › Android SDK 中指定 SDK 路徑。</translation>
     </message>
     <message>
         <source>local.properties 에 sdk.dir 이 없어 ANDROID_HOME 으로 전달합니다 (%1).</source>
@@ -1456,7 +1456,7 @@
     </message>
     <message>
         <source>같은 Git 저장소의 작업(%1 %2)이 대기 중이라 브랜치를 바꾸지 않았습니다. 작업이 끝나거나 취소한 뒤 바꾸세요.</source>
-        <translation>同一個 Git 存放庫的工作（%1 %2）正在等待中，因此未切換分支。請等工作完成或取消後再切換。</translation>
+        <translation>同一個 Git 存放庫的工作（%1 %2）正在等待執行，因此未切換分支。請等工作完成或取消後再切換。</translation>
     </message>
     <message>
         <source>브랜치를 %1 바꿨습니다.</source>
@@ -1594,7 +1594,7 @@
     </message>
     <message>
         <source>AGP 4.1 이상으로 만든 AAB 는 Play 가 매핑 파일을 자동으로 추출합니다. 「mapping.txt·심볼 보관」이 켜져 있어야 올립니다</source>
-        <translation>以 AGP 4.1 以上版本製作的 AAB，Play 會自動擷取對應檔。必須開啟「保留 mapping.txt 和符號」才會上傳</translation>
+        <translation>以 AGP 4.1 以上版本建置的 AAB，Play 會自動擷取對應檔。必須開啟「保留 mapping.txt 和符號」才會上傳</translation>
     </message>
     <message>
         <source>심사 자동 제출 안 함 (changesNotSentForReview)</source>
@@ -1694,7 +1694,7 @@
     <name>APKTrackColumn</name>
     <message>
         <source>서비스 계정으로 Play 편집을 열어 트랙 이름을 받아 온 뒤 편집을 지웁니다 (아무것도 바꾸지 않습니다) · 패키지 %1</source>
-        <translation>以服務帳戶開啟 Play 編輯內容，取得測試群組名稱後即刪除該編輯內容（不會變更任何設定）· 套件 %1</translation>
+        <translation>以服務帳戶開啟 Play 編輯內容，取得測試群組名稱後即刪除該編輯內容（不會變更任何內容）· 套件 %1</translation>
     </message>
     <message>
         <source>불러오는 중…</source>
@@ -2040,7 +2040,7 @@
     <name>AndroidNativeOverview</name>
     <message>
         <source>NDK r28 미만은 앱의 .so 를 기본 4KB 로 빌드합니다 (-Wl,-z,max-page-size=16384 필요)</source>
-        <translation>低於 NDK r28 的版本預設以 4KB 建置應用程式的 .so（需要 -Wl,-z,max-page-size=16384）</translation>
+        <translation>低於 r28 的 NDK 預設以 4KB 頁面對齊建置應用程式的 .so（需要 -Wl,-z,max-page-size=16384）</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못함</source>
@@ -2557,7 +2557,7 @@
     </message>
     <message>
         <source>Android SDK 폴더(platforms, build-tools 가 있는 곳)를 선택하세요</source>
-        <translation>請選擇 Android SDK 資料夾（含 platforms、build-tools 的位置）</translation>
+        <translation>請選擇 Android SDK 資料夾（含有 platforms 和 build-tools 的資料夾）</translation>
     </message>
     <message>
         <source>선택</source>
@@ -2832,7 +2832,7 @@
     </message>
     <message>
         <source>루트·모듈(중첩 모듈 포함)의 build 폴더와 .gradle 을 휴지통으로 옮깁니다 (저장 폴더가 든 폴더는 건너뜀)</source>
-        <translation>將根目錄、模組（含巢狀模組）的 build 資料夾和 .gradle 移到垃圾桶（略過含儲存資料夾的資料夾）</translation>
+        <translation>將根專案和各模組（含巢狀模組）的 build 資料夾及 .gradle 移到垃圾桶（略過含有儲存資料夾的資料夾）</translation>
     </message>
     <message>
         <source>아직 실행한 작업이 없습니다.</source>
@@ -2968,7 +2968,7 @@
     </message>
     <message>
         <source>앱 빌드(iOS · Android)의 저장 폴더나 대기열 작업의 산출물 폴더가 이 안에 있어 휴지통으로 옮기지 않습니다 (산출물 · mapping.txt 는 다시 만들 수 없습니다)</source>
-        <translation>此處含有 App 建置（iOS、Android）的儲存資料夾或佇列工作的產出檔資料夾，因此不會移到垃圾桶（產出檔和 mapping.txt 無法重新產生）</translation>
+        <translation>此資料夾內含 App 建置（iOS 或 Android）的儲存資料夾或佇列工作的產出檔資料夾，因此不會移到垃圾桶（產出檔和 mapping.txt 無法重新產生）</translation>
     </message>
     <message>
         <source>빌드 폴더 휴지통으로</source>
@@ -3061,7 +3061,7 @@
     </message>
     <message>
         <source>Xcode › 설정 › 계정(Accounts)에 로그인된 Apple ID 가 API 키 업로드를 방해할 수 있습니다. 빌드용 Mac 에서는 계정을 비우고 API 키만 쓰세요.</source>
-        <translation>登入 Xcode › 設定 › 帳號（Accounts）的 Apple ID 可能會妨礙 API 金鑰上傳。建置用的 Mac 請清空帳號，只使用 API 金鑰。</translation>
+        <translation>登入 Xcode › 設定 › 帳號（Accounts）的 Apple ID 可能會妨礙以 API 金鑰上傳。在建置用的 Mac 上，請移除所有帳號，只使用 API 金鑰。</translation>
     </message>
     <message>
         <source>App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.</source>
@@ -3117,7 +3117,7 @@
     </message>
     <message>
         <source>App Store Connect API 키 ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>App Store Connect API 金鑰 ID 是空白的。請在描述檔分頁 › 下載描述檔確認 API 金鑰。</translation>
+        <translation>App Store Connect API 金鑰 ID 是空白的。請在描述檔分頁 › 下載描述檔中確認 API 金鑰。</translation>
     </message>
     <message>
         <source>App Store 업로드 완료</source>
@@ -3169,7 +3169,7 @@
     </message>
     <message>
         <source>App Store Connect Issuer ID 가 비어 있습니다. 프로파일 탭 › 프로파일 다운로드에서 API 키를 확인하세요.</source>
-        <translation>App Store Connect Issuer ID 是空白的。請在描述檔分頁 › 下載描述檔確認 API 金鑰。</translation>
+        <translation>App Store Connect Issuer ID 是空白的。請在描述檔分頁 › 下載描述檔中確認 API 金鑰。</translation>
     </message>
     <message>
         <source>altool (옛 엔진)</source>
@@ -3853,7 +3853,7 @@
     <name>ApplyJournalFiles</name>
     <message>
         <source>적용 기록을 디스크에 쓰지 못해, 다음 요청을 보내기 전에 적용을 멈췄습니다. 디스크 공간과 데이터 폴더의 권한을 확인한 뒤 다시 적용하세요.</source>
-        <translation>無法將套用紀錄寫入磁碟，因此在傳送下一個請求之前停止了套用。請檢查磁碟可用空間和資料夾的權限，然後重新套用。</translation>
+        <translation>無法將套用記錄寫入磁碟，因此在傳送下一個請求之前已停止套用。請檢查磁碟可用空間和資料所在資料夾的權限，然後重新套用。</translation>
     </message>
 </context>
 <context>
@@ -6286,11 +6286,11 @@
     </message>
     <message>
         <source>SSH 호스트 키를 확인하지 못했습니다 — 터미널에서 %1 에 한 번 접속해 known_hosts 에 등록한 뒤 다시 확인하세요 (%2)</source>
-        <translation>無法確認 SSH 主機金鑰 — 請在終端機連線至 %1 一次，將其登錄到 known_hosts 後再確認（%2）</translation>
+        <translation>無法驗證 SSH 主機金鑰 — 請先在終端機連線至 %1 一次，將主機金鑰加入 known_hosts 後再確認（%2）</translation>
     </message>
     <message>
         <source>git ls-remote 의 답이 %1 넘어 끝까지 읽지 않았습니다 — 잘린 태그 목록으로는 최신 버전을 정하지 않습니다.</source>
-        <translation>git ls-remote 的回應超過 %1，未讀取到最後 — 不會以截斷的標籤列表決定最新版本。</translation>
+        <translation>git ls-remote 的回應超過 %1，因此未完整讀取 — 不會以截斷的標籤列表決定最新版本。</translation>
     </message>
 </context>
 <context>
@@ -6449,7 +6449,7 @@
     </message>
     <message>
         <source>AAB 설치에는 bundletool.jar가 필요합니다 (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation>安裝 AAB 需要 bundletool.jar（在 App 建置 › 工具 › Android SDK · bundletool 下載）</translation>
+        <translation>安裝 AAB 需要 bundletool.jar（可在 App 建置 › 工具 › Android SDK · bundletool 中下載）</translation>
     </message>
     <message>
         <source>설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)</source>
@@ -6545,7 +6545,7 @@
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation>bundletool.jar（在 App 建置 › 工具 › Android SDK · bundletool 下載）</translation>
+        <translation>bundletool.jar（可在 App 建置 › 工具 › Android SDK · bundletool 中下載）</translation>
     </message>
     <message>
         <source>연결된 기기를 읽을 도구(%1)가 없습니다. libimobiledevice-utils 패키지를 설치한 뒤 다시 시도하세요.</source>
@@ -6784,7 +6784,7 @@
     </message>
     <message>
         <source>「이 라이브러리에서만」 딸려오는 라이브러리는 이것을 빼거나 버전을 올리면 함께 바뀝니다. 행을 누르면 상세로 이동합니다.</source>
-        <translation>「僅來自此程式庫」的連帶程式庫，會在移除此程式庫或升級其版本時一併改變。按一下列即可前往詳細資訊。</translation>
+        <translation>「僅來自此程式庫」的連帶程式庫，會在移除此程式庫或升級其版本時一併改變。按一下任一列即可查看詳細資訊。</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -8578,7 +8578,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>시뮬레이터 기기 데이터. 여기서 지우지 말고 아래 「사용 불가 시뮬레이터 삭제」나 Xcode › Devices 를 쓰세요.</source>
-        <translation>模擬器裝置資料。請勿在此刪除，請使用下方的「刪除無法使用的模擬器」或 Xcode › Devices。</translation>
+        <translation>模擬器裝置資料。請勿在此刪除，改用下方的「刪除無法使用的模擬器」或 Xcode › Devices。</translation>
     </message>
     <message>
         <source>Xcode 캐시</source>
@@ -8709,7 +8709,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n 個 · %1。下次建置、安裝時會重新產生（node_modules 和 Pods 需要重新下載）。</numerusform>
+            <numerusform>%n 個 · %1。下次建置或安裝時會重新產生（node_modules 和 Pods 需要重新下載）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -9739,7 +9739,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>iPhone 화면을 iPad 크기로 맞춘 스크린샷은 심사에서 거절된 사례가 많습니다(가이드라인 2.3.3). iPad 에서 찍은 화면을 쓰는 것이 안전합니다.</source>
-        <translation>將 iPhone 畫面調整成 iPad 尺寸的螢幕截圖，有許多在審查時遭拒的案例（準則 2.3.3）。使用在 iPad 上拍攝的畫面較為安全。</translation>
+        <translation>將 iPhone 畫面調整成 iPad 尺寸的螢幕截圖，常在審查時遭拒（準則 2.3.3）。使用在 iPad 上擷取的畫面較為安全。</translation>
     </message>
     <message>
         <source>크기 맞추기</source>
@@ -9837,7 +9837,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 는 사진 · 동영상을 자주 다루는 앱이 아니면 이 권한 대신 사진 선택 도구(Photo Picker)를 쓰도록 요구합니다.</source>
-        <translation>除非是經常處理相片和影片的應用程式，否則 Google Play 要求改用相片挑選工具（Photo Picker）取代此權限。</translation>
+        <translation>除非是經常處理相片和影片的應用程式，否則 Google Play 要求以相片挑選工具（Photo Picker）取代此權限。</translation>
     </message>
     <message>
         <source>카메라</source>
@@ -10425,7 +10425,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 11 부터는 필요한 앱만 매니페스트의 &lt;queries&gt; 에 적으면 권한 없이 조회할 수 있습니다.</source>
-        <translation>從 Android 11 開始，只要在資訊清單的 &lt;queries&gt; 中列出需要的應用程式，就能不需要權限進行查詢。</translation>
+        <translation>從 Android 11 開始，只要在資訊清單的 &lt;queries&gt; 中列出需要的應用程式，不需權限即可查詢。</translation>
     </message>
     <message>
         <source>정확한 알람 예약</source>
@@ -10801,7 +10801,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 12 부터는 dataExtractionRules 로 클라우드 백업 · 기기 이전 대상을 따로 고를 수 있습니다.</source>
-        <translation>從 Android 12 開始，可以用 dataExtractionRules 分別選擇雲端備份和裝置移轉的對象。</translation>
+        <translation>從 Android 12 開始，可以用 dataExtractionRules 分別選擇雲端備份和裝置移轉要包含的內容。</translation>
     </message>
     <message>
         <source>adb backup 은 Android 12 부터 debuggable 앱에서만 동작합니다.</source>
@@ -10945,7 +10945,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AAB 는 기기 화면 밀도 · 언어에 맞는 리소스만 내려보냅니다.</source>
-        <translation>AAB 只會下傳符合裝置螢幕密度和語言的資源。</translation>
+        <translation>AAB 只會傳送符合裝置螢幕密度和語言的資源。</translation>
     </message>
     <message>
         <source>에셋</source>
@@ -11389,7 +11389,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>웹사이트의 /.well-known/apple-app-site-association 파일에 앱이 등록되어 있어야 동작합니다.</source>
-        <translation>網站的 /.well-known/apple-app-site-association 檔案中必須登記此 App 才能運作。</translation>
+        <translation>網站的 /.well-known/apple-app-site-association 檔案中必須列出此 App 才能運作。</translation>
     </message>
     <message>
         <source>Apple ID 로 로그인(Sign in with Apple)을 쓸 수 있게 합니다.</source>
@@ -12085,7 +12085,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store: App Store Connect · TestFlight 업로드용 (기기에 직접 설치 불가).</source>
-        <translation>App Store：上傳到 App Store Connect 和 TestFlight 用（無法直接安裝到裝置上）。</translation>
+        <translation>App Store：用於上傳到 App Store Connect 和 TestFlight（無法直接安裝到裝置上）。</translation>
     </message>
     <message>
         <source>Export 방식과 프로파일 종류가 맞지 않으면 내보내기 · 설치 · 업로드가 실패합니다.</source>
@@ -12293,7 +12293,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 는 신규 앱 · 업데이트에 최근 API 레벨 이상의 targetSdk 를 요구합니다.</source>
-        <translation>Google Play 要求新應用程式和更新的 targetSdk 必須是最近的 API 級別以上。</translation>
+        <translation>Google Play 要求新應用程式和更新的 targetSdk 不得低於近期的 API 級別。</translation>
     </message>
     <message>
         <source>앱을 컴파일할 때 쓴 Android SDK 버전입니다.</source>
@@ -12493,7 +12493,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>testOnly 앱은 Google Play 에 올릴 수 없습니다. Build › Generate Signed Bundle/APK 로 다시 만드세요.</source>
-        <translation>testOnly 應用程式無法上傳到 Google Play。請以 Build › Generate Signed Bundle/APK 重新產生。</translation>
+        <translation>testOnly 應用程式無法上傳到 Google Play。請以 Build › Generate Signed Bundle/APK 重新建置。</translation>
     </message>
     <message>
         <source>R8 · ProGuard 로 바꾼 클래스 · 메서드 이름을 원래 이름으로 되돌리는 매핑 파일이 AAB 에 들어 있는지입니다.</source>
@@ -12553,7 +12553,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Store 는 앱 시닝(App Thinning)으로 기기에 맞는 리소스 · 아키텍처만 내려보내 실제 다운로드는 더 작습니다.</source>
-        <translation>App Store 會透過 App 精簡（App Thinning）只下傳符合裝置的資源和架構，因此實際下載大小較小。</translation>
+        <translation>App Store 會透過 App 精簡（App Thinning）只傳送符合裝置的資源和架構，因此實際下載大小較小。</translation>
     </message>
     <message>
         <source>제품 페이지의 크기는 기기마다 다르게 표시됩니다.</source>
@@ -12733,7 +12733,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>AAB 는 Google Play 가 기기에 맞는 분할 APK 만 내려보내 파일 크기보다 작습니다.</source>
-        <translation>AAB 由 Google Play 只下傳符合裝置的分割 APK，因此比檔案大小小。</translation>
+        <translation>AAB 由 Google Play 只傳送符合裝置的分割 APK，因此實際下載量比檔案小。</translation>
     </message>
     <message>
         <source>Play Console › App Bundle 탐색기에서 기기별 다운로드 크기를 볼 수 있습니다.</source>
@@ -13029,7 +13029,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>APK 에는 모든 ABI 가 들어가지만, AAB 로 올리면 Play 가 기기에 맞는 ABI 만 내려보냅니다.</source>
-        <translation>APK 中包含所有 ABI，但以 AAB 上傳時，Play 只會下傳符合裝置的 ABI。</translation>
+        <translation>APK 中包含所有 ABI，但以 AAB 上傳時，Play 只會傳送符合裝置的 ABI。</translation>
     </message>
     <message>
         <source>에뮬레이터용 x86 · x86_64 는 실제 폰 사용자에게는 필요 없습니다.</source>
@@ -13037,7 +13037,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 앱 서명을 쓰면 사용자가 받는 앱은 Google 의 앱 서명 키로 서명되므로, Play Console › 앱 무결성의 &apos;앱 서명 키 인증서&apos; 지문도 함께 등록해야 합니다.</source>
-        <translation>使用 Play 應用程式簽署時，使用者下載的應用程式是以 Google 的應用程式簽署金鑰簽署，因此也必須一併登記 Play 管理中心 › 應用程式完整性中「應用程式簽署金鑰憑證」的指紋。</translation>
+        <translation>使用 Play 應用程式簽署時，使用者下載的應用程式是以 Google 的應用程式簽署金鑰簽署，因此也必須一併登錄 Play 管理中心 › 應用程式完整性中「應用程式簽署金鑰憑證」的指紋。</translation>
     </message>
     <message>
         <source>SHA-256 지문</source>
@@ -13049,7 +13049,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>App Links 의 assetlinks.json · Firebase · Google 로그인에 등록합니다.</source>
-        <translation>登記在 App Links 的 assetlinks.json、Firebase 和 Google 登入中。</translation>
+        <translation>登錄在 App Links 的 assetlinks.json、Firebase 和 Google 登入中。</translation>
     </message>
     <message>
         <source>인증서가 같으면 항상 같은 값입니다.</source>
@@ -13065,7 +13065,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Firebase · Google API 콘솔의 Android OAuth 클라이언트에 등록합니다.</source>
-        <translation>登記在 Firebase 和 Google API 控制台的 Android OAuth 用戶端中。</translation>
+        <translation>登錄在 Firebase 和 Google API 控制台的 Android OAuth 用戶端中。</translation>
     </message>
     <message>
         <source>MD5 지문</source>
@@ -13081,7 +13081,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>보안상 약한 해시라 새로 등록할 곳에는 SHA-256 을 쓰세요.</source>
-        <translation>這是安全性較弱的雜湊，新登記的地方請使用 SHA-256。</translation>
+        <translation>這是安全性較弱的雜湊，新登錄時請使用 SHA-256。</translation>
     </message>
     <message>
         <source>키 해시</source>
@@ -13093,11 +13093,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>카카오 · 페이스북 SDK 의 앱 설정에 등록합니다.</source>
-        <translation>登記在 Kakao 和 Facebook SDK 的應用程式設定中。</translation>
+        <translation>登錄在 Kakao 和 Facebook SDK 的應用程式設定中。</translation>
     </message>
     <message>
         <source>디버그 키 · 릴리스 키 · Play 앱 서명 키 해시를 모두 등록해야 각 빌드에서 로그인이 됩니다.</source>
-        <translation>必須登記偵錯金鑰、正式版金鑰和 Play 應用程式簽署金鑰的雜湊，各建置才能登入。</translation>
+        <translation>必須登錄偵錯金鑰、正式版金鑰和 Play 應用程式簽署金鑰的雜湊，各建置才能登入。</translation>
     </message>
     <message>
         <source>16KB 페이지 크기</source>
@@ -13519,7 +13519,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)</source>
-        <translation>bundletool.jar（在 App 建置 › 工具 › Android SDK · bundletool 下載）</translation>
+        <translation>bundletool.jar（可在 App 建置 › 工具 › Android SDK · bundletool 中下載）</translation>
     </message>
     <message>
         <source>설치: %1</source>
@@ -13697,7 +13697,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요.</source>
-        <translation>找不到 Android SDK。請在 App 建置 › 工具 › Android SDK 確認 SDK 路徑。</translation>
+        <translation>找不到 Android SDK。請在 App 建置 › 工具 › Android SDK 中確認 SDK 路徑。</translation>
     </message>
     <message>
         <source>App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 (Development · Ad Hoc · Enterprise 빌드를 쓰세요)</source>
@@ -13705,7 +13705,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation>※ 專案 build.gradle 自行決定版本，注入的值（-Pandroid.injected.version.*）未生效 · 檔名和附屬檔案以表單的值為準</translation>
+        <translation>※ 專案的 build.gradle 自行設定了版本，因此注入的值（-Pandroid.injected.version.*）未生效；檔名和附屬檔案以表單中的值為準</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
@@ -14383,7 +14383,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 프로젝트에서 Google Play Android Developer API 가 꺼져 있습니다. 「API 사용 설정 열기」 에서 켠 뒤 몇 분 기다렸다 다시 점검하세요.</source>
-        <translation>此專案已關閉 Google Play Android Developer API。請在「打開 API 啟用設定」中啟用，等待幾分鐘後再重新檢查。</translation>
+        <translation>此專案尚未啟用 Google Play Android Developer API。請按「打開 API 啟用設定」啟用，等待幾分鐘後再重新檢查。</translation>
     </message>
     <message>
         <source>키로 받은 인증이 거절되었습니다. 서비스 계정 키를 새로 받아 고르세요.</source>
@@ -14466,7 +14466,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>등록한 키로 Google · Apple 에 실제로 요청해 보고 단계마다 끝났는지 표시합니다. 아무것도 바꾸지 않습니다.</source>
-        <translation>以登錄的金鑰實際向 Google 和 Apple 傳送要求，並顯示每個步驟是否完成。不會變更任何設定。</translation>
+        <translation>以已登錄的金鑰實際向 Google 和 Apple 傳送要求，並標示每個步驟是否完成。不會變更任何內容。</translation>
     </message>
     <message>
         <source>단계를 다 따라 했다면 눌러서 확인하세요.</source>
@@ -15785,7 +15785,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>iPhone·iPad 의 Safari 에서 이 페이지를 열고 버튼을 누르세요. 다른 앱의 웹 화면이나 메신저 미리보기에서는 설치가 시작되지 않을 수 있습니다.</source>
-        <translation>請在 iPhone 或 iPad 的 Safari 中打開此頁面並按下按鈕。在其他 App 的網頁畫面或通訊軟體預覽中，可能無法開始安裝。</translation>
+        <translation>請在 iPhone 或 iPad 的 Safari 中打開此頁面並點一下按鈕。在其他 App 內的網頁畫面或通訊軟體的預覽中，可能無法開始安裝。</translation>
     </message>
     <message>
         <source>Ad Hoc 빌드는 이 기기가 프로비저닝 프로파일에 등록돼 있어야 설치됩니다. 설치가 끝나지 않으면 기기 등록 여부를 확인하세요.</source>
@@ -16367,7 +16367,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <name>PlayAPI</name>
     <message>
         <source>아직 게시되지 않은 앱은 draft 상태의 릴리스만 만들 수 있습니다. 출시 상태를 ‘초안 (draft)’으로 바꿔 다시 시도하세요.</source>
-        <translation>尚未發布的應用程式只能建立草稿（draft）狀態的版本。請將版本狀態改為 ‘草稿 (draft)’ 後再試一次。</translation>
+        <translation>尚未發布的應用程式只能建立草稿（draft）狀態的版本。請將版本狀態改為 ‘草稿（draft）’ 後再試一次。</translation>
     </message>
     <message>
         <source>이미 사용된 versionCode 입니다. 모듈의 versionCode 를 올려 다시 빌드한 뒤 업로드하세요.</source>
@@ -16403,7 +16403,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>서비스 계정을 Play Console &gt; 사용자 및 권한에 초대해 이 앱의 출시 권한(테스트 트랙/프로덕션)을 주고, Cloud 프로젝트에서 Google Play Android Developer API 를 사용 설정했는지 확인하세요. 새 권한은 반영까지 최대 24~48시간 걸릴 수 있습니다.</source>
-        <translation>請將服務帳戶邀請至 Play 管理中心 &gt; 使用者和權限，授予此應用程式的發布權限（測試群組/正式版），並確認已在 Cloud 專案中啟用 Google Play Android Developer API。新權限最多可能需要 24~48 小時才會生效。</translation>
+        <translation>請將服務帳戶邀請至 Play 管理中心 &gt; 使用者和權限，授予此應用程式的發布權限（測試群組/正式版），並確認已在 Cloud 專案中啟用 Google Play Android Developer API。新權限最多可能需要 24 到 48 小時才會生效。</translation>
     </message>
     <message>
         <source>편집 세션을 찾을 수 없습니다 (만료되었거나 다른 편집·Play Console 변경으로 무효화됨). 처음부터 다시 시도하세요.</source>
@@ -16531,7 +16531,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation>已傳送至編輯的語言：%1 · 失敗：%2 · 未提交，因此 Google Play 上沒有任何變更。</translation>
+        <translation>已傳送至編輯內容的語言：%1 · 失敗：%2 · 未提交，因此 Google Play 上沒有任何變更。</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
@@ -16955,7 +16955,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설정대로 changesNotSentForReview=true 로 커밋했지만 받아들여지지 않았습니다 (검토에 보내는 커밋은 동의 없이 시도하지 않습니다). Play Console 에서 앱의 검토 상태(거부된 업데이트·검토 중인 변경 사항)를 확인하세요.</source>
-        <translation>已依設定以 changesNotSentForReview=true 提交，但未被接受（會送審的提交必須經過同意才會嘗試）。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新或審查中的變更）。</translation>
+        <translation>已依設定以 changesNotSentForReview=true 提交，但未被接受（未經你同意，不會嘗試會送審的提交）。請在 Play 管理中心確認應用程式的審查狀態（遭拒的更新或審查中的變更）。</translation>
     </message>
     <message>
         <source>· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.</source>
@@ -17051,7 +17051,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Cloud 콘솔 › IAM 및 관리자 › 서비스 계정 → 계정 만들기 → 「키」 탭 › 키 추가 › JSON</source>
-        <translation>Cloud 控制台 › IAM 與管理 › 服務帳戶 → 建立帳戶 →「金鑰」分頁 › 新增金鑰 › JSON</translation>
+        <translation>Cloud 控制台 › IAM 與管理 › 服務帳戶 → 建立服務帳戶 →「金鑰」分頁 › 新增金鑰 › JSON</translation>
     </message>
     <message>
         <source>「서비스 계정」 에서 하나 만들고(설명: Dovenrik Play), 그 계정을 열면 「키」 탭에서 「키 추가 › JSON」 을 누릅니다. </source>
@@ -17095,7 +17095,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 API 는 앱이 Play 에 **이미 한 번** 올라간 상태여야 다룰 수 있습니다. 패키지 이름을 이 화면에서 새로 만들 수는 없으니, Play Console 에서 앱을 만들고 첫 AAB 를 직접 한 번 올린 뒤에 여기로 옵니다.</source>
-        <translation>此 API 只能處理**已上傳過一次**至 Play 的應用程式。無法在此畫面建立新的套件名稱，請先在 Play 管理中心建立應用程式並自行上傳一次第一個 AAB，再回到這裡。</translation>
+        <translation>此 API 只能處理**已上傳過一次**至 Play 的應用程式。無法在此畫面建立新的套件名稱，請先在 Play 管理中心建立應用程式並自行上傳第一個 AAB，再回到這裡。</translation>
     </message>
     <message>
         <source>Play Console 열기</source>
@@ -17545,7 +17545,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 종류의 이미지를 모두 뺍니다. 「적용」을 누를 때 Google Play 에서 지웁니다.</source>
-        <translation>移除此語言下此類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
+        <translation>移除此語言和類型的所有圖片。按下「套用」時會從 Google Play 刪除。</translation>
     </message>
     <message>
         <source>적용하지 않은 이미지 변경이 있습니다</source>
@@ -17557,7 +17557,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 종류에는 이미지가 없습니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此語言下此類型沒有圖片。按一下框架，或從 %1 拖放檔案或資料夾即可加入 — 大小不同時會調整後加入。</translation>
+        <translation>此語言和類型沒有圖片。按一下圖框，或從 %1 拖放檔案或資料夾即可加入 — 大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>이 패키지에는 스토어 설명(언어)이 없습니다. 이미지는 언어가 있어야 붙일 수 있습니다 — Play Console 에서 먼저 만들어 주세요.</source>
@@ -18189,7 +18189,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 가 이 변경을 검토로 자동으로 보내지 않아 저장만 했습니다. Play Console 「게시 개요」 에서 「검토를 위해 전송」 을 누르세요 (거부된 업데이트가 있을 때 등).</source>
-        <translation>Google Play 未自動將此變更送交審查，因此只先儲存。請在 Play 管理中心的「發布總覽」按下「傳送變更以供審查」（例如有遭拒的更新時）。</translation>
+        <translation>Google Play 未自動將此變更送交審查，因此只完成儲存。請在 Play 管理中心的「發布總覽」按下「傳送變更以供審查」（例如有遭拒的更新時）。</translation>
     </message>
     <message>
         <source>연락처를 저장했습니다.</source>
@@ -19374,7 +19374,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>비공개 · 공개 테스트와 프로덕션에 있는 앱은 데이터를 모으지 않아도 꼭 채웁니다. 내부 테스트에만 있으면 채우지 않아도 됩니다.</source>
-        <translation>位於封閉測試、開放測試和正式版的應用程式，即使不收集資料也必須填寫。只在內部測試中則不需要填寫。</translation>
+        <translation>封閉測試、開放測試或正式版中的應用程式，即使不收集資料也必須填寫。只在內部測試中的應用程式則不需要填寫。</translation>
     </message>
     <message>
         <source>외부 SDK 가 모으는 데이터도 내가 답합니다. 광고 ID 는 「기기 또는 기타 ID」 로 답합니다.</source>
@@ -19386,7 +19386,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>CSV 를 올리면 이미 적은 답이 모두 덮어써집니다. Play Console 「데이터 보안」 의 CSV 내보내기로 받은 파일을 고쳐서 쓰세요.</source>
-        <translation>上傳 CSV 後，會覆寫所有已填寫的回答。請修改從 Play 管理中心「資料安全性」的 CSV 匯出功能下載的檔案後使用。</translation>
+        <translation>上傳 CSV 後，會覆寫所有已填寫的回答。請先從 Play 管理中心的「資料安全性」匯出 CSV，修改後再上傳。</translation>
     </message>
     <message>
         <source>API 로는 쓰기만 되고 읽을 수는 없어, 올린 결과는 Play Console 에서 확인합니다.</source>
@@ -20112,7 +20112,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Google Play 의 스토어 설명은 버전과 무관하게 앱 단위로 하나씩 관리됩니다. 앱 이름 · 짧은 설명 · 긴 설명 · 홍보 영상 네 가지만 고칠 수 있습니다.</source>
-        <translation>Google Play 的商店資訊與版本無關，以應用程式為單位各自管理。只能修改應用程式名稱、簡短說明、完整說明和宣傳影片這四項。</translation>
+        <translation>Google Play 的商店資訊與版本無關，每個應用程式只有一份。只能修改應用程式名稱、簡短說明、完整說明和宣傳影片這四項。</translation>
     </message>
     <message>
         <source>추가를 취소합니다 (아직 Play 에 적용하지 않은 언어)</source>
@@ -21286,7 +21286,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>신규: 최근 %n일 안에 만든 프로파일 (생성일 기준)
 중복: 같은 팀 · 같은 앱 ID · 같은 종류의 프로파일이 2개 이상</source>
         <translation>
-            <numerusform>新：最近 %n 天內建立的描述檔（依建立日期）
+            <numerusform>新增：最近 %n 天內建立的描述檔（依建立日期）
 重複：同一團隊、同一 App ID、同一類型的描述檔有 2 個以上</numerusform>
         </translation>
     </message>
@@ -22728,7 +22728,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Android 산출물 검사에서 이보다 낮으면 경고합니다. %1 부터 새 앱 · 업데이트는 36 (Wear OS · TV · Automotive · XR 은 더 낮음). 해마다 8월 말에 올라갑니다.</source>
-        <translation>Android 產出檢查中低於此值時會發出警告。從 %1 起，新應用程式和更新需為 36（Wear OS、TV、Automotive 和 XR 較低）。每年 8 月底調高。</translation>
+        <translation>Android 產出檢查中低於此值時會發出警告。從 %1 起，新應用程式和更新需達到 36（Wear OS、TV、Automotive 和 XR 較低）。每年 8 月底調高。</translation>
     </message>
     <message>
         <source>설정 항목</source>
@@ -24422,7 +24422,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>고친 필드와 스크린샷 변경만 보냅니다. 스크린샷은 지우기 → 올리기 → 순서 맞추기 순으로 반영합니다. 적용 내역은 홈의 활동에 남습니다.</source>
-        <translation>只傳送修改過的欄位和螢幕截圖變更。螢幕截圖依刪除 → 上傳 → 調整順序的順序套用。套用記錄會保留在首頁的活動中。</translation>
+        <translation>只傳送修改過的欄位和螢幕截圖變更。螢幕截圖依刪除 → 上傳 → 調整順序的步驟套用。套用記錄會保留在首頁的活動中。</translation>
     </message>
     <message numerus="yes">
         <source>%1장 → %n장</source>
@@ -25044,7 +25044,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 크기의 스크린샷을 모두 뺍니다. 「적용」을 누를 때 App Store Connect 에서 지웁니다.</source>
-        <translation>移除此語言下此大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
+        <translation>移除此語言和大小的所有螢幕截圖。按下「套用」時會從 App Store Connect 刪除。</translation>
     </message>
     <message>
         <source>적용하지 않은 스크린샷 변경이 있습니다</source>
@@ -25052,7 +25052,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>이 언어 · 규격에는 스크린샷이 없습니다. 제출하려면 필요한 규격마다 1장 이상 있어야 합니다. 틀을 누르거나 %1에서 파일 · 폴더를 끌어다 놓으면 담습니다 — 크기가 다르면 맞춰서 담습니다.</source>
-        <translation>此語言下此規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下框架，或從 %1 拖放檔案或資料夾即可加入 — 大小不同時會調整後加入。</translation>
+        <translation>此語言和規格沒有螢幕截圖。若要提交，每種必要規格至少需要 1 張。按一下圖框，或從 %1 拖放檔案或資料夾即可加入 — 大小不同時會調整後加入。</translation>
     </message>
     <message>
         <source>%1 상태에서는 스크린샷을 바꿀 수 없습니다.</source>
@@ -25791,7 +25791,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Package.resolved: 새 버전의 revision 을 몰라 고치지 않았습니다 (resolve 가 맞춥니다) · </source>
-        <translation>Package.resolved：不知道新版本的 revision，未修改（由 resolve 調整）· </translation>
+        <translation>Package.resolved：無法得知新版本的 revision，因此未修改（由 resolve 調整）· </translation>
     </message>
 </context>
 <context>
@@ -26009,7 +26009,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>수출 규정 답이 없어 테스터에게 배포되지 않습니다. 앱이 HTTPS 처럼 OS 가 제공하는 암호화만 쓴다면 「암호화 안 씀」으로 답하면 됩니다.</source>
-        <translation>沒有出口合規回答，因此不會發佈給測試人員。若 App 只使用 HTTPS 等 OS 提供的加密，回答「未使用加密」即可。</translation>
+        <translation>尚未回答出口合規問題，因此不會發佈給測試人員。若 App 只使用 HTTPS 等 OS 提供的加密，回答「未使用加密」即可。</translation>
     </message>
     <message>
         <source>암호화 안 씀으로 답하기</source>
@@ -26080,7 +26080,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 외부 테스트용 베타 앱 심사에 냅니다. 심사 정보(연락처 · 데모 계정 · 노트)가 함께 쓰입니다.</source>
         <extracomment>%1 is the build with its particle: &quot;1.2 (45) 를&quot;.</extracomment>
-        <translation>將 %1 提交外部測試用的 Beta 版 App 審查。審查資訊（聯絡資訊、示範帳號和備註）會一併使用。</translation>
+        <translation>將 %1 提交外部測試用的 Beta 版 App 審查。審查資訊（聯絡資訊、示範帳號和備註）會一併送出。</translation>
     </message>
 </context>
 <context>
@@ -27101,7 +27101,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>다음 파일을 읽을 수 없어 손대지 않고 그대로 둡니다. 이번 실행에서 바뀐 내용은 이 파일에 저장되지 않습니다. 파일을 읽을 수 있게 한 뒤 앱을 다시 시작하세요.</source>
-        <translation>以下檔案無法讀取，將保持原樣不做變動。本次執行中的變更不會儲存至這些檔案。請讓檔案可讀取後重新啟動應用程式。</translation>
+        <translation>以下檔案無法讀取，將保持原樣不做變動。本次執行中的變更不會儲存至這些檔案。請讓檔案可讀取後重新啟動 App。</translation>
     </message>
 </context>
 <context>
