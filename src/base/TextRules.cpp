@@ -186,6 +186,12 @@ QString labelled(const QString &label, const QString &value) {
     return QCoreApplication::translate("TextRules", "%1: %2").arg(label, value);
 }
 
+QString listInSentence(const QStringList &names) {
+    const QLocale locale = DateText::displayLocale();
+    if (locale.language() == QLocale::Korean) return names.join(QStringLiteral(" · "));
+    return locale.createSeparatedList(names);
+}
+
 QString withParticle(const QString &noun, Particle particle) {
     if (DateText::displayLocale().language() != QLocale::Korean) return noun;
     static constexpr const char16_t *forms[][2] = {

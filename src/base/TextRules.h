@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -67,6 +68,9 @@ enum class Particle {
 // Shown in another language (DateText::displayLocale), the noun comes back as it is: the text it
 // fills in is one whole sentence, which that language's catalogue words around the bare noun.
 QString withParticle(const QString &noun, Particle particle);
+// Names inside a sentence ("the description, keywords and subtitle"), joined as the display
+// language joins a list of them. Korean keeps the " · " its texts join names with.
+QString listInSentence(const QStringList &names);
 
 // A label and its value as the language shown writes the pair: "서명: 업로드 키", "签名：上传密钥".
 // Both are put in whole, whatever they hold.

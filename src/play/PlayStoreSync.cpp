@@ -73,7 +73,7 @@ void playNewLanguagePass(const PlayStoreDraft &draft, const PlayStoreSnapshot &s
         if (!missing.isEmpty())
             //: %2 is the missing fields with their particle: "제목 · 간단한 설명을".
             plan.problems << PlayStoreSyncTexts::tr("새 언어 %1: %2 채워야 추가할 수 있습니다.")
-                                 .arg(language, TextRules::withParticle(missing.join(QStringLiteral(" · ")),
+                                 .arg(language, TextRules::withParticle(TextRules::listInSentence(missing),
                                                                         TextRules::Particle::object));
         plan.newListings << PlayStoreSync::NewListing{language, texts};
     }

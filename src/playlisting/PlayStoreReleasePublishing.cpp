@@ -258,7 +258,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
 QCoro::Task<PlayStoreReleasePublishing::Removal>
 PlayStoreReleasePublishing::removeLanguagesRemovedMeanwhile(QStringList languages, PlayPublishConfig config,
                                                             const PlayStoreReleaseListing::Write &write) {
-    const QString names = languages.join(QStringLiteral(" · "));
+    const QString names = TextRules::listInSentence(languages);
     std::exception_ptr failure;
     try {
         co_await m_listing.api().removeListings(write.owner(), languages, config);

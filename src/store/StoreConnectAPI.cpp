@@ -71,7 +71,7 @@ QString StoreApplyError::describe(const QStringList &done, const QString &step, 
         done.isEmpty()
             ? StoreConnectTexts::tr("%1 적용하지 못했습니다.").arg(at)
             : StoreConnectTexts::tr("%1 적용했고, %2 멈췄습니다.")
-                  .arg(TextRules::withParticle(done.join(QStringLiteral(" · ")), TextRules::Particle::topic), at);
+                  .arg(TextRules::withParticle(TextRules::listInSentence(done), TextRules::Particle::topic), at);
     return sentence + QLatin1Char('\n') + underlyingMessage;
 }
 

@@ -175,13 +175,13 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
             if (!deleted.isEmpty())
                 removedNote =
                     StoreReleaseTexts::tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.")
-                        .arg(TextRules::withParticle(deleted.join(QStringLiteral(" · ")), TextRules::Particle::topic));
+                        .arg(TextRules::withParticle(TextRules::listInSentence(deleted), TextRules::Particle::topic));
             if (!kept.isEmpty())
                 removedProblem =
                     StoreReleaseTexts::tr(
                         "적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App "
                         "Store Connect 에서 지우세요.")
-                        .arg(TextRules::withParticle(kept.join(QStringLiteral(" · ")), TextRules::Particle::object));
+                        .arg(TextRules::withParticle(TextRules::listInSentence(kept), TextRules::Particle::object));
         }
         if (stopped) {
             if (write.stillSelected() && !(removedNote + removedProblem).isEmpty())
@@ -273,7 +273,7 @@ QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreS
                 << StoreReleaseTexts::tr(
                        "%1 의 부제는 보내지 못했습니다. App Store Connect 에 이 언어의 앱 정보가 없어 부제를 쓸 곳이 "
                        "없습니다. 부제는 초안에 남겨 두었습니다.")
-                       .arg(unsentLocales.join(QStringLiteral(" · ")));
+                       .arg(TextRules::listInSentence(unsentLocales));
         if (!problems.isEmpty()) m_status.setErrorText(problems.join(QLatin1Char('\n')));
         if (!lines.isEmpty())
             m_status.setToast(removedNote.isEmpty() ? StoreReleaseTexts::tr("App Store Connect 에 적용했습니다.")

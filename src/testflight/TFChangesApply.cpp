@@ -8,6 +8,7 @@
 
 #include "appstoreconnect/AppleConnectClient.h"
 #include "base/DovenrikError.h"
+#include "base/TextRules.h"
 #include "store/StoreConnectAPI.h"
 #include "storeediting/ApplyJournalFiles.h"
 
@@ -233,7 +234,7 @@ void TFChanges::reportCutShort(const QString &appID, const TFDraft &sent, const 
         finished, left.value(0),
         tr("앱이나 키를 바꿔 적용을 멈췄습니다. 보내지 않은 %1 변경은 적용을 시작한 앱의 초안에 남아 있어, 그 앱에서 "
            "다시 적용할 수 있습니다.")
-            .arg(left.join(QStringLiteral(" · ")))));
+            .arg(TextRules::listInSentence(left))));
 }
 
 QCoro::Task<void> TFChanges::applySteps(TFDraft snapshot, AppleConnectCredentials key, QString appID, TFDraft &landed,

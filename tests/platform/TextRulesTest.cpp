@@ -217,6 +217,31 @@ TEST(TextRules, ParticlesAreKoreanOnly) {
     EXPECT_EQ(TextRules::withParticle(QStringLiteral("xcrun"), TextRules::Particle::object), QStringLiteral("xcrun 을"));
 }
 
+// Names inside a sentence are joined as the language shown joins a list: the Korean " · " would
+// read as a label's parts in "Applied the description · keywords".
+TEST(TextRules, NamesInASentenceAreJoinedAsTheLanguageShownJoinsThem) {
+    const QLocale korean = DateText::displayLocale();
+    const QStringList three = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const struct {
+        QLocale locale;
+        QString three, two;
+    } cases[] = {
+        {korean, "A · B · C", "A · B"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "A, B, and C", "A and B"},
+        {QLocale(QLocale::Spanish, QLocale::Spain), "A, B y C", "A y B"},
+        {QLocale(QLocale::Japanese), "A、B、C", "A、B"},
+        {QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China), "A、B和C", "A和B"},
+        {QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan), "A、B和C", "A和B"},
+    };
+    for (const auto &c : cases) {
+        DateText::setDisplayLocale(c.locale);
+        EXPECT_EQ(TextRules::listInSentence(three), c.three) << c.locale.name().toStdString();
+        EXPECT_EQ(TextRules::listInSentence(three.mid(0, 2)), c.two) << c.locale.name().toStdString();
+        EXPECT_EQ(TextRules::listInSentence({QStringLiteral("A")}), QStringLiteral("A"));
+    }
+    DateText::setDisplayLocale(korean);
+}
+
 // A label and its value are one text of the language shown, its punctuation and all: Chinese
 // writes the full-width colon. Whatever label or value hold is put in as it is.
 TEST(TextRules, ALabelAndItsValueAreOneTextOfTheLanguageShown) {

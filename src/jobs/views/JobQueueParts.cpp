@@ -469,7 +469,7 @@ JobQueueInspectionCard::JobQueueInspectionCard(IPAJobQueue &queue, const IPAJob 
         const QStringList tools = display.inspection->rawOutputs.keys(); // QMap keys come sorted
         copy->setEnabled(!tools.isEmpty());
         copy->setToolTip(tools.isEmpty() ? tr("복사할 도구 원문이 없습니다")
-                                         : tr("검사 도구 원문(%1)을 복사합니다").arg(tools.join(QStringLiteral(" · "))));
+                                         : tr("검사 도구 원문(%1)을 복사합니다").arg(TextRules::listInSentence(tools)));
         connect(copy, &QAbstractButton::clicked, this, [this, id = job.id] { m_queue.copyRawOutput(id); });
         hl->addWidget(copy);
         reinspectButton(tr("다시 검사"));
