@@ -31,11 +31,7 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     const QList<StoredText> progress = f.jobOf(id).progressLines;
 
     // A new process: fresh store and queue over the same folder.
-    f.queue.reset();
-    f.history->finishPendingWrites();
-    f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
-    f.makeQueue();
-    SyncWait::run(f.queue->attachHistory());
+    f.restart();
     ASSERT_EQ(f.queue->jobs().size(), 1) << saved.constData() << " records " << f.history->records().size();
     const IPAJob restored = f.queue->jobs().first();
     EXPECT_EQ(restored.id, id);
@@ -112,13 +108,9 @@ TEST(IPAJobQueue, QueueFileBringsProgressLinesBackInTheLanguageShownNow) {
         }
 
         // A new process under English: fresh store and queue over the same folder.
-        f.queue.reset();
-        f.history->finishPendingWrites();
         const TestSupport::DisplayLanguage english(QStringLiteral("en"));
         ASSERT_TRUE(english.installed());
-        f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
-        f.makeQueue();
-        SyncWait::run(f.queue->attachHistory());
+        f.restart();
         ASSERT_EQ(f.queue->jobs().size(), 1) << c.name;
         const QStringList shown = StoredText::texts(f.queue->jobs().first().progressLines);
         EXPECT_EQ(shown, c.shown) << c.name << ": " << shown.join(" | ").toStdString();
@@ -170,13 +162,9 @@ TEST(IPAJobQueue, AFinishedJobsOwnLinesComeBackInTheLanguageShownNow) {
         f.passSaveDebounce();
         f.queue->flushPendingWrites();
 
-        f.queue.reset();
-        f.history->finishPendingWrites();
         const TestSupport::DisplayLanguage english(QStringLiteral("en"));
         ASSERT_TRUE(english.installed());
-        f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
-        f.makeQueue();
-        SyncWait::run(f.queue->attachHistory());
+        f.restart();
         ASSERT_EQ(f.queue->jobs().size(), 1) << c.name;
         QStringList shown;
         for (const StoredText &line : f.queue->jobs().first().progressLines)
@@ -263,11 +251,7 @@ TEST(IPAJobQueue, AFullDiskKeepsTheLastQueueFileThatWasSaved) {
     EXPECT_EQ(TestSupport::readFile(f.queue->queueFilePath()), saved);
 
     // A restart brings back the job the file held.
-    f.queue.reset();
-    f.history->finishPendingWrites();
-    f.history = std::make_unique<BuildHistoryStore>(historyFolder);
-    f.makeQueue();
-    SyncWait::run(f.queue->attachHistory());
+    f.restart(historyFolder);
     ASSERT_EQ(f.queue->jobs().size(), 1);
     EXPECT_EQ(f.queue->jobs().first().id, kept);
 }
@@ -455,11 +439,7 @@ TEST(IPAJobQueue, QuittingRecordsTheRunningBuildAsCancelledAndStartsNothingElse)
     EXPECT_EQ(f.jobOf(queued).status, IPAJobStatus::queued);
 
     // The next start.
-    f.queue.reset();
-    f.history->finishPendingWrites();
-    f.history = std::make_unique<BuildHistoryStore>(f.dir.filePath("history"));
-    f.makeQueue();
-    SyncWait::run(f.queue->attachHistory());
+    f.restart();
     ASSERT_EQ(f.queue->jobs().size(), 1);
     EXPECT_EQ(f.queue->jobs().at(0).id, running);
     EXPECT_EQ(f.queue->jobs().at(0).status, IPAJobStatus::cancelled);

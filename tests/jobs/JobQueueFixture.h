@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JobQueueFakes.h"
+#include "platform/SyncWait.h"
 #include "support/ManualTimers.h"
 
 #include <QCoreApplication>
@@ -128,5 +129,15 @@ struct QueueFixture {
     void writeHistoryLogs() { timers->advance(std::chrono::milliseconds(queue->historyLogDelayMs)); }
     // The debounce of queue.json.
     void passSaveDebounce() { timers->advance(std::chrono::milliseconds(queue->persistDebounceMs)); }
+    // A new process over the same files: a fresh history store over historyFolder and a fresh
+    // queue, which restores what was saved.
+    void restart(const QString &historyFolder = {}) {
+        queue.reset();
+        history->finishPendingWrites();
+        history =
+            std::make_unique<BuildHistoryStore>(historyFolder.isEmpty() ? dir.filePath("history") : historyFolder);
+        makeQueue();
+        SyncWait::run(queue->attachHistory());
+    }
 };
 
