@@ -152,9 +152,8 @@ QCoro::Task<ExportResult> exportArtifact(Request request, std::shared_ptr<IPALog
                                          PhaseReport onPhase, ProcessRunner::ProcessHolder processHolder,
                                          std::shared_ptr<CancellationToken> cancellation,
                                          std::shared_ptr<PlayPublishStep> playStep) {
-    const LogLine log = [logBatcher](const QString &line) {
-        if (logBatcher)
-            logBatcher->append(line);
+    const LogLine log = [logBatcher](const StoredText &line) {
+        if (logBatcher) logBatcher->appendLine(line);
     };
     auto preparing = runOffThread([request, log] { return prepare(request, log); });
     const Preparation prep = (co_await preparing).value();

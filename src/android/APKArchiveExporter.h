@@ -25,7 +25,9 @@
 // Google Play step. Keeps nothing between jobs.
 namespace APKArchiveExporter {
 
-using LogLine = std::function<void(const QString &)>; // callable from any thread
+// A line for the job's log, a tool's or the program's own (IPALogBatcher::appendLine); callable
+// from any thread.
+using LogLine = std::function<void(const StoredText &)>;
 using PhaseReport = std::function<void(IPABuildPhase)>;
 
 // ── Gradle command line and environment ──────────────────────────────────────

@@ -223,8 +223,7 @@ QString uploadCancelledText() {
 QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, bool validateFirst, bool legacyEngine,
                                      LogLine log, RunTool run, QMap<QString, QString> environment,
                                      std::shared_ptr<CancellationToken> cancellation, UploadTools tools) {
-    if (!log)
-        log = [](const QString &) {};
+    if (!log) log = [](const StoredText &) {};
     if (!QFileInfo::exists(ipaPath))
         co_return failedResult(
             Method::altool, uploadRunText("업로드할 IPA 파일이 없습니다: %1").arg(StoredText::outside(ipaPath)), false);
@@ -261,8 +260,7 @@ QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, b
 
 QCoro::Task<Result> uploadWithXcodebuild(XcodebuildUpload upload, LogLine log, RunTool run,
                                          std::shared_ptr<CancellationToken> cancellation, UploadTools tools) {
-    if (!log)
-        log = [](const QString &) {};
+    if (!log) log = [](const StoredText &) {};
     log(tr("업로드: App Store · xcodebuild…"));
     if (const auto problem = credentialProblem(upload.credentials))
         co_return failedResult(Method::xcodebuild, *problem, false);

@@ -2,6 +2,7 @@
 
 #include "appstoreconnect/AppStoreUploadKey.h"
 #include "appstoreconnect/AppStoreUploadResult.h"
+#include "base/StoredText.h"
 #include "platform/CancellationToken.h"
 #include "platform/ProcessRunner.h"
 
@@ -20,7 +21,9 @@
 // uploads straight from the archive. Both end in a Result; only a cancel is thrown.
 namespace AppStoreUploader {
 
-using LogLine = std::function<void(const QString &)>;
+// A line for the job's log: a tool's line as it printed it, or one of the program's own, kept as
+// what it says (IPALogBatcher::appendLine).
+using LogLine = std::function<void(const StoredText &)>;
 
 // One tool run an upload asks for. No environment means the runner's default (toolEnvironment).
 struct ToolCall {

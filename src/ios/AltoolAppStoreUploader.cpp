@@ -2,11 +2,10 @@
 
 QCoro::Task<AppStoreUploader::Result>
 AltoolAppStoreUploader::uploadToAppStore(QString ipaPath, AppStoreUploader::Credentials credentials,
-                                         std::function<void(const QString &)> log, ProcessRunner::ProcessHolder holder,
+                                         AppStoreUploader::LogLine log, ProcessRunner::ProcessHolder holder,
                                          QMap<QString, QString> environment, bool legacyEngine, bool validateFirst,
                                          std::shared_ptr<CancellationToken> cancellation) {
-    if (!log)
-        log = [](const QString &) {};
+    if (!log) log = [](const StoredText &) {};
     AppStoreUploader::RunTool run = AppStoreUploader::lineRunner(log, std::move(holder), cancellation, m_tools.killGrace);
     return AppStoreUploader::uploadWithAltool(std::move(ipaPath), std::move(credentials), validateFirst, legacyEngine,
                                               std::move(log), std::move(run), std::move(environment),

@@ -8,12 +8,10 @@ class AltoolAppStoreUploader : public AppStoreAltoolUploader {
 public:
     explicit AltoolAppStoreUploader(AppStoreUploader::UploadTools tools = {}) : m_tools(std::move(tools)) {}
 
-    QCoro::Task<AppStoreUploader::Result> uploadToAppStore(QString ipaPath, AppStoreUploader::Credentials credentials,
-                                                           std::function<void(const QString &)> log,
-                                                           ProcessRunner::ProcessHolder holder,
-                                                           QMap<QString, QString> environment, bool legacyEngine,
-                                                           bool validateFirst,
-                                                           std::shared_ptr<CancellationToken> cancellation) override;
+    QCoro::Task<AppStoreUploader::Result>
+    uploadToAppStore(QString ipaPath, AppStoreUploader::Credentials credentials, AppStoreUploader::LogLine log,
+                     ProcessRunner::ProcessHolder holder, QMap<QString, QString> environment, bool legacyEngine,
+                     bool validateFirst, std::shared_ptr<CancellationToken> cancellation) override;
 
 private:
     AppStoreUploader::UploadTools m_tools;

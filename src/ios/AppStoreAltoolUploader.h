@@ -16,11 +16,8 @@
 class AppStoreAltoolUploader {
 public:
     virtual ~AppStoreAltoolUploader() = default;
-    virtual QCoro::Task<AppStoreUploader::Result> uploadToAppStore(QString ipaPath,
-                                                                   AppStoreUploader::Credentials credentials,
-                                                                   std::function<void(const QString &)> log,
-                                                                   ProcessRunner::ProcessHolder holder,
-                                                                   QMap<QString, QString> environment,
-                                                                   bool legacyEngine, bool validateFirst,
-                                                                   std::shared_ptr<CancellationToken> cancellation) = 0;
+    virtual QCoro::Task<AppStoreUploader::Result>
+    uploadToAppStore(QString ipaPath, AppStoreUploader::Credentials credentials, AppStoreUploader::LogLine log,
+                     ProcessRunner::ProcessHolder holder, QMap<QString, QString> environment, bool legacyEngine,
+                     bool validateFirst, std::shared_ptr<CancellationToken> cancellation) = 0;
 };

@@ -26,9 +26,8 @@ QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExp
 StoredText archiveRunErrorText(const char *text) { return StoredText::translated("IPAArchiveExporter", text); }
 
 LogLine logOf(const JobContext &job) {
-    return [log = job.log](const QString &line) {
-        if (log)
-            log->append(line);
+    return [log = job.log](const StoredText &line) {
+        if (log) log->appendLine(line);
     };
 }
 

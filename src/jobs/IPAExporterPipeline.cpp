@@ -19,8 +19,7 @@ IPAExporterPipeline::exportExistingArchive(IPAArchiveExporter::Request request, 
 }
 
 void IPAExporterPipeline::cleanBuildFiles(const QString &workDir, std::shared_ptr<IPALogBatcher> log) {
-    IPAArchiveExporter::cleanBuildFiles(workDir, [log](const QString &line) {
-        if (log)
-            log->append(line);
+    IPAArchiveExporter::cleanBuildFiles(workDir, [log](const StoredText &line) {
+        if (log) log->appendLine(line);
     });
 }

@@ -26,6 +26,9 @@ std::shared_ptr<IPALogBatcher> JobQueueContext::logBatcher(const QUuid &jobID, b
     batcher->onFlush = [owner = &queue, guard = ResultGuard(&queue), jobID, installOutput](const QString &batch) {
         if (guard.stillCurrent()) owner->appendLog(jobID, batch, installOutput, true);
     };
+    batcher->onOwnLine = [owner = &queue, guard = ResultGuard(&queue), jobID, installOutput](const StoredText &line) {
+        if (guard.stillCurrent()) owner->appendOwnLine(jobID, line, installOutput, true);
+    };
     return batcher;
 }
 

@@ -131,9 +131,8 @@ QCoro::Task<JobPostProcessingUploadOutcome>
 StoreUpload::uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTeamID,
                        std::shared_ptr<IPALogBatcher> log, ProcessRunner::ProcessHolder holder,
                        std::shared_ptr<CancellationToken> cancellation) {
-    const std::function<void(const QString &)> sink = [log](const QString &line) {
-        if (log)
-            log->append(line);
+    const AppStoreUploader::LogLine sink = [log](const StoredText &line) {
+        if (log) log->appendLine(line);
     };
     const AppStoreUploadOptions options = spec.appStoreUpload;
     const QString effectiveTeam =
@@ -190,9 +189,8 @@ StoreUpload::uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTe
 QCoro::Task<JobPostProcessingUploadOutcome>
 StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraArtifactPaths,
                        std::shared_ptr<IPALogBatcher> log, std::shared_ptr<CancellationToken> cancellation) {
-    const std::function<void(const QString &)> sink = [log](const QString &line) {
-        if (log)
-            log->append(line);
+    const AppStoreUploader::LogLine sink = [log](const StoredText &line) {
+        if (log) log->appendLine(line);
     };
     auto logWrapped = [&](const QString &text) {
         for (const QString &line : PlayPublisher::wrapLogText(text, 90))

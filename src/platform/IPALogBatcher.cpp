@@ -77,6 +77,26 @@ void IPALogBatcher::flush() {
     // Without the delivery lock a threshold flush on a pipe thread and the timer's flush could
     // queue their batches in the opposite order from the one they were taken in.
     std::lock_guard delivery(m_delivery);
+    takePending();
+}
+
+void IPALogBatcher::appendOwn(const StoredText &line) {
+    std::lock_guard delivery(m_delivery);
+    takePending();
+    if (!onFlush || !QCoreApplication::instance()) return;
+    std::vector<Taken> own;
+    own.push_back({QString(), {}, line});
+    queueTaken(std::move(own));
+}
+
+void IPALogBatcher::appendLine(const StoredText &line) {
+    if (line.isVerbatim())
+        append(line.text());
+    else
+        appendOwn(line);
+}
+
+void IPALogBatcher::takePending() {
     QString pending;
     qsizetype count = 0;
     {
@@ -95,7 +115,7 @@ void IPALogBatcher::flush() {
     std::vector<Taken> batches;
     const qsizetype limit = std::max(1, flushLineThreshold);
     if (count <= limit) {
-        batches.push_back({std::move(pending), {}});
+        batches.push_back({std::move(pending), {}, {}});
     } else {
         // A block of lines from one large read can hold far more lines than the threshold; the
         // GUI thread works through each batch line by line, so it gets them in threshold-sized
@@ -106,7 +126,7 @@ void IPALogBatcher::flush() {
             qsizetype end = nthLineFeed(text, start, limit);
             if (end < 0)
                 end = text.size();
-            batches.push_back({text.sliced(start, end - start).toString(), {}});
+            batches.push_back({text.sliced(start, end - start).toString(), {}, {}});
             start = end + 1;
         }
         // The line feeds between the pieces are not delivered.
@@ -122,7 +142,7 @@ void IPALogBatcher::afterDelivery(std::function<void()> fn) {
     if (!QCoreApplication::instance())
         return;
     std::vector<Taken> call;
-    call.push_back({QString(), std::move(fn)});
+    call.push_back({QString(), std::move(fn), {}});
     queueTaken(std::move(call));
 }
 
@@ -181,6 +201,10 @@ void IPALogBatcher::deliverOne() {
     }
     if (next.call)
         next.call();
+    else if (next.own && onOwnLine)
+        onOwnLine(*next.own);
+    else if (next.own)
+        onFlush(next.own->text());
     else
         onFlush(next.batch);
     bool more = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredText.h"
 #include "platform/Timers.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 // Sits between tools printing thousands of lines a second on background threads and a job log
@@ -34,6 +36,9 @@ public:
 
     // Set once by the owner before the first append; called on the GUI thread.
     std::function<void(const QString &batch)> onFlush;
+    // The lines of appendOwn, each in its place among the batches; set with onFlush. Without it
+    // they reach onFlush as their words.
+    std::function<void(const StoredText &line)> onOwnLine;
     int flushIntervalMs = 400;
     int flushLineThreshold = 5000;
     // The most characters of lines that may be held, pending or taken, before hasRoom() says no:
@@ -44,6 +49,12 @@ public:
     // count lines already joined with "\n"; the same as appending them one by one, at the cost
     // of one append. count must be at least 1.
     void appendLines(const QString &lines, qsizetype count);
+    // A line the program writes itself, kept as what it says (a job shows its progress lines
+    // again after a restart, in the display language chosen since). It goes out on its own,
+    // after every line appended before it.
+    void appendOwn(const StoredText &line);
+    // A verbatim line as a tool's (append), any other as the program's own (appendOwn).
+    void appendLine(const StoredText &line);
     // Delivers the pending lines now (asynchronously on the GUI thread); nothing when none are pending.
     void flush();
     // Runs fn on the GUI thread, as an event of its own, once every batch taken so far has
@@ -66,6 +77,8 @@ private:
     void scheduleDelayedFlush();
     void postDelivery();
     void deliverOne();
+    // Takes the pending lines into the queue of batches; m_delivery is held.
+    void takePending();
 
     const std::shared_ptr<Timers> m_timers;
 
@@ -81,6 +94,7 @@ private:
     struct Taken {
         QString batch;
         std::function<void()> call;
+        std::optional<StoredText> own;
     };
     void queueTaken(std::vector<Taken> taken);
     std::deque<Taken> m_taken;

@@ -86,9 +86,9 @@ struct LineSink {
     std::shared_ptr<std::mutex> lock = std::make_shared<std::mutex>();
     std::shared_ptr<QStringList> lines = std::make_shared<QStringList>();
     APKArchiveExporter::LogLine callback() const {
-        return [lock = lock, lines = lines](const QString &line) {
+        return [lock = lock, lines = lines](const StoredText &line) {
             std::lock_guard guard(*lock);
-            lines->append(line);
+            lines->append(line.text());
         };
     }
     QStringList all() const {

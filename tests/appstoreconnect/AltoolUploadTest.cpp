@@ -56,9 +56,9 @@ struct AltoolFixture {
     }
 
     QCoro::Task<Result> start(bool validateFirst, bool legacy) {
-        const AppStoreUploader::LogLine sink = [this](const QString &line) {
+        const AppStoreUploader::LogLine sink = [this](const StoredText &line) {
             std::lock_guard lock(logLock);
-            log << line;
+            log << line.text();
         };
         const auto holder = [this](std::shared_ptr<ProcessRunner::RunControl> control) { holderCalls << bool(control); };
         return AppStoreUploader::uploadWithAltool(ipa, credentials, validateFirst, legacy, sink,

@@ -117,8 +117,8 @@ TEST(ExportPreparation, DecisionTable) {
         request.identity = c.identity;
         request.bundleID = c.bundleID;
         QStringList log;
-        const IAE::PreparedExport prepared =
-            IAE::prepareExport(request, work.path(), [&](const QString &l) { log << l; }, c.installed);
+        const IAE::PreparedExport prepared = IAE::prepareExport(
+            request, work.path(), [&](const StoredText &l) { log << l.text(); }, c.installed);
         EXPECT_EQ(prepared.signing.signingStyle, c.signingStyle) << c.name;
         EXPECT_EQ(prepared.signing.provisioningProfiles, c.profiles) << c.name;
         EXPECT_EQ(prepared.signing.signingCertificate, c.certificate) << c.name;
@@ -144,7 +144,8 @@ TEST(ExportPreparation, FormChoicesWinTheTeamFollowsTheProfileAndMisfitsAreRefus
     request.teamID = "FORMTEAM01";
     request.exportProvisioningMap = {{"A", "UUID-u1"}};
     QStringList log;
-    const auto prepared = IAE::prepareExport(request, work.path(), [&](const QString &l) { log << l; }, profiles);
+    const auto prepared = IAE::prepareExport(
+        request, work.path(), [&](const StoredText &l) { log << l.text(); }, profiles);
     EXPECT_EQ(prepared.profileMap, (QMap<QString, QString>{{"A", "UUID-u1"}, {"A.widget", "u3"}}));
     EXPECT_EQ(prepared.teamID, "PROFILETM1");
     EXPECT_TRUE(log.contains("팀 ID 를 프로파일 기준으로 맞춤: FORMTEAM01 → PROFILETM1"));
@@ -156,7 +157,8 @@ TEST(ExportPreparation, FormChoicesWinTheTeamFollowsTheProfileAndMisfitsAreRefus
     profiles << installed("dev", "A", "PROFILETM1", 2, true) << installed("wild", "*", "PROFILETM1");
     request.exportProvisioningMap = {{"A", "dev"}, {"A.extra", "wild"}};
     try {
-        IAE::prepareExport(request, refused.path(), [](const QString &) {}, profiles);
+        IAE::prepareExport(
+            request, refused.path(), [](const StoredText &) {}, profiles);
         FAIL();
     } catch (const IPABuildError &e) {
         EXPECT_EQ(e.message(), "App Store Export 에 맞지 않는 프로파일이 선택돼 있습니다: dev (Developer) ← A. 서명 패널에서 "
@@ -172,7 +174,8 @@ TEST(ExportPreparation, FormChoicesWinTheTeamFollowsTheProfileAndMisfitsAreRefus
     store.ota.enabled = true;
     QStringList ota;
     QStringList storeLog;
-    const auto p = IAE::prepareExport(store, blank.path(), [&](const QString &l) { storeLog << l; }, {}, fakeOTAWriter(&ota));
+    const auto p = IAE::prepareExport(
+        store, blank.path(), [&](const StoredText &l) { storeLog << l.text(); }, {}, fakeOTAWriter(&ota));
     const QVariantMap plist = readPlist(p.exportOptionsPath);
     EXPECT_FALSE(plist.contains("teamID"));
     EXPECT_FALSE(plist.contains("manifest"));
@@ -308,7 +311,7 @@ TEST(ArchivesFolder, KeptArchivesAreNamedLikeXcodesAndNeverReplaced) {
         return path;
     };
     QStringList log;
-    const auto sink = [&](const QString &l) { log << l; };
+    const auto sink = [&](const StoredText &l) { log << l.text(); };
     const QString folder = dir.filePath("Archives");
     const auto first = IAE::storeArchive(makeArchive("a"), "App", folder, lateEvening, sink);
     EXPECT_EQ(first, folder + "/2026-03-04/App 2026-03-04 23.59.58.xcarchive");
@@ -347,7 +350,8 @@ TEST(ArchivesFolder, AMoveAcrossFileSystemsCopiesUnderAnotherNameFirst) {
     QFile::link("A", archive + "/Products/Applications/App.app/Frameworks/Kit.framework/Versions/Current");
     TestSupport::writeFile(archive + "/Info.plist", "<plist/>");
     QStringList log;
-    const auto kept = IAE::storeArchive(archive, "App", onDisk.filePath("Archives"), now, [&](const QString &l) { log << l; });
+    const auto kept = IAE::storeArchive(archive, "App", onDisk.filePath("Archives"), now,
+                                        [&](const StoredText &l) { log << l.text(); });
     ASSERT_TRUE(kept) << log.join('\n').toStdString();
     EXPECT_FALSE(QFileInfo::exists(archive));
     EXPECT_TRUE(QFileInfo(*kept + "/Products/Applications/App.app/Frameworks/Kit.framework/Versions/Current").isSymLink());
@@ -396,7 +400,7 @@ TEST(ArchiveContents, AppInfoNestedBundlesAndManifestValues) {
 TEST(BuildFolders, CleanupRemovesTheProgramsFolderAndAnEmptyBuildFolderOnly) {
     QTemporaryDir dir;
     QStringList log;
-    const auto sink = [&](const QString &l) { log << l; };
+    const auto sink = [&](const StoredText &l) { log << l.text(); };
     TestSupport::writeFile(dir.filePath("P/build/Dovenrik/J/DerivedData/x.o"), "o");
     TestSupport::writeFile(dir.filePath("P/build/.DS_Store"), "");
     TestSupport::writeFile(dir.filePath("outside/keep.txt"), "keep");

@@ -66,7 +66,8 @@ TEST(ExportRequest, AProfileSharingItsNameWithAnotherIsTheOneExported) {
             EXPECT_EQ(request.exportProvisioningMap, (QMap<QString, QString>{{bundle, c.exported}}));
             IPAArchiveExporter::PreparedExport prepared;
             try {
-                prepared = IPAArchiveExporter::prepareExport(request, work.path(), [](const QString &) {}, installed);
+                prepared = IPAArchiveExporter::prepareExport(
+                    request, work.path(), [](const StoredText &) {}, installed);
             } catch (const IPABuildError &error) {
                 FAIL() << error.message().toStdString();
             }
@@ -86,5 +87,7 @@ TEST(ExportRequest, TheDevelopmentProfileChosenByUUIDIsStillRefusedForTheStore) 
     const QList<IPAProvisioningProfile> installed = {acme(QStringLiteral("UUID-STORE"), QStringLiteral("TEAMSTORE1"), false),
                                                      acme(QStringLiteral("UUID-DEV"), QStringLiteral("TEAMDEV001"), true)};
     const IPAArchiveExporter::Request request = JobBuildRunner::makeExportRequest(spec, work.path());
-    EXPECT_THROW(IPAArchiveExporter::prepareExport(request, work.path(), [](const QString &) {}, installed), IPABuildError);
+    EXPECT_THROW(IPAArchiveExporter::prepareExport(
+                     request, work.path(), [](const StoredText &) {}, installed),
+                 IPABuildError);
 }

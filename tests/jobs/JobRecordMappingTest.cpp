@@ -172,7 +172,7 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
     notPrepared.errorMessage = thrown([&] {
         IPAArchiveExporter::Request request;
         request.exportMethod = IPAExportMethod::adHoc;
-        IPAArchiveExporter::prepareExport(request, out.filePath(QStringLiteral("gone")), [](const QString &) {}, {});
+        IPAArchiveExporter::prepareExport(request, out.filePath(QStringLiteral("gone")), [](const StoredText &) {}, {});
     });
     // A re-sign of an archive that is gone.
     IPAJob notResigned = mappedIOSJob();
@@ -190,7 +190,7 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
     // be read, an altool that failed without a line of its own.
     const QString ipa = out.filePath(QStringLiteral("Upload.ipa"));
     TestSupport::writeFile(ipa, "ipa");
-    const auto noLog = [](const QString &) {};
+    const auto noLog = [](const StoredText &) {};
     AppStoreUploader::UploadTools noXcrun;
     noXcrun.xcrunPath = QStringLiteral("/nowhere/xcrun");
     const auto credentials = AppStoreUploader::Credentials::make(QStringLiteral("issuer"), QStringLiteral("ABC123"),

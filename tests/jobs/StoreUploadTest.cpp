@@ -43,12 +43,10 @@ public:
     // cancel from the panel has a real process to stop.
     QString script;
 
-    QCoro::Task<AppStoreUploader::Result> uploadToAppStore(QString ipaPath, AppStoreUploader::Credentials credentials,
-                                                           std::function<void(const QString &)> log,
-                                                           ProcessRunner::ProcessHolder holder,
-                                                           QMap<QString, QString> environment, bool legacyEngine,
-                                                           bool validateFirst,
-                                                           std::shared_ptr<CancellationToken> cancellation) override {
+    QCoro::Task<AppStoreUploader::Result>
+    uploadToAppStore(QString ipaPath, AppStoreUploader::Credentials credentials, AppStoreUploader::LogLine log,
+                     ProcessRunner::ProcessHolder holder, QMap<QString, QString> environment, bool legacyEngine,
+                     bool validateFirst, std::shared_ptr<CancellationToken> cancellation) override {
         calls << AltoolCall{credentials, legacyEngine, validateFirst, environment.contains(QStringLiteral("PATH"))};
         const AltoolAnswer answer = answers.isEmpty() ? AltoolAnswer{} : answers.takeFirst();
         if (!script.isEmpty()) {

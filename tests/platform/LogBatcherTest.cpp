@@ -199,6 +199,41 @@ TEST(IPALogBatcher, AfterDeliveryRunsBehindTheBatchesTakenBeforeIt) {
     EXPECT_EQ(events, QStringList({"idle", "a\nb", "c\nd", "e", "f", "closing"}));
 }
 
+// The program's own lines keep their place among a tool's: each goes out on its own, after the
+// lines appended before it, and reaches onOwnLine as what it says, or onFlush as its words when
+// nobody takes it whole. A verbatim line through appendLine is a tool's.
+TEST(IPALogBatcher, OwnLinesGoOutInTheirPlaceKeptAsWhatTheySay) {
+    const StoredText own = StoredText::translated("BuildProgress", "패키지 해석 중…");
+    for (const bool takesOwnLines : {true, false}) {
+        auto timers = std::make_shared<ManualTimers>();
+        auto batcher = IPALogBatcher::create(timers);
+        QStringList events;
+        QList<StoredText> kept;
+        batcher->onFlush = [&events](const QString &batch) { events << batch; };
+        if (takesOwnLines)
+            batcher->onOwnLine = [&](const StoredText &line) {
+                events << QStringLiteral("own: ") + line.text();
+                kept << line;
+            };
+        std::thread([&] {
+            batcher->append(QStringLiteral("a"));
+            batcher->appendLine(QStringLiteral("b"));
+            batcher->appendLine(own);
+            batcher->appendLine(QStringLiteral("c"));
+        }).join();
+        deliverPosted(*batcher);
+        timers->advance(400ms);
+        deliverPosted(*batcher);
+        if (takesOwnLines) {
+            EXPECT_EQ(events, QStringList({"a\nb", "own: 패키지 해석 중…", "c"}));
+            EXPECT_EQ(kept, QList<StoredText>{own});
+        } else {
+            EXPECT_EQ(events, QStringList({"a\nb", "패키지 해석 중…", "c"}));
+        }
+        EXPECT_EQ(batcher->heldCharacters(), 0);
+    }
+}
+
 TEST(IPALogBatcher, TakenBatchesOutliveTheirBatcher) {
     QStringList received;
     {

@@ -94,7 +94,7 @@ struct ExporterFixture {
     }
     IPAArchiveExporter::HandOver handOver() {
         const IPAArchiveExporter::JobContext context = job();
-        return {[this](const QString &line) { batcher->append(line); }, context.setPhase,
+        return {[this](const StoredText &line) { batcher->appendLine(line); }, context.setPhase,
                 IPAArchiveExporter::toolRunner(context), token};
     }
 
