@@ -268,7 +268,7 @@ TEST(CommandLines, ExportArgumentsAndTheirNote) {
         r.appStoreUpload.credentials = c.credentials;
         const QStringList args = IAE::exportArguments(r, "/a.xcarchive", "/w/export", prepared);
         EXPECT_EQ(args, base + c.tail) << c.name;
-        EXPECT_EQ(IAE::exportAuthenticationNote(args), c.note) << c.name;
+        EXPECT_EQ(StoredText::textOf(IAE::exportAuthenticationNote(args)), c.note) << c.name;
     }
 }
 
@@ -285,8 +285,8 @@ TEST(CommandLines, FileNamesOfTheIPAAndItsSymbols) {
         EXPECT_EQ(IAE::debugSymbolsZipName(IAE::ipaFileName(c.base)), c.zip) << c.base;
     }
     EXPECT_EQ(IAE::debugSymbolsZipName("App.IPA"), "App.IPA.dSYMs.zip");
-    EXPECT_EQ(IAE::toolFailureText("ditto", 1, "first\n  last line  \n \n\n"), "ditto 종료 코드 1 · last line");
-    EXPECT_EQ(IAE::toolFailureText("ditto", 1, ""), "ditto 종료 코드 1");
+    EXPECT_EQ(IAE::toolFailureText("ditto", 1, "first\n  last line  \n \n\n").text(), "ditto 종료 코드 1 · last line");
+    EXPECT_EQ(IAE::toolFailureText("ditto", 1, "").text(), "ditto 종료 코드 1");
 }
 
 // ---- archives folder and archive values --------------------------------------------------------
@@ -390,7 +390,7 @@ TEST(ArchiveContents, AppInfoNestedBundlesAndManifestValues) {
     EXPECT_EQ(values.bundleID, "com.acme.app");
     EXPECT_EQ(values.version, "1.4.0") << "an empty archive value takes the request's";
     EXPECT_EQ(values.build, "8");
-    EXPECT_EQ(IAE::otaValueWarnings(r, archived),
+    EXPECT_EQ(StoredText::texts(IAE::otaValueWarnings(r, archived)),
               QStringList{"⚠️ OTA manifest 빌드: 아카이브 값 8 을 씁니다 (요청 값 7 과 다름)"});
     EXPECT_TRUE(IAE::otaValueWarnings(r, std::nullopt).isEmpty());
 }
