@@ -1,5 +1,6 @@
 #include "ios/IPABuildError.h"
 #include "platform/PropertyList.h"
+#include "support/DisplayLanguage.h"
 #include "support/ios/ExporterFixture.h"
 #include "support/ios/QtPrinters.h"
 
@@ -497,6 +498,13 @@ TEST(PostExport, DebugSymbolsAreZippedBesideTheIPAAndAFailureKeepsTheOldZip) {
         f.settle();
         EXPECT_TRUE(f.lines.last().startsWith("⚠️ dSYM 압축 실패: ditto 종료 코드 1 · ditto: ")) << f.lines.last().toStdString();
         EXPECT_TRUE(f.lines.last().endsWith("No space left on device"));
+        // Kept as what it says, read again in English: ditto's own words stay as it printed them.
+        const StoredText failed = f.texts.last();
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_TRUE(failed.text().startsWith("⚠️ Zipping dSYMs failed: ditto exit code 1 · ditto: "))
+            << failed.text().toStdString();
+        EXPECT_TRUE(failed.text().endsWith("No space left on device"));
     }
     EXPECT_EQ(QDir(f.root.filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList({"App.dSYMs.zip", "App.ipa"}));
 
