@@ -70,9 +70,11 @@ struct JobContext {
     ProcessRunner::ProcessHolder holder;
     std::shared_ptr<CancellationToken> cancellation;
 
-    void append(const QString &line) const {
+    // A verbatim line as a tool's; any other as the program's own, kept as what it says (a job
+    // shows its last lines again after a restart, in the display language chosen since).
+    void append(const StoredText &line) const {
         if (log)
-            log->append(line);
+            log->appendLine(line);
     }
     void throwIfCancelled() const;
 };
@@ -90,7 +92,7 @@ QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exp
 QStringList archiveArguments(const Request &request, const QString &archivePath, const QString &derivedDataPath);
 QStringList exportArguments(const Request &request, const QString &archivePath, const QString &exportFolder,
                             const PreparedExport &prepared);
-std::optional<QString> exportAuthenticationNote(const QStringList &arguments);
+std::optional<StoredText> exportAuthenticationNote(const QStringList &arguments);
 // The file name of the IPA: ipaBaseName, with ".ipa" appended unless it ends so (case-sensitive).
 QString ipaFileName(const QString &ipaBaseName);
 
@@ -140,8 +142,8 @@ struct ManifestValues {
     QString build;
 };
 ManifestValues otaManifestValues(const Request &request, const std::optional<ArchiveAppInfo> &info);
-QStringList otaValueWarnings(const Request &request, const std::optional<ArchiveAppInfo> &info);
-std::optional<QString> otaValueWarning(const QString &label, const QString &requested, const QString &archived);
+QList<StoredText> otaValueWarnings(const Request &request, const std::optional<ArchiveAppInfo> &info);
+std::optional<StoredText> otaValueWarning(const StoredText &label, const QString &requested, const QString &archived);
 
 // ---- tool runs -------------------------------------------------------------------------------
 
@@ -149,7 +151,8 @@ std::optional<QString> otaValueWarning(const QString &label, const QString &requ
 // the job's log. Throws IPABuildError for a non-zero status or a missing xcodebuild, and
 // CancellationError when the job is cancelled (even when the tool finished).
 QCoro::Task<void> runXcodebuildStep(QStringList arguments, QString label, JobContext job, QString xcodebuildPath);
-QString toolFailureText(const QString &tool, int status, const QString &output);
+// "<tool> 종료 코드 <status>", then " · " and the last line of output that is not blank.
+StoredText toolFailureText(const QString &tool, int status, const QString &output);
 QStringList otaFileURLs(const OTADistribution::OTAOutput &output);
 // A tool run bound to the job's log, holder and cancel, output captured (the hand-over's run).
 RunTool toolRunner(JobContext job);

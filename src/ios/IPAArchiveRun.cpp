@@ -21,9 +21,11 @@
 namespace IPAArchiveExporter {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
-// An error kept as what it says, so a failed build's record reads in the display language shown later.
-StoredText archiveRunErrorText(const char *text) { return StoredText::translated("IPAArchiveExporter", text); }
+// An error or a log line kept as what it says, so a failed build's record and a job's last lines
+// read in the display language shown later.
+StoredText archiveRunText(const char *text) {
+    return StoredText::translated("IPAArchiveExporter", text);
+}
 
 LogLine logOf(const JobContext &job) {
     return [log = job.log](const StoredText &line) {
@@ -41,7 +43,7 @@ QMap<QString, QString> systemEnvironment() {
 
 void makeFolder(const QString &path) {
     if (!QDir().mkpath(path))
-        throw DovenrikError(archiveRunErrorText("폴더를 만들지 못했습니다: %1").arg(StoredText::outside(path)));
+        throw DovenrikError(archiveRunText("폴더를 만들지 못했습니다: %1").arg(StoredText::outside(path)));
 }
 
 // Copies the exported IPA next to the others under its final name. The copy is written under a
@@ -51,7 +53,7 @@ QString copyIPA(const QString &exported, const QString &outputFolder, const QStr
     StoredText reason;
     if (!StagedFile::copyReplacing(exported, destination, &reason))
         throw DovenrikError(
-            archiveRunErrorText("IPA 를 복사하지 못했습니다: %1 (%2)").arg(StoredText::outside(destination), reason));
+            archiveRunText("IPA 를 복사하지 못했습니다: %1 (%2)").arg(StoredText::outside(destination), reason));
     return destination;
 }
 
@@ -161,12 +163,13 @@ QStringList exportArguments(const Request &request, const QString &archivePath, 
     return arguments;
 }
 
-std::optional<QString> exportAuthenticationNote(const QStringList &arguments) {
+std::optional<StoredText> exportAuthenticationNote(const QStringList &arguments) {
     if (!arguments.contains(QStringLiteral("-allowProvisioningUpdates")))
         return std::nullopt;
     if (arguments.contains(QStringLiteral("-authenticationKeyPath")))
-        return tr("※ 자동 서명 Export: App Store Connect API 키로 프로필을 받아옵니다 (-allowProvisioningUpdates)");
-    return tr("※ 자동 서명 Export: Xcode 계정으로 프로필을 받아옵니다 (-allowProvisioningUpdates)");
+        return archiveRunText(
+            "※ 자동 서명 Export: App Store Connect API 키로 프로필을 받아옵니다 (-allowProvisioningUpdates)");
+    return archiveRunText("※ 자동 서명 Export: Xcode 계정으로 프로필을 받아옵니다 (-allowProvisioningUpdates)");
 }
 
 QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exportFolder, PreparedExport prepared,
@@ -182,8 +185,8 @@ QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exp
     const QString fileName = ipaFileName(request.ipaBaseName);
     // The name comes from the job's settings: it may not lead out of the output folder.
     if (!SafePath::isSingleComponent(fileName))
-        throw IPABuildError::message(
-            archiveRunErrorText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1").arg(StoredText::outside(fileName)));
+        throw IPABuildError::message(archiveRunText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
+                                         .arg(StoredText::outside(fileName)));
     QString destination;
     auto copying = runOffThread([&] {
         QString exported;
@@ -198,8 +201,8 @@ QCoro::Task<QString> exportIPA(Request request, QString archivePath, QString exp
         destination = copyIPA(exported, request.outputFolder, fileName);
     });
     (co_await copying).value();
-    job.append(tr("IPA 파일명: %1").arg(fileName));
-    job.append(tr("복사: %1").arg(destination));
+    job.append(archiveRunText("IPA 파일명: %1").arg(StoredText::outside(fileName)));
+    job.append(archiveRunText("복사: %1").arg(StoredText::outside(destination)));
     co_return destination;
 }
 
@@ -292,7 +295,8 @@ QCoro::Task<ExportResult> reexportArchive(Request request, QString archivePath, 
     const LogLine log = logOf(job);
     if (!QFileInfo::exists(QDir(archivePath).filePath(QStringLiteral("Info.plist"))))
         throw IPABuildError::message(
-            archiveRunErrorText("아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)").arg(StoredText::outside(archivePath)));
+            archiveRunText("아카이브를 찾지 못했습니다. 지웠거나 옮겼다면 다시 빌드하세요. (%1)")
+                .arg(StoredText::outside(archivePath)));
     QStringList createdOutputFolders;
     auto makingFolders = runOffThread([&] { createdOutputFolders = makeFolders(request); });
     (co_await makingFolders).value();
@@ -303,7 +307,7 @@ QCoro::Task<ExportResult> reexportArchive(Request request, QString archivePath, 
     try {
         PreparedExport prepared;
         auto preparing = runOffThread([&] {
-            log(tr("아카이브: %1").arg(archivePath));
+            log(archiveRunText("아카이브: %1").arg(StoredText::outside(archivePath)));
             prepared = prepareFreshExport(request, exportFolder, environment, log);
         });
         (co_await preparing).value();

@@ -27,11 +27,17 @@
 namespace IPAArchiveExporter {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
-QString systemError(int error) { return SystemErrorText::describe(error); }
+// A log line kept as what it says: a job shows its last lines again after a restart, in the
+// display language chosen since.
+StoredText archivesFolderText(const char *text) {
+    return StoredText::translated("IPAArchiveExporter", text);
+}
+StoredText systemError(int error) {
+    return SystemErrorText::storedDescribe(error);
+}
 
 // A copy of a folder tree with its links kept as links, for a move across file systems.
-bool copyTree(const QString &from, const QString &to, QString *error) {
+bool copyTree(const QString &from, const QString &to, StoredText *error) {
     const QFileInfo source(from);
     if (source.isSymLink()) {
         QByteArray link(4096, '\0');
@@ -54,7 +60,7 @@ bool copyTree(const QString &from, const QString &to, QString *error) {
         return true;
     }
     if (!QFile::copy(from, to)) {
-        *error = tr("파일을 복사하지 못했습니다: %1").arg(from);
+        *error = archivesFolderText("파일을 복사하지 못했습니다: %1").arg(StoredText::outside(from));
         return false;
     }
     return true;
@@ -90,12 +96,12 @@ QString archiveNameBase(const QString &name) {
 
 std::optional<QString> storeArchive(const QString &archivePath, const QString &name, const QString &archivesFolder,
                                     const QDateTime &date, const LogLine &log) {
-    const auto fail = [&](const QString &reason) -> std::optional<QString> {
-        log(tr("⚠️ 아카이브 보관 실패: %1").arg(reason));
+    const auto fail = [&](const StoredText &reason) -> std::optional<QString> {
+        log(archivesFolderText("⚠️ 아카이브 보관 실패: %1").arg(reason));
         return std::nullopt;
     };
     if (!QFileInfo::exists(archivePath))
-        return fail(tr("아카이브를 찾지 못했습니다: %1").arg(archivePath));
+        return fail(archivesFolderText("아카이브를 찾지 못했습니다: %1").arg(StoredText::outside(archivePath)));
     const QLocale posix = QLocale::c();
     const QDateTime local = date.toLocalTime();
     const QString day = DateText::day(date);
@@ -103,7 +109,7 @@ std::optional<QString> storeArchive(const QString &archivePath, const QString &n
     const QString base = archiveNameBase(name);
     const QDir dayFolder(QDir(archivesFolder).filePath(day));
     if (!QDir().mkpath(dayFolder.path()))
-        return fail(tr("폴더를 만들지 못했습니다: %1").arg(dayFolder.path()));
+        return fail(archivesFolderText("폴더를 만들지 못했습니다: %1").arg(StoredText::outside(dayFolder.path())));
 
     const auto candidateName = [&](int n) {
         return base + QLatin1Char(' ') + stamp + (n > 1 ? QLatin1Char(' ') + QString::number(n) : QString()) +
@@ -122,7 +128,7 @@ std::optional<QString> storeArchive(const QString &archivePath, const QString &n
         if (moved == 0) {
             if (copied)
                 ForcedRemoval::forceRemoveItem(archivePath);
-            log(tr("복사: %1").arg(candidate));
+            log(archivesFolderText("복사: %1").arg(StoredText::outside(candidate)));
             return candidate;
         }
         if (errno == EEXIST || errno == ENOTEMPTY)
@@ -133,13 +139,14 @@ std::optional<QString> storeArchive(const QString &archivePath, const QString &n
         StoredText notStaged;
         copied = StagedFile::beside(dayFolder.filePath(base + QStringLiteral(".xcarchive")), &notStaged);
         if (!copied)
-            return fail(notStaged.text());
-        QString error;
+            return fail(notStaged);
+        StoredText error;
         if (!copyTree(archivePath, copied->path(), &error))
             return fail(error);
         --n; // try the same name again with the copy
     }
-    return fail(tr("같은 시각의 아카이브 이름을 모두 썼습니다: %1").arg(candidateName(9999)));
+    return fail(archivesFolderText("같은 시각의 아카이브 이름을 모두 썼습니다: %1")
+                    .arg(StoredText::outside(candidateName(9999))));
 }
 
 ManifestValues otaManifestValues(const Request &request, const std::optional<ArchiveAppInfo> &info) {
@@ -152,25 +159,25 @@ ManifestValues otaManifestValues(const Request &request, const std::optional<Arc
             pick(info ? std::optional(info->build) : std::nullopt, request.buildVersion)};
 }
 
-std::optional<QString> otaValueWarning(const QString &label, const QString &requested, const QString &archived) {
+std::optional<StoredText> otaValueWarning(const StoredText &label, const QString &requested, const QString &archived) {
     const QString want = TextRules::trimmed(requested);
     const QString have = TextRules::trimmed(archived);
     if (want.isEmpty() || have.isEmpty() || want == have)
         return std::nullopt;
     //: %2 and %3 are values with their particles: "1.2 를", "1.3 과".
-    return tr("⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)")
-        .arg(label, TextRules::withParticle(have, TextRules::Particle::object),
-             TextRules::withParticle(want, TextRules::Particle::with));
+    return archivesFolderText("⚠️ OTA manifest %1: 아카이브 값 %2 씁니다 (요청 값 %3 다름)")
+        .arg(label, StoredText::withParticle(StoredText::outside(have), TextRules::Particle::object),
+             StoredText::withParticle(StoredText::outside(want), TextRules::Particle::with));
 }
 
-QStringList otaValueWarnings(const Request &request, const std::optional<ArchiveAppInfo> &info) {
+QList<StoredText> otaValueWarnings(const Request &request, const std::optional<ArchiveAppInfo> &info) {
     if (!info)
         return {};
-    QStringList warnings;
-    const std::pair<QString, std::pair<QString, QString>> checks[] = {
-        {tr("번들 ID"), {request.bundleID, info->bundleID}},
-        {tr("버전"), {request.marketingVersion, info->shortVersion}},
-        {tr("빌드"), {request.buildVersion, info->build}},
+    QList<StoredText> warnings;
+    const std::pair<StoredText, std::pair<QString, QString>> checks[] = {
+        {archivesFolderText("번들 ID"), {request.bundleID, info->bundleID}},
+        {archivesFolderText("버전"), {request.marketingVersion, info->shortVersion}},
+        {archivesFolderText("빌드"), {request.buildVersion, info->build}},
     };
     for (const auto &[label, values] : checks)
         if (const auto warning = otaValueWarning(label, values.first, values.second))

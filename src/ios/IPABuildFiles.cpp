@@ -14,7 +14,11 @@
 namespace IPAArchiveExporter {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
+// A log line kept as what it says: a job shows its last lines again after a restart, in the
+// display language chosen since.
+StoredText buildFilesText(const char *text) {
+    return StoredText::translated("IPAArchiveExporter", text);
+}
 
 bool existsOrIsLink(const QString &path) { return QFileInfo::exists(path) || QFileInfo(path).isSymLink(); }
 
@@ -60,10 +64,11 @@ void cleanBuildFiles(const QString &workDir, const LogLine &log) {
         QString error;
         // Removes links as links: nothing outside the folder is touched.
         if (!ForcedRemoval::forceRemoveItem(folder, &error)) {
-            log(tr("⚠️ 빌드 파일 정리 실패: %1").arg(error));
+            // The removal gives its reason in the words of the moment.
+            log(buildFilesText("⚠️ 빌드 파일 정리 실패: %1").arg(error));
             return;
         }
-        log(tr("빌드 파일 정리: %1").arg(folder));
+        log(buildFilesText("빌드 파일 정리: %1").arg(StoredText::outside(folder)));
     }
     const QFileInfo parent(QFileInfo(folder).absolutePath());
     if (parent.fileName() == QLatin1String("build"))
@@ -74,20 +79,20 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
                                                     QString dittoPath) {
     const QString symbols = QDir(archivePath).filePath(QStringLiteral("dSYMs"));
     if (QDir(symbols).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) {
-        handOver.log(tr("※ dSYMs 폴더가 비어 있어 압축하지 않습니다"));
+        handOver.log(buildFilesText("※ dSYMs 폴더가 비어 있어 압축하지 않습니다"));
         co_return std::nullopt;
     }
     const QFileInfo ipa(ipaPath);
     const QString zip = ipa.absoluteDir().filePath(debugSymbolsZipName(ipa.fileName()));
     if (!IPAToolPaths::isAvailable(dittoPath)) {
-        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(IPAToolPaths::missingToolText(dittoPath).text()));
+        handOver.log(buildFilesText("⚠️ dSYM 압축 실패: %1").arg(IPAToolPaths::missingToolText(dittoPath)));
         co_return std::nullopt;
     }
     // Written under a name of its own and renamed over the old zip: a failed run keeps it.
     StoredText reason;
     std::optional<StagedFile> staged = StagedFile::beside(zip, &reason);
     if (!staged) {
-        handOver.log(tr("⚠️ dSYM 압축 실패: %1").arg(reason.text()));
+        handOver.log(buildFilesText("⚠️ dSYM 압축 실패: %1").arg(reason));
         co_return std::nullopt;
     }
     const QString partial = staged->path();
@@ -96,7 +101,7 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
     call.arguments = {QStringLiteral("-c"), QStringLiteral("-k"), QStringLiteral("--keepParent"), symbols, partial};
     call.label = QStringLiteral("ditto");
     ProcessRunner::Result ran;
-    std::optional<QString> failure;
+    std::optional<StoredText> failure;
     bool cancelled = false;
     try {
         auto running = handOver.run(call);
@@ -104,20 +109,21 @@ QCoro::Task<std::optional<QString>> zipDebugSymbols(QString archivePath, QString
     } catch (const CancellationError &) {
         cancelled = true;
     } catch (const std::exception &error) {
-        failure = DovenrikError::describe(error);
+        failure = DovenrikError::storedDescription(error);
     }
     if (!cancelled && !failure && ran.status == 0 && QFileInfo::exists(partial)) {
         if (staged->commit(&reason)) {
-            handOver.log(tr("복사: %1").arg(zip));
+            handOver.log(buildFilesText("복사: %1").arg(StoredText::outside(zip)));
             co_return zip;
         }
-        failure = reason.text();
+        failure = reason;
     }
     staged->discard();
     if (cancelled)
         throw CancellationError();
-    handOver.log(tr("⚠️ dSYM 압축 실패: %1")
-                     .arg(failure ? *failure : toolFailureText(QStringLiteral("ditto"), ran.status, ran.standardError)));
+    handOver.log(
+        buildFilesText("⚠️ dSYM 압축 실패: %1")
+            .arg(failure ? *failure : toolFailureText(QStringLiteral("ditto"), ran.status, ran.standardError)));
     co_return std::nullopt;
 }
 

@@ -13,9 +13,11 @@
 namespace IPAArchiveExporter {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
-// An error kept as what it says, so a failed build's record reads in the display language shown later.
-StoredText exportPreparationErrorText(const char *text) { return StoredText::translated("IPAArchiveExporter", text); }
+// An error or a log line kept as what it says, so a failed build's record and a job's last lines
+// read in the display language shown later.
+StoredText exportPreparationText(const char *text) {
+    return StoredText::translated("IPAArchiveExporter", text);
+}
 
 // The team of the first entry, in bundle-ID order, whose profile is installed with a team.
 QString firstTeam(const QMap<QString, QString> &map, const std::function<bool(const QString &)> &skip,
@@ -101,28 +103,33 @@ PreparedExport prepareExport(const Request &request, const QString &workDir, con
                         request.exportMethod);
     const QString formTeam = TextRules::trimmed(request.teamID, TextRules::TrimSet::whitespace);
     if (!formTeam.isEmpty() && formTeam != team)
-        log(tr("팀 ID 를 프로파일 기준으로 맞춤: %1 → %2").arg(formTeam, team));
+        log(exportPreparationText("팀 ID 를 프로파일 기준으로 맞춤: %1 → %2")
+                .arg(StoredText::outside(formTeam), StoredText::outside(team)));
 
     QStringList misfits;
     for (auto it = merged.begin(); it != merged.end(); ++it) {
-        const QString line = tr("Export 프로필 매핑: %1 → %2").arg(it.key(), it.value());
+        const StoredText line = exportPreparationText("Export 프로필 매핑: %1 → %2")
+                                    .arg(StoredText::outside(it.key()), StoredText::outside(it.value()));
         const auto profile = IPASigningStore::profileNamed(it.value(), installed, request.exportMethod);
         if (!profile) {
             log(line);
             continue;
         }
         const QString kind = ProfileCertKinds::displayName(profile->certKind());
-        log(line + QStringLiteral(" [") + kind + QLatin1Char(']'));
+        log(StoredText::joined({line, QStringLiteral(" ["), ProfileCertKinds::storedDisplayName(profile->certKind()),
+                                QStringLiteral("]")}));
         if (!profile->isWildcard() && !IPASigningStore::fits(*profile, request.exportMethod))
             misfits << it.value() + QStringLiteral(" (") + kind + QStringLiteral(") ← ") + it.key();
     }
     if (merged.isEmpty())
-        log(tr("⚠️ Export 프로필 매핑이 비어 있습니다. 프로필을 선택하세요."));
+        log(exportPreparationText(
+            "⚠️ Export 프로필 매핑이 비어 있습니다. 프로필을 선택하세요."));
     if (!misfits.isEmpty())
-        throw IPABuildError::message(exportPreparationErrorText("%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 "
-                                                                "프로파일을 다시 고르세요.")
-                                         .arg(IPAExportMethods::storedDisplayName(request.exportMethod),
-                                              StoredText::outside(misfits.join(QStringLiteral(", ")))));
+        throw IPABuildError::message(
+            exportPreparationText("%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 "
+                                  "프로파일을 다시 고르세요.")
+                .arg(IPAExportMethods::storedDisplayName(request.exportMethod),
+                     StoredText::outside(misfits.join(QStringLiteral(", ")))));
 
     SigningSettings signing;
     QMap<QString, QString> profiles = merged;
@@ -146,14 +153,14 @@ PreparedExport prepareExport(const Request &request, const QString &workDir, con
     const auto xml = PropertyList::toXml(exportOptions(request.exportMethod, team, signing, request.ota, ota));
     const QString path = QDir(workDir).filePath(QStringLiteral("ExportOptions.plist"));
     if (!xml)
-        throw DovenrikError(exportPreparationErrorText("ExportOptions.plist 를 만들지 못했습니다"));
+        throw DovenrikError(exportPreparationText("ExportOptions.plist 를 만들지 못했습니다"));
     StoredText reason;
     if (!AtomicFile::write(path, *xml, reason))
-        throw DovenrikError(exportPreparationErrorText("ExportOptions.plist 를 쓰지 못했습니다: %1").arg(reason));
+        throw DovenrikError(exportPreparationText("ExportOptions.plist 를 쓰지 못했습니다: %1").arg(reason));
     log(QStringLiteral("ExportOptions: ") + path);
     log(exportMethodLogLine(request.exportMethod));
     if (exportOptionsManifest(request.exportMethod, request.ota, ota))
-        log(tr("ExportOptions manifest: OTA 주소 포함"));
+        log(exportPreparationText("ExportOptions manifest: OTA 주소 포함"));
     return {merged, team, signing, path};
 }
 

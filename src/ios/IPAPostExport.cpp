@@ -8,7 +8,11 @@
 namespace IPAArchiveExporter {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("IPAArchiveExporter", text); }
+// A log line kept as what it says: a job shows its last lines again after a restart, in the
+// display language chosen since.
+StoredText postExportText(const char *text) {
+    return StoredText::translated("IPAArchiveExporter", text);
+}
 
 void throwIfCancelled(const HandOver &handOver) {
     if (handOver.cancellation && handOver.cancellation->isCancelled())
@@ -23,14 +27,15 @@ std::optional<OTADistribution::OTAOutput> writeOTAFiles(const Request &request, 
     const OTAConfig &config = request.ota;
     if (config.enabled && writer.validateURLs)
         if (const auto problem = writer.validateURLs(config)) {
-            log(tr("⚠️ OTA 건너뜀: %1").arg(*problem));
+            // The OTA area gives its reason in the words of the moment.
+            log(postExportText("⚠️ OTA 건너뜀: %1").arg(*problem));
             return std::nullopt;
         }
     if (writer.consistencyWarnings)
         for (const QString &warning : writer.consistencyWarnings(config))
             log(QStringLiteral("※ ") + warning);
     const ManifestValues values = otaManifestValues(request, info);
-    for (const QString &warning : otaValueWarnings(request, info))
+    for (const StoredText &warning : otaValueWarnings(request, info))
         log(warning);
     const QString appName = TextRules::trimmed(request.appName);
     OTAWriteRequest write{ipaPath, request.ipaBaseName, values.bundleID, values.version, values.build,
@@ -38,17 +43,17 @@ std::optional<OTADistribution::OTAOutput> writeOTAFiles(const Request &request, 
     OTADistribution::OTAOutput output;
     try {
         if (!writer.write)
-            throw DovenrikError(tr("이 빌드에는 OTA 설치 파일을 쓰는 기능이 연결되어 있지 않습니다"));
+            throw DovenrikError(postExportText("이 빌드에는 OTA 설치 파일을 쓰는 기능이 연결되어 있지 않습니다"));
         output = writer.write(write);
     } catch (const std::exception &error) {
-        log(tr("⚠️ OTA 파일 생성 실패: %1").arg(DovenrikError::describe(error)));
+        log(postExportText("⚠️ OTA 파일 생성 실패: %1").arg(DovenrikError::storedDescription(error)));
         return std::nullopt;
     }
     for (const QString &file : otaFileURLs(output))
-        log(tr("복사: %1").arg(file));
+        log(postExportText("복사: %1").arg(StoredText::outside(file)));
     for (const QString &warning : output.warnings)
         log(QStringLiteral("⚠️ ") + warning);
-    log(tr("· 설치 링크: %1").arg(output.installLink));
+    log(postExportText("· 설치 링크: %1").arg(StoredText::outside(output.installLink)));
     return output;
 }
 
@@ -89,7 +94,7 @@ QCoro::Task<AppStoreUploader::Result> uploadToAppStore(AppStoreUploadOptions opt
         handOver.log(uploadCancelledText());
         throw CancellationError();
     }
-    for (const QString &line : result.logLines())
+    for (const auto &line : result.logLines())
         handOver.log(line);
     co_return result;
 }
@@ -108,7 +113,7 @@ QCoro::Task<PostExportOutput> postExport(PostExportInput input, HandOver handOve
 
     if (request.ota.enabled) {
         if (request.exportMethod == IPAExportMethod::appStore) {
-            handOver.log(tr("※ App Store 방식은 OTA 설치 파일을 만들지 않습니다"));
+            handOver.log(postExportText("※ App Store 방식은 OTA 설치 파일을 만들지 않습니다"));
         } else {
             throwIfCancelled(handOver);
             std::optional<OTADistribution::OTAOutput> ota;
@@ -127,7 +132,8 @@ QCoro::Task<PostExportOutput> postExport(PostExportInput input, HandOver handOve
     throwIfCancelled(handOver);
     if (request.exportMethod == IPAExportMethod::appStore && request.appStoreUpload.enabled) {
         if (!request.appStoreUpload.credentials) {
-            handOver.log(tr("⚠️ App Store 업로드 건너뜀: API 키가 선택되지 않았습니다"));
+            handOver.log(
+                postExportText("⚠️ App Store 업로드 건너뜀: API 키가 선택되지 않았습니다"));
         } else {
             if (handOver.setPhase)
                 handOver.setPhase(IPABuildPhase::appStoreUpload);

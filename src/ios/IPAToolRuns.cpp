@@ -51,16 +51,21 @@ QCoro::Task<void> runXcodebuildStep(QStringList arguments, QString label, JobCon
     if (result.status != 0 || result.signal)
         throw IPABuildError::xcodebuildFailed(label, result.status,
                                               ToolFailureText::xcodebuildReason(ending->text(), result.signal));
-    job.append(QCoreApplication::translate("IPAArchiveExporter", "· %1 성공 (exit 0)").arg(label));
+    job.append(
+        StoredText::translated("IPAArchiveExporter", QT_TRANSLATE_NOOP("IPAArchiveExporter", "· %1 성공 (exit 0)"))
+            .arg(label));
 }
 
-QString toolFailureText(const QString &tool, int status, const QString &output) {
-    QString text = QCoreApplication::translate("IPAArchiveExporter", "%1 종료 코드 %2").arg(tool).arg(status);
+StoredText toolFailureText(const QString &tool, int status, const QString &output) {
+    const StoredText text =
+        StoredText::translated("IPAArchiveExporter", QT_TRANSLATE_NOOP("IPAArchiveExporter", "%1 종료 코드 %2"))
+            .arg(StoredText::outside(tool))
+            .arg(status);
     const QStringList lines = TextLines::split(output);
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
         const QString line = TextRules::trimmed(*it, TextRules::TrimSet::whitespace);
         if (!line.isEmpty())
-            return text + QStringLiteral(" · ") + line;
+            return StoredText::joined({text, StoredText::outside(line)}, QStringLiteral(" · "));
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "ios/IPABuildError.h"
 #include "platform/PropertyList.h"
+#include "support/DisplayLanguage.h"
 #include "support/ios/ExporterFixture.h"
 #include "support/ios/QtPrinters.h"
 
@@ -268,7 +269,7 @@ TEST(CommandLines, ExportArgumentsAndTheirNote) {
         r.appStoreUpload.credentials = c.credentials;
         const QStringList args = IAE::exportArguments(r, "/a.xcarchive", "/w/export", prepared);
         EXPECT_EQ(args, base + c.tail) << c.name;
-        EXPECT_EQ(IAE::exportAuthenticationNote(args), c.note) << c.name;
+        EXPECT_EQ(StoredText::textOf(IAE::exportAuthenticationNote(args)), c.note) << c.name;
     }
 }
 
@@ -285,8 +286,8 @@ TEST(CommandLines, FileNamesOfTheIPAAndItsSymbols) {
         EXPECT_EQ(IAE::debugSymbolsZipName(IAE::ipaFileName(c.base)), c.zip) << c.base;
     }
     EXPECT_EQ(IAE::debugSymbolsZipName("App.IPA"), "App.IPA.dSYMs.zip");
-    EXPECT_EQ(IAE::toolFailureText("ditto", 1, "first\n  last line  \n \n\n"), "ditto 종료 코드 1 · last line");
-    EXPECT_EQ(IAE::toolFailureText("ditto", 1, ""), "ditto 종료 코드 1");
+    EXPECT_EQ(IAE::toolFailureText("ditto", 1, "first\n  last line  \n \n\n").text(), "ditto 종료 코드 1 · last line");
+    EXPECT_EQ(IAE::toolFailureText("ditto", 1, "").text(), "ditto 종료 코드 1");
 }
 
 // ---- archives folder and archive values --------------------------------------------------------
@@ -390,7 +391,7 @@ TEST(ArchiveContents, AppInfoNestedBundlesAndManifestValues) {
     EXPECT_EQ(values.bundleID, "com.acme.app");
     EXPECT_EQ(values.version, "1.4.0") << "an empty archive value takes the request's";
     EXPECT_EQ(values.build, "8");
-    EXPECT_EQ(IAE::otaValueWarnings(r, archived),
+    EXPECT_EQ(StoredText::texts(IAE::otaValueWarnings(r, archived)),
               QStringList{"⚠️ OTA manifest 빌드: 아카이브 값 8 을 씁니다 (요청 값 7 과 다름)"});
     EXPECT_TRUE(IAE::otaValueWarnings(r, std::nullopt).isEmpty());
 }
@@ -497,6 +498,13 @@ TEST(PostExport, DebugSymbolsAreZippedBesideTheIPAAndAFailureKeepsTheOldZip) {
         f.settle();
         EXPECT_TRUE(f.lines.last().startsWith("⚠️ dSYM 압축 실패: ditto 종료 코드 1 · ditto: ")) << f.lines.last().toStdString();
         EXPECT_TRUE(f.lines.last().endsWith("No space left on device"));
+        // Kept as what it says, read again in English: ditto's own words stay as it printed them.
+        const StoredText failed = f.texts.last();
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_TRUE(failed.text().startsWith("⚠️ Zipping dSYMs failed: ditto exit code 1 · ditto: "))
+            << failed.text().toStdString();
+        EXPECT_TRUE(failed.text().endsWith("No space left on device"));
     }
     EXPECT_EQ(QDir(f.root.filePath("out")).entryList(QDir::Files | QDir::Hidden), QStringList({"App.dSYMs.zip", "App.ipa"}));
 

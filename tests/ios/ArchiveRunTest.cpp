@@ -1,5 +1,7 @@
 #include "ios/IPABuildError.h"
 #include "platform/PropertyList.h"
+#include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
 #include "support/ios/ExporterFixture.h"
 #include "support/ios/QtPrinters.h"
 
@@ -85,6 +87,65 @@ TEST(ArchiveRun, ArchivesKeepsExportsZipsAndCleansUp) {
         EXPECT_GT(at, last) << line.toStdString() << "\n" << f.lines.join('\n').toStdString();
         last = at;
     }
+}
+
+// A job shows its last log lines again after a restart, in the display language chosen since:
+// the lines the run writes itself reach the log as what they say, the tools' lines as printed.
+TEST(ArchiveRun, ItsOwnLinesAreKeptAsWhatTheySayAndTheToolsAsPrinted) {
+    ExporterFixture f;
+    installAdHocProfiles(f);
+    // The archive's build differs from the one asked for, and no OTA writer is connected: two
+    // warnings whose words are made of several texts.
+    ScopedEnv archivedBuild("FAKE_BUILD", "43");
+    f.request.ota.enabled = true;
+    const IAE::ExportResult result = f.build();
+
+    // The process runner echoes the tools it starts in words of its own.
+    const QString runnerEcho = ProcessRunner::echoCommandLine(f.environment.tools.ditto, {});
+    const auto ownWords = [&](const StoredText &line) {
+        return !line.text().startsWith(runnerEcho) && ShownTexts::hasHangul(line.text());
+    };
+    for (const StoredText &line : f.texts)
+        EXPECT_FALSE(line.isVerbatim() && ownWords(line)) << "kept as words: " << line.text().toStdString();
+    const QString toolLine = "note: Using codesigning identity override: Apple Distribution";
+    EXPECT_TRUE(f.texts.contains(StoredText(toolLine))) << "a tool's line is kept as it printed it";
+
+    const QString kept = keptArchivePath(f);
+    const QString work = f.request.workDir;
+    const struct {
+        QString korean, english;
+    } lines[] = {
+        {"Export 프로필 매핑: com.acme.app → App Ad Hoc [Ad Hoc]",
+         "Export profile mapping: com.acme.app → App Ad Hoc [Ad Hoc]"},
+        {"· archive 성공 (exit 0)", "· archive succeeded (exit 0)"},
+        {"복사: " + kept, "Copied: " + kept},
+        {"IPA 파일명: Acme_1.4.0_42.ipa", "IPA file name: Acme_1.4.0_42.ipa"},
+        {"⚠️ OTA manifest 빌드: 아카이브 값 43 을 씁니다 (요청 값 42 와 다름)",
+         "⚠️ OTA manifest Build: using the archive's value 43 (differs from the requested 42)"},
+        {"⚠️ OTA 파일 생성 실패: 이 빌드에는 OTA 설치 파일을 쓰는 기능이 연결되어 있지 "
+         "않습니다",
+         "⚠️ Creating OTA files failed: This build has no feature connected to write OTA install files"},
+        {"빌드 파일 정리: " + f.projectFolder + "/build/Dovenrik",
+         "Build files cleaned up: " + f.projectFolder + "/build/Dovenrik"},
+    };
+    QList<StoredText> own;
+    for (const auto &line : lines) {
+        const auto found = std::find_if(f.texts.cbegin(), f.texts.cend(),
+                                        [&](const StoredText &text) { return text.text() == line.korean; });
+        ASSERT_NE(found, f.texts.cend()) << line.korean.toStdString() << "\n" << f.lines.join('\n').toStdString();
+        own << *found;
+    }
+    EXPECT_TRUE(f.lines.contains("복사: " + result.ipaPath));
+
+    // Read again, as a restored job's lines are, after a change to English.
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    for (qsizetype i = 0; i < own.size(); ++i)
+        EXPECT_EQ(StoredText::fromJson(own[i].toJson()).value().text(), lines[i].english);
+    for (const StoredText &line : f.texts)
+        EXPECT_FALSE(ownWords(line)) << "still in Korean: " << line.text().toStdString();
+    EXPECT_TRUE(f.texts.contains(StoredText(toolLine)));
+    EXPECT_TRUE(f.texts.contains(StoredText("ExportOptions: " + work + "/ExportOptions.plist")));
 }
 
 TEST(ArchiveRun, AFailedArchiveCleansUpAndRemovesTheOutputFolderItMade) {

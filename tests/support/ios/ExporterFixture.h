@@ -14,7 +14,8 @@
 
 // One iOS build run with the real exporter against the fake Apple tools: a project folder, an
 // output folder, Xcode's archives folder and the profile folders in a private home, the job's
-// log collected in order.
+// log collected in order: as words, and as the texts the log was given (a tool's line verbatim,
+// the program's own kept as what it says).
 struct ExporterFixture {
     QTemporaryDir root;
     QString projectFolder = root.filePath("Acme");
@@ -31,6 +32,7 @@ struct ExporterFixture {
     std::shared_ptr<IPALogBatcher> batcher = IPALogBatcher::create();
     std::shared_ptr<CancellationToken> token = CancellationToken::create();
     QStringList lines;
+    QList<StoredText> texts;
     QList<IPABuildPhase> phases;
     QStringList kept;
     std::mutex lock;
@@ -46,7 +48,16 @@ struct ExporterFixture {
         environment.now = [] { return QDateTime(QDate(2026, 3, 4), QTime(8, 0)); };
         environment.processEnvironment = [] { return AppStoreUploader::toolEnvironment(); };
         batcher->flushIntervalMs = 20;
-        batcher->onFlush = [this](const QString &batch) { lines << batch.split(QLatin1Char('\n')); };
+        batcher->onFlush = [this](const QString &batch) {
+            for (const QString &line : batch.split(QLatin1Char('\n'))) {
+                lines << line;
+                texts << StoredText(line);
+            }
+        };
+        batcher->onOwnLine = [this](const StoredText &line) {
+            lines << line.text();
+            texts << line;
+        };
 
         request.projectFilePath = projectFolder + "/App.xcodeproj";
         request.scheme = "App";
@@ -67,6 +78,7 @@ struct ExporterFixture {
     // perhaps while the next test runs: it must not reach this fixture's lines any more.
     ~ExporterFixture() {
         batcher->onFlush = [](const QString &) {};
+        batcher->onOwnLine = [](const StoredText &) {};
     }
     ExporterFixture(const ExporterFixture &) = delete;
     ExporterFixture &operator=(const ExporterFixture &) = delete;
@@ -104,6 +116,7 @@ struct ExporterFixture {
         batcher->flush();
         TestSupport::waitUntil([this] { return lines.contains(QStringLiteral("<<end>>")); });
         lines.removeAll(QStringLiteral("<<end>>"));
+        texts.removeAll(StoredText(QStringLiteral("<<end>>")));
     }
 
     IPAArchiveExporter::ExportResult build() {
