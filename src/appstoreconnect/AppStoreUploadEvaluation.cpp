@@ -359,9 +359,9 @@ QStringList dropPlatformNoise(const QStringList &errors) {
     return kept;
 }
 
-QStringList accountHints(const QStringList &lines) {
+QList<StoredText> accountHints(const QStringList &lines) {
     const QString text = lines.join(QLatin1Char('\n')).toLower();
-    QStringList hints;
+    QList<StoredText> hints;
     for (const char *marker : {"distributioncredentialedproviderlocatorerror", "failed to use accounts",
                                "providerrequestfailed", "no accounts"})
         if (text.contains(QLatin1String(marker))) {
@@ -392,17 +392,15 @@ bool isGenericUploadError(const QString &error) {
 
 } // namespace
 
-QString accountsHint() {
-    static const QString text = tr("Xcode › 설정 › 계정(Accounts)에 로그인된 Apple ID 가 API 키 업로드를 방해할 수 "
-                                   "있습니다. 빌드용 Mac 에서는 계정을 비우고 API 키만 쓰세요.");
-    return text;
+StoredText accountsHint() {
+    return uploadEvaluationText("Xcode › 설정 › 계정(Accounts)에 로그인된 Apple ID 가 API 키 업로드를 방해할 수 "
+                                "있습니다. 빌드용 Mac 에서는 계정을 비우고 API 키만 쓰세요.");
 }
 
-QString teamKeyHint() {
-    static const QString text =
-        tr("App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 "
-           "보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.");
-    return text;
+StoredText teamKeyHint() {
+    return uploadEvaluationText(
+        "App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 "
+        "보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.");
 }
 
 Result evaluateAltoolOutput(const QString &standardOutput, const QString &standardError, qint32 status, bool validate) {

@@ -10,10 +10,10 @@
 // functions: evaluation never fails and has no side effects.
 namespace AppStoreUploader {
 
-// Advice shown after "※ " in the job log; each localized once, on first use. The new-engine
-// advice is Result::engineAdviceNote().
-QString accountsHint();
-QString teamKeyHint();
+// Advice shown after "※ " in the job log, kept as what it says. The new-engine advice is
+// Result::engineAdviceNote().
+StoredText accountsHint();
+StoredText teamKeyHint();
 
 // One altool run with "--output-format json"; validate is set for a "--validate-app" run.
 Result evaluateAltoolOutput(const QString &standardOutput, const QString &standardError, qint32 status, bool validate);

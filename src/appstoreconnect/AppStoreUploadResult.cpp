@@ -5,10 +5,6 @@
 namespace AppStoreUploader {
 namespace {
 
-struct AppStoreUploadResultTexts {
-    Q_DECLARE_TR_FUNCTIONS(AppStoreUploader)
-};
-
 // An error as one line: its non-empty lines joined with single spaces.
 QString oneLine(const QString &error) {
     QStringList lines;
@@ -46,12 +42,13 @@ StoredText Result::storedSummaryTitle() const {
     return StoredText::translated("AppStoreUploader", QT_TRANSLATE_NOOP("AppStoreUploader", "%1 · 원인을 알 수 없습니다")).arg(base);
 }
 
-QString Result::engineAdviceNote() {
-    static const QString note = AppStoreUploadResultTexts::tr(
-        "altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 'bundle identifier cannot be changed' · -19237 "
-        "'Failed to determine the appleID'). 옛 엔진(--use-old-altool)으로 다시 올리거나 xcodebuild 방식으로 "
-        "업로드하세요.");
-    return note;
+StoredText Result::engineAdviceNote() {
+    return StoredText::translated(
+        "AppStoreUploader",
+        QT_TRANSLATE_NOOP("AppStoreUploader",
+                          "altool 새 엔진(Xcode 26)의 알려진 버그일 수 있습니다 (409 'bundle identifier cannot be "
+                          "changed' · -19237 'Failed to determine the appleID'). 옛 엔진(--use-old-altool)으로 다시 "
+                          "올리거나 xcodebuild 방식으로 업로드하세요."));
 }
 
 } // namespace AppStoreUploader

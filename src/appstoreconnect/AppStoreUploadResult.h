@@ -21,7 +21,8 @@ struct Result {
     QList<StoredText> errors;
     QString outputTail; // the last output lines of the run, empty for a result made without one
     bool validatedOnly = false;
-    QStringList notes;
+    // The uploader's advice on what failed, kept as what it says.
+    QList<StoredText> notes;
 
     // "App Store 업로드 완료 · Delivery " + the first 8 characters of the delivery ID, "App Store
     // 검증 통과", or "업로드 실패"/"검증 실패" with the first error (a tool's line cut at 160
@@ -31,17 +32,20 @@ struct Result {
     // the tool wrote it, the program's own is worded when shown.
     StoredText storedSummaryTitle() const;
 
-    // "✅ "/"❌ " + the summary title, then each note after "※ ".
-    QStringList logLines() const {
-        QStringList lines{(success ? QStringLiteral("✅ ") : QStringLiteral("❌ ")) + summaryTitle()};
-        for (const QString &note : notes)
-            lines << QStringLiteral("※ ") + note;
+    // "✅ "/"❌ " + the summary title, then each note after "※ ": the lines the job's log gets,
+    // kept as what they say, since the job shows its last lines again after a restart.
+    QList<StoredText> storedLogLines() const {
+        QList<StoredText> lines{
+            StoredText::joined({success ? QStringLiteral("✅ ") : QStringLiteral("❌ "), storedSummaryTitle()})};
+        for (const StoredText &note : notes)
+            lines << StoredText::joined({QStringLiteral("※ "), note});
         return lines;
     }
+    // Their words in the display language of the moment.
+    QStringList logLines() const { return StoredText::texts(storedLogLines()); }
 
     // The uploader's advice when altool's new engine reports its known lookup errors.
-    // Localized once, on first use.
-    static QString engineAdviceNote();
+    static StoredText engineAdviceNote();
 
     friend bool operator==(const Result &, const Result &) = default;
 };

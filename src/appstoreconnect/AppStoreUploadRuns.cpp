@@ -9,7 +9,6 @@
 #include "platform/ProcessRunner.h"
 #include "platform/SafePath.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -17,8 +16,8 @@
 namespace AppStoreUploader {
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("AppStoreUploader", text); }
-// A reason the upload could not be made, kept by the history as what it says.
+// A reason the upload could not be made, kept by the history as what it says, and the upload's own
+// lines in the job's log, which the job shows again after a restart.
 StoredText uploadRunText(const char *text) {
     return StoredText::translated("AppStoreUploader", text);
 }
@@ -127,12 +126,12 @@ QCoro::Task<Result> runAltool(QString ipaPath, Credentials credentials, bool val
         common << QStringLiteral("--use-old-altool");
 
     if (validateFirst) {
-        log(tr("업로드: 검증 중…"));
+        log(uploadRunText("업로드: 검증 중…"));
         auto validating = altoolStep(true, common, environment, run, tools);
         Result validation = co_await std::move(validating);
         if (!validation.success)
             co_return validation;
-        log(tr("· App Store 검증 통과 · 업로드를 시작합니다"));
+        log(uploadRunText("· App Store 검증 통과 · 업로드를 시작합니다"));
         throwIfCancelled(cancellation);
     }
     auto uploading = altoolStep(false, common, environment, run, tools);
@@ -209,15 +208,14 @@ QString joinedToolOutput(const QString &standardOutput, const QString &standardE
     return parts.join(QLatin1Char('\n'));
 }
 
-QString altoolHeader(bool legacyEngine, bool validateFirst) {
-    const QString engine = legacyEngine ? tr("altool (옛 엔진)") : QStringLiteral("altool");
-    const QString validation = validateFirst ? tr(" · 검증 후 업로드") : QString();
-    return tr("업로드: App Store · %1%2…").arg(engine, validation);
+StoredText altoolHeader(bool legacyEngine, bool validateFirst) {
+    const StoredText engine = legacyEngine ? uploadRunText("altool (옛 엔진)") : StoredText(QStringLiteral("altool"));
+    const StoredText validation = validateFirst ? uploadRunText(" · 검증 후 업로드") : StoredText();
+    return uploadRunText("업로드: App Store · %1%2…").arg(engine, validation);
 }
 
-QString uploadCancelledText() {
-    static const QString text = tr("⏹ App Store 업로드를 취소했습니다.");
-    return text;
+StoredText uploadCancelledText() {
+    return uploadRunText("⏹ App Store 업로드를 취소했습니다.");
 }
 
 QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, bool validateFirst, bool legacyEngine,
@@ -261,7 +259,7 @@ QCoro::Task<Result> uploadWithAltool(QString ipaPath, Credentials credentials, b
 QCoro::Task<Result> uploadWithXcodebuild(XcodebuildUpload upload, LogLine log, RunTool run,
                                          std::shared_ptr<CancellationToken> cancellation, UploadTools tools) {
     if (!log) log = [](const StoredText &) {};
-    log(tr("업로드: App Store · xcodebuild…"));
+    log(uploadRunText("업로드: App Store · xcodebuild…"));
     if (const auto problem = credentialProblem(upload.credentials))
         co_return failedResult(Method::xcodebuild, *problem, false);
     if (!ProcessRunner::isExecutableFile(upload.xcodebuildPath))

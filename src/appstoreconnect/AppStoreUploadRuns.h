@@ -92,10 +92,10 @@ std::optional<StoredText> credentialProblem(const Credentials &credentials);
 QString joinedToolOutput(const QString &standardOutput, const QString &standardError);
 
 // "업로드: App Store · altool (옛 엔진) · 검증 후 업로드…": the first line of an altool upload.
-QString altoolHeader(bool legacyEngine, bool validateFirst);
+StoredText altoolHeader(bool legacyEngine, bool validateFirst);
 
-// "⏹ App Store 업로드를 취소했습니다.", localized once, on first use.
-QString uploadCancelledText();
+// "⏹ App Store 업로드를 취소했습니다.", the line a cancelled upload ends with.
+StoredText uploadCancelledText();
 
 // A result made without a tool's output: one error, nothing else.
 Result failedResult(Method method, const StoredText &error, bool validation);

@@ -156,11 +156,16 @@ QString maskSecretArgument(const QString &argument) {
     return argument;
 }
 
-QString commandLineText(const QString &executable, const QStringList &arguments) {
-    QStringList parts{tr("· 실행:"), executable};
+StoredText commandLineText(const QString &executable, const QStringList &arguments) {
+    QStringList command{executable};
     for (const QString &argument : arguments)
-        parts << maskSecretArgument(argument);
-    return parts.join(QLatin1Char(' '));
+        command << maskSecretArgument(argument);
+    // The whole command, not cut as an outside text is: the log keeps it all, and the job's
+    // progress line made of it is shortened there.
+    return StoredText::joined(
+        {StoredText::translated("DeviceInstaller", QT_TRANSLATE_NOOP("DeviceInstaller", "· 실행:")),
+         command.join(QLatin1Char(' '))},
+        QStringLiteral(" "));
 }
 
 QString terminationText(const QString &executable, const QStringList &arguments, int signal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredText.h"
 #include "devices/BundletoolKeystoreConfig.h"
 #include "devices/DeviceInstallError.h"
 #include "devices/DeviceInstallerDevice.h"
@@ -49,7 +50,9 @@ struct ToolPaths {
     QString home() const;
 };
 
-using LogSink = std::function<void(const QString &)>;
+// A line for the job's log: a tool's line as it printed it, or one of the program's own, kept as
+// what it says.
+using LogSink = std::function<void(const StoredText &)>;
 
 // ---- running tools ---------------------------------------------------------------------------
 
@@ -89,7 +92,7 @@ QCoro::Task<StreamingResult> runStreaming(QString executable, QStringList argume
 
 QString maskSecretArgument(const QString &argument);
 // "· 실행: " and the command with keystore passwords masked.
-QString commandLineText(const QString &executable, const QStringList &arguments);
+StoredText commandLineText(const QString &executable, const QStringList &arguments);
 // The sentence for a tool that a signal ended.
 QString terminationText(const QString &executable, const QStringList &arguments, int signal);
 

@@ -22,6 +22,11 @@ namespace DeviceInstaller {
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("DeviceInstaller", text); }
+// A line the flows write into the job's log, kept as what it says: the job shows its last lines
+// again after a restart, in the display language chosen since.
+StoredText installFlowText(const char *text) {
+    return StoredText::translated("DeviceInstaller", text);
+}
 
 QString trimmedText(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
 
@@ -78,7 +83,7 @@ QCoro::Task<void> ipaSteps(QString ipaPath, QString device, QString work, LogSin
                            ProcessRunner::ProcessHolder holder, std::shared_ptr<CancellationToken> cancellation,
                            ToolPaths tools) {
     const QString ipaName = QFileInfo(ipaPath).fileName();
-    log(tr("· IPA 압축 해제: %1").arg(ipaName));
+    log(installFlowText("· IPA 압축 해제: %1").arg(StoredText::outside(ipaName)));
     const QString unpacked = QDir(work).filePath(QStringLiteral("ipa"));
     const QStringList dittoArguments{QStringLiteral("-x"), QStringLiteral("-k"), ipaPath, unpacked};
     auto unpacking = runLogged(tools.ditto, dittoArguments, std::nullopt, log, holder, cancellation, tools);
@@ -101,7 +106,7 @@ QCoro::Task<void> ipaSteps(QString ipaPath, QString device, QString work, LogSin
     throwIfCancelled(cancellation);
 
     const QString resultPath = QDir(work).filePath(QStringLiteral("install.json"));
-    log(tr("· 설치: %1 → %2").arg(app.fileName(), device));
+    log(installFlowText("· 설치: %1 → %2").arg(StoredText::outside(app.fileName()), StoredText::outside(device)));
     auto installing = runLogged(tools.xcrun, devicectlInstallArguments(device, app.filePath(), resultPath),
                                 std::nullopt, log, holder, cancellation, tools);
     const StreamingResult install = co_await std::move(installing);
@@ -112,7 +117,7 @@ QCoro::Task<void> ipaSteps(QString ipaPath, QString device, QString work, LogSin
     const DevicectlInstallResult verdict = parseDevicectlInstallResult(data, install.result.status);
     if (!verdict.succeeded)
         throw InstallError::devicectlFailed(installFailureText(verdict));
-    log(tr("✅ 설치 완료: %1 → %2").arg(app.fileName(), device));
+    log(installFlowText("✅ 설치 완료: %1 → %2").arg(StoredText::outside(app.fileName()), StoredText::outside(device)));
 }
 
 QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString java, QString javaHome,
@@ -134,12 +139,14 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
         if (!written)
             throw InstallError::failed(
                 QCoreApplication::translate("DeviceInstaller", "작업 폴더에 쓰지 못했습니다: %1").arg(work));
-        log(tr("· 서명: %1 (alias %2)").arg(trimmedText(keystore->keystorePath), trimmedText(keystore->keyAlias)));
+        log(installFlowText("· 서명: %1 (alias %2)")
+                .arg(StoredText::outside(trimmedText(keystore->keystorePath)),
+                     StoredText::outside(trimmedText(keystore->keyAlias))));
     } else if (QFileInfo::exists(QDir(tools.home()).filePath(QStringLiteral(".android/debug.keystore")))) {
-        log(tr("※ 키스토어 미지정 · 디버그 키스토어(~/.android/debug.keystore)로 서명합니다"));
+        log(installFlowText("※ 키스토어 미지정 · 디버그 키스토어(~/.android/debug.keystore)로 서명합니다"));
     } else {
-        log(tr("⚠️ 키스토어가 없고 ~/.android/debug.keystore 도 없어 서명되지 않은 APK 가 만들어집니다. 설치에 실패하면 "
-               "키스토어를 지정하세요"));
+        log(installFlowText("⚠️ 키스토어가 없고 ~/.android/debug.keystore 도 없어 서명되지 않은 APK 가 "
+                            "만들어집니다. 설치에 실패하면 키스토어를 지정하세요"));
         unsignedAPK = true;
     }
 
@@ -155,7 +162,7 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
     }
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
 
-    log(tr("· bundletool build-apks (universal): %1").arg(aabName));
+    log(installFlowText("· bundletool build-apks (universal): %1").arg(StoredText::outside(aabName)));
     const QStringList bundletool =
         bundletoolArguments(jarPath, aabPath, apkSet, usesKeystore ? keystore : std::nullopt, passwordFiles);
     auto building = runLogged(java, bundletool, environment, log, holder, cancellation, tools);
@@ -176,7 +183,7 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
                 .arg(extract.result.status));
     throwIfCancelled(cancellation);
 
-    log(tr("· 설치: universal.apk → %1").arg(serial));
+    log(installFlowText("· 설치: universal.apk → %1").arg(StoredText::outside(serial)));
     auto installing = runLogged(adb, adbInstallArguments(serial, universal, false), std::nullopt, log, holder,
                                 cancellation, tools);
     const StreamingResult install = co_await std::move(installing);
@@ -185,7 +192,8 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
             *failure += tr(" (서명되지 않은 APK · 키스토어를 지정하세요)");
         throw InstallError::adbFailed(*failure);
     }
-    log(tr("✅ 설치 완료: %1 (universal APK) → %2").arg(aabName, serial));
+    log(installFlowText("✅ 설치 완료: %1 (universal APK) → %2")
+            .arg(StoredText::outside(aabName), StoredText::outside(serial)));
 }
 
 } // namespace
@@ -263,7 +271,7 @@ QStringList bundletoolArguments(const QString &jar, const QString &bundle, const
 QCoro::Task<void> installIPA(QString ipaPath, QString device, LogSink log, ProcessRunner::ProcessHolder holder,
                              std::shared_ptr<CancellationToken> cancellation, ToolPaths tools) {
     if (!log)
-        log = [](const QString &) {};
+        log = [](const StoredText &) {};
     if (!QFileInfo::exists(ipaPath))
         throw InstallError::fileNotFound(ipaPath);
     const QString work = makeWorkFolder(tools, QStringLiteral("install"));
@@ -282,20 +290,20 @@ QCoro::Task<void> installAPK(QString apkPath, QString serial, QString sdkPath, L
                              ProcessRunner::ProcessHolder holder, std::shared_ptr<CancellationToken> cancellation,
                              ToolPaths tools) {
     if (!log)
-        log = [](const QString &) {};
+        log = [](const StoredText &) {};
     if (!QFileInfo::exists(apkPath))
         throw InstallError::fileNotFound(apkPath);
     const QString adb = adbPath(sdkPath);
     if (!ProcessRunner::isExecutableFile(adb))
         throw InstallError::toolNotFound(QStringLiteral("adb (%1)").arg(adb));
     const QString apkName = QFileInfo(apkPath).fileName();
-    log(tr("· 설치: %1 → %2").arg(apkName, serial));
+    log(installFlowText("· 설치: %1 → %2").arg(StoredText::outside(apkName), StoredText::outside(serial)));
     auto installing =
         runLogged(adb, adbInstallArguments(serial, apkPath, true), std::nullopt, log, holder, cancellation, tools);
     const StreamingResult install = co_await std::move(installing);
     if (const auto failure = adbInstallOutcome(install.result.output, install.result.status))
         throw InstallError::adbFailed(*failure);
-    log(tr("✅ 설치 완료: %1 → %2").arg(apkName, serial));
+    log(installFlowText("✅ 설치 완료: %1 → %2").arg(StoredText::outside(apkName), StoredText::outside(serial)));
 }
 
 QCoro::Task<void> installAAB(QString aabPath, QString serial, QString sdkPath, QString javaHome, QString jarPath,
@@ -303,7 +311,7 @@ QCoro::Task<void> installAAB(QString aabPath, QString serial, QString sdkPath, Q
                              ProcessRunner::ProcessHolder holder, std::shared_ptr<CancellationToken> cancellation,
                              ToolPaths tools) {
     if (!log)
-        log = [](const QString &) {};
+        log = [](const StoredText &) {};
     if (!QFileInfo::exists(aabPath))
         throw InstallError::fileNotFound(aabPath);
     if (!QFileInfo::exists(jarPath))

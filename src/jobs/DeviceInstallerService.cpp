@@ -23,11 +23,12 @@ QString DeviceInstallerService::javaHome(const QString &preferred) { return Bund
 
 QCoro::Task<void> DeviceInstallerService::install(QString artifactPath, DeviceInfo device, QString sdk,
                                                   QString javaHome, std::optional<QString> bundletoolJar,
-                                                  std::function<void(QString)> log, ProcessRunner::ProcessHolder holder,
+                                                  std::function<void(const StoredText &)> log,
+                                                  ProcessRunner::ProcessHolder holder,
                                                   std::shared_ptr<CancellationToken> cancellation) {
     const QString address = device.id.isEmpty() ? device.udid : device.id;
     const QString extension = QFileInfo(artifactPath).suffix().toLower();
-    DeviceInstaller::LogSink sink = [log](const QString &line) {
+    DeviceInstaller::LogSink sink = [log](const StoredText &line) {
         if (log)
             log(line);
     };

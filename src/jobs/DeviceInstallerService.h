@@ -13,7 +13,7 @@ public:
     QList<DeviceInfo> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control) override;
     QList<DeviceInfo> listAndroidDevices(const QString &sdk, std::shared_ptr<ProcessRunner::RunControl> control) override;
     QCoro::Task<void> install(QString artifactPath, DeviceInfo device, QString sdk, QString javaHome,
-                              std::optional<QString> bundletoolJar, std::function<void(QString)> log,
+                              std::optional<QString> bundletoolJar, std::function<void(const StoredText &)> log,
                               ProcessRunner::ProcessHolder holder,
                               std::shared_ptr<CancellationToken> cancellation) override;
     std::optional<QString> validateArtifact(const QString &path, bool bundletoolReady) override;

@@ -103,8 +103,10 @@ public:
     // Blocking, off the GUI thread; throw DovenrikError.
     virtual QList<DeviceInfo> listIOSDevices(std::shared_ptr<ProcessRunner::RunControl> control) = 0;
     virtual QList<DeviceInfo> listAndroidDevices(const QString &sdk, std::shared_ptr<ProcessRunner::RunControl> control) = 0;
+    // The install's lines go to log: a tool's as it printed them, the installer's own kept as
+    // what they say.
     virtual QCoro::Task<void> install(QString artifactPath, DeviceInfo device, QString sdk, QString javaHome,
-                                      std::optional<QString> bundletoolJar, std::function<void(QString)> log,
+                                      std::optional<QString> bundletoolJar, std::function<void(const StoredText &)> log,
                                       ProcessRunner::ProcessHolder holder,
                                       std::shared_ptr<CancellationToken> cancellation) = 0;
     // A message why the artifact cannot be installed, or none.

@@ -66,7 +66,7 @@ QCoro::Task<Ended> install(IPAJob copy, DeviceInfo device, std::shared_ptr<Devic
         auto handle = run.handle;
         auto installing = installer->install(
             path, device, prepared.sdk, copy.isAndroid() ? copy.spec.apk()->javaHome : QString(), prepared.jar,
-            [batcher](const QString &line) { batcher->append(line); },
+            [batcher](const StoredText &line) { batcher->appendLine(line); },
             [handle](std::shared_ptr<ProcessRunner::RunControl> control) { handle->attach(control); }, run.token);
         co_await std::move(installing);
     } catch (const CancellationError &) {

@@ -32,9 +32,6 @@ std::optional<QString> nonEmptyTrimmed(const QString &s) {
         return value;                                                                                                  \
     }
 
-FIXED_TEXT(legacyRetryNotice,
-           QT_TRANSLATE_NOOP("JobPostProcessing",
-                             "※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다"))
 FIXED_TEXT(installToolStoppedText, QT_TRANSLATE_NOOP("JobPostProcessing", "설치 도구가 예기치 않게 중단됐습니다"))
 FIXED_TEXT(
     sdkMissingText,
@@ -63,6 +60,9 @@ StoredText installFailureLine(const QString &message) {
 }
 StoredText installCancelledLine() {
     return postProcessingText("⏹ 설치를 취소했습니다.");
+}
+StoredText legacyRetryNotice() {
+    return postProcessingText("※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다");
 }
 StoredText appStoreUploadProgressLine() { return postProcessingText("업로드: App Store 업로드 중…"); }
 StoredText playUploadProgressLine() { return postProcessingText("업로드: Google Play 업로드 중…"); }

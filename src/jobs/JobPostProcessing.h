@@ -56,7 +56,7 @@ enum class ArtifactKind { ipa, apk, aab, other };
 StoredText appStoreSkippedNoKeyText();
 StoredText appStoreFailedNoKeyText();
 StoredText missingKeyLogLine();
-QString legacyRetryNotice();
+StoredText legacyRetryNotice();
 StoredText appStoreUploadProgressLine();
 StoredText playUploadProgressLine();
 // "❌ 설치 실패: " and the installer's message.

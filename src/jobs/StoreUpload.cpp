@@ -15,10 +15,6 @@ namespace {
 using StoreOutcome = JobPostProcessingUploadOutcome;
 using Kind = StoreOutcome::Kind;
 
-struct StoreUploadTexts {
-    Q_DECLARE_TR_FUNCTIONS(StoreUpload)
-};
-
 StoreOutcome outcomeOf(Kind kind) {
     StoreOutcome outcome;
     outcome.kind = kind;
@@ -50,19 +46,22 @@ QMap<QString, QString> applicationEnvironment() {
 class AltoolUnavailable : public DovenrikError {
 public:
     AltoolUnavailable()
-        : DovenrikError(
-              StoreUploadTexts::tr("이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다")) {}
+        : DovenrikError(StoredText::translated(
+              "StoreUpload",
+              QT_TRANSLATE_NOOP("StoreUpload",
+                                "이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다"))) {}
 };
 
 // How an App Store upload that threw ends: a cancellation with the exporter's cancel line, an
 // error after a cancel silently, any other error as a failed result naming it.
 StoreOutcome appStoreFailure(const std::exception_ptr &error, const CancellationToken &cancellation,
-                        const std::function<void(const QString &)> &log) {
+                             const AppStoreUploader::LogLine &log) {
     StoredText description;
     try {
         std::rethrow_exception(error);
     } catch (const CancellationError &) {
-        log(StoreUploadTexts::tr("⏹ App Store 업로드를 취소했습니다."));
+        log(StoredText::translated("StoreUpload",
+                                   QT_TRANSLATE_NOOP("StoreUpload", "⏹ App Store 업로드를 취소했습니다.")));
         return outcomeOf(Kind::cancelled);
     } catch (const std::exception &e) {
         description = DovenrikError::storedDescription(e);
@@ -71,7 +70,8 @@ StoreOutcome appStoreFailure(const std::exception_ptr &error, const Cancellation
     }
     if (cancellation.isCancelled())
         return outcomeOf(Kind::cancelled);
-    log(StoreUploadTexts::tr("❌ App Store 업로드 실패: %1").arg(description.text()));
+    log(StoredText::translated("StoreUpload", QT_TRANSLATE_NOOP("StoreUpload", "❌ App Store 업로드 실패: %1"))
+            .arg(description));
     AppStoreUploader::Result failed;
     failed.method = AppStoreUploader::Method::altool;
     failed.success = false;
@@ -85,7 +85,7 @@ StoreUpload::StoreUpload(Defaults &defaults, std::shared_ptr<AppStoreAltoolUploa
                          std::shared_ptr<PlayPublishStep> play)
     : m_defaults(defaults), m_appStore(std::move(appStore)), m_play(std::move(play)) {}
 
-QString StoreUpload::appStoreHeader(bool legacyEngine, bool validateFirst) {
+StoredText StoreUpload::appStoreHeader(bool legacyEngine, bool validateFirst) {
     return AppStoreUploader::altoolHeader(legacyEngine, validateFirst);
 }
 
@@ -161,7 +161,7 @@ StoreUpload::uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTe
     }
     if (error)
         co_return appStoreFailure(error, *cancellation, sink);
-    for (const QString &line : result.logLines())
+    for (const StoredText &line : result.storedLogLines())
         sink(line);
     if (!JobPostProcessing::shouldRetryWithLegacyAltool(result, options.useLegacyAltool))
         co_return appStoreOutcome(result);
@@ -181,7 +181,7 @@ StoreUpload::uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTe
     }
     if (error)
         co_return appStoreFailure(error, *cancellation, sink);
-    for (const QString &line : second.logLines())
+    for (const StoredText &line : second.storedLogLines())
         sink(line);
     co_return appStoreOutcome(second);
 }
@@ -192,8 +192,16 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
     const AppStoreUploader::LogLine sink = [log](const StoredText &line) {
         if (log) log->appendLine(line);
     };
-    auto logWrapped = [&](const QString &text) {
-        for (const QString &line : PlayPublisher::wrapLogText(text, 90))
+    // A line that fits in 90 characters goes in as what it says; a longer one is wrapped, and
+    // its pieces can only be the words of the moment, since the display language of another day
+    // would wrap them elsewhere.
+    auto logWrapped = [&](const StoredText &text) {
+        const QStringList lines = PlayPublisher::wrapLogText(text.text(), 90);
+        if (lines.size() == 1) {
+            sink(text);
+            return;
+        }
+        for (const QString &line : lines)
             sink(line);
     };
     const PlayPublishConfig &play = spec.play;
@@ -204,7 +212,9 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
     const bool keyInVault = PlayPublishSettings::serviceAccountEntry(play, m_defaults).has_value();
     const auto problem = keyInVault ? play.validate([](const QString &) { return true; }) : play.validate();
     if (problem) {
-        logWrapped(StoreUploadTexts::tr("⚠️ Play 업로드 건너뜀: %1").arg(problem->text()));
+        logWrapped(StoredText::translated("StoreUpload",
+                                          QT_TRANSLATE_NOOP("StoreUpload", "⚠️ Play 업로드 건너뜀: %1"))
+                       .arg(*problem));
         co_return playFailedOutcome(PlayPublisher::failureSummary(PlayPublisher::InputError::message(*problem), play.track));
     }
     const QString packageName = play.resolvedPackageName(spec.applicationId);

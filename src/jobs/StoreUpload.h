@@ -33,7 +33,7 @@ public:
     std::optional<AppStoreUploader::Credentials> credentialsFor(const AppStoreUploadOptions &options,
                                                                 const QString &effectiveTeam);
 
-    static QString appStoreHeader(bool legacyEngine, bool validateFirst);
+    static StoredText appStoreHeader(bool legacyEngine, bool validateFirst);
 
 private:
     QCoro::Task<JobPostProcessingUploadOutcome> uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTeamID,

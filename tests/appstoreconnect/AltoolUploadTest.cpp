@@ -3,11 +3,14 @@
 #include "jobs/StoreUpload.h"
 #include "platform/Defaults.h"
 #include "platform/SyncWait.h"
+#include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -268,7 +271,12 @@ TEST(AltoolUpload, StoreUploadRetriesOnTheOldEngineThroughTheRealUploader) {
     spec.appStoreUpload.validateFirst = true;
     auto batcher = IPALogBatcher::create();
     QStringList lines;
+    QList<StoredText> own; // the program's own lines, as the job keeps them
     batcher->onFlush = [&](const QString &batch) { lines << batch.split('\n'); };
+    batcher->onOwnLine = [&](const StoredText &line) {
+        lines << line.text();
+        own << line;
+    };
     const auto outcome = SyncWait::run(store.uploadToStore(f.ipa, ArchiveJobSpec(spec), {}, "TEAM123456", batcher,
                                                            [](std::shared_ptr<ProcessRunner::RunControl>) {}, f.token));
     batcher->flush();
@@ -283,11 +291,35 @@ TEST(AltoolUpload, StoreUploadRetriesOnTheOldEngineThroughTheRealUploader) {
     EXPECT_EQ(runs[3].args, f.expectedArgs("--upload-app", true));
     const auto at = [&](const QString &line) { return lines.indexOf(line); };
     EXPECT_EQ(lines.value(0), "업로드: App Store · altool · 검증 후 업로드…");
-    EXPECT_GE(at("※ " + Result::engineAdviceNote()), 0);
+    EXPECT_GE(at("※ " + Result::engineAdviceNote().text()), 0);
     EXPECT_GT(at("※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다"),
-              at("※ " + Result::engineAdviceNote()));
+              at("※ " + Result::engineAdviceNote().text()));
     EXPECT_GT(at("✅ App Store 업로드 완료 · Delivery 6b0f3c9e"), at("UPLOAD SUCCEEDED with no errors"));
     EXPECT_TRUE(f.leftKeyFolders().isEmpty());
+
+    // Every line the uploaders word themselves is kept as what it says, so a finished job's lines
+    // read in the display language chosen after a restart; the tools' lines stay as they printed
+    // them, and a line with no words of the program's (the IPA's path) needs nothing kept.
+    const QStringList failures = lines.filter(QRegularExpression("^❌ 업로드 실패 · .*bundle identifier"));
+    ASSERT_EQ(failures.size(), 1);
+    const QStringList ownWords = {"업로드: App Store · altool · 검증 후 업로드…",
+                                  "업로드: 검증 중…",
+                                  "· App Store 검증 통과 · 업로드를 시작합니다",
+                                  failures[0],
+                                  "※ " + Result::engineAdviceNote().text(),
+                                  "※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다",
+                                  "업로드: App Store · altool (옛 엔진) · 검증 후 업로드…",
+                                  "업로드: 검증 중…",
+                                  "· App Store 검증 통과 · 업로드를 시작합니다",
+                                  "✅ App Store 업로드 완료 · Delivery 6b0f3c9e"};
+    EXPECT_EQ(StoredText::texts(own), ownWords);
+    for (const StoredText &line : own)
+        EXPECT_FALSE(line.isVerbatim()) << line.text().toStdString();
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    for (const StoredText &line : own)
+        EXPECT_FALSE(ShownTexts::hasHangul(line.text())) << line.text().toStdString();
+    EXPECT_EQ(own.last().text(), "✅ App Store upload complete · Delivery 6b0f3c9e");
 }
 
 // The program's own uploader on a machine without Xcode (its xcrun is not there, whatever this

@@ -101,7 +101,7 @@ TEST(AppStoreUploadEvaluation, ReadsAltoolOutputIntoResults) {
             EXPECT_GE(at, 0) << c.name << " lacks message " << m.toStdString();
             from = std::max<qsizetype>(from, at + 1);
         }
-        EXPECT_EQ(r.notes, c.advice ? QStringList{Result::engineAdviceNote()} : QStringList()) << c.name;
+        EXPECT_EQ(r.notes, c.advice ? QList<StoredText>{Result::engineAdviceNote()} : QList<StoredText>()) << c.name;
         if (!c.title.isEmpty()) {
             EXPECT_EQ(r.summaryTitle(), c.title) << c.name;
         }
@@ -162,7 +162,7 @@ TEST(AppStoreUploadEvaluation, ReadsXcodebuildUploadOutput) {
         bool success;
         QStringList errors;
         QStringList messages;
-        QStringList notes;
+        QList<StoredText> notes;
     } cases[] = {
         {"export error about a missing certificate, exit 70",
          "error: exportArchive: No signing certificate \"iOS Distribution\" found\n** EXPORT FAILED **", 70, false,

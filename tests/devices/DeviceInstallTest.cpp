@@ -3,6 +3,8 @@
 #include "jobs/DeviceInstallerService.h"
 #include "platform/AppPaths.h"
 #include "platform/SyncWait.h"
+#include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
 #include "support/inspection/TestZipWriter.h"
 
 #include <QFileInfo>
@@ -19,12 +21,14 @@ namespace {
 struct Sink {
     std::mutex lock;
     QStringList lines;
+    QList<StoredText> stored; // the same lines as the log is given them
     int attached = 0;
     int released = 0;
     LogSink log() {
-        return [this](const QString &line) {
+        return [this](const StoredText &line) {
             std::lock_guard guard(lock);
-            lines << line;
+            lines << line.text();
+            stored << line;
         };
     }
     ProcessRunner::ProcessHolder holder() {
@@ -316,6 +320,53 @@ TEST_F(DeviceInstall, keystorePasswordsSitInAFolderTheStartUpSweepRemovesAfterAK
     EXPECT_EQ(swept, QStringList{work});
     EXPECT_FALSE(QFileInfo::exists(passwordFile));
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// The flows' own lines reach the job's log as what they say, so a finished job's lines read in
+// the display language chosen after a restart; what the tools print stays as they printed it.
+TEST_F(DeviceInstall, theFlowsOwnLinesAreKeptAsWhatTheySay) {
+    answer("xcrun.json", R"({"info": {"outcome": "success"}})");
+    const QString keystore = dir.filePath("keys/release.jks");
+    TestSupport::writeFile(keystore, "jks");
+    const QString jar = dir.filePath("tools/bt.jar");
+    TestSupport::writeFile(jar, "jar");
+    const Bundletool::KeystoreConfig config{keystore, "upload", "s3cret", ""};
+    const QString ipa = artifact("App.ipa", {"Payload/App.app/Info.plist"});
+    const QString apk = artifact("app.apk");
+    const QString aab = artifact("app.aab");
+    const struct {
+        const char *name;
+        std::function<QCoro::Task<void>(LogSink)> install;
+        int ownLines; // the flow's words, the commands it runs among them
+    } flows[] = {
+        {"IPA", [&](LogSink log) { return installIPA(ipa, "DEV-1", log, {}, nullptr, tools); }, 5},
+        {"APK", [&](LogSink log) { return installAPK(apk, "S", sdk(), log, {}, nullptr, tools); }, 3},
+        {"AAB", [&](LogSink log) { return installAAB(aab, "S", sdk(), jdk(), jar, config, log, {}, nullptr, tools); },
+         7},
+    };
+    for (const auto &flow : flows) {
+        Sink flowSink;
+        SyncWait::run(flow.install(flowSink.log()));
+        QList<StoredText> own;
+        QStringList printed;
+        for (const StoredText &line : flowSink.stored) {
+            if (line.isVerbatim())
+                printed << line.text();
+            else
+                own << line;
+        }
+        EXPECT_EQ(own.size(), flow.ownLines) << flow.name << flowSink.text().toStdString();
+        // Whatever is handed on as it is came from a tool: the fakes print no Korean.
+        for (const QString &line : printed)
+            EXPECT_FALSE(ShownTexts::hasHangul(line)) << flow.name << ": " << line.toStdString();
+        if (QByteArray(flow.name) == "APK") {
+            EXPECT_EQ(printed, (QStringList{"Performing Streamed Install", "Success"}));
+        }
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        for (const StoredText &line : own)
+            EXPECT_FALSE(ShownTexts::hasHangul(line.text())) << flow.name << ": " << line.text().toStdString();
+    }
 }
 
 TEST_F(DeviceInstall, serviceChoosesTheFlowByArtifactKind) {

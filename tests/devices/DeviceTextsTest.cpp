@@ -187,8 +187,9 @@ TEST(DeviceTexts, bundletoolErrors) {
 }
 
 TEST(DeviceTexts, commandLinesAndSignals) {
-    EXPECT_EQ(commandLineText("/usr/bin/java",
-                              {"-jar", "/t/bt.jar", "--ks=/k/release.jks", "--ks-pass=pass:hunter2", "--key-pass=pass:k3y"}),
+    EXPECT_EQ(commandLineText("/usr/bin/java", {"-jar", "/t/bt.jar", "--ks=/k/release.jks", "--ks-pass=pass:hunter2",
+                                                "--key-pass=pass:k3y"})
+                  .text(),
               "· 실행: /usr/bin/java -jar /t/bt.jar --ks=/k/release.jks --ks-pass=pass:•••• --key-pass=pass:••••");
     EXPECT_EQ(terminationText("/sdk/platform-tools/adb", {"-s", "X", "install"}, 9),
               "adb 가 시그널 9 로 끝났습니다 (종료 코드 137) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다");

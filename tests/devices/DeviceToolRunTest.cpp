@@ -33,9 +33,9 @@ TEST(DeviceToolRun, ReadsLatin1OutputAndEndsLinesAtEveryBreak) {
 TEST(DeviceToolRun, StreamingHandsOverTheSameLines) {
     std::mutex lock;
     QStringList logged;
-    const LogSink log = [&](const QString &line) {
+    const LogSink log = [&](const StoredText &line) {
         std::lock_guard guard(lock);
-        logged << line;
+        logged << line.text();
     };
     const StreamingResult result =
         SyncWait::run(runStreaming(QStringLiteral("/bin/sh"), printingTool, std::nullopt, log, {}, nullptr,

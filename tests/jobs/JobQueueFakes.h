@@ -263,7 +263,7 @@ public:
         return androidDevices;
     }
     QCoro::Task<void> install(QString, DeviceInfo device, QString, QString, std::optional<QString>,
-                              std::function<void(QString)> log, ProcessRunner::ProcessHolder holder,
+                              std::function<void(const StoredText &)> log, ProcessRunner::ProcessHolder holder,
                               std::shared_ptr<CancellationToken> cancellation) override {
         installedSerials << device.id;
         auto batcher = IPALogBatcher::create();

@@ -106,6 +106,7 @@ struct UploadFixture {
     std::shared_ptr<StoreUpload> upload = std::make_shared<StoreUpload>(defaults, altool, play);
     std::shared_ptr<CancellationToken> token = CancellationToken::create();
     QStringList lines;
+    QList<StoredText> own; // the program's own lines among them, as the job keeps them
 
     // A stored key set whose key file exists unless told otherwise.
     AppleConnectCredentials keySet(const QString &keyID, const QString &team, bool withFile = true) {
@@ -140,6 +141,10 @@ struct UploadFixture {
                                        const QStringList &extras = {}) {
         auto batcher = IPALogBatcher::create();
         batcher->onFlush = [this](const QString &batch) { lines << batch.split(QLatin1Char('\n')); };
+        batcher->onOwnLine = [this](const StoredText &line) {
+            lines << line.text();
+            own << line;
+        };
         const QString artifact = dir.filePath(spec.isIPA() ? QStringLiteral("App.ipa") : QStringLiteral("app.aab"));
         auto outcome = SyncWait::run(upload->uploadToStore(artifact, spec, extras, resolvedTeam, batcher,
                                                            [](std::shared_ptr<ProcessRunner::RunControl>) {}, token));
@@ -291,16 +296,16 @@ TEST(StoreUpload, ThrownErrorsEndAsCancelledOrAsAFailedResult) {
         bool noUploader;
         Kind kind;
         std::optional<QString> lastLine;
-        QString error;
+        StoredText error; // a tool's failure as it said it, the program's own as what it says
     } cases[] = {
-        {"cancellation error", {{}, {}, true, false}, false, Kind::cancelled, "⏹ App Store 업로드를 취소했습니다.", ""},
+        {"cancellation error", {{}, {}, true, false}, false, Kind::cancelled, "⏹ App Store 업로드를 취소했습니다.", {}},
         {"other error after a cancel", {{}, QStringLiteral("xcrun: killed"), false, true}, false, Kind::cancelled,
-         std::nullopt, ""},
+         std::nullopt, {}},
         {"other error", {{}, QStringLiteral("프로세스 실행 실패: no xcrun"), false, false}, false, Kind::appStore,
-         "❌ App Store 업로드 실패: 프로세스 실행 실패: no xcrun", "프로세스 실행 실패: no xcrun"},
+         "❌ App Store 업로드 실패: 프로세스 실행 실패: no xcrun", QStringLiteral("프로세스 실행 실패: no xcrun")},
         {"no altool runner in this program", {}, true, Kind::appStore,
          "❌ App Store 업로드 실패: 이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다",
-         "이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다"},
+         StoredText::translated("StoreUpload", "이 버전의 Dovenrik 에는 altool 업로드가 없어 App Store 에 올릴 수 없습니다")},
     };
     for (const auto &c : cases) {
         UploadFixture f;
@@ -322,7 +327,7 @@ TEST(StoreUpload, ThrownErrorsEndAsCancelledOrAsAFailedResult) {
         expected.errors = {c.error};
         EXPECT_EQ(outcome.appStoreResult, expected) << c.name;
         EXPECT_EQ(JobPostProcessing::uploadSummary(outcome, {}, {}, std::nullopt).summary.text(),
-                  QStringLiteral("업로드 실패 · ") + c.error)
+                  QStringLiteral("업로드 실패 · ") + c.error.text())
             << c.name;
     }
 }
@@ -371,6 +376,8 @@ TEST(StoreUpload, InvalidPlaySettingsFailWithoutARequest) {
     EXPECT_EQ(outcome.kind, Kind::playFailed);
     EXPECT_EQ(outcome.detail.text(), QStringLiteral("Play 트랙을 입력하세요."));
     EXPECT_EQ(f.lines, QStringList{"⚠️ Play 업로드 건너뜀: Play 트랙을 입력하세요."});
+    ASSERT_EQ(f.own.size(), 1); // a line that fits is kept as what it says
+    EXPECT_EQ(f.own[0].source(), QStringLiteral("⚠️ Play 업로드 건너뜀: %1"));
     EXPECT_EQ(JobPostProcessing::uploadSummary(outcome, spec.play.track, {}, std::nullopt).summary.text(),
               QStringLiteral("Play · 업로드 실패 · Play 트랙을 입력하세요."));
 
@@ -389,6 +396,7 @@ TEST(StoreUpload, InvalidPlaySettingsFailWithoutARequest) {
         EXPECT_TRUE(g.lines[i].startsWith(QStringLiteral("※ "))) << g.lines[i].toStdString();
     for (const QString &line : g.lines)
         EXPECT_LE(TextRules::graphemeCount(line), 90) << line.toStdString();
+    EXPECT_TRUE(g.own.isEmpty()); // wrapped, it can only be the words of the moment
 }
 
 TEST(StoreUpload, TellsACancelledPublicationFromAFailedOne) {
