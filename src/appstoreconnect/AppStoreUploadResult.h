@@ -34,15 +34,13 @@ struct Result {
 
     // "✅ "/"❌ " + the summary title, then each note after "※ ": the lines the job's log gets,
     // kept as what they say, since the job shows its last lines again after a restart.
-    QList<StoredText> storedLogLines() const {
+    QList<StoredText> logLines() const {
         QList<StoredText> lines{
             StoredText::joined({success ? QStringLiteral("✅ ") : QStringLiteral("❌ "), storedSummaryTitle()})};
         for (const StoredText &note : notes)
             lines << StoredText::joined({QStringLiteral("※ "), note});
         return lines;
     }
-    // Their words in the display language of the moment.
-    QStringList logLines() const { return StoredText::texts(storedLogLines()); }
 
     // The uploader's advice when altool's new engine reports its known lookup errors.
     static StoredText engineAdviceNote();

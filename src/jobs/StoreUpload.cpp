@@ -161,7 +161,7 @@ StoreUpload::uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTe
     }
     if (error)
         co_return appStoreFailure(error, *cancellation, sink);
-    for (const StoredText &line : result.storedLogLines())
+    for (const StoredText &line : result.logLines())
         sink(line);
     if (!JobPostProcessing::shouldRetryWithLegacyAltool(result, options.useLegacyAltool))
         co_return appStoreOutcome(result);
@@ -181,7 +181,7 @@ StoreUpload::uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTe
     }
     if (error)
         co_return appStoreFailure(error, *cancellation, sink);
-    for (const StoredText &line : second.storedLogLines())
+    for (const StoredText &line : second.logLines())
         sink(line);
     co_return appStoreOutcome(second);
 }

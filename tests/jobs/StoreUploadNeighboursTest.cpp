@@ -101,8 +101,8 @@ TEST(AppStoreUploadResult, SummaryTitles) {
     r.errors = {QString(300, QLatin1Char('e'))};
     EXPECT_EQ(r.summaryTitle(), QStringLiteral("검증 실패 · ") + QString(160, QLatin1Char('e')) + QStringLiteral("…"));
     r.notes = {QStringLiteral("n")};
-    EXPECT_EQ(r.logLines().last(), QStringLiteral("※ n"));
-    EXPECT_TRUE(r.logLines().first().startsWith(QStringLiteral("❌ 검증 실패")));
+    EXPECT_EQ(r.logLines().last().text(), QStringLiteral("※ n"));
+    EXPECT_TRUE(r.logLines().first().text().startsWith(QStringLiteral("❌ 검증 실패")));
 }
 
 TEST(PlayPublishConfig, ValidationRulesInOrder) {
