@@ -303,11 +303,13 @@ QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets
     return out;
 }
 
-QString echoCommandLine(const QString &executable, const QStringList &arguments, const QStringList &secrets) {
+StoredText echoCommandLine(const QString &executable, const QStringList &arguments, const QStringList &secrets) {
     const QString joined = (QStringList{executable} + maskSecrets(arguments, secrets)).join(QLatin1Char(' '));
     if (QFileInfo(executable).fileName() == QLatin1String("xcodebuild"))
-        return QStringLiteral("$ ") + joined;
-    return QCoreApplication::translate("ProcessRunner", "· 실행: %1").arg(joined);
+        return StoredText(QStringLiteral("$ ") + joined);
+    // The whole command, not cut as outside text is: the log shows what ran.
+    return StoredText::translated("ProcessRunner", QT_TRANSLATE_NOOP("ProcessRunner", "· 실행: %1"))
+        .arg(StoredText(joined));
 }
 
 QString safeLabel(const QString &label) {
@@ -830,8 +832,7 @@ QCoro::Task<Result> runStreamed(QString executable, QStringList arguments, Optio
 QCoro::Task<Result> runProcess(QString executable, QStringList arguments, Options options,
                                std::shared_ptr<IPALogBatcher> logBatcher, ProcessHolder processHolder,
                                std::shared_ptr<CancellationToken> cancellation) {
-    if (logBatcher)
-        logBatcher->append(echoCommandLine(executable, arguments, options.secrets));
+    if (logBatcher) logBatcher->appendLine(echoCommandLine(executable, arguments, options.secrets));
     const BlockLog log = [logBatcher](const QString &lines, qsizetype count) {
         if (logBatcher)
             logBatcher->appendLines(lines, count);

@@ -242,9 +242,9 @@ QCoro::Task<Result> runStreamed(QString executable, QStringList arguments, Optio
                                 ProcessHolder holder, std::shared_ptr<RunControl> control);
 
 // "$ /usr/bin/xcodebuild …" for xcodebuild, "· 실행: …" for every other tool; arguments joined
-// with single spaces as they are, except that secrets are masked.
-QString echoCommandLine(const QString &executable, const QStringList &arguments,
-                        const QStringList &secrets = {});
+// with single spaces as they are, except that secrets are masked. Kept as what it says: a job
+// shows its last log lines again after a restart.
+StoredText echoCommandLine(const QString &executable, const QStringList &arguments, const QStringList &secrets = {});
 // The arguments with passwords and key material replaced by "••••••".
 QStringList maskSecrets(const QStringList &arguments, const QStringList &secrets = {});
 // A token safe for a thread or queue name: letters, marks, digits, "-", "_" and "." kept,

@@ -312,7 +312,12 @@ TEST(AltoolUpload, StoreUploadRetriesOnTheOldEngineThroughTheRealUploader) {
                                   "업로드: 검증 중…",
                                   "· App Store 검증 통과 · 업로드를 시작합니다",
                                   "✅ App Store 업로드 완료 · Delivery 6b0f3c9e"};
-    EXPECT_EQ(StoredText::texts(own), ownWords);
+    // The process runner's echo of each xcrun run is kept as what it says too.
+    const QStringList ownShown = StoredText::texts(own);
+    EXPECT_EQ(ownShown.filter(QRegularExpression("^· 실행: .*xcrun")).size(), runs.size());
+    QStringList ownUploaderWords = ownShown;
+    ownUploaderWords.removeIf([](const QString &line) { return line.startsWith("· 실행: "); });
+    EXPECT_EQ(ownUploaderWords, ownWords);
     for (const StoredText &line : own)
         EXPECT_FALSE(line.isVerbatim()) << line.text().toStdString();
     const TestSupport::DisplayLanguage english(QStringLiteral("en"));

@@ -101,7 +101,7 @@ TEST(ArchiveRun, ItsOwnLinesAreKeptAsWhatTheySayAndTheToolsAsPrinted) {
     const IAE::ExportResult result = f.build();
 
     // The process runner echoes the tools it starts in words of its own.
-    const QString runnerEcho = ProcessRunner::echoCommandLine(f.environment.tools.ditto, {});
+    const QString runnerEcho = ProcessRunner::echoCommandLine(f.environment.tools.ditto, {}).text();
     const auto ownWords = [&](const StoredText &line) {
         return !line.text().startsWith(runnerEcho) && ShownTexts::hasHangul(line.text());
     };

@@ -136,19 +136,19 @@ TEST(LineBuffer, BlocksEqualLineByLineDecodingForAnyBytesAndSplits) {
 }
 
 TEST(ProcessRunner, EchoLineLabelAndSecretMasking) {
-    EXPECT_EQ(echoCommandLine("/usr/bin/xcodebuild", {"-scheme", "My App"}),
+    EXPECT_EQ(echoCommandLine("/usr/bin/xcodebuild", {"-scheme", "My App"}).text(),
               QStringLiteral("$ /usr/bin/xcodebuild -scheme My App"));
-    EXPECT_EQ(echoCommandLine("/usr/bin/xcrun", {"-scheme", "My App"}),
+    EXPECT_EQ(echoCommandLine("/usr/bin/xcrun", {"-scheme", "My App"}).text(),
               QStringLiteral("· 실행: /usr/bin/xcrun -scheme My App"));
     EXPECT_EQ(safeLabel("xcodebuild archive"), QStringLiteral("xcodebuild-archive"));
     EXPECT_EQ(safeLabel(""), QStringLiteral("run"));
     EXPECT_EQ(safeLabel("ä/b.c_d"), QStringLiteral("ä-b.c_d"));
 
-    const QString echoed = echoCommandLine(
-        "/usr/bin/jarsigner",
-        {"-storepass", "hunter2", "-keypass", "k3y", "--ks-pass=pass:abc", "pass:xyz", "-----BEGIN PRIVATE KEY-----\nMIIE",
-         "app.aab", "token=s3cr3t"},
-        {"s3cr3t"});
+    const QString echoed = echoCommandLine("/usr/bin/jarsigner",
+                                           {"-storepass", "hunter2", "-keypass", "k3y", "--ks-pass=pass:abc",
+                                            "pass:xyz", "-----BEGIN PRIVATE KEY-----\nMIIE", "app.aab", "token=s3cr3t"},
+                                           {"s3cr3t"})
+                               .text();
     for (const char *secret : {"hunter2", "k3y", "abc", "xyz", "MIIE", "s3cr3t"})
         EXPECT_FALSE(echoed.contains(QLatin1String(secret))) << secret << " in " << echoed.toStdString();
     EXPECT_TRUE(echoed.contains("app.aab"));
