@@ -75,7 +75,7 @@ bool removeIfEmpty(const QString &folder) {
     return QDir().rmdir(folder);
 }
 
-QStringList removeEmptyFolders(const QStringList &folders, const std::function<void(const QString &)> &log) {
+QStringList removeEmptyFolders(const QStringList &folders, const std::function<void(const StoredText &)> &log) {
     QStringList removed;
     for (const QString &folder : folders) {
         if (!outputFolderEntryExists(folder))
@@ -85,7 +85,9 @@ QStringList removeEmptyFolders(const QStringList &folders, const std::function<v
         removed << folder;
     }
     if (!removed.isEmpty() && log)
-        log(QCoreApplication::translate("OutputFolderCleanup", "빈 산출물 폴더 정리: %1").arg(removed.last()));
+        log(StoredText::translated("OutputFolderCleanup",
+                                   QT_TRANSLATE_NOOP("OutputFolderCleanup", "빈 산출물 폴더 정리: %1"))
+                .arg(StoredText::outside(removed.last())));
     return removed;
 }
 

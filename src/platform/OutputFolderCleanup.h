@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,7 @@ QStringList folderChain(const QString &outputFolder);
 // ".DS_Store"; true when it was removed.
 bool removeIfEmpty(const QString &folder);
 
-QStringList removeEmptyFolders(const QStringList &folders, const std::function<void(const QString &)> &log);
+// The line is kept as what it says: a job shows its last log lines again after a restart.
+QStringList removeEmptyFolders(const QStringList &folders, const std::function<void(const StoredText &)> &log);
 
 } // namespace OutputFolderCleanup

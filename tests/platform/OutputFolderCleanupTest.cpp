@@ -16,7 +16,7 @@ namespace {
 struct CleanupRoot {
     QTemporaryDir dir;
     QStringList lines;
-    std::function<void(const QString &)> log = [this](const QString &line) { lines << line; };
+    std::function<void(const StoredText &)> log = [this](const StoredText &line) { lines << line.text(); };
 
     CleanupRoot() { QDir(dir.path()).mkpath(QStringLiteral("a")); }
     QString path(const QString &relative) const { return dir.filePath(relative); }
