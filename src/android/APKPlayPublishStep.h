@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredText.h"
 #include "jobspec/PlayPublishConfig.h"
 
 #include <QString>
@@ -21,7 +22,8 @@ struct PlayPublishArguments {
     QString packageName;
     PlayPublishConfig config;
     QString releaseNotes;
-    std::function<void(const QString &)> log;            // callable from any thread
+    // A line for the job's log, the program's own or Google's words; callable from any thread.
+    std::function<void(const StoredText &)> log;
     std::function<void(qint64 sent, qint64 total)> progress; // callable from any thread
 };
 
