@@ -7,15 +7,16 @@
 #include "platform/OffThreadTask.h"
 #include "platform/OutputFolderCleanup.h"
 
-#include <QCoreApplication>
-
 #include <memory>
 #include <mutex>
 
 namespace APKArchiveExporter {
 namespace {
 
-QString exporterText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
+// A line of the job's log, kept as what it says.
+StoredText exporterText(const char *text) {
+    return StoredText::translated("APKArchiveExporter", text);
+}
 
 bool isBlank(QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; }
 
@@ -108,7 +109,9 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
     options.workingDirectory = currentDirectory;
     options.environment = gradleEnvironment(javaHome, androidSdkPath, processEnvironment());
     options.pipeWait = pipeWait;
-    options.pipeTimeoutNotice = exporterText("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다");
+    // The process runner logs its notice among the tool's lines, so it takes the words of the day.
+    options.pipeTimeoutNotice =
+        exporterText("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다").text();
     options.logSignal = false;
     options.backlog = logBatcher;
     // Gradle writes why it failed at the end of its output: the end is kept for the job's error,
@@ -129,8 +132,9 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
         throw CancellationError();
     if (result.signal && logBatcher)
         //: %1 is the signal's number with its particle: "9 로".
-        logBatcher->append(exporterText("⚠️ Gradle 이 시그널 %1 끝났습니다")
-                               .arg(TextRules::withParticle(QString::number(*result.signal), TextRules::Particle::toward)));
+        logBatcher->appendOwn(
+            exporterText("⚠️ Gradle 이 시그널 %1 끝났습니다")
+                .arg(StoredText::withParticle(QString::number(*result.signal), TextRules::Particle::toward)));
     if (result.signal || result.status != 0) {
         // The job shows why in full: Gradle's whole account under its headline (a cause stands on
         // the lines below it), a kill as a kill, and what to do. Reading the launcher's and the
@@ -143,7 +147,7 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
         throw APKBuildError::gradleFailed(result.status, why ? *why : QStringList());
     }
     if (logBatcher)
-        logBatcher->append(exporterText("· gradle 성공 (exit 0)"));
+        logBatcher->appendOwn(exporterText("· gradle 성공 (exit 0)"));
 }
 
 // ── The export ───────────────────────────────────────────────────────────────
@@ -164,7 +168,7 @@ QCoro::Task<ExportResult> exportArtifact(Request request, std::shared_ptr<IPALog
     };
 
     log(jvmLine(request, prep.initScript.has_value()));
-    for (const QString &line : summaryLines(request))
+    for (const StoredText &line : summaryLines(request))
         log(line);
     if (onPhase)
         onPhase(IPABuildPhase::gradleBuild);

@@ -40,9 +40,9 @@ std::optional<qint64> heapMegabytes(const QString &typed);
 QStringList gradleArguments(const Request &request, const std::optional<QString> &initScript);
 
 // The log lines before the run: the JVM line, and the task, folder, JDK, options and SDK lines.
-QString jvmLine(const Request &request, bool initScriptWritten);
-QStringList summaryLines(const Request &request);
-QString buildOptionsLine(const Request &request);
+StoredText jvmLine(const Request &request, bool initScriptWritten);
+QList<StoredText> summaryLines(const Request &request);
+StoredText buildOptionsLine(const Request &request);
 
 // The Gradle process's environment: the base with JAVA_HOME, PATH, LANG and the SDK variables set.
 QMap<QString, QString> gradleEnvironment(const QString &javaHome, const QString &androidSdkPath,
@@ -125,7 +125,7 @@ struct ArtifactLocation {
     bool isSplit = false;
     friend bool operator==(const ArtifactLocation &, const ArtifactLocation &) = default;
 };
-std::optional<QString> artifactChoiceWarning(const ArtifactLocation &location);
+std::optional<StoredText> artifactChoiceWarning(const ArtifactLocation &location);
 
 // Copies the artifact to outputFolder/artifactBaseName.apk|aab, replacing an older copy only once
 // the new one is complete. Throws DovenrikError.
@@ -160,7 +160,7 @@ bool taskRanThisBuild(const QString &module, const QStringList &prefixes, const 
 void removeStaleCopy(const QString &sidecar, const LogLine &log);
 QString canonicalPath(const QString &path);
 QString displayPath(const QString &path, const QString &base);
-QString keepOffNote();
+StoredText keepOffNote();
 
 // ── The flow ─────────────────────────────────────────────────────────────────
 

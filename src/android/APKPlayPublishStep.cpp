@@ -5,16 +5,15 @@
 #include "base/TextRules.h"
 #include "play/PlayPublisher.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace APKArchiveExporter {
 namespace {
 
-struct APKPlayPublishStepTexts {
-    Q_DECLARE_TR_FUNCTIONS(APKArchiveExporter)
-};
+// The lines this file writes into the job's log, kept as what they say.
+StoredText playStepText(const char *text) {
+    return StoredText::translated("APKArchiveExporter", text);
+}
 
 } // namespace
 
@@ -30,18 +29,24 @@ void PlayProgressReporter::report(qint64 sent, qint64 total) {
         m_log(progressLine(percent, sent, total));
 }
 
-QString PlayProgressReporter::progressLine(int percent, qint64 sent, qint64 total) {
+StoredText PlayProgressReporter::progressLine(int percent, qint64 sent, qint64 total) {
     const qint64 clamped = std::clamp<qint64>(sent, 0, std::max<qint64>(total, 0));
-    return APKPlayPublishStepTexts::tr("· 업로드 진행 %1% (%2/%3)")
-        .arg(QString::number(percent), ByteCountText::file(clamped), ByteCountText::file(total));
+    return StoredText::translated("APKArchiveExporter",
+                                  QT_TRANSLATE_NOOP("APKArchiveExporter", "· 업로드 진행 %1% (%2/%3)"))
+        .arg(percent)
+        .arg(ByteCountText::file(clamped), ByteCountText::file(total));
+}
+
+StoredText playUploadHeaderLine(const QString &track, const QString &packageName) {
+    const QString t = TextRules::trimmed(track);
+    const QString p = TextRules::trimmed(packageName);
+    return playStepText("업로드: Google Play · %1 · %2")
+        .arg(t.isEmpty() ? playStepText("(트랙 없음)") : StoredText::outside(t),
+             p.isEmpty() ? playStepText("(패키지 이름 없음)") : StoredText::outside(p));
 }
 
 QString playUploadHeader(const QString &track, const QString &packageName) {
-    QString t = TextRules::trimmed(track);
-    QString p = TextRules::trimmed(packageName);
-    if (t.isEmpty()) t = APKPlayPublishStepTexts::tr("(트랙 없음)");
-    if (p.isEmpty()) p = APKPlayPublishStepTexts::tr("(패키지 이름 없음)");
-    return APKPlayPublishStepTexts::tr("업로드: Google Play · %1 · %2").arg(t, p);
+    return playUploadHeaderLine(track, packageName).text();
 }
 
 std::optional<StoredText> playSettingsCheck(const PlayPublishConfig &config) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StoredText.h"
 #include "jobspec/PlayPublishConfig.h"
 
 #include <QString>
@@ -21,25 +22,28 @@ struct PlayPublishArguments {
     QString packageName;
     PlayPublishConfig config;
     QString releaseNotes;
-    std::function<void(const QString &)> log;            // callable from any thread
+    // A line for the job's log, the program's own or Google's words; callable from any thread.
+    std::function<void(const StoredText &)> log;
     std::function<void(qint64 sent, qint64 total)> progress; // callable from any thread
 };
 
 // Turns byte counts into at most three log lines, at 25, 50 and 75 per cent, each once.
 class PlayProgressReporter {
 public:
-    explicit PlayProgressReporter(std::function<void(const QString &)> log) : m_log(std::move(log)) {}
+    explicit PlayProgressReporter(std::function<void(const StoredText &)> log) : m_log(std::move(log)) {}
 
     void report(qint64 sent, qint64 total);
-    static QString progressLine(int percent, qint64 sent, qint64 total);
+    static StoredText progressLine(int percent, qint64 sent, qint64 total);
 
 private:
     std::mutex m_lock;
     int m_lastStep = 0;
-    std::function<void(const QString &)> m_log;
+    std::function<void(const StoredText &)> m_log;
 };
 
 // "업로드: Google Play · " + track + " · " + package, with a placeholder for an empty name.
+StoredText playUploadHeaderLine(const QString &track, const QString &packageName);
+// Its words of the moment, for a caller that wraps them itself.
 QString playUploadHeader(const QString &track, const QString &packageName);
 
 // The first problem of Play settings about to be used. A key held in the key vault has no file

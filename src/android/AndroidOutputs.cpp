@@ -7,7 +7,6 @@
 #include "platform/StagedFile.h"
 #include "play/PlayPublisher.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -24,12 +23,11 @@
 namespace APKArchiveExporter {
 namespace {
 
-QString outputsText(const char *text, const char *comment = nullptr, int n = -1) {
-    return QCoreApplication::translate("APKArchiveExporter", text, comment, n);
+// A line of the job's log or an error, kept as what it says: the job's progress lines and a
+// failed build's record read in the display language shown later.
+StoredText outputsText(const char *text, const char *comment = nullptr, int n = -1) {
+    return StoredText::translated("APKArchiveExporter", text, comment, n);
 }
-
-// An error kept as what it says, so a failed build's record reads in the display language shown later.
-StoredText outputsErrorText(const char *text) { return StoredText::translated("APKArchiveExporter", text); }
 
 QString capitalized(const QString &s) { return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1); }
 
@@ -69,9 +67,9 @@ CollectedFiles collectFiles(const Request &request, const LogLine &log,
         throw APKBuildError::artifactNotFound(extensionFor(isAAB));
     if (!location->foundInVariantDirectory) {
         log(outputsText("※ 변형 폴더에서 찾지 못해 전체 검색으로 찾았습니다"));
-        log(outputsText("변형 폴더: %1").arg(variantDir));
+        log(outputsText("변형 폴더: %1").arg(StoredText::outside(variantDir)));
     }
-    log(outputsText("산출물: %1").arg(location->artifact));
+    log(outputsText("산출물: %1").arg(StoredText::outside(location->artifact)));
     if (const auto warning = artifactChoiceWarning(*location))
         log(*warning);
 
@@ -88,9 +86,17 @@ CollectedFiles collectFiles(const Request &request, const LogLine &log,
     return files;
 }
 
-void logWrapped(const LogLine &log, const QString &text) {
-    for (const QString &line : PlayPublisher::wrapLogText(text, 90))
+// The text kept as what it says when it fits in a line of 90, else its words wrapped.
+void logWrapped(const LogLine &log, const StoredText &text) {
+    for (const StoredText &line : PlayPublisher::logLines(text, 90))
         log(line);
+}
+
+// What DovenrikError::describe says, kept as what it says: our own message, else the library's.
+StoredText describedError(const std::exception &error) {
+    if (const auto *own = dynamic_cast<const DovenrikError *>(&error))
+        return own->storedMessage();
+    return QString::fromUtf8(error.what());
 }
 
 bool isCancellation(const std::exception_ptr &error) {
@@ -299,11 +305,11 @@ std::optional<QString> searchOutputsTree(const QString &moduleDir, const QString
     return candidates.first();
 }
 
-std::optional<QString> artifactChoiceWarning(const ArtifactLocation &location) {
+std::optional<StoredText> artifactChoiceWarning(const ArtifactLocation &location) {
     if (location.others.isEmpty())
         return std::nullopt;
     const qsizetype n = location.others.size() + 1;
-    const QString name = QFileInfo(location.artifact).fileName();
+    const StoredText name = StoredText::outside(QFileInfo(location.artifact).fileName());
     if (location.isSplit)
         return outputsText("⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)", nullptr, int(n)).arg(name);
     return outputsText("⚠️ 변형 폴더에 산출물이 %n개 있어 %1 만 복사했습니다", nullptr, int(n)).arg(name);
@@ -314,18 +320,19 @@ QString copyMainArtifact(const Request &request, const QString &artifact, const 
     const QString fileName = request.artifactBaseName + QLatin1Char('.') + ext;
     // The name comes from a job file: a slash or ".." would put the copy outside the output folder.
     if (!SafePath::isSingleComponent(fileName))
-        throw APKBuildError::failed(outputsErrorText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
+        throw APKBuildError::failed(outputsText("산출물 파일 이름에 폴더 구분자나 '..' 를 쓸 수 없습니다: %1")
                                         .arg(StoredText::outside(request.artifactBaseName)));
     if (!QDir().mkpath(request.outputFolder))
-        throw APKBuildError::failed(outputsErrorText("산출물 폴더를 만들 수 없습니다: %1").arg(StoredText::outside(request.outputFolder)));
+        throw APKBuildError::failed(
+            outputsText("산출물 폴더를 만들 수 없습니다: %1").arg(StoredText::outside(request.outputFolder)));
     const QString destination = QDir(request.outputFolder).filePath(fileName);
     // Copied under a temporary name first: the previous copy stays whole until the new one is.
     StoredText reason;
     if (!StagedFile::copyReplacing(artifact, destination, &reason))
         throw APKBuildError::failed(
-            outputsErrorText("산출물을 복사하지 못했습니다: %1 (%2)").arg(StoredText::outside(destination), reason));
-    log(outputsText("%1 파일명: %2").arg(ext.toUpper(), fileName));
-    log(outputsText("복사: %1").arg(destination));
+            outputsText("산출물을 복사하지 못했습니다: %1 (%2)").arg(StoredText::outside(destination), reason));
+    log(outputsText("%1 파일명: %2").arg(ext.toUpper(), StoredText::outside(fileName)));
+    log(outputsText("복사: %1").arg(StoredText::outside(destination)));
     return destination;
 }
 
@@ -351,7 +358,7 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
         log(keepOffNote());
     const auto problem = playSettingsCheck(play);
     if (problem) {
-        logWrapped(log, outputsText("⚠️ Play 업로드 건너뜀: %1").arg(problem->text()));
+        logWrapped(log, outputsText("⚠️ Play 업로드 건너뜀: %1").arg(*problem));
         if (cancellation && cancellation->isCancelled())
             throw CancellationError();
         result.playSkippedReason = *problem;
@@ -362,7 +369,7 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
         log(outputsText("⚠️ Google Play 업로드를 쓸 수 없습니다"));
         co_return result;
     }
-    logWrapped(log, playUploadHeader(play.track, packageName));
+    logWrapped(log, playUploadHeaderLine(play.track, packageName));
     auto reporter = std::make_shared<PlayProgressReporter>(log);
     PlayPublishArguments arguments;
     arguments.artifact = files.artifact;
@@ -388,11 +395,11 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
     try {
         std::rethrow_exception(failure);
     } catch (const PlayPublisher::InputError &e) {
-        log(outputsText("⚠️ Play 업로드 실패: %1").arg(DovenrikError::describe(e)));
+        log(outputsText("⚠️ Play 업로드 실패: %1").arg(e.storedMessage()));
         if (e.kind() == PlayPublisher::InputError::Kind::message)
             result.playSkippedReason = DovenrikError::storedDescription(e);
     } catch (const std::exception &e) {
-        log(outputsText("⚠️ Play 업로드 실패: %1").arg(DovenrikError::describe(e)));
+        log(outputsText("⚠️ Play 업로드 실패: %1").arg(describedError(e)));
     }
     co_return result;
 }

@@ -4,7 +4,6 @@
 #include "platform/StagedFile.h"
 #include "platform/SystemErrorText.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +12,10 @@
 namespace APKArchiveExporter {
 namespace {
 
-QString debugCopyText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
+// A line of the job's log, kept as what it says.
+StoredText debugCopyText(const char *text) {
+    return StoredText::translated("APKArchiveExporter", text);
+}
 
 QString capitalized(const QString &s) { return s.isEmpty() ? s : s.left(1).toUpper() + s.mid(1); }
 
@@ -90,7 +92,7 @@ bool taskRanThisBuild(const QString &module, const QStringList &prefixes, const 
 }
 
 bool isFromThisBuild(const DebugArtifactCopy &copy, const Request &request, const LogLine &log) {
-    const QString shown = displayPath(copy.source, request.gradleRoot);
+    const StoredText shown = StoredText::outside(displayPath(copy.source, request.gradleRoot));
     const QString name = debugFileName(copy.kind);
     const QFileInfo info(copy.source);
     if (!info.exists() || info.isDir()) {
@@ -109,7 +111,7 @@ bool isFromThisBuild(const DebugArtifactCopy &copy, const Request &request, cons
         return true;
     //: %1 is the file with its particle: "native-debug-symbols.zip 은".
     log(debugCopyText("※ %1 이번 빌드에서 만들어지지 않아(예전 빌드 파일) 쓰지 않습니다: %2")
-            .arg(TextRules::withParticle(name, TextRules::Particle::topic), shown));
+            .arg(StoredText::withParticle(name, TextRules::Particle::topic), shown));
     return false;
 }
 
@@ -120,9 +122,11 @@ void removeStaleCopy(const QString &sidecar, const LogLine &log) {
     QFile file(sidecar);
     if (file.remove())
         //: %1 is the file with its particle: "native-debug-symbols.zip 을".
-        log(debugCopyText("※ 예전 빌드의 %1 지웠습니다").arg(TextRules::withParticle(info.fileName(), TextRules::Particle::object)));
+        log(debugCopyText("※ 예전 빌드의 %1 지웠습니다")
+                .arg(StoredText::withParticle(StoredText::outside(info.fileName()), TextRules::Particle::object)));
     else
-        log(debugCopyText("⚠️ 예전 %1 삭제 실패: %2").arg(info.fileName(), SystemErrorText::describe(file)));
+        log(debugCopyText("⚠️ 예전 %1 삭제 실패: %2")
+                .arg(StoredText::outside(info.fileName()), SystemErrorText::storedDescribe(file)));
 }
 
 CopiedDebugArtifacts copyDebugArtifacts(const Request &request, const LogLine &log) {
@@ -137,10 +141,10 @@ CopiedDebugArtifacts copyDebugArtifacts(const Request &request, const LogLine &l
         // Under a temporary name renamed over the old sidecar: a failed copy never leaves half a
         // file where the Play upload and the history look for it.
         if (!StagedFile::copyReplacing(copy.source, copy.destination, &error)) {
-            log(debugCopyText("⚠️ %1 복사 실패: %2").arg(name, error.text()));
+            log(debugCopyText("⚠️ %1 복사 실패: %2").arg(name, error));
             continue;
         }
-        log(debugCopyText("복사: %1").arg(copy.destination));
+        log(debugCopyText("복사: %1").arg(StoredText::outside(copy.destination)));
         (copy.kind == DebugArtifactKind::mapping ? copied.mappingCopy : copied.nativeSymbolsCopy) = copy.destination;
     }
     return copied;
@@ -178,9 +182,8 @@ QString displayPath(const QString &path, const QString &base) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-QString keepOffNote() {
-    static const QString note = debugCopyText("※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다");
-    return note;
+StoredText keepOffNote() {
+    return debugCopyText("※ 「mapping.txt·심볼 보관」이 꺼져 있어 mapping.txt · 네이티브 심볼은 올리지 않습니다");
 }
 
 } // namespace APKArchiveExporter

@@ -1,14 +1,16 @@
 #include "android/APKArchiveExporter.h"
 #include "base/TextRules.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QProcessEnvironment>
 
 namespace APKArchiveExporter {
 namespace {
 
-QString gradleText(const char *text) { return QCoreApplication::translate("APKArchiveExporter", text); }
+// A line of the job's log, kept as what it says.
+StoredText gradleText(const char *text) {
+    return StoredText::translated("APKArchiveExporter", text);
+}
 
 // Blanks and tabs only: a line break typed into the field makes the value unreadable.
 QString trimBlanksAndTabs(const QString &text) {
@@ -60,7 +62,7 @@ QStringList gradleArguments(const Request &r, const std::optional<QString> &init
     return args;
 }
 
-QString jvmLine(const Request &r, bool initScriptWritten) {
+StoredText jvmLine(const Request &r, bool initScriptWritten) {
     if (!r.forceJvmToolchain)
         return gradleText("※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지");
     if (initScriptWritten)
@@ -68,8 +70,8 @@ QString jvmLine(const Request &r, bool initScriptWritten) {
     return gradleText("⚠️ JVM %1 init-script 생성 실패 — 프로젝트 기본 JVM 설정을 사용합니다.").arg(r.jvmMajor);
 }
 
-QString buildOptionsLine(const Request &r) {
-    QStringList options;
+StoredText buildOptionsLine(const Request &r) {
+    QList<StoredText> options;
     if (r.cleanBeforeBuild)
         options << gradleText("clean 선행");
     if (r.offlineMode)
@@ -78,12 +80,14 @@ QString buildOptionsLine(const Request &r) {
         options << QStringLiteral("no-daemon");
     if (const auto heap = heapMegabytes(r.jvmMaxHeapMB))
         options << QStringLiteral("Xmx%1m").arg(*heap);
-    return gradleText("빌드 옵션: %1").arg(options.isEmpty() ? gradleText("기본") : options.join(QStringLiteral(" · ")));
+    return gradleText("빌드 옵션: %1")
+        .arg(options.isEmpty() ? gradleText("기본") : StoredText::joined(options, QStringLiteral(" · ")));
 }
 
-QStringList summaryLines(const Request &r) {
-    QStringList lines;
-    lines << gradleText("Gradle 작업: %1").arg(taskPath(r.module, r.flavor, r.buildType, r.product));
+QList<StoredText> summaryLines(const Request &r) {
+    QList<StoredText> lines;
+    lines
+        << gradleText("Gradle 작업: %1").arg(StoredText::outside(taskPath(r.module, r.flavor, r.buildType, r.product)));
     lines << QStringLiteral("cwd: ") + r.gradleRoot;
     lines << QStringLiteral("JAVA_HOME=%1 (JDK %2)").arg(r.javaHome).arg(r.jvmMajor);
     lines << buildOptionsLine(r);

@@ -9,7 +9,8 @@ PlayPublisherStep::publishToPlay(APKArchiveExporter::PlayPublishArguments argume
     } catch (const std::exception &e) {
         // Logged here like every other Play failure, once, before it leaves.
         if (arguments.log)
-            for (const QString &line : PlayPublisher::failureLines(e, arguments.config.track, PlayPublisher::FailureMode::publish))
+            for (const StoredText &line :
+                 PlayPublisher::failureLines(e, arguments.config.track, PlayPublisher::FailureMode::publish))
                 arguments.log(line);
         throw;
     }

@@ -26,9 +26,10 @@ namespace {
 QString tr(const char *text, const char *comment = nullptr, int n = -1) {
     return QCoreApplication::translate("PlayPublisher", text, comment, n);
 }
-// A reason the publish stopped: it ends in the upload's record, which words it when shown.
-StoredText publishFlowText(const char *text) {
-    return StoredText::translated("PlayPublisher", text);
+// A line of the job's log, or a reason the publish stopped that ends in the upload's record:
+// kept as what it says, for either is worded when shown.
+StoredText publishFlowText(const char *text, const char *comment = nullptr, int n = -1) {
+    return StoredText::translated("PlayPublisher", text, comment, n);
 }
 
 constexpr qint64 chunkQuantum = 262144;
@@ -103,10 +104,12 @@ QCoro::Task<ResumableStatus> queryUploadStatus(PlayHTTP &client, QUrl session, q
 
 // Deletes the edit after a failure, logging what happened; never throws.
 QCoro::Task<void> cleanUpEdit(PlayHTTP &client, QUrl url, QString editID, LogSink log) {
-    PlayPublisher::log(tr("· 편집 세션 삭제 중… (%1)").arg(editID), log);
+    PlayPublisher::log(publishFlowText("· 편집 세션 삭제 중… (%1)").arg(StoredText::outside(editID)), log);
     const bool sent = co_await deleteEdit(client, url);
     if (!sent)
-        PlayPublisher::log(tr("※ 토큰을 새로 받아야 해서 편집 삭제를 건너뜁니다 (편집은 시간이 지나면 만료됩니다)."), log);
+        PlayPublisher::log(
+            publishFlowText("※ 토큰을 새로 받아야 해서 편집 삭제를 건너뜁니다 (편집은 시간이 지나면 만료됩니다)."),
+            log);
 }
 
 [[noreturn]] void report(std::exception_ptr error, const QString &track, FailureMode mode, const LogSink &sink) {
@@ -115,8 +118,8 @@ QCoro::Task<void> cleanUpEdit(PlayHTTP &client, QUrl url, QString editID, LogSin
         std::rethrow_exception(normalized);
     } catch (const std::exception &e) {
         if (sink)
-            for (const QString &line : failureLines(e, track, mode))
-                sink(withoutAddresses(line));
+            for (const StoredText &line : failureLines(e, track, mode))
+                sink(line.withVerbatimParts(withoutAddresses));
         throw;
     }
 }
@@ -136,7 +139,7 @@ qint64 effectiveChunkSize(qint64 requested) {
 }
 
 // The reason to show when the failure may be retried at this attempt; nothing otherwise.
-std::optional<QString> retryableReason(std::exception_ptr failure, int attempt);
+std::optional<StoredText> retryableReason(std::exception_ptr failure, int attempt);
 
 } // namespace
 
@@ -173,10 +176,10 @@ QUrl deobfuscationURL(const QUrl &base, const QString &packageName, const QStrin
 }
 QCoro::Task<OpenedEdit> openEdit(PlayHTTP &client, QString packageName, Clock now, LogSink log) {
     checkCancellation(client);
-    PlayPublisher::log(tr("· Google 액세스 토큰 발급 중…"), log);
+    PlayPublisher::log(publishFlowText("· Google 액세스 토큰 발급 중…"), log);
     co_await client.tokens().accessToken();
     checkCancellation(client);
-    PlayPublisher::log(tr("· Play 편집 세션 생성 중… (%1)").arg(packageName), log);
+    PlayPublisher::log(publishFlowText("· Play 편집 세션 생성 중… (%1)").arg(StoredText::outside(packageName)), log);
     const PlayHTTP::JSONReply reply = co_await client.sendJSON(
         "POST", PlayStoreClient::editsURL(client.baseURL(), packageName), QByteArray("{}"), jsonTimeout);
     const QJsonValue id = reply.object.value(QLatin1String("id"));
@@ -189,10 +192,10 @@ QCoro::Task<OpenedEdit> openEdit(PlayHTTP &client, QString packageName, Clock no
     edit.expiry = PlayAPI::editExpiryDate(
         reply.object.value(QLatin1String("expiryTimeSeconds")),
         PlayAPI::parseHTTPDate(date.isEmpty() ? std::nullopt : std::optional<QString>(QString::fromLatin1(date))), localNow);
-    QString line = tr("· 편집 ID: %1").arg(edit.id);
+    StoredText line = publishFlowText("· 편집 ID: %1").arg(StoredText::outside(edit.id));
     if (edit.expiry) {
         const int minutes = int(std::max<qint64>(0, localNow.secsTo(*edit.expiry)) / 60);
-        line += tr(" · 만료까지 약 %n분", nullptr, minutes);
+        line = StoredText::joined({line, publishFlowText(" · 만료까지 약 %n분", nullptr, minutes)});
     }
     PlayPublisher::log(line, log);
     co_return edit;
@@ -275,23 +278,28 @@ bool isRetryable(const std::exception &error) {
     return false;
 }
 
-QString retryReason(const std::exception &error) {
+StoredText retryReason(const std::exception &error) {
     // The network layer's own words go inside the parentheses, once.
-    if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error))
-        return tr("네트워크 오류 (%1)")
-            .arg(withoutAddresses(web->kind() == WebRequest::WebError::Kind::transport && !web->isNotConnected()
-                                      ? web->detail()
-                                      : web->message()));
+    if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error)) {
+        if (web->kind() == WebRequest::WebError::Kind::transport && !web->isNotConnected())
+            return publishFlowText("네트워크 오류 (%1)").arg(StoredText::outside(withoutAddresses(web->detail())));
+        return publishFlowText("네트워크 오류 (%1)").arg(web->storedMessage().withVerbatimParts(withoutAddresses));
+    }
     if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error))
-        return tr("토큰 갱신 실패 (%1)").arg(token->shortMessage());
+        // The token provider keeps its short line in words only.
+        return publishFlowText("토큰 갱신 실패 (%1)").arg(token->shortMessage());
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error); api && api->kind() == PlayAPIError::Kind::api)
-        return tr("서버 오류 (%1)").arg(api->statusText().isEmpty() ? QString::number(api->status())
-                                                                  : QString::number(api->status()) + QLatin1Char(' ') + api->statusText());
+        return publishFlowText("서버 오류 (%1)")
+            .arg(StoredText::outside(api->statusText().isEmpty()
+                                         ? QString::number(api->status())
+                                         : QString::number(api->status()) + QLatin1Char(' ') + api->statusText()));
+    if (const auto *own = dynamic_cast<const DovenrikError *>(&error))
+        return own->storedMessage();
     return DovenrikError::describe(error);
 }
 
 namespace {
-std::optional<QString> retryableReason(std::exception_ptr failure, int attempt) {
+std::optional<StoredText> retryableReason(std::exception_ptr failure, int attempt) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception &e) {
@@ -386,7 +394,8 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
                 if (attempt > maxAttempts)
                     throw PlayAPIError::decoding(
                         publishFlowText("재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)").arg(next).arg(total));
-                PlayPublisher::log(tr("⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 보냅니다. (%2/%3)")
+                PlayPublisher::log(publishFlowText("⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 "
+                                                   "보냅니다. (%2/%3)")
                                        .arg(ByteCountText::file(next))
                                        .arg(attempt)
                                        .arg(maxAttempts),
@@ -394,7 +403,7 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
             }
             report(next, total);
             if (n >= 2)
-                PlayPublisher::log(tr("· 청크 %1/%2 전송 (%3 / %4)")
+                PlayPublisher::log(publishFlowText("· 청크 %1/%2 전송 (%3 / %4)")
                                        .arg(std::min(n, offset / chunk + 1))
                                        .arg(n)
                                        .arg(ByteCountText::file(next), ByteCountText::file(total)),
@@ -408,11 +417,15 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
             failure = std::current_exception();
         }
         // A chunk that failed on the way: ask the server what it holds and go on from there.
-        std::optional<QString> reason = retryableReason(failure, attempt);
+        std::optional<StoredText> reason = retryableReason(failure, attempt);
         if (!reason)
             std::rethrow_exception(failure);
-        PlayPublisher::log(tr("⚠️ %1 — 업로드 상태를 조회해 이어서 올립니다. (%2/%3)").arg(*reason).arg(attempt + 1).arg(maxAttempts),
-                           log);
+        PlayPublisher::log(
+            publishFlowText("⚠️ %1 — 업로드 상태를 조회해 이어서 올립니다. (%2/%3)")
+                .arg(*reason)
+                .arg(attempt + 1)
+                .arg(maxAttempts),
+            log);
         for (;;) {
             co_await sleep(std::chrono::seconds(attempt + 1), client.cancellation());
             ++attempt;
@@ -436,8 +449,12 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
             reason = retryableReason(queryFailure, attempt);
             if (!reason)
                 std::rethrow_exception(queryFailure);
-            PlayPublisher::log(tr("⚠️ 업로드 상태 조회 실패 (%1) — 다시 시도합니다. (%2/%3)").arg(*reason).arg(attempt + 1).arg(maxAttempts),
-                               log);
+            PlayPublisher::log(
+                publishFlowText("⚠️ 업로드 상태 조회 실패 (%1) — 다시 시도합니다. (%2/%3)")
+                    .arg(*reason)
+                    .arg(attempt + 1)
+                    .arg(maxAttempts),
+                log);
         }
     }
     const ResumableStatus last = co_await queryUploadStatus(client, session, total);
@@ -595,7 +612,7 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
     const QString packageName = config.resolvedPackageName(input.fallbackPackageName);
     const QString track = TextRules::trimmed(config.track, TextRules::TrimSet::whitespace);
     const LogSink &sink = env.log;
-    auto say = [&sink](const QString &text) { PlayPublisher::log(text, sink); };
+    auto say = [&sink](const StoredText &text) { PlayPublisher::log(text, sink); };
     // The bar only moves on: a retried chunk or a status query that reports less is not news.
     if (env.progress)
         env.progress = [report = env.progress, highest = std::make_shared<std::pair<qint64, qint64>>(-1, -1)](
@@ -629,7 +646,7 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
         report(std::current_exception(), track, FailureMode::publish, sink);
     }
     if (!lease) {
-        say(tr("· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…"));
+        say(publishFlowText("· 다른 Play 편집 세션(업로드·트랙 목록)이 끝나기를 기다리는 중…"));
         std::exception_ptr waitFailure;
         try {
             lease = co_await gate.acquire(PlayEditGate::Holder::upload, client.cancellation());
@@ -658,25 +675,29 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
     try {
         // Track check.
         checkCancellation(client);
-        say(tr("· 트랙 목록 확인 중…"));
+        say(publishFlowText("· 트랙 목록 확인 중…"));
         const PlayHTTP::JSONReply trackReply =
             co_await client.sendJSON("GET", tracksURL(base, packageName, edit->id), std::nullopt, jsonTimeout);
         const QStringList names = parseTrackNames(trackReply.object);
         if (!names.isEmpty() && !names.contains(track))
             throw PlayAPIError::trackNotFound(names);
         if (!names.isEmpty())
-            say(tr("· 사용 가능한 트랙: %1").arg(names.join(QStringLiteral(", "))));
+            say(publishFlowText("· 사용 가능한 트랙: %1").arg(StoredText::outside(names.join(QStringLiteral(", ")))));
         else
             //: %1 is the track in quotes with its particle: "‘beta’ 를".
-            say(tr("· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.")
-                    .arg(TextRules::withParticle(QStringLiteral("‘%1’").arg(track), TextRules::Particle::object)));
+            say(publishFlowText(
+                    "· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱). 설정한 트랙 %1 그대로 사용합니다.")
+                    .arg(StoredText::withParticle(StoredText::outside(QStringLiteral("‘%1’").arg(track)),
+                                                  TextRules::Particle::object)));
 
         // Bundle upload.
         checkCancellation(client);
         ensureEditNotExpired(edit->expiry, env.now());
         const qint64 size = PlayHTTP::fileSize(input.artifact);
         const bool simple = size <= input.simpleUploadLimit;
-        say(tr("· AAB 업로드 중… (%1, %2)").arg(ByteCountText::file(size), simple ? tr("단순 업로드") : tr("재개 가능 업로드")));
+        say(publishFlowText("· AAB 업로드 중… (%1, %2)")
+                .arg(ByteCountText::file(size),
+                     simple ? publishFlowText("단순 업로드") : publishFlowText("재개 가능 업로드")));
         if (env.progress)
             env.progress(0, size);
         // Two statements, not one conditional: g++ 12 mis-resumes a co_await inside ?:.
@@ -694,10 +715,10 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
             throw PlayAPIError::decoding(publishFlowText("bundles.upload 응답에 versionCode 가 없습니다."));
         const QJsonValue shaValue = uploaded.value(QLatin1String("sha256"));
         const QString sha256 = shaValue.isString() ? shaValue.toString() : QString();
-        QString doneLine = tr("✅ AAB 업로드 완료 · versionCode %1").arg(*versionCode);
+        QList<StoredText> doneLine{publishFlowText("✅ AAB 업로드 완료 · versionCode %1").arg(*versionCode)};
         if (!sha256.isEmpty())
-            doneLine += QStringLiteral(" · sha256 ") + sha256.left(16) + QStringLiteral("…");
-        say(doneLine);
+            doneLine << QStringLiteral(" · sha256 ") + sha256.left(16) + QStringLiteral("…");
+        say(StoredText::joined(doneLine));
         QStringList notes{QStringLiteral("versionCode %1").arg(*versionCode) +
                           (sha256.isEmpty() ? QString() : QStringLiteral(" · sha256 ") + sha256)};
 
@@ -711,14 +732,15 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
                     continue;
                 const QString &display = kind.second;
                 if (!QFileInfo::exists(*file)) {
-                    say(tr("※ %1 파일이 없어 건너뜁니다: %2").arg(display, *file));
+                    say(publishFlowText("※ %1 파일이 없어 건너뜁니다: %2").arg(display, StoredText::outside(*file)));
                     continue;
                 }
                 checkCancellation(client);
-                say(tr("· %1 업로드 중… (%2)").arg(display, ByteCountText::file(PlayHTTP::fileSize(*file))));
+                say(publishFlowText("· %1 업로드 중… (%2)")
+                        .arg(display, ByteCountText::file(PlayHTTP::fileSize(*file))));
                 co_await client.uploadFile(deobfuscationURL(base, packageName, edit->id, *versionCode, kind.first), *file,
                                            "application/octet-stream", {}, uploadTimeout);
-                say(tr("· %1 업로드 완료").arg(display));
+                say(publishFlowText("· %1 업로드 완료").arg(display));
                 notes << tr("%1 업로드").arg(display);
             }
         }
@@ -729,8 +751,8 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
         const QString status = statusText(config);
         const QString notesText = config.useChangelogAsNotes ? input.changelog : QString();
         if (notesText.isEmpty() && !TextRules::trimmed(input.changelog).isEmpty())
-            say(tr("※ ‘변경 사항을 릴리스 노트로 사용’이 꺼져 있어 릴리스 노트 없이 배정합니다."));
-        say(tr("· 트랙 ‘%1’에 릴리스 배정 중… (상태: %2)").arg(track, status));
+            say(publishFlowText("※ ‘변경 사항을 릴리스 노트로 사용’이 꺼져 있어 릴리스 노트 없이 배정합니다."));
+        say(publishFlowText("· 트랙 ‘%1’에 릴리스 배정 중… (상태: %2)").arg(StoredText::outside(track), status));
         const QByteArray body =
             QJsonDocument(trackReleaseBody(track, *versionCode, config, notesText)).toJson(QJsonDocument::Compact);
         co_await client.sendJSON("PUT", trackURL(base, packageName, edit->id, track), body, jsonTimeout);
@@ -739,12 +761,12 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
         checkCancellation(client);
         const bool flag = config.changesNotSentForReview;
         const QString behavior = config.inReviewBehavior;
-        say(tr("· 편집 커밋 중… (changesInReviewBehavior=%1%2)")
+        say(publishFlowText("· 편집 커밋 중… (changesInReviewBehavior=%1%2)")
                 .arg(behavior, flag ? QStringLiteral(", changesNotSentForReview=true") : QString()));
         // Named, not a temporary inside the co_await: g++ 12 would destroy the lambda twice.
         const std::function<void(const PlayAPIError &)> retrying = [&say](const PlayAPIError &refusal) {
-            say(tr("⚠️ changesNotSentForReview=true 로 커밋을 다시 시도합니다."));
-            say(QStringLiteral("※ ") + refusal.message());
+            say(publishFlowText("⚠️ changesNotSentForReview=true 로 커밋을 다시 시도합니다."));
+            say(StoredText::joined({QStringLiteral("※ "), refusal.storedMessage()}));
         };
         const ReviewCommit committed =
             co_await commitForReview(client, packageName, *edit, behavior, flag, env.now, env.commitTimeout, retrying);
@@ -754,10 +776,12 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
 
         // Result.
         if (effectiveNotSent) {
-            const QString reviewNote = tr("※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play "
-                                          "Console 에서 「검토를 위해 전송」하세요.");
+            // Longer than a line of the log in Korean, where it goes in as its wrapped words.
+            const StoredText reviewNote = publishFlowText(
+                "※ 커밋했지만 변경 사항을 검토에 보내지 않았습니다 (changesNotSentForReview=true). Play "
+                "Console 에서 「검토를 위해 전송」하세요.");
             say(reviewNote);
-            notes << reviewNote;
+            notes << reviewNote.text();
         }
         UploadResult result;
         result.editID = edit->id;
@@ -767,7 +791,7 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
         result.committed = true;
         result.changesNotSentForReview = effectiveNotSent;
         result.notes = notes;
-        say(tr("✅ Google Play 업로드 완료 · %1").arg(summaryLine(result)));
+        say(publishFlowText("✅ Google Play 업로드 완료 · %1").arg(summaryLine(result)));
         co_return result;
     } catch (...) {
         failure = std::current_exception();
@@ -810,14 +834,16 @@ QCoro::Task<QStringList> listTracks(QString packageName, PlayHTTP &client, PlayE
     QStringList names;
     try {
         edit = co_await openEdit(client, package, now, log);
-        PlayPublisher::log(tr("· 트랙 목록 확인 중…"), log);
+        PlayPublisher::log(publishFlowText("· 트랙 목록 확인 중…"), log);
         const PlayHTTP::JSONReply reply =
             co_await client.sendJSON("GET", tracksURL(client.baseURL(), package, edit->id), std::nullopt, jsonTimeout);
         names = parseTrackNames(reply.object);
         if (names.isEmpty())
-            PlayPublisher::log(tr("· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱)."), log);
+            PlayPublisher::log(publishFlowText("· 트랙 목록이 비어 있습니다 (아직 게시되지 않은 앱)."), log);
         else
-            PlayPublisher::log(tr("✅ 사용 가능한 트랙: %1").arg(names.join(QStringLiteral(", "))), log);
+            PlayPublisher::log(
+                publishFlowText("✅ 사용 가능한 트랙: %1").arg(StoredText::outside(names.join(QStringLiteral(", ")))),
+                log);
     } catch (...) {
         failure = std::current_exception();
     }

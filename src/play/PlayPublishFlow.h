@@ -83,7 +83,7 @@ QString contentRange(qint64 offset, qint64 length, qint64 total);
 // The first byte the server does not hold yet, from a "Range: bytes=0-N" header.
 std::optional<qint64> nextOffset(const std::optional<QString> &range);
 bool isRetryable(const std::exception &error);
-QString retryReason(const std::exception &error);
+StoredText retryReason(const std::exception &error);
 // Only an https address on the API's own host (or the loopback fake in tests) may carry the token.
 bool isAcceptableSessionURL(const QUrl &session, const QUrl &apiBase);
 QCoro::Task<QUrl> startResumableSession(PlayHTTP &client, QUrl startURL, qint64 total);

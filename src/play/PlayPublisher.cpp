@@ -2,7 +2,6 @@
 
 #include "base/TextRules.h"
 #include "credentials/GoogleOAuthTokenProvider.h"
-#include "platform/WebRequest.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -22,9 +21,15 @@ struct PlayPublisherTexts {
     Q_DECLARE_TR_FUNCTIONS(PlayPublisher)
 };
 
+// A line the publisher writes into the job's log, kept as what it says.
+StoredText publisherLogText(const char *text) {
+    return StoredText::translated("PlayPublisher", text);
+}
+
 // The track in quotes with the object particle its name takes: "‘beta’ 를".
-QString quotedTrackObject(const QString &track) {
-    return TextRules::withParticle(QStringLiteral("‘%1’").arg(track), TextRules::Particle::object);
+StoredText quotedTrackObject(const QString &track) {
+    return StoredText::withParticle(StoredText::outside(QStringLiteral("‘%1’").arg(track)),
+                                    TextRules::Particle::object);
 }
 
 struct WrapPrefix {
@@ -155,80 +160,91 @@ SessionError SessionError::gateBusy() {
     return SessionError(Kind::gateBusy, StoredText::translated("PlayPublisher", text));
 }
 
-void log(const QString &text, const LogSink &sink) {
+QList<StoredText> logLines(const StoredText &text, int width) {
+    const QString words = text.text();
+    const QStringList lines = wrapLogText(words, width);
+    if (lines.size() == 1 && lines.first() == words)
+        return {text};
+    return {lines.cbegin(), lines.cend()};
+}
+
+void log(const StoredText &text, const LogSink &sink) {
     if (!sink)
         return;
-    for (const QString &line : wrapLogText(text, 90))
+    for (const StoredText &line : logLines(text, 90))
         sink(line);
 }
 
-QStringList failureLines(const std::exception &error, const QString &track, FailureMode mode) {
-    QStringList raw;
+QList<StoredText> failureLines(const std::exception &error, const QString &track, FailureMode mode) {
+    auto noted = [](const StoredText &text) { return StoredText::joined({QStringLiteral("※ "), text}); };
+    // A server's own words under a mark are its line, not the program's: they stay as they came.
     const QString note = QStringLiteral("※ ");
+    QList<StoredText> raw;
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error)) {
         switch (api->kind()) {
         case PlayAPIError::Kind::api: {
-            QString head = PlayPublisherTexts::tr("❌ Google Play API 오류 %1").arg(api->status());
-            if (!api->statusText().isEmpty())
-                head += QLatin1Char(' ') + api->statusText();
-            raw << head;
+            const StoredText head = publisherLogText("❌ Google Play API 오류 %1").arg(api->status());
+            raw << (api->statusText().isEmpty()
+                        ? head
+                        : StoredText::joined({head, StoredText::outside(api->statusText())}, QStringLiteral(" ")));
             if (!api->apiMessage().isEmpty())
                 raw << note + api->apiMessage();
-            if (const auto &hint = api->hint())
-                raw << note + *hint;
+            if (const auto &hint = api->storedHint())
+                raw << noted(*hint);
             break;
         }
         case PlayAPIError::Kind::decoding:
-            raw << PlayPublisherTexts::tr("❌ Google Play API 응답을 해석하지 못했습니다.") << note + api->detail();
+            raw << publisherLogText("❌ Google Play API 응답을 해석하지 못했습니다.") << noted(api->storedDetail());
             break;
         case PlayAPIError::Kind::trackNotFound:
-            raw << (track.isEmpty() ? PlayPublisherTexts::tr("❌ 설정한 트랙을 찾지 못했습니다.")
+            raw << (track.isEmpty() ? publisherLogText("❌ 설정한 트랙을 찾지 못했습니다.")
                                     //: %1 is the track in quotes with its particle: "‘beta’ 를".
-                                    : PlayPublisherTexts::tr("❌ 트랙 %1 찾지 못했습니다.").arg(quotedTrackObject(track)));
+                                    : publisherLogText("❌ 트랙 %1 찾지 못했습니다.").arg(quotedTrackObject(track)));
             if (!api->available().isEmpty())
-                raw << PlayPublisherTexts::tr("※ 사용 가능한 트랙: %1")
-                           .arg(api->available().join(QStringLiteral(", ")));
+                raw << publisherLogText("※ 사용 가능한 트랙: %1")
+                           .arg(StoredText::outside(api->available().join(QStringLiteral(", "))));
             break;
         case PlayAPIError::Kind::cancelled:
             raw << (mode == FailureMode::publish
-                        ? PlayPublisherTexts::tr("⏹ Google Play 업로드를 취소했습니다.")
-                        : PlayPublisherTexts::tr("⏹ 트랙 목록 불러오기를 취소했습니다."));
+                        ? publisherLogText("⏹ Google Play 업로드를 취소했습니다.")
+                        : publisherLogText("⏹ 트랙 목록 불러오기를 취소했습니다."));
             break;
         }
     } else if (const auto *session = dynamic_cast<const SessionError *>(&error)) {
         switch (session->kind()) {
         case SessionError::Kind::commitUnknown:
-            raw << PlayPublisherTexts::tr("⚠️ Google Play 커밋 결과를 확인하지 못했습니다.")
+            raw << publisherLogText("⚠️ Google Play 커밋 결과를 확인하지 못했습니다.")
                 << note + session->detail()
-                << PlayPublisherTexts::tr("※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 "
-                                          "때만 다시 올리세요.");
+                << publisherLogText("※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 "
+                                    "때만 다시 올리세요.");
             break;
         case SessionError::Kind::gateBusy:
-            raw << PlayPublisherTexts::tr("❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.")
-                << PlayPublisherTexts::tr("※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.");
+            raw << publisherLogText("❌ 다른 Play 업로드(또는 트랙 목록 불러오기)가 편집 세션을 쓰는 중입니다.")
+                << publisherLogText("※ Google 은 계정당 편집 세션을 하나만 허용합니다. 끝난 뒤 다시 시도하세요.");
             break;
         case SessionError::Kind::editExpired:
-            raw << PlayPublisherTexts::tr("❌ Play 편집 세션이 만료되었습니다 (만료 %1).")
+            raw << publisherLogText("❌ Play 편집 세션이 만료되었습니다 (만료 %1).")
                        .arg(PlayAPI::logTimestamp(session->expiredAt()))
-                << PlayPublisherTexts::tr("※ 업로드를 처음부터 다시 시도하세요.");
+                << publisherLogText("※ 업로드를 처음부터 다시 시도하세요.");
             break;
         }
     } else if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error)) {
-        // The short line: the full message already carries the detail and the advice below.
+        // The short line: the full message already carries the detail and the advice below. It
+        // stays in its words, as the token provider keeps no other form of them.
         raw << QStringLiteral("❌ ") + token->shortMessage();
         if (const auto detail = token->serverDetail())
             raw << note + *detail;
         if (token->kind() == GoogleOAuthTokenProvider::TokenError::Kind::invalidGrant)
-            raw << note + GoogleOAuthTokenProvider::clockAdvice();
-    } else if (const auto *web = dynamic_cast<const WebRequest::WebError *>(&error)) {
-        // The request layer words its failure once, "네트워크 오류: …" included.
-        raw << QStringLiteral("❌ ") + web->message();
+            raw << noted(GoogleOAuthTokenProvider::storedClockAdvice());
+    } else if (const auto *own = dynamic_cast<const DovenrikError *>(&error)) {
+        // Our own error as it words itself: the request layer's "네트워크 오류: …" included.
+        raw << StoredText::joined({QStringLiteral("❌ "), own->storedMessage()});
     } else {
         raw << QStringLiteral("❌ ") + DovenrikError::describe(error);
     }
-    QStringList lines;
-    for (const QString &line : raw)
-        lines << wrapLogText(line, 90);
+    QList<StoredText> lines;
+    for (const StoredText &line : raw)
+        lines << logLines(line, 90);
     return lines;
 }
 

@@ -55,22 +55,27 @@ private:
     QString m_detail;
 };
 
-using LogSink = std::function<void(const QString &line)>;
+// A line for the job's log: the program's own kept as what it says, a server's words verbatim.
+using LogSink = std::function<void(const StoredText &line)>;
 
 // The lines of text, each at most width characters (grapheme clusters): known line openings
 // ("· ", "※ ", "✅ " …) stay on the first line and set the opening of the continuation lines;
 // breaks fall on plain blanks, and a word longer than a line is cut hard.
 QStringList wrapLogText(const QString &text, int width);
+// The text itself as one line when its words of the moment fit in width; else those words as
+// wrapLogText cuts them, each line only words (a piece of a sentence has no text of its own to
+// be shown in another language).
+QList<StoredText> logLines(const StoredText &text, int width);
 
 // The one-line text of a failed Play step, for the job's upload summary, which words it when shown.
 StoredText failureSummary(const std::exception &error, const QString &track);
 
-// Wraps the text at 90 columns and hands the sink one line per call.
-void log(const QString &text, const LogSink &sink);
+// Hands the sink the text's logLines at 90 columns, one line per call.
+void log(const StoredText &text, const LogSink &sink);
 
 enum class FailureMode { publish, trackList };
-// The job-log lines of a failure, already wrapped at 90 columns.
-QStringList failureLines(const std::exception &error, const QString &track, FailureMode mode);
+// The job-log lines of a failure, as logLines gives them at 90 columns.
+QList<StoredText> failureLines(const std::exception &error, const QString &track, FailureMode mode);
 
 } // namespace PlayPublisher
 
@@ -98,8 +103,10 @@ public:
     const QString &apiMessage() const { return m_apiMessage; }
     // The advice after "※": the request's own, else the hint table's for the message and status.
     std::optional<QString> hint() const { return m_hint ? std::optional(m_hint->text()) : std::nullopt; }
+    const std::optional<StoredText> &storedHint() const { return m_hint; }
     // The text after "Google Play API 응답을 해석하지 못했습니다: " of a decoding error.
     QString detail() const { return m_detail.text(); }
+    const StoredText &storedDetail() const { return m_detail; }
 
 private:
     PlayAPIError(Kind kind, StoredText text, QStringList available = {})

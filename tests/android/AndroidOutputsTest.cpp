@@ -109,11 +109,12 @@ TEST(AndroidOutputs, NameScoresRankTheVariantFolder) {
 
 TEST(AndroidOutputs, ChoiceWarningsCountTheFilesLeftBehind) {
     ArtifactLocation split{"/v/app-arm64-v8a-release.apk", true, "/v", {"/v/a.apk", "/v/b.apk"}, true};
-    EXPECT_EQ(artifactChoiceWarning(split),
-              qs("⚠️ 분할 APK 3개 중 app-arm64-v8a-release.apk 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 "
-                 "(splits 의 universalApk 를 켜세요)"));
+    EXPECT_EQ(StoredText::textOf(artifactChoiceWarning(split)), qs("⚠️ 분할 APK 3개 중 app-arm64-v8a-release.apk 만 "
+                                                                   "복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 "
+                                                                   "(splits 의 universalApk 를 켜세요)"));
     ArtifactLocation rivals{"/v/b.apk", true, "/v", {"/v/a.apk"}, false};
-    EXPECT_EQ(artifactChoiceWarning(rivals), qs("⚠️ 변형 폴더에 산출물이 2개 있어 b.apk 만 복사했습니다"));
+    EXPECT_EQ(StoredText::textOf(artifactChoiceWarning(rivals)),
+              qs("⚠️ 변형 폴더에 산출물이 2개 있어 b.apk 만 복사했습니다"));
     rivals.others.clear();
     EXPECT_EQ(artifactChoiceWarning(rivals), std::nullopt);
 }

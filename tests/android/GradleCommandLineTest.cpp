@@ -85,20 +85,22 @@ TEST(GradleCommandLine, HeapValueNeedsAPositiveWholeNumber) {
 
 TEST(GradleCommandLine, LogLinesNameTheTaskFolderJDKAndOptions) {
     Request r = plainRequest();
-    EXPECT_EQ(summaryLines(r), (QStringList{"Gradle 작업: :app:bundleRelease", "cwd: /work/p",
-                                            "JAVA_HOME=/jdk (JDK 17)", qs("빌드 옵션: 기본")}));
+    EXPECT_EQ(StoredText::texts(summaryLines(r)), (QStringList{"Gradle 작업: :app:bundleRelease", "cwd: /work/p",
+                                                               "JAVA_HOME=/jdk (JDK 17)", qs("빌드 옵션: 기본")}));
     r.cleanBeforeBuild = r.offlineMode = r.noDaemon = true;
     r.jvmMaxHeapMB = QStringLiteral("4096");
     r.androidSdkPath = QStringLiteral("/sdk");
-    EXPECT_EQ(summaryLines(r).mid(3),
+    EXPECT_EQ(StoredText::texts(summaryLines(r).mid(3)),
               (QStringList{qs("빌드 옵션: clean 선행 · offline · no-daemon · Xmx4096m"), "ANDROID_HOME=/sdk"}));
     // The clean task is not shown in the task line.
-    EXPECT_EQ(summaryLines(r).first(), QStringLiteral("Gradle 작업: :app:bundleRelease"));
+    EXPECT_EQ(summaryLines(r).first().text(), QStringLiteral("Gradle 작업: :app:bundleRelease"));
 
-    EXPECT_EQ(jvmLine(r, false), qs("※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지"));
+    EXPECT_EQ(jvmLine(r, false).text(),
+              qs("※ Kotlin/Java target 강제 안 함 — 프로젝트 compileOptions/kotlinOptions 유지"));
     r.forceJvmToolchain = true;
-    EXPECT_EQ(jvmLine(r, true), qs("※ Kotlin/Java toolchain 17 강제 (init-script)"));
-    EXPECT_EQ(jvmLine(r, false), qs("⚠️ JVM 17 init-script 생성 실패 — 프로젝트 기본 JVM 설정을 사용합니다."));
+    EXPECT_EQ(jvmLine(r, true).text(), qs("※ Kotlin/Java toolchain 17 강제 (init-script)"));
+    EXPECT_EQ(jvmLine(r, false).text(),
+              qs("⚠️ JVM 17 init-script 생성 실패 — 프로젝트 기본 JVM 설정을 사용합니다."));
 }
 
 TEST(GradleCommandLine, EnvironmentPutsTheChosenJDKFirst) {

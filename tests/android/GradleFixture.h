@@ -66,17 +66,32 @@ inline void writeModifiedAt(const ProjectFixture &p, const QString &relative, co
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p.path(relative)).constData(), times, 0), 0);
 }
 
-// Collects the lines a run logs; the batcher hands them to the GUI thread in batches.
+// Collects the lines a run logs; the batcher hands them to the GUI thread in batches, and the
+// program's own lines one by one, as what they say.
 struct CapturedLog {
     std::shared_ptr<IPALogBatcher> batcher = IPALogBatcher::create();
     std::shared_ptr<QStringList> lines = std::make_shared<QStringList>();
+    std::shared_ptr<QList<StoredText>> stored = std::make_shared<QList<StoredText>>();
 
     CapturedLog() {
-        batcher->onFlush = [lines = lines](const QString &batch) { lines->append(batch.split(QLatin1Char('\n'))); };
+        batcher->onFlush = [lines = lines, stored = stored](const QString &batch) {
+            for (const QString &line : batch.split(QLatin1Char('\n'))) {
+                lines->append(line);
+                stored->append(line);
+            }
+        };
+        batcher->onOwnLine = [lines = lines, stored = stored](const StoredText &line) {
+            lines->append(line.text());
+            stored->append(line);
+        };
     }
     QStringList all() {
         TestSupport::deliverLog(batcher);
         return *lines;
+    }
+    QList<StoredText> storedLines() {
+        TestSupport::deliverLog(batcher);
+        return *stored;
     }
     QString text() { return all().join(QLatin1Char('\n')); }
 };

@@ -2,6 +2,8 @@
 
 #include "android/GradleLauncher.h"
 #include "base/APKBuildError.h"
+#include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -58,6 +60,17 @@ QString initScriptOf(const GradleProject &project) {
     const qsizetype at = args.indexOf(QStringLiteral("--init-script"));
     return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
 }
+
+// A Play step that reports its progress, prints a line of Google's words and publishes.
+class PrintingPlayStep : public PlayPublishStep {
+public:
+    QCoro::Task<PlayPublisher::UploadResult> publishToPlay(PlayPublishArguments arguments,
+                                                           std::shared_ptr<CancellationToken>) override {
+        arguments.progress(300000, 1000000);
+        arguments.log(QStringLiteral("※ Edit edit-1 opened"));
+        co_return PlayPublisher::UploadResult{"edit-1", 42, "qa", "completed", true, false, {}};
+    }
+};
 
 } // namespace
 
@@ -184,6 +197,65 @@ TEST(APKExport, BuildsWithTheChosenJDKAndLeavesNoInitScript) {
     EXPECT_EQ(lines.mid(0, head.size()), head);
     EXPECT_EQ(lines.at(head.size()), "$ " + project.path("gradlew") + " " + args.join(' '));
     EXPECT_TRUE(lines.contains(qs("AAB 파일명: MyApp_1.0_7.aab")));
+}
+
+// A job shows its last lines again after a restart, maybe in another display language: the
+// lines the build writes itself are kept as what they say, Gradle's as it printed them.
+TEST(APKExport, ItsOwnLinesReadInTheLanguageShownLaterAndGradlesStayAsPrinted) {
+    GradleProject project;
+    project.plan("FAKE_TASKS=':app:minifyReleaseWithR8\n:app:bundleRelease'\n"
+                 "FAKE_OUTPUTS='app/build/outputs/bundle/release/app-release.aab@0\n"
+                 "app/build/outputs/mapping/release/mapping.txt@0'\n");
+    Request r = project.request();
+    r.forceJvmToolchain = true;
+    r.cleanBeforeBuild = true;
+    r.play.enabled = true;
+    r.play.track = QStringLiteral("qa");
+    r.play.packageName = QStringLiteral("com.demo.app");
+    r.play.serviceAccountEntryID = QStringLiteral("vault-entry");
+    CapturedLog log;
+    const ExportResult result = SyncWait::run(
+        exportArtifact(r, log.batcher, {}, {}, CancellationToken::create(), std::make_shared<PrintingPlayStep>()));
+    ASSERT_TRUE(result.playResult);
+    const QList<StoredText> lines = log.storedLines();
+    const QStringList korean = StoredText::texts(lines);
+
+    const QString out = project.path("out/");
+    const QStringList own = {qs("※ Kotlin/Java toolchain 17 강제 (init-script)"),
+                             qs("Gradle 작업: :app:bundleRelease"),
+                             qs("빌드 옵션: clean 선행"),
+                             qs("· gradle 성공 (exit 0)"),
+                             qs("산출물: ") + project.path("app/build/outputs/bundle/release/app-release.aab"),
+                             qs("AAB 파일명: MyApp_1.0_7.aab"),
+                             qs("복사: ") + out + "MyApp_1.0_7.aab",
+                             qs("복사: ") + out + "MyApp_1.0_7.mapping.txt",
+                             qs("※ native-debug-symbols.zip 없음: "
+                                "app/build/outputs/native-debug-symbols/release/native-debug-symbols.zip"),
+                             qs("업로드: Google Play · qa · com.demo.app"),
+                             qs("· 업로드 진행 25% (300.0 kB/1.0 MB)")};
+    for (const QString &line : own) {
+        const qsizetype at = korean.indexOf(line);
+        ASSERT_GE(at, 0) << line.toStdString() << "\n" << korean.join('\n').toStdString();
+        EXPECT_FALSE(lines.at(at).isVerbatim()) << line.toStdString();
+    }
+    const QStringList printed = {"> Task :app:minifyReleaseWithR8", "> Task :app:bundleRelease",
+                                 "Starting a Gradle Daemon (subsequent builds will be faster)", "※ Edit edit-1 opened"};
+    for (const QString &line : printed)
+        EXPECT_TRUE(korean.contains(line)) << line.toStdString();
+    // Not one line the program worded went in as words of the day.
+    for (const StoredText &line : lines)
+        EXPECT_FALSE(line.isVerbatim() && ShownTexts::hasHangul(line.text())) << line.text().toStdString();
+
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString shown = lines.at(i).text();
+        if (lines.at(i).isVerbatim())
+            EXPECT_EQ(shown, korean.at(i));
+        else
+            EXPECT_FALSE(ShownTexts::hasHangul(shown)) << shown.toStdString();
+    }
+    EXPECT_EQ(lines.at(korean.indexOf(qs("· gradle 성공 (exit 0)"))).text(), "· gradle succeeded (exit 0)");
 }
 
 TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {

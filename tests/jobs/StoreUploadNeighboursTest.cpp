@@ -187,7 +187,7 @@ TEST(PlayPublisher, SummaryAndFailureTexts) {
 
 TEST(APKPlayPublishStep, ProgressHeaderAndCancellation) {
     QStringList lines;
-    APKArchiveExporter::PlayProgressReporter reporter([&](const QString &line) { lines << line; });
+    APKArchiveExporter::PlayProgressReporter reporter([&](const StoredText &line) { lines << line.text(); });
     for (const auto &[sent, total] : {std::pair<qint64, qint64>{0, 100}, {10, 100}, {25, 100}, {26, 100}, {74, 100},
                                       {80, 100}, {100, 100}, {60, 100}, {5, 0}, {-5, -1}})
         reporter.report(sent, total);

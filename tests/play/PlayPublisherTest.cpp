@@ -7,7 +7,9 @@
 #include "play/PlayEditGate.h"
 #include "play/PlayHTTP.h"
 #include "play/PlayPublishFlow.h"
+#include "support/DisplayLanguage.h"
 #include "support/ManualTimers.h"
+#include "support/ShownTexts.h"
 #include "support/credentials/FakeGoogleOAuth.h"
 #include "support/credentials/TestKeys.h"
 #include "support/web/LoopbackPeers.h"
@@ -43,6 +45,7 @@ struct Rig {
     std::shared_ptr<GoogleOAuthTokenProvider> tokens;
     std::unique_ptr<PlayHTTP> client;
     QStringList lines;
+    QList<StoredText> stored; // the same lines, as the log keeps them
     QList<std::pair<qint64, qint64>> progress;
     QList<qint64> sleeps;
 
@@ -80,7 +83,10 @@ struct Rig {
 
     PlayPublisher::Environment env() {
         PlayPublisher::Environment e;
-        e.log = [this](const QString &line) { lines << line; };
+        e.log = [this](const StoredText &line) {
+            lines << line.text();
+            stored << line;
+        };
         e.progress = [this](qint64 sent, qint64 total) { progress << std::make_pair(sent, total); };
         e.sleep = [this](std::chrono::milliseconds d, std::shared_ptr<CancellationToken> c) -> QCoro::Task<void> {
             sleeps << d.count();
@@ -168,6 +174,67 @@ TEST(PlayPublish, ASmallBundleGoesToTheTrackInOneEditAndIsCommitted) {
     EXPECT_EQ(release.value(QLatin1String("releaseNotes")).toArray().at(0).toObject(),
               (QJsonObject{{QStringLiteral("language"), QStringLiteral("ko-KR")}, {QStringLiteral("text"), QStringLiteral("버그 수정")}}));
     EXPECT_EQ(rig.api.commitQueries.first().toString(), QStringLiteral("changesInReviewBehavior=ERROR_IF_IN_REVIEW"));
+}
+
+// A job shows its last lines again after a restart, maybe in another display language: the
+// publisher's own lines are kept as what they say, Google's words as it sent them, and a line
+// too long for the log goes in as its wrapped words.
+TEST(PlayPublish, ItsOwnLinesReadInTheLanguageShownLater) {
+    Rig rig;
+    rig.api.chunkFaults = {Fault::none, Fault::serverError503};
+    rig.api.trackUpdateReply = FakeWebServer::Reply::json(
+        403, R"({"error":{"code":403,"status":"PERMISSION_DENIED","message":"The caller does not have permission"}})");
+    auto in = rig.input(600000);
+    in.mappingFile = rig.file(QStringLiteral("mapping.txt"), 2000);
+    in.config.uploadMapping = true;
+    in.config.useChangelogAsNotes = false;
+    std::optional<PlayAPIError> e;
+    ASSERT_TRUE(as(rig.publishFailure(in), e));
+    const QStringList korean = StoredText::texts(rig.stored);
+
+    const QStringList own = {
+        QStringLiteral("· Google 액세스 토큰 발급 중…"),
+        QStringLiteral("· Play 편집 세션 생성 중… (com.demo.app)"),
+        QStringLiteral("· 트랙 목록 확인 중…"),
+        QStringLiteral("· AAB 업로드 중… (600.0 kB, 재개 가능 업로드)"),
+        QStringLiteral(
+            "⚠️ 서버 오류 (503 UNAVAILABLE) — 업로드 상태를 조회해 이어서 올립니다. (1/3)"),
+        QStringLiteral("✅ AAB 업로드 완료 · versionCode 42 · sha256 0123456789abcdef…"),
+        QStringLiteral("· mapping.txt 업로드 중… (2.0 kB)"),
+        QStringLiteral("· mapping.txt 업로드 완료"),
+        QStringLiteral("※ ‘변경 사항을 릴리스 노트로 사용’이 꺼져 있어 릴리스 노트 없이 배정합니다."),
+        QStringLiteral("· 편집 세션 삭제 중… (edit-1)"),
+        QStringLiteral("❌ Google Play API 오류 403 PERMISSION_DENIED")};
+    for (const QString &line : own) {
+        const qsizetype at = korean.indexOf(line);
+        ASSERT_GE(at, 0) << line.toStdString() << "\n" << rig.log().toStdString();
+        EXPECT_FALSE(rig.stored.at(at).isVerbatim()) << line.toStdString();
+    }
+    const qsizetype google = korean.indexOf(QStringLiteral("※ The caller does not have permission"));
+    ASSERT_GE(google, 0) << rig.log().toStdString();
+    EXPECT_TRUE(rig.stored.at(google).isVerbatim());
+    // The only lines in words are the advice, which is longer than a line of the log.
+    QStringList inWords;
+    for (const StoredText &line : rig.stored) {
+        if (line.isVerbatim() && ShownTexts::hasHangul(line.text()))
+            inWords << line.text();
+    }
+    const QStringList advice = PlayPublisher::wrapLogText(QStringLiteral("※ ") + *e->hint(), 90);
+    EXPECT_GE(advice.size(), 2);
+    EXPECT_EQ(inWords, advice) << rig.log().toStdString();
+
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    for (qsizetype i = 0; i < rig.stored.size(); ++i) {
+        const QString shown = rig.stored.at(i).text();
+        if (rig.stored.at(i).isVerbatim())
+            EXPECT_EQ(shown, korean.at(i));
+        else
+            EXPECT_FALSE(ShownTexts::hasHangul(shown)) << shown.toStdString();
+    }
+    EXPECT_EQ(rig.stored.first().text(), QStringLiteral("· Getting a Google access token…"));
+    EXPECT_EQ(rig.stored.at(korean.indexOf(QStringLiteral("❌ Google Play API 오류 403 PERMISSION_DENIED"))).text(),
+              QStringLiteral("❌ Google Play API error 403 PERMISSION_DENIED"));
 }
 
 TEST(PlayPublish, ResumableUploadFollowsTheServersRange) {
@@ -505,7 +572,7 @@ TEST(PlayPublisherStep, PublishesWithTheConfiguredKeyFileOrSaysWhyNot) {
     arguments.packageName = QStringLiteral("com.demo.app");
     arguments.config.track = QStringLiteral("beta");
     arguments.config.serviceAccountPath = keyPath;
-    arguments.log = [&rig](const QString &line) { rig.lines << line; };
+    arguments.log = [&rig](const StoredText &line) { rig.lines << line.text(); };
     const auto result = SyncWait::run(step.publishToPlay(arguments, CancellationToken::create()));
     EXPECT_EQ(PlayPublisher::summaryLine(result), QStringLiteral("Play beta · versionCode 42 · draft"));
     EXPECT_EQ(rig.api.committedEdits, QStringList{QStringLiteral("edit-1")});

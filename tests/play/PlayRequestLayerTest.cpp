@@ -317,19 +317,24 @@ TEST(PlayPublishConfig, LoadSaveMigrationAndBackup) {
 TEST(PlayPublisherLog, FailureLinesNameEachCaseOnce) {
     using PlayPublisher::FailureMode;
     const auto invalidGrant = GoogleOAuthTokenProvider::TokenError::invalidGrant(QStringLiteral("Invalid JWT Signature."));
-    const QStringList grant = PlayPublisher::failureLines(invalidGrant, QStringLiteral("qa"), FailureMode::publish);
+    const QStringList grant =
+        StoredText::texts(PlayPublisher::failureLines(invalidGrant, QStringLiteral("qa"), FailureMode::publish));
     EXPECT_EQ(grant.value(0), QStringLiteral("❌ Google 토큰 발급 실패 (invalid_grant)"));
     EXPECT_EQ(grant.value(1), QStringLiteral("※ Invalid JWT Signature."));
     EXPECT_TRUE(grant.value(2).startsWith(QStringLiteral("※ 이 컴퓨터의 시계가")));
 
-    EXPECT_EQ(PlayPublisher::failureLines(PlayAPIError::cancelled(), QString(), FailureMode::trackList),
-              QStringList{QStringLiteral("⏹ 트랙 목록 불러오기를 취소했습니다.")});
-    EXPECT_EQ(PlayPublisher::failureLines(PlayAPIError::trackNotFound({QStringLiteral("qa"), QStringLiteral("beta")}),
-                                          QStringLiteral("Beta"), FailureMode::publish),
-              (QStringList{QStringLiteral("❌ 트랙 ‘Beta’ 를 찾지 못했습니다."), QStringLiteral("※ 사용 가능한 트랙: qa, beta")}));
-    const QStringList api = PlayPublisher::failureLines(
-        PlayAPIError::api(403, QStringLiteral("PERMISSION_DENIED"), QStringLiteral("The caller does not have permission")),
-        QStringLiteral("qa"), FailureMode::publish);
+    EXPECT_EQ(
+        StoredText::texts(PlayPublisher::failureLines(PlayAPIError::cancelled(), QString(), FailureMode::trackList)),
+        QStringList{QStringLiteral("⏹ 트랙 목록 불러오기를 취소했습니다.")});
+    EXPECT_EQ(StoredText::texts(PlayPublisher::failureLines(
+                  PlayAPIError::trackNotFound({QStringLiteral("qa"), QStringLiteral("beta")}), QStringLiteral("Beta"),
+                  FailureMode::publish)),
+              (QStringList{QStringLiteral("❌ 트랙 ‘Beta’ 를 찾지 못했습니다."),
+                           QStringLiteral("※ 사용 가능한 트랙: qa, beta")}));
+    const QStringList api = StoredText::texts(
+        PlayPublisher::failureLines(PlayAPIError::api(403, QStringLiteral("PERMISSION_DENIED"),
+                                                      QStringLiteral("The caller does not have permission")),
+                                    QStringLiteral("qa"), FailureMode::publish));
     EXPECT_EQ(api.value(0), QStringLiteral("❌ Google Play API 오류 403 PERMISSION_DENIED"));
     EXPECT_EQ(api.value(1), QStringLiteral("※ The caller does not have permission"));
     EXPECT_TRUE(api.value(2).startsWith(QStringLiteral("※ 서비스 계정을 Play Console")));
@@ -339,9 +344,9 @@ TEST(PlayPublisherLog, FailureLinesNameEachCaseOnce) {
     // A network failure is worded once, in the log line and in the retry line alike.
     const WebRequest::WebError closed(WebRequest::WebError::Kind::transport, QNetworkReply::RemoteHostClosedError,
                                       QStringLiteral("Connection closed"));
-    EXPECT_EQ(PlayPublisher::failureLines(closed, QStringLiteral("qa"), FailureMode::publish),
+    EXPECT_EQ(StoredText::texts(PlayPublisher::failureLines(closed, QStringLiteral("qa"), FailureMode::publish)),
               QStringList{QStringLiteral("❌ 네트워크 오류: Connection closed")});
-    EXPECT_EQ(PlayPublisher::retryReason(closed), QStringLiteral("네트워크 오류 (Connection closed)"));
+    EXPECT_EQ(PlayPublisher::retryReason(closed).text(), QStringLiteral("네트워크 오류 (Connection closed)"));
     const WebRequest::WebError offline(WebRequest::WebError::Kind::transport, QNetworkReply::UnknownNetworkError,
                                        QStringLiteral("Network unreachable"), true);
     EXPECT_TRUE(PlayPublisher::isNotSentError(offline));
