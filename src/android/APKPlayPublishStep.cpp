@@ -37,16 +37,12 @@ StoredText PlayProgressReporter::progressLine(int percent, qint64 sent, qint64 t
         .arg(ByteCountText::file(clamped), ByteCountText::file(total));
 }
 
-StoredText playUploadHeaderLine(const QString &track, const QString &packageName) {
+StoredText playUploadHeader(const QString &track, const QString &packageName) {
     const QString t = TextRules::trimmed(track);
     const QString p = TextRules::trimmed(packageName);
     return playStepText("업로드: Google Play · %1 · %2")
         .arg(t.isEmpty() ? playStepText("(트랙 없음)") : StoredText::outside(t),
              p.isEmpty() ? playStepText("(패키지 이름 없음)") : StoredText::outside(p));
-}
-
-QString playUploadHeader(const QString &track, const QString &packageName) {
-    return playUploadHeaderLine(track, packageName).text();
 }
 
 std::optional<StoredText> playSettingsCheck(const PlayPublishConfig &config) {

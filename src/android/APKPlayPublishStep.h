@@ -42,9 +42,7 @@ private:
 };
 
 // "업로드: Google Play · " + track + " · " + package, with a placeholder for an empty name.
-StoredText playUploadHeaderLine(const QString &track, const QString &packageName);
-// Its words of the moment, for a caller that wraps them itself.
-QString playUploadHeader(const QString &track, const QString &packageName);
+StoredText playUploadHeader(const QString &track, const QString &packageName);
 
 // The first problem of Play settings about to be used. A key held in the key vault has no file
 // to look for, so only a file-based key is held to the key-file rule.

@@ -87,11 +87,6 @@ CollectedFiles collectFiles(const Request &request, const LogLine &log,
 }
 
 // The text kept as what it says when it fits in a line of 90, else its words wrapped.
-void logWrapped(const LogLine &log, const StoredText &text) {
-    for (const StoredText &line : PlayPublisher::logLines(text, 90))
-        log(line);
-}
-
 // What DovenrikError::describe says, kept as what it says: our own message, else the library's.
 StoredText describedError(const std::exception &error) {
     if (const auto *own = dynamic_cast<const DovenrikError *>(&error))
@@ -358,7 +353,7 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
         log(keepOffNote());
     const auto problem = playSettingsCheck(play);
     if (problem) {
-        logWrapped(log, outputsText("⚠️ Play 업로드 건너뜀: %1").arg(*problem));
+        PlayPublisher::log(outputsText("⚠️ Play 업로드 건너뜀: %1").arg(*problem), log);
         if (cancellation && cancellation->isCancelled())
             throw CancellationError();
         result.playSkippedReason = *problem;
@@ -369,7 +364,7 @@ QCoro::Task<ExportResult> collectOutputs(Request request, LogLine log, PhaseRepo
         log(outputsText("⚠️ Google Play 업로드를 쓸 수 없습니다"));
         co_return result;
     }
-    logWrapped(log, playUploadHeaderLine(play.track, packageName));
+    PlayPublisher::log(playUploadHeader(play.track, packageName), log);
     auto reporter = std::make_shared<PlayProgressReporter>(log);
     PlayPublishArguments arguments;
     arguments.artifact = files.artifact;

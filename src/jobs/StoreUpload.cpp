@@ -192,18 +192,8 @@ StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraA
     const AppStoreUploader::LogLine sink = [log](const StoredText &line) {
         if (log) log->appendLine(line);
     };
-    // A line that fits in 90 characters goes in as what it says; a longer one is wrapped, and
-    // its pieces can only be the words of the moment, since the display language of another day
-    // would wrap them elsewhere.
-    auto logWrapped = [&](const StoredText &text) {
-        const QStringList lines = PlayPublisher::wrapLogText(text.text(), 90);
-        if (lines.size() == 1) {
-            sink(text);
-            return;
-        }
-        for (const QString &line : lines)
-            sink(line);
-    };
+    // Wrapped at 90 as the publisher's own lines are.
+    auto logWrapped = [&](const StoredText &text) { PlayPublisher::log(text, sink); };
     const PlayPublishConfig &play = spec.play;
     const auto mapping = JobPostProcessing::firstPath(QStringLiteral(".mapping.txt"), extraArtifactPaths);
     const auto symbols = JobPostProcessing::firstPath(QStringLiteral(".native-debug-symbols.zip"), extraArtifactPaths);

@@ -196,7 +196,7 @@ TEST(APKPlayPublishStep, ProgressHeaderAndCancellation) {
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("· 업로드 진행 50% (")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("· 업로드 진행 75% (")));
 
-    EXPECT_EQ(APKArchiveExporter::playUploadHeader(QStringLiteral("  "), QString()),
+    EXPECT_EQ(APKArchiveExporter::playUploadHeader(QStringLiteral("  "), QString()).text(),
               QStringLiteral("업로드: Google Play · (트랙 없음) · (패키지 이름 없음)"));
 
     EXPECT_TRUE(APKArchiveExporter::isCancellationError(CancellationError()));
