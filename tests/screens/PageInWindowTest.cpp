@@ -215,8 +215,10 @@ TEST_P(PageInWindow, HoldsAtTheDefaultAndTheSmallestWindowSize) {
                                           .arg(name, VeskTextScale::percentText(scale), appearanceName(dark))
                                           .arg(window->width())
                                           .arg(window->height());
-                failures << check(shown, label);
+                // Audited once the content built after showing is in: while it is being built, a
+                // check made under load could catch its panels between two layout passes.
                 EXPECT_TRUE(TestSupport::waitUntil([&] { return deferredContentLoaded(shown); }, 30000)) << label.toStdString();
+                failures << check(shown, label);
                 failures << bottomBarFindings(*window, label);
                 savePicture(*window, QStringLiteral("window-%1-%2-%3-%4").arg(name, appearanceName(dark))
                                          .arg(int(std::round(scale * 100)))
