@@ -156,9 +156,7 @@ QCoro::Task<ExportResult> exportArtifact(Request request, std::shared_ptr<IPALog
                                          PhaseReport onPhase, ProcessRunner::ProcessHolder processHolder,
                                          std::shared_ptr<CancellationToken> cancellation,
                                          std::shared_ptr<PlayPublishStep> playStep) {
-    const LogLine log = [logBatcher](const StoredText &line) {
-        if (logBatcher) logBatcher->appendLine(line);
-    };
+    const LogLine log = IPALogBatcher::lineSink(logBatcher);
     auto preparing = runOffThread([request, log] { return prepare(request, log); });
     const Preparation prep = (co_await preparing).value();
 

@@ -28,9 +28,7 @@ StoredText archiveRunText(const char *text) {
 }
 
 LogLine logOf(const JobContext &job) {
-    return [log = job.log](const StoredText &line) {
-        if (log) log->appendLine(line);
-    };
+    return IPALogBatcher::lineSink(job.log);
 }
 
 QMap<QString, QString> systemEnvironment() {

@@ -19,7 +19,5 @@ IPAExporterPipeline::exportExistingArchive(IPAArchiveExporter::Request request, 
 }
 
 void IPAExporterPipeline::cleanBuildFiles(const QString &workDir, std::shared_ptr<IPALogBatcher> log) {
-    IPAArchiveExporter::cleanBuildFiles(workDir, [log](const StoredText &line) {
-        if (log) log->appendLine(line);
-    });
+    IPAArchiveExporter::cleanBuildFiles(workDir, IPALogBatcher::lineSink(std::move(log)));
 }

@@ -62,11 +62,10 @@ QCoro::Task<Ended> install(IPAJob copy, DeviceInfo device, std::shared_ptr<Devic
     if (copy.isAndroid() && run.token->isCancelled()) co_return Ended{Outcome::cancelled, {}};
     Ended ended;
     try {
-        auto batcher = run.batcher;
         auto handle = run.handle;
         auto installing = installer->install(
             path, device, prepared.sdk, copy.isAndroid() ? copy.spec.apk()->javaHome : QString(), prepared.jar,
-            [batcher](const StoredText &line) { batcher->appendLine(line); },
+            IPALogBatcher::lineSink(run.batcher),
             [handle](std::shared_ptr<ProcessRunner::RunControl> control) { handle->attach(control); }, run.token);
         co_await std::move(installing);
     } catch (const CancellationError &) {

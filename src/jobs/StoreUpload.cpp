@@ -131,9 +131,7 @@ QCoro::Task<JobPostProcessingUploadOutcome>
 StoreUpload::uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTeamID,
                        std::shared_ptr<IPALogBatcher> log, ProcessRunner::ProcessHolder holder,
                        std::shared_ptr<CancellationToken> cancellation) {
-    const AppStoreUploader::LogLine sink = [log](const StoredText &line) {
-        if (log) log->appendLine(line);
-    };
+    const AppStoreUploader::LogLine sink = IPALogBatcher::lineSink(log);
     const AppStoreUploadOptions options = spec.appStoreUpload;
     const QString effectiveTeam =
         TextRules::trimmed(resolvedTeamID).isEmpty() ? spec.teamID : TextRules::trimmed(resolvedTeamID);
@@ -189,9 +187,7 @@ StoreUpload::uploadIPA(QString artifactPath, IPAJobSpec spec, QString resolvedTe
 QCoro::Task<JobPostProcessingUploadOutcome>
 StoreUpload::uploadAAB(QString artifactPath, APKJobSpec spec, QStringList extraArtifactPaths,
                        std::shared_ptr<IPALogBatcher> log, std::shared_ptr<CancellationToken> cancellation) {
-    const AppStoreUploader::LogLine sink = [log](const StoredText &line) {
-        if (log) log->appendLine(line);
-    };
+    const AppStoreUploader::LogLine sink = IPALogBatcher::lineSink(log);
     // Wrapped at 90 as the publisher's own lines are.
     auto logWrapped = [&](const StoredText &text) { PlayPublisher::log(text, sink); };
     const PlayPublishConfig &play = spec.play;

@@ -96,6 +96,12 @@ void IPALogBatcher::appendLine(const StoredText &line) {
         appendOwn(line);
 }
 
+std::function<void(const StoredText &)> IPALogBatcher::lineSink(std::shared_ptr<IPALogBatcher> batcher) {
+    return [batcher = std::move(batcher)](const StoredText &line) {
+        if (batcher) batcher->appendLine(line);
+    };
+}
+
 void IPALogBatcher::takePending() {
     QString pending;
     qsizetype count = 0;

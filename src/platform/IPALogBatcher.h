@@ -55,6 +55,8 @@ public:
     void appendOwn(const StoredText &line);
     // A verbatim line as a tool's (append), any other as the program's own (appendOwn).
     void appendLine(const StoredText &line);
+    // A log callback that gives each line to batcher's appendLine, and drops it without one.
+    static std::function<void(const StoredText &)> lineSink(std::shared_ptr<IPALogBatcher> batcher);
     // Delivers the pending lines now (asynchronously on the GUI thread); nothing when none are pending.
     void flush();
     // Runs fn on the GUI thread, as an event of its own, once every batch taken so far has
