@@ -7,7 +7,8 @@
 namespace DeviceInstaller {
 
 // What went wrong while listing devices or installing on one; message() is the sentence the
-// install popover and the job's install log show.
+// install popover and the job's install log show, storedMessage() the same kept as what it says
+// (a job shows its failure line again after a restart). A payload given as a QString is verbatim.
 class InstallError : public DovenrikError {
 public:
     enum class Kind {
@@ -22,26 +23,26 @@ public:
         failed,            // payload: a finished sentence
     };
 
-    static InstallError toolNotFound(const QString &what) { return {Kind::toolNotFound, what}; }
-    static InstallError fileNotFound(const QString &path) { return {Kind::fileNotFound, path}; }
-    static InstallError appBundleNotFound(const QString &ipaName) { return {Kind::appBundleNotFound, ipaName}; }
-    static InstallError devicectlFailed(const QString &text) { return {Kind::devicectlFailed, text}; }
-    static InstallError adbFailed(const QString &text) { return {Kind::adbFailed, text}; }
-    static InstallError bundletoolFailed(const QString &text) { return {Kind::bundletoolFailed, text}; }
-    static InstallError launchFailed(const QString &text) { return {Kind::launchFailed, text}; }
+    static InstallError toolNotFound(const StoredText &what) { return {Kind::toolNotFound, what}; }
+    static InstallError fileNotFound(const StoredText &path) { return {Kind::fileNotFound, path}; }
+    static InstallError appBundleNotFound(const StoredText &ipaName) { return {Kind::appBundleNotFound, ipaName}; }
+    static InstallError devicectlFailed(const StoredText &text) { return {Kind::devicectlFailed, text}; }
+    static InstallError adbFailed(const StoredText &text) { return {Kind::adbFailed, text}; }
+    static InstallError bundletoolFailed(const StoredText &text) { return {Kind::bundletoolFailed, text}; }
+    static InstallError launchFailed(const StoredText &text) { return {Kind::launchFailed, text}; }
     static InstallError timedOut(const QString &tool, int seconds);
-    static InstallError failed(const QString &text) { return {Kind::failed, text}; }
+    static InstallError failed(const StoredText &text) { return {Kind::failed, text}; }
 
     Kind kind() const { return m_kind; }
-    const QString &payload() const { return m_payload; }
+    QString payload() const { return m_payload.text(); }
     int seconds() const { return m_seconds; }
 
 private:
-    InstallError(Kind kind, const QString &payload, int seconds = 0);
-    static QString describe(Kind kind, const QString &payload, int seconds);
+    InstallError(Kind kind, const StoredText &payload, int seconds = 0);
+    static StoredText describe(Kind kind, const StoredText &payload, int seconds);
 
     Kind m_kind;
-    QString m_payload;
+    StoredText m_payload;
     int m_seconds = 0;
 };
 

@@ -31,7 +31,7 @@ QString tr(const char *text, const char *comment = nullptr, int n = -1) {
 
 // The runner reports a failed launch as its own error; the device flows report it as theirs.
 InstallError launchError(const ProcessRunner::ProcessLaunchError &error) {
-    return InstallError::launchFailed(error.detail());
+    return InstallError::launchFailed(error.storedDetail());
 }
 
 QString tail(const QString &text, qsizetype count) { return text.size() <= count ? text : text.right(count); }
@@ -168,7 +168,7 @@ StoredText commandLineText(const QString &executable, const QStringList &argumen
         QStringLiteral(" "));
 }
 
-QString terminationText(const QString &executable, const QStringList &arguments, int signal) {
+StoredText terminationText(const QString &executable, const QStringList &arguments, int signal) {
     QString tool = QFileInfo(executable).fileName();
     if (tool == QLatin1String("xcrun") && !arguments.isEmpty() && !arguments.first().startsWith(QLatin1Char('-')))
         tool += QLatin1Char(' ') + arguments.first();
@@ -177,12 +177,12 @@ QString terminationText(const QString &executable, const QStringList &arguments,
                          [](const QString &a) { return a.endsWith(QLatin1String(".jar")); }))
         tool = QStringLiteral("java (bundletool)");
     //: %1 is the tool and %2 the signal's number, each with its particle: "adb 가", "9 로".
-    return QCoreApplication::translate("DeviceInstaller",
-                                       "%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 "
-                                       "외부에서 종료됐습니다")
-        .arg(TextRules::withParticle(tool, TextRules::Particle::subject),
-             TextRules::withParticle(QString::number(signal), TextRules::Particle::toward),
-             QString::number(signal + 128));
+    return StoredText::translated("DeviceInstaller",
+                                  QT_TRANSLATE_NOOP("DeviceInstaller",
+                                                    "%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 "
+                                                    "외부에서 종료됐습니다"))
+        .arg(StoredText::withParticle(StoredText::outside(tool), TextRules::Particle::subject),
+             StoredText::withParticle(QString::number(signal), TextRules::Particle::toward), signal + 128);
 }
 
 // ---- iOS listing -----------------------------------------------------------------------------
@@ -533,7 +533,7 @@ QList<Device> parseAdbDevices(const QString &output) {
         const bool hostAndPort = colon > 0 && !port.isEmpty() &&
                                  std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); });
         if (serial.startsWith(QLatin1String("emulator-")))
-            device.connection = tr("에뮬레이터");
+            device.connection = Device::emulatorConnection().text();
         else if (hostAndPort || serial.contains(QLatin1String("._adb-tls-")))
             device.connection = QStringLiteral("Wi-Fi");
         else

@@ -94,7 +94,7 @@ QString maskSecretArgument(const QString &argument);
 // "· 실행: " and the command with keystore passwords masked.
 StoredText commandLineText(const QString &executable, const QStringList &arguments);
 // The sentence for a tool that a signal ended.
-QString terminationText(const QString &executable, const QStringList &arguments, int signal);
+StoredText terminationText(const QString &executable, const QStringList &arguments, int signal);
 
 // ---- listing ---------------------------------------------------------------------------------
 
@@ -138,19 +138,19 @@ QString adbPath(const QString &sdkPath);
 struct DevicectlInstallResult {
     bool succeeded = false;
     std::optional<int> code;
-    QString message;
-    std::optional<QString> advice;
+    StoredText message; // the tool's own words, or ours when its answer could not be read
+    std::optional<StoredText> advice;
     friend bool operator==(const DevicectlInstallResult &, const DevicectlInstallResult &) = default;
 };
 
 std::optional<QString> devicectlErrorText(const std::optional<QJsonObject> &error);
 DevicectlInstallResult parseDevicectlInstallResult(const QByteArray &json, int exitStatus);
-QString installFailureText(const DevicectlInstallResult &result);
-std::optional<QString> devicectlFailureAdvice(const QString &message, std::optional<int> code);
+StoredText installFailureText(const DevicectlInstallResult &result);
+std::optional<StoredText> devicectlFailureAdvice(const QString &message, std::optional<int> code);
 // None for a successful install, otherwise the sentence to show.
-std::optional<QString> adbInstallOutcome(const QString &output, int exitStatus);
+std::optional<StoredText> adbInstallOutcome(const QString &output, int exitStatus);
 std::optional<QString> adbFailureCode(const QString &line);
-std::optional<QString> installFailureAdvice(const QString &code);
+std::optional<StoredText> installFailureAdvice(const QString &code);
 std::optional<QString> bundletoolErrorText(const QString &output);
 
 // ---- installing ------------------------------------------------------------------------------
@@ -158,7 +158,7 @@ std::optional<QString> bundletoolErrorText(const QString &output);
 // None when the artifact can go on a device, otherwise why not. Does not look at the disk.
 std::optional<QString> validateArtifact(const QString &path, bool bundletoolAvailable);
 QString artifactMissingText();
-std::optional<QString> validateKeystore(const Bundletool::KeystoreConfig &keystore);
+std::optional<StoredText> validateKeystore(const Bundletool::KeystoreConfig &keystore);
 QString javaPath(const QString &javaHome);
 
 QStringList devicectlInstallArguments(const QString &device, const QString &appPath, const QString &resultPath);

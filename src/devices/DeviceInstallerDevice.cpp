@@ -29,13 +29,23 @@ std::optional<QString> Device::stateText() const {
 }
 
 QString Device::label() const {
-    QStringList parts{name};
+    return storedLabel().text();
+}
+
+StoredText Device::storedLabel() const {
+    QList<StoredText> parts{StoredText::outside(name)};
     if (!osVersion.isEmpty())
-        parts << (platform == AppPlatform::ios ? QStringLiteral("iOS ") : QStringLiteral("Android ")) + osVersion;
-    if (!connection.isEmpty())
-        parts << connection;
+        parts << StoredText::outside(
+            (platform == AppPlatform::ios ? QStringLiteral("iOS ") : QStringLiteral("Android ")) + osVersion);
+    // The listing of this run set the word, so it reads in the display language of now.
+    const StoredText emulator = emulatorConnection();
+    if (!connection.isEmpty()) parts << (connection == emulator.text() ? emulator : StoredText::outside(connection));
     if (!isAvailable) parts << stateText().value_or(DeviceInstallerDeviceTexts::tr("연결 안 됨"));
-    return parts.join(QStringLiteral(" · "));
+    return StoredText::joined(parts, QStringLiteral(" · "));
+}
+
+StoredText Device::emulatorConnection() {
+    return StoredText::translated("DeviceInstaller", QT_TRANSLATE_NOOP("DeviceInstaller", "에뮬레이터"));
 }
 
 std::optional<QString> Device::unavailableReason() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/AppPlatform.h"
+#include "base/StoredText.h"
 
 #include <QHashFunctions>
 #include <QString>
@@ -29,6 +30,11 @@ struct Device {
     std::optional<QString> stateText() const;
     // Name, OS version, connection and (when unavailable) the state, joined by " · ".
     QString label() const;
+    // The same label kept as what it says, for a job's log: the emulator's connection is the
+    // program's word, the rest the tools' (the state's words are kept as they read now).
+    StoredText storedLabel() const;
+    // The connection word of an emulator, as the listing sets it.
+    static StoredText emulatorConnection();
     // An iOS device with developer mode off needs it on before a development build installs.
     std::optional<QString> unavailableReason() const;
 

@@ -41,8 +41,8 @@ QString makeWorkFolder(const ToolPaths &tools, const QString &purpose) {
     // folder may hold keystore password files.
     const QString path = AppPaths::makePrivateTemporaryFolder(purpose, tools.temporary());
     if (path.isEmpty())
-        throw InstallError::failed(QCoreApplication::translate("DeviceInstaller", "작업 폴더를 만들지 못했습니다: %1")
-                                       .arg(tools.temporary()));
+        throw InstallError::failed(
+            installFlowText("작업 폴더를 만들지 못했습니다: %1").arg(StoredText::outside(tools.temporary())));
     return path;
 }
 
@@ -90,8 +90,7 @@ QCoro::Task<void> ipaSteps(QString ipaPath, QString device, QString work, LogSin
     const StreamingResult unpack = co_await std::move(unpacking);
     if (unpack.result.status != 0)
         throw InstallError::failed(
-            QCoreApplication::translate("DeviceInstaller", "IPA 압축 해제 실패 (exit %1). 파일이 손상되었는지 확인하세요")
-                .arg(unpack.result.status));
+            installFlowText("IPA 압축 해제 실패 (exit %1). 파일이 손상되었는지 확인하세요").arg(unpack.result.status));
 
     QFileInfoList bundles;
     for (const QFileInfo &entry : QDir(QDir(unpacked).filePath(QStringLiteral("Payload")))
@@ -138,7 +137,7 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
         }
         if (!written)
             throw InstallError::failed(
-                QCoreApplication::translate("DeviceInstaller", "작업 폴더에 쓰지 못했습니다: %1").arg(work));
+                installFlowText("작업 폴더에 쓰지 못했습니다: %1").arg(StoredText::outside(work)));
         log(installFlowText("· 서명: %1 (alias %2)")
                 .arg(StoredText::outside(trimmedText(keystore->keystorePath)),
                      StoredText::outside(trimmedText(keystore->keyAlias))));
@@ -168,8 +167,8 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
     auto building = runLogged(java, bundletool, environment, log, holder, cancellation, tools);
     const StreamingResult build = co_await std::move(building);
     if (build.result.status != 0 || !QFileInfo::exists(apkSet))
-        throw InstallError::bundletoolFailed(bundletoolErrorText(build.result.output)
-                                                 .value_or(QStringLiteral("exit %1").arg(build.result.status)));
+        throw InstallError::bundletoolFailed(StoredText::outside(
+            bundletoolErrorText(build.result.output).value_or(QStringLiteral("exit %1").arg(build.result.status))));
     throwIfCancelled(cancellation);
 
     const QString universal = QDir(work).filePath(QStringLiteral("universal.apk"));
@@ -179,8 +178,7 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
     const StreamingResult extract = co_await std::move(extracting);
     if (extract.result.status != 0 || !QFileInfo::exists(universal))
         throw InstallError::bundletoolFailed(
-            QCoreApplication::translate("DeviceInstaller", "universal.apk 를 .apks 에서 꺼내지 못했습니다 (exit %1)")
-                .arg(extract.result.status));
+            installFlowText("universal.apk 를 .apks 에서 꺼내지 못했습니다 (exit %1)").arg(extract.result.status));
     throwIfCancelled(cancellation);
 
     log(installFlowText("· 설치: universal.apk → %1").arg(StoredText::outside(serial)));
@@ -189,7 +187,7 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
     const StreamingResult install = co_await std::move(installing);
     if (auto failure = adbInstallOutcome(install.result.output, install.result.status)) {
         if (unsignedAPK)
-            *failure += tr(" (서명되지 않은 APK · 키스토어를 지정하세요)");
+            *failure = StoredText::joined({*failure, installFlowText(" (서명되지 않은 APK · 키스토어를 지정하세요)")});
         throw InstallError::adbFailed(*failure);
     }
     log(installFlowText("✅ 설치 완료: %1 (universal APK) → %2")
@@ -217,16 +215,16 @@ QString artifactMissingText() {
     return text;
 }
 
-std::optional<QString> validateKeystore(const Bundletool::KeystoreConfig &keystore) {
+std::optional<StoredText> validateKeystore(const Bundletool::KeystoreConfig &keystore) {
     const QString path = trimmedText(keystore.keystorePath);
     if (path.isEmpty())
         return std::nullopt;
     if (!QFileInfo::exists(path))
-        return tr("키스토어 파일이 없습니다: %1").arg(path);
+        return installFlowText("키스토어 파일이 없습니다: %1").arg(StoredText::outside(path));
     if (trimmedText(keystore.keyAlias).isEmpty())
-        return tr("키스토어 키 별칭(alias)을 입력하세요");
+        return installFlowText("키스토어 키 별칭(alias)을 입력하세요");
     if (keystore.keystorePassword.isEmpty())
-        return tr("키스토어 비밀번호를 입력하세요");
+        return installFlowText("키스토어 비밀번호를 입력하세요");
     return std::nullopt;
 }
 

@@ -38,13 +38,16 @@ QCoro::Task<void> DeviceInstallerService::install(QString artifactPath, DeviceIn
         co_await DeviceInstaller::installAPK(artifactPath, address, sdk, sink, holder, cancellation, m_tools);
     } else if (extension == QLatin1String("aab") && device.platform == AppPlatform::android) {
         if (!bundletoolJar)
-            throw DeviceInstaller::InstallError::toolNotFound(QCoreApplication::translate(
-                "DeviceInstaller", "bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)"));
+            throw DeviceInstaller::InstallError::toolNotFound(StoredText::translated(
+                "DeviceInstaller",
+                QT_TRANSLATE_NOOP("DeviceInstaller",
+                                  "bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)")));
         co_await DeviceInstaller::installAAB(artifactPath, address, sdk, DeviceInstallerService::javaHome(javaHome),
                                              *bundletoolJar, std::nullopt, sink, holder, cancellation, m_tools);
     } else {
-        throw DeviceInstaller::InstallError::failed(
-            QCoreApplication::translate("DeviceInstaller", "설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)"));
+        throw DeviceInstaller::InstallError::failed(StoredText::translated(
+            "DeviceInstaller",
+            QT_TRANSLATE_NOOP("DeviceInstaller", "설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)")));
     }
 }
 

@@ -32,7 +32,7 @@ QCoro::Task<QList<DeviceInfo>> JobDeviceLists::load(AppPlatform platform) {
             if (platform == AppPlatform::ios) return {installer->listIOSDevices(control), std::nullopt};
             QString sdk = hint;
             if (sdk.isEmpty() && locator) sdk = locator->discoverSDK(QString());
-            if (sdk.isEmpty()) return {{}, JobPostProcessing::sdkMissingText()};
+            if (sdk.isEmpty()) return {{}, JobPostProcessing::sdkMissingText().text()};
             return {installer->listAndroidDevices(sdk, control), std::nullopt};
         } catch (const DovenrikError &e) {
             const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(timeout).count());

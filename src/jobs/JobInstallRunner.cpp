@@ -13,7 +13,7 @@ namespace {
 
 struct Ended {
     JobInstallRunner::Outcome outcome = JobInstallRunner::Outcome::succeeded;
-    QString message;
+    StoredText message; // kept in the job's failure line as what it says
 };
 
 QCoro::Task<Ended> install(IPAJob copy, DeviceInfo device, std::shared_ptr<DeviceInstallService> installer,
@@ -47,16 +47,23 @@ QCoro::Task<Ended> install(IPAJob copy, DeviceInfo device, std::shared_ptr<Devic
     if (device.id.isEmpty()) device.id = device.udid;
     if (prepared.changed) co_return Ended{Outcome::artifactReplaced, {}};
     if (!fits)
-        co_return Ended{Outcome::failed, JobInstallRunner::tr("설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)")};
+        co_return Ended{Outcome::failed, StoredText::translated(
+                                             "JobInstallRunner",
+                                             QT_TRANSLATE_NOOP("JobInstallRunner",
+                                                               "설치할 수 있는 파일이 아닙니다 (.ipa · .apk · .aab)"))};
     if (copy.isAndroid() && prepared.sdk.isEmpty())
         co_return Ended{Outcome::failed, JobPostProcessing::sdkMissingText()};
     if (kind == JobPostProcessing::ArtifactKind::aab && !prepared.jar)
         co_return Ended{
             Outcome::failed,
             //: %1 is the tool with its particle: "bundletool.jar (…) 를".
-            JobInstallRunner::tr("%1 찾지 못했습니다. 설치 경로를 확인하세요.")
-                .arg(TextRules::withParticle(
-                    JobInstallRunner::tr("bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)"),
+            StoredText::translated("JobInstallRunner",
+                                   QT_TRANSLATE_NOOP("JobInstallRunner", "%1 찾지 못했습니다. 설치 경로를 확인하세요."))
+                .arg(StoredText::withParticle(
+                    StoredText::translated(
+                        "JobInstallRunner",
+                        QT_TRANSLATE_NOOP("JobInstallRunner",
+                                          "bundletool.jar (앱 빌드 › 도구 › Android SDK · bundletool 에서 내려받기)")),
                     TextRules::Particle::object))};
     // Cancelled while the SDK and the jar were looked up: adb never starts.
     if (copy.isAndroid() && run.token->isCancelled()) co_return Ended{Outcome::cancelled, {}};
@@ -71,10 +78,8 @@ QCoro::Task<Ended> install(IPAJob copy, DeviceInfo device, std::shared_ptr<Devic
     } catch (const CancellationError &) {
         ended = {run.token->isCancelled() ? Outcome::cancelled : Outcome::failed,
                  JobPostProcessing::installToolStoppedText()};
-    } catch (const DovenrikError &e) {
-        ended = {Outcome::failed, e.message()};
     } catch (const std::exception &e) {
-        ended = {Outcome::failed, QString::fromUtf8(e.what())};
+        ended = {Outcome::failed, DovenrikError::storedDescription(e)};
     }
     co_return ended;
 }
@@ -101,7 +106,7 @@ void JobInstallRunner::start(const QUuid &jobID, const DeviceInfo &device) {
     });
     queue.appendOwnLine(jobID,
                         StoredText::translated("JobInstallRunner", QT_TRANSLATE_NOOP("JobInstallRunner", "설치: %1"))
-                            .arg(StoredText::outside(device.label())),
+                            .arg(device.storedLabel()),
                         true, true);
     const auto run = m_context.beginPostProcess(jobID, JobPostKind::install, found->artifactPath, true);
     const auto &services = m_context.services;
@@ -110,7 +115,7 @@ void JobInstallRunner::start(const QUuid &jobID, const DeviceInfo &device) {
         [jobID](JobInstallRunner &runner, const Ended &ended) { runner.finish(jobID, ended.outcome, ended.message); });
 }
 
-void JobInstallRunner::finish(const QUuid &jobID, Outcome outcome, const QString &message) {
+void JobInstallRunner::finish(const QUuid &jobID, Outcome outcome, const StoredText &message) {
     IPAJobQueue &queue = m_context.queue;
     m_context.endPostProcess(jobID, JobPostKind::install);
     if (!queue.hasJob(jobID)) {

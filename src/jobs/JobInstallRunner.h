@@ -24,7 +24,7 @@ public:
     enum class Outcome { succeeded, cancelled, artifactReplaced, failed };
 
 private:
-    void finish(const QUuid &jobID, Outcome outcome, const QString &message);
+    void finish(const QUuid &jobID, Outcome outcome, const StoredText &message);
 
     JobQueueContext &m_context;
     JobHistoryWriter &m_history;

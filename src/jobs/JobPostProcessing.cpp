@@ -32,11 +32,6 @@ std::optional<QString> nonEmptyTrimmed(const QString &s) {
         return value;                                                                                                  \
     }
 
-FIXED_TEXT(installToolStoppedText, QT_TRANSLATE_NOOP("JobPostProcessing", "설치 도구가 예기치 않게 중단됐습니다"))
-FIXED_TEXT(
-    sdkMissingText,
-    QT_TRANSLATE_NOOP("JobPostProcessing",
-                      "Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요."))
 FIXED_TEXT(appStoreNotInstallableText,
            QT_TRANSLATE_NOOP("JobPostProcessing", "App Store 배포용으로 서명한 IPA 는 기기에 직접 설치할 수 없습니다 "
                                                   "(Development · Ad Hoc · Enterprise 빌드를 쓰세요)"))
@@ -55,8 +50,15 @@ StoredText waitingLine() { return StoredText::joined({QStringLiteral("※ "), po
 StoredText missingKeyLogLine() {
     return postProcessingText("❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요");
 }
-StoredText installFailureLine(const QString &message) {
-    return StoredText::joined({postProcessingText("❌ 설치 실패: "), StoredText::outside(message)});
+StoredText installFailureLine(const StoredText &message) {
+    return StoredText::joined({postProcessingText("❌ 설치 실패: "), message.bounded()});
+}
+StoredText installToolStoppedText() {
+    return postProcessingText("설치 도구가 예기치 않게 중단됐습니다");
+}
+StoredText sdkMissingText() {
+    return postProcessingText(
+        "Android SDK 를 찾지 못했습니다. 앱 빌드 › 도구 › Android SDK 에서 SDK 경로를 확인하세요.");
 }
 StoredText installCancelledLine() {
     return postProcessingText("⏹ 설치를 취소했습니다.");

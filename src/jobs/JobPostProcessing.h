@@ -59,11 +59,11 @@ StoredText missingKeyLogLine();
 StoredText legacyRetryNotice();
 StoredText appStoreUploadProgressLine();
 StoredText playUploadProgressLine();
-// "❌ 설치 실패: " and the installer's message.
-StoredText installFailureLine(const QString &message);
+// "❌ 설치 실패: " and the installer's message, its outside text bounded.
+StoredText installFailureLine(const StoredText &message);
 StoredText installCancelledLine();
-QString installToolStoppedText();
-QString sdkMissingText();
+StoredText installToolStoppedText();
+StoredText sdkMissingText();
 QString appStoreNotInstallableText();
 QString logCutNotice();
 QString waitingText();

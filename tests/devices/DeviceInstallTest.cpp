@@ -43,10 +43,15 @@ struct Sink {
     }
 };
 
+// The failure's words; every failure is also read again in English, as a job's failure line is
+// after a language change, where no Korean may be left of it: the fake tools print none.
 QString failureOf(QCoro::Task<void> task) {
     try {
         SyncWait::run(std::move(task));
     } catch (const DovenrikError &e) {
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        EXPECT_TRUE(english.installed());
+        EXPECT_FALSE(ShownTexts::hasHangul(e.storedMessage().text())) << e.storedMessage().text().toStdString();
         return e.message();
     }
     return QStringLiteral("(no error)");

@@ -106,22 +106,25 @@ TEST(DeviceTexts, devicectlInstallVerdicts) {
 
     const DevicectlInstallResult unreadable = parseDevicectlInstallResult("", 1);
     EXPECT_FALSE(unreadable.succeeded);
-    EXPECT_EQ(unreadable.message, "설치 결과 JSON 을 읽지 못했습니다 (exit 1)");
+    EXPECT_EQ(unreadable.message.text(), "설치 결과 JSON 을 읽지 못했습니다 (exit 1)");
 
     const DevicectlInstallResult quiet = parseDevicectlInstallResult(R"({"info": {"outcome": "failed"}})", 0);
     EXPECT_FALSE(quiet.succeeded);
-    EXPECT_EQ(quiet.message, "outcome=failed · exit 0");
+    EXPECT_EQ(quiet.message.text(), "outcome=failed · exit 0");
 
     const DevicectlInstallResult notFound = parseDevicectlInstallResult(R"({"info": {"outcome": "failed"}, "error": {"code": 1000}})", 1);
     EXPECT_EQ(notFound.code, 1000);
-    EXPECT_EQ(installFailureText(notFound),
+    EXPECT_EQ(installFailureText(notFound).text(),
               "기기를 찾지 못했습니다. USB · Wi-Fi 연결과 페어링(신뢰)을 확인하세요 · [1000] CoreDeviceError");
 
     const auto devMode = parseDevicectlInstallResult(
         R"({"info": {"outcome": "failed"}, "error": {"code": 1000, "userInfo": {"NSLocalizedDescription": {"string": "Developer Mode is disabled"}}}})",
         1);
-    EXPECT_EQ(devMode.advice, "기기에서 개발자 모드를 켜세요 (설정 > 개인정보 보호 및 보안 > 개발자 모드)");
-    EXPECT_EQ(installFailureText(DevicectlInstallResult{false, std::nullopt, "plain", std::nullopt}), "plain");
+    EXPECT_EQ(StoredText::textOf(devMode.advice),
+              "기기에서 개발자 모드를 켜세요 (설정 > 개인정보 보호 및 보안 > 개발자 모드)");
+    EXPECT_EQ(
+        installFailureText(DevicectlInstallResult{false, std::nullopt, QStringLiteral("plain"), std::nullopt}).text(),
+        "plain");
 
     struct Advice {
         const char *message;
@@ -141,7 +144,7 @@ TEST(DeviceTexts, devicectlInstallVerdicts) {
         {"Something else", 3002, std::nullopt},
     };
     for (const Advice &a : table)
-        EXPECT_EQ(devicectlFailureAdvice(a.message, a.code), a.advice) << a.message;
+        EXPECT_EQ(StoredText::textOf(devicectlFailureAdvice(a.message, a.code)), a.advice) << a.message;
 }
 
 TEST(DeviceTexts, adbInstallOutcomes) {
@@ -170,7 +173,7 @@ TEST(DeviceTexts, adbInstallOutcomes) {
         {"Success", 1, "adb install 실패 (exit 1) · Success"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(adbInstallOutcome(c.output, c.status), c.text) << c.output;
+        EXPECT_EQ(StoredText::textOf(adbInstallOutcome(c.output, c.status)), c.text) << c.output;
 
     EXPECT_EQ(adbFailureCode("Failure [INSTALL_FAILED_OLDER_SDK]"), "INSTALL_FAILED_OLDER_SDK");
     EXPECT_EQ(adbFailureCode("x Failure [CODE with words]"), "CODE");
@@ -191,11 +194,14 @@ TEST(DeviceTexts, commandLinesAndSignals) {
                                                 "--key-pass=pass:k3y"})
                   .text(),
               "· 실행: /usr/bin/java -jar /t/bt.jar --ks=/k/release.jks --ks-pass=pass:•••• --key-pass=pass:••••");
-    EXPECT_EQ(terminationText("/sdk/platform-tools/adb", {"-s", "X", "install"}, 9),
+    EXPECT_EQ(terminationText("/sdk/platform-tools/adb", {"-s", "X", "install"}, 9).text(),
               "adb 가 시그널 9 로 끝났습니다 (종료 코드 137) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다");
-    EXPECT_TRUE(terminationText("/usr/bin/xcrun", {"devicectl", "device"}, 15).startsWith("xcrun devicectl 이 시그널 15 "));
-    EXPECT_TRUE(terminationText("/usr/bin/xcrun", {"--sdk", "x"}, 15).startsWith("xcrun 이"));
-    EXPECT_TRUE(terminationText("/jdk/bin/java", {"-jar", "/t/bt.jar"}, 6).startsWith("java (bundletool) 가 시그널 6 "));
+    EXPECT_TRUE(terminationText("/usr/bin/xcrun", {"devicectl", "device"}, 15)
+                    .text()
+                    .startsWith("xcrun devicectl 이 시그널 15 "));
+    EXPECT_TRUE(terminationText("/usr/bin/xcrun", {"--sdk", "x"}, 15).text().startsWith("xcrun 이"));
+    EXPECT_TRUE(
+        terminationText("/jdk/bin/java", {"-jar", "/t/bt.jar"}, 6).text().startsWith("java (bundletool) 가 시그널 6 "));
 }
 
 TEST(DeviceTexts, artifactAndKeystoreChecks) {
@@ -208,12 +214,13 @@ TEST(DeviceTexts, artifactAndKeystoreChecks) {
     EXPECT_EQ(validateArtifact(" \n", true), "설치할 산출물이 없습니다");
     EXPECT_EQ(artifactMissingText(), "산출물 파일을 찾을 수 없습니다");
 
-    EXPECT_EQ(validateKeystore({" \n", "", "", ""}), std::nullopt);
-    EXPECT_EQ(validateKeystore({"/nowhere/release.jks ", "key", "pw", ""}), "키스토어 파일이 없습니다: /nowhere/release.jks");
+    EXPECT_EQ(StoredText::textOf(validateKeystore({" \n", "", "", ""})), std::nullopt);
+    EXPECT_EQ(StoredText::textOf(validateKeystore({"/nowhere/release.jks ", "key", "pw", ""})),
+              "키스토어 파일이 없습니다: /nowhere/release.jks");
     const QString existing = QStringLiteral(DOVENRIK_SOURCE_DIR "/CMakeLists.txt");
-    EXPECT_EQ(validateKeystore({existing, " ", "pw", ""}), "키스토어 키 별칭(alias)을 입력하세요");
-    EXPECT_EQ(validateKeystore({existing, "key", "", ""}), "키스토어 비밀번호를 입력하세요");
-    EXPECT_EQ(validateKeystore({existing, "key", "pw", ""}), std::nullopt);
+    EXPECT_EQ(StoredText::textOf(validateKeystore({existing, " ", "pw", ""})), "키스토어 키 별칭(alias)을 입력하세요");
+    EXPECT_EQ(StoredText::textOf(validateKeystore({existing, "key", "", ""})), "키스토어 비밀번호를 입력하세요");
+    EXPECT_EQ(StoredText::textOf(validateKeystore({existing, "key", "pw", ""})), std::nullopt);
     EXPECT_EQ(javaPath(""), "/usr/bin/java");
     EXPECT_EQ(javaPath("/opt/jdk-17"), "/opt/jdk-17/bin/java");
 

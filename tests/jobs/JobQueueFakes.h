@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devices/DeviceInstallError.h"
+#include "devices/DeviceInstaller.h"
 #include "history/BuildHistoryStore.h"
 #include "ios/IPABuildError.h"
 #include "jobs/IPAJobQueue.h"
@@ -243,7 +245,7 @@ public:
     // Listings wait while held, until release().
     Gate listingGate;
     bool hangListing = false;
-    QString installScript = QStringLiteral("echo Installing; echo 'App installed.'");
+    QString installScript = QStringLiteral("echo 'Performing Streamed Install'; echo Success");
     QStringList installedSerials;
     // Install tools that have started.
     std::atomic<int> launches{0};
@@ -272,10 +274,17 @@ public:
                 ++launches;
             holder(control);
         };
-        auto running = ProcessRunner::runProcess("/bin/sh", {"-c", installScript}, {}, nullptr, counting, cancellation);
+        ProcessRunner::Options options;
+        options.captureStdout = true;
+        auto running =
+            ProcessRunner::runProcess("/bin/sh", {"-c", installScript}, options, nullptr, counting, cancellation);
         Q_UNUSED(batcher)
         const auto result = co_await std::move(running);
         log(QStringLiteral("exit %1").arg(result.status));
+        // An Android install fails as adb's answer is read by the real installer.
+        if (device.platform == AppPlatform::android)
+            if (const auto failure = DeviceInstaller::adbInstallOutcome(result.standardOutput, result.status))
+                throw DeviceInstaller::InstallError::adbFailed(*failure);
         if (result.status != 0)
             throw DovenrikError(QStringLiteral("설치 실패 (exit %1)").arg(result.status));
     }

@@ -152,6 +152,31 @@ TEST(IPAJobQueue, AFinishedJobsOwnLinesComeBackInTheLanguageShownNow) {
          },
          IPAJobStatus::cancelled,
          {"Build Version: (project value)", "⏹ Cancel requested…", "Archiving…", "⏹ You canceled the build."}},
+        {"two failed installs",
+         [](QueueFixture &f) {
+             APKJobSpec apk = f.apkSpec("Installed");
+             apk.product = APKBuildProduct::apk;
+             apk.inspectAfterBuild = false;
+             const QUuid id = f.queue->enqueue(ArchiveJobSpec(apk));
+             EXPECT_TRUE(
+                 waitFor([&] { return f.jobOf(id).installAvailability.kind == InstallAvailability::Kind::available; }));
+             const auto install = [&] {
+                 f.queue->installOnDevice(id, f.installer->androidDevices.first());
+                 EXPECT_TRUE(waitFor([&] { return f.jobOf(id).installSucceeded == false; }));
+                 f.queue->updateJob(id, [](IPAJob &job) { job.installSucceeded.reset(); });
+             };
+             install(); // no SDK found
+             f.sdk->sdk = "/opt/sdk";
+             f.installer->installScript = "echo 'adb: failed to install app.apk: Failure "
+                                          "[INSTALL_FAILED_INSUFFICIENT_STORAGE]'; exit 1";
+             install();
+             return id;
+         },
+         IPAJobStatus::succeeded,
+         {"Install: Pixel 8 · Emulator",
+          "❌ Install failed: No Android SDK found. Check the SDK path in App build › Tools › Android SDK.",
+          "Install: Pixel 8 · Emulator",
+          "❌ Install failed: Not enough storage on the device [INSTALL_FAILED_INSUFFICIENT_STORAGE]"}},
     };
     for (const auto &c : cases) {
         QueueFixture f;
