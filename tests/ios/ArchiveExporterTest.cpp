@@ -2,6 +2,7 @@
 #include "platform/PropertyList.h"
 #include "support/DisplayLanguage.h"
 #include "support/ShownTexts.h"
+#include "support/UnreadableFile.h"
 #include "support/ios/ExporterFixture.h"
 #include "support/ios/QtPrinters.h"
 
@@ -429,6 +430,27 @@ TEST(BuildFolders, CleanupRemovesTheProgramsFolderAndAnEmptyBuildFolderOnly) {
     IAE::cleanBuildFiles(dir.filePath("S/work"), sink);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("S/work")));
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("S")));
+}
+
+TEST(BuildFolders, AFolderThatStaysIsReportedAsWhatItSays) {
+    // Held to the folders' modes: a privileged test process would remove anything.
+    if (!UnreadableFile::inChild())
+        return;
+    QTemporaryDir dir;
+    TestSupport::writeFile(dir.filePath("P/build/Dovenrik/J/f"), "x");
+    const QByteArray build = QFile::encodeName(dir.filePath("P/build"));
+    ASSERT_EQ(::chmod(build.constData(), 0555), 0);
+    QList<StoredText> log;
+    IAE::cleanBuildFiles(dir.filePath("P/build/Dovenrik/J"), [&](const StoredText &l) { log << l; });
+    ::chmod(build.constData(), 0755);
+    const QString folder = dir.filePath("P/build/Dovenrik");
+    ASSERT_TRUE(QFileInfo::exists(folder));
+    ASSERT_EQ(log.size(), 1) << StoredText::texts(log).join('\n').toStdString();
+    EXPECT_EQ(log[0].text(), "⚠️ 빌드 파일 정리 실패: 삭제하지 못했습니다: " + folder);
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    EXPECT_FALSE(ShownTexts::hasHangul(log[0].text())) << log[0].text().toStdString();
+    EXPECT_TRUE(log[0].text().endsWith(": " + folder)) << "the path stays as it is";
 }
 
 // ---- tool runs --------------------------------------------------------------------------------
