@@ -109,9 +109,8 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
     options.workingDirectory = currentDirectory;
     options.environment = gradleEnvironment(javaHome, androidSdkPath, processEnvironment());
     options.pipeWait = pipeWait;
-    // The process runner logs its notice among the tool's lines, so it takes the words of the day.
     options.pipeTimeoutNotice =
-        exporterText("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다").text();
+        exporterText("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다");
     options.logSignal = false;
     options.backlog = logBatcher;
     // Gradle writes why it failed at the end of its output: the end is kept for the job's error,

@@ -78,8 +78,8 @@ StoredText shortMessageOf(TokenError::Kind kind, const QString &code, int status
 }
 } // namespace
 
-QString TokenError::shortMessage() const {
-    return shortMessageOf(m_kind, m_code, m_status).text();
+StoredText TokenError::storedShortMessage() const {
+    return shortMessageOf(m_kind, m_code, m_status);
 }
 
 std::optional<QString> TokenError::serverDetail() const {

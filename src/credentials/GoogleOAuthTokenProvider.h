@@ -39,8 +39,9 @@ public:
         static TokenError missingAccessToken();
 
         Kind kind() const { return m_kind; }
-        // "Google 토큰 발급 실패 (…)" and the like: the short line of a log.
-        QString shortMessage() const;
+        // "Google 토큰 발급 실패 (…)" and the like: the short line of a log, kept as what it says
+        // (a job shows its log lines again after a restart).
+        StoredText storedShortMessage() const;
         // The server's own words, when it gave any.
         std::optional<QString> serverDetail() const;
         int status() const { return m_status; }

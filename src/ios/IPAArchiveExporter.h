@@ -37,8 +37,9 @@ struct OTAWriteRequest {
 // in their own). Without one, the OTA step reports that it cannot write and the export options
 // carry no manifest.
 struct OTAWriter {
-    std::function<std::optional<QString>(const OTAConfig &)> validateURLs;
-    std::function<QStringList(const OTAConfig &)> consistencyWarnings;
+    // Both kept as what they say: the export's log shows them again after a restart.
+    std::function<std::optional<StoredText>(const OTAConfig &)> validateURLs;
+    std::function<QList<StoredText>(const OTAConfig &)> consistencyWarnings;
     // "appURL", "displayImageURL", "fullSizeImageURL"; none when the URLs are not usable.
     std::function<std::optional<QVariantMap>(const OTAConfig &)> normalizedURLMap;
     // Throws DovenrikError when the files cannot be written.

@@ -77,8 +77,8 @@ PreparedExport prepareFreshExport(const Request &request, const QString &exportF
 
 OTAWriter OTAWriter::standard() {
     OTAWriter writer;
-    writer.validateURLs = OTADistribution::validateURLs;
-    writer.consistencyWarnings = OTADistribution::consistencyWarnings;
+    writer.validateURLs = OTADistribution::storedURLProblem;
+    writer.consistencyWarnings = OTADistribution::storedConsistencyWarnings;
     writer.normalizedURLMap = [](const OTAConfig &config) -> std::optional<QVariantMap> {
         const auto urls = OTADistribution::normalizedURLMap(config);
         if (!urls)

@@ -61,10 +61,9 @@ void removeFolderIfEmpty(const QString &folder) {
 void cleanBuildFiles(const QString &workDir, const LogLine &log) {
     const QString folder = buildFilesFolder(workDir);
     if (existsOrIsLink(folder)) {
-        QString error;
+        StoredText error;
         // Removes links as links: nothing outside the folder is touched.
         if (!ForcedRemoval::forceRemoveItem(folder, &error)) {
-            // The removal gives its reason in the words of the moment.
             log(buildFilesText("⚠️ 빌드 파일 정리 실패: %1").arg(error));
             return;
         }

@@ -27,13 +27,12 @@ std::optional<OTADistribution::OTAOutput> writeOTAFiles(const Request &request, 
     const OTAConfig &config = request.ota;
     if (config.enabled && writer.validateURLs)
         if (const auto problem = writer.validateURLs(config)) {
-            // The OTA area gives its reason in the words of the moment.
             log(postExportText("⚠️ OTA 건너뜀: %1").arg(*problem));
             return std::nullopt;
         }
     if (writer.consistencyWarnings)
-        for (const QString &warning : writer.consistencyWarnings(config))
-            log(QStringLiteral("※ ") + warning);
+        for (const StoredText &warning : writer.consistencyWarnings(config))
+            log(StoredText::joined({QStringLiteral("※ "), warning}));
     const ManifestValues values = otaManifestValues(request, info);
     for (const StoredText &warning : otaValueWarnings(request, info))
         log(warning);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DovenrikError.h"
+#include "base/StoredText.h"
 #include "jobspec/OTAConfig.h"
 #include "ota/OTAOutput.h"
 
@@ -24,13 +25,17 @@ bool isValidHTTPSURL(const QString &text);
 // The first problem of the settings' addresses, in the order the form shows them, or none.
 // The enabled flag is not looked at: callers decide whether to check at all.
 std::optional<QString> validateURLs(const OTAConfig &config);
+// The same problem kept as what it says, for a log that shows it again after a restart.
+std::optional<StoredText> storedURLProblem(const OTAConfig &config);
 // Advice that does not block a write; empty while the settings are off or invalid.
 QStringList consistencyWarnings(const OTAConfig &config);
+// The same advice kept as what it says.
+QList<StoredText> storedConsistencyWarnings(const OTAConfig &config);
 // When a folder address gets its file name: at each build (the build form's settings) or when
 // the set is made (the OTA page, which makes it once).
 enum class FileNaming { eachBuild, onMaking };
 struct URLWarning {
-    QString text;
+    StoredText text;
     // The advice to give both icon addresses, which matters only where Xcode writes the manifest.
     bool iconAdvice = false;
 };

@@ -90,6 +90,6 @@ QStringList IOSOTAWriter::urlWarnings(const OTAConfig &config) {
     QStringList warnings;
     for (const OTADistribution::URLWarning &warning :
          OTADistribution::urlWarnings(config, OTADistribution::FileNaming::onMaking))
-        if (!warning.iconAdvice) warnings << warning.text;
+        if (!warning.iconAdvice) warnings << warning.text.text();
     return warnings;
 }

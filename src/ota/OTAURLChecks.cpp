@@ -12,7 +12,10 @@ namespace {
 
 QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
 
-QString tr(const char *text) { return QCoreApplication::translate("OTADistribution", text); }
+// Kept as what it says: an export's log shows its skip reason and advice again after a restart.
+StoredText urlCheckText(const char *text) {
+    return StoredText::translated("OTADistribution", text);
+}
 
 bool isLineBreak(char32_t c) {
     return c == U'\n' || c == U'\r' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
@@ -29,11 +32,16 @@ bool isValidHTTPSURL(const QString &text) {
 }
 
 std::optional<QString> validateURLs(const OTAConfig &config) {
+    return StoredText::textOf(storedURLProblem(config));
+}
+
+std::optional<StoredText> storedURLProblem(const OTAConfig &config) {
     const QString ipa = trim(config.ipaURL);
     if (ipa.isEmpty())
-        return tr("OTA IPA URL을 https 주소로 입력하세요.");
+        return urlCheckText("OTA IPA URL을 https 주소로 입력하세요.");
     if (!isValidHTTPSURL(ipa))
-        return tr("OTA IPA URL은 https:// 로 시작하는 올바른 주소여야 합니다. iOS 는 http 주소로는 설치하지 않습니다.");
+        return urlCheckText(
+            "OTA IPA URL은 https:// 로 시작하는 올바른 주소여야 합니다. iOS 는 http 주소로는 설치하지 않습니다.");
     const struct {
         const QString &value;
         const char *message;
@@ -45,13 +53,17 @@ std::optional<QString> validateURLs(const OTAConfig &config) {
     for (const auto &address : optionalAddresses) {
         const QString value = trim(address.value);
         if (!value.isEmpty() && !isValidHTTPSURL(value))
-            return tr(address.message);
+            return urlCheckText(address.message);
     }
     return std::nullopt;
 }
 
 QStringList consistencyWarnings(const OTAConfig &config) {
-    QStringList texts;
+    return StoredText::texts(storedConsistencyWarnings(config));
+}
+
+QList<StoredText> storedConsistencyWarnings(const OTAConfig &config) {
+    QList<StoredText> texts;
     for (const URLWarning &warning : urlWarnings(config, FileNaming::eachBuild)) texts << warning.text;
     return texts;
 }
@@ -70,29 +82,36 @@ QList<URLWarning> urlWarnings(const OTAConfig &config, FileNaming naming) {
         if (manifestHost && ipaHost &&
             OTAURL::host(OTAURL::normalized(manifest)) != OTAURL::host(OTAURL::normalized(ipa)))
             warnings << URLWarning{
-                tr("manifest URL의 호스트(%1)가 IPA 호스트(%2)와 다릅니다. 두 파일 모두 기기에서 열리는지 확인하세요.")
-                    .arg(*manifestHost, *ipaHost)};
+                urlCheckText(
+                    "manifest URL의 호스트(%1)가 IPA 호스트(%2)와 다릅니다. 두 파일 모두 기기에서 열리는지 확인하세요.")
+                    .arg(StoredText::outside(*manifestHost), StoredText::outside(*ipaHost))};
         if (OTAURL::isFolderURL(manifest))
             warnings << URLWarning{
-                eachBuild ? tr("manifest URL이 폴더 주소라서 빌드마다 manifest 파일 이름(<파일>.manifest.plist)을 붙여 "
-                               "씁니다. manifest 를 그 폴더에 올리세요.")
-                          : tr("manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(<파일>.manifest.plist)을 붙여 "
-                               "씁니다. manifest 를 그 폴더에 올리세요.")};
+                eachBuild
+                    ? urlCheckText(
+                          "manifest URL이 폴더 주소라서 빌드마다 manifest 파일 이름(<파일>.manifest.plist)을 붙여 "
+                          "씁니다. manifest 를 그 폴더에 올리세요.")
+                    : urlCheckText(
+                          "manifest URL이 폴더 주소라서 만들 때 manifest 파일 이름(<파일>.manifest.plist)을 붙여 "
+                          "씁니다. manifest 를 그 폴더에 올리세요.")};
     }
     if (OTAURL::isFolderURL(ipa)) {
-        warnings << URLWarning{eachBuild ? tr("IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. "
-                                              "결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.")
-                                         : tr("IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. "
-                                              "결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.")};
+        warnings << URLWarning{eachBuild
+                                   ? urlCheckText("IPA URL이 폴더 주소라서 빌드마다 IPA 파일 이름을 붙여 씁니다. "
+                                                  "결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.")
+                                   : urlCheckText("IPA URL이 폴더 주소라서 만들 때 IPA 파일 이름을 붙여 씁니다. "
+                                                  "결과 폴더의 IPA·manifest·install.html 을 모두 그 폴더에 올리세요.")};
     } else {
         const qsizetype cut = ipa.indexOf(QRegularExpression(QStringLiteral("[?#]")));
         if (!(cut < 0 ? ipa : ipa.left(cut)).toLower().endsWith(QLatin1String(".ipa")))
-            warnings << URLWarning{tr("IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.")};
+            warnings << URLWarning{
+                urlCheckText("IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.")};
     }
     if (trim(config.displayImageURL).isEmpty() || trim(config.fullSizeImageURL).isEmpty())
-        warnings << URLWarning{tr("아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. "
-                                  "없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다."),
-                               true};
+        warnings << URLWarning{
+            urlCheckText("아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. "
+                         "없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다."),
+            true};
     return warnings;
 }
 

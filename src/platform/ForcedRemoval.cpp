@@ -94,7 +94,7 @@ void unlockTree(int parentFd, const QByteArray &name, int depth) {
 
 } // namespace
 
-bool forceRemoveItem(const QString &path, QString *error) {
+bool forceRemoveItem(const QString &path, StoredText *error) {
     const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     const QString parent = info.absolutePath();
     const QByteArray name = QFile::encodeName(info.fileName());
@@ -109,7 +109,9 @@ bool forceRemoveItem(const QString &path, QString *error) {
     if (removed && gone)
         return true;
     if (error)
-        *error = QCoreApplication::translate("ForcedRemoval", "삭제하지 못했습니다: ") + info.filePath();
+        *error = StoredText::joined(
+            {StoredText::translated("ForcedRemoval", QT_TRANSLATE_NOOP("ForcedRemoval", "삭제하지 못했습니다: ")),
+             StoredText::outside(info.filePath())});
     return false;
 }
 

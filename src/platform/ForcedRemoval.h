@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StoredText.h"
+
 #include <QString>
 
 // Removal of build bundles (archives, work folders) that tools may leave read-only or locked.
@@ -9,8 +11,9 @@ namespace ForcedRemoval {
 // system has one, gives the owner read, write and search permission on every folder), then
 // removes it. The mode of a file is never changed, since a file may be a hard link to one outside
 // the item. Symbolic links are never followed: a link is removed as a link and nothing outside
-// the item is changed. false with *error set when the item is still there afterwards; permission
-// and flag changes that fail are ignored.
-bool forceRemoveItem(const QString &path, QString *error = nullptr);
+// the item is changed. false with *error set when the item is still there afterwards, kept as what
+// it says (a job's log shows it again after a restart); permission and flag changes that fail are
+// ignored.
+bool forceRemoveItem(const QString &path, StoredText *error = nullptr);
 
 } // namespace ForcedRemoval

@@ -737,11 +737,17 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         result.leftRunning = true;
         return result;
     }
-    if (pipesTimedOut)
-        log(!options.pipeTimeoutNotice.isEmpty()
-                ? options.pipeTimeoutNotice
-                : QCoreApplication::translate("ProcessRunner",
-                                              "※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
+    if (pipesTimedOut) {
+        const StoredText notice = options.pipeTimeoutNotice.value_or(StoredText::translated(
+            "ProcessRunner",
+            QT_TRANSLATE_NOOP("ProcessRunner",
+                              "※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다")));
+        // After the tool's last lines, which finish() has handed on above.
+        if (options.backlog)
+            options.backlog->appendOwn(notice);
+        else
+            log(notice.text());
+    }
     if (holder)
         holder(nullptr);
     if (!rawStatus) {

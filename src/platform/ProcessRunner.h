@@ -184,8 +184,10 @@ struct Options {
     std::chrono::milliseconds killGrace{3000};
     // How long the pipes may stay open after the tool exited.
     std::chrono::milliseconds pipeWait{5000};
-    // The line logged when the pipes outlive pipeWait; the runner's own wording when empty.
-    QString pipeTimeoutNotice;
+    // The line logged when the pipes outlive pipeWait; the runner's own wording when none. It is
+    // the program's own line: given to the backlog as such when there is one, so that a job shows
+    // it again after a restart in the display language chosen since.
+    std::optional<StoredText> pipeTimeoutNotice;
     // Whether the runner logs its own line for a tool ended by a signal; callers that word the
     // signal themselves (from Result::signal) turn it off.
     bool logSignal = true;

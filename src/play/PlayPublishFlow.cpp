@@ -286,8 +286,7 @@ StoredText retryReason(const std::exception &error) {
         return publishFlowText("네트워크 오류 (%1)").arg(web->storedMessage().withVerbatimParts(withoutAddresses));
     }
     if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error))
-        // The token provider keeps its short line in words only.
-        return publishFlowText("토큰 갱신 실패 (%1)").arg(token->shortMessage());
+        return publishFlowText("토큰 갱신 실패 (%1)").arg(token->storedShortMessage());
     if (const auto *api = dynamic_cast<const PlayAPIError *>(&error); api && api->kind() == PlayAPIError::Kind::api)
         return publishFlowText("서버 오류 (%1)")
             .arg(StoredText::outside(api->statusText().isEmpty()

@@ -229,9 +229,8 @@ QList<StoredText> failureLines(const std::exception &error, const QString &track
             break;
         }
     } else if (const auto *token = dynamic_cast<const GoogleOAuthTokenProvider::TokenError *>(&error)) {
-        // The short line: the full message already carries the detail and the advice below. It
-        // stays in its words, as the token provider keeps no other form of them.
-        raw << QStringLiteral("❌ ") + token->shortMessage();
+        // The short line: the full message already carries the detail and the advice below.
+        raw << StoredText::joined({QStringLiteral("❌ "), token->storedShortMessage()});
         if (const auto detail = token->serverDetail())
             raw << note + *detail;
         if (token->kind() == GoogleOAuthTokenProvider::TokenError::Kind::invalidGrant)

@@ -124,6 +124,12 @@ TEST(GradleProcess, OpenPipesAfterTheExitAreNotWaitedForLong) {
     const qsizetype notice = lines.indexOf(qs("※ Gradle 이 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"));
     ASSERT_GE(notice, 0);
     EXPECT_EQ(lines.last(), qs("· gradle 성공 (exit 0)"));
+    // The program's own line, kept as what it says among Gradle's: read again in English.
+    const StoredText kept = log.storedLines().at(notice);
+    EXPECT_FALSE(kept.isVerbatim());
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    EXPECT_FALSE(ShownTexts::hasHangul(kept.text())) << kept.text().toStdString();
 }
 
 TEST(GradleProcess, CancellingAHangingBuildIsACancellationNotAFailure) {

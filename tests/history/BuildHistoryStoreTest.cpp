@@ -514,8 +514,8 @@ TEST(HistoryForcedRemoval, RemovesLockedTreesButNeverFollowsLinksOut) {
     ::chmod(QFile::encodeName(archive + QStringLiteral("/ro")).constData(), 0555);
     QFile::link(outside, archive + QStringLiteral("/link"));
 
-    QString error;
-    EXPECT_TRUE(ForcedRemoval::forceRemoveItem(archive, &error)) << error.toStdString();
+    StoredText error;
+    EXPECT_TRUE(ForcedRemoval::forceRemoveItem(archive, &error)) << error.text().toStdString();
     EXPECT_FALSE(QFileInfo::exists(archive));
     EXPECT_TRUE(QFileInfo::exists(outside + QStringLiteral("/keep.txt")));
     EXPECT_EQ(QFileInfo(outside).permissions() & QFileDevice::WriteGroup, QFileDevice::Permissions());
@@ -533,8 +533,8 @@ TEST(HistoryForcedRemoval, AHardLinkInsideLeavesTheFileOutsideAsItWas) {
                      QFile::encodeName(archive + QStringLiteral("/Products/linked")).constData()), 0);
     ::chmod(QFile::encodeName(archive + QStringLiteral("/Products")).constData(), 0500);
 
-    QString error;
-    EXPECT_TRUE(ForcedRemoval::forceRemoveItem(archive, &error)) << error.toStdString();
+    StoredText error;
+    EXPECT_TRUE(ForcedRemoval::forceRemoveItem(archive, &error)) << error.text().toStdString();
     EXPECT_FALSE(QFileInfo::exists(archive));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(secret).constData(), &st), 0);

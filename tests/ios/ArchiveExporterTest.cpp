@@ -1,6 +1,8 @@
 #include "ios/IPABuildError.h"
 #include "platform/PropertyList.h"
 #include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
+#include "support/UnreadableFile.h"
 #include "support/ios/ExporterFixture.h"
 #include "support/ios/QtPrinters.h"
 
@@ -46,12 +48,14 @@ QStringList zipEntries(const QString &zip) {
 // An OTA writer that writes three small files next to the IPA, as the real one does.
 IAE::OTAWriter fakeOTAWriter(QStringList *requests) {
     IAE::OTAWriter writer;
-    writer.validateURLs = [](const OTAConfig &c) -> std::optional<QString> {
+    writer.validateURLs = [](const OTAConfig &c) -> std::optional<StoredText> {
         if (!c.ipaURL.startsWith("https://"))
             return QString("OTA IPA URL은 https:// 로 시작하는 올바른 주소여야 합니다.");
         return std::nullopt;
     };
-    writer.consistencyWarnings = [](const OTAConfig &) { return QStringList{"아이콘 57·512 URL이 모두 있어야 합니다"}; };
+    writer.consistencyWarnings = [](const OTAConfig &) {
+        return QList<StoredText>{QString("아이콘 57·512 URL이 모두 있어야 합니다")};
+    };
     writer.normalizedURLMap = [](const OTAConfig &c) {
         return std::optional<QVariantMap>(QVariantMap{{"appURL", c.ipaURL}});
     };
@@ -428,6 +432,27 @@ TEST(BuildFolders, CleanupRemovesTheProgramsFolderAndAnEmptyBuildFolderOnly) {
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("S")));
 }
 
+TEST(BuildFolders, AFolderThatStaysIsReportedAsWhatItSays) {
+    // Held to the folders' modes: a privileged test process would remove anything.
+    if (!UnreadableFile::inChild())
+        return;
+    QTemporaryDir dir;
+    TestSupport::writeFile(dir.filePath("P/build/Dovenrik/J/f"), "x");
+    const QByteArray build = QFile::encodeName(dir.filePath("P/build"));
+    ASSERT_EQ(::chmod(build.constData(), 0555), 0);
+    QList<StoredText> log;
+    IAE::cleanBuildFiles(dir.filePath("P/build/Dovenrik/J"), [&](const StoredText &l) { log << l; });
+    ::chmod(build.constData(), 0755);
+    const QString folder = dir.filePath("P/build/Dovenrik");
+    ASSERT_TRUE(QFileInfo::exists(folder));
+    ASSERT_EQ(log.size(), 1) << StoredText::texts(log).join('\n').toStdString();
+    EXPECT_EQ(log[0].text(), "⚠️ 빌드 파일 정리 실패: 삭제하지 못했습니다: " + folder);
+    const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+    ASSERT_TRUE(english.installed());
+    EXPECT_FALSE(ShownTexts::hasHangul(log[0].text())) << log[0].text().toStdString();
+    EXPECT_TRUE(log[0].text().endsWith(": " + folder)) << "the path stays as it is";
+}
+
 // ---- tool runs --------------------------------------------------------------------------------
 
 TEST(ToolRuns, XcodebuildRunsInEnglishAndItsFailuresAreWords) {
@@ -612,6 +637,67 @@ TEST(PostExport, TheProgramsOwnOTAWriterPutsTheSetBesideTheIPA) {
     EXPECT_EQ(output.ota->installLink,
               "itms-services://?action=download-manifest&url=https%3A%2F%2Facme.example%2Fbuilds%2FApp.manifest.plist");
     EXPECT_TRUE(f.lines.contains("· 설치 링크: " + output.ota->installLink));
+}
+
+TEST(PostExport, TheOTAAreasReasonsAreKeptAsWhatTheySay) {
+    const struct {
+        const char *name;
+        QString ipaURL;
+        QString manifestURL;
+        QStringList ownLines; // in Korean, as logged today
+        QString kept;         // what the first line still says in English
+    } cases[] = {
+        {"an http address is skipped",
+         "http://acme.example/App.ipa",
+         "",
+         {"⚠️ OTA 건너뜀: OTA IPA URL은 https:// 로 시작하는 올바른 주소여야 합니다. "
+          "iOS 는 http 주소로는 설치하지 않습니다."},
+         "https://"},
+        {"advice on the addresses",
+         "https://acme.example/builds/App.ipa",
+         "https://files.example/m/",
+         {"※ manifest URL의 호스트(files.example)가 IPA 호스트(acme.example)와 다릅니다. "
+          "두 파일 모두 기기에서 열리는지 확인하세요.",
+          "※ 아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. "
+          "없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다."},
+         "(files.example)"},
+    };
+    for (const auto &c : cases) {
+        ExporterFixture f;
+        f.environment.ota = IAE::OTAWriter::standard();
+        const QString archive = f.root.filePath("A.xcarchive");
+        TestSupport::writeFile(archive + "/Info.plist",
+                               PropertyList::toXml(QVariantMap{{"ApplicationProperties",
+                                                                QVariantMap{{"CFBundleIdentifier", "com.acme.app"},
+                                                                            {"CFBundleShortVersionString", "1.4.0"},
+                                                                            {"CFBundleVersion", "8"}}}})
+                                   .value());
+        const QString ipa = f.outputFolder + "/App.ipa";
+        TestSupport::writeFile(ipa, "ipa");
+        IAE::Request request = f.request;
+        request.keepDSYMs = false;
+        request.exportMethod = IPAExportMethod::adHoc;
+        request.ota.enabled = true;
+        request.ota.ipaURL = c.ipaURL;
+        request.ota.manifestURL = c.manifestURL;
+        request.ipaBaseName = "App";
+        IAE::PostExportInput input{request, archive, ipa, "TEAM", {}, {}};
+        SyncWait::run(IAE::postExport(input, f.handOver(), f.environment));
+        f.settle();
+        QList<StoredText> own;
+        for (const QString &line : c.ownLines) {
+            const qsizetype at = f.lines.indexOf(line);
+            ASSERT_GE(at, 0) << c.name << ": " << line.toStdString() << "\n" << f.lines.join('\n').toStdString();
+            own << f.texts.at(at);
+        }
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        for (const StoredText &line : own) {
+            EXPECT_FALSE(line.isVerbatim()) << c.name;
+            EXPECT_FALSE(ShownTexts::hasHangul(line.text())) << c.name << ": " << line.text().toStdString();
+        }
+        EXPECT_TRUE(own.first().text().contains(c.kept)) << c.name << ": " << own.first().text().toStdString();
+    }
 }
 
 TEST(AppStoreUpload, XcodebuildUploadsFromTheArchiveWithTheKey) {

@@ -237,6 +237,34 @@ TEST(PlayPublish, ItsOwnLinesReadInTheLanguageShownLater) {
               QStringLiteral("❌ Google Play API error 403 PERMISSION_DENIED"));
 }
 
+TEST(PlayPublish, ARefusedTokenIsLoggedAsWhatItSays) {
+    const struct {
+        const char *name;
+        FakeWebServer::Reply reply;
+        QString line; // in Korean, as logged today
+    } cases[] = {
+        {"invalid grant", FakeWebServer::Reply::json(400, R"({"error":"invalid_grant","error_description":"revoked"})"),
+         QStringLiteral("❌ Google 토큰 발급 실패 (invalid_grant)")},
+        {"another refusal", FakeWebServer::Reply::json(400, R"({"error":"unauthorized_client"})"),
+         QStringLiteral("❌ Google 토큰 발급 실패 (unauthorized_client)")},
+        {"no token", FakeWebServer::Reply::json(200, R"({"access_token":""})"),
+         QStringLiteral("❌ Google 토큰 응답을 해석하지 못했습니다 (access_token 없음).")},
+    };
+    for (const auto &c : cases) {
+        Rig rig;
+        rig.google.script(c.reply);
+        std::optional<GoogleOAuthTokenProvider::TokenError> e;
+        ASSERT_TRUE(as(rig.publishFailure(rig.input()), e)) << c.name;
+        const qsizetype at = rig.lines.indexOf(c.line);
+        ASSERT_GE(at, 0) << c.name << "\n" << rig.log().toStdString();
+        const StoredText line = rig.stored.at(at);
+        EXPECT_FALSE(line.isVerbatim()) << c.name;
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_FALSE(ShownTexts::hasHangul(line.text())) << c.name << ": " << line.text().toStdString();
+    }
+}
+
 TEST(PlayPublish, ResumableUploadFollowsTheServersRange) {
     const struct {
         const char *name;

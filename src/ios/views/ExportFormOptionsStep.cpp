@@ -199,7 +199,8 @@ QWidget *ExportFormView::optionsPanel() {
                 for (const OTADistribution::URLWarning &warning :
                      OTADistribution::urlWarnings(ota, OTADistribution::FileNaming::eachBuild)) {
                     const bool plain = warning.iconAdvice;
-                    files << text(plain ? warning.text : QStringLiteral("⚠ ") + warning.text, 11,
+                    const QString words = warning.text.text();
+                    files << text(plain ? words : QStringLiteral("⚠ ") + words, 11,
                                   plain ? VeskColor::inkTertiary : VeskColor::warn, content, true);
                 }
             rows->addWidget(new FormRow(tr("설치 파일"), column(content, 6, files), false, false, Qt::AlignTop, 1));
