@@ -539,15 +539,14 @@ QCoro::Task<void> commitEdit(PlayHTTP &client, QUrl url, std::chrono::millisecon
         } catch (const std::exception &e) {
             if (isNotSentError(e))
                 throw;
-            throw SessionError::commitUnknown(withoutAddresses(DovenrikError::describe(e)));
+            throw SessionError::commitUnknown(DovenrikError::storedDescription(e).withVerbatimParts(withoutAddresses));
         }
     }
     if (response->isSuccess())
         co_return;
     // A gateway that gave up may have passed the commit on before it did.
     if (response->status >= 502 && response->status <= 504)
-        throw SessionError::commitUnknown(
-            PlayAPIError::fromBody(response->status, response->body).message());
+        throw SessionError::commitUnknown(PlayAPIError::fromBody(response->status, response->body).storedMessage());
     throw PlayAPIError::fromBody(response->status, response->body);
 }
 

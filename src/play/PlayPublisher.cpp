@@ -142,13 +142,12 @@ SessionError SessionError::editExpired(const QDateTime &expiredAt) {
     return error;
 }
 
-SessionError SessionError::commitUnknown(const QString &detail) {
+SessionError SessionError::commitUnknown(const StoredText &detail) {
     const char *text = QT_TRANSLATE_NOOP(
         "PlayPublisher", "Google Play 커밋 결과를 확인하지 못했습니다 (%1). 릴리스가 이미 반영되었을 수 있으니 Play "
                          "Console 에서 확인한 뒤 필요할 때만 다시 올리세요.");
-    SessionError error(Kind::commitUnknown,
-                       StoredText::translated("PlayPublisher", text).arg(StoredText::outside(detail)));
-    error.m_detail = detail;
+    SessionError error(Kind::commitUnknown, StoredText::translated("PlayPublisher", text).arg(detail.bounded()));
+    error.m_detail = detail.bounded();
     return error;
 }
 
@@ -214,7 +213,8 @@ QList<StoredText> failureLines(const std::exception &error, const QString &track
         switch (session->kind()) {
         case SessionError::Kind::commitUnknown:
             raw << publisherLogText("⚠️ Google Play 커밋 결과를 확인하지 못했습니다.")
-                << note + session->detail()
+                << (session->storedDetail().isVerbatim() ? StoredText(note + session->detail())
+                                                         : noted(session->storedDetail()))
                 << publisherLogText("※ 릴리스가 이미 반영되었을 수 있습니다. Play Console 에서 확인한 뒤 필요할 "
                                     "때만 다시 올리세요.");
             break;

@@ -41,18 +41,20 @@ public:
 
     static SessionError editExpired(const QDateTime &expiredAt);
     // The commit was sent but its answer never came: it may have been applied.
-    static SessionError commitUnknown(const QString &detail);
+    // detail is kept as what it says: a server's words verbatim, ours as the text they are.
+    static SessionError commitUnknown(const StoredText &detail);
     static SessionError gateBusy();
 
     Kind kind() const { return m_kind; }
     const QDateTime &expiredAt() const { return m_expiredAt; }
-    const QString &detail() const { return m_detail; }
+    QString detail() const { return m_detail.text(); }
+    const StoredText &storedDetail() const { return m_detail; }
 
 private:
     SessionError(Kind kind, StoredText text) : DovenrikError(std::move(text)), m_kind(kind) {}
     Kind m_kind;
     QDateTime m_expiredAt;
-    QString m_detail;
+    StoredText m_detail;
 };
 
 // A line for the job's log: the program's own kept as what it says, a server's words verbatim.

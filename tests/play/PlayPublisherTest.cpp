@@ -397,6 +397,12 @@ TEST(PlayPublish, ACommitWhoseAnswerNeverCameIsUnknownAndKeepsItsEdit) {
         EXPECT_FALSE(rig.log().contains(QStringLiteral("편집 세션 삭제 중")));
         EXPECT_TRUE(rig.lines.contains(QStringLiteral("⚠️ Google Play 커밋 결과를 확인하지 못했습니다.")));
         EXPECT_FALSE(rig.gate.holder().has_value());
+        // The job keeps the failure, the time-out's or the gateway's reason inside it, as what it
+        // says: read again in English, none of it is Korean.
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_FALSE(ShownTexts::hasHangul(e->storedMessage().text())) << e->storedMessage().text().toStdString();
+        EXPECT_FALSE(ShownTexts::hasHangul(e->storedDetail().text())) << e->storedDetail().text().toStdString();
     }
 }
 
