@@ -389,11 +389,14 @@ void BuildHistoryStore::writeLogFile(const QUuid &id, const QString &text, bool 
         const QByteArray bytes = text.toUtf8();
         if (!QDir().mkpath(logsFolder)) {
             if (onError)
-                onError(QCoreApplication::translate("BuildHistoryStore", "로그 폴더를 만들지 못했습니다: %1").arg(logsFolder));
+                onError(
+                    StoredText::translated("BuildHistoryStore",
+                                           QT_TRANSLATE_NOOP("BuildHistoryStore", "로그 폴더를 만들지 못했습니다: %1"))
+                        .arg(StoredText::outside(logsFolder)));
             return;
         }
-        QString error;
-        if (!AtomicFile::write(path, bytes, &error)) {
+        StoredText error;
+        if (!AtomicFile::write(path, bytes, error)) {
             if (onError)
                 onError(error);
             return;
@@ -411,13 +414,11 @@ void BuildHistoryStore::appendToLog(const QUuid &id, const QString &text, ErrorC
             return;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            if (onError)
-                onError(SystemErrorText::describe(file));
+            if (onError) onError(SystemErrorText::storedDescribe(file));
             return;
         }
         if (file.write(bytes) != bytes.size() || !file.flush()) {
-            if (onError)
-                onError(SystemErrorText::describe(file));
+            if (onError) onError(SystemErrorText::storedDescribe(file));
         }
     });
 }

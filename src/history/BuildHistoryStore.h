@@ -40,7 +40,9 @@ public:
     // without end never makes room for itself by deleting every other build's log.
     static constexpr qint64 largestLogBytes = logFolderLimit / 8;
 
-    using ErrorCallback = std::function<void(const QString &message)>;
+    // The reason a log could not be written, kept as what it says: the job logs it, and shows it
+    // again after a restart.
+    using ErrorCallback = std::function<void(const StoredText &message)>;
 
     // folder: the history folder; nothing is read or created until the first operation.
     explicit BuildHistoryStore(QString folder, QObject *parent = nullptr);

@@ -120,13 +120,13 @@ void JobHistoryWriter::startLog(const QUuid &jobID, JobRun &run) {
     run.logState = HistoryLogState::written;
 }
 
-std::function<void(const QString &)> JobHistoryWriter::failureReporter(const QUuid &jobID) {
-    return [this, guard = ResultGuard(this), jobID](const QString &message) {
+std::function<void(const StoredText &)> JobHistoryWriter::failureReporter(const QUuid &jobID) {
+    return [this, guard = ResultGuard(this), jobID](const StoredText &message) {
         guard.post([this, jobID, message] { reportLogFailure(jobID, message); });
     };
 }
 
-void JobHistoryWriter::reportLogFailure(const QUuid &jobID, const QString &message) {
+void JobHistoryWriter::reportLogFailure(const QUuid &jobID, const StoredText &message) {
     JobRun &run = m_context.runs[jobID];
     if (run.logState == HistoryLogState::failed) return;
     run.logState = HistoryLogState::failed;
@@ -134,7 +134,7 @@ void JobHistoryWriter::reportLogFailure(const QUuid &jobID, const QString &messa
         jobID,
         StoredText::translated("JobHistoryWriter",
                                QT_TRANSLATE_NOOP("JobHistoryWriter", "⚠️ 이력 로그 저장 실패: %1"))
-            .arg(StoredText::outside(message)),
+            .arg(message.bounded()),
         false, false);
 }
 

@@ -56,10 +56,10 @@ private:
     void keepInLog(const QUuid &jobID, JobRun &run, const QString &chunk);
     // The first write of a log that grew past what waits in memory.
     void startLog(const QUuid &jobID, JobRun &run);
-    void reportLogFailure(const QUuid &jobID, const QString &message);
+    void reportLogFailure(const QUuid &jobID, const StoredText &message);
     bool historyHoldsRecord(const QUuid &recordID) const;
     // Reports a failed log write of the job on the GUI thread, from whichever thread it failed on.
-    std::function<void(const QString &)> failureReporter(const QUuid &jobID);
+    std::function<void(const StoredText &)> failureReporter(const QUuid &jobID);
 
     JobQueueContext &m_context;
     QPointer<BuildHistoryStore> m_history;

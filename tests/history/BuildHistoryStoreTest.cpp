@@ -1,10 +1,12 @@
 #include "HistoryTestUtil.h"
 
 #include "history/BuildHistoryStore.h"
-#include "platform/ForcedRemoval.h"
 #include "history/HistoryFileLock.h"
+#include "platform/ForcedRemoval.h"
 #include "platform/SyncWait.h"
+#include "support/DisplayLanguage.h"
 #include "support/FullDisk.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -461,15 +463,34 @@ TEST_F(HistoryStoreTest, WritesAndExtendsLogsOfKnownRecordsOnly) {
     EXPECT_FALSE(QFileInfo::exists(r.logFilePath));
 }
 
-TEST_F(HistoryStoreTest, ReportsLogWriteFailuresThroughTheCallback) {
-    BuildHistoryStore store(folder());
-    const BuildRecord r = record(1);
-    store.add(r);
-    TestSupport::writeFile(folder() + QStringLiteral("/logs"), "a file where the folder should be");
-    QString reported;
-    store.writeLog(r.id, QStringLiteral("x"), [&](const QString &message) { reported = message; });
-    settle(store);
-    EXPECT_FALSE(reported.isEmpty());
+TEST_F(HistoryStoreTest, ReportsLogWriteFailuresThroughTheCallbackAsWhatTheySay) {
+    const struct {
+        const char *name;
+        std::function<void(const BuildHistoryStore &, const BuildRecord &)> block;
+    } cases[] = {
+        {"no logs folder",
+         [&](const BuildHistoryStore &, const BuildRecord &) {
+             TestSupport::writeFile(folder() + QStringLiteral("/logs"), "a file where the folder should be");
+         }},
+        {"the log cannot be written",
+         [&](const BuildHistoryStore &, const BuildRecord &r) { QDir().mkpath(logOf(r) + QStringLiteral("/taken")); }},
+    };
+    for (const auto &c : cases) {
+        ForcedRemoval::forceRemoveItem(folder());
+        BuildHistoryStore store(folder());
+        const BuildRecord r = record(1);
+        store.add(r);
+        c.block(store, r);
+        std::optional<StoredText> reported;
+        store.writeLog(r.id, QStringLiteral("x"), [&](const StoredText &message) { reported = message; });
+        settle(store);
+        ASSERT_TRUE(reported) << c.name;
+        // The job shows the reason again after a restart, in the language chosen since.
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_FALSE(reported->isVerbatim()) << c.name;
+        EXPECT_FALSE(ShownTexts::hasHangul(reported->text())) << c.name << ": " << reported->text().toStdString();
+    }
 }
 
 TEST(HistoryLogCap, DeletesOldestLogsButNeverTheNewOneOrForeignFiles) {
