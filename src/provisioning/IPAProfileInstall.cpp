@@ -24,10 +24,6 @@
 namespace IPASigningStore {
 namespace {
 
-struct IPAProfileInstallTexts {
-    Q_DECLARE_TR_FUNCTIONS(IPASigningStore)
-};
-
 // Folders the Finder shows as one file; their contents are not searched for profiles.
 bool isPackage(const QFileInfo &folder) {
     static const QSet<QString> extensions{
@@ -116,13 +112,21 @@ std::optional<IPAProvisioningProfile> readSource(const QString &source, const QS
 } // namespace
 
 ProfileStoreError ProfileStoreError::unreadable(const QString &name) {
-    return {Kind::unreadable, IPAProfileInstallTexts::tr("프로파일 파일을 읽지 못했습니다: %1").arg(name)};
+    return {Kind::unreadable,
+            StoredText::translated("IPASigningStore",
+                                   QT_TRANSLATE_NOOP("IPASigningStore", "프로파일 파일을 읽지 못했습니다: %1"))
+                .arg(StoredText::outside(name))};
 }
-ProfileStoreError ProfileStoreError::installFailed(const QString &detail) {
-    return {Kind::installFailed, IPAProfileInstallTexts::tr("프로파일 설치 실패: %1").arg(detail)};
+ProfileStoreError ProfileStoreError::installFailed(const StoredText &detail) {
+    return {Kind::installFailed,
+            StoredText::translated("IPASigningStore", QT_TRANSLATE_NOOP("IPASigningStore", "프로파일 설치 실패: %1"))
+                .arg(detail.bounded())};
 }
 ProfileStoreError ProfileStoreError::notFound(const QString &uuid) {
-    return {Kind::notFound, IPAProfileInstallTexts::tr("프로파일을 찾지 못했습니다: %1").arg(uuid)};
+    return {Kind::notFound,
+            StoredText::translated("IPASigningStore",
+                                   QT_TRANSLATE_NOOP("IPASigningStore", "프로파일을 찾지 못했습니다: %1"))
+                .arg(StoredText::outside(uuid))};
 }
 
 std::optional<FileIdentity> fileIdentity(const QString &path) {
@@ -205,7 +209,10 @@ QList<IPAProvisioningProfile> installProfileFiles(const QStringList &files, cons
         if (!profile || !SafePath::isCanonicalUuid(profile->uuid))
             throw ProfileStoreError::unreadable(pickedName);
         if (!targetMade && !QDir().mkpath(target))
-            throw DovenrikError(IPAProfileInstallTexts::tr("프로파일 폴더를 만들지 못했습니다: %1").arg(target));
+            throw DovenrikError(
+                StoredText::translated("IPASigningStore",
+                                       QT_TRANSLATE_NOOP("IPASigningStore", "프로파일 폴더를 만들지 못했습니다: %1"))
+                    .arg(StoredText::outside(target)));
         targetMade = true;
         const QString destination = QDir(target).filePath(profile->uuid + QLatin1Char('.') + installExtension(picked));
 
@@ -215,7 +222,7 @@ QList<IPAProvisioningProfile> installProfileFiles(const QStringList &files, cons
             try {
                 replaceItemSafely(destination, source);
             } catch (const std::exception &error) {
-                throw ProfileStoreError::installFailed(DovenrikError::describe(error));
+                throw ProfileStoreError::installFailed(DovenrikError::storedDescription(error));
             }
         }
         const auto destinationIdentity = fileIdentity(destination);
@@ -232,7 +239,10 @@ IPAProvisioningProfile installProfile(const QByteArray &bytes, const QString &na
     // The portal's name never becomes part of a path: the staged file has a name of our own.
     const QString folder = AppPaths::makePrivateTemporaryFolder(QStringLiteral("profile"));
     if (folder.isEmpty())
-        throw DovenrikError(IPAProfileInstallTexts::tr("임시 폴더를 만들지 못했습니다: %1").arg(QDir::tempPath()));
+        throw DovenrikError(
+            StoredText::translated("IPASigningStore",
+                                   QT_TRANSLATE_NOOP("IPASigningStore", "임시 폴더를 만들지 못했습니다: %1"))
+                .arg(StoredText::outside(QDir::tempPath())));
     const QString staged =
         QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".mobileprovision"));
     const auto removeStaged = [&] { SafePath::removeInside(folder, QFileInfo(folder).absolutePath()); };
@@ -266,8 +276,11 @@ int deleteProfiles(const QString &uuid, const QStringList &folders, const QStrin
     for (const QString &file : files) {
         QFile removing(file);
         if (!removing.remove())
-            throw DovenrikError(IPAProfileInstallTexts::tr("프로파일 파일을 지우지 못했습니다: %1 (%2)")
-                                    .arg(QFileInfo(file).fileName(), SystemErrorText::describe(removing)));
+            throw DovenrikError(
+                StoredText::translated(
+                    "IPASigningStore",
+                    QT_TRANSLATE_NOOP("IPASigningStore", "프로파일 파일을 지우지 못했습니다: %1 (%2)"))
+                    .arg(StoredText::outside(QFileInfo(file).fileName()), SystemErrorText::storedDescribe(removing)));
     }
     return static_cast<int>(files.size());
 }

@@ -111,12 +111,13 @@ class ProfileStoreError : public DovenrikError {
 public:
     enum class Kind { unreadable, installFailed, notFound };
     static ProfileStoreError unreadable(const QString &name);
-    static ProfileStoreError installFailed(const QString &detail);
+    static ProfileStoreError installFailed(const StoredText &detail);
     static ProfileStoreError notFound(const QString &uuid);
     Kind kind() const { return m_kind; }
 
 private:
-    ProfileStoreError(Kind kind, QString text) : DovenrikError(std::move(text)), m_kind(kind) {}
+    // Kept as what it says: a profile's failure is listed again after a language change.
+    ProfileStoreError(Kind kind, StoredText text) : DovenrikError(std::move(text)), m_kind(kind) {}
     Kind m_kind;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ProfileLibraryFakeBackend.h"
 #include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,14 @@ TEST(ProfileLibraryDiskJobs, AnUnreadableFileAmongOthersIsNamedAndTheRestAreAdde
     EXPECT_FALSE(entries[1].succeeded);
     EXPECT_EQ(entries[1].failure.value_or(StoredText()).text(), QStringLiteral("프로파일 파일을 읽지 못했습니다: /in/broken.mobileprovision"));
     EXPECT_EQ(entries[2].title.text(), last.name);
+    {
+        // The history lists the failure again after a language change, in the language chosen.
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        const QString failure = entries[1].failure.value_or(StoredText()).text();
+        EXPECT_TRUE(failure.endsWith(QStringLiteral(": /in/broken.mobileprovision"))) << failure.toStdString();
+        EXPECT_FALSE(ShownTexts::hasHangul(failure)) << failure.toStdString();
+    }
 
     // Several unreadable files are counted and named, the first three of them.
     lib->addProfiles({QStringLiteral("/in/a.txt"), QStringLiteral("/in/b.txt"), QStringLiteral("/in/c.txt"),

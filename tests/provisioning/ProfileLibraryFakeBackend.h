@@ -1,5 +1,7 @@
 #pragma once
 
+#include "provisioning/IPASigningStore.h"
+
 #include "base/DovenrikError.h"
 #include "platform/Defaults.h"
 #include "provisioning/ProfileLibraryController.h"
@@ -110,7 +112,7 @@ inline ProfileLibraryController::Backend fakeBackend(const std::shared_ptr<FakeP
         QList<IPAProvisioningProfile> added;
         for (const QString &file : files) {
             if (!store->addable.contains(file))
-                throw DovenrikError(QStringLiteral("프로파일 파일을 읽지 못했습니다: ") + file);
+                throw IPASigningStore::ProfileStoreError::unreadable(file); // as the real store refuses it
             const IPAProvisioningProfile p = store->addable.value(file);
             store->installed.removeIf([&](const IPAProvisioningProfile &q) { return q.uuid == p.uuid; });
             store->installed << p;
@@ -121,8 +123,7 @@ inline ProfileLibraryController::Backend fakeBackend(const std::shared_ptr<FakeP
     b.install = [store](const QByteArray &bytes, const QString &name) {
         store->record(QStringLiteral("install:") + name);
         QMutexLocker lock(&store->mutex);
-        if (bytes.isEmpty())
-            throw DovenrikError(QStringLiteral("프로파일 파일을 읽지 못했습니다: ") + name);
+        if (bytes.isEmpty()) throw IPASigningStore::ProfileStoreError::unreadable(name);
         IPAProvisioningProfile p;
         p.uuid = QString::fromLatin1(bytes);
         p.name = name;
