@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateText.h"
+#include "base/StoredText.h"
 
 #include <QLocale>
 #include <QString>
@@ -15,6 +16,9 @@ namespace ByteCountText {
 // "1 byte"). File sizes, transfer progress, cache sizes and install pages all read the same;
 // without a locale the number is written as every other number shown beside the program's texts.
 QString file(qint64 bytes, const QLocale &locale = DateText::displayLocale());
+// The same kept as what it says, for a line shown again later: below a kilobyte the count in the
+// words of the language shown then; from a kilobyte up the text as file() writes it now.
+StoredText stored(qint64 bytes);
 
 // A memory or page alignment: whole kilobytes of 1,024 bytes followed by "KB" when the count is
 // a non-zero multiple of 1,024, otherwise the bytes followed by "B" ("16KB", "1500B"). These are

@@ -393,19 +393,21 @@ QCoro::Task<QJsonObject> uploadBundleResumable(PlayHTTP &client, QUrl startURL, 
                 if (attempt > maxAttempts)
                     throw PlayAPIError::decoding(
                         publishFlowText("재개 가능 업로드가 진행되지 않습니다. (오프셋 %1 / %2)").arg(next).arg(total));
-                PlayPublisher::log(publishFlowText("⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 "
-                                                   "보냅니다. (%2/%3)")
-                                       .arg(ByteCountText::file(next))
-                                       .arg(attempt)
-                                       .arg(maxAttempts),
-                                   log);
+                PlayPublisher::log(
+                    publishFlowText(
+                        "⚠️ 서버가 청크를 저장하지 않았습니다 — %1 지점부터 다시 "
+                        "보냅니다. (%2/%3)")
+                        .arg(ByteCountText::stored(next))
+                        .arg(attempt)
+                        .arg(maxAttempts),
+                    log);
             }
             report(next, total);
             if (n >= 2)
                 PlayPublisher::log(publishFlowText("· 청크 %1/%2 전송 (%3 / %4)")
                                        .arg(std::min(n, offset / chunk + 1))
                                        .arg(n)
-                                       .arg(ByteCountText::file(next), ByteCountText::file(total)),
+                                       .arg(ByteCountText::stored(next), ByteCountText::stored(total)),
                                    log);
             if (next < 0 || next >= total)
                 finalCheck = true;
@@ -694,7 +696,7 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
         const qint64 size = PlayHTTP::fileSize(input.artifact);
         const bool simple = size <= input.simpleUploadLimit;
         say(publishFlowText("· AAB 업로드 중… (%1, %2)")
-                .arg(ByteCountText::file(size),
+                .arg(ByteCountText::stored(size),
                      simple ? publishFlowText("단순 업로드") : publishFlowText("재개 가능 업로드")));
         if (env.progress)
             env.progress(0, size);
@@ -735,7 +737,7 @@ QCoro::Task<UploadResult> publish(PublishInput input, PlayHTTP &client, PlayEdit
                 }
                 checkCancellation(client);
                 say(publishFlowText("· %1 업로드 중… (%2)")
-                        .arg(display, ByteCountText::file(PlayHTTP::fileSize(*file))));
+                        .arg(display, ByteCountText::stored(PlayHTTP::fileSize(*file))));
                 co_await client.uploadFile(deobfuscationURL(base, packageName, edit->id, *versionCode, kind.first), *file,
                                            "application/octet-stream", {}, uploadTimeout);
                 say(publishFlowText("· %1 업로드 완료").arg(display));

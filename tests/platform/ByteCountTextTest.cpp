@@ -53,6 +53,8 @@ TEST(ByteCountText, CountsBelowAKilobyteAreWordedInEachDisplayLanguage) {
         {"zh-Hant", "0 位元組", "1 位元組", "999 位元組", "1.0 kB"},
         {"es", "0 bytes", "1 byte", "999 bytes", "1,0 kB"},
     };
+    // Kept in Korean by a line shown again later: each reads in the language shown then.
+    const StoredText kept[] = {ByteCountText::stored(0), ByteCountText::stored(1), ByteCountText::stored(999)};
     for (const auto &c : languages) {
         const QString code = QString::fromLatin1(c.language);
         const TestSupport::DisplayLanguage shown(code);
@@ -60,6 +62,9 @@ TEST(ByteCountText, CountsBelowAKilobyteAreWordedInEachDisplayLanguage) {
         const std::pair<qint64, const char *> sizes[] = {{0, c.zero}, {1, c.one}, {999, c.most}, {1000, c.kilobyte}};
         for (const auto &[bytes, text] : sizes)
             EXPECT_EQ(ByteCountText::file(bytes), QString::fromUtf8(text)) << bytes << " in " << c.language;
+        EXPECT_EQ(StoredText::texts({std::begin(kept), std::end(kept)}),
+                  (QStringList{QString::fromUtf8(c.zero), QString::fromUtf8(c.one), QString::fromUtf8(c.most)}))
+            << c.language;
     }
 }
 
