@@ -765,12 +765,22 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     if (control->isCancelled())
         throw CancellationError();
     const ExitStatus exit = decodeStatus(*rawStatus);
-    if (exit.signal && options.logSignal)
+    if (exit.signal && options.logSignal) {
         //: %1 is the tool and %2 the signal's number, each with its particle: "gradle 이", "9 로".
-        log(QCoreApplication::translate("ProcessRunner", "⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)")
-                .arg(TextRules::withParticle(QFileInfo(executable).fileName(), TextRules::Particle::subject),
-                     TextRules::withParticle(QString::number(*exit.signal), TextRules::Particle::toward),
-                     QString::number(exit.status)));
+        const StoredText ended =
+            StoredText::translated(
+                "ProcessRunner",
+                QT_TRANSLATE_NOOP("ProcessRunner", "⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)"))
+                .arg(StoredText::withParticle(StoredText::outside(QFileInfo(executable).fileName()),
+                                              TextRules::Particle::subject),
+                     StoredText::withParticle(QString::number(*exit.signal), TextRules::Particle::toward),
+                     StoredText(QString::number(exit.status)));
+        // The program's own line, as the pipe notice above is.
+        if (options.backlog)
+            options.backlog->appendOwn(ended);
+        else
+            log(ended.text());
+    }
     return Result{exit.status, out.capturedText(), err.capturedText(), out.captureCut(), err.captureCut(), exit.signal};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/SyncWait.h"
+#include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -187,6 +189,21 @@ TEST(ProcessRunner, SignalDeathReportsStatus128PlusSignal) {
     const Result result = run(QStringLiteral("kill -9 $$"), sink);
     EXPECT_EQ(result.status, 137);
     EXPECT_TRUE(sink.drain().contains(QStringLiteral("⚠️ sh 가 시그널 9 로 끝났습니다 (종료 코드 137)")));
+
+    // A job takes the line as the program's own and shows it again later in the language chosen.
+    LogSink job;
+    QList<StoredText> own;
+    job.batcher->onOwnLine = [&](const StoredText &line) { own << line; };
+    run(QStringLiteral("kill -9 $$"), job);
+    job.drain();
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_EQ(own.last().text(), QStringLiteral("⚠️ sh 가 시그널 9 로 끝났습니다 (종료 코드 137)"));
+    {
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_FALSE(ShownTexts::hasHangul(own.last().text())) << own.last().text().toStdString();
+        EXPECT_TRUE(own.last().text().contains(QStringLiteral("137"))) << own.last().text().toStdString();
+    }
 
     LogSink plain;
     EXPECT_EQ(run(QStringLiteral("exit 3"), plain).status, 3);
