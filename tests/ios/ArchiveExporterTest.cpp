@@ -608,8 +608,10 @@ TEST(PostExport, EachStepUnderItsConditions) {
     }
 }
 
-TEST(PostExport, TheProgramsOwnOTAWriterPutsTheSetBesideTheIPA) {
-    ExporterFixture f;
+namespace {
+// An Ad Hoc export of com.acme.app 1.4.0 (8) with over-the-air files on and the program's own
+// writer: its archive and its IPA App.ipa are written.
+IAE::PostExportInput otaExport(ExporterFixture &f, const QString &ipaURL, const QString &manifestURL = {}) {
     f.environment.ota = IAE::OTAWriter::standard();
     const QString archive = f.root.filePath("A.xcarchive");
     TestSupport::writeFile(archive + "/Info.plist",
@@ -624,10 +626,17 @@ TEST(PostExport, TheProgramsOwnOTAWriterPutsTheSetBesideTheIPA) {
     request.keepDSYMs = false;
     request.exportMethod = IPAExportMethod::adHoc;
     request.ota.enabled = true;
-    request.ota.ipaURL = "https://acme.example/builds/App.ipa";
-    request.appName = "Acme";
+    request.ota.ipaURL = ipaURL;
+    request.ota.manifestURL = manifestURL;
     request.ipaBaseName = "App";
-    IAE::PostExportInput input{request, archive, ipa, "TEAM", {}, {}};
+    return {request, archive, ipa, "TEAM", {}, {}};
+}
+} // namespace
+
+TEST(PostExport, TheProgramsOwnOTAWriterPutsTheSetBesideTheIPA) {
+    ExporterFixture f;
+    IAE::PostExportInput input = otaExport(f, "https://acme.example/builds/App.ipa");
+    input.request.appName = "Acme";
     const IAE::PostExportOutput output = SyncWait::run(IAE::postExport(input, f.handOver(), f.environment));
     f.settle();
     ASSERT_TRUE(output.ota.has_value()) << f.lines.join('\n').toStdString();
@@ -664,24 +673,8 @@ TEST(PostExport, TheOTAAreasReasonsAreKeptAsWhatTheySay) {
     };
     for (const auto &c : cases) {
         ExporterFixture f;
-        f.environment.ota = IAE::OTAWriter::standard();
-        const QString archive = f.root.filePath("A.xcarchive");
-        TestSupport::writeFile(archive + "/Info.plist",
-                               PropertyList::toXml(QVariantMap{{"ApplicationProperties",
-                                                                QVariantMap{{"CFBundleIdentifier", "com.acme.app"},
-                                                                            {"CFBundleShortVersionString", "1.4.0"},
-                                                                            {"CFBundleVersion", "8"}}}})
-                                   .value());
-        const QString ipa = f.outputFolder + "/App.ipa";
-        TestSupport::writeFile(ipa, "ipa");
-        IAE::Request request = f.request;
-        request.keepDSYMs = false;
-        request.exportMethod = IPAExportMethod::adHoc;
-        request.ota.enabled = true;
-        request.ota.ipaURL = c.ipaURL;
-        request.ota.manifestURL = c.manifestURL;
-        request.ipaBaseName = "App";
-        IAE::PostExportInput input{request, archive, ipa, "TEAM", {}, {}};
+        // Made before the call: it sets the fixture's writer, which the call takes.
+        const IAE::PostExportInput input = otaExport(f, c.ipaURL, c.manifestURL);
         SyncWait::run(IAE::postExport(input, f.handOver(), f.environment));
         f.settle();
         QList<StoredText> own;
