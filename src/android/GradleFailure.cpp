@@ -71,8 +71,9 @@ std::optional<QString> advice(QStringView output, const Launcher &launcher, cons
     return std::nullopt;
 }
 
-QStringList reason(QStringView output, std::optional<int> signal, const Launcher &launcher, const QString &gradleRoot) {
-    QStringList lines = ToolFailureText::reason(output, signal);
+QList<StoredText> reason(QStringView output, std::optional<int> signal, const Launcher &launcher,
+                         const QString &gradleRoot) {
+    QList<StoredText> lines = ToolFailureText::reason(output, signal);
     if (const std::optional<QString> what = advice(output, launcher, gradleRoot))
         lines << *what;
     return lines;
@@ -83,7 +84,7 @@ QString report(int status, std::optional<int> signal, QStringView output, const 
     QStringList lines{QStringLiteral("exit %1").arg(status)};
     if (!signal && !ToolFailureText::whatWentWrong(output).isEmpty())
         lines << QStringLiteral("What went wrong:");
-    return (lines + reason(output, signal, launcher, gradleRoot)).join(QLatin1Char('\n'));
+    return (lines + StoredText::texts(reason(output, signal, launcher, gradleRoot))).join(QLatin1Char('\n'));
 }
 
 } // namespace GradleFailure

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/StoredText.h"
+
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -26,11 +29,12 @@ Launcher describe(const QString &path, const QString &gradleRoot);
 std::optional<QString> advice(QStringView output, const Launcher &launcher, const QString &gradleRoot);
 
 // Why the run failed and what to do: the run's reason (ToolFailureText::reason) and the advice.
-QStringList reason(QStringView output, std::optional<int> signal, const Launcher &launcher, const QString &gradleRoot);
+QList<StoredText> reason(QStringView output, std::optional<int> signal, const Launcher &launcher,
+                         const QString &gradleRoot);
 
 // A failed run's report, headline first: "exit N", then "What went wrong:" over Gradle's
 // section, or the signal that ended it, or else the first line that names an error; then the
-// advice.
+// advice, in the words of the moment.
 QString report(int status, std::optional<int> signal, QStringView output, const Launcher &launcher,
                const QString &gradleRoot);
 

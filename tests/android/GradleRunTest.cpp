@@ -322,7 +322,9 @@ TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {
 
 // What Debian's Gradle 4.4.1 really printed (tests/fixtures/android), played back by the wrapper:
 // the build's error holds Gradle's whole account, with the cause under its headline, and a
-// build that was killed says it was killed, not which task it was running.
+// build that was killed says it was killed, not which task it was running. A failed build's
+// record is read again after the display language changed: the program's own words in it (the
+// headline, a kill) are then worded in the new one.
 TEST(APKExport, AFailedBuildSaysWhyInFull) {
     const struct {
         const char *name;
@@ -352,6 +354,10 @@ TEST(APKExport, AFailedBuildSaysWhyInFull) {
         } catch (const APKBuildError &e) {
             EXPECT_EQ(e.kind(), APKBuildError::Kind::gradleFailed) << c.name;
             EXPECT_EQ(e.message(), c.message) << c.name;
+            const StoredText kept = DovenrikError::storedDescription(e);
+            const TestSupport::DisplayLanguage english(qs("en"));
+            ASSERT_TRUE(english.installed());
+            EXPECT_FALSE(ShownTexts::hasHangul(kept.text())) << c.name << "\n" << kept.text().toStdString();
         }
     }
 }
