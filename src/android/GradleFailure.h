@@ -25,8 +25,9 @@ struct Launcher {
 Launcher describe(const QString &path, const QString &gradleRoot);
 
 // What to do, when the output or the project tells: the version the Android Gradle plugin asks
-// for, or the one the project's wrapper names, when the Gradle that ran is older.
-std::optional<QString> advice(QStringView output, const Launcher &launcher, const QString &gradleRoot);
+// for, or the one the project's wrapper names, when the Gradle that ran is older. Kept as what it
+// says, as a failed build's record keeps it.
+std::optional<StoredText> advice(QStringView output, const Launcher &launcher, const QString &gradleRoot);
 
 // Why the run failed and what to do: the run's reason (ToolFailureText::reason) and the advice.
 QList<StoredText> reason(QStringView output, std::optional<int> signal, const Launcher &launcher,

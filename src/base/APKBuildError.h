@@ -20,7 +20,7 @@ public:
     }
     // reason: the lines of Gradle's output that say why, and what to do, when it printed any. The
     // first stands in the headline, the others below it, as Gradle wrote them; a line the program
-    // words (a kill) stays as what it says.
+    // words (a kill, the advice) stays as what it says.
     static APKBuildError gradleFailed(qint32 status, const QList<StoredText> &reason = {}) {
         if (!reason.isEmpty()) {
             QList<StoredText> lines{apkBuildErrorText("Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.")
