@@ -142,8 +142,8 @@ QCoro::Task<void> gradleProcess(QString executable, QStringList arguments, QStri
             return GradleFailure::reason(output, signal, GradleFailure::describe(executable, currentDirectory),
                                          currentDirectory);
         });
-        const Outcome<QStringList> why = co_await explaining;
-        throw APKBuildError::gradleFailed(result.status, why ? *why : QStringList());
+        const Outcome<QList<StoredText>> why = co_await explaining;
+        throw APKBuildError::gradleFailed(result.status, why ? *why : QList<StoredText>());
     }
     if (logBatcher)
         logBatcher->appendOwn(exporterText("· gradle 성공 (exit 0)"));

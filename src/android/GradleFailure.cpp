@@ -5,7 +5,6 @@
 #include "base/TextRules.h"
 #include "platform/ToolFailureText.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,7 +13,9 @@ namespace GradleFailure {
 
 namespace {
 
-QString gradleFailureText(const char *source) { return QCoreApplication::translate("GradleFailure", source); }
+StoredText gradleFailureText(const char *source) {
+    return StoredText::translated("GradleFailure", source);
+}
 
 bool isOlder(const QString &version, const QString &than) {
     const auto a = SemanticVersion::parse(version);
@@ -34,7 +35,7 @@ Launcher describe(const QString &path, const QString &gradleRoot) {
     return launcher;
 }
 
-std::optional<QString> advice(QStringView output, const Launcher &launcher, const QString &gradleRoot) {
+std::optional<StoredText> advice(QStringView output, const Launcher &launcher, const QString &gradleRoot) {
     // The Android Gradle plugin names both versions itself once a Gradle gets as far as applying it.
     static const QRegularExpression pluginMinimum(
         QStringLiteral(R"(Minimum supported Gradle version is ([0-9][0-9A-Za-z.+-]*?)\.?\s+Current version is )"
@@ -42,9 +43,11 @@ std::optional<QString> advice(QStringView output, const Launcher &launcher, cons
     if (const QRegularExpressionMatch match = pluginMinimum.match(output); match.hasMatch()) {
         //: %1 is the version of the Gradle that ran with its particle ("7.5 는"), %2 the version the
         //: project's Android Gradle plugin needs.
-        return gradleFailureText("이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. "
-                    "gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.")
-            .arg(TextRules::withParticle(match.captured(2), TextRules::Particle::topic), match.captured(1));
+        return gradleFailureText(
+                   "이 Gradle %1 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle %2 보다 오래되었습니다. "
+                   "gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle %2 이상으로 올리세요.")
+            .arg(StoredText::withParticle(StoredText::outside(match.captured(2)), TextRules::Particle::topic),
+                 StoredText::outside(match.captured(1)));
     }
     if (launcher.isProjectWrapper)
         return std::nullopt;
@@ -52,9 +55,11 @@ std::optional<QString> advice(QStringView output, const Launcher &launcher, cons
     if (launcher.version && wanted && isOlder(*launcher.version, *wanted))
         //: %1 is the version of the installed Gradle that ran with its particle ("4.4.1 은"), %2 the
         //: version the project's wrapper names.
-        return gradleFailureText("이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). "
-                    "프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.")
-            .arg(TextRules::withParticle(*launcher.version, TextRules::Particle::topic), *wanted);
+        return gradleFailureText(
+                   "이 Gradle %1 프로젝트가 요구하는 Gradle %2 보다 오래되었습니다 (gradle-wrapper.properties). "
+                   "프로젝트의 gradlew 로 실행하거나 Gradle %2 이상을 설치하세요.")
+            .arg(StoredText::withParticle(StoredText::outside(*launcher.version), TextRules::Particle::topic),
+                 StoredText::outside(*wanted));
     if (wanted)
         return std::nullopt;
     // Without a wrapper the project names no version; a script the installed Gradle cannot
@@ -62,18 +67,20 @@ std::optional<QString> advice(QStringView output, const Launcher &launcher, cons
     if (!ToolFailureText::whatWentWrong(output).isEmpty() && output.contains(u"Could not compile")) {
         if (launcher.version)
             //: %1 is the version of the installed Gradle that ran with its particle ("4.4.1 이").
-            return gradleFailureText("이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 "
-                        "오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.")
-                .arg(TextRules::withParticle(*launcher.version, TextRules::Particle::subject));
+            return gradleFailureText(
+                       "이 Gradle %1 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 "
+                       "오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.")
+                .arg(StoredText::withParticle(StoredText::outside(*launcher.version), TextRules::Particle::subject));
         return gradleFailureText("설치된 Gradle 이 프로젝트의 빌드 스크립트를 읽지 못했습니다. 프로젝트가 요구하는 것보다 "
                     "오래된 Gradle 일 수 있습니다: 프로젝트의 Gradle wrapper(gradlew)로 실행하세요.");
     }
     return std::nullopt;
 }
 
-QStringList reason(QStringView output, std::optional<int> signal, const Launcher &launcher, const QString &gradleRoot) {
-    QStringList lines = ToolFailureText::reason(output, signal);
-    if (const std::optional<QString> what = advice(output, launcher, gradleRoot))
+QList<StoredText> reason(QStringView output, std::optional<int> signal, const Launcher &launcher,
+                         const QString &gradleRoot) {
+    QList<StoredText> lines = ToolFailureText::reason(output, signal);
+    if (const std::optional<StoredText> what = advice(output, launcher, gradleRoot))
         lines << *what;
     return lines;
 }
@@ -83,7 +90,7 @@ QString report(int status, std::optional<int> signal, QStringView output, const 
     QStringList lines{QStringLiteral("exit %1").arg(status)};
     if (!signal && !ToolFailureText::whatWentWrong(output).isEmpty())
         lines << QStringLiteral("What went wrong:");
-    return (lines + reason(output, signal, launcher, gradleRoot)).join(QLatin1Char('\n'));
+    return (lines + StoredText::texts(reason(output, signal, launcher, gradleRoot))).join(QLatin1Char('\n'));
 }
 
 } // namespace GradleFailure

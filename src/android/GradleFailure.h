@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/StoredText.h"
+
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -22,15 +25,17 @@ struct Launcher {
 Launcher describe(const QString &path, const QString &gradleRoot);
 
 // What to do, when the output or the project tells: the version the Android Gradle plugin asks
-// for, or the one the project's wrapper names, when the Gradle that ran is older.
-std::optional<QString> advice(QStringView output, const Launcher &launcher, const QString &gradleRoot);
+// for, or the one the project's wrapper names, when the Gradle that ran is older. Kept as what it
+// says, as a failed build's record keeps it.
+std::optional<StoredText> advice(QStringView output, const Launcher &launcher, const QString &gradleRoot);
 
 // Why the run failed and what to do: the run's reason (ToolFailureText::reason) and the advice.
-QStringList reason(QStringView output, std::optional<int> signal, const Launcher &launcher, const QString &gradleRoot);
+QList<StoredText> reason(QStringView output, std::optional<int> signal, const Launcher &launcher,
+                         const QString &gradleRoot);
 
 // A failed run's report, headline first: "exit N", then "What went wrong:" over Gradle's
 // section, or the signal that ended it, or else the first line that names an error; then the
-// advice.
+// advice, in the words of the moment.
 QString report(int status, std::optional<int> signal, QStringView output, const Launcher &launcher,
                const QString &gradleRoot);
 

@@ -19,13 +19,13 @@ public:
                     .arg(extension)};
     }
     // reason: the lines of Gradle's output that say why, and what to do, when it printed any. The
-    // first stands in the headline, the others below it, as Gradle wrote them.
-    static APKBuildError gradleFailed(qint32 status, const QStringList &reason = {}) {
+    // first stands in the headline, the others below it, as Gradle wrote them; a line the program
+    // words (a kill, the advice) stays as what it says.
+    static APKBuildError gradleFailed(qint32 status, const QList<StoredText> &reason = {}) {
         if (!reason.isEmpty()) {
             QList<StoredText> lines{apkBuildErrorText("Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.")
                                         .arg(status).arg(reason.first())};
-            for (const QString &line : reason.mid(1))
-                lines << line;
+            lines << reason.mid(1);
             return {Kind::gradleFailed, StoredText::joined(lines, QStringLiteral("\n"))};
         }
         return {Kind::gradleFailed, apkBuildErrorText("Gradle 빌드 실패 (exit %1). 로그를 확인하세요.").arg(status)};

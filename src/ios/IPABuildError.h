@@ -18,13 +18,14 @@ public:
     }
     // reason: the lines of xcodebuild's output that say why (ToolFailureText::xcodebuildReason),
     // when it printed any. The first stands in the headline, the others below it, as xcodebuild
-    // wrote them.
-    static IPABuildError xcodebuildFailed(const QString &label, int exitCode, const QStringList &reason = {}) {
+    // wrote them, each bounded as outside text; a line the program words (a kill) stays as what
+    // it says.
+    static IPABuildError xcodebuildFailed(const QString &label, int exitCode, const QList<StoredText> &reason = {}) {
         if (!reason.isEmpty()) {
             QList<StoredText> lines{tr("xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.")
-                                        .arg(label, QString::number(exitCode), StoredText::outside(reason.first()))};
-            for (const QString &line : reason.mid(1))
-                lines << StoredText::outside(line);
+                                        .arg(label, QString::number(exitCode), reason.first().bounded())};
+            for (const StoredText &line : reason.mid(1))
+                lines << line.bounded();
             return {Kind::xcodebuildFailed, StoredText::joined(lines, QStringLiteral("\n"))};
         }
         return {Kind::xcodebuildFailed,

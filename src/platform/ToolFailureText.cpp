@@ -44,9 +44,10 @@ bool isFailureBanner(const QString &line) {
     return banner.match(line).hasMatch();
 }
 
-struct ToolFailureTexts {
-    Q_DECLARE_TR_FUNCTIONS(ToolFailureText)
-};
+// A tool's lines as it printed them.
+QList<StoredText> verbatim(const QStringList &lines) {
+    return {lines.cbegin(), lines.cend()};
+}
 
 QString cut(QStringView line, qsizetype length) {
     const QString text = trimmed(line);
@@ -88,23 +89,27 @@ std::optional<QString> firstErrorLine(QStringView output) {
     return std::nullopt;
 }
 
-QString signalText(int signal) {
+StoredText signalText(int signal) {
     switch (signal) {
     case SIGKILL:
-        return ToolFailureTexts::tr("강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.");
+        return StoredText::translated(
+            "ToolFailureText",
+            QT_TRANSLATE_NOOP("ToolFailureText",
+                              "강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다."));
     case SIGTERM:
-        return ToolFailureTexts::tr("종료 요청(SIGTERM)을 받고 끝났습니다.");
+        return StoredText::translated("ToolFailureText",
+                                      QT_TRANSLATE_NOOP("ToolFailureText", "종료 요청(SIGTERM)을 받고 끝났습니다."));
     default:
         //: %1 is the signal's number with its particle: "6 으로".
-        return ToolFailureTexts::tr("시그널 %1 끝났습니다.")
-            .arg(TextRules::withParticle(QString::number(signal), TextRules::Particle::toward));
+        return StoredText::translated("ToolFailureText", QT_TRANSLATE_NOOP("ToolFailureText", "시그널 %1 끝났습니다."))
+            .arg(StoredText::withParticle(QString::number(signal), TextRules::Particle::toward));
     }
 }
 
-QStringList reason(QStringView output, std::optional<int> signal) {
+QList<StoredText> reason(QStringView output, std::optional<int> signal) {
     if (signal)
         return {signalText(*signal)};
-    QStringList lines;
+    QList<StoredText> lines;
     const QStringList section = whatWentWrong(output);
     for (qsizetype i = 0; i < std::min(section.size(), reasonLineLimit); ++i)
         lines << shownLine(section.at(i));
@@ -116,7 +121,7 @@ QStringList reason(QStringView output, std::optional<int> signal) {
     return lines;
 }
 
-QStringList xcodebuildReason(QStringView output, std::optional<int> signal) {
+QList<StoredText> xcodebuildReason(QStringView output, std::optional<int> signal) {
     if (signal)
         return {signalText(*signal)};
     QStringList lines;
@@ -137,7 +142,7 @@ QStringList xcodebuildReason(QStringView output, std::optional<int> signal) {
         lines << shown;
     }
     if (!lines.isEmpty())
-        return lines;
+        return verbatim(lines);
     for (qsizetype i = printed.size() - 1; i >= 0; --i) {
         if (!isFailureBanner(printed.at(i)))
             continue;
@@ -145,11 +150,11 @@ QStringList xcodebuildReason(QStringView output, std::optional<int> signal) {
             if (!printed.at(j).isEmpty())
                 lines.prepend(shownLine(printed.at(j)));
         lines << printed.at(i);
-        return lines;
+        return verbatim(lines);
     }
     if (const std::optional<QString> line = firstErrorLine(output))
         lines << *line;
-    return lines;
+    return verbatim(lines);
 }
 
 QString exitReport(int status, QStringView output) {

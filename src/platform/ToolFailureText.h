@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/StoredText.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,8 +25,9 @@ QStringList whatWentWrong(QStringView output);
 std::optional<QString> firstErrorLine(QStringView output);
 
 // How a signal ended a run, as its reason: a kill (SIGKILL, which is also how the system ends a
-// process when memory runs out), a request to end (SIGTERM), or the signal's number.
-QString signalText(int signal);
+// process when memory runs out), a request to end (SIGTERM), or the signal's number. Kept as what
+// it says: a failed build's record reads in the display language chosen since.
+StoredText signalText(int signal);
 
 // The most lines of Gradle's section a reason keeps; the whole output stays in the log.
 inline constexpr qsizetype reasonLineLimit = 20;
@@ -31,15 +35,17 @@ inline constexpr qsizetype reasonLineLimit = 20;
 // The reason a failed run gives, whole, each line as shownLine shows it: for a run a signal
 // ended, the signal (what it printed last says what it was doing, not why it stopped); else
 // every line of Gradle's "What went wrong" section, up to reasonLineLimit; else the first line
-// that names an error. Empty when nothing says why.
-QStringList reason(QStringView output, std::optional<int> signal = std::nullopt);
+// that names an error. Empty when nothing says why. The tool's lines are verbatim; only the
+// signal is the program's own words.
+QList<StoredText> reason(QStringView output, std::optional<int> signal = std::nullopt);
 
 // The reason a failed xcodebuild run gives: for a run a signal ended, the signal; else every line
 // that says "error:" (xcodebuild's own, a compiler's "file:12:5: error: …", "fatal error:"),
 // each once, up to reasonLineLimit, whole up to 480 characters (Xcode's signing errors say what
 // to do at their end); else the lines just before its "** ARCHIVE FAILED **"
 // banner with the banner; else the first line that names an error. Empty when nothing says why.
-QStringList xcodebuildReason(QStringView output, std::optional<int> signal = std::nullopt);
+// The tool's lines are verbatim, as reason() gives them.
+QList<StoredText> xcodebuildReason(QStringView output, std::optional<int> signal = std::nullopt);
 
 // The most lines before xcodebuild's failure banner a reason keeps, when no line says "error:".
 inline constexpr qsizetype bannerContextLines = 5;

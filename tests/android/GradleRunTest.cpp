@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 using namespace APKArchiveExporter;
@@ -322,29 +323,52 @@ TEST(APKExport, FailuresRemoveTheFoldersTheyCreatedAndTheScript) {
 
 // What Debian's Gradle 4.4.1 really printed (tests/fixtures/android), played back by the wrapper:
 // the build's error holds Gradle's whole account, with the cause under its headline, and a
-// build that was killed says it was killed, not which task it was running.
+// build that was killed says it was killed, not which task it was running. When the Gradle that
+// ran is older than the project's Android Gradle plugin needs, the error says what to do. A
+// failed build's record is read again after the display language changed: the program's own
+// words in it (the headline, a kill, the advice) are then worded in the new one.
 TEST(APKExport, AFailedBuildSaysWhyInFull) {
+    QTemporaryDir printed;
+    const QString pluginTooNew = printed.filePath(qs("plugin-too-new.txt"));
+    TestSupport::writeFile(pluginTooNew,
+                           "FAILURE: Build failed with an exception.\n\n"
+                           "* What went wrong:\n"
+                           "An exception occurred applying plugin request [id: 'com.android.application']\n"
+                           "> Failed to apply plugin 'com.android.internal.application'.\n"
+                           "   > Minimum supported Gradle version is 8.2. Current version is 7.5.\n\n"
+                           "* Try:\n> Run with --stacktrace option to get the stack trace.\n\n"
+                           "BUILD FAILED in 2s\n");
+    const auto capture = [](const char *name) {
+        return TestSupport::fixturePath(qs("android/") + QLatin1String(name));
+    };
     const struct {
         const char *name;
-        const char *capture;
+        QString replay;
         QByteArray ending;
         QString message;
     } cases[] = {
-        {"a plugins {} block", "gradle-4.4.1-plugins-block.txt", "",
+        {"a plugins {} block", capture("gradle-4.4.1-plugins-block.txt"), "",
          qs("Gradle 빌드 실패 (exit 1): Could not compile build file '/tmp/gradle-captures/Ledger/app/build.gradle'. · 로그를 확인하세요.\n"
             "> startup failed:\n"
             "build file '/tmp/gradle-captures/Ledger/app/build.gradle': 2: only id(String) method calls allowed in plugins {} script block\n"
             "See https://docs.gradle.org/4.4.1/userguide/plugins.html#sec:plugins_block for information on the plugins {} block\n"
             "@ line 2, column 5.\nalias(libs.plugins.android.application)\n^\n1 error")},
-        {"a task's cause", "gradle-4.4.1-task-file-not-found.txt", "",
+        {"a task's cause", capture("gradle-4.4.1-task-file-not-found.txt"), "",
          qs("Gradle 빌드 실패 (exit 1): Execution failed for task ':app:assemblePaidRelease'. · 로그를 확인하세요.\n"
             "> java.io.FileNotFoundException: /tmp/gradle-captures/Mosaic/app/keystore/paid-release.jks (No such file or directory)")},
-        {"a kill", "gradle-4.4.1-sigkill.txt", "FAKE_MODE=kill\n",
+        {"a kill", capture("gradle-4.4.1-sigkill.txt"), "FAKE_MODE=kill\n",
          qs("Gradle 빌드 실패 (exit 137): 강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다. · 로그를 확인하세요.")},
+        {"a Gradle older than the plugin needs", pluginTooNew, "",
+         qs("Gradle 빌드 실패 (exit 1): An exception occurred applying plugin request [id: 'com.android.application'] "
+            "· 로그를 확인하세요.\n"
+            "> Failed to apply plugin 'com.android.internal.application'.\n"
+            "> Minimum supported Gradle version is 8.2. Current version is 7.5.\n"
+            "이 Gradle 7.5 는 프로젝트의 Android Gradle 플러그인이 요구하는 Gradle 8.2 보다 오래되었습니다. "
+            "gradle/wrapper/gradle-wrapper.properties 의 distributionUrl 을 Gradle 8.2 이상으로 올리세요.")},
     };
     for (const auto &c : cases) {
         GradleProject project;
-        project.plan("FAKE_REPLAY='" + TestSupport::fixturePath(qs("android/") + QLatin1String(c.capture)).toUtf8() + "'\n" + c.ending);
+        project.plan("FAKE_REPLAY='" + c.replay.toUtf8() + "'\n" + c.ending);
         CapturedLog log;
         try {
             SyncWait::run(exportArtifact(project.request(), log.batcher, {}, {}, CancellationToken::create(), nullptr));
@@ -352,6 +376,10 @@ TEST(APKExport, AFailedBuildSaysWhyInFull) {
         } catch (const APKBuildError &e) {
             EXPECT_EQ(e.kind(), APKBuildError::Kind::gradleFailed) << c.name;
             EXPECT_EQ(e.message(), c.message) << c.name;
+            const StoredText kept = DovenrikError::storedDescription(e);
+            const TestSupport::DisplayLanguage english(qs("en"));
+            ASSERT_TRUE(english.installed());
+            EXPECT_FALSE(ShownTexts::hasHangul(kept.text())) << c.name << "\n" << kept.text().toStdString();
         }
     }
 }

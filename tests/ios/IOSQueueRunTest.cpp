@@ -4,6 +4,8 @@
 #include "jobs/IPAJobQueue.h"
 #include "platform/Defaults.h"
 #include "platform/PropertyList.h"
+#include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
 #include "support/ios/ExporterFixture.h"
 #include "support/ios/QtPrinters.h"
 
@@ -124,7 +126,9 @@ TEST(IOSQueueRun, AFailedExportIsReSignedThroughTheQueue) {
 }
 
 // A failed xcodebuild says why in the job and in the history, as it printed it: its "error:"
-// lines, the lines before its failure banner when none says "error:", a kill as a kill.
+// lines, the lines before its failure banner when none says "error:", a kill as a kill. Both
+// are read again after the display language changed: the program's own words in them (the
+// headline, a kill) are then worded in the new one.
 TEST(IOSQueueRun, AFailedXcodebuildSaysWhyInTheJobAndTheHistory) {
     const struct {
         const char *fail;
@@ -168,6 +172,11 @@ TEST(IOSQueueRun, AFailedXcodebuildSaysWhyInTheJobAndTheHistory) {
         };
         ASSERT_TRUE(TestSupport::waitUntil([&] { return recorded().has_value(); }, 20000)) << c.fail;
         EXPECT_EQ(recorded()->error.text(), c.message) << c.fail;
+        const StoredText record = recorded()->error;
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        for (const QString &shown : {job.errorMessage.text(), record.text()})
+            EXPECT_FALSE(ShownTexts::hasHangul(shown)) << c.fail << "\n" << shown.toStdString();
     }
 }
 

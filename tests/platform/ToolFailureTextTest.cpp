@@ -1,4 +1,6 @@
 #include "platform/ToolFailureText.h"
+#include "support/DisplayLanguage.h"
+#include "support/ShownTexts.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -83,14 +85,19 @@ TEST(ToolFailureText, TheReasonIsWholeAndAKillIsAKill) {
          {QStringLiteral("error: gone")}},
         {"nothing that says why", QStringLiteral("openjdk version \"17\""), std::nullopt, {}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(ToolFailureText::reason(c.printed, c.signal), c.reason) << c.name;
+    for (const auto &c : cases) {
+        const QList<StoredText> reason = ToolFailureText::reason(c.printed, c.signal);
+        EXPECT_EQ(StoredText::texts(reason), c.reason) << c.name;
+        // Gradle's lines are kept as it printed them; a signal is the program's own words.
+        for (const StoredText &line : reason)
+            EXPECT_EQ(line.isVerbatim(), !c.signal) << c.name;
+    }
 
     // A section of many causes keeps its first lines and says that more follow.
     QString many = QStringLiteral("* What went wrong:\n");
     for (int i = 0; i < 30; ++i)
         many += QStringLiteral("> Could not find com.acme:lib%1:1.0.\n").arg(i);
-    const QStringList kept = ToolFailureText::reason(many);
+    const QStringList kept = StoredText::texts(ToolFailureText::reason(many));
     ASSERT_EQ(kept.size(), ToolFailureText::reasonLineLimit + 1);
     EXPECT_EQ(kept.at(ToolFailureText::reasonLineLimit - 1), QStringLiteral("> Could not find com.acme:lib19:1.0."));
     EXPECT_EQ(kept.last(), QString(QChar(0x2026)));
@@ -135,13 +142,39 @@ TEST(ToolFailureText, XcodebuildsReasonIsItsErrorLines) {
          {QStringLiteral("강제로 종료되었습니다 (SIGKILL). 메모리가 모자라면 시스템이 이렇게 끝냅니다.")}},
         {"nothing that says why", QStringLiteral("Command line invocation:\n    xcodebuild archive"), std::nullopt, {}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(ToolFailureText::xcodebuildReason(c.printed, c.signal), c.reason) << c.name;
+    for (const auto &c : cases) {
+        const QList<StoredText> reason = ToolFailureText::xcodebuildReason(c.printed, c.signal);
+        EXPECT_EQ(StoredText::texts(reason), c.reason) << c.name;
+        for (const StoredText &line : reason)
+            EXPECT_EQ(line.isVerbatim(), !c.signal) << c.name;
+    }
 
     QString many;
     for (int i = 0; i < 30; ++i)
         many += QStringLiteral("/src/A.swift:%1:1: error: x\n").arg(i);
-    const QStringList kept = ToolFailureText::xcodebuildReason(many);
+    const QStringList kept = StoredText::texts(ToolFailureText::xcodebuildReason(many));
     ASSERT_EQ(kept.size(), ToolFailureText::reasonLineLimit + 1);
     EXPECT_EQ(kept.last(), QString(QChar(0x2026)));
+}
+
+// A failed build's record keeps the signal that ended it as what it says: read again after the
+// display language changed, it is worded in the new one, and its number loses the Korean particle.
+TEST(ToolFailureText, ASignalReadsInTheLanguageShownLater) {
+    const struct {
+        int signal;
+        QString english;
+    } cases[] = {
+        {9, QStringLiteral("Force-stopped (SIGKILL). The system ends a process this way when memory runs out.")},
+        {15, QStringLiteral("Ended on a request to stop (SIGTERM).")},
+        {6, QStringLiteral("Ended with signal 6.")},
+    };
+    for (const auto &c : cases) {
+        const QList<StoredText> gradle = ToolFailureText::reason(QStringLiteral("error: printed last"), c.signal);
+        const QList<StoredText> xcodebuild =
+            ToolFailureText::xcodebuildReason(QStringLiteral("error: printed last"), c.signal);
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_EQ(StoredText::texts(gradle), QStringList{c.english}) << c.signal;
+        EXPECT_EQ(StoredText::texts(xcodebuild), QStringList{c.english}) << c.signal;
+    }
 }
