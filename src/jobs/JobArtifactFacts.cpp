@@ -159,6 +159,9 @@ void JobArtifactFacts::checkRestoredArtifacts(const QList<QUuid> &ids) {
             if (d.replaced) markArtifactReplaced(d.jobID, found->artifactFingerprint, true);
             if (d.inspection && !found->inspection && !found->isInspecting)
                 m_context.queue.updateJob(d.jobID, [&](IPAJob &job) { job.inspection = d.inspection; });
+            // The record kept only the artifact's own size: the files beside it are measured
+            // again, so the finished job lists each with its size as it did before the restart.
+            if (!d.replaced) measureArtifactSizes(d.jobID);
             refreshInstallAvailability(d.jobID);
         }
     });

@@ -29,6 +29,10 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     const QByteArray saved = TestSupport::readFile(f.queue->queueFilePath());
     EXPECT_TRUE(saved.startsWith("[{\"createdAt\":\"")) << saved.constData();
     const QList<StoredText> progress = f.jobOf(id).progressLines;
+    // The IPA, its archive and the inspection's sidecar, each with its size.
+    ASSERT_TRUE(waitFor([&] { return f.jobOf(id).artifactSizes.size() == 3; }))
+        << QStringList(f.jobOf(id).artifactSizes.keys()).join(' ').toStdString();
+    const QMap<QString, qint64> sizes = f.jobOf(id).artifactSizes;
 
     // A new process: fresh store and queue over the same folder.
     f.restart();
@@ -44,6 +48,9 @@ TEST(IPAJobQueue, QueueFileRestoresFinishedJobsAfterARestart) {
     ASSERT_TRUE(waitFor([&] { return f.queue->jobs().first().inspection.has_value(); }));
     EXPECT_TRUE(waitFor(
         [&] { return f.queue->jobs().first().installAvailability.kind == InstallAvailability::Kind::available; }));
+    // The files are listed with their sizes as before, not as unknown.
+    EXPECT_TRUE(waitFor([&] { return f.queue->jobs().first().artifactSizes == sizes; }))
+        << f.queue->jobs().first().artifactSizes.size();
 
     // Broken files restore nothing and do not stop the program.
     f.queue.reset();
