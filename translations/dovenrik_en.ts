@@ -8278,7 +8278,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 프로파일을 다시 고르세요.</source>
-        <translation>The selected profile doesn&apos;t fit an export for %1: %2. Choose the profile again in the signing panel.</translation>
+        <translation>The selected profile doesn&apos;t fit the %1 export: %2. Choose the profile again in the signing panel.</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 만들지 못했습니다</source>
@@ -9425,7 +9425,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>.xcarchive 는 저장 폴더가 아니라 Xcode Archives 폴더(날짜별)로 옮겨 Organizer 에 남깁니다.</source>
-        <translation>The .xcarchive is moved not to the output folder but to the Xcode Archives folder (by date) and stays in Organizer.</translation>
+        <translation>The .xcarchive goes to the Xcode Archives folder (by date), not the output folder, so it stays in Organizer.</translation>
     </message>
     <message>
         <source>Export 뒤 App Store Connect 에 업로드합니다 (%1).</source>
@@ -9990,7 +9990,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>Android 12 부터 사용자가 대략적인 위치만 허용할 수 있어 ACCESS_COARSE_LOCATION 도 함께 선언해야 합니다.</source>
-        <translation>From Android 12 users can allow approximate location only, so ACCESS_COARSE_LOCATION must be declared too.</translation>
+        <translation>From Android 12, users can allow approximate location only, so ACCESS_COARSE_LOCATION must be declared too.</translation>
     </message>
     <message>
         <source>대략적인 위치</source>
@@ -11738,7 +11738,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation>Internet calling apps receive calls in the background. Nowadays used with PushKit and CallKit.</translation>
+        <translation>Internet calling apps receive calls in the background. Today it&apos;s used together with PushKit and CallKit.</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>

@@ -1148,7 +1148,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>Play Console 에서 직접 검토 · 출시합니다. 아직 게시되지 않은 앱은 초안만 올릴 수 있습니다.</source>
-        <translation>La revisión y el lanzamiento se hacen en Play Console. Una app aún no publicada solo admite borradores.</translation>
+        <translation>La revisión y el lanzamiento los haces tú en Play Console. Una app aún no publicada solo admite borradores.</translation>
     </message>
     <message>
         <source>트랙의 모든 사용자에게 출시합니다.</source>
@@ -8274,7 +8274,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>%1 Export 에 맞지 않는 프로파일이 선택돼 있습니다: %2. 서명 패널에서 프로파일을 다시 고르세요.</source>
-        <translation>Hay seleccionado un perfil que no sirve para una exportación %1: %2. Vuelve a elegir el perfil en el panel de firma.</translation>
+        <translation>El perfil seleccionado no sirve para la exportación %1: %2. Vuelve a elegir el perfil en el panel de firma.</translation>
     </message>
     <message>
         <source>ExportOptions.plist 를 만들지 못했습니다</source>
@@ -11126,7 +11126,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
-        <translation>Play Console los usa para descifrar las pilas de fallos; no se envían a los dispositivos de los usuarios.</translation>
+        <translation>Play Console los usa para simbolizar los seguimientos de pila de los fallos; no se envían a los dispositivos de los usuarios.</translation>
     </message>
     <message>
         <source>실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
@@ -12746,7 +12746,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>이미 출시한 앱의 업데이트에서 항목을 추가하면 기존 사용자 기기가 업데이트 대상에서 빠질 수 있어 App Store Connect 에서 거절될 수 있습니다.</source>
-        <translation>Si se añaden elementos en una actualización de una app ya publicada, los dispositivos de los usuarios actuales pueden quedar fuera de la actualización, y App Store Connect puede rechazarla.</translation>
+        <translation>Si se añaden elementos en una actualización de una app ya publicada, los dispositivos de los usuarios actuales pueden quedar fuera de la actualización, por lo que App Store Connect puede rechazarla.</translation>
     </message>
     <message>
         <source>프라이버시 매니페스트에서 앱이 사용자를 &apos;추적&apos; 한다고 선언했는지입니다.</source>
@@ -16783,7 +16783,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
-        <translation>Play no tiene API para reordenar, así que borra todas las imágenes de este tipo y las vuelve a subir en el orden final.</translation>
+        <translation>Play no tiene API para reordenar, así que se eliminan todas las imágenes de este tipo y se vuelven a subir en el orden final.</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
@@ -17169,7 +17169,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>위에서 만든 프로젝트를 고른 뒤, Google Play Android Developer API 를 「사용 설정」 으로 바꿉니다. 이게 켜져 있어야 뒤 단계가 먹힙니다.</source>
-        <translation>Elige el proyecto creado arriba y «Habilita» la API Google Play Android Developer. Los pasos siguientes solo funcionan si está activada.</translation>
+        <translation>Elige el proyecto creado arriba y activa la API Google Play Android Developer con «Habilitar». Los pasos siguientes solo funcionan si está activada.</translation>
     </message>
     <message>
         <source>API 사용 설정 열기</source>
@@ -18939,7 +18939,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>Dun &amp; Bradstreet 가 회사마다 주는 9자리 번호입니다. 받는 데 며칠에서 몇 주가 걸립니다.</source>
-        <translation>Número de 9 cifras que Dun &amp; Bradstreet asigna a cada empresa. Conseguirlo tarda de días a semanas.</translation>
+        <translation>Número de 9 cifras que Dun &amp; Bradstreet asigna a cada empresa. Conseguirlo puede tardar desde unos días hasta varias semanas.</translation>
     </message>
     <message>
         <source>Google 계정 (개발용으로 따로 두기를 권장)</source>

@@ -16655,7 +16655,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
-        <translation>Playには並べ替えのAPIがないため、この種類の画像をまとめて削除し、目標の順序で再アップロードします。</translation>
+        <translation>Playには並べ替えのAPIがないため、この種類の画像をまとめて削除し、新しい順序で再アップロードします。</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
@@ -27194,7 +27194,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>VersionCatalog</name>
     <message>
         <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
-        <translation>gradle/libs.versions.toml は正しいTOMLではありません (%1行%2列: %3)。Gradleもこのファイルを読み込めません。</translation>
+        <translation>gradle/libs.versions.tomlは正しいTOMLではありません (%1行%2列: %3)。Gradleもこのファイルを読み込めません。</translation>
     </message>
 </context>
 <context>

@@ -3061,7 +3061,7 @@
     </message>
     <message>
         <source>Xcode › 설정 › 계정(Accounts)에 로그인된 Apple ID 가 API 키 업로드를 방해할 수 있습니다. 빌드용 Mac 에서는 계정을 비우고 API 키만 쓰세요.</source>
-        <translation>在 Xcode › Settings › Accounts 中登录的 Apple 账户可能会妨碍 API 密钥上传。在构建用 Mac 上，请移除账户，只使用 API 密钥。</translation>
+        <translation>在 Xcode › Settings › Accounts 中登录的 Apple 账户可能会妨碍 API 密钥上传。在用于构建的 Mac 上，请移除账户，只使用 API 密钥。</translation>
     </message>
     <message>
         <source>App Store Connect › 사용자 및 액세스 › 통합에서 만든 팀(Team) API 키인지 확인하세요 (개인 키는 실패로 보고됨). 키 역할이 Developer 로 안 되면 App Manager 로 바꿔 보세요.</source>
@@ -11625,7 +11625,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation>网络电话 App 在后台接听来电。现在与 PushKit 和 CallKit 一起使用。</translation>
+        <translation>网络电话 App 可在后台接收来电。现在与 PushKit 和 CallKit 配合使用。</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>

@@ -11017,7 +11017,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play Console 이 크래시 스택을 풀 때 쓰며, 사용자 기기에는 내려가지 않습니다.</source>
-        <translation>Play 管理中心用於解讀當機堆疊，不會下載到使用者的裝置。</translation>
+        <translation>Play 管理中心會用它來解析當機堆疊，不會下載到使用者的裝置。</translation>
     </message>
     <message>
         <source>실행 중에 사용자에게 허용을 받아야 하는 위험 권한입니다.</source>
@@ -11625,7 +11625,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>인터넷 전화 앱이 백그라운드에서 통화를 받습니다. 지금은 PushKit · CallKit 과 함께 씁니다.</source>
-        <translation>網路電話 App 在背景接聽來電。目前與 PushKit 和 CallKit 一起使用。</translation>
+        <translation>網路電話 App 可在背景接收來電。目前與 PushKit 和 CallKit 搭配使用。</translation>
     </message>
     <message>
         <source>백그라운드 가져오기</source>
@@ -16655,7 +16655,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>Play 는 순서 변경 API 가 없어 이 종류를 통째로 지우고 목표 순서대로 다시 올립니다.</source>
-        <translation>Play 沒有變更順序的 API，會整批刪除此類型，並依目標順序重新上傳。</translation>
+        <translation>Play 沒有變更順序的 API，因此會刪除此類型的所有圖片，再依目標順序重新上傳。</translation>
     </message>
     <message>
         <source>적용 후 순서</source>
