@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             (void)DeviceInstaller::firstAdbValueLine(text);
             break;
         case 3:
-            if (const std::optional<QString> code = DeviceInstaller::adbInstallOutcome(text, 1))
-                (void)DeviceInstaller::installFailureAdvice(*code);
+            if (const std::optional<StoredText> outcome = DeviceInstaller::adbInstallOutcome(text, 1))
+                (void)DeviceInstaller::installFailureAdvice(outcome->text());
             if (const std::optional<QString> code = DeviceInstaller::adbFailureCode(text))
                 (void)DeviceInstaller::installFailureAdvice(*code);
             (void)DeviceInstaller::bundletoolErrorText(text);
