@@ -414,11 +414,13 @@ void BuildHistoryStore::appendToLog(const QUuid &id, const QString &text, ErrorC
             return;
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            if (onError) onError(SystemErrorText::storedDescribe(file));
+            if (onError)
+                onError(SystemErrorText::storedDescribe(file));
             return;
         }
         if (file.write(bytes) != bytes.size() || !file.flush()) {
-            if (onError) onError(SystemErrorText::storedDescribe(file));
+            if (onError)
+                onError(SystemErrorText::storedDescribe(file));
         }
     });
 }

@@ -737,17 +737,20 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
         result.leftRunning = true;
         return result;
     }
-    if (pipesTimedOut) {
-        const StoredText notice = options.pipeTimeoutNotice.value_or(StoredText::translated(
+    // The runner's own lines come after the tool's last ones, which finish() has handed on above.
+    // A backlog takes them as the program's own, so that a job shows them again after a restart
+    // in the display language chosen since.
+    const auto logOwn = [&](const StoredText &line) {
+        if (options.backlog)
+            options.backlog->appendOwn(line);
+        else
+            log(line.text());
+    };
+    if (pipesTimedOut)
+        logOwn(options.pipeTimeoutNotice.value_or(StoredText::translated(
             "ProcessRunner",
             QT_TRANSLATE_NOOP("ProcessRunner",
-                              "※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다")));
-        // After the tool's last lines, which finish() has handed on above.
-        if (options.backlog)
-            options.backlog->appendOwn(notice);
-        else
-            log(notice.text());
-    }
+                              "※ 프로세스가 끝났지만 출력 파이프가 닫히지 않아 남은 출력은 기다리지 않습니다"))));
     if (holder)
         holder(nullptr);
     if (!rawStatus) {
@@ -765,22 +768,15 @@ Result runBlockingImpl(const QString &executable, const QStringList &arguments, 
     if (control->isCancelled())
         throw CancellationError();
     const ExitStatus exit = decodeStatus(*rawStatus);
-    if (exit.signal && options.logSignal) {
+    if (exit.signal && options.logSignal)
         //: %1 is the tool and %2 the signal's number, each with its particle: "gradle 이", "9 로".
-        const StoredText ended =
-            StoredText::translated(
-                "ProcessRunner",
-                QT_TRANSLATE_NOOP("ProcessRunner", "⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)"))
-                .arg(StoredText::withParticle(StoredText::outside(QFileInfo(executable).fileName()),
-                                              TextRules::Particle::subject),
-                     StoredText::withParticle(QString::number(*exit.signal), TextRules::Particle::toward),
-                     StoredText(QString::number(exit.status)));
-        // The program's own line, as the pipe notice above is.
-        if (options.backlog)
-            options.backlog->appendOwn(ended);
-        else
-            log(ended.text());
-    }
+        logOwn(StoredText::translated(
+                   "ProcessRunner",
+                   QT_TRANSLATE_NOOP("ProcessRunner", "⚠️ %1 시그널 %2 끝났습니다 (종료 코드 %3)"))
+                   .arg(StoredText::withParticle(StoredText::outside(QFileInfo(executable).fileName()),
+                                                 TextRules::Particle::subject),
+                        StoredText::withParticle(QString::number(*exit.signal), TextRules::Particle::toward),
+                        StoredText(QString::number(exit.status))));
     return Result{exit.status, out.capturedText(), err.capturedText(), out.captureCut(), err.captureCut(), exit.signal};
 }
 
