@@ -49,15 +49,19 @@ configure_file(${DOVENRIK_DESKTOP_SOURCES}/dovenrik.metainfo.xml.in
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${DOVENRIK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The desktop entry starts the program by its full path, which is known only when it is installed:
-# `cmake --install --prefix` may name another prefix than the one configured.
+# `cmake --install --prefix` may name another prefix than the one configured, and any path a
+# prefix can hold is written in the entry's own quoting.
 set(DOVENRIK_DESKTOP_TEMPLATE ${DOVENRIK_DESKTOP_SOURCES}/dovenrik.desktop.in)
 install(CODE "
     set(DOVENRIK_APP_ID \"${DOVENRIK_APP_ID}\")
     if(IS_ABSOLUTE \"${CMAKE_INSTALL_BINDIR}\")
-        set(DOVENRIK_INSTALLED_PROGRAM \"${CMAKE_INSTALL_BINDIR}/dovenrik\")
+        set(program \"${CMAKE_INSTALL_BINDIR}/dovenrik\")
     else()
-        set(DOVENRIK_INSTALLED_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dovenrik\")
+        set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dovenrik\")
     endif()
+    include(\"${CMAKE_SOURCE_DIR}/cmake/DovenrikDesktopEntry.cmake\")
+    dovenrik_desktop_exec_argument(\"\${program}\" DOVENRIK_EXEC)
+    dovenrik_desktop_string(\"\${program}\" DOVENRIK_TRY_EXEC)
     configure_file(\"${DOVENRIK_DESKTOP_TEMPLATE}\" \"${CMAKE_CURRENT_BINARY_DIR}/install-entry/${DOVENRIK_APP_ID}.desktop\" @ONLY)
 ")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/install-entry/${DOVENRIK_APP_ID}.desktop
