@@ -59,6 +59,8 @@ install(CODE "
     else()
         set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dovenrik\")
     endif()
+    # A prefix given relative is the working folder's, where the files go; the desktop has another.
+    get_filename_component(program \"\${program}\" ABSOLUTE)
     include(\"${CMAKE_SOURCE_DIR}/cmake/DovenrikDesktopEntry.cmake\")
     dovenrik_desktop_exec_argument(\"\${program}\" DOVENRIK_EXEC)
     dovenrik_desktop_string(\"\${program}\" DOVENRIK_TRY_EXEC)

@@ -3,10 +3,11 @@
 # the AppStream metainfo pass their validators, both go by the program's one id, the icon theme has
 # the scalable icon and every PNG size, the installed program finds its libraries in the prefix,
 # and the desktop starts it from its entry.
-# The prefix holds a space, quotes and a dollar sign, which the entry must quote and escape.
+# The prefix holds a space, quotes and a dollar sign, which the entry must quote and escape, and
+# is named relative, which the entry must not be.
 # Usage: check-install.sh <build folder> <reverse-DNS id>
 set -euo pipefail
-build="$1"; id="$2"
+build="$(cd "$1" && pwd)"; id="$2"
 scratch="$(mktemp -d /tmp/dovenrik-install-XXXXXX)"
 launched=""
 cleanup() {
@@ -18,7 +19,8 @@ trap cleanup EXIT
 fail() { echo "check-install: $*" >&2; exit 1; }
 prefix="$scratch/Apps \"of\" Ji-woo's \$HOME"
 
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# Named relative to the working folder, as `--prefix` often is.
+(cd "$scratch" && cmake --install "$build" --prefix "${prefix#"$scratch"/}" >/dev/null)
 
 entry="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
