@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch prefix and checks it as a desktop reads it: the desktop entry and
 # the AppStream metainfo pass their validators, both go by the program's one id, the icon theme has
-# the scalable icon and every PNG size, the installed program finds its libraries in the prefix,
-# and the desktop starts it from its entry.
+# the scalable icon and every PNG size, the manual page and the package documents are there, the
+# installed program finds its libraries in the prefix, and the desktop starts it from its entry.
 # The prefix holds a space, quotes and a dollar sign, which the entry must quote and escape, and
 # is named relative, which the entry must not be.
 # Usage: check-install.sh <build folder> <reverse-DNS id>
@@ -46,6 +46,9 @@ done
 
 program="$prefix/bin/dovenrik"
 [ -x "$program" ] || fail "no program"
+for doc in share/doc/dovenrik/copyright share/doc/dovenrik/changelog.gz share/man/man1/dovenrik.1.gz; do
+    [ -s "$prefix/$doc" ] || fail "no $doc"
+done
 # Every library of the program's own resolves inside the prefix, none from the build folder.
 own=$(ldd "$program" | grep -E 'libdovenrik_' || true)
 if [ -n "$own" ]; then
