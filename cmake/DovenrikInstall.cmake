@@ -19,8 +19,15 @@ set(DOVENRIK_ICON_SVG ${DOVENRIK_DESKTOP_SOURCES}/${DOVENRIK_APP_ID}.svg)
 install(TARGETS dovenrik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(DOVENRIK_LIBRARY_TYPE STREQUAL "SHARED")
     # A build with tests links the program against its two libraries: they go to a private folder
-    # and the program finds them relative to itself, wherever the prefix is.
-    set(DOVENRIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/dovenrik)
+    # and the program finds them relative to itself, wherever the prefix is. The folder is under
+    # the architecture's library folder, as Debian keeps private libraries: CPack takes any folder
+    # right under lib/ for one of the loader's and gives the package an ldconfig call, which
+    # lintian refuses.
+    if(CMAKE_LIBRARY_ARCHITECTURE AND NOT CMAKE_INSTALL_LIBDIR MATCHES "/${CMAKE_LIBRARY_ARCHITECTURE}$")
+        set(DOVENRIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/${CMAKE_LIBRARY_ARCHITECTURE}/dovenrik)
+    else()
+        set(DOVENRIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/dovenrik)
+    endif()
     install(TARGETS dovenrik_core dovenrik_views LIBRARY DESTINATION ${DOVENRIK_PRIVATE_LIBDIR})
     file(RELATIVE_PATH DOVENRIK_BIN_TO_LIBS /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${DOVENRIK_PRIVATE_LIBDIR})
     set_target_properties(dovenrik PROPERTIES INSTALL_RPATH "$ORIGIN/${DOVENRIK_BIN_TO_LIBS}")
@@ -137,18 +144,21 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/changelog.gz DESTINATION ${CMAKE_I
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/dovenrik.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The Debian package: dependencies from the libraries the program links (dpkg-shlibdeps), and
-# what it loads or runs without linking it.
+# what it loads or runs without linking it. Its files are stripped; a Release build has no debug
+# information to keep apart.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dovenrik)
 set(CPACK_PACKAGE_VENDOR Morlenta)
 set(CPACK_PACKAGE_CONTACT ${DOVENRIK_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "iOS and Android app release tool: builds, inspection, store uploads")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Dovenrik takes a mobile app from its source project to the store: a build queue for Xcode and\n"
-    "Gradle, IPA/APK/AAB inspection, over-the-air install pages, App Store Connect and Google Play\n"
-    "uploads, store listings, TestFlight, provisioning profiles, dependency checks and a build history.")
+    "Dovenrik takes a mobile app from its source project to the store: a build\n"
+    "queue for Xcode and Gradle, IPA/APK/AAB inspection, over-the-air install\n"
+    "pages, App Store Connect and Google Play uploads, store listings,\n"
+    "TestFlight, provisioning profiles, dependency checks and a build history.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

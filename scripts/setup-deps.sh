@@ -43,9 +43,9 @@ packages=(
     # below leaves out, and without it every read says "Unable to retrieve device list"
     libimobiledevice-utils usbmuxd
     # the validators of the installed desktop entry and metainfo, what starts a program from its
-    # entry as the desktop does (gio), and what the Debian package is made with (dpkg-shlibdeps
-    # reads the libraries the program links)
-    desktop-file-utils appstream libglib2.0-bin dpkg-dev file
+    # entry as the desktop does (gio), what the Debian package is made with (dpkg-shlibdeps reads
+    # the libraries the program links) and what checks it as Debian does
+    desktop-file-utils appstream libglib2.0-bin dpkg-dev file lintian
 )
 
 missing=()
