@@ -71,7 +71,7 @@ env HOME="$session/home" XDG_CONFIG_HOME="$session/config" XDG_DATA_HOME="$sessi
 running_installed_program() {
     local exe
     for exe in /proc/[0-9]*/exe; do
-        [ "$(readlink "$exe" 2>/dev/null)" = "$program" ] && { exe="${exe#/proc/}"; echo "${exe%/exe}"; return 0; }
+        [ "$exe" -ef "$program" ] && { exe="${exe#/proc/}"; echo "${exe%/exe}"; return 0; }
     done
     return 0
 }
