@@ -83,8 +83,15 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${DOVENRIK_APP_ID}.metainfo.xml DESTIN
 
 # The desktop entry starts the program by its full path, which is known only when it is installed:
 # `cmake --install --prefix` may name another prefix than the one configured, and any path a
-# prefix can hold is written in the entry's own quoting.
+# prefix can hold is written in the entry's own quoting. Each install writes its entry under a
+# name of its own before it installs it, as two installs from one build (the package's and a
+# prefix's) may run at once.
 set(DOVENRIK_DESKTOP_TEMPLATE ${DOVENRIK_DESKTOP_SOURCES}/dovenrik.desktop.in)
+if(IS_ABSOLUTE ${CMAKE_INSTALL_DATADIR})
+    set(DOVENRIK_ENTRY_FOLDER ${CMAKE_INSTALL_DATADIR}/applications)
+else()
+    set(DOVENRIK_ENTRY_FOLDER \${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications)
+endif()
 install(CODE "
     set(DOVENRIK_APP_ID \"${DOVENRIK_APP_ID}\")
     if(IS_ABSOLUTE \"${CMAKE_INSTALL_BINDIR}\")
@@ -97,10 +104,12 @@ install(CODE "
     include(\"${CMAKE_SOURCE_DIR}/cmake/DovenrikDesktopEntry.cmake\")
     dovenrik_desktop_exec_argument(\"\${program}\" DOVENRIK_EXEC)
     dovenrik_desktop_string(\"\${program}\" DOVENRIK_TRY_EXEC)
-    configure_file(\"${DOVENRIK_DESKTOP_TEMPLATE}\" \"${CMAKE_CURRENT_BINARY_DIR}/install-entry/${DOVENRIK_APP_ID}.desktop\" @ONLY)
+    string(RANDOM LENGTH 12 entry)
+    set(entry \"${CMAKE_CURRENT_BINARY_DIR}/install-entry/\${entry}.desktop\")
+    configure_file(\"${DOVENRIK_DESKTOP_TEMPLATE}\" \"\${entry}\" @ONLY)
+    file(INSTALL DESTINATION \"${DOVENRIK_ENTRY_FOLDER}\" TYPE FILE FILES \"\${entry}\" RENAME ${DOVENRIK_APP_ID}.desktop)
+    file(REMOVE \"\${entry}\")
 ")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/install-entry/${DOVENRIK_APP_ID}.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The icon set's licence travels with the program that embeds it.
 install(FILES ${CMAKE_SOURCE_DIR}/resources/symbols/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/dovenrik
