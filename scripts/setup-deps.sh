@@ -42,9 +42,10 @@ packages=(
     # the daemon those tools talk to: only a Recommends of libimobiledevice6, which the install
     # below leaves out, and without it every read says "Unable to retrieve device list"
     libimobiledevice-utils usbmuxd
-    # the validators of the installed desktop entry and metainfo, and what the Debian package is
-    # made with (dpkg-shlibdeps reads the libraries the program links)
-    desktop-file-utils appstream dpkg-dev file
+    # the validators of the installed desktop entry and metainfo, what starts a program from its
+    # entry as the desktop does (gio), what the Debian package is made with (dpkg-shlibdeps reads
+    # the libraries the program links) and what checks it as Debian does
+    desktop-file-utils appstream libglib2.0-bin dpkg-dev file lintian
 )
 
 missing=()

@@ -21,6 +21,8 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(DOVENRIK_VERSION));
     // The installed desktop entry, the icon and the notifications' sender all go by this id.
     QApplication::setDesktopFileName(QString::fromLatin1(AppBundleInfo::bundleIdentifier));
+    if (const auto answered = ProgramEntry::answerCommandLine(argc, argv))
+        return *answered;
     const bool testHost = ProgramEntry::isTestHostProcess(QProcessEnvironment::systemEnvironment());
 
     // A second launch only brings the running window to the front; nothing of its own starts.

@@ -21951,6 +21951,21 @@ Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>이 도움말을 보여 주고 끝냅니다.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>버전을 보여 주고 끝냅니다.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>iOS와 Android 앱을 빌드하고 검사해 스토어에 올립니다</source>
+        <translation>Build, inspect and ship iOS and Android apps to the stores</translation>
+    </message>
+</context>
+<context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>

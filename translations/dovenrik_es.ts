@@ -21947,6 +21947,21 @@ Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>이 도움말을 보여 주고 끝냅니다.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>버전을 보여 주고 끝냅니다.</source>
+        <translation>Muestra la versión y sale.</translation>
+    </message>
+    <message>
+        <source>iOS와 Android 앱을 빌드하고 검사해 스토어에 올립니다</source>
+        <translation>Compila, inspecciona y publica apps de iOS y Android en las tiendas</translation>
+    </message>
+</context>
+<context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>

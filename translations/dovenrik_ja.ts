@@ -21765,6 +21765,21 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>이 도움말을 보여 주고 끝냅니다.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>버전을 보여 주고 끝냅니다.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>iOS와 Android 앱을 빌드하고 검사해 스토어에 올립니다</source>
+        <translation>iOSとAndroidのアプリをビルド・検査し、ストアに公開します</translation>
+    </message>
+</context>
+<context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>

@@ -21765,6 +21765,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>이 도움말을 보여 주고 끝냅니다.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>버전을 보여 주고 끝냅니다.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>iOS와 Android 앱을 빌드하고 검사해 스토어에 올립니다</source>
+        <translation>构建、检查 iOS 和 Android 应用并发布到应用商店</translation>
+    </message>
+</context>
+<context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>

@@ -21765,6 +21765,21 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
 </context>
 <context>
+    <name>ProgramEntry</name>
+    <message>
+        <source>이 도움말을 보여 주고 끝냅니다.</source>
+        <translation>顯示此輔助說明並結束。</translation>
+    </message>
+    <message>
+        <source>버전을 보여 주고 끝냅니다.</source>
+        <translation>顯示版本並結束。</translation>
+    </message>
+    <message>
+        <source>iOS와 Android 앱을 빌드하고 검사해 스토어에 올립니다</source>
+        <translation>建置、檢查 iOS 與 Android 應用程式並發佈到商店</translation>
+    </message>
+</context>
+<context>
     <name>ProjectDependency</name>
     <message>
         <source>카탈로그 항목 없음</source>

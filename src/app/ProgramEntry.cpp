@@ -1,15 +1,22 @@
 #include "app/ProgramEntry.h"
 
+#include "app/AppLanguage.h"
 #include "platform/AppPaths.h"
+#include "platform/Defaults.h"
 #include "platform/StagedFile.h"
 #include "platform/ToolSessions.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTranslator>
+
+#include <cstdio>
 
 namespace ProgramEntry {
 
@@ -125,6 +132,61 @@ void SingleInstance::notifyRunningInstance() {
         }
         QThread::msleep(100);
     }
+}
+
+namespace {
+
+struct CommandLineTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramEntry)
+};
+
+// The options the program answers itself, described in the language of the catalogues
+// installed when it is made.
+struct CommandLine {
+    QCommandLineParser parser;
+    const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                                  CommandLineTexts::tr("이 도움말을 보여 주고 끝냅니다.")};
+    const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                                     CommandLineTexts::tr("버전을 보여 주고 끝냅니다.")};
+
+    explicit CommandLine(const QStringList &arguments) {
+        parser.setApplicationDescription(CommandLineTexts::tr("iOS와 Android 앱을 빌드하고 검사해 스토어에 올립니다"));
+        // Qt's own options are words after one dash (-platform, -reverse): read as long options,
+        // they never pass for a run of short ones, -reverse for -v.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(help);
+        parser.addOption(version);
+        QCommandLineOption restart(QString::fromLatin1(SingleInstance::restartArgument).mid(2));
+        restart.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(restart);
+        // What the parser does not know (Qt's options and their values) is no error here.
+        parser.parse(arguments);
+    }
+
+    bool answers() const { return parser.isSet(help) || parser.isSet(version); }
+};
+
+} // namespace
+
+std::optional<int> answerCommandLine(int &argc, char **argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!CommandLine(arguments).answers())
+        return std::nullopt;
+    // The catalogues need an application object: a core one, which needs no display server.
+    const QCoreApplication app(argc, argv);
+    const Defaults settings(Defaults::standardFilePath());
+    QTranslator translator, qtTranslator;
+    AppLanguages::installTranslator(settings, translator);
+    // Qt's own catalogue has the help text's headings ("Usage:", "Options:").
+    AppLanguages::installQtTranslator(settings, qtTranslator);
+    const CommandLine line(arguments);
+    const QString answer = line.parser.isSet(line.help)
+                               ? line.parser.helpText()
+                               : QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n';
+    std::fputs(answer.toLocal8Bit().constData(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace ProgramEntry

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 
@@ -16,6 +17,12 @@ class QLocalServer;
 namespace ProgramEntry {
 
 bool isTestHostProcess(const QProcessEnvironment &environment);
+
+// --help and --version as a Linux program answers them: printed on standard output in the display
+// language, before the instance lock and before any window, so they need no display and leave a
+// running instance alone. Returns the exit status when the command line asked for one of them;
+// any other command line starts the program (Qt's own options are the application object's).
+std::optional<int> answerCommandLine(int &argc, char **argv);
 
 // One running program per user. Two would each keep their own queue and settings in memory and
 // write them over each other's. The first launch holds a lock file and listens on a local socket;
