@@ -94,7 +94,9 @@ bool stringHoldsNul(const QByteArray &bytes, qsizetype at, qsizetype end, int ki
 
 // Walks the object graph of a binary list without recursion. False when the trailer or a
 // reference is out of bounds, a chain of containers is deeper than the limit (a list that
-// refers back to itself is infinitely deep), or a string holds a NUL.
+// refers back to itself is infinitely deep), a string holds a NUL, or the tree the library would
+// build holds more than maximumNodes values: it reads each reference anew, so arrays that refer
+// twice to the one below them, forty deep, make a list of 150 bytes a tree of 2^40 values.
 bool binaryIsSafe(const QByteArray &bytes) {
     const qsizetype size = bytes.size();
     if (size < 8 + 32)
@@ -119,6 +121,12 @@ bool binaryIsSafe(const QByteArray &bytes) {
         return static_cast<qsizetype>(offset);
     };
 
+    // Where a container's references start and how many it has.
+    struct References {
+        qsizetype at = 0;
+        quint64 count = 0;
+    };
+    std::vector<References> references(static_cast<size_t>(objectCount));
     std::vector<int> reached(static_cast<size_t>(objectCount), -1);
     std::vector<std::pair<quint64, int>> stack{{top, 1}};
     while (!stack.empty()) {
@@ -153,12 +161,38 @@ bool binaryIsSafe(const QByteArray &bytes) {
         const quint64 refs = kind == 0xD ? count * 2 : count;
         if (count > objectCount * 2 || static_cast<quint64>(tableOffset - at) / refSize < refs)
             return false;
+        references[object] = {at, refs};
         for (quint64 i = 0; i < refs; ++i) {
             const quint64 child = readBigEndian(bytes, at + static_cast<qsizetype>(i) * refSize, refSize);
             if (child >= objectCount)
                 return false;
             stack.emplace_back(child, depth + 1);
         }
+    }
+
+    // The values under each object, counted once per object from the bottom up: the graph has no
+    // cycle now, and no path longer than the depth limit.
+    const auto child = [&](const References &r, quint64 i) {
+        return readBigEndian(bytes, r.at + static_cast<qsizetype>(i) * refSize, refSize);
+    };
+    std::vector<quint64> values(static_cast<size_t>(objectCount), 0);
+    std::vector<std::pair<quint64, quint64>> open{{top, 0}}; // an object and its next reference
+    while (!open.empty()) {
+        auto &[object, next] = open.back();
+        const References &r = references[object];
+        if (next < r.count) {
+            const quint64 below = child(r, next++);
+            if (values[below] == 0)
+                open.emplace_back(below, 0);
+            continue;
+        }
+        quint64 total = 1;
+        for (quint64 i = 0; i < r.count && total <= maximumNodes; ++i)
+            total += values[child(r, i)];
+        if (total > maximumNodes)
+            return false;
+        values[object] = total;
+        open.pop_back();
     }
     return true;
 }
