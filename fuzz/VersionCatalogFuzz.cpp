@@ -34,7 +34,8 @@ void check(const AndroidDependencyInspector::VersionCatalog &catalog, const QStr
     // What a rewrite would replace lies inside the text.
     for (const auto *spots : {&catalog.versionSpots, &catalog.librarySpots, &catalog.pluginSpots})
         for (const CatalogValueSpot &spot : *spots)
-            if (spot.range.start < 0 || spot.range.length < 0 || spot.range.start + spot.range.length > text.size())
+            if (spot.range.start < 0 || spot.range.length < 0 || spot.range.start > text.size() ||
+                spot.range.length > text.size() - spot.range.start)
                 std::abort();
 }
 

@@ -33,8 +33,8 @@ public:
 private:
     enum class State { statementStart, key, value };
     struct Open {
-        char kind;  // '[' an array, '{' an inline table
-        int depth;  // of the container itself
+        char kind; // '[' an array, '{' an inline table
+        int depth; // of the container itself
     };
 
     void newLine(size_t next) {

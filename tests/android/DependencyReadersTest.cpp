@@ -293,6 +293,12 @@ TEST(VersionCatalog, HostileCatalogsAreRefusedWithTheirLineOrRead) {
     ASSERT_TRUE(redefined.fault);
     EXPECT_EQ(redefined.fault->line, 3);
     EXPECT_LE(redefined.fault->reason.size(), 200);
+    // The dependency screen says it, and lists what the scripts name.
+    ProjectFixture scanned({{"app/build.gradle.kts", "dependencies {\n    implementation(\"g:a:1\")\n}\n"}});
+    scanned.write(qs("gradle/libs.versions.toml"), cases[0].bytes);
+    QStringList notes;
+    EXPECT_EQ(scanModule(scanned.root(), qs("app"), &notes).size(), 1);
+    EXPECT_EQ(notes, QStringList{catalogFaultText(CatalogFault{2, 127, qs("표와 키가 64단계를 넘게 겹쳐 있습니다")})});
     // The version rewrite reads the text it is handed through the same bound.
     const VersionCatalog rewritten = parseVersionCatalog(QString::fromLatin1("[versions]\n" + repeated("a", 20000, ".") + " = \"1\"\n"), qs("c"));
     ASSERT_TRUE(rewritten.fault);
