@@ -10,35 +10,35 @@ cat > "$out/forms" <<'TOML'
 ignored = "1"
 
 [versions] # pinned by the release team
-kotlin = "1.9.22"  # comment
-single = '1.9.22'
-rich = { strictly = "1.9.22" }
-"quoted-key" = "1.0"
-core = "1.12.0"
-agp = "8.2.0"
-okhttp = { require = "4.12.0" }
-room = { strictly = "[2.6, 2.7[", prefer = "2.6.1" }
-versionCode = 420
-compose.bom = "2024.02.00"
+kotlin = "2.0.20"  # comment
+agp = '8.6.1'
+compose.bom = "2024.09.00"
+"dotted.quoted" = "1.0"
+okhttp = { strictly = "[4.0, 5.0[", prefer = "4.12.0" }
+core = { require = "1.13.1" }
+minSdk = 24
 multi = """
 3.0"""
+literal = '''1.0'''
 
 [ libraries ]
-string-full = "androidx.core:core-ktx:1.12.0:sources"
-table-ref = { module = "androidx.core:core-ktx", version.ref = "core" }
-table-parts = { group = "androidx.core", name = "core-ktx", version = "1.12.0" }
-rich-version = { module = "g:r", version = { strictly = "[1.0, 2.0[", prefer = "1.5" } }
 okhttp = { module = "com.squareup.okhttp3:okhttp", version.ref = "okhttp" }
-escaped = "com.example:lib:2.0\u002E1"
-
+core-sources = "androidx.core:core-ktx:1.12.0:sources"
 [libraries.coil-svg]
 group = "io.coil-kt"
 name = "coil-svg"
 version.ref = "core"
+[libraries.activity]
+module = "androidx.activity:activity-compose"
+version = { require = "1.9.0", reject = ["1.9.1"] }
 
+[libraries.parts]
+group = "androidx.core"
+name = "core-ktx"
+version = '1.12.0'
 [plugins]
-android-application = { id = "com.android.application", version.ref = "agp" }
-string-plugin = "com.android.application:8.2.0"
+application = "com.android.application:8.2.0"
+ksp = { id = "com.google.devtools.ksp", version.ref = "kotlin" }
 
 [bundles]
 ui = ["table-ref", "okhttp"]

@@ -103,6 +103,19 @@ private:
         return false;
     }
 
+    // One segment of a key or a header, a level below depth, which it counts; false when that
+    // level is too deep.
+    bool segment(int &depth) {
+        if (!within(depth + 1))
+            return false;
+        ++depth;
+        if (m_text[m_at] == '"' || m_text[m_at] == '\'')
+            skipString();
+        else
+            skipBare();
+        return true;
+    }
+
     // "[a.b.c]" or "[[a.b.c]]": the keys below it start at its depth.
     void header() {
         const bool arrayOfTables = startsHere("[[");
@@ -114,13 +127,8 @@ private:
                 ++m_at;
                 continue;
             }
-            if (!within(depth + 1))
+            if (!segment(depth))
                 return;
-            ++depth;
-            if (c == '"' || c == '\'')
-                skipString();
-            else
-                skipBare();
         }
         // Each table of an array of tables sits one level below the array.
         m_headerDepth = depth + (arrayOfTables ? 1 : 0);
@@ -147,13 +155,7 @@ private:
             ++m_at;
             return;
         default:
-            if (!within(m_keyDepth + 1))
-                return;
-            ++m_keyDepth;
-            if (c == '"' || c == '\'')
-                skipString();
-            else
-                skipBare();
+            segment(m_keyDepth);
         }
     }
 

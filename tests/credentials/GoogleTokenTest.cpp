@@ -163,21 +163,22 @@ TEST(RS256, RefusesShortDoubledAndTrailedKeys) {
     const TestKeys::CommandLineKeys &keys = TestKeys::commandLine();
     const QString good = QString::fromLatin1(keys.rsaPkcs8), short512 = QString::fromLatin1(keys.rsa512Pkcs8);
     using Kind = RS256::KeyError::Kind;
-    const QString tooShort = QStringLiteral("RSA 키가 %1비트뿐입니다. Google 서비스 계정 키는 2048비트 이상이어야 합니다. "
-                                            "Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.");
-    const QString several = QStringLiteral("개인 키가 둘 이상 들어 있어 어느 키로 서명할지 정할 수 없습니다. Google 이 "
-                                           "내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.");
-    const QString trailed = QStringLiteral("개인 키의 END 줄 뒤에 다른 글이 있습니다. 키가 손상되었을 수 있으니 Google 이 "
-                                           "내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.");
+    // Each refusal ends by asking for the key as Google issued it.
+    const QString asIssued = QStringLiteral(" Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.");
+    const auto tooShort = [&asIssued](int bits) {
+        return QStringLiteral("RSA 키가 %1비트뿐입니다. Google 서비스 계정 키는 2048비트 이상이어야 합니다.").arg(bits) + asIssued;
+    };
+    const QString several = QStringLiteral("개인 키가 둘 이상 들어 있어 어느 키로 서명할지 정할 수 없습니다.") + asIssued;
+    const QString trailed = QStringLiteral("개인 키의 END 줄 뒤에 다른 글이 있습니다. 키가 손상되었을 수 있으니") + asIssued;
     const struct {
         const char *name;
         QString pem;
         Kind kind;
         QString message;
     } cases[] = {
-        {"RSA-512", short512, Kind::tooShort, tooShort.arg(512)},
-        {"RSA-1024", QString::fromLatin1(keys.rsa1024Pkcs8), Kind::tooShort, tooShort.arg(1024)},
-        {"RSA-512 with escaped line breaks", escapedLineBreaks(keys.rsa512Pkcs8), Kind::tooShort, tooShort.arg(512)},
+        {"RSA-512", short512, Kind::tooShort, tooShort(512)},
+        {"RSA-1024", QString::fromLatin1(keys.rsa1024Pkcs8), Kind::tooShort, tooShort(1024)},
+        {"RSA-512 with escaped line breaks", escapedLineBreaks(keys.rsa512Pkcs8), Kind::tooShort, tooShort(512)},
         {"a short key before a good one", short512 + good, Kind::severalKeys, several},
         {"a good key before a short one", good + short512, Kind::severalKeys, several},
         {"one key twice", good + QStringLiteral("\n") + good, Kind::severalKeys, several},

@@ -58,6 +58,17 @@ std::optional<QByteArray> firstLine(QProcess &process, int timeoutMs) {
     return process.readLine().trimmed();
 }
 
+// Starts a server that prints a line (its display, its address) once it serves; that line.
+std::optional<QByteArray> startServer(QProcess &process, const QString &program, const QStringList &arguments) {
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    std::optional<QByteArray> line = firstLine(process, 60000);
+    return line && !line->isEmpty() ? line : std::nullopt;
+}
+
 void endProcess(QProcess &process) {
     if (process.state() == QProcess::NotRunning)
         return;
@@ -85,14 +96,11 @@ LaunchedProgram::LaunchedProgram() {
     QFile::setPermissions(m_runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // The server writes the number of the display it took once it takes connections.
-    m_xvfb.setProgram(QStringLiteral("Xvfb"));
-    m_xvfb.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    m_xvfb.setStandardInputFile(QProcess::nullDevice());
-    m_xvfb.setStandardErrorFile(QProcess::nullDevice());
-    m_xvfb.start();
-    const std::optional<QByteArray> display = firstLine(m_xvfb, 60000);
-    if (!display || display->isEmpty()) {
+    const std::optional<QByteArray> display =
+        startServer(m_xvfb, QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("1600x1000x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!display) {
         m_error = QStringLiteral("Xvfb did not start");
         return;
     }
@@ -105,13 +113,10 @@ LaunchedProgram::LaunchedProgram() {
     busEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
     busEnvironment.insert(QStringLiteral("DISPLAY"), m_display);
     m_bus.setProcessEnvironment(busEnvironment);
-    m_bus.setProgram(QStringLiteral("dbus-daemon"));
-    m_bus.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    m_bus.setStandardInputFile(QProcess::nullDevice());
-    m_bus.setStandardErrorFile(QProcess::nullDevice());
-    m_bus.start();
-    const std::optional<QByteArray> address = firstLine(m_bus, 60000);
-    if (!address || address->isEmpty()) {
+    const std::optional<QByteArray> address =
+        startServer(m_bus, QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!address) {
         m_error = QStringLiteral("dbus-daemon did not start");
         return;
     }
