@@ -29,6 +29,8 @@ packages=(
     # a display and a keyring for tests, a Korean font for every screen, and a small Chinese one
     # for the language names (it comes after Nanum for Hangul, so Korean text keeps its font)
     xvfb xauth fonts-nanum fonts-dejavu-core fonts-wqy-microhei gnome-keyring dbus dbus-x11 libsecret-tools
+    # the accessibility bus a test reads the started program's window over, as a screen reader does
+    at-spi2-core
     # the signs the logs and messages mark outcomes with (✅, ❌, ⚠️)
     fonts-noto-color-emoji
     # the second font set the screen check measures with (tests/support/fonts/noto.conf): Noto

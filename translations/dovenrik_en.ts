@@ -22380,6 +22380,18 @@ Downloading, creating and deleting profiles is recorded here.</translation>
         <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
         <translation>The private key is locked with a passphrase. Use the private_key of the service account JSON key file exactly as Google issued it.</translation>
     </message>
+    <message>
+        <source>RSA 키가 %1비트뿐입니다. Google 서비스 계정 키는 %2비트 이상이어야 합니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>The RSA key has only %1 bits. Google service account keys must have at least %2 bits. Use the private_key of the service account JSON key file exactly as Google issued it.</translation>
+    </message>
+    <message>
+        <source>개인 키가 둘 이상 들어 있어 어느 키로 서명할지 정할 수 없습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>The text holds more than one private key, so there is no telling which one to sign with. Use the private_key of the service account JSON key file exactly as Google issued it.</translation>
+    </message>
+    <message>
+        <source>개인 키의 END 줄 뒤에 다른 글이 있습니다. 키가 손상되었을 수 있으니 Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>There is other text after the private key&apos;s END line; the key may be damaged. Use the private_key of the service account JSON key file exactly as Google issued it.</translation>
+    </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
@@ -27443,6 +27455,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
         <translation>gradle/libs.versions.toml is not valid TOML (line %1, column %2: %3). Gradle can&apos;t read this file either.</translation>
+    </message>
+    <message>
+        <source>표와 키가 %1단계를 넘게 겹쳐 있습니다</source>
+        <translation>tables and keys are nested more than %1 levels deep</translation>
     </message>
 </context>
 <context>

@@ -22376,6 +22376,18 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
         <translation>La clave privada está protegida con una frase de contraseña. Usa el private_key del archivo de clave JSON de la cuenta de servicio tal como lo emitió Google.</translation>
     </message>
+    <message>
+        <source>RSA 키가 %1비트뿐입니다. Google 서비스 계정 키는 %2비트 이상이어야 합니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>La clave RSA solo tiene %1 bits. Las claves de cuenta de servicio de Google deben tener al menos %2 bits. Usa el private_key del archivo de clave JSON de la cuenta de servicio tal como lo emitió Google.</translation>
+    </message>
+    <message>
+        <source>개인 키가 둘 이상 들어 있어 어느 키로 서명할지 정할 수 없습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>El texto contiene más de una clave privada, así que no se puede saber con cuál firmar. Usa el private_key del archivo de clave JSON de la cuenta de servicio tal como lo emitió Google.</translation>
+    </message>
+    <message>
+        <source>개인 키의 END 줄 뒤에 다른 글이 있습니다. 키가 손상되었을 수 있으니 Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>Hay otro texto después de la línea END de la clave privada; puede que la clave esté dañada. Usa el private_key del archivo de clave JSON de la cuenta de servicio tal como lo emitió Google.</translation>
+    </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
@@ -27435,6 +27447,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
         <translation>gradle/libs.versions.toml no es TOML válido (línea %1, columna %2: %3). Gradle tampoco puede leer este archivo.</translation>
+    </message>
+    <message>
+        <source>표와 키가 %1단계를 넘게 겹쳐 있습니다</source>
+        <translation>las tablas y claves están anidadas a más de %1 niveles</translation>
     </message>
 </context>
 <context>

@@ -22193,6 +22193,18 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
         <translation>秘密鍵がパスフレーズでロックされています。Googleが発行したサービスアカウントのJSONキーファイルのprivate_keyをそのまま使ってください。</translation>
     </message>
+    <message>
+        <source>RSA 키가 %1비트뿐입니다. Google 서비스 계정 키는 %2비트 이상이어야 합니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>RSAキーが%1ビットしかありません。Googleのサービスアカウントのキーは%2ビット以上である必要があります。Googleが発行したサービスアカウントのJSONキーファイルのprivate_keyをそのまま使ってください。</translation>
+    </message>
+    <message>
+        <source>개인 키가 둘 이상 들어 있어 어느 키로 서명할지 정할 수 없습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>秘密鍵が2つ以上含まれているため、どの鍵で署名するか決められません。Googleが発行したサービスアカウントのJSONキーファイルのprivate_keyをそのまま使ってください。</translation>
+    </message>
+    <message>
+        <source>개인 키의 END 줄 뒤에 다른 글이 있습니다. 키가 손상되었을 수 있으니 Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>秘密鍵のEND行の後ろに別のテキストがあります。鍵が壊れている可能性があります。Googleが発行したサービスアカウントのJSONキーファイルのprivate_keyをそのまま使ってください。</translation>
+    </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
@@ -27210,6 +27222,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
         <translation>gradle/libs.versions.tomlは正しいTOMLではありません (%1行%2列: %3)。Gradleもこのファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>표와 키가 %1단계를 넘게 겹쳐 있습니다</source>
+        <translation>テーブルとキーが%1階層を超えて入れ子になっています</translation>
     </message>
 </context>
 <context>

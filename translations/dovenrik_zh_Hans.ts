@@ -22193,6 +22193,18 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
         <translation>私钥已用密码短语锁定。请原样使用 Google 签发的服务账号 JSON 密钥文件中的 private_key。</translation>
     </message>
+    <message>
+        <source>RSA 키가 %1비트뿐입니다. Google 서비스 계정 키는 %2비트 이상이어야 합니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>RSA 密钥只有 %1 位。Google 服务账号密钥必须至少有 %2 位。请原样使用 Google 签发的服务账号 JSON 密钥文件中的 private_key。</translation>
+    </message>
+    <message>
+        <source>개인 키가 둘 이상 들어 있어 어느 키로 서명할지 정할 수 없습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>其中包含不止一个私钥，无法确定用哪个签名。请原样使用 Google 签发的服务账号 JSON 密钥文件中的 private_key。</translation>
+    </message>
+    <message>
+        <source>개인 키의 END 줄 뒤에 다른 글이 있습니다. 키가 손상되었을 수 있으니 Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>私钥的 END 行之后还有其他文字，密钥可能已损坏。请原样使用 Google 签发的服务账号 JSON 密钥文件中的 private_key。</translation>
+    </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
@@ -27210,6 +27222,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
         <translation>gradle/libs.versions.toml 不是有效的 TOML（第 %1 行第 %2 列：%3）。Gradle 也无法读取此文件。</translation>
+    </message>
+    <message>
+        <source>표와 키가 %1단계를 넘게 겹쳐 있습니다</source>
+        <translation>表和键的嵌套超过 %1 层</translation>
     </message>
 </context>
 <context>

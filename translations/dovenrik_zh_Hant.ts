@@ -22193,6 +22193,18 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>개인 키가 암호로 잠겨 있습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
         <translation>私密金鑰已用密碼短語鎖定。請直接使用 Google 核發的服務帳戶 JSON 金鑰檔案中的 private_key。</translation>
     </message>
+    <message>
+        <source>RSA 키가 %1비트뿐입니다. Google 서비스 계정 키는 %2비트 이상이어야 합니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>RSA 金鑰只有 %1 位元。Google 服務帳戶金鑰必須至少有 %2 位元。請直接使用 Google 核發的服務帳戶 JSON 金鑰檔案中的 private_key。</translation>
+    </message>
+    <message>
+        <source>개인 키가 둘 이상 들어 있어 어느 키로 서명할지 정할 수 없습니다. Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>其中包含不只一把私密金鑰，無法確定要用哪一把簽署。請直接使用 Google 核發的服務帳戶 JSON 金鑰檔案中的 private_key。</translation>
+    </message>
+    <message>
+        <source>개인 키의 END 줄 뒤에 다른 글이 있습니다. 키가 손상되었을 수 있으니 Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.</source>
+        <translation>私密金鑰的 END 行之後還有其他文字，金鑰可能已損毀。請直接使用 Google 核發的服務帳戶 JSON 金鑰檔案中的 private_key。</translation>
+    </message>
 </context>
 <context>
     <name>ReadmeEditorSheet</name>
@@ -27210,6 +27222,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: %3). Gradle 도 이 파일을 읽지 못합니다.</source>
         <translation>gradle/libs.versions.toml 不是有效的 TOML（第 %1 行第 %2 欄：%3）。Gradle 也無法讀取此檔案。</translation>
+    </message>
+    <message>
+        <source>표와 키가 %1단계를 넘게 겹쳐 있습니다</source>
+        <translation>表格與鍵的巢狀超過 %1 層</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,8 @@ ToolVersions toolVersions(GradleProjectFiles &files, const QString &root, const 
     }
 
     const AndroidDependencyInspector::VersionCatalog catalog = AndroidDependencyInspector::readVersionCatalog(files, root);
+    if (catalog.fault)
+        versions.catalogFault = AndroidDependencyInspector::catalogFaultText(*catalog.fault);
     const QList<ProjectDependency> declarations =
         AndroidDependencyInspector::pluginDeclarations({{combined, std::nullopt}}, catalog);
     static const QRegularExpression variableReference = GradleRegex::compile(QStringLiteral(R"re(\$\{?([A-Za-z_][\w.]*)\}?)re"));

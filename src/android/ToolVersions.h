@@ -31,6 +31,8 @@ struct ToolVersions {
     QString kotlinJvmTarget;
     QString jvmToolchain;
     QList<Entry> entries; // other plugins and classpath artifacts, in declaration order
+    // Why the version catalog could not be read, as the dependency screen says it; empty when it was.
+    QString catalogFault;
 
     bool operator==(const ToolVersions &) const = default;
 };

@@ -1,6 +1,8 @@
 #include "android/VersionCatalog.h"
 
 #include "android/GradleText.h"
+#include "android/TomlNestingScan.h"
+#include "base/TextRules.h"
 #include "platform/OutsideFile.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <variant>
 #include <vector>
 
 namespace AndroidDependencyInspector {
@@ -24,25 +27,38 @@ const QString catalogName = QStringLiteral("gradle/libs.versions.toml");
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The parser counts lines from 1 and columns from 1 in characters (code points); the readers
-// work in UTF-16 offsets of the same text.
+// work in UTF-16 offsets of the same text. A position is found without walking its line: a line
+// of a megabyte holds as many entries as a file of as many lines.
 class Offsets {
 public:
     explicit Offsets(QStringView text) : m_text(text) {
         m_lineStarts.push_back(0);
-        for (qsizetype i = 0; i < text.size(); ++i)
+        for (qsizetype i = 0; i < text.size(); ++i) {
             if (text[i] == QLatin1Char('\n'))
                 m_lineStarts.push_back(i + 1);
+            else if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                m_pairs.push_back(i++);
+        }
     }
 
     std::optional<qsizetype> of(const toml::source_position &position) const {
         if (position.line < 1 || position.line > m_lineStarts.size() || position.column < 1)
             return std::nullopt;
-        qsizetype at = m_lineStarts[position.line - 1];
-        for (toml::source_index column = 1; column < position.column; ++column) {
-            if (at >= m_text.size())
-                return std::nullopt;
-            at += m_text[at].isHighSurrogate() && at + 1 < m_text.size() && m_text[at + 1].isLowSurrogate() ? 2 : 1;
+        // In code points: where the line starts, and the character asked for.
+        const qsizetype lineStart = m_lineStarts[position.line - 1];
+        const qsizetype character = lineStart - pairsBefore(lineStart) + qsizetype(position.column - 1);
+        // Each pair before the character takes one unit more than a character.
+        auto first = m_pairs.begin(), last = m_pairs.end();
+        while (first != last) {
+            const auto middle = first + (last - first) / 2;
+            if (*middle - (middle - m_pairs.begin()) < character)
+                first = middle + 1;
+            else
+                last = middle;
         }
+        const qsizetype at = character + (first - m_pairs.begin());
+        if (at > m_text.size())
+            return std::nullopt;
         return at;
     }
 
@@ -58,8 +74,14 @@ public:
     QStringView text() const { return m_text; }
 
 private:
+    qsizetype pairsBefore(qsizetype offset) const {
+        return std::lower_bound(m_pairs.begin(), m_pairs.end(), offset) - m_pairs.begin();
+    }
+
     QStringView m_text;
     std::vector<qsizetype> m_lineStarts;
+    // Where each surrogate pair starts, in order.
+    std::vector<qsizetype> m_pairs;
 };
 
 // Characters a string of any of TOML's four kinds holds as themselves.
@@ -182,11 +204,19 @@ public:
             if (!version)
                 continue;
             m_catalog.versions.insert(key, version->text);
-            m_catalog.versionOrder.removeAll(key);
-            m_catalog.versionOrder << key;
+            // A key written again (quoted as "a.b" and dotted as a.b) stands where it was last.
+            m_lastWritten.insert(key, m_versionKeys.size());
+            m_versionKeys.push_back(key);
             if (version->spot)
                 m_catalog.versionSpots.insert(key, *version->spot);
         }
+    }
+
+    // The keys of versions in file order, once all were read.
+    void finishVersions() {
+        for (qsizetype i = 0; i < qsizetype(m_versionKeys.size()); ++i)
+            if (m_lastWritten.value(m_versionKeys[i]) == i)
+                m_catalog.versionOrder << m_versionKeys[i];
     }
 
     void libraries(const toml::table &table, const QString &prefix = {}) {
@@ -284,11 +314,28 @@ private:
 
     VersionCatalog &m_catalog;
     const Offsets &m_offsets;
+    std::vector<QString> m_versionKeys;
+    QHash<QString, qsizetype> m_lastWritten;
 };
 
-CatalogFault faultOf(const toml::parse_error &error) {
-    return CatalogFault{static_cast<int>(error.source().begin.line), static_cast<int>(error.source().begin.column),
-                        qs(error.description())};
+// The parser reads dotted keys and table headers by recursion and walks and frees the tables it
+// made the same way: a path of some ten thousand segments ends the program, and its own nesting
+// limit counts only arrays and inline tables. Catalogs nest a few levels.
+constexpr int deepestNesting = 64;
+constexpr int longestReason = 200;
+
+// The document's tables, or where and why it is refused.
+std::variant<toml::table, CatalogFault> parsedDocument(std::string_view utf8) {
+    if (const std::optional<TomlNestingScan::Place> place = TomlNestingScan::firstBeyond(utf8, deepestNesting))
+        return CatalogFault{place->line, place->column,
+                            VersionCatalogTexts::tr("표와 키가 %1단계를 넘게 겹쳐 있습니다").arg(deepestNesting)};
+    try {
+        return toml::parse(utf8);
+    } catch (const toml::parse_error &error) {
+        // The parser's words quote the file's keys, which may be a line long.
+        return CatalogFault{static_cast<int>(error.source().begin.line), static_cast<int>(error.source().begin.column),
+                            TextRules::graphemePrefix(qs(error.description()), longestReason)};
+    }
 }
 
 // The catalog of a parsed document; text is the document as UTF-16, which the offsets count in.
@@ -300,6 +347,7 @@ VersionCatalog catalogOf(const toml::table &root, QStringView text, const QStrin
     // Versions first: library and plugin entries resolve their references against them.
     if (const toml::table *versions = root.get_as<toml::table>("versions"))
         builder.versions(*versions);
+    builder.finishVersions();
     if (const toml::table *libraries = root.get_as<toml::table>("libraries"))
         builder.libraries(*libraries);
     if (const toml::table *plugins = root.get_as<toml::table>("plugins"))
@@ -325,13 +373,10 @@ VersionCatalog readCatalogFile(const QString &root) {
         file.bytes.remove(0, 3);
     // The parser checks the encoding itself and says where it breaks, so the bytes go to it as
     // they are; once it took them they are valid UTF-8.
-    try {
-        const toml::table root =
-            toml::parse(std::string_view(file.bytes.constData(), static_cast<size_t>(file.bytes.size())));
-        return catalogOf(root, QString::fromUtf8(file.bytes), path);
-    } catch (const toml::parse_error &error) {
-        return faultyCatalog(path, faultOf(error));
-    }
+    auto document = parsedDocument(std::string_view(file.bytes.constData(), static_cast<size_t>(file.bytes.size())));
+    if (auto *fault = std::get_if<CatalogFault>(&document))
+        return faultyCatalog(path, std::move(*fault));
+    return catalogOf(std::get<toml::table>(document), QString::fromUtf8(file.bytes), path);
 }
 
 } // namespace
@@ -340,17 +385,15 @@ VersionCatalog parseVersionCatalog(const QString &text, const QString &path) {
     // A byte-order mark is not part of the document.
     const QStringView document = QStringView(text).mid(text.startsWith(QChar(0xFEFF)) ? 1 : 0);
     const QByteArray utf8 = document.toUtf8();
-    try {
-        const toml::table root = toml::parse(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
-        VersionCatalog catalog = catalogOf(root, document, path);
-        if (document.size() != text.size())
-            for (auto *spots : {&catalog.versionSpots, &catalog.librarySpots, &catalog.pluginSpots})
-                for (CatalogValueSpot &spot : *spots)
-                    spot.range.start += 1;
-        return catalog;
-    } catch (const toml::parse_error &error) {
-        return faultyCatalog(path, faultOf(error));
-    }
+    auto parsed = parsedDocument(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+    if (auto *fault = std::get_if<CatalogFault>(&parsed))
+        return faultyCatalog(path, std::move(*fault));
+    VersionCatalog catalog = catalogOf(std::get<toml::table>(parsed), document, path);
+    if (document.size() != text.size())
+        for (auto *spots : {&catalog.versionSpots, &catalog.librarySpots, &catalog.pluginSpots})
+            for (CatalogValueSpot &spot : *spots)
+                spot.range.start += 1;
+    return catalog;
 }
 
 const VersionCatalog &readVersionCatalog(GradleProjectFiles &files, const QString &root) {

@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <optional>
+
 #include <openssl/bio.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
@@ -54,6 +57,56 @@ bool hasArmour(const QByteArray &text) {
     return read && length > 0;
 }
 
+// Google issues service-account keys of this many bits.
+constexpr int fewestKeyBits = 2048;
+
+bool isPrivateKeyBlock(const char *name) {
+    const QByteArray label(name);
+    return label.endsWith("PRIVATE KEY");
+}
+
+// What follows the text's first private key block, or none when it holds none.
+std::optional<QByteArray> afterFirstKeyBlock(const QByteArray &text) {
+    Bio bio(BIO_new_mem_buf(text.constData(), static_cast<int>(text.size())), &BIO_free);
+    std::optional<QByteArray> after;
+    while (bio && !after) {
+        char *name = nullptr, *header = nullptr;
+        unsigned char *data = nullptr;
+        long length = 0;
+        if (PEM_read_bio(bio.get(), &name, &header, &data, &length) != 1)
+            break;
+        if (isPrivateKeyBlock(name)) {
+            // The memory reader has moved past the block's END line; the rest is left.
+            char *rest = nullptr;
+            const long left = BIO_get_mem_data(bio.get(), &rest);
+            after = QByteArray(rest, static_cast<qsizetype>(left));
+        }
+        OPENSSL_free(name);
+        OPENSSL_free(header);
+        OPENSSL_clear_free(data, length > 0 ? static_cast<size_t>(length) : 0);
+    }
+    // The reader's "no start line" at the end is no failure of ours.
+    ERR_clear_error();
+    return after;
+}
+
+// A key text has one key and ends with it.
+void checkOneKeyAndNothingAfter(const QByteArray &text) {
+    std::optional<QByteArray> after = afterFirstKeyBlock(text);
+    const auto wipe = qScopeGuard([&after] {
+        if (after)
+            after->fill('\0');
+    });
+    if (!after)
+        return;
+    if (std::optional<QByteArray> second = afterFirstKeyBlock(*after)) {
+        second->fill('\0');
+        throw KeyError::severalKeys();
+    }
+    if (std::any_of(after->cbegin(), after->cend(), [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; }))
+        throw KeyError::textAfterKey();
+}
+
 } // namespace
 
 KeyError KeyError::malformedDER(const QString &detail) {
@@ -78,6 +131,24 @@ KeyError KeyError::encrypted() {
                            "그대로 쓰세요.")};
 }
 
+KeyError KeyError::tooShort(int bits) {
+    return {Kind::tooShort, {},
+            RS256Texts::tr("RSA 키가 %1비트뿐입니다. Google 서비스 계정 키는 %2비트 이상이어야 합니다. Google 이 내려준 "
+                           "서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.")
+                .arg(bits)
+                .arg(fewestKeyBits)};
+}
+KeyError KeyError::severalKeys() {
+    return {Kind::severalKeys, {},
+            RS256Texts::tr("개인 키가 둘 이상 들어 있어 어느 키로 서명할지 정할 수 없습니다. Google 이 내려준 서비스 계정 "
+                           "JSON 키 파일의 private_key 를 그대로 쓰세요.")};
+}
+KeyError KeyError::textAfterKey() {
+    return {Kind::textAfterKey, {},
+            RS256Texts::tr("개인 키의 END 줄 뒤에 다른 글이 있습니다. 키가 손상되었을 수 있으니 Google 이 내려준 서비스 "
+                           "계정 JSON 키 파일의 private_key 를 그대로 쓰세요.")};
+}
+
 PrivateKey makePrivateKey(const QString &pem) {
     QByteArray text = armourText(pem);
     // The copy of the secret is not left behind in freed memory.
@@ -95,8 +166,11 @@ PrivateKey makePrivateKey(const QString &pem) {
         throw KeyError::malformedDER(reason);
     }
     PrivateKey owned(key, &EVP_PKEY_free);
+    checkOneKeyAndNothingAfter(text);
     if (EVP_PKEY_get_base_id(key) != EVP_PKEY_RSA)
         throw KeyError::notRSA();
+    if (const int bits = EVP_PKEY_get_bits(key); bits < fewestKeyBits)
+        throw KeyError::tooShort(bits);
     return owned;
 }
 

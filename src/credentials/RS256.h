@@ -16,13 +16,17 @@ namespace RS256 {
 
 class KeyError : public DovenrikError {
 public:
-    enum class Kind { malformedDER, securityFailure, invalidPEM, notRSA, encrypted };
+    enum class Kind { malformedDER, securityFailure, invalidPEM, notRSA, encrypted, tooShort, severalKeys, textAfterKey };
     // The armour holds bytes that are no private key the library can read; detail is its reason.
     static KeyError malformedDER(const QString &detail);
     static KeyError securityFailure(const QString &detail);
     static KeyError invalidPEM();
     static KeyError notRSA();
     static KeyError encrypted();
+    // An RSA key of fewer bits than Google issues.
+    static KeyError tooShort(int bits);
+    static KeyError severalKeys();
+    static KeyError textAfterKey();
     Kind kind() const { return m_kind; }
     const QString &detail() const { return m_detail; }
 
@@ -36,7 +40,10 @@ private:
 using PrivateKey = std::shared_ptr<EVP_PKEY>;
 
 // The RSA private key of a PEM text; line breaks written as "\n" (as a key pasted out of the JSON
-// file has them) read as line breaks. A key locked with a passphrase is refused, never asked for.
+// file has them) read as line breaks. A key locked with a passphrase is refused, never asked for;
+// so are a key shorter than Google's 2048 bits, a text holding more than one key, and text after
+// the key's END line: such a file was made by hand or damaged, and would otherwise be found out
+// only when Google refused what it signed.
 PrivateKey makePrivateKey(const QString &pem);
 QByteArray sign(const QByteArray &message, const PrivateKey &key);
 // The crypto library's latest error text, or a fixed text when it has none.

@@ -92,9 +92,12 @@ bool stringHoldsNul(const QByteArray &bytes, qsizetype at, qsizetype end, int ki
     return false;
 }
 
-// Walks the object graph of a binary list without recursion. False when the trailer or a
-// reference is out of bounds, a chain of containers is deeper than the limit (a list that
-// refers back to itself is infinitely deep), or a string holds a NUL.
+// Walks the object graph of a binary list once, without recursion, each object in turn after
+// those it refers to. False when the trailer or a reference is out of bounds, a list refers back
+// to itself, a chain of objects is longer than maximumDepth, a string holds a NUL, or the tree
+// the library would build holds more than maximumNodes values: it reads each reference anew, so
+// arrays that each refer twice to the one below them, forty deep, make a list of 150 bytes a tree
+// of 2^40 values.
 bool binaryIsSafe(const QByteArray &bytes) {
     const qsizetype size = bytes.size();
     if (size < 8 + 32)
@@ -119,46 +122,84 @@ bool binaryIsSafe(const QByteArray &bytes) {
         return static_cast<qsizetype>(offset);
     };
 
-    std::vector<int> reached(static_cast<size_t>(objectCount), -1);
-    std::vector<std::pair<quint64, int>> stack{{top, 1}};
-    while (!stack.empty()) {
-        const auto [object, depth] = stack.back();
-        stack.pop_back();
-        if (depth > maximumDepth)
-            return false;
-        if (reached[object] >= depth)
-            continue;
-        const bool seenBefore = reached[object] >= 0;
-        reached[object] = depth;
+    // A container being walked: where its references are, the next one, and what those walked
+    // so far hold.
+    struct Open {
+        quint64 object;
+        qsizetype at;
+        quint64 refs;
+        quint64 next = 0;
+        int height = 0;    // the longest chain below it
+        quint64 total = 1; // its values, itself included
+    };
+    enum : quint8 { unseen, walking, walked };
+    std::vector<quint8> state(static_cast<size_t>(objectCount), unseen);
+    std::vector<quint8> height(static_cast<size_t>(objectCount), 0);
+    std::vector<quint32> values(static_cast<size_t>(objectCount), 0);
+    std::vector<Open> open;
+    // Starts walking object; false when it cannot be read. A value that holds none is walked at once.
+    const auto start = [&](quint64 object) {
         const auto offset = objectOffset(object);
-        if (!offset)
+        if (!offset || open.size() >= static_cast<size_t>(maximumDepth))
             return false;
         const quint8 marker = static_cast<quint8>(bytes.at(*offset));
         const int kind = marker >> 4;
-        if (kind != 0x5 && kind != 0x6 && kind != 0xA && kind != 0xC && kind != 0xD)
-            continue;
-        qsizetype at = *offset + 1;
-        quint64 count = marker & 0x0F;
-        if (count == 0x0F) {
-            const std::optional<quint64> extended = extendedCount(bytes, at, tableOffset);
-            if (!extended)
+        const bool holds = kind == 0xA || kind == 0xC || kind == 0xD;
+        if (holds || kind == 0x5 || kind == 0x6) {
+            qsizetype at = *offset + 1;
+            quint64 count = marker & 0x0F;
+            if (count == 0x0F) {
+                const std::optional<quint64> extended = extendedCount(bytes, at, tableOffset);
+                if (!extended)
+                    return false;
+                count = *extended;
+            }
+            if (!holds && stringHoldsNul(bytes, at, tableOffset, kind, count))
                 return false;
-            count = *extended;
+            const quint64 refs = kind == 0xD ? count * 2 : count;
+            if (holds && (count > objectCount * 2 || static_cast<quint64>(tableOffset - at) / refSize < refs))
+                return false;
+            if (holds) {
+                state[object] = walking;
+                open.push_back({object, at, refs});
+                return true;
+            }
         }
-        if (kind == 0x5 || kind == 0x6) {
-            if (!seenBefore && stringHoldsNul(bytes, at, tableOffset, kind, count))
+        state[object] = walked;
+        height[object] = 1;
+        values[object] = 1;
+        return true;
+    };
+    // Counts a walked object into the container at the top, which refers to it; false when the
+    // chain through it grows too long or the tree too large.
+    const auto add = [&](quint64 child) {
+        Open &parent = open.back();
+        parent.height = std::max(parent.height, int(height[child]));
+        parent.total += values[child];
+        return open.size() + height[child] <= static_cast<size_t>(maximumDepth) && parent.total <= maximumNodes;
+    };
+    if (!start(top))
+        return false;
+    while (!open.empty()) {
+        Open &current = open.back();
+        if (current.next == current.refs) {
+            const Open done = current;
+            open.pop_back();
+            state[done.object] = walked;
+            height[done.object] = static_cast<quint8>(done.height + 1);
+            values[done.object] = static_cast<quint32>(done.total);
+            if (!open.empty() && !add(done.object))
                 return false;
             continue;
         }
-        const quint64 refs = kind == 0xD ? count * 2 : count;
-        if (count > objectCount * 2 || static_cast<quint64>(tableOffset - at) / refSize < refs)
+        const quint64 child = readBigEndian(bytes, current.at + static_cast<qsizetype>(current.next++) * refSize, refSize);
+        if (child >= objectCount || state[child] == walking)
             return false;
-        for (quint64 i = 0; i < refs; ++i) {
-            const quint64 child = readBigEndian(bytes, at + static_cast<qsizetype>(i) * refSize, refSize);
-            if (child >= objectCount)
-                return false;
-            stack.emplace_back(child, depth + 1);
-        }
+        if (state[child] == unseen && !start(child))
+            return false;
+        // A container just started adds itself when it is done.
+        if (state[child] == walked && !add(child))
+            return false;
     }
     return true;
 }

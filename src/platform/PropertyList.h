@@ -14,9 +14,13 @@ namespace PropertyList {
 
 inline constexpr qsizetype maximumSize = 64 * 1024 * 1024;
 inline constexpr int maximumDepth = 128;
+// Values in the tree a list is read into, a shared part counted wherever it stands: far more than
+// any list of Apple's tools holds (an app's Info.plist holds hundreds).
+inline constexpr quint64 maximumNodes = 4 * 1024 * 1024;
 
-// The root value, or nullopt when the bytes are no property list, too large or too deep, or
-// when a string or a key holds a NUL character: such a list is refused whole, never read with
+// The root value, or nullopt when the bytes are no property list, too large, too deep or (shared
+// parts counted at each place they stand) too many values, or when a string or a key holds a NUL
+// character: such a list is refused whole, never read with
 // its names cut short.
 std::optional<QVariant> parse(const QByteArray &bytes);
 // The root when it is a dictionary.

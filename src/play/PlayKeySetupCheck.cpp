@@ -1,6 +1,7 @@
 #include "play/PlayKeySetupCheck.h"
 
 #include "base/TextRules.h"
+#include "credentials/RS256.h"
 #include "platform/JsonReader.h"
 #include "platform/OffThreadTask.h"
 #include "platform/WebRequest.h"
@@ -62,7 +63,8 @@ QString tokenFailureText(const std::exception &error) {
         return PlayKeySetupCheckTexts::tr(
             "이 키로 Google 인증을 받지 못했습니다. 서비스 계정 › 「키」 탭에서 JSON 키를 새로 받아 고르세요.");
     }
-    if (dynamic_cast<const WebRequest::WebError *>(&error))
+    // The key's own reason (too short, two keys, text after it) says what to mend.
+    if (dynamic_cast<const WebRequest::WebError *>(&error) || dynamic_cast<const RS256::KeyError *>(&error))
         return PlayAPI::userMessage(error);
     return PlayKeySetupCheckTexts::tr(
         "이 키로 Google 인증을 받지 못했습니다. 키 파일이 서비스 계정 JSON 키가 맞는지 확인하세요.");

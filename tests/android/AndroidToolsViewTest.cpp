@@ -1,3 +1,5 @@
+#include "ProjectFixture.h"
+
 #include "android/views/AndroidToolsView.h"
 #include "android/views/APKExportFormView.h"
 #include "android/views/APKProjectCard.h"
@@ -69,11 +71,11 @@ struct Tab {
     std::mutex lock;
     QStringList versionCalls;
     QStringList trashed;
+    AndroidToolsController::Loads loads;
 
     explicit Tab(double scale = 1.0) {
         VeskSettings::instance().use(&defaults);
         defaults.setNumber(VeskSettings::textScaleKey, scale);
-        AndroidToolsController::Loads loads;
         loads.versions = [this](const QString &folder, const QString &module) {
             std::lock_guard guard(lock);
             versionCalls << folder + u'|' + module;
@@ -205,6 +207,33 @@ TEST(AndroidToolsView, FullPageShowsTheProjectsToolchain) {
         EXPECT_TRUE(VeskSymbol::unknownNames().isEmpty()) << VeskSymbol::unknownNames().join(u',').toStdString();
         savePicture(view, QStringLiteral("android-tools-%1").arg(int(scale * 100)));
     }
+}
+
+// A version catalog the reader refuses leaves its versions out of the grid; the page says why, in
+// the words of the dependency screen, and still shows what the scripts declare.
+TEST(AndroidToolsView, SaysWhyTheCatalogsVersionsAreMissing) {
+    ProjectFixture project({{"settings.gradle.kts", "include(\":app\")\n"},
+                            {"app/build.gradle.kts", "android {\n    compileSdk = 34\n}\n"}});
+    QByteArray deep = "[versions]\na";
+    for (int i = 1; i < 20000; ++i)
+        deep += ".a";
+    project.write(qs("gradle/libs.versions.toml"), deep + " = \"1\"\n");
+    Tab tab;
+    tab.loads.versions = AndroidToolsController::Loads::standard().versions;
+    tab.tools.setLoads(tab.loads);
+    tab.form.chooseProjectFolder(project.root());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.form.state().gradleRootPath == project.root() && !tab.form.isLoadingProject(); }));
+    tab.form.setSelectedModule(QStringLiteral("app"));
+    AndroidToolsView view(tab.tools, tab.form, tab.neighbours, AndroidToolsView::Section::versions);
+    view.resize(1000, 900);
+    view.show();
+    view.reloadTab();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return tab.settled() && tab.tools.versions(); }, 20000));
+    view.redrawNow();
+    EXPECT_EQ(tab.tools.versions()->compileSdk, QStringLiteral("34"));
+    // Line 2, at the key's 64th segment: the 65th level below the root.
+    EXPECT_TRUE(showsText(view, qs("gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (2행 127열: 표와 키가 64단계를 넘게 "
+                                   "겹쳐 있습니다). Gradle 도 이 파일을 읽지 못합니다.")));
 }
 
 TEST(AndroidToolsView, OneSectionAtATimeWithoutAProject) {

@@ -9,6 +9,7 @@
 #include "android/ModuleDependencyScan.h"
 #include "android/PluginDeclarations.h"
 #include "android/VersionCatalog.h"
+#include "platform/OffThreadTask.h"
 
 #include <QFile>
 
@@ -211,6 +212,97 @@ TEST(VersionCatalog, SaysWhereAFileIsNotToml) {
     EXPECT_TRUE(notes.first().startsWith(qs("gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (3행 7열: "))) << s(notes.first());
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first().detail, ProjectDependency::missingCatalogEntryText());
+}
+
+namespace {
+
+// piece written times over, with separator between.
+QByteArray repeated(const QByteArray &piece, int times, const QByteArray &separator = {}) {
+    QByteArray text;
+    for (int i = 0; i < times; ++i)
+        text += (i ? separator : QByteArray()) + piece;
+    return text;
+}
+
+} // namespace
+
+// Catalogs made to exhaust the reader, read on a worker as the program reads them: one that nests
+// deeper than any catalog needs is refused before it is parsed, with the line where it goes too
+// deep; a long one is read whole. Strings, comments and values full of dots and brackets are no
+// nesting.
+TEST(VersionCatalog, HostileCatalogsAreRefusedWithTheirLineOrRead) {
+    QByteArray manyVersions = "[versions]\n", oneLine = "[versions]\nmany = { ";
+    for (int i = 0; i < 100000; ++i) {
+        manyVersions += "v" + QByteArray::number(i) + " = \"1." + QByteArray::number(i) + "\"\n";
+        oneLine += (i ? ", " : "") + QByteArray("w") + QByteArray::number(i) + " = \"2." + QByteArray::number(i) + "\"";
+    }
+    oneLine += " }\n";
+    const QByteArray deepest = repeated("k", 63, ".");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        int line = 0;     // of the refusal; 0 when the catalog reads
+        int versions = 0; // read when it reads
+        const char *last = "";
+    } cases[] = {
+        {"a dotted key of 20,000 segments", "[versions]\n" + repeated("a", 20000, ".") + " = \"1\"\n", 2},
+        {"a table header of 20,000 segments", "[versions]\nx = \"1\"\n[" + repeated("b", 20000, ".") + "]\n", 3},
+        {"an array-of-tables header of 20,000 segments", "[[" + repeated("b", 20000, ".") + "]]\n", 1},
+        {"a libraries sub-table 20,000 deep", "[libraries." + repeated("c", 20000, ".") + "]\nmodule = \"a:b\"\n", 1},
+        {"quoted segments", "[plugins]\n" + repeated("\"p.p\"", 5000, ".") + " = \"x:1\"\n", 2},
+        {"a header and a key deep together", "# [x]\n[versions." + repeated("d", 40, ".") + "]\n" +
+                                                 repeated("e", 40, ".") + " = \"1\"\n", 3},
+        {"inline tables with dotted keys", "[versions]\nf = " + repeated("{ g.g.g = ", 30) + "\"1\"" + repeated(" }", 30) + "\n", 2},
+        {"arrays of inline tables", "[libraries]\nh = " + repeated("[{ i = ", 40) + "1" + repeated("}]", 40) + "\n", 2},
+        {"100,000 versions", manyVersions, 0, 100000, "v99999"},
+        {"100,000 versions on one line", oneLine, 0, 100000, "many.w99999"},
+        {"a key as deep as a catalog may go",
+         "[versions]\n" + deepest + " = \"1\"\ns = \"[[a.a.a]]\" # a.a.a.a\nm = \"\"\"\n[" + repeated("z", 100, ".") +
+             "]\"\"\"\nq = 1.5\n",
+         0, 4, "q"},
+    };
+    for (const auto &c : cases) {
+        ProjectFixture project;
+        project.write(qs("gradle/libs.versions.toml"), c.bytes);
+        const QString root = project.root();
+        const Outcome<VersionCatalog> read = runOffThread([root] { return readVersionCatalog(root); }).waitForOutcome();
+        ASSERT_TRUE(read.ok()) << c.name;
+        const VersionCatalog &catalog = read.value();
+        if (c.line == 0) {
+            EXPECT_FALSE(catalog.fault) << c.name << ": " << s(catalogFaultText(*catalog.fault));
+            EXPECT_EQ(catalog.versions.size(), c.versions) << c.name;
+            EXPECT_EQ(catalog.versionOrder.size(), c.versions) << c.name;
+            EXPECT_EQ(catalog.versionOrder.value(c.versions - 1), qs(c.last)) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(catalog.fault) << c.name;
+        EXPECT_EQ(catalog.fault->line, c.line) << c.name;
+        EXPECT_EQ(catalogFaultText(*catalog.fault),
+                  qs("gradle/libs.versions.toml 이 올바른 TOML 이 아닙니다 (%1행 %2열: 표와 키가 64단계를 넘게 겹쳐 "
+                     "있습니다). Gradle 도 이 파일을 읽지 못합니다.")
+                      .arg(c.line)
+                      .arg(catalog.fault->column))
+            << c.name;
+        EXPECT_TRUE(catalog.versions.isEmpty() && catalog.libraries.isEmpty() && catalog.plugins.isEmpty()) << c.name;
+    }
+    // The parser's own words quote the file's keys: they come cut to what a line of the screen holds.
+    ProjectFixture twice;
+    const QByteArray longKey(500000, 'x');
+    twice.write(qs("gradle/libs.versions.toml"), "[versions]\n" + longKey + " = \"1\"\n" + longKey + " = \"2\"\n");
+    const VersionCatalog redefined = readVersionCatalog(twice.root());
+    ASSERT_TRUE(redefined.fault);
+    EXPECT_EQ(redefined.fault->line, 3);
+    EXPECT_LE(redefined.fault->reason.size(), 200);
+    // The dependency screen says it, and lists what the scripts name.
+    ProjectFixture scanned({{"app/build.gradle.kts", "dependencies {\n    implementation(\"g:a:1\")\n}\n"}});
+    scanned.write(qs("gradle/libs.versions.toml"), cases[0].bytes);
+    QStringList notes;
+    EXPECT_EQ(scanModule(scanned.root(), qs("app"), &notes).size(), 1);
+    EXPECT_EQ(notes, QStringList{catalogFaultText(CatalogFault{2, 127, qs("표와 키가 64단계를 넘게 겹쳐 있습니다")})});
+    // The version rewrite reads the text it is handed through the same bound.
+    const VersionCatalog rewritten = parseVersionCatalog(QString::fromLatin1("[versions]\n" + repeated("a", 20000, ".") + " = \"1\"\n"), qs("c"));
+    ASSERT_TRUE(rewritten.fault);
+    EXPECT_EQ(rewritten.fault->line, 2);
 }
 
 TEST(BuildVariables, ValuesSubstitutionsAndNames) {

@@ -157,6 +157,45 @@ TEST(RS256, RefusesWhatIsNoUsableRsaKey) {
     }
 }
 
+// A key shorter than Google's, a text with two keys (whichever comes first) and text after the
+// key's END line were made by hand or damaged: each is refused in words before anything is signed.
+TEST(RS256, RefusesShortDoubledAndTrailedKeys) {
+    const TestKeys::CommandLineKeys &keys = TestKeys::commandLine();
+    const QString good = QString::fromLatin1(keys.rsaPkcs8), short512 = QString::fromLatin1(keys.rsa512Pkcs8);
+    using Kind = RS256::KeyError::Kind;
+    // Each refusal ends by asking for the key as Google issued it.
+    const QString asIssued = QStringLiteral(" Google 이 내려준 서비스 계정 JSON 키 파일의 private_key 를 그대로 쓰세요.");
+    const auto tooShort = [&asIssued](int bits) {
+        return QStringLiteral("RSA 키가 %1비트뿐입니다. Google 서비스 계정 키는 2048비트 이상이어야 합니다.").arg(bits) + asIssued;
+    };
+    const QString several = QStringLiteral("개인 키가 둘 이상 들어 있어 어느 키로 서명할지 정할 수 없습니다.") + asIssued;
+    const QString trailed = QStringLiteral("개인 키의 END 줄 뒤에 다른 글이 있습니다. 키가 손상되었을 수 있으니") + asIssued;
+    const struct {
+        const char *name;
+        QString pem;
+        Kind kind;
+        QString message;
+    } cases[] = {
+        {"RSA-512", short512, Kind::tooShort, tooShort(512)},
+        {"RSA-1024", QString::fromLatin1(keys.rsa1024Pkcs8), Kind::tooShort, tooShort(1024)},
+        {"RSA-512 with escaped line breaks", escapedLineBreaks(keys.rsa512Pkcs8), Kind::tooShort, tooShort(512)},
+        {"a short key before a good one", short512 + good, Kind::severalKeys, several},
+        {"a good key before a short one", good + short512, Kind::severalKeys, several},
+        {"one key twice", good + QStringLiteral("\n") + good, Kind::severalKeys, several},
+        {"a locked key after a good one", good + QString::fromLatin1(keys.encryptedPkcs8), Kind::severalKeys, several},
+        {"the JSON's quote and comma after the key", escapedLineBreaks(keys.rsaPkcs8) + QStringLiteral("\","), Kind::textAfterKey, trailed},
+        {"a word after a traditional key", QString::fromLatin1(keys.rsaPkcs1) + QStringLiteral("trailing\n"), Kind::textAfterKey, trailed},
+        {"a public key after the key", good + QString::fromLatin1(keys.rsaPublic), Kind::textAfterKey, trailed},
+    };
+    for (const auto &c : cases) {
+        const RS256::KeyError error = keyErrorOf([&] { RS256::makePrivateKey(c.pem); });
+        EXPECT_EQ(error.kind(), c.kind) << c.name << ": " << error.message().toStdString();
+        EXPECT_EQ(error.message(), c.message) << c.name;
+    }
+    // Blank lines and spaces after the key are no text.
+    EXPECT_NO_THROW(RS256::makePrivateKey(good + QStringLiteral("\n \n\t\n")));
+}
+
 TEST(RS256, Base64URLHasNoPlusSlashOrPadding) {
     for (const QByteArray &input : {QByteArray("\xfb\xff"), QByteArray("\xff\xfe\xfd\xfc"), QByteArray("a")}) {
         const QString text = WebToken::base64URL(input);

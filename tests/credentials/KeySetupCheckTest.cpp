@@ -141,6 +141,20 @@ TEST(PlayKeyCheck, EachFailureLandsOnItsStep) {
     }
 }
 
+// The check names what is wrong with the key itself, and asks Google nothing with it.
+TEST(PlayKeyCheck, AKeyShorterThanGooglesIsNamedOnTheAuthenticationStep) {
+    PlayRig rig;
+    const auto report = rig.check(QStringLiteral("com.demo.app"), [&rig] {
+        GoogleServiceAccount account = rig.account();
+        account.privateKey = QString::fromLatin1(TestKeys::commandLine().rsa512Pkcs8);
+        return account;
+    });
+    EXPECT_EQ(report.steps.value(3), State::failed(RS256::KeyError::tooShort(512).message())) << describe(report).toStdString();
+    for (int step : {2, 4, 5})
+        EXPECT_EQ(report.steps.value(step), State::waiting()) << step;
+    EXPECT_TRUE(rig.google.server().requests().isEmpty());
+}
+
 TEST(PlayKeyCheck, ARunningPlayUploadKeepsTheCheckFromOpeningAnEdit) {
     PlayRig rig;
     auto lease = rig.gate.tryAcquire(PlayEditGate::Holder::upload);

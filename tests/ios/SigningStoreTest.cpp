@@ -160,6 +160,30 @@ TEST(ProvisioningProfiles, AHostileListIsRefusedBeforeTheLibrarySeesIt) {
     trailer[31] = 10; // table at 10
     EXPECT_FALSE(PropertyList::parse(cycle + trailer));
     EXPECT_FALSE(IPASigningStore::parseProvisioningProfile("bplist00\xff", "x", "x"));
+
+    // Arrays each holding the one below twice: the library reads every reference anew, so a
+    // list of a few hundred bytes stands for 2^levels values. A few levels read; forty do not.
+    const auto shared = [](int levels) {
+        QByteArray list("bplist00"), offsets;
+        for (int i = 0; i < levels; ++i) {
+            offsets += char(list.size());
+            list += char(0xA2);
+            list += char(i + 1);
+            list += char(i + 1);
+        }
+        offsets += char(list.size());
+        list += char(0x50); // the empty string at the bottom
+        QByteArray trailer(32, '\0');
+        trailer[6] = 1;
+        trailer[7] = 1;
+        trailer[15] = char(levels + 1);
+        trailer[31] = char(list.size());
+        return list + offsets + trailer;
+    };
+    const std::optional<QVariant> few = PropertyList::parse(shared(3));
+    ASSERT_TRUE(few);
+    EXPECT_EQ(few->toList().value(1).toList().value(0).toList().value(1), QVariant(QString()));
+    EXPECT_FALSE(PropertyList::parse(shared(40)));
 }
 
 // A profile folder is outside input: a FIFO named like a profile is passed over without being

@@ -9,6 +9,7 @@
 #include "platform/FileReveal.h"
 #include "platform/PlatformWords.h"
 #include "ui/DeskPanel.h"
+#include "ui/VeskAccessible.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
@@ -538,6 +539,14 @@ void AndroidToolsView::fillVersions(QVBoxLayout *layout) {
     }
     if (const auto warning = P::jdkWarning(m_form.state().selectedJVM(), versions, m_tools.wrapperVersion()))
         layout->addWidget(wrapped(*warning, 11, VeskColor::bad));
+    // The versions the catalog would have given are missing from the grid; this says why.
+    if (!versions->catalogFault.isEmpty()) {
+        VeskLabel *fault = wrapped(versions->catalogFault, 11, VeskColor::bad);
+        // A screen reader reads it as the text it is.
+        VeskAccessible::setRole(fault, QAccessible::StaticText);
+        fault->setAccessibleName(versions->catalogFault);
+        layout->addWidget(fault);
+    }
 }
 
 // ---- Gradle -------------------------------------------------------------------------------------

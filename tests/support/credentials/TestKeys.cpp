@@ -77,6 +77,8 @@ const CommandLineKeys &commandLine() {
             folder, args("pkey -in rsa8.pem -aes-256-cbc -passout pass:secret"), "encrypted8.pem");
         made.encryptedPkcs1 = opensslWrote(
             folder, args("rsa -in rsa8.pem -traditional -aes256 -passout pass:secret"), "encrypted1.pem");
+        made.rsa512Pkcs8 = opensslWrote(folder, args("genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:512"), "rsa512.pem");
+        made.rsa1024Pkcs8 = opensslWrote(folder, args("genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:1024"), "rsa1024.pem");
         return made;
     }();
     return keys;

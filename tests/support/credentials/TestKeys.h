@@ -30,6 +30,8 @@ struct CommandLineKeys {
     QByteArray ed25519Pkcs8;   // openssl genpkey -algorithm ED25519
     QByteArray encryptedPkcs8; // genpkey with -aes-256-cbc: "-----BEGIN ENCRYPTED PRIVATE KEY-----"
     QByteArray encryptedPkcs1; // rsa -traditional -aes256: "Proc-Type: 4,ENCRYPTED"
+    QByteArray rsa512Pkcs8;    // genpkey -algorithm RSA with 512 and 1024 bits: shorter than Google's keys
+    QByteArray rsa1024Pkcs8;
 };
 const CommandLineKeys &commandLine();
 
