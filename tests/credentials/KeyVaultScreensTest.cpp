@@ -215,7 +215,7 @@ TEST_F(KeyVaultScreens, FolderReportsWithFailuresGoToTheStatusLine) {
     KeyVault::BatchReport failed;
     failed.failed.insert(QStringLiteral("a.json"), QStringLiteral("x"));
     view.finishFolderImport(failed);
-    EXPECT_EQ(view.statusText(), QStringLiteral("1개를 넣지 못했습니다"));
+    EXPECT_EQ(view.statusText(), QStringLiteral("1개를 넣지 못했습니다\na.json · x")) << "each file with why";
     EXPECT_FALSE(view.toast().has_value());
 
     KeyVault::BatchReport skippedOnly;

@@ -344,7 +344,8 @@ void vaultReplace(Disk &disk) {
     disk.fill();
 
     registerAgain();
-    EXPECT_EQ(view.statusText(), qs("1개를 넣지 못했습니다"));
+    EXPECT_EQ(view.statusText(),
+              qs("1개를 넣지 못했습니다\nnew.json · 키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: ") + fullDisk());
     EXPECT_EQ(vault.stored(accountID)->googlePrivateKeyID, qs("OLD1"));
     EXPECT_EQ(vault.body(accountID), old) << "the old key is not lost";
 

@@ -44,6 +44,10 @@ struct KeyVaultManagerViewTexts {
     Q_DECLARE_TR_FUNCTIONS(KeyVaultManagerView)
 };
 
+// The files of a folder import that did not go in, named with why in the status line; the rest
+// are counted.
+constexpr qsizetype folderFailuresShown = 5;
+
 QString intoKeychain() { return TextRules::withParticle(Keychain::shortName(), TextRules::Particle::toward); }
 
 // While the keyring has not answered: the state is not known, never "missing".
@@ -575,9 +579,15 @@ void KeyVaultManagerView::openFolderImport() {
 
 void KeyVaultManagerView::finishFolderImport(const KeyVault::BatchReport &report) {
     reload();
-    if (!report.failed.isEmpty())
-        setStatus(report.summary());
-    else
+    if (!report.failed.isEmpty()) {
+        // Each file that did not go in with why, as a single file's import says it.
+        QStringList lines{report.summary()};
+        for (auto it = report.failed.cbegin(); it != report.failed.cend() && lines.size() <= folderFailuresShown; ++it)
+            lines << it.key() + QStringLiteral(" · ") + it.value();
+        if (report.failed.size() > folderFailuresShown)
+            lines << tr("외 %n개", nullptr, int(report.failed.size() - folderFailuresShown));
+        setStatus(lines.join(QLatin1Char('\n')));
+    } else
         showToast(report.added.isEmpty() ? ToastNote::info(report.summary()) : ToastNote::success(report.summary()));
 }
 
