@@ -716,6 +716,7 @@ void newsCache(Found &found) {
                     [] { return QDateTime::currentDateTimeUtc(); }, qs("1.0"), QUrl(qs("https://news.example/feed.json")));
     SyncWait::run(store.refresh());
     EXPECT_EQ(store.state(), NewsStore::LoadState::idle) << "the download itself went well";
+    EXPECT_FALSE(settings.contains(qs("Dovenrik.news.lastFetch"))) << "a fetch time stored for a cache not written";
 }
 
 struct StoredFile {
