@@ -16,6 +16,8 @@
 #include "credentials/views/KeyVaultManagerView.h"
 #include "feedback/FeedbackMail.h"
 #include "history/BuildHistoryStore.h"
+#include "history/views/BuildHistoryView.h"
+#include "history/views/HistoryWidgets.h"
 #include "inspection/InspectionSettings.h"
 #include "kit/VeskSettings.h"
 #include "news/NewsStore.h"
@@ -642,6 +644,12 @@ void historyFile(Found &found) {
     EXPECT_TRUE(store.lastLoadFailed());
     store.add(finishedBuild());
     SyncWait::run(store.waitForPendingWrites());
+    // The tab counts what it read: with the file unread, its counts are not known, never 0 or 1.
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    QStringList counts;
+    for (const HistoryChip *chip : view.findChildren<HistoryChip *>())
+        counts << chip->text() + qs(" ") + (chip->count() ? QString::number(*chip->count()) : qs("?"));
+    EXPECT_EQ(counts, (QStringList{qs("전체 ?"), qs("성공 ?"), qs("실패 ?"), qs("취소 ?"), qs("App ?")}));
 }
 
 void startedLogs(Found &found) {
