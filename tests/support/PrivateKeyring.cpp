@@ -1,5 +1,7 @@
 #include "PrivateKeyring.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -48,8 +50,6 @@ bool inChild(Session session) {
         [] { GTEST_SKIP() << "no dbus-run-session or gnome-keyring-daemon to make a keyring of the test's own"; }();
         return false;
     }
-    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString name = QString::fromUtf8(test->test_suite_name()) + u'.' + QString::fromUtf8(test->name());
     QTemporaryDir folder;
     if (!folder.isValid()) {
         ADD_FAILURE() << "no folder for the private session";
@@ -78,7 +78,7 @@ bool inChild(Session session) {
                                                "|| exit 97; shift; exec \"$@\"")
                               : QStringLiteral("shift; exec \"$@\"");
     command << QStringLiteral("--") << QStringLiteral("sh") << QStringLiteral("-c") << start << QStringLiteral("sh")
-            << keyring << QCoreApplication::applicationFilePath() << QStringLiteral("--gtest_filter=") + name;
+            << keyring << QCoreApplication::applicationFilePath() << TestSupport::currentTestFilter();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
@@ -99,17 +99,7 @@ bool inChild(Session session) {
         ADD_FAILURE() << "the private session did not start: " << child.errorString().toStdString();
         return false;
     }
-    child.waitForFinished(240000);
-    const QString output = QString::fromUtf8(child.readAll());
-    if (child.state() != QProcess::NotRunning) {
-        child.kill();
-        child.waitForFinished();
-        ADD_FAILURE() << "the child did not end:\n" << output.toStdString();
-        return false;
-    }
-    EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
-        << "the test in its own keyring session failed:\n" << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    TestSupport::expectChildPassed(child, "in its own keyring session");
     return false;
 }
 
