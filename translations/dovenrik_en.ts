@@ -1289,6 +1289,14 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
             <numerusform>%n variants</numerusform>
         </translation>
     </message>
+    <message>
+        <source>캐시 크기 알 수 없음</source>
+        <translation>Cache size unknown</translation>
+    </message>
+    <message>
+        <source>build · .gradle 크기 알 수 없음</source>
+        <translation>build · .gradle size unknown</translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -2535,6 +2543,13 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
             <numerusform>⚠️ The volume has no Trash, so %n items were deleted right away (can&apos;t be recovered): %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>⚠️ 멈춘 뒤의 %n개는 옮기지 않고 그대로 두었습니다: %1</source>
+        <translation>
+            <numerusform>⚠️ Once it stopped, %n item was left where it was: %1</numerusform>
+            <numerusform>⚠️ Once it stopped, %n items were left where they were: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
@@ -3063,6 +3078,10 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
         <translation>%1 · Using the jar in the default location instead.</translation>
+    </message>
+    <message>
+        <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
+        <translation>Unknown · some folders can&apos;t be read</translation>
     </message>
 </context>
 <context>
@@ -5739,6 +5758,22 @@ They appear here when builds finish.</translation>
         <source>저장: %1</source>
         <translation>Saved: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <extracomment>%1 is the first libraries, joined by &quot;, &quot;.</extracomment>
+        <translation>
+            <numerusform>%1 and %n more</numerusform>
+            <numerusform>%1 and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · 직접 %3 · 전이 %4</source>
+        <extracomment>%1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.</extracomment>
+        <translation>
+            <numerusform>Resolution failed · %1 · Gradle couldn&apos;t get %n library: %2 · Check the project&apos;s repositories and the network · direct %3 · transitive %4</numerusform>
+            <numerusform>Resolution failed · %1 · Gradle couldn&apos;t get %n libraries: %2 · Check the project&apos;s repositories and the network · direct %3 · transitive %4</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -6244,6 +6279,10 @@ They appear here when builds finish.</translation>
         <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
         <translation>%1 and more</translation>
     </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다</source>
+        <translation>Gradle couldn&apos;t get it: what it brings in is unknown</translation>
+    </message>
 </context>
 <context>
     <name>DependencyTree</name>
@@ -6258,6 +6297,10 @@ They appear here when builds finish.</translation>
     <message>
         <source>선언 %1</source>
         <translation>Declared %1</translation>
+    </message>
+    <message>
+        <source>해석 실패</source>
+        <translation>resolution failed</translation>
     </message>
 </context>
 <context>
@@ -13564,6 +13607,11 @@ Folders holding an output folder are left out: </translation>
         <source>(프로젝트 값)</source>
         <translation>(project value)</translation>
     </message>
+    <message>
+        <source>⚠️ 파일 관리자를 열지 못해 산출물을 보여 주지 못했습니다: %1</source>
+        <extracomment>%1 is the artifact&apos;s path.</extracomment>
+        <translation>⚠️ Couldn&apos;t open the file manager to show the artifact: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14731,6 +14779,25 @@ start building an IPA / APK.</translation>
         <source>이유를 알려 주지 않았습니다</source>
         <translation>it gave no reason</translation>
     </message>
+    <message>
+        <source>%1 응답 없음</source>
+        <extracomment>%1 is the keyring&apos;s short name: &quot;키링&quot;.</extracomment>
+        <translation>No answer from the %1</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 읽지 못했습니다: %2 키가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 이 화면을 다시 여세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;.</extracomment>
+        <translation>Couldn&apos;t read the key&apos;s body from the %1: %2 The key isn&apos;t lost — unlock or start the %3, then open this screen again.</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>It gave no reason.</translation>
+    </message>
+    <message>
+        <source>%1에서 읽지 못했습니다: %2</source>
+        <extracomment>%1 is the keyring, %2 its reason.</extracomment>
+        <translation>Couldn&apos;t read it from the %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
@@ -15039,6 +15106,13 @@ start building an IPA / APK.</translation>
         <source>%1에서 키 본문을 지우는 중…</source>
         <translation>Deleting the key from the %1…</translation>
     </message>
+    <message numerus="yes">
+        <source>외 %n개</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -15107,6 +15181,11 @@ start building an IPA / APK.</translation>
         <source>%1 오류 (코드 %2)</source>
         <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
         <translation>%1 error (code %2)</translation>
+    </message>
+    <message>
+        <source>%1 잠겨 있습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>The %1 is locked.</translation>
     </message>
 </context>
 <context>

@@ -1289,6 +1289,14 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
             <numerusform>%n variantes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>캐시 크기 알 수 없음</source>
+        <translation>Tamaño de la caché desconocido</translation>
+    </message>
+    <message>
+        <source>build · .gradle 크기 알 수 없음</source>
+        <translation>build · .gradle: tamaño desconocido</translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -2535,6 +2543,13 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
             <numerusform>⚠️ El volumen no admite la Papelera: %n elementos se han eliminado directamente (no se pueden recuperar): %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>⚠️ 멈춘 뒤의 %n개는 옮기지 않고 그대로 두었습니다: %1</source>
+        <translation>
+            <numerusform>⚠️ Al detenerse, %n elemento se ha dejado donde estaba: %1</numerusform>
+            <numerusform>⚠️ Al detenerse, %n elementos se han dejado donde estaban: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
@@ -3063,6 +3078,10 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
         <translation>%1 · se usa en su lugar el jar de la ubicación predeterminada.</translation>
+    </message>
+    <message>
+        <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
+        <translation>Desconocido · hay carpetas que no se pueden leer</translation>
     </message>
 </context>
 <context>
@@ -5739,6 +5758,22 @@ Aparecerán aquí cuando terminen.</translation>
         <source>저장: %1</source>
         <translation>Guardado: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <extracomment>%1 is the first libraries, joined by &quot;, &quot;.</extracomment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · 직접 %3 · 전이 %4</source>
+        <extracomment>%1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.</extracomment>
+        <translation>
+            <numerusform>Resolución fallida · %1 · Gradle no ha podido obtener %n biblioteca: %2 · Comprueba los repositorios (repositories) del proyecto y la red · directas %3 · transitivas %4</numerusform>
+            <numerusform>Resolución fallida · %1 · Gradle no ha podido obtener %n bibliotecas: %2 · Comprueba los repositorios (repositories) del proyecto y la red · directas %3 · transitivas %4</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -6244,6 +6279,10 @@ Aparecerán aquí cuando terminen.</translation>
         <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
         <translation>%1 y más</translation>
     </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다</source>
+        <translation>Gradle no ha podido obtenerla: no se sabe qué bibliotecas trae</translation>
+    </message>
 </context>
 <context>
     <name>DependencyTree</name>
@@ -6258,6 +6297,10 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source>선언 %1</source>
         <translation>Declarada %1</translation>
+    </message>
+    <message>
+        <source>해석 실패</source>
+        <translation>resolución fallida</translation>
     </message>
 </context>
 <context>
@@ -13560,6 +13603,11 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>(프로젝트 값)</source>
         <translation>(valor del proyecto)</translation>
     </message>
+    <message>
+        <source>⚠️ 파일 관리자를 열지 못해 산출물을 보여 주지 못했습니다: %1</source>
+        <extracomment>%1 is the artifact&apos;s path.</extracomment>
+        <translation>⚠️ No se ha podido abrir el gestor de archivos para mostrar el artefacto: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14727,6 +14775,25 @@ al generar un IPA / APK.</translation>
         <source>이유를 알려 주지 않았습니다</source>
         <translation>no ha indicado el motivo</translation>
     </message>
+    <message>
+        <source>%1 응답 없음</source>
+        <extracomment>%1 is the keyring&apos;s short name: &quot;키링&quot;.</extracomment>
+        <translation>Sin respuesta del %1</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 읽지 못했습니다: %2 키가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 이 화면을 다시 여세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;.</extracomment>
+        <translation>No se ha podido leer el contenido de la clave del %1: %2 La clave no se ha perdido: desbloquea o inicia el %3 y vuelve a abrir esta pantalla.</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>No ha indicado el motivo.</translation>
+    </message>
+    <message>
+        <source>%1에서 읽지 못했습니다: %2</source>
+        <extracomment>%1 is the keyring, %2 its reason.</extracomment>
+        <translation>No se ha podido leer del %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
@@ -15035,6 +15102,13 @@ al generar un IPA / APK.</translation>
         <source>%1에서 키 본문을 지우는 중…</source>
         <translation>Eliminando la clave del %1…</translation>
     </message>
+    <message numerus="yes">
+        <source>외 %n개</source>
+        <translation>
+            <numerusform>%n más</numerusform>
+            <numerusform>%n más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -15103,6 +15177,11 @@ al generar un IPA / APK.</translation>
         <source>%1 오류 (코드 %2)</source>
         <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
         <translation>Error del %1 (código %2)</translation>
+    </message>
+    <message>
+        <source>%1 잠겨 있습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>El %1 está bloqueado.</translation>
     </message>
 </context>
 <context>

@@ -1275,6 +1275,14 @@
             <numerusform>%nバリアント</numerusform>
         </translation>
     </message>
+    <message>
+        <source>캐시 크기 알 수 없음</source>
+        <translation>キャッシュのサイズ不明</translation>
+    </message>
+    <message>
+        <source>build · .gradle 크기 알 수 없음</source>
+        <translation>build · .gradle サイズ不明</translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -2508,6 +2516,12 @@
             <numerusform>⚠️ ゴミ箱を使用できないボリュームのため、%n個はすぐに削除しました (復元不可): %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>⚠️ 멈춘 뒤의 %n개는 옮기지 않고 그대로 두었습니다: %1</source>
+        <translation>
+            <numerusform>⚠️ 途中で止まったため、残りの%n個は移動せずそのままにしました: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
@@ -3033,6 +3047,10 @@
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
         <translation>%1 · デフォルトの場所のjarを代わりに使用します。</translation>
+    </message>
+    <message>
+        <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
+        <translation>不明 · 読み取れないフォルダがあります</translation>
     </message>
 </context>
 <context>
@@ -5689,6 +5707,20 @@
         <source>저장: %1</source>
         <translation>保存: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <extracomment>%1 is the first libraries, joined by &quot;, &quot;.</extracomment>
+        <translation>
+            <numerusform>%1 ほか%n個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · 직접 %3 · 전이 %4</source>
+        <extracomment>%1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.</extracomment>
+        <translation>
+            <numerusform>解決に失敗 · %1 · Gradleが%n個を取得できませんでした: %2 · プロジェクトのリポジトリ (repositories) とネットワークを確認してください · 直接 %3 · 推移的 %4</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -6190,6 +6222,10 @@
         <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
         <translation>%1 ほか</translation>
     </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다</source>
+        <translation>Gradleが取得できなかったため、一緒に取り込まれるライブラリは不明です</translation>
+    </message>
 </context>
 <context>
     <name>DependencyTree</name>
@@ -6204,6 +6240,10 @@
     <message>
         <source>선언 %1</source>
         <translation>宣言 %1</translation>
+    </message>
+    <message>
+        <source>해석 실패</source>
+        <translation>解決に失敗</translation>
     </message>
 </context>
 <context>
@@ -13449,6 +13489,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>(프로젝트 값)</source>
         <translation>(プロジェクトの値)</translation>
     </message>
+    <message>
+        <source>⚠️ 파일 관리자를 열지 못해 산출물을 보여 주지 못했습니다: %1</source>
+        <extracomment>%1 is the artifact&apos;s path.</extracomment>
+        <translation>⚠️ ファイルマネージャを開けなかったため、成果物を表示できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14610,6 +14655,25 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>이유를 알려 주지 않았습니다</source>
         <translation>理由は示されませんでした</translation>
     </message>
+    <message>
+        <source>%1 응답 없음</source>
+        <extracomment>%1 is the keyring&apos;s short name: &quot;키링&quot;.</extracomment>
+        <translation>%1の応答なし</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 읽지 못했습니다: %2 키가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 이 화면을 다시 여세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;.</extracomment>
+        <translation>%1からキーの本体を読み取れませんでした: %2 キーが失われたわけではありません — %3のロックを解除するか起動してから、この画面を開き直してください。</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>理由は示されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1에서 읽지 못했습니다: %2</source>
+        <extracomment>%1 is the keyring, %2 its reason.</extracomment>
+        <translation>%1から読み取れませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
@@ -14913,6 +14977,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1에서 키 본문을 지우는 중…</source>
         <translation>%1からキーを削除しています…</translation>
     </message>
+    <message numerus="yes">
+        <source>외 %n개</source>
+        <translation>
+            <numerusform>ほか%n個</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14980,6 +15050,11 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%1 오류 (코드 %2)</source>
         <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
         <translation>%1のエラー (コード %2)</translation>
+    </message>
+    <message>
+        <source>%1 잠겨 있습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>%1はロックされています。</translation>
     </message>
 </context>
 <context>

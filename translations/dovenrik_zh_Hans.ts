@@ -1275,6 +1275,14 @@
             <numerusform>%n 个变体</numerusform>
         </translation>
     </message>
+    <message>
+        <source>캐시 크기 알 수 없음</source>
+        <translation>缓存大小未知</translation>
+    </message>
+    <message>
+        <source>build · .gradle 크기 알 수 없음</source>
+        <translation>build · .gradle 大小未知</translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -2508,6 +2516,12 @@
             <numerusform>⚠️ 该卷无法使用废纸篓，已直接删除 %n 个（无法恢复）：%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>⚠️ 멈춘 뒤의 %n개는 옮기지 않고 그대로 두었습니다: %1</source>
+        <translation>
+            <numerusform>⚠️ 已中途停止，其余 %n 个未移动，保持原样：%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
@@ -3033,6 +3047,10 @@
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
         <translation>%1 · 改用默认位置的 jar。</translation>
+    </message>
+    <message>
+        <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
+        <translation>未知 · 有无法读取的文件夹</translation>
     </message>
 </context>
 <context>
@@ -5689,6 +5707,20 @@
         <source>저장: %1</source>
         <translation>已保存：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <extracomment>%1 is the first libraries, joined by &quot;, &quot;.</extracomment>
+        <translation>
+            <numerusform>%1 及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · 직접 %3 · 전이 %4</source>
+        <extracomment>%1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.</extracomment>
+        <translation>
+            <numerusform>解析失败 · %1 · Gradle 未能获取 %n 个库：%2 · 请检查项目的仓库（repositories）和网络 · 直接 %3 · 传递 %4</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -6190,6 +6222,10 @@
         <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
         <translation>%1 等</translation>
     </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다</source>
+        <translation>Gradle 未能获取，带入的库未知</translation>
+    </message>
 </context>
 <context>
     <name>DependencyTree</name>
@@ -6204,6 +6240,10 @@
     <message>
         <source>선언 %1</source>
         <translation>声明为 %1</translation>
+    </message>
+    <message>
+        <source>해석 실패</source>
+        <translation>解析失败</translation>
     </message>
 </context>
 <context>
@@ -13449,6 +13489,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>(프로젝트 값)</source>
         <translation>（项目中的值）</translation>
     </message>
+    <message>
+        <source>⚠️ 파일 관리자를 열지 못해 산출물을 보여 주지 못했습니다: %1</source>
+        <extracomment>%1 is the artifact&apos;s path.</extracomment>
+        <translation>⚠️ 无法打开文件管理器，未能显示产物：%1</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14610,6 +14655,25 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>이유를 알려 주지 않았습니다</source>
         <translation>未给出原因</translation>
     </message>
+    <message>
+        <source>%1 응답 없음</source>
+        <extracomment>%1 is the keyring&apos;s short name: &quot;키링&quot;.</extracomment>
+        <translation>%1无响应</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 읽지 못했습니다: %2 키가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 이 화면을 다시 여세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;.</extracomment>
+        <translation>无法从%1读取密钥内容：%2 密钥并未丢失——请解锁或启动%3，然后重新打开此界面。</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>未给出原因。</translation>
+    </message>
+    <message>
+        <source>%1에서 읽지 못했습니다: %2</source>
+        <extracomment>%1 is the keyring, %2 its reason.</extracomment>
+        <translation>无法从%1读取：%2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
@@ -14913,6 +14977,12 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1에서 키 본문을 지우는 중…</source>
         <translation>正在从%1中删除密钥…</translation>
     </message>
+    <message numerus="yes">
+        <source>외 %n개</source>
+        <translation>
+            <numerusform>另有 %n 个</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14980,6 +15050,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%1 오류 (코드 %2)</source>
         <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
         <translation>%1错误（代码 %2）</translation>
+    </message>
+    <message>
+        <source>%1 잠겨 있습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>%1已锁定。</translation>
     </message>
 </context>
 <context>

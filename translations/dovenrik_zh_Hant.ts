@@ -1275,6 +1275,14 @@
             <numerusform>%n 個變化版本</numerusform>
         </translation>
     </message>
+    <message>
+        <source>캐시 크기 알 수 없음</source>
+        <translation>快取大小未知</translation>
+    </message>
+    <message>
+        <source>build · .gradle 크기 알 수 없음</source>
+        <translation>build · .gradle 大小未知</translation>
+    </message>
 </context>
 <context>
     <name>APKFormController</name>
@@ -2508,6 +2516,12 @@
             <numerusform>⚠️ 卷宗無法使用垃圾桶，已直接刪除 %n 個（無法復原）：%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>⚠️ 멈춘 뒤의 %n개는 옮기지 않고 그대로 두었습니다: %1</source>
+        <translation>
+            <numerusform>⚠️ 已中途停止，其餘 %n 個未移動，保持原樣：%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AndroidToolsController</name>
@@ -3033,6 +3047,10 @@
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
         <translation>%1 · 改用預設位置的 jar。</translation>
+    </message>
+    <message>
+        <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
+        <translation>未知 · 有無法讀取的資料夾</translation>
     </message>
 </context>
 <context>
@@ -5689,6 +5707,20 @@
         <source>저장: %1</source>
         <translation>已儲存：%1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 외 %n개</source>
+        <extracomment>%1 is the first libraries, joined by &quot;, &quot;.</extracomment>
+        <translation>
+            <numerusform>%1 及其他 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · 직접 %3 · 전이 %4</source>
+        <extracomment>%1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.</extracomment>
+        <translation>
+            <numerusform>解析失敗 · %1 · Gradle 無法取得 %n 個程式庫：%2 · 請檢查專案的存放庫（repositories）與網路 · 直接 %3 · 遞移 %4</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DependencyDetailPane</name>
@@ -6190,6 +6222,10 @@
         <extracomment>%1 is the first three libraries, joined by &quot; · &quot;: &quot;jni · ok · :core&quot;.</extracomment>
         <translation>%1 等</translation>
     </message>
+    <message>
+        <source>Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다</source>
+        <translation>Gradle 無法取得，連帶引入的程式庫不明</translation>
+    </message>
 </context>
 <context>
     <name>DependencyTree</name>
@@ -6204,6 +6240,10 @@
     <message>
         <source>선언 %1</source>
         <translation>宣告 %1</translation>
+    </message>
+    <message>
+        <source>해석 실패</source>
+        <translation>解析失敗</translation>
     </message>
 </context>
 <context>
@@ -13449,6 +13489,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>(프로젝트 값)</source>
         <translation>（專案中的值）</translation>
     </message>
+    <message>
+        <source>⚠️ 파일 관리자를 열지 못해 산출물을 보여 주지 못했습니다: %1</source>
+        <extracomment>%1 is the artifact&apos;s path.</extracomment>
+        <translation>⚠️ 無法打開檔案管理員，未能顯示產出檔：%1</translation>
+    </message>
 </context>
 <context>
     <name>JobDeviceLists</name>
@@ -14610,6 +14655,25 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>이유를 알려 주지 않았습니다</source>
         <translation>未說明原因</translation>
     </message>
+    <message>
+        <source>%1 응답 없음</source>
+        <extracomment>%1 is the keyring&apos;s short name: &quot;키링&quot;.</extracomment>
+        <translation>%1無回應</translation>
+    </message>
+    <message>
+        <source>%1에서 키 본문을 읽지 못했습니다: %2 키가 없어진 것은 아닙니다 — %3 잠금 해제하거나 실행한 뒤 이 화면을 다시 여세요.</source>
+        <extracomment>%1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: &quot;키링을&quot;.</extracomment>
+        <translation>無法從%1讀取金鑰內容：%2 金鑰並未遺失——請解鎖或啟動%3，然後重新開啟此畫面。</translation>
+    </message>
+    <message>
+        <source>이유를 알려 주지 않았습니다.</source>
+        <translation>未說明原因。</translation>
+    </message>
+    <message>
+        <source>%1에서 읽지 못했습니다: %2</source>
+        <extracomment>%1 is the keyring, %2 its reason.</extracomment>
+        <translation>無法從%1讀取：%2</translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultEntry</name>
@@ -14913,6 +14977,12 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1에서 키 본문을 지우는 중…</source>
         <translation>正在從%1中刪除金鑰…</translation>
     </message>
+    <message numerus="yes">
+        <source>외 %n개</source>
+        <translation>
+            <numerusform>及其他 %n 個</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>KeyVaultMaterial</name>
@@ -14980,6 +15050,11 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%1 오류 (코드 %2)</source>
         <extracomment>%1 is the keyring, %2 the keyring library&apos;s error code.</extracomment>
         <translation>%1錯誤（代碼 %2）</translation>
+    </message>
+    <message>
+        <source>%1 잠겨 있습니다.</source>
+        <extracomment>%1 is the keyring with its particle: &quot;시스템 키링이&quot;.</extracomment>
+        <translation>%1已鎖定。</translation>
     </message>
 </context>
 <context>

@@ -196,7 +196,7 @@ QCoro::Task<void> AndroidToolsController::refreshBody(ResultGuard guard, std::op
 
     const QStringList targets = project.buildFolders;
     auto sizesLoad = runOffThread([loads, targets] {
-        QList<std::pair<QString, qint64>> sizes;
+        QList<std::pair<QString, std::optional<qint64>>> sizes;
         for (const QString &target : targets)
             sizes.append({target, loads.folderSize(target)});
         return sizes;
@@ -205,11 +205,12 @@ QCoro::Task<void> AndroidToolsController::refreshBody(ResultGuard guard, std::op
     if (!guard.stillCurrent())
         co_return;
     m_projectCleanTargetSizes.clear();
-    qint64 total = 0;
-    for (const auto &[path, size] : sizes.valueOr(QList<std::pair<QString, qint64>>{})) {
-        if (!m_projectCleanTargetSizes.contains(path))
-            m_projectCleanTargetSizes.insert(path, size);
-        total += size;
+    std::optional<qint64> total = 0;
+    for (const auto &[path, size] : sizes.valueOr(QList<std::pair<QString, std::optional<qint64>>>{})) {
+        if (size && !m_projectCleanTargetSizes.contains(path))
+            m_projectCleanTargetSizes.insert(path, *size);
+        // One folder that could not be read makes the sum unknown, never smaller.
+        total = total && size ? std::optional(*total + *size) : std::nullopt;
     }
     m_projectBuildSize = total;
     m_projectBuildSizeKnown = true;
@@ -220,7 +221,7 @@ QCoro::Task<void> AndroidToolsController::refreshBody(ResultGuard guard, std::op
     const auto cache = co_await cacheLoad;
     if (!guard.stillCurrent())
         co_return;
-    m_cacheSize = cache.valueOr(0);
+    m_cacheSize = cache.valueOr(std::nullopt);
     m_cacheSizeKnown = true;
     publish();
 }
@@ -237,6 +238,15 @@ void AndroidToolsController::finishAction(std::shared_ptr<BusyGate::Hold> &hold,
     // What the action changed shows in the overview of the project on screen now, which the form
     // may have moved to while it ran; the Gradle home it cleans is every project's.
     refreshToolchain(m_readFor ? m_readFor->first : projectRoot, std::nullopt);
+}
+
+void AndroidToolsController::appendStopLines(const QString &failed, const AndroidToolchain::TrashResult &result) {
+    // After what went (said above), the folder it stopped at with why, and what it left as it was.
+    if (result.stoppedAt.isEmpty())
+        return;
+    appendLog(failed + result.stopReason);
+    if (const auto untouched = Trash::notTriedReport(result))
+        appendLog(*untouched);
 }
 
 void AndroidToolsController::storeCleanupDate() {
@@ -282,10 +292,10 @@ void AndroidToolsController::cleanGradleCaches(const QString &projectRoot, bool 
                 appendLog(AndroidToolsControllerTexts::tr("❌ 캐시 정리 실패: ") + outcome.errorText());
             } else {
                 const QStringList moved = outcome->trashed + outcome->deletedWithoutTrash;
-                if (moved.isEmpty()) {
+                if (moved.isEmpty() && outcome->stoppedAt.isEmpty()) {
                     appendLog(AndroidToolsControllerTexts::tr("⚠️ 정리할 Gradle 캐시가 없습니다: ") +
                               targets.join(QStringLiteral(", ")));
-                } else {
+                } else if (!moved.isEmpty()) {
                     appendLog((outcome->intoTrash() ? AndroidToolsControllerTexts::tr("✅ Gradle 캐시를 휴지통으로 옮겼습니다: %1")
                                                     : AndroidToolsControllerTexts::tr("✅ Gradle 캐시를 정리했습니다: %1"))
                                   .arg(moved.join(QStringLiteral(", "))));
@@ -293,6 +303,7 @@ void AndroidToolsController::cleanGradleCaches(const QString &projectRoot, bool 
                         appendLog(*report);
                     storeCleanupDate();
                 }
+                appendStopLines(AndroidToolsControllerTexts::tr("❌ 캐시 정리 실패: "), *outcome);
             }
             finishAction(hold, projectRoot);
         });
@@ -333,7 +344,7 @@ void AndroidToolsController::cleanProjectBuildFolders(const QString &projectRoot
             appendLog(AndroidToolsControllerTexts::tr("❌ 빌드 폴더 정리 실패: ") + outcome.error);
         } else {
             const qsizetype moved = outcome.result->trashed.size() + outcome.result->deletedWithoutTrash.size();
-            if (moved == 0 && outcome.skipped.size() < targets.size()) {
+            if (moved == 0 && outcome.skipped.size() < targets.size() && outcome.result->stoppedAt.isEmpty()) {
                 appendLog(AndroidToolsControllerTexts::tr(
                     "⚠️ 빌드 폴더가 이미 없습니다 — 다시 읽습니다"));
             } else if (moved > 0) {
@@ -345,6 +356,7 @@ void AndroidToolsController::cleanProjectBuildFolders(const QString &projectRoot
                     appendLog(*report);
                 storeCleanupDate();
             }
+            appendStopLines(AndroidToolsControllerTexts::tr("❌ 빌드 폴더 정리 실패: "), *outcome.result);
         }
         finishAction(hold, projectRoot);
     });

@@ -71,7 +71,8 @@ public:
         std::function<QList<AndroidToolchain::GradleInstall>(const std::optional<QString> &folder)> gradleInstalls;
         std::function<int()> daemonCount;
         std::function<ProjectState(const std::optional<QString> &folder)> projectState;
-        std::function<qint64(const QString &folder)> folderSize;
+        // None when part of the folder could not be read: its size is not known.
+        std::function<std::optional<qint64>(const QString &folder)> folderSize;
         // The real reads, looking for the Gradle, daemons and SDK where host says.
         static Loads standard(const HostTools &host = HostTools::current());
     };
@@ -103,11 +104,14 @@ public:
     const QList<AndroidToolchain::GradleInstall> &gradleInstalls() const { return m_gradleInstalls; }
     const QString &wrapperVersion() const { return m_wrapperVersion; }
     int daemonCount() const { return m_daemonCount; }
-    qint64 cacheSize() const { return m_cacheSize; }
+    // Once measured (cacheSizeKnown), none when part of the caches could not be read.
+    std::optional<qint64> cacheSize() const { return m_cacheSize; }
     bool cacheSizeKnown() const { return m_cacheSizeKnown; }
     const QStringList &projectCleanTargets() const { return m_projectCleanTargets; }
     const QString &projectCleanRoot() const { return m_projectCleanRoot; }
-    qint64 projectBuildSize() const { return m_projectBuildSize; }
+    // Once measured (projectBuildSizeKnown), none when part of a folder could not be read; a
+    // folder whose size is not known has none in projectCleanTargetSizes.
+    std::optional<qint64> projectBuildSize() const { return m_projectBuildSize; }
     bool projectBuildSizeKnown() const { return m_projectBuildSizeKnown; }
     const QHash<QString, qint64> &projectCleanTargetSizes() const { return m_projectCleanTargetSizes; }
     const AndroidToolchain::SDKInfo &sdk() const { return m_sdk; }
@@ -201,6 +205,8 @@ private:
     // The one maintenance action under way; empty while another runs.
     std::shared_ptr<BusyGate::Hold> beginWork();
     void finishAction(std::shared_ptr<BusyGate::Hold> &hold, const QString &projectRoot);
+    // The lines of a clean-up that stopped part way: where and why, and what it did not touch.
+    void appendStopLines(const QString &failed, const AndroidToolchain::TrashResult &result);
     void storeCleanupDate();
 
     Defaults &m_defaults;
@@ -208,11 +214,11 @@ private:
     QList<AndroidToolchain::GradleInstall> m_gradleInstalls;
     QString m_wrapperVersion;
     int m_daemonCount = 0;
-    qint64 m_cacheSize = 0;
+    std::optional<qint64> m_cacheSize = 0;
     bool m_cacheSizeKnown = false;
     QStringList m_projectCleanTargets;
     QString m_projectCleanRoot;
-    qint64 m_projectBuildSize = 0;
+    std::optional<qint64> m_projectBuildSize = 0;
     bool m_projectBuildSizeKnown = false;
     QHash<QString, qint64> m_projectCleanTargetSizes;
     AndroidToolchain::SDKInfo m_sdk;

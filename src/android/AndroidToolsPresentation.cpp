@@ -213,9 +213,13 @@ bool canStopDaemons(const QString &gradleRoot, bool working, bool buildingThisPr
     return !gradleRoot.isEmpty() && !working && !buildingThisProject;
 }
 
-QString cacheSizeText(bool known, qint64 size) {
-    return known ? ByteCountText::file(size) : AndroidToolsPresentationTexts::tr("계산 중…");
+QString cacheSizeText(bool known, std::optional<qint64> size) {
+    if (!known)
+        return AndroidToolsPresentationTexts::tr("계산 중…");
+    return size ? ByteCountText::file(*size) : unknownSizeText();
 }
+
+QString unknownSizeText() { return AndroidToolsPresentationTexts::tr("알 수 없음 · 읽을 수 없는 폴더가 있습니다"); }
 
 QString cleanCacheHelp(bool anyRunning, const QString &cacheFolder, const QString &home) {
     if (anyRunning) return AndroidToolsPresentationTexts::tr("빌드 중에는 캐시를 지울 수 없습니다");
@@ -355,8 +359,8 @@ QSet<QString> skippedTargets(const QStringList &targets, const QStringList &prot
 }
 
 std::optional<qint64> cleanupByteTotal(const QStringList &targets, const QSet<QString> &skipped, bool sizesKnown,
-                                       qint64 total, const QHash<QString, qint64> &sizes) {
-    if (!sizesKnown)
+                                       std::optional<qint64> total, const QHash<QString, qint64> &sizes) {
+    if (!sizesKnown || !total)
         return std::nullopt;
     if (skipped.isEmpty())
         return total;

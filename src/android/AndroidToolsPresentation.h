@@ -89,7 +89,10 @@ QString noInstallationsText(bool refreshing);
 Styled daemonCountText(int count);
 QString stopDaemonsHelp(bool buildingThisProject);
 bool canStopDaemons(const QString &gradleRoot, bool working, bool buildingThisProject);
-QString cacheSizeText(bool known, qint64 size);
+// known: measured; size: none when part of the caches could not be read.
+QString cacheSizeText(bool known, std::optional<qint64> size);
+// What stands for a size that could not be measured: a folder of it this user may not read.
+QString unknownSizeText();
 QString cleanCacheHelp(bool anyRunning, const QString &cacheFolder, const QString &home);
 
 // ---- SDK ----
@@ -125,9 +128,10 @@ std::optional<QString> customIssueText(const BundletoolView &view);
 // The message shown instead of the folder list, when there is one.
 std::optional<QString> cleanupMessage(const QString &gradleRoot, const QString &scanRoot, const QStringList &targets);
 QSet<QString> skippedTargets(const QStringList &targets, const QStringList &protectedFolders);
-// The bytes the clean-up would free; none while the sizes are being measured.
+// The bytes the clean-up would free; none while the sizes are being measured, or when a folder
+// could not be read (total is none then).
 std::optional<qint64> cleanupByteTotal(const QStringList &targets, const QSet<QString> &skipped, bool sizesKnown,
-                                       qint64 total, const QHash<QString, qint64> &sizes);
+                                       std::optional<qint64> total, const QHash<QString, qint64> &sizes);
 struct CleanButton {
     bool enabled = false;
     QString help;

@@ -43,7 +43,8 @@ QString runtimeClasspathConfiguration(const QString &flavor, const QString &buil
     return flavor + GradleText::capitalizedFirst(buildType) + QStringLiteral("RuntimeClasspath");
 }
 
-QList<ProjectDependency> parseDependencyTree(const QString &report, const QString &configuration) {
+QList<ProjectDependency> parseDependencyTree(const QString &report, const QString &configuration,
+                                             QStringList *unresolved) {
     static const QRegularExpression treeLine = GradleRegex::compile(QStringLiteral(R"re(^([| ]*)[+\\]--- (.+)$)re"));
     static const QRegularExpression strictly = GradleRegex::compile(QStringLiteral(R"re(\{strictly ([^}]+)\})re"));
 
@@ -74,6 +75,10 @@ QList<ProjectDependency> parseDependencyTree(const QString &report, const QStrin
                                             : QCoreApplication::translate("DependencyTree", "전이 (depth %1)").arg(depth);
         QString entry = TextRules::trimmed(m.captured(2), TrimSet::spacesAndTabs);
         entry = stripSuffix(entry, QStringLiteral("(*)"));
+        // Gradle exits 0 with a library it could not resolve in the tree: the word stands after
+        // the coordinate, where it would otherwise read as part of the version.
+        bool failed = false;
+        entry = stripSuffix(entry, QStringLiteral(" FAILED"), &failed);
         QString marker;
         bool found = false;
         entry = stripSuffix(entry, QStringLiteral("(c)"), &found);
@@ -112,6 +117,11 @@ QList<ProjectDependency> parseDependencyTree(const QString &report, const QStrin
             sourceParts << QCoreApplication::translate("DependencyTree", "선언 %1").arg(requested);
         if (!marker.isEmpty())
             sourceParts << marker;
+        if (failed) {
+            sourceParts << QCoreApplication::translate("DependencyTree", "해석 실패");
+            if (unresolved && !unresolved->contains(coordinate))
+                unresolved->append(coordinate);
+        }
 
         record.name = parts[1];
         record.version = resolved.isEmpty() ? requested : resolved;

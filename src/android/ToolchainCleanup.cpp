@@ -65,7 +65,7 @@ QStringList projectBuildFolders(const QString &projectFolder, int depthLimit) {
     return result;
 }
 
-qint64 folderSize(const QString &folder) { return FolderSize::regularFileBytes(folder); }
+std::optional<qint64> folderSize(const QString &folder) { return FolderSize::knownFileBytes(folder); }
 
 TrashResult trashItems(const QStringList &paths) { return Trash::trashItems(paths); }
 

@@ -24,8 +24,9 @@ int countGradleDaemons(const HostTools &host = HostTools::current());
 // and folders that are links are not looked into.
 QStringList projectBuildFolders(const QString &projectFolder, int depthLimit);
 
-// The regular files below folder, in bytes; a link counts nothing. 0 when it is missing.
-qint64 folderSize(const QString &folder);
+// The regular files below folder, in bytes; a link counts nothing. 0 when it is missing, none
+// when part of it could not be read.
+std::optional<qint64> folderSize(const QString &folder);
 
 // Moves each item to the Trash (removing it at once where its volume has none).
 TrashResult trashItems(const QStringList &paths);

@@ -26,6 +26,10 @@ void DesktopBuildNotifier::postBuildFinished(const QString &title, const QString
 
 void FileManagerReveal::reveal(const QStringList &paths) { FileReveal::instance().reveal(paths); }
 
+void FileManagerReveal::revealUnasked(const QStringList &paths, std::function<void(const QString &path)> failed) {
+    FileReveal::instance().revealUnasked(paths, std::move(failed));
+}
+
 QString ToolchainSDKLocator::discoverSDK(const QString &projectFolder) {
     const AndroidToolchain::SDKInfo info = AndroidToolchain::discoverSDK(
         projectFolder.isEmpty() ? std::nullopt : std::optional<QString>(projectFolder), m_host);

@@ -37,6 +37,7 @@ public:
 class FileManagerReveal : public FileRevealService {
 public:
     void reveal(const QStringList &paths) override;
+    void revealUnasked(const QStringList &paths, std::function<void(const QString &path)> failed) override;
 };
 
 } // namespace ShellJobServices

@@ -136,6 +136,10 @@ PreparedKey vaultKey(const Credentials &credentials, const KeyBodySource &vault)
         if (error.kind() == UploaderError::Kind::unreadableKeyFile)
             throw UploaderError::unreadableKeyFile(credentials.keyPath);
         throw;
+    } catch (...) {
+        // The vault's own refusal (a keyring that did not answer) leaves no folder either.
+        SafePath::removeInside(folder, QFileInfo(folder).absolutePath());
+        throw;
     }
 }
 

@@ -49,6 +49,13 @@ QString withArguments(const QString &text, const QStringList &values) {
     }
 }
 
+qsizetype firstBreak(const QString &text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (TextRules::isLineBreak(text[i].unicode()))
+            return i;
+    return -1;
+}
+
 } // namespace
 
 StoredText StoredText::translated(const char *context, const char *source, const char *comment, int n) {
@@ -112,7 +119,42 @@ StoredText StoredText::arg(const StoredText &value) const {
     return t;
 }
 
+StoredText StoredText::firstLine() const {
+    switch (m_kind) {
+    case Kind::verbatim: {
+        const qsizetype at = firstBreak(m_text);
+        return at < 0 ? *this : StoredText(m_text.left(at));
+    }
+    case Kind::day: return *this;
+    case Kind::particle: return withParticle(m_args.value(0).firstLine(), TextRules::Particle(m_n));
+    case Kind::joined: {
+        const bool separatorBreaks = firstBreak(m_text) >= 0;
+        QList<StoredText> kept;
+        for (const StoredText &part : m_args) {
+            kept << part.firstLine();
+            if (separatorBreaks || firstBreak(part.text()) >= 0)
+                break;
+        }
+        return joined(kept, m_text);
+    }
+    case Kind::translated: break;
+    }
+    if (firstBreak(catalogueWords()) >= 0) {
+        const QString words = text();
+        return StoredText(words.left(firstBreak(words)));
+    }
+    StoredText t = *this;
+    for (StoredText &argument : t.m_args)
+        argument = argument.firstLine();
+    return t;
+}
+
 bool StoredText::operator==(const StoredText &) const = default;
+
+QString StoredText::catalogueWords() const {
+    return QCoreApplication::translate(m_context.constData(), m_text.toUtf8().constData(),
+                                       m_comment.isEmpty() ? nullptr : m_comment.constData(), m_n);
+}
 
 QString StoredText::text() const {
     QStringList values;
@@ -125,9 +167,7 @@ QString StoredText::text() const {
     case Kind::particle: return TextRules::withParticle(values.value(0), TextRules::Particle(m_n));
     case Kind::translated: break;
     }
-    const QString words = QCoreApplication::translate(m_context.constData(), m_text.toUtf8().constData(),
-                                                      m_comment.isEmpty() ? nullptr : m_comment.constData(), m_n);
-    return withArguments(words, values);
+    return withArguments(catalogueWords(), values);
 }
 
 QJsonArray StoredText::listToJson(const QList<StoredText> &list) {

@@ -48,6 +48,12 @@ public:
     // `change` makes of it, given the parts in the order they were added.
     StoredText withVerbatimParts(const std::function<QString(const QString &)> &change) const;
 
+    // The text up to its first line break, kept as what it says, for a place that shows one line
+    // of it: a verbatim part is cut before its break and the parts after one are left out; a
+    // catalogue text keeps its words with each argument so cut, unless its own words break, when
+    // it is cut as the words of the moment. The same text when none of it breaks.
+    StoredText firstLine() const;
+
     // The next %-argument of a translated text; ignored by the other kinds.
     StoredText arg(const StoredText &value) const;
     template <std::integral Number> StoredText arg(Number value) const { return arg(StoredText(QString::number(value))); }
@@ -89,6 +95,8 @@ public:
 private:
     enum class Kind { verbatim, translated, day, joined, particle };
     static std::optional<StoredText> fromJson(const QJsonValue &json, int depth);
+    // A translated text's own words in the display language, before its arguments.
+    QString catalogueWords() const;
 
     Kind m_kind = Kind::verbatim;
     QString m_text; // the verbatim text, the catalogue source or the separator

@@ -10,11 +10,11 @@
 
 namespace TextRules {
 
-namespace {
-
-bool isNewline(char32_t c) {
+bool isLineBreak(char32_t c) {
     return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
+
+namespace {
 
 bool inSet(char32_t c, TrimSet set) {
     switch (set) {
@@ -23,7 +23,7 @@ bool inSet(char32_t c, TrimSet set) {
     case TrimSet::whitespace:
         return c == U'\t' || QChar::category(c) == QChar::Separator_Space;
     case TrimSet::whitespaceAndNewlines:
-        return c == U'\t' || isNewline(c) || QChar::category(c) == QChar::Separator_Space;
+        return c == U'\t' || isLineBreak(c) || QChar::category(c) == QChar::Separator_Space;
     }
     return false;
 }

@@ -15,6 +15,8 @@ enum class TrimSet {
     whitespaceAndNewlines // the above plus LF, VT, FF, CR, NEL, U+2028, U+2029
 };
 
+// LF, VT, FF, CR, NEL, U+2028 and U+2029: the line breaks of the last set.
+bool isLineBreak(char32_t c);
 // QString::trimmed() also strips control characters and matches none of these sets exactly.
 QString trimmed(const QString &text, TrimSet set = TrimSet::whitespaceAndNewlines);
 // The same as a view into text: nothing is copied (a reader of many lines trims each in place).

@@ -175,9 +175,20 @@ void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QSt
         appendLog(CleanupTr::tr("⚠️ 휴지통을 쓸 수 없는 볼륨이라 %n개는 그대로 두었습니다: ", nullptr, int(outcome.held.size()))
                   + Trash::listPreview(fileNames(outcome.held), 5, QStringLiteral(", ")));
     }
+    // A run that stopped part way says what went, then where it stopped and why, and what it
+    // left as it was.
+    const auto stopLines = [&] {
+        if (result.stoppedAt.isEmpty())
+            return;
+        appendLog(CleanupTr::tr("❌ 삭제 실패: ") + result.stopReason);
+        if (const auto untouched = Trash::notTriedReport(result))
+            appendLog(*untouched);
+    };
     if (result.trashed.isEmpty() && result.deletedWithoutTrash.isEmpty()) {
-        if (outcome.held.isEmpty() && outcome.refused.isEmpty() && outcome.displaced.isEmpty())
+        if (outcome.held.isEmpty() && outcome.refused.isEmpty() && outcome.displaced.isEmpty() &&
+            result.stoppedAt.isEmpty())
             appendLog(CleanupTr::tr("⚠️ 선택한 항목이 이미 없습니다 — 목록을 다시 읽습니다"));
+        stopLines();
         return;
     }
     appendLog(message);
@@ -185,6 +196,7 @@ void IPACleanupController::reportDeletion(const TrashOutcome &outcome, const QSt
         appendLog(CleanupTr::tr("⚠️ %n개는 이미 없어 건너뛰었습니다", nullptr, int(result.missing.size())));
     if (const auto report = Trash::report(result.deletedWithoutTrash))
         appendLog(*report);
+    stopLines();
     markCleanedNow();
 }
 

@@ -336,18 +336,25 @@ bool originalFileExists(const KeyVaultEntry &e) {
 
 StorageState storageState(const KeyVaultEntry &e, KeyVaultBackend &backend) {
     // The keyring is asked once: a locked keyring can make every call slow.
-    return *storageState(e, std::optional<bool>(backend.read(e.id).has_value()));
+    return *storageState(e, backend.lookUp(e.id).status);
 }
 
-std::optional<StorageState> storageState(const KeyVaultEntry &e, std::optional<bool> inKeyring) {
-    if (e.storedInVault && inKeyring.value_or(false))
+std::optional<StorageState> storageState(const KeyVaultEntry &e, std::optional<KeyVaultBackend::Lookup::Status> keyring) {
+    using Status = KeyVaultBackend::Lookup::Status;
+    if (e.storedInVault && keyring == Status::found)
         return StorageState::inKeychain;
-    // A key the vault never stored, read from its file, needs no answer from the keyring.
-    if ((!e.storedInVault || inKeyring) && originalFileExists(e))
+    // A key the vault never stored, read from its file, needs no answer from the keyring; one it
+    // stored is read from its file while that is there, whatever the keyring says.
+    if ((!e.storedInVault || keyring) && originalFileExists(e))
         return StorageState::sourceFile;
-    if (!inKeyring)
+    if (!keyring)
         return std::nullopt;
-    return *inKeyring ? StorageState::inKeychain : StorageState::missing;
+    switch (*keyring) {
+    case Status::found: return StorageState::inKeychain;
+    case Status::notFound: return StorageState::missing;
+    case Status::unanswered: return StorageState::unanswered;
+    }
+    return StorageState::unanswered;
 }
 
 QString storageBadgeText(StorageState state) {
@@ -358,11 +365,14 @@ QString storageBadgeText(StorageState state) {
         return KeyVaultTexts::tr("파일 위치 사용 중");
     case StorageState::missing:
         return KeyVaultTexts::tr("키 없음");
+    case StorageState::unanswered:
+        //: %1 is the keyring's short name: "키링".
+        return KeyVaultTexts::tr("%1 응답 없음").arg(Keychain::shortName());
     }
     return {};
 }
 
-QString storageStateText(StorageState state) {
+QString storageStateText(StorageState state, const QString &why) {
     switch (state) {
     case StorageState::inKeychain:
         return KeyVaultTexts::tr("키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.")
@@ -376,6 +386,12 @@ QString storageStateText(StorageState state) {
     case StorageState::missing:
         return KeyVaultTexts::tr("원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.")
             .arg(Keychain::shortName());
+    case StorageState::unanswered:
+        //: %1 is the keyring, %2 its reason (a sentence), %3 the keyring with its particle: "키링을".
+        return KeyVaultTexts::tr("%1에서 키 본문을 읽지 못했습니다: %2 키가 없어진 것은 아닙니다 — %3 잠금 해제하거나 "
+                                 "실행한 뒤 이 화면을 다시 여세요.")
+            .arg(Keychain::storeName(), why.isEmpty() ? KeyVaultTexts::tr("이유를 알려 주지 않았습니다.") : why,
+                 TextRules::withParticle(Keychain::shortName(), TextRules::Particle::object));
     }
     return {};
 }
@@ -474,7 +490,18 @@ ExportResult exportKeys(const QList<KeyVaultEntry> &entries, const QString &fold
     }
     QSet<QString> usedNames;
     for (const KeyVaultEntry &e : entries) {
-        const auto body = backend.read(e.id);
+        const KeyVaultBackend::Lookup read = backend.lookUp(e.id);
+        if (read.status == KeyVaultBackend::Lookup::Status::unanswered) {
+            //: %1 is the keyring, %2 its reason.
+            result.failed.insert(e.displayName(), KeyVaultTexts::tr("%1에서 읽지 못했습니다: %2")
+                                                      .arg(Keychain::storeName(),
+                                                           read.why.isEmpty() ? KeyVaultTexts::tr("이유를 알려 주지 않았습니다.")
+                                                                              : read.why));
+            result.unwritten << e.displayName();
+            continue;
+        }
+        const std::optional<QByteArray> body =
+            read.status == KeyVaultBackend::Lookup::Status::found ? std::optional(read.bytes) : std::nullopt;
         if (!body || body->isEmpty()) {
             result.failed.insert(
                 e.displayName(),

@@ -115,14 +115,18 @@ QString firstAppleIssuerID(const Defaults &defaults);
 
 // --- Where a body lives ---
 
-enum class StorageState { inKeychain, sourceFile, missing };
+// unanswered: the keyring did not answer (locked, refusing, not running), so whether it holds the
+// body is not known; never told as missing.
+enum class StorageState { inKeychain, sourceFile, missing, unanswered };
 bool originalFileExists(const KeyVaultEntry &entry);
 StorageState storageState(const KeyVaultEntry &entry, KeyVaultBackend &backend);
-// The same from what a read of the keyring found (inKeyring: whether it holds the entry's body);
-// none when that read is not done yet and the state depends on it.
-std::optional<StorageState> storageState(const KeyVaultEntry &entry, std::optional<bool> inKeyring);
+// The same from what a read of the keyring found for the entry's body; none when that read is
+// not done yet and the state depends on it.
+std::optional<StorageState> storageState(const KeyVaultEntry &entry,
+                                         std::optional<KeyVaultBackend::Lookup::Status> keyring);
 QString storageBadgeText(StorageState state);
-QString storageStateText(StorageState state);
+// why: the keyring's reason, for an unanswered one.
+QString storageStateText(StorageState state, const QString &why = {});
 // Stores the source file's body under the id and marks the entry; false when nothing was done,
 // with why in *why when given.
 bool moveIntoKeychain(const QString &id, Defaults &defaults, KeyVaultBackend &backend, QString *why = nullptr);
@@ -142,7 +146,8 @@ QString exportFolderName(const QDateTime &date);
 struct ExportResult {
     QStringList written;
     QMap<QString, QString> failed; // display name -> message
-    // Of the failed, those with a body that could not be written (a full disk), not missing one.
+    // Of the failed, those not missing a body: its file could not be written (a full disk), or the
+    // keyring did not answer for it (locked).
     QStringList unwritten;
 };
 // Writes the keyring bodies of the entries into the folder (made when missing), one 0600 file

@@ -2,13 +2,14 @@
 
 #include "platform/Keychain.h"
 
-std::optional<QByteArray> SystemKeychainVaultBackend::read(const QString &account) {
+KeyVaultBackend::Lookup SystemKeychainVaultBackend::lookUp(const QString &account) {
     const Keychain::ReadResult result = Keychain::read(m_serviceName, account);
     if (result.outcome.ok())
-        return result.data;
-    if (result.outcome.status != Keychain::Status::itemNotFound)
-        KeychainErrorLog::record(result.outcome.code);
-    return std::nullopt;
+        return Lookup::found(result.data);
+    if (result.outcome.status == Keychain::Status::itemNotFound)
+        return Lookup::notFound();
+    KeychainErrorLog::record(result.outcome.code);
+    return Lookup::unanswered(Keychain::describe(result.outcome));
 }
 
 bool SystemKeychainVaultBackend::store(const QByteArray &bytes, const QString &account) {
@@ -62,11 +63,13 @@ void clear() {
 }
 } // namespace KeychainErrorLog
 
-std::optional<QByteArray> InMemoryKeyVaultBackend::read(const QString &account) {
+KeyVaultBackend::Lookup InMemoryKeyVaultBackend::lookUp(const QString &account) {
     std::lock_guard guard(m_lock);
-    if (m_failReads || !m_items.contains(account))
-        return std::nullopt;
-    return m_items.value(account);
+    if (m_failReads)
+        return Lookup::unanswered(m_readRefusal);
+    if (!m_items.contains(account))
+        return Lookup::notFound();
+    return Lookup::found(m_items.value(account));
 }
 
 bool InMemoryKeyVaultBackend::store(const QByteArray &bytes, const QString &account) {
@@ -96,9 +99,10 @@ void InMemoryKeyVaultBackend::setFailStores(bool fail, const QString &refusal) {
     m_failStores = fail;
     m_storeRefusal = refusal;
 }
-void InMemoryKeyVaultBackend::setFailReads(bool fail) {
+void InMemoryKeyVaultBackend::setFailReads(bool fail, const QString &why) {
     std::lock_guard guard(m_lock);
     m_failReads = fail;
+    m_readRefusal = why;
 }
 int InMemoryKeyVaultBackend::storeCalls() const {
     std::lock_guard guard(m_lock);

@@ -13,9 +13,30 @@
 // operations do not depend on it. Implementations are shared by reference and thread-safe.
 class KeyVaultBackend {
 public:
+    // What a read found. A keyring that does not answer (locked, refusing access, not running, or
+    // silent past the wait) is told apart from one that holds nothing: a key it could not read
+    // is not a lost key.
+    struct Lookup {
+        enum class Status { found, notFound, unanswered };
+        Status status = Status::unanswered;
+        QByteArray bytes; // found only, and may then be empty
+        QString why;      // unanswered only: the keyring's reason in the user's words, empty when it gives none
+
+        static Lookup found(QByteArray bytes) { return {Status::found, std::move(bytes), {}}; }
+        static Lookup notFound() { return {Status::notFound, {}, {}}; }
+        static Lookup unanswered(QString why) { return {Status::unanswered, {}, std::move(why)}; }
+        bool operator==(const Lookup &) const = default;
+    };
+
     virtual ~KeyVaultBackend() = default;
+    virtual Lookup lookUp(const QString &account) = 0;
     // The stored bytes (possibly empty), or nullopt when there are none or they cannot be read.
-    virtual std::optional<QByteArray> read(const QString &account) = 0;
+    std::optional<QByteArray> read(const QString &account) {
+        Lookup found = lookUp(account);
+        if (found.status != Lookup::Status::found)
+            return std::nullopt;
+        return std::move(found.bytes);
+    }
     // True when the bytes are stored under the account, replacing earlier ones.
     virtual bool store(const QByteArray &bytes, const QString &account) = 0;
     // The same store, with why it did not store when it did not, in the user's words (empty when
@@ -30,13 +51,14 @@ public:
 };
 
 // Bodies in the system keyring as generic passwords of one service. A keyring that is locked or
-// refuses access reads like a missing body; its status goes to KeychainErrorLog only.
+// refuses access is unanswered, with Keychain::describe's reason; its status goes to
+// KeychainErrorLog as well.
 class SystemKeychainVaultBackend : public KeyVaultBackend {
 public:
     explicit SystemKeychainVaultBackend(QString serviceName) : m_serviceName(std::move(serviceName)) {}
     const QString &serviceName() const { return m_serviceName; }
 
-    std::optional<QByteArray> read(const QString &account) override;
+    Lookup lookUp(const QString &account) override;
     bool store(const QByteArray &bytes, const QString &account) override;
     std::optional<QString> storeExplained(const QByteArray &bytes, const QString &account) override;
     bool remove(const QString &account) override;
@@ -56,7 +78,7 @@ void clear();
 // Bodies in memory, with switches that make stores or reads fail.
 class InMemoryKeyVaultBackend : public KeyVaultBackend {
 public:
-    std::optional<QByteArray> read(const QString &account) override;
+    Lookup lookUp(const QString &account) override;
     bool store(const QByteArray &bytes, const QString &account) override;
     // A failed store (of this class's or a subclass's store) gives the refusal set with it.
     std::optional<QString> storeExplained(const QByteArray &bytes, const QString &account) override;
@@ -64,7 +86,8 @@ public:
 
     // refusal: what a failed store says, as a keyring's Keychain::describe would.
     void setFailStores(bool fail, const QString &refusal = {});
-    void setFailReads(bool fail);
+    // A failed read is unanswered with why, as a locked keyring's is.
+    void setFailReads(bool fail, const QString &why = {});
     int storeCalls() const;
     int removeCalls() const;
     QHash<QString, QByteArray> items() const;
@@ -75,6 +98,7 @@ private:
     bool m_failStores = false;
     QString m_storeRefusal;
     bool m_failReads = false;
+    QString m_readRefusal;
     int m_storeCalls = 0;
     int m_removeCalls = 0;
 };

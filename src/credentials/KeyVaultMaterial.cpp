@@ -72,10 +72,14 @@ QByteArray keyData(const KeyVaultEntry &entry, KeyVaultBackend &backend) {
             throw Failure(Failure::Kind::fileUnreadable);
         return file.bytes;
     }
-    const auto stored = backend.read(entry.id);
-    if (!stored || stored->isEmpty())
+    const KeyVaultBackend::Lookup stored = backend.lookUp(entry.id);
+    // A keyring that did not answer may well hold the body: the user unlocks it, never registers
+    // the key again.
+    if (stored.status == KeyVaultBackend::Lookup::Status::unanswered)
+        throw Failure(Failure::Kind::keychainUnavailable);
+    if (stored.status != KeyVaultBackend::Lookup::Status::found || stored.bytes.isEmpty())
         throw Failure(Failure::Kind::bodyNotFound);
-    return *stored;
+    return stored.bytes;
 }
 
 QString readP8Text(const KeyVaultEntry &entry, KeyVaultBackend &backend) {

@@ -24,7 +24,8 @@ private:
 
 enum class Availability { sourceFile, inKeychain, keychainMissing, notStored };
 
-// Throws Failure.
+// Throws Failure: bodyNotFound when neither the file nor the keyring has the body,
+// keychainUnavailable when the keyring did not answer (locked, not running).
 QByteArray keyData(const KeyVaultEntry &entry, KeyVaultBackend &backend);
 // keyData as UTF-8 text; text that is not UTF-8 or only blanks and line breaks is fileUnreadable.
 QString readP8Text(const KeyVaultEntry &entry, KeyVaultBackend &backend);

@@ -25,6 +25,7 @@ struct GradleRunOutcome {
     DependencyGraph graph;
     QString output;
     std::optional<QString> failure; // the report of a run that ended with a status other than 0
+    QStringList unresolved;         // the coordinates Gradle marked FAILED in a run that ended with 0
 };
 
 QString lastCharacters(const QString &text, qsizetype count) {
@@ -115,7 +116,8 @@ QCoro::Task<void> DependencyGradleTree::runGradleDependencies(LibraryTarget targ
                                                     target.gradleRootPath);
             return outcome;
         }
-        outcome.entries = AndroidDependencyInspector::parseDependencyTree(outcome.output, configuration);
+        outcome.entries =
+            AndroidDependencyInspector::parseDependencyTree(outcome.output, configuration, &outcome.unresolved);
         outcome.index = DependencyListIndex::of(outcome.entries);
         outcome.graph = DependencyGraph::parse(outcome.output, configuration);
         return outcome;
@@ -158,6 +160,21 @@ QCoro::Task<void> DependencyGradleTree::runGradleDependencies(LibraryTarget targ
     QString message = tr("완료 · %1 · 직접 %2 · 전이 %3").arg(configuration).arg(direct).arg(transitive);
     if (outcome->entries.isEmpty())
         message += tr(" · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.\n") + lastCharacters(outcome->output, 1200);
+    // Gradle ends the task with 0 when it could not resolve a library: the tree shows what it
+    // did resolve, and the run is told as failed, with what it could not get.
+    if (!outcome->unresolved.isEmpty()) {
+        const QStringList &unresolved = outcome->unresolved;
+        QString libraries = unresolved.mid(0, unresolvedShown).join(QStringLiteral(", "));
+        if (unresolved.size() > unresolvedShown)
+            //: %1 is the first libraries, joined by ", ".
+            libraries = tr("%1 외 %n개", nullptr, int(unresolved.size() - unresolvedShown)).arg(libraries);
+        //: %1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.
+        message = tr("해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 "
+                     "네트워크를 확인하세요 · 직접 %3 · 전이 %4",
+                     nullptr, int(unresolved.size()))
+                      .arg(configuration, libraries, QString::number(direct), QString::number(transitive));
+        android.errorText = message;
+    }
     android.resolveMessage = message;
     android.isResolving = false;
     Q_EMIT m_owner.changed();

@@ -30,6 +30,8 @@ class DependencyGradleTree {
 public:
     static constexpr qsizetype pathLimit = 30;
     static constexpr qsizetype subtreeLimit = 500;
+    // The libraries a run could not resolve that its status line names; the rest are counted.
+    static constexpr qsizetype unresolvedShown = 5;
 
     explicit DependencyGradleTree(DependencyController &owner);
 

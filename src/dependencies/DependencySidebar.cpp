@@ -200,11 +200,15 @@ QList<DependencySidebarEntry> directEntries(const DependencyGraph &graph, const 
         if (children.size() > 3)
             //: %1 is the first three libraries, joined by " · ": "jni · ok · :core".
             subtitle = SidebarTexts::tr("%1 외").arg(subtitle);
-        if (pulled.isEmpty())
+        // A library Gradle could not resolve pulls in what nobody knows, not nothing.
+        const bool unresolved = graph.unresolved.contains(key);
+        if (unresolved)
+            subtitle = SidebarTexts::tr("Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다");
+        else if (pulled.isEmpty())
             subtitle = SidebarTexts::tr("딸려오는 라이브러리 없음");
         entries.append({DependencySidebarSelection::direct(key), direct.at(index).name,
                         QStringLiteral("puzzlepiece.extension"), pulled.size(), subtitle,
-                        warnings > 0 ? FindingTone::warn : FindingTone::neutral, warnings,
+                        warnings > 0 || unresolved ? FindingTone::warn : FindingTone::neutral, warnings,
                         index == 0 ? std::optional<QString>(SidebarTexts::tr("직접 의존성별")) : std::nullopt});
     }
     return entries;

@@ -248,16 +248,9 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
     if (m_isLoading)
         m_mutatedWhileLoading = true;
     QList<BuildRecord> removed;
-    m_records.removeIf([&](const BuildRecord &r) {
-        if (!ids.contains(r.id))
-            return false;
-        removed.append(r);
-        return true;
-    });
-    if (!removed.isEmpty()) {
-        ++m_recordsRevision;
-        Q_EMIT recordsChanged();
-    }
+    for (const BuildRecord &r : std::as_const(m_records))
+        if (ids.contains(r.id))
+            removed.append(r);
 
     QStringList logPaths;
     QStringList archivePaths;
@@ -271,22 +264,28 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
     const QString folder = m_directory;
     const QString logsFolder = logsDirectory();
     const QStringList archivesFolders = m_archivesFolders;
+    // The list drops the records once the file has: one removed from the list alone would come
+    // back at the next start, while the screen showed it gone.
     runOffThread(m_io, [=, this] {
         QDir().mkpath(folder);
         HistoryFileLock lock(folder);
-        if (lock.failed())
-            return reportFileError(lock.errorMessage()); // nothing removed from the file, nothing deleted
+        if (lock.failed()) {
+            reportFileError(lock.errorMessage()); // nothing removed from the file, nothing deleted
+            return false;
+        }
         const std::optional<QByteArray> bytes = readExisting(file);
         if (!bytes)
-            return; // the records are still in the file: their logs and archives stay with them
+            return false; // the records are still in the file: their logs and archives stay with them
         const FileContent content = decodeFile(*bytes);
         QList<BuildRecord> others;
         QList<BuildRecord> fileRemoved;
         for (const BuildRecord &r : content.records)
             (ids.contains(r.id) ? fileRemoved : others).append(r);
         auto [kept, dropped] = splitNewest(others, recordLimit);
-        if (QString error; !rewrite(kept, content.keptLines, file, &error))
-            return reportWriteError(file, error); // nothing removed from the file, nothing of theirs deleted
+        if (QString error; !rewrite(kept, content.keptLines, file, &error)) {
+            reportWriteError(file, error); // nothing removed from the file, nothing of theirs deleted
+            return false;
+        }
         removeDroppedFiles(dropped, file);
 
         if (removeArchives) {
@@ -303,6 +302,14 @@ void BuildHistoryStore::remove(const QSet<QUuid> &ids, bool removeLogs, bool rem
                 paths.append(defaultLogURL(id, folder));
             removeLogFiles(paths, logsFolder);
         }
+        return true;
+    }).then(this, [this, ids](const Outcome<bool> &written) {
+        if (!written.valueOr(false))
+            return;
+        if (m_records.removeIf([&](const BuildRecord &r) { return ids.contains(r.id); }) == 0)
+            return;
+        ++m_recordsRevision;
+        Q_EMIT recordsChanged();
     });
 }
 

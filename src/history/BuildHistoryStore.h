@@ -25,8 +25,9 @@
 // the file history.jsonl that keeps them between launches, one log file per build, and the
 // count of builds not looked at yet per platform.
 //
-// The in-memory list changes at once on the window's thread; every file operation runs on one
-// serial background queue in the order it was requested. A new record is appended as one line;
+// The in-memory list changes at once on the window's thread, but for a removal, which it takes
+// once the file no longer holds the records; every file operation runs on one serial background
+// queue in the order it was requested. A new record is appended as one line;
 // a change, a removal or trimming rewrites the whole file atomically. A lock file next to the
 // history keeps a second running instance from rewriting over the first one's appends.
 class BuildHistoryStore : public QObject {

@@ -374,7 +374,10 @@ std::optional<StoredText> shortenedLike(const StoredText &line) {
 
 } // namespace
 
-std::optional<StoredText> ownLineProgress(const StoredText &line, bool isAndroid) {
+std::optional<StoredText> ownLineProgress(const StoredText &whole, bool isAndroid) {
+    // One line of it: what follows a break (the reasons under a failure's headline, a tool's
+    // lines quoted there) is the log's and the error box's, never read by the tool's rules.
+    const StoredText line = whole.firstLine();
     const QString words = TextRules::trimmed(line.text(), TextRules::TrimSet::whitespace);
     std::optional<StoredText> progress = parseXcodebuildProgress(words, isAndroid);
     // A rule that put its own words in place of the line's has nothing of the line to keep.
@@ -392,9 +395,10 @@ QStringList shownLines(const QList<StoredText> &lines) {
 }
 
 bool applyOwnLine(IPAJob &job, const StoredText &line, bool installOutput) {
-    const QString words = line.text();
-    if (std::any_of(words.cbegin(), words.cend(), isLineSeparator)) return applyLogChunk(job, words, installOutput);
-    const bool cut = appendToLog(job, words, installOutput);
+    // Whatever its line breaks, the program's own line: as tool output its words would be kept
+    // as they are today, and a tool's line quoted in it ("BUILD FAILED in 2s") would be read as
+    // the tool's own once more.
+    const bool cut = appendToLog(job, line.text(), installOutput);
     if (auto progress = ownLineProgress(line, job.isAndroid())) addProgressLines(job, {*progress});
     return cut;
 }

@@ -18,14 +18,15 @@ inline constexpr qsizetype logKeepCharacters = 300000;
 // Appends one batch to the job's log (and install output when asked) and feeds its lines to
 // the progress lines. Returns true when the log text was cut.
 bool applyLogChunk(IPAJob &job, const QString &text, bool installOutput);
-// Appends one line the program writes itself (a section, its own facts, a success, a failure).
-// The log takes its words of the moment; the progress line it makes keeps what it says, so a
-// finished job's lines read in the display language chosen since. Returns true when the log
-// text was cut.
+// Appends one line the program writes itself (a section, its own facts, a success, a failure),
+// whatever line breaks it holds (a failure's reasons under its headline). The log takes its words
+// of the moment; the progress line it makes keeps what it says, so a finished job's lines read in
+// the display language chosen since. Returns true when the log text was cut.
 bool applyOwnLine(IPAJob &job, const StoredText &line, bool installOutput);
-// The progress line an own line makes: the one its words make, kept as what it says. Its long
-// paths are shortened in it, and the cut at 90 falls on its longest verbatim part (a path, a
-// tool's message); a line of the program's words alone is cut when shown (shownLines).
+// The progress line an own line makes: the one the words of its first line make, kept as what
+// it says. Its long paths are shortened in it, and the cut at 90 falls on its longest verbatim
+// part (a path, a tool's message); a line of the program's words alone is cut when shown
+// (shownLines).
 std::optional<StoredText> ownLineProgress(const StoredText &line, bool isAndroid);
 // The words of progress lines as a job shows them, each at most 90 characters.
 QStringList shownLines(const QList<StoredText> &lines);

@@ -9,6 +9,7 @@
 #include "jobs/JobPostProcessing.h"
 #include "jobs/JobQueueContext.h"
 #include "platform/OffThreadTask.h"
+#include "platform/ResultGuard.h"
 #include "platform/SafePath.h"
 
 #include <QDir>
@@ -490,5 +491,16 @@ void JobBuildRunner::revealAfterFinish(const QUuid &jobID) {
     if (m_context.queue.queuedJobs() > 0 || !active || !services.revealer) return;
     QStringList paths{found->artifactPath};
     if (!found->metadataPath.isEmpty()) paths << found->metadataPath;
-    services.revealer->reveal(paths);
+    // Nobody pressed anything for this one: a desktop without a file manager gets a line in the
+    // job, never a dialog after every build.
+    IPAJobQueue &queue = m_context.queue;
+    const ResultGuard guard(&queue);
+    services.revealer->revealUnasked(paths, [&queue, guard, jobID](const QString &path) {
+        if (!guard.stillCurrent()) return;
+        //: %1 is the artifact's path.
+        queue.appendOwnLine(jobID,
+                            buildRunnerText("⚠️ 파일 관리자를 열지 못해 산출물을 보여 주지 못했습니다: %1")
+                                .arg(StoredText::outside(path)),
+                            false, true);
+    });
 }

@@ -129,8 +129,11 @@ public:
 class FileRevealService {
 public:
     virtual ~FileRevealService() = default;
-    // Selects the files in the file manager.
+    // Selects the files in the file manager, as the user asked just now.
     virtual void reveal(const QStringList &paths) = 0;
+    // The same for a reveal the user did not ask for at that moment: when nothing could show
+    // them, failed is called with the path (on the engine's thread), and no window is told.
+    virtual void revealUnasked(const QStringList &paths, std::function<void(const QString &path)> failed) = 0;
 };
 
 class StoreUploadService {

@@ -138,12 +138,16 @@ QCoro::Task<void> NewsStore::refresh() {
         emit unreadCountChanged();
     }
     m_lastFetched = m_now();
-    m_defaults.setString(lastFetchKey, IsoDate::format(IsoDate::fromDateTime(*m_lastFetched)));
     emit lastFetchedChanged();
+    // The stored time goes with the cache it dates: after a cache that could not be written, the
+    // next start would show the older list under the newer time and not fetch for six hours.
+    bool cached = true;
     if (m_cachePath) {
         QDir().mkpath(QFileInfo(*m_cachePath).absolutePath());
-        AtomicFile::write(*m_cachePath, bytes);
+        cached = AtomicFile::write(*m_cachePath, bytes);
     }
+    if (cached)
+        m_defaults.setString(lastFetchKey, IsoDate::format(IsoDate::fromDateTime(*m_lastFetched)));
     pruneReadIDs();
     setState(LoadState::idle);
 }

@@ -34,6 +34,12 @@ QStringList FreedesktopFileReveal::existingFileUrls(const QStringList &paths) {
 }
 
 void FreedesktopFileReveal::reveal(const QStringList &paths) {
+    show(paths, [this](const QString &path) { emit revealFailed(path); });
+}
+
+void FreedesktopFileReveal::revealUnasked(const QStringList &paths, Failed failed) { show(paths, std::move(failed)); }
+
+void FreedesktopFileReveal::show(const QStringList &paths, Failed failed) {
     const QStringList urls = existingFileUrls(paths);
     if (urls.isEmpty())
         return;
@@ -43,14 +49,14 @@ void FreedesktopFileReveal::reveal(const QStringList &paths) {
     call << urls << QString();
     const QString path = QUrl(urls.first()).toLocalFile();
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, path](QDBusPendingCallWatcher *w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, path, failed](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         if (w->isError())
-            openFolder(QFileInfo(path).absolutePath(), path);
+            openFolder(QFileInfo(path).absolutePath(), path, failed);
     });
 }
 
-QCoro::Task<void> FreedesktopFileReveal::openFolder(QString folder, QString path) {
+QCoro::Task<void> FreedesktopFileReveal::openFolder(QString folder, QString path, Failed failed) {
     const ResultGuard guard(this);
     bool opened = false;
     if (!m_opener.isEmpty()) {
@@ -76,5 +82,5 @@ QCoro::Task<void> FreedesktopFileReveal::openFolder(QString folder, QString path
             // It could not start: nothing showed the folder.
         }
     }
-    if (guard.stillCurrent() && !opened) emit revealFailed(path);
+    if (guard.stillCurrent() && !opened && failed) failed(path);
 }

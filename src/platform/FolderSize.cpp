@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <cerrno>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +14,10 @@
 
 namespace FolderSize {
 
-qint64 regularFileBytes(const QString &folder) {
+namespace {
+
+// *complete turns false at the first part of the tree that could not be read.
+qint64 walk(const QString &folder, bool *complete) {
     qint64 total = 0;
     // Folders wait as paths, not open descriptors: a folder with many subfolders must not run
     // the process out of descriptors.
@@ -21,11 +26,17 @@ qint64 regularFileBytes(const QString &folder) {
         const QByteArray path = std::move(pending.back());
         pending.pop_back();
         const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            // A missing folder holds nothing, and a link adds nothing; a folder that is there but
+            // may not be opened holds what nobody here knows.
+            if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+                *complete = false;
             continue;
+        }
         DIR *dir = ::fdopendir(fd);
         if (!dir) {
             ::close(fd);
+            *complete = false;
             continue;
         }
         while (const dirent *entry = ::readdir(dir)) {
@@ -36,8 +47,12 @@ qint64 regularFileBytes(const QString &folder) {
             struct stat info {};
             bool haveInfo = false;
             if (type == DT_UNKNOWN || type == DT_REG) {
-                if (::fstatat(fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                if (::fstatat(fd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                    // Gone since the listing is nothing; one that may not be looked at is unknown.
+                    if (errno != ENOENT)
+                        *complete = false;
                     continue;
+                }
                 haveInfo = true;
                 type = S_ISREG(info.st_mode) ? DT_REG : S_ISDIR(info.st_mode) ? DT_DIR : DT_LNK;
             }
@@ -52,6 +67,21 @@ qint64 regularFileBytes(const QString &folder) {
         }
         ::closedir(dir);
     }
+    return total;
+}
+
+} // namespace
+
+qint64 regularFileBytes(const QString &folder) {
+    bool complete = true;
+    return walk(folder, &complete);
+}
+
+std::optional<qint64> knownFileBytes(const QString &folder) {
+    bool complete = true;
+    const qint64 total = walk(folder, &complete);
+    if (!complete)
+        return std::nullopt;
     return total;
 }
 

@@ -8,6 +8,15 @@
 
 #include <qt6keychain/keychain.h>
 
+#ifndef Q_OS_MACOS
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#endif
+
 #include <atomic>
 #include <future>
 #include <memory>
@@ -93,6 +102,66 @@ JobResult runOnWorker(MakeJob makeJob) {
     return future.get();
 }
 
+#ifndef Q_OS_MACOS
+
+const QString secretService = QStringLiteral("org.freedesktop.secrets");
+
+// How long the Secret Service is asked about itself: it answers such questions at once.
+constexpr int serviceQuestionMs = 5000;
+
+// Whether the session offers a Secret Service at all: running, or started on the first call.
+bool secretServiceOffered() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    if (bus.interface()->isServiceRegistered(secretService))
+        return true;
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("ListActivatableNames"));
+    const QDBusMessage reply = bus.call(call, QDBus::Block, serviceQuestionMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().first().toStringList().contains(secretService);
+}
+
+// Whether the Secret Service holds the account's item in a locked collection. Asked for such an
+// item, the keyring library tries to unlock it, and when no prompt can show (or the user closes
+// it) answers as if there were none; the service itself lists it apart. The attributes are the
+// ones the library stores its items under.
+bool lockedItemExists(const QString &service, const QString &account) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(secretService))
+        return false;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(secretService, QStringLiteral("/org/freedesktop/secrets"),
+                                       QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    static const QMetaType attributesType = qDBusRegisterMetaType<QMap<QString, QString>>();
+    Q_UNUSED(attributesType);
+    const QMap<QString, QString> attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), account}};
+    call << QVariant::fromValue(attributes);
+    const QDBusMessage reply = bus.call(call, QDBus::Block, serviceQuestionMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2)
+        return false;
+    return !qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).isEmpty();
+}
+
+// What the keyring library could not tell, asked of the Secret Service: an item "not found" in a
+// locked collection is locked, and a failure where the session offers no Secret Service is its
+// absence.
+Outcome settledOnDesktop(Outcome outcome, const QString &service, const QString &account) {
+    if (outcome.status == Status::itemNotFound && lockedItemExists(service, account))
+        return {Status::failure, lockedCode};
+    if (outcome.status == Status::failure && outcome.code != timedOutCode && !secretServiceOffered())
+        return {Status::failure, static_cast<int>(QKeychain::NoBackendAvailable)};
+    return outcome;
+}
+
+#else
+
+Outcome settledOnDesktop(Outcome outcome, const QString &, const QString &) { return outcome; }
+
+#endif
+
 } // namespace
 
 ReadResult read(const QString &service, const QString &account) {
@@ -101,26 +170,27 @@ ReadResult read(const QString &service, const QString &account) {
         job->setKey(account);
         return static_cast<QKeychain::Job *>(job);
     });
-    return {result.outcome, result.data};
+    return {settledOnDesktop(result.outcome, service, account), result.data};
 }
 
 Outcome write(const QString &service, const QString &account, const QByteArray &data) {
-    return runOnWorker([service, account, data] {
-               auto *job = new QKeychain::WritePasswordJob(service);
-               job->setKey(account);
-               job->setBinaryData(data);
-               return static_cast<QKeychain::Job *>(job);
-           })
-        .outcome;
+    return settledOnDesktop(runOnWorker([service, account, data] {
+                                auto *job = new QKeychain::WritePasswordJob(service);
+                                job->setKey(account);
+                                job->setBinaryData(data);
+                                return static_cast<QKeychain::Job *>(job);
+                            }).outcome,
+                            service, account);
 }
 
 Outcome remove(const QString &service, const QString &account) {
-    Outcome outcome = runOnWorker([service, account] {
-                          auto *job = new QKeychain::DeletePasswordJob(service);
-                          job->setKey(account);
-                          return static_cast<QKeychain::Job *>(job);
-                      })
-                          .outcome;
+    // A body in a locked collection is still there: never a removal that found nothing to remove.
+    Outcome outcome = settledOnDesktop(runOnWorker([service, account] {
+                                           auto *job = new QKeychain::DeletePasswordJob(service);
+                                           job->setKey(account);
+                                           return static_cast<QKeychain::Job *>(job);
+                                       }).outcome,
+                                       service, account);
     if (outcome.status == Status::itemNotFound)
         outcome = {Status::success, 0};
     return outcome;
@@ -165,6 +235,10 @@ QString describe(const Outcome &outcome) {
                      .arg(store);
         break;
     }
+    case lockedCode:
+        //: %1 is the keyring with its particle: "시스템 키링이".
+        reason = QCoreApplication::translate("Keychain", "%1 잠겨 있습니다.").arg(store);
+        break;
     case QKeychain::AccessDeniedByUser:
         reason = QCoreApplication::translate("Keychain", "%1 접근을 허락하지 않았습니다.").arg(shortName());
         break;

@@ -47,6 +47,9 @@ QString shortName();
 
 // The code reported when the wait above ran out.
 inline constexpr int timedOutCode = 1000;
+// The code reported when the keyring holds the item in a locked collection it did not unlock (no
+// prompt could show, or it was closed): the keyring library itself reports "not found" then.
+inline constexpr int lockedCode = 1001;
 // The keyring library's code for a store that refused access for a reason other than the user's
 // answer (a locked collection, a policy).
 inline constexpr int accessDeniedCode = 4;

@@ -250,27 +250,37 @@ bool isTrashUnavailable(const std::exception &error) { return unavailableAt(erro
 
 Result trashItems(const QStringList &paths, const Mover &mover, QStringList *held) {
     Result result;
-    for (const QString &path : paths) {
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const QString &path = paths[i];
         // Follows links: a link to nothing counts as nothing and stays where it is.
         if (!QFileInfo::exists(path)) {
             result.missing << path;
             continue;
         }
         try {
-            if (mover)
-                mover(path);
-            else
-                moveToTrash(path);
-            result.trashed << path;
-        } catch (const std::exception &error) {
-            if (!isTrashUnavailable(error))
-                throw;
-            if (held) {
-                *held << path;
-                continue;
+            try {
+                if (mover)
+                    mover(path);
+                else
+                    moveToTrash(path);
+                result.trashed << path;
+            } catch (const std::exception &error) {
+                if (!isTrashUnavailable(error))
+                    throw;
+                if (held) {
+                    *held << path;
+                    continue;
+                }
+                removeNow(path);
+                result.deletedWithoutTrash << path;
             }
-            removeNow(path);
-            result.deletedWithoutTrash << path;
+        } catch (const std::exception &error) {
+            // What went before is gone already: the run stops here and says so, never only that
+            // it failed.
+            result.stoppedAt = path;
+            result.stopReason = DovenrikError::describe(error);
+            result.notTried = paths.mid(i + 1);
+            break;
         }
     }
     return result;
@@ -287,6 +297,17 @@ QString listPreview(const QStringList &texts, int limit, const QString &separato
     QStringList parts = names.mid(0, shown);
     parts << QCoreApplication::translate("AndroidToolchain", "외 %n개", nullptr, int(texts.size() - shown));
     return parts.join(separator);
+}
+
+std::optional<QString> notTriedReport(const Result &result) {
+    if (result.notTried.isEmpty())
+        return std::nullopt;
+    QStringList names;
+    for (const QString &path : result.notTried)
+        names << QFileInfo(path).fileName();
+    return QCoreApplication::translate("AndroidToolchain", "⚠️ 멈춘 뒤의 %n개는 옮기지 않고 그대로 두었습니다: %1", nullptr,
+                                       int(result.notTried.size()))
+        .arg(listPreview(names, 5, QStringLiteral(", ")));
 }
 
 std::optional<QString> report(const QStringList &deletedWithoutTrash) {

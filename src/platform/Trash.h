@@ -62,6 +62,12 @@ struct Result {
     QStringList trashed;             // moved to the Trash
     QStringList deletedWithoutTrash; // removed at once: their volume has no Trash
     QStringList missing;             // nothing was there (a dangling link counts as nothing)
+    // The item the run stopped at, with why in the user's words, and the items after it, left
+    // where they were: what went before stays gone, and a report says both. Empty when every
+    // item was done.
+    QString stoppedAt = {};
+    QString stopReason = {};
+    QStringList notTried = {};
 
     bool operator==(const Result &) const = default;
     // Whether everything that went can be restored from the Trash: the reports say "moved to the
@@ -72,7 +78,8 @@ struct Result {
 using Mover = std::function<QString(const QString &path)>;
 
 // Each item in order: missing, trashed, or removed at once when its volume has no Trash. Stops
-// at the first other failure and throws it; what was done before stays done. With held given,
+// at the first other failure and records it in the result (stoppedAt); what was done before
+// stays done, and the result says so. With held given,
 // an item whose volume has no Trash is left in place and appended there instead, so the caller
 // can ask the user before anything is deleted for good.
 Result trashItems(const QStringList &paths, const Mover &mover = {}, QStringList *held = nullptr);
@@ -81,5 +88,8 @@ Result trashItems(const QStringList &paths, const Mover &mover = {}, QStringList
 QString listPreview(const QStringList &texts, int limit, const QString &separator);
 // The warning that names the items removed without the Trash; none when there are none.
 std::optional<QString> report(const QStringList &deletedWithoutTrash);
+// The warning that names the items a stopped run left untouched; none when it did not stop
+// before any.
+std::optional<QString> notTriedReport(const Result &result);
 
 } // namespace Trash

@@ -1,4 +1,5 @@
 #include "android/AndroidToolsController.h"
+#include "android/AndroidToolsPresentation.h"
 
 #include "android/ProjectFixture.h"
 #include "android/ToolchainFixtures.h"
@@ -7,6 +8,7 @@
 #include "platform/IsoDate.h"
 #include "platform/WorkQueue.h"
 #include "support/HeldGates.h"
+#include "support/UnreadableFile.h"
 #include "support/inspection/BundletoolStandIn.h"
 #include "support/inspection/TestZipWriter.h"
 
@@ -25,6 +27,8 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+
+#include <sys/stat.h>
 
 using Controller = AndroidToolsController;
 
@@ -746,5 +750,90 @@ TEST(AndroidToolsController, AnActionEndingAfterAProjectSwitchRefreshesTheProjec
         EXPECT_EQ(tools.projectCleanTargets(), QStringList{second + QStringLiteral("/app/build")});
         ASSERT_TRUE(tools.versions());
         EXPECT_EQ(tools.versions()->gradle, QStringLiteral("second"));
+    }
+}
+
+// A folder this user cannot read holds what nobody here knows: its size is unknown, never
+// "0 바이트", as after a build under sudo left the Gradle caches and a module's build folder
+// another user's.
+TEST(AndroidToolsController, AFolderItCannotReadIsOfUnknownSize) {
+    if (!UnreadableFile::inChild())
+        return;
+    Settings settings;
+    QTemporaryDir gradleHome;
+    const ScopedEnvironment gradle("GRADLE_USER_HOME", gradleHome.path());
+    ProjectFixture project({{"app/build.gradle", ""}, {"app/build/intermediates/classes.jar", "classes"}});
+    const QString caches = gradleHome.filePath(QStringLiteral("caches"));
+    TestSupport::writeFile(caches + QStringLiteral("/modules-2/files-2.1/okhttp.jar"), QByteArray(3000, 'j'));
+    const QString lockedModules = caches + QStringLiteral("/modules-2");
+    const QString lockedBuild = project.path(QStringLiteral("app/build/intermediates"));
+    for (const QString &folder : {lockedModules, lockedBuild})
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0), 0);
+    const auto restore = qScopeGuard([&] {
+        for (const QString &folder : {lockedModules, lockedBuild})
+            ::chmod(QFile::encodeName(folder).constData(), 0700);
+    });
+    FakeLoads fake;
+    fake.buildFolders.insert(project.root(), {project.path(QStringLiteral("app/build"))});
+    Controller::Loads loads = fake.loads();
+    loads.folderSize = &AndroidToolchain::folderSize;
+    Controller tools(settings.defaults);
+    tools.setLoads(loads);
+    tools.refreshToolchain(project.root(), QStringLiteral("app"));
+    ASSERT_TRUE(waitFor([&] { return idle(tools); }));
+    EXPECT_EQ(tools.cacheSize(), std::nullopt);
+    EXPECT_EQ(AndroidToolsPresentation::cacheSizeText(tools.cacheSizeKnown(), tools.cacheSize()),
+              QString::fromUtf8("알 수 없음 · 읽을 수 없는 폴더가 있습니다"));
+    EXPECT_EQ(tools.projectBuildSize(), std::nullopt);
+    EXPECT_EQ(AndroidToolsPresentation::cleanupByteTotal(tools.projectCleanTargets(), {}, tools.projectBuildSizeKnown(),
+                                                         tools.projectBuildSize(), tools.projectCleanTargetSizes()),
+              std::nullopt);
+}
+
+// A clean-up of the Gradle home that a folder refuses part way (another user's, as after a run
+// under sudo): what went is said and dated, then where it stopped and why, then what it left.
+TEST(AndroidToolsController, ACacheCleanupStoppedPartWaySaysWhatWentAndWhatStayed) {
+    if (!UnreadableFile::inChild())
+        return;
+    const struct {
+        const char *name;
+        const char *refusing; // the folder of the Gradle home that cannot be moved
+        bool dated;
+        QStringList lines; // <caches>, <daemon>, <reason> for the refusal's words
+    } cases[] = {
+        {"the daemon folder refuses", "daemon", true,
+         {QString::fromUtf8("✅ Gradle 캐시를 휴지통으로 옮겼습니다: <caches>"), QString::fromUtf8("❌ 캐시 정리 실패: <reason>")}},
+        {"the caches refuse", "caches", false,
+         {QString::fromUtf8("❌ 캐시 정리 실패: <reason>"),
+          QString::fromUtf8("⚠️ 멈춘 뒤의 1개는 옮기지 않고 그대로 두었습니다: daemon")}},
+    };
+    for (const auto &c : cases) {
+        Settings settings;
+        QTemporaryDir gradleHome, data;
+        const ScopedEnvironment gradle("GRADLE_USER_HOME", gradleHome.path());
+        const ScopedEnvironment xdg("XDG_DATA_HOME", data.path());
+        const QString caches = gradleHome.filePath(QStringLiteral("caches")),
+                      daemon = gradleHome.filePath(QStringLiteral("daemon"));
+        TestSupport::writeFile(caches + QStringLiteral("/modules-2/x.jar"), QByteArray(10, 'x'));
+        TestSupport::writeFile(daemon + QStringLiteral("/8.7/daemon-1.out.log"), QByteArray("log"));
+        // A folder moved to another one needs its own write right (for its ".." entry).
+        const QString refusing = gradleHome.filePath(QString::fromLatin1(c.refusing));
+        ASSERT_EQ(::chmod(QFile::encodeName(refusing).constData(), 0555), 0) << c.name;
+        const auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(refusing).constData(), 0700); });
+        FakeLoads fake;
+        Controller tools(settings.defaults);
+        tools.setLoads(fake.loads());
+        tools.setTrasher(&AndroidToolchain::trashItems);
+        tools.cleanGradleCaches(QString(), false);
+        ASSERT_TRUE(waitFor([&] { return !tools.isWorking() && idle(tools); })) << c.name;
+        QStringList expected;
+        for (QString line : c.lines)
+            expected << line.replace(QStringLiteral("<caches>"), caches)
+                            .replace(QStringLiteral("<reason>"),
+                                     TrashError(TrashError::Kind::failed, refusing, EACCES).message());
+        EXPECT_EQ(logTexts(tools), expected) << c.name;
+        EXPECT_TRUE(QFileInfo::exists(refusing)) << c.name;
+        EXPECT_EQ(QFileInfo::exists(daemon), true) << c.name;
+        EXPECT_EQ(settings.defaults.contains(QStringLiteral("Dovenrik.cleanup.lastCleanupDate")), c.dated) << c.name;
     }
 }

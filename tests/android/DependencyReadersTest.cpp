@@ -646,3 +646,36 @@ not a tree line
     EXPECT_EQ(runtimeClasspathConfiguration(qs("free"), qs("release")), qs("freeReleaseRuntimeClasspath"));
     EXPECT_EQ(runtimeClasspathConfiguration(QString(), qs("Release")), qs("ReleaseRuntimeClasspath"));
 }
+
+// What Debian's Gradle 4.4.1 printed for the library tab's run (tests/fixtures/android/
+// capture-gradle-failures.sh). A library no repository had is marked FAILED after its coordinate
+// while Gradle exits 0: it is listed with the version asked for, marked, and named as unresolved.
+TEST(DependencyTree, ReadsWhatDebiansGradlePrinted) {
+    const struct {
+        const char *capture;
+        QStringList rows;
+        QStringList unresolved;
+    } cases[] = {
+        {"gradle-4.4.1-unresolved-dependencies.txt",
+         {qs("gson | 2.10.1 | Gradle | com.google.code.gson:gson | 직접"),
+          qs("okhttp | 4.12.0 | Gradle | com.squareup.okhttp3:okhttp | 직접"),
+          qs("retrofit | 2.11.0 | Gradle | com.squareup.retrofit2:retrofit | 직접 · 해석 실패"),
+          qs("okio | 3.6.0 | 전이 의존성 | com.squareup.okio:okio | 전이 (depth 1) · 해석 실패")},
+         {qs("com.squareup.okio:okio:3.6.0"), qs("com.squareup.retrofit2:retrofit:2.11.0")}},
+        // A build script Gradle could not compile prints no tree at all.
+        {"gradle-4.4.1-plugins-block-dependencies.txt", {}, {}},
+    };
+    for (const auto &c : cases) {
+        const QString report =
+            QString::fromUtf8(TestSupport::readFile(TestSupport::fixturePath(qs("android/") + QLatin1String(c.capture))));
+        ASSERT_FALSE(report.isEmpty()) << c.capture;
+        QStringList unresolved;
+        QStringList rows;
+        for (const ProjectDependency &d : parseDependencyTree(report, qs("releaseRuntimeClasspath"), &unresolved))
+            rows << d.name + qs(" | ") + d.version + qs(" | ") + ProjectDependency::title(d.kind) + qs(" | ") + d.detail +
+                        qs(" | ") + d.source;
+        EXPECT_EQ(rows, c.rows) << c.capture;
+        EXPECT_EQ(unresolved, c.unresolved) << c.capture;
+    }
+}
+

@@ -30,6 +30,28 @@ TEST(VaultSeams, AnUploadWhoseKeyFileIsGoneTakesTheBodyFromTheVault) {
               QByteArray("-----BEGIN PRIVATE KEY-----\nvault\n-----END PRIVATE KEY-----\n"));
 }
 
+// A keyring that does not answer (locked) may hold the key: the upload says to unlock it, never
+// that the key file cannot be read, and leaves no key folder behind.
+TEST(VaultSeams, AnUploadFromAKeyringThatDoesNotAnswerSaysToUnlockIt) {
+    QTemporaryDir dir;
+    auto backend = std::make_shared<InMemoryKeyVaultBackend>();
+    backend->setFailReads(true, QStringLiteral("시스템 키링이 잠겨 있습니다."));
+    AppStoreUploader::Credentials credentials;
+    credentials.keyID = QStringLiteral("VAULT1");
+    credentials.issuerID = QStringLiteral("issuer");
+    credentials.keyPath = dir.filePath(QStringLiteral("AuthKey_VAULT1.p8")); // gone
+    const QString folder = dir.filePath(QStringLiteral("private_keys"));
+    try {
+        AppStoreUploader::prepareKey(credentials, folder, AppStoreUploader::vaultKeyBodies(backend));
+        ADD_FAILURE() << "a key from a keyring that did not answer";
+    } catch (const KeyVaultMaterial::Failure &failure) {
+        EXPECT_EQ(failure.kind(), KeyVaultMaterial::Failure::Kind::keychainUnavailable);
+    } catch (const std::exception &other) {
+        ADD_FAILURE() << "told as: " << DovenrikError::describe(other).toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("AuthKey_VAULT1.p8"))));
+}
+
 TEST(VaultSeams, KeySetsFollowTheirKeyFilesBookmark) {
     QTemporaryDir dir;
     Defaults defaults(dir.filePath(QStringLiteral("d.json")));

@@ -96,3 +96,33 @@ TEST(StoredText, KeepsOutsideTextVerbatimAndBounded) {
     const QString accented = QString(StoredText::maximumOutsideLength, u'e').replace(u'e', QStringLiteral("e\u0301"));
     EXPECT_EQ(StoredText::outside(accented).text(), accented);
 }
+
+// The first line of a text keeps what it says: read in another language it is that language's
+// first line, never the words of the day it was cut.
+TEST(StoredText, ItsFirstLineKeepsWhatItSays) {
+    const struct {
+        const char *name;
+        StoredText text;
+        const char *korean, *english;
+    } cases[] = {
+        {"no break", storedKept("문제 %n건", 2), "문제 2건", "2 issues"},
+        {"a verbatim text", StoredText(QStringLiteral("one\r\ntwo")), "one", "one"},
+        {"lines joined", StoredText::joined({storedKept("만료됨"), QStringLiteral("second")}, QStringLiteral("\n")), "만료됨",
+         "Expired"},
+        {"a part that breaks",
+         StoredText::joined({QStringLiteral("❌ "),
+                             StoredText::joined({storedKept("%1 (기대 %2)").arg(QStringLiteral("a"), QStringLiteral("b")),
+                                                 QStringLiteral("BUILD FAILED in 2s")},
+                                                QStringLiteral("\n"))}),
+         "❌ a (기대 b)", "❌ a (expected b)"},
+        {"an argument that breaks", storedKept("%1 (기대 %2)").arg(QStringLiteral("a\u2028b"), QStringLiteral("c")),
+         "a (기대 c)", "a (expected c)"},
+    };
+    for (const auto &c : cases) {
+        const StoredText line = c.text.firstLine();
+        EXPECT_EQ(line.text(), QString::fromUtf8(c.korean)) << c.name;
+        const TestSupport::DisplayLanguage english(QStringLiteral("en"));
+        ASSERT_TRUE(english.installed());
+        EXPECT_EQ(line.text(), QString::fromUtf8(c.english)) << c.name;
+    }
+}

@@ -20,6 +20,8 @@ struct CleanupFixture {
     QString archives;
     bool noTrash = false;
     bool denied = false;
+    // The one item whose move is refused, as a folder another user owns refuses it.
+    QString deniedPath;
     TestSupport::ScopedEnv simctl{"FAKE_SIMCTL_DIR", QFile::encodeName(tree.folder("simctl"))};
     // An archive whose Info.plist read the test holds: the scan's caches and archives wait there,
     // on their worker, until releaseArchive().
@@ -51,7 +53,7 @@ struct CleanupFixture {
         environment.trashMover = [this, places](const QString &path) {
             if (noTrash)
                 throw TrashError(TrashError::Kind::noTrash, path, 0);
-            if (denied)
+            if (denied || path == deniedPath)
                 throw TrashError(TrashError::Kind::failed, path, EACCES);
             return Trash::moveToTrash(path, places);
         };

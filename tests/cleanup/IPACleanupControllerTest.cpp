@@ -243,6 +243,34 @@ TEST(IPACleanupController, AFailedMoveIsLoggedAndTheChoiceCleared) {
     EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/Pods")));
 }
 
+// A move refused part way: what went before stays gone and is said, then where it stopped and
+// why, then what it left as it was; the cleanup date is kept for what went.
+TEST(IPACleanupController, AMoveStoppedPartWaySaysWhatWentAndWhatStayed) {
+    CleanupFixture f;
+    f.tree.folder("home/proj/.build");
+    f.tree.folder("home/proj/Pods");
+    f.tree.folder("home/proj/node_modules");
+    f.scanAndWait();
+    f.controller->selectAllCaches();
+    QStringList order;
+    for (const BuildLeftover &cache : f.controller->selectedCaches())
+        order << QFileInfo(cache.path).fileName();
+    ASSERT_EQ(order.size(), 3) << order.join(u',').toStdString();
+    f.deniedPath = f.tree.path("home/proj/" + order[1]);
+    const qsizetype before = f.controller->log().size();
+    f.controller->deleteProjectCaches(f.controller->selectedCaches());
+    ASSERT_TRUE(f.waitIdle());
+    const QStringList lines = f.logTexts().mid(before);
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("✅ 프로젝트 캐시 1개를 휴지통으로 옮겼습니다"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("❌ 삭제 실패: ") + TrashError(TrashError::Kind::failed, f.deniedPath, EACCES).message());
+    EXPECT_EQ(lines[2], QStringLiteral("⚠️ 멈춘 뒤의 1개는 옮기지 않고 그대로 두었습니다: ") + order[2]);
+    EXPECT_FALSE(QFileInfo::exists(f.tree.path("home/proj/" + order[0])));
+    EXPECT_TRUE(QFileInfo::exists(f.deniedPath));
+    EXPECT_TRUE(QFileInfo::exists(f.tree.path("home/proj/" + order[2])));
+    EXPECT_TRUE(f.controller->daysSinceLastCleanup()) << "something was cleaned";
+}
+
 // The form switched to another app: until the new scan has found that app's items, the lists
 // offer nothing of the previous app's, so nothing of it can be deleted under the new app's name.
 TEST(IPACleanupController, AnotherAppsScanOffersNothingOfThePreviousApp) {

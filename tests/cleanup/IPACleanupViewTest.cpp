@@ -37,6 +37,7 @@ class RecordingReveal : public FileReveal {
 public:
     QList<QStringList> calls;
     void reveal(const QStringList &paths) override { calls << paths; }
+    void revealUnasked(const QStringList &paths, Failed) override { calls << paths; }
 };
 
 // The tab over a real controller on a temporary tree, with the forms pointing into it.

@@ -1,6 +1,7 @@
 #include "VaultFixture.h"
 
 #include "credentials/KeySetupChecker.h"
+#include "credentials/KeyVaultMaterial.h"
 #include "credentials/views/KeySetupCheckViews.h"
 #include "credentials/views/KeyVaultFolderImportView.h"
 #include "credentials/views/KeyVaultManagerView.h"
@@ -10,6 +11,9 @@
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
+#include "ui/VeskTextSelection.h"
+
+#include "support/PrivateKeyring.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -39,14 +43,14 @@ public:
 // them and notes the thread of each.
 class PromptingKeyring : public InMemoryKeyVaultBackend {
 public:
-    std::optional<QByteArray> read(const QString &account) override {
+    Lookup lookUp(const QString &account) override {
         {
             std::unique_lock hold(m_held);
             ++m_reads;
             m_threads.insert(QThread::currentThread());
             waitForPrompt(hold);
         }
-        return InMemoryKeyVaultBackend::read(account);
+        return InMemoryKeyVaultBackend::lookUp(account);
     }
     // Stores and removes wait for the same prompt.
     bool store(const QByteArray &bytes, const QString &account) override {
@@ -211,7 +215,7 @@ TEST_F(KeyVaultScreens, FolderReportsWithFailuresGoToTheStatusLine) {
     KeyVault::BatchReport failed;
     failed.failed.insert(QStringLiteral("a.json"), QStringLiteral("x"));
     view.finishFolderImport(failed);
-    EXPECT_EQ(view.statusText(), QStringLiteral("1개를 넣지 못했습니다"));
+    EXPECT_EQ(view.statusText(), QStringLiteral("1개를 넣지 못했습니다\na.json · x")) << "each file with why";
     EXPECT_FALSE(view.toast().has_value());
 
     KeyVault::BatchReport skippedOnly;
@@ -645,3 +649,80 @@ TEST_F(KeyVaultScreens, TheAddButtonSaysWhatItDoesAndAGoogleKeyShowsNoAppleRows)
     EXPECT_FALSE(shown.contains(QStringLiteral("Key ID")));
     render(view, QStringLiteral("manager-google-key"), QSize(1100, 760));
 }
+
+// A keyring that does not answer, as after the screen locked or on a desktop without one, is
+// told as such with what to do: a key it could not read is not a lost key, so nothing calls it
+// missing, offers to delete it or says a backup found nothing, and the code that uses the key
+// says to unlock the keyring, not to register the key again. Each row in a keyring of its own.
+struct UnansweredKeyring {
+    const char *name;
+    PrivateKeyring::Session session;
+    bool locked;     // the body went in while unlocked, then the keyring was locked
+    const char *why; // what the keyring's refusal says
+    friend void PrintTo(const UnansweredKeyring &row, std::ostream *os) { *os << row.name; }
+};
+
+class KeyVaultScreensWithAKeyring : public KeyVaultScreens, public ::testing::WithParamInterface<UnansweredKeyring> {};
+
+TEST_P(KeyVaultScreensWithAKeyring, AKeyringThatDoesNotAnswerIsNeverAMissingKey) {
+    if (!PrivateKeyring::inChild(GetParam().session))
+        return;
+    auto keyring = std::make_shared<SystemKeychainVaultBackend>(QStringLiteral("com.morlenta.Dovenrik.test.unanswered"));
+    shared = keyring;
+    KeyVaultEntry entry = googleEntry(QStringLiteral("kept@p.iam"));
+    entry.storedInVault = true;
+    entry.originPath = path(QStringLiteral("moved-away.json")); // the source file is gone
+    ASSERT_TRUE(KeyVault::upsert(entry, defaults));
+    if (GetParam().locked) {
+        ASSERT_TRUE(keyring->store(serviceAccountJson(QStringLiteral("kept@p.iam")), entry.id));
+        ASSERT_EQ(keyring->lookUp(entry.id).status, KeyVaultBackend::Lookup::Status::found);
+        PrivateKeyring::lock();
+    }
+    const KeyVaultBackend::Lookup read = keyring->lookUp(entry.id);
+    EXPECT_EQ(read.status, KeyVaultBackend::Lookup::Status::unanswered);
+    EXPECT_EQ(read.why, QString::fromUtf8(GetParam().why));
+
+    KeyVaultManagerView view(KeyVaultEntry::Kind::googleServiceAccount, KeyVaultManagerView::Layout::sideBySide, services());
+    bool answered = false;
+    QObject::connect(&view, &KeyVaultManagerView::keyringRead, &view, [&] { answered = true; });
+    view.resize(1100, 760);
+    view.show();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return answered; }, 60000));
+    const QStringList tags = tagsOf(view.rowFor(entry.id));
+    EXPECT_TRUE(tags.contains(QStringLiteral("키링 응답 없음"))) << tags.join(u'|').toStdString();
+    EXPECT_FALSE(tags.contains(QStringLiteral("키 없음")));
+    QStringList notices;
+    for (const VeskSelectableText *notice : view.detailPane()->findChildren<VeskSelectableText *>())
+        notices << notice->fullText();
+    EXPECT_TRUE(notices.contains(QStringLiteral("시스템 키링에서 키 본문을 읽지 못했습니다: %1 키가 없어진 것은 아닙니다 — "
+                                                "키링을 잠금 해제하거나 실행한 뒤 이 화면을 다시 여세요.")
+                                     .arg(QString::fromUtf8(GetParam().why))))
+        << notices.join(u'|').toStdString();
+    for (const QAbstractButton *button : view.detailPane()->findChildren<QAbstractButton *>())
+        EXPECT_NE(button->text(), QStringLiteral("삭제")) << "a key that could not be read is offered for deletion";
+    view.deleteEntry(entry);
+    EXPECT_TRUE(KeyVault::entry(entry.id, defaults).has_value()) << "deleted all the same";
+    render(view, QStringLiteral("manager-keyring-") + QString::fromLatin1(GetParam().name), QSize(1100, 760));
+
+    backupFolder = path(QStringLiteral("backup"));
+    view.exportBackup();
+    settled(view);
+    EXPECT_EQ(view.statusText(), entry.displayName() + QStringLiteral(" · 시스템 키링에서 읽지 못했습니다: ") +
+                                     QString::fromUtf8(GetParam().why));
+
+    try {
+        KeyVaultMaterial::keyData(entry, *keyring);
+        ADD_FAILURE() << "a body read from a keyring that did not answer";
+    } catch (const KeyVaultMaterial::Failure &failure) {
+        EXPECT_EQ(failure.kind(), KeyVaultMaterial::Failure::Kind::keychainUnavailable);
+        EXPECT_EQ(failure.message(), QStringLiteral("시스템 키링에 접근하지 못했습니다. 잠금 해제 후 다시 시도하세요."));
+    }
+}
+
+const UnansweredKeyring unansweredKeyrings[] = {
+    {"locked", PrivateKeyring::Session::unlocked, true, "시스템 키링이 잠겨 있습니다."},
+    {"without_keyring", PrivateKeyring::Session::withoutKeyring, false, "이 데스크톱에서 시스템 키링을 찾지 못했습니다."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyrings, KeyVaultScreensWithAKeyring, ::testing::ValuesIn(unansweredKeyrings),
+                         [](const ::testing::TestParamInfo<UnansweredKeyring> &info) { return std::string(info.param.name); });

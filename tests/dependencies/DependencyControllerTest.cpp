@@ -5,6 +5,7 @@
 #include "dependencies/DependencyLookups.h"
 #include "dependencies/DependencyReadme.h"
 #include "dependencies/DependencyScans.h"
+#include "dependencies/DependencySidebar.h"
 #include "dependencies/DependencyUpdates.h"
 #include "dependencies/DependencyTestText.h"
 #include "dependencymodel/DependencyReport.h"
@@ -268,6 +269,41 @@ TEST(DependencyControllerScan, AFailedGradleRunSaysWhatWentWrongAndWhatToDo) {
         EXPECT_EQ(controller->android().errorText.toStdString(), c.errorText.toStdString()) << c.name;
         EXPECT_EQ(controller->android().resolveMessage, controller->android().errorText) << c.name;
     }
+}
+
+// Gradle ends its dependencies task with 0 when no repository had a library, and marks it FAILED
+// in the tree (Debian's Gradle 4.4.1, tests/fixtures/android/capture-gradle-failures.sh): the run
+// is told as failed with what it could not get, the tree shows the version asked for, and what an
+// unresolved library pulls in is unknown, never none.
+TEST(DependencyControllerScan, ALibraryGradleCouldNotResolveFailsTheRun) {
+    Fixture fixture;
+    GradleProject project;
+    project.gradlew(TestSupport::readFile(TestSupport::fixturePath(qs("android/gradle-4.4.1-unresolved-dependencies.txt"))));
+    auto controller = fixture.make();
+    controller->scans().scanAndroid(project.root(), qs(":app"));
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isLoading; }));
+    controller->gradleTree().startGradleRun(project.target());
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller->android().isResolving; }));
+
+    const DependencyPlatformState &android = controller->android();
+    EXPECT_EQ(android.resolveMessage,
+              qs("해석 실패 · releaseRuntimeClasspath · Gradle 이 2개를 받지 못했습니다: com.squareup.okio:okio:3.6.0, "
+                 "com.squareup.retrofit2:retrofit:2.11.0 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · "
+                 "직접 3 · 전이 1"));
+    EXPECT_EQ(android.errorText, android.resolveMessage) << "told as a failure";
+    EXPECT_FALSE(android.resolveMessage.contains(qs("완료")));
+    EXPECT_TRUE(android.hasResolved) << "what Gradle did resolve is shown";
+    for (const ProjectDependency &entry : android.resolvedEntries)
+        EXPECT_FALSE(entry.version.contains(qs("FAILED"))) << entry.name.toStdString();
+
+    const std::optional<DependencyGraph> graph = controller->gradleTree().shownGraph(AppPlatform::android);
+    ASSERT_TRUE(graph);
+    EXPECT_EQ(graph->versions.value(qs("com.squareup.retrofit2:retrofit")), qs("2.11.0"));
+    QStringList subtitles;
+    for (const DependencySidebarEntry &entry : DependencySidebar::directEntries(*graph, {}))
+        subtitles << entry.title + qs(": ") + entry.subtitle;
+    EXPECT_EQ(subtitles, (QStringList{qs("gson: 딸려오는 라이브러리 없음"), qs("okhttp: okio"),
+                                      qs("retrofit: Gradle 이 받지 못해 딸려오는 라이브러리를 알 수 없습니다")}));
 }
 
 // A Gradle run reads one module's tree: when it ends after the list moved to another project or

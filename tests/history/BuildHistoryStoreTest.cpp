@@ -277,8 +277,8 @@ TEST_F(HistoryStoreTest, RemoveDeletesOnlyWhatItIsAskedToAndOnlyInsideTheHistory
     EXPECT_EQ(titles(fileRecords()), QStringList({"files", "zip", "keep"}));
 
     store.remove({withFiles.id, notArchive.id}, true, true);
-    EXPECT_EQ(titles(store.records()), QStringList({"keep"}));
     settle(store);
+    EXPECT_EQ(titles(store.records()), QStringList({"keep"})) << "the list follows the file";
     EXPECT_EQ(titles(fileRecords()), QStringList({"keep"}));
     EXPECT_FALSE(QFileInfo::exists(withFiles.archivePath));
     EXPECT_TRUE(QFileInfo::exists(notArchive.archivePath));
@@ -417,6 +417,10 @@ TEST_F(HistoryStoreTest, AFullDiskLeavesTheFileAsItWasAndSaysSo) {
     for (const QList<QVariant> &failure : failures)
         EXPECT_TRUE(failure.first().toString().contains(file)) << failure.first().toString().toStdString();
     EXPECT_EQ(TestSupport::readFile(file), before);
+    // The list says what the file says: the record the file kept is still listed.
+    EXPECT_TRUE(std::any_of(store.records().cbegin(), store.records().cend(),
+                            [&](const BuildRecord &r) { return r.id == first.id; }))
+        << "listed as deleted, back at the next start";
 
     BuildHistoryStore restarted(onDisk);
     load(restarted);

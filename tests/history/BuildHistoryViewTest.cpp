@@ -190,8 +190,8 @@ TEST_F(HistoryViewTest, DeletingAfterConfirmationOnly) {
     view.confirmDelete(true); // "아카이브도 삭제" without the log
     EXPECT_FALSE(view.pendingDelete());
     EXPECT_FALSE(view.selectedRecordID());
-    EXPECT_EQ(store.records().size(), 1);
     SyncWait::run(store.waitForPendingWrites());
+    EXPECT_EQ(store.records().size(), 1) << "gone once the file no longer has it";
     EXPECT_FALSE(QFileInfo::exists(gone.archivePath));
     EXPECT_TRUE(QFileInfo::exists(store.logFileURL(gone)));
 }
@@ -327,7 +327,7 @@ TEST_F(HistoryViewTest, ASearchThatHidesTheSelectedRowKeepsItsDetails) {
     EXPECT_EQ(view.detailPane()->content()->record.id, a.id);
     view.setSearchText(QString());
     store.remove({a.id}, false, false); // gone from the platform's records: the pane closes
-    EXPECT_TRUE(view.detailPane()->isHidden());
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return view.detailPane()->isHidden(); }));
 }
 
 TEST_F(HistoryViewTest, FileChecksRunAgainWhenTheProgramComesBack) {

@@ -190,9 +190,11 @@ TEST(BuildProgress, OwnLinesAreCutAsTheirWordsAndKeepWhatTheySay) {
     EXPECT_EQ(job.installOutput, job.logText);
     ASSERT_EQ(job.progressLines.size(), 1);
     EXPECT_FALSE(job.progressLines.first().isVerbatim());
-    // Several lines in one are read as a tool's output is.
+    // Several lines in one are one line of the program's: its first line makes the progress
+    // line, and the log takes them all.
     applyOwnLine(job, StoredText(QStringLiteral("✅ one\n✅ two")), false);
-    EXPECT_EQ(StoredText::texts(job.progressLines), QStringList({"⏹ Install canceled.", "✅ one", "✅ two"}));
+    EXPECT_EQ(StoredText::texts(job.progressLines), QStringList({"⏹ Install canceled.", "✅ one"}));
+    EXPECT_TRUE(job.logText.endsWith("\n✅ one\n✅ two"));
 }
 
 // Progress is read from a chunk's end only as far as needed; whatever the chunking, the kept

@@ -1,5 +1,6 @@
 // The history log of a job: written once the job settles, failures reported once, copied whole.
 #include "JobQueueFixture.h"
+#include "platform/SyncWait.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,6 +28,7 @@ TEST(IPAJobQueue, HistoryLogFailuresAreReportedOnceAndLaterLinesDropped) {
     const QUuid gone = f.queue->enqueue(ArchiveJobSpec(f.iosSpec("Gone")));
     ASSERT_TRUE(f.waitIdle(gone));
     f.history->remove({gone}, false, false);
+    SyncWait::run(f.history->waitForPendingWrites()); // the list drops it once the file has
     f.queue->flushPendingWrites();
     deliverPosted();
     EXPECT_EQ(f.queue->historyLogState(gone), IPAJobQueue::HistoryLogState::failed);

@@ -281,4 +281,15 @@ TEST(IPAJobQueue, RevealsAndNotifiesOnlyAsTheSpecAsksAndWhenNothingWaits) {
     EXPECT_EQ(f.revealer->revealed.size(), 1);
     ASSERT_EQ(f.notifier->bodies.size(), 3);
     EXPECT_TRUE(f.notifier->bodies.last().startsWith("❌ xcodebuild archive")) << f.notifier->bodies.last().toStdString();
+
+    // Without a file manager the reveal the spec asks for fails quietly into the job's line.
+    f.revealer->noFileManager = true;
+    IPAJobSpec shown = f.iosSpec("Shown");
+    shown.revealInFinder = true;
+    shown.inspectAfterBuild = false;
+    const QUuid quiet = f.queue->enqueue(ArchiveJobSpec(shown));
+    ASSERT_TRUE(f.waitIdle(quiet));
+    const QString line = "⚠️ 파일 관리자를 열지 못해 산출물을 보여 주지 못했습니다: " + f.jobOf(quiet).artifactPath;
+    EXPECT_TRUE(f.jobOf(quiet).logText.endsWith(line)) << f.jobOf(quiet).logText.toStdString();
+    EXPECT_EQ(f.jobOf(quiet).status, IPAJobStatus::succeeded);
 }

@@ -224,7 +224,13 @@ public:
 class FakeRevealer : public FileRevealService {
 public:
     QList<QStringList> revealed;
+    // A desktop without a file manager: a reveal nobody asked for says so to its caller.
+    bool noFileManager = false;
     void reveal(const QStringList &paths) override { revealed << paths; }
+    void revealUnasked(const QStringList &paths, std::function<void(const QString &path)> failed) override {
+        revealed << paths;
+        if (noFileManager) failed(paths.first());
+    }
 };
 
 class FakeNotifier : public BuildNotifierService {

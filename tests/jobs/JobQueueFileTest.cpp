@@ -1,5 +1,6 @@
 // queue.json: what is saved, when, and what a restart brings back.
 #include "JobQueueFixture.h"
+#include "jobs/APKExporterEngine.h"
 #include "jobs/JobRecordMapping.h"
 #include "platform/SyncWait.h"
 #include "support/DisplayLanguage.h"
@@ -149,6 +150,28 @@ TEST(IPAJobQueue, AFinishedJobsOwnLinesComeBackInTheLanguageShownNow) {
          IPAJobStatus::failed,
          {"IPA build started · App", "Preparing the archive…",
           "❌ An artifact file name can't contain folder separators or '..': ../Outside", "── Failed <time> ──"}},
+        // What Debian's Gradle printed for a task that failed (tests/fixtures/android): the
+        // failure's headline with Gradle's reason, and the reason's other lines left to the log.
+        {"a Gradle build that failed",
+         [](QueueFixture &f) {
+             f.androidEngine = std::make_shared<APKExporterEngine>();
+             f.makeQueue();
+             SyncWait::run(f.queue->attachHistory());
+             const QString root = f.dir.filePath("android");
+             QDir().mkpath(root);
+             EXPECT_TRUE(QFile::copy(TestSupport::supportPath("android/fake-gradlew"), root + "/gradlew"));
+             TestSupport::writeFile(root + "/.fake-gradle/plan",
+                                    "FAKE_REPLAY='" +
+                                        TestSupport::fixturePath("android/gradle-4.4.1-task-file-not-found.txt").toUtf8() +
+                                        "'\n");
+             APKJobSpec spec = f.apkSpec("Mosaic");
+             spec.javaHome = QStringLiteral("/usr/lib/jvm/java-17-openjdk-amd64");
+             return f.queue->enqueue(ArchiveJobSpec(spec));
+         },
+         IPAJobStatus::failed,
+         {"❌ * What went wrong:", "❌ BUILD FAILED",
+          "❌ Gradle build failed (exit 1): Execution failed for task ':app:assemblePaidRelease… · Check the log.",
+          "── Failed <time> ──"}},
         {"a cancelled build",
          [](QueueFixture &f) {
              f.holdBuilds();

@@ -107,6 +107,7 @@ public:
     RecordingReveal() { FileReveal::setInstance(this); }
     ~RecordingReveal() override { FileReveal::setInstance(nullptr); }
     void reveal(const QStringList &paths) override { revealed << paths; }
+    void revealUnasked(const QStringList &paths, Failed) override { revealed << paths; }
     QStringList revealed;
 };
 

@@ -49,5 +49,13 @@ TEST(FileReveal, NoFileManagerAndNoOpenerForTheFolderIsReported) {
             EXPECT_EQ(TestSupport::readFile(dir.filePath(QStringLiteral("opened"))), QFile::encodeName(dir.filePath("out")))
                 << c.name << ": the opener is given the file's folder";
         }
+
+        // A reveal nobody asked for just now (after a finished build) tells its caller alone: the
+        // window shows no dialog for it.
+        std::optional<QString> told;
+        reveal.revealUnasked({file}, [&](const QString &path) { told = path; });
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return told.has_value(); }, 20000)) << c.name;
+        EXPECT_EQ(*told, file) << c.name;
+        EXPECT_EQ(failed.count(), 1) << c.name << ": the window was told of a reveal nobody asked for";
     }
 }

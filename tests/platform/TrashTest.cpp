@@ -217,10 +217,17 @@ TEST(Trash, TrashesItemsInOrder) {
         moved << path;
         return path;
     };
-    EXPECT_THROW(Trash::trashItems({a, b, c}, deniedForB), TrashError);
+    // The run stops at the refusal and says what went before it and what it left.
+    const Trash::Result stopped = Trash::trashItems({a, b, c}, deniedForB);
     EXPECT_EQ(moved, QStringList{a});
+    EXPECT_EQ(stopped.trashed, QStringList{a});
+    EXPECT_EQ(stopped.stoppedAt, b);
+    EXPECT_EQ(stopped.stopReason, TrashError(TrashError::Kind::failed, b, EACCES).message());
+    EXPECT_EQ(stopped.notTried, QStringList{c});
     EXPECT_TRUE(QFileInfo::exists(b));
     EXPECT_TRUE(QFileInfo::exists(c)) << "the third is not touched";
+    EXPECT_EQ(Trash::notTriedReport(stopped), qs("⚠️ 멈춘 뒤의 1개는 옮기지 않고 그대로 두었습니다: c"));
+    EXPECT_EQ(Trash::notTriedReport(result), std::nullopt);
 }
 
 // Asked to hold them, the items of a volume without a Trash stay where they are, listed apart,

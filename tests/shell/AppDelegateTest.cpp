@@ -27,6 +27,7 @@ class FakeReveal : public FileReveal {
 public:
     QList<QStringList> revealed;
     void reveal(const QStringList &paths) override { revealed << paths; }
+    void revealUnasked(const QStringList &paths, Failed) override { revealed << paths; }
 };
 
 struct DelegateFixture {

@@ -16,6 +16,8 @@
 #include "credentials/views/KeyVaultManagerView.h"
 #include "feedback/FeedbackMail.h"
 #include "history/BuildHistoryStore.h"
+#include "history/views/BuildHistoryView.h"
+#include "history/views/HistoryWidgets.h"
 #include "inspection/InspectionSettings.h"
 #include "kit/VeskSettings.h"
 #include "news/NewsStore.h"
@@ -344,7 +346,8 @@ void vaultReplace(Disk &disk) {
     disk.fill();
 
     registerAgain();
-    EXPECT_EQ(view.statusText(), qs("1개를 넣지 못했습니다"));
+    EXPECT_EQ(view.statusText(),
+              qs("1개를 넣지 못했습니다\nnew.json · 키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: ") + fullDisk());
     EXPECT_EQ(vault.stored(accountID)->googlePrivateKeyID, qs("OLD1"));
     EXPECT_EQ(vault.body(accountID), old) << "the old key is not lost";
 
@@ -641,6 +644,12 @@ void historyFile(Found &found) {
     EXPECT_TRUE(store.lastLoadFailed());
     store.add(finishedBuild());
     SyncWait::run(store.waitForPendingWrites());
+    // The tab counts what it read: with the file unread, its counts are not known, never 0 or 1.
+    BuildHistoryView view(AppPlatform::ios, store, {});
+    QStringList counts;
+    for (const HistoryChip *chip : view.findChildren<HistoryChip *>())
+        counts << chip->text() + qs(" ") + (chip->count() ? QString::number(*chip->count()) : qs("?"));
+    EXPECT_EQ(counts, (QStringList{qs("전체 ?"), qs("성공 ?"), qs("실패 ?"), qs("취소 ?"), qs("App ?")}));
 }
 
 void startedLogs(Found &found) {
@@ -715,6 +724,7 @@ void newsCache(Found &found) {
                     [] { return QDateTime::currentDateTimeUtc(); }, qs("1.0"), QUrl(qs("https://news.example/feed.json")));
     SyncWait::run(store.refresh());
     EXPECT_EQ(store.state(), NewsStore::LoadState::idle) << "the download itself went well";
+    EXPECT_FALSE(settings.contains(qs("Dovenrik.news.lastFetch"))) << "a fetch time stored for a cache not written";
 }
 
 struct StoredFile {

@@ -228,6 +228,26 @@ namespace {
 constexpr char selfChildVariable[] = "DOVENRIK_TEST_SELF_CHILD";
 }
 
+QString currentTestFilter() {
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return QStringLiteral("--gtest_filter=") + QString::fromUtf8(test->test_suite_name()) + u'.' +
+           QString::fromUtf8(test->name());
+}
+
+void expectChildPassed(QProcess &child, const char *what) {
+    child.waitForFinished(240000);
+    const QString output = QString::fromUtf8(child.readAll());
+    if (child.state() != QProcess::NotRunning) {
+        child.kill();
+        child.waitForFinished();
+        ADD_FAILURE() << "the child did not end:\n" << output.toStdString();
+        return;
+    }
+    EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        << "the test " << what << " failed:\n" << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
 bool inSelfChild() {
     return qEnvironmentVariableIsSet(selfChildVariable);
 }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <thread>
 
+class QProcess;
+
 class IPALogBatcher;
 
 // Small helpers shared by the tests of every area.
@@ -111,6 +113,13 @@ private:
 
 // Whether the process whose pid a fake tool wrote to pidFile has ended (within timeoutMs).
 bool processEnded(const QString &pidFile, int timeoutMs = 10000);
+
+// "--gtest_filter=<suite>.<name>" of the running test: the argument that runs it alone again.
+QString currentTestFilter();
+// Waits for child, started to run the current test again in a setting of its own (a file system,
+// privileges or a session bus), and makes its outcome the test's: a child that does not end in
+// four minutes, fails, or runs no test fails it; what names the setting in the failure.
+void expectChildPassed(QProcess &child, const char *what);
 
 // Whether this process is the child a test started of itself with runSelfInChild.
 bool inSelfChild();

@@ -1,5 +1,7 @@
 #include "UnreadableFile.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -38,17 +40,7 @@ bool inChild() {
         [&] { GTEST_SKIP() << "no child without file-mode privileges: " << child.errorString().toStdString(); }();
         return false;
     }
-    child.waitForFinished(240000);
-    const QString output = QString::fromUtf8(child.readAll());
-    if (child.state() != QProcess::NotRunning) {
-        child.kill();
-        child.waitForFinished();
-        ADD_FAILURE() << "the child did not end:\n" << output.toStdString();
-        return false;
-    }
-    EXPECT_TRUE(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
-        << "the test with an unreadable file failed:\n" << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    TestSupport::expectChildPassed(child, "with an unreadable file");
     return false;
 }
 

@@ -187,7 +187,8 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
             parts << QStringLiteral("Wrapper ") + tools.wrapperVersion();
         if (tools.daemonCount() >= 1) parts << APKFormSectionsTexts::tr("데몬 %n개", nullptr, int(tools.daemonCount()));
         if (tools.cacheSizeKnown())
-            parts << APKFormSectionsTexts::tr("캐시 %1").arg(ByteCountText::file(tools.cacheSize()));
+            parts << (tools.cacheSize() ? APKFormSectionsTexts::tr("캐시 %1").arg(ByteCountText::file(*tools.cacheSize()))
+                                        : APKFormSectionsTexts::tr("캐시 크기 알 수 없음"));
         break;
     case Section::sdk: {
         const auto found = [](const AndroidToolchain::SDKInfo &sdk) { return sdk.exists && !sdk.path.isEmpty(); };
@@ -201,8 +202,9 @@ QString sectionDetail(Section section, const FormFacts &facts, const AndroidTool
     }
     case Section::cleanup:
         if (tools.projectBuildSizeKnown())
-            return APKFormSectionsTexts::tr("build · .gradle %1")
-                .arg(ByteCountText::file(tools.projectBuildSize()));
+            return tools.projectBuildSize() ? APKFormSectionsTexts::tr("build · .gradle %1")
+                                                  .arg(ByteCountText::file(*tools.projectBuildSize()))
+                                            : APKFormSectionsTexts::tr("build · .gradle 크기 알 수 없음");
         return {};
     case Section::log: return tools.log().isEmpty() ? QString() : tools.log().last();
     }

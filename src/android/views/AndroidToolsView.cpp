@@ -813,7 +813,10 @@ void AndroidToolsView::fillCleanup(QVBoxLayout *layout) {
     auto *clean = VeskOutlineButton::make(tr("빌드 폴더 휴지통으로"), QStringLiteral("trash"), true, 26, state.enabled,
                                           state.help, [this] { confirmBuildFolderClean(); });
     clean->setObjectName(QStringLiteral("cleanBuildFolders"));
-    auto *size = text(total ? ByteCountText::file(*total) : tr("계산 중…"), 13, VeskColor::ink, QFont::DemiBold);
+    const QString sizeText = total                              ? ByteCountText::file(*total)
+                             : m_tools.projectBuildSizeKnown() ? P::unknownSizeText()
+                                                               : tr("계산 중…");
+    auto *size = text(sizeText, 13, VeskColor::ink, QFont::DemiBold);
     size->setObjectName(QStringLiteral("cleanupSize"));
     auto *side = WidgetBox::column(nullptr, 6, {size, clean}, {.alignment = Qt::AlignRight});
     layout->addWidget(WidgetBox::row(nullptr, 16, {WidgetBox::column(nullptr, 4, lines, toolColumn), nullptr, side},

@@ -44,6 +44,10 @@ struct KeyVaultManagerViewTexts {
     Q_DECLARE_TR_FUNCTIONS(KeyVaultManagerView)
 };
 
+// The files of a folder import that did not go in, named with why in the status line; the rest
+// are counted.
+constexpr qsizetype folderFailuresShown = 5;
+
 QString intoKeychain() { return TextRules::withParticle(Keychain::shortName(), TextRules::Particle::toward); }
 
 // While the keyring has not answered: the state is not known, never "missing".
@@ -53,8 +57,9 @@ QString badgeText(ShownState state) {
     return state ? KeyVault::storageBadgeText(*state) : KeyVaultManagerViewTexts::tr("확인 중…");
 }
 
-QString stateText(ShownState state) {
-    return state ? KeyVault::storageStateText(*state)
+// why: the keyring's reason, when it did not answer.
+QString stateText(ShownState state, const QString &why) {
+    return state ? KeyVault::storageStateText(*state, why)
                  : KeyVaultManagerViewTexts::tr("%1에서 키 본문을 찾는 중입니다…").arg(Keychain::storeName());
 }
 
@@ -65,6 +70,7 @@ VeskColor badgeColor(ShownState shown) {
     case KeyVault::StorageState::inKeychain: return VeskColor::ok;
     case KeyVault::StorageState::sourceFile: return VeskColor::warn;
     case KeyVault::StorageState::missing: return VeskColor::bad;
+    case KeyVault::StorageState::unanswered: return VeskColor::warn;
     }
     return VeskColor::inkSecondary;
 }
@@ -76,6 +82,7 @@ VeskTone noticeTone(ShownState shown) {
     case KeyVault::StorageState::inKeychain: return VeskTone::neutral;
     case KeyVault::StorageState::sourceFile: return VeskTone::warn;
     case KeyVault::StorageState::missing: return VeskTone::bad;
+    case KeyVault::StorageState::unanswered: return VeskTone::warn;
     }
     return VeskTone::neutral;
 }
@@ -265,7 +272,7 @@ void KeyVaultManagerView::showEvent(QShowEvent *event) {
 
 std::optional<KeyVault::StorageState> KeyVaultManagerView::storageState(const KeyVaultEntry &entry) const {
     const auto found = m_inKeyring.constFind(entry.id);
-    return KeyVault::storageState(entry, found == m_inKeyring.cend() ? std::nullopt : std::optional<bool>(*found));
+    return KeyVault::storageState(entry, found == m_inKeyring.cend() ? std::nullopt : std::optional(found->status));
 }
 
 void KeyVaultManagerView::readKeyring() {
@@ -282,11 +289,14 @@ void KeyVaultManagerView::readKeyring() {
     m_readingKeyring = true;
     const ResultGuard guard(this, m_keyringRead);
     runOffThread(keyringQueue(), [backend = m_services.backend, ids] {
-        QHash<QString, bool> found;
-        for (const QString &id : ids)
-            found.insert(id, backend->read(id).has_value());
+        QHash<QString, KeyVaultBackend::Lookup> found;
+        for (const QString &id : ids) {
+            KeyVaultBackend::Lookup answer = backend->lookUp(id);
+            answer.bytes.clear(); // the screen keeps what the keyring said, never a secret
+            found.insert(id, answer);
+        }
         return found;
-    }).then(this, [this, guard](const Outcome<QHash<QString, bool>> &found) {
+    }).then(this, [this, guard](const Outcome<QHash<QString, KeyVaultBackend::Lookup>> &found) {
         if (!guard.stillCurrent())
             return;
         m_readingKeyring = false;
@@ -434,7 +444,7 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     rows << QPair<QString, QString>{tr("등록일"), added};
     for (const auto &row : rows)
         info->addContent(new VeskKeyValueRow(row.first, row.second, std::nullopt, false, 150, nullptr, info));
-    info->addContent(new VeskNotice(stateText(state), noticeTone(state), info));
+    info->addContent(new VeskNotice(stateText(state, m_inKeyring.value(id).why), noticeTone(state), info));
     if (state == KeyVault::StorageState::sourceFile) {
         //: %1 is the keyring with its particle: "키링으로".
         auto *move = new VeskOutlineButton(tr("%1 옮기기").arg(intoKeychain()), false, 28, info);
@@ -465,10 +475,13 @@ QWidget *KeyVaultManagerView::buildDetail(const KeyVaultEntry &entry) {
     m_keyringActions << backup;
     actionRow->addWidget(backup);
     actionRow->addStretch(1);
-    auto *remove = new VeskOutlineButton(tr("삭제"), true, 28, actions);
-    connect(remove, &QAbstractButton::clicked, this, [this, entry] { requestDelete(entry); });
-    m_keyringActions << remove;
-    actionRow->addWidget(remove);
+    // A key the keyring did not answer for may be whole in it: nothing offers to delete it.
+    if (state != KeyVault::StorageState::unanswered) {
+        auto *remove = new VeskOutlineButton(tr("삭제"), true, 28, actions);
+        connect(remove, &QAbstractButton::clicked, this, [this, entry] { requestDelete(entry); });
+        m_keyringActions << remove;
+        actionRow->addWidget(remove);
+    }
     actions->contentLayout()->addLayout(actionRow);
     column->addWidget(actions);
 
@@ -546,7 +559,7 @@ void KeyVaultManagerView::importFile(const QString &path) {
         KeyVault::parseServiceAccount(path, QString(), false, *m_services.defaults, *m_services.backend);
     switch (outcome.kind) {
     case KeyVault::Outcome::Kind::added:
-        m_inKeyring.insert(outcome.entry.id, true);
+        m_inKeyring.insert(outcome.entry.id, KeyVaultBackend::Lookup::found({}));
         showToast(ToastNote::success(tr("키를 등록했습니다. %1에 넣어 두었습니다.").arg(Keychain::storeName())));
         reload();
         break;
@@ -566,9 +579,15 @@ void KeyVaultManagerView::openFolderImport() {
 
 void KeyVaultManagerView::finishFolderImport(const KeyVault::BatchReport &report) {
     reload();
-    if (!report.failed.isEmpty())
-        setStatus(report.summary());
-    else
+    if (!report.failed.isEmpty()) {
+        // Each file that did not go in with why, as a single file's import says it.
+        QStringList lines{report.summary()};
+        for (auto it = report.failed.cbegin(); it != report.failed.cend() && lines.size() <= folderFailuresShown; ++it)
+            lines << it.key() + QStringLiteral(" · ") + it.value();
+        if (report.failed.size() > folderFailuresShown)
+            lines << tr("외 %n개", nullptr, int(report.failed.size() - folderFailuresShown));
+        setStatus(lines.join(QLatin1Char('\n')));
+    } else
         showToast(report.added.isEmpty() ? ToastNote::info(report.summary()) : ToastNote::success(report.summary()));
 }
 
@@ -646,7 +665,7 @@ void KeyVaultManagerView::moveIntoKeychain(const QString &id) {
                          reload();
                          return;
                      }
-                     m_inKeyring.insert(entry.id, true);
+                     m_inKeyring.insert(entry.id, KeyVaultBackend::Lookup::found({}));
                      //: %1 is the keyring with its particle: "키링으로".
                      showToast(ToastNote::success(tr("%1 옮겼습니다.").arg(intoKeychain())));
                      reload();
@@ -666,7 +685,7 @@ void KeyVaultManagerView::requestDelete(const KeyVaultEntry &entry) {
 }
 
 void KeyVaultManagerView::deleteEntry(const KeyVaultEntry &entry) {
-    if (isWorkingInKeyring())
+    if (isWorkingInKeyring() || storageState(entry) == KeyVault::StorageState::unanswered)
         return;
     // The list first, here where the settings are written: when it cannot be written, the key
     // stays listed with its body, never an entry without its body.

@@ -99,8 +99,8 @@ private:
     std::optional<QString> m_selectedID;
     bool m_guideExpanded = false;
     QString m_statusText;
-    // Whether the keyring holds each shown entry's body, as its last read found.
-    QHash<QString, bool> m_inKeyring;
+    // What the keyring answered for each shown entry's body at its last read (never the body).
+    QHash<QString, KeyVaultBackend::Lookup> m_inKeyring;
     Generation m_keyringRead;
     bool m_readingKeyring = false;
     // What the action waiting on the keyring waits for, as the status line says it; empty when none.

@@ -70,6 +70,11 @@ DependencyGraph DependencyGraph::parse(const QString &output, const QString &con
         for (const QLatin1String marker : {QLatin1String("(*)"), QLatin1String("(c)"), QLatin1String("(n)")})
             if (entry.endsWith(marker))
                 entry = trimBlanks(entry.chopped(marker.size()));
+        // A library Gradle could not resolve: what it would pull in is not known.
+        const QLatin1String failed(" FAILED");
+        const bool unresolved = entry.endsWith(failed);
+        if (unresolved)
+            entry = trimBlanks(entry.chopped(failed.size()));
 
         QString id;
         if (entry.startsWith(QLatin1String("project "))) {
@@ -102,6 +107,8 @@ DependencyGraph DependencyGraph::parse(const QString &output, const QString &con
             stack.removeLast();
         const QString parent = indent >= 5 && !stack.isEmpty() ? stack.last() : QString();
         graph.addEdge(parent, id);
+        if (unresolved)
+            graph.unresolved.insert(id);
         stack.append(id);
     }
     graph.computeDescendants();

@@ -16,6 +16,7 @@ struct DependencyGraph {
     QHash<QString, QString> versions;          // the chosen version, first occurrence wins
     QHash<QString, QString> requestedVersions; // only where the chosen one differs
     QHash<QString, QSet<QString>> descendants; // a node is in its own set only on a cycle
+    QSet<QString> unresolved;                  // marked FAILED: what they pull in is unknown
 
     // One line of an indented listing below a node.
     struct TreeRow {

@@ -142,6 +142,7 @@ BuildHistoryView::BuildHistoryView(AppPlatform platform, BuildHistoryStore &stor
     connect(&m_store, &BuildHistoryStore::isLoadingChanged, this, [this] {
         m_loadingOverlay->setActive(m_store.isLoading(), std::nullopt, 250);
         refreshHeader();
+        refreshChips();
         refreshBody(false);
     });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -386,9 +387,12 @@ void BuildHistoryView::refreshHeader() {
 void BuildHistoryView::refreshChips() {
     const std::optional<BuildRecord::Result> values[] = {std::nullopt, BuildRecord::Result::succeeded,
                                                          BuildRecord::Result::failed, BuildRecord::Result::cancelled};
+    // A history file that could not be read leaves the counts unknown: the records in memory
+    // are only those added since.
+    const bool countsKnown = m_store.hasLoaded() || !m_store.lastLoadFailed();
     for (int i = 0; i < m_resultChips.size(); ++i) {
         m_resultChips[i]->setSelected(m_resultFilter == values[i]);
-        m_resultChips[i]->setCount(m_listing.resultCount(values[i]));
+        m_resultChips[i]->setCount(countsKnown ? std::optional<int>(m_listing.resultCount(values[i])) : std::nullopt);
     }
     m_projectDivider->setVisible(!m_listing.projectNames.isEmpty());
     // The chips of the same projects are kept; only their counts and marks change.
@@ -408,7 +412,7 @@ void BuildHistoryView::refreshChips() {
     }
     for (HistoryChip *chip : std::as_const(m_projectChips)) {
         const QString name = chip->property("projectName").toString();
-        chip->setCount(m_listing.projectCount(name));
+        chip->setCount(countsKnown ? std::optional<int>(m_listing.projectCount(name)) : std::nullopt);
         const bool selected = m_projectFilter == name;
         chip->setSelected(selected);
         chip->setToolTip((selected ? tr("프로젝트 필터 해제") : tr("%1 기록만 보기").arg(name)).toHtmlEscaped());

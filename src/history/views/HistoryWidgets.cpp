@@ -34,7 +34,7 @@ HistoryChip::HistoryChip(const QString &title, QWidget *parent) : QAbstractButto
     VeskStyle::follow(this);
 }
 
-void HistoryChip::setCount(int count) {
+void HistoryChip::setCount(std::optional<int> count) {
     if (m_count == count)
         return;
     m_count = count;
@@ -51,6 +51,8 @@ void HistoryChip::setSelected(bool selected) {
     update();
 }
 
+QString HistoryChip::countText() const { return m_count ? QString::number(*m_count) : QStringLiteral("?"); }
+
 QFont HistoryChip::titleFont() const { return HistoryStyle::font(11.5, m_selected ? QFont::DemiBold : QFont::Medium); }
 
 QString HistoryChip::shownTitle() const {
@@ -62,7 +64,7 @@ QString HistoryChip::shownTitle() const {
 QSize HistoryChip::sizeHint() const {
     const QFontMetrics title(titleFont());
     const QFontMetrics count(HistoryStyle::font(10.5, QFont::Medium, true));
-    const int width = 10 + title.horizontalAdvance(shownTitle()) + 4 + count.horizontalAdvance(QString::number(m_count)) + 10;
+    const int width = 10 + title.horizontalAdvance(shownTitle()) + 4 + count.horizontalAdvance(countText()) + 10;
     return {width, std::max(title.height(), count.height()) + 10};
 }
 
@@ -87,8 +89,7 @@ void HistoryChip::paintEvent(QPaintEvent *) {
         countColor.setAlphaF(0.85);
     painter.setFont(countFont);
     painter.setPen(countColor);
-    painter.drawText(rect().adjusted(10 + titleWidth + 4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString::number(m_count));
+    painter.drawText(rect().adjusted(10 + titleWidth + 4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, countText());
 }
 
 HistoryCapsuleLabel::HistoryCapsuleLabel(Look look, QWidget *parent) : QWidget(parent), m_look(look) {

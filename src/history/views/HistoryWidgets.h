@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "history/BuildRecord.h"
 
 #include <QAbstractButton>
@@ -22,7 +24,9 @@ class HistoryChip : public QAbstractButton {
     Q_PROPERTY(bool selected READ isSelected)
 public:
     HistoryChip(const QString &title, QWidget *parent = nullptr);
-    void setCount(int count);
+    // None when the records it would count could not be read: drawn as "?", never as 0.
+    void setCount(std::optional<int> count);
+    std::optional<int> count() const { return m_count; }
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     QSize sizeHint() const override;
@@ -34,7 +38,8 @@ protected:
 
 private:
     QFont titleFont() const;
-    int m_count = 0;
+    QString countText() const;
+    std::optional<int> m_count = 0;
     bool m_selected = false;
 };
 

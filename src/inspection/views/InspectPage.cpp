@@ -15,3 +15,5 @@ InspectPage::InspectPage(const PageContext &context) : ShellPage(context) {
     layout->addWidget(m_view);
     scrollUnderBottomBar(m_view->scrollArea());
 }
+
+void InspectPage::buildToolbar(QWidget *content) { addDisplayMenus(content); }

@@ -17,6 +17,10 @@ public:
 
     ArtifactCheckView *view() const { return m_view; }
 
+protected:
+    // The platform switcher, then the language and the appearance menus, as on the other tabs.
+    void buildToolbar(QWidget *content) override;
+
 private:
     ArtifactCheckView *m_view;
 };

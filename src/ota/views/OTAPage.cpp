@@ -24,3 +24,5 @@ OTAPage::OTAPage(const PageContext &context) : ShellPage(context) {
     layout->addWidget(m_view);
     scrollUnderBottomBar(frame->scrollArea());
 }
+
+void OTAPage::buildToolbar(QWidget *content) { addDisplayMenus(content); }

@@ -11,6 +11,10 @@ public:
 
     QWidget *view() const { return m_view; }
 
+protected:
+    // The platform switcher, then the language and the appearance menus, as on the other tabs.
+    void buildToolbar(QWidget *content) override;
+
 private:
     QWidget *m_view;
 };
