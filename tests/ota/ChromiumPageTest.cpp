@@ -1,6 +1,7 @@
 #include "ota/AndroidOTADistribution.h"
 #include "ota/OTADistribution.h"
 #include "OTATestSupport.h"
+#include "support/DisplayLanguage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <unistd.h>
 
 // The install pages opened in a real browser: Debian's Chromium, headless. A copy of each page
 // gets a small harness that records script errors, taps the QR button and the overlay, and writes
@@ -51,13 +54,16 @@ struct Browser {
 
     QProcess::ExitStatus run(const QStringList &extra, QByteArray *dom) {
         QStringList arguments{QStringLiteral("--headless"),
-                              QStringLiteral("--no-sandbox"),
                               QStringLiteral("--disable-gpu"),
+                              QStringLiteral("--disable-quic"),
                               QStringLiteral("--disable-background-networking"),
                               QStringLiteral("--disable-component-update"),
                               QStringLiteral("--disable-sync"),
                               QStringLiteral("--no-first-run"),
                               QStringLiteral("--user-data-dir=") + profile.path()};
+        // Chromium refuses to start its sandbox as root; anyone else keeps it.
+        if (::geteuid() == 0)
+            arguments << QStringLiteral("--no-sandbox");
         arguments += extra;
         QProcess process;
         process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -125,6 +131,35 @@ const char *phoneFrame = R"(<!DOCTYPE html><html><body style="margin:0">
 <script>window.addEventListener('message', function (e) { for (var k in e.data) document.documentElement.dataset[k] = e.data[k]; });</script>
 <iframe src="layout.html" style="border:0;width:390px;height:1100px"></iframe></body></html>)";
 
+// Whether any text of the page runs past the card it stands in (the heading and the brand past
+// the page's column) or past the screen: each text's lines as the browser laid them out, told
+// to the frame around the page under the name its address carries after "#".
+const char *textsInsideProbe = R"(<script>
+window.addEventListener('load', function () {
+  var screen = document.documentElement.clientWidth;
+  var outside = [];
+  var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+    var element = node.parentElement;
+    if (!node.data.trim() || element.closest('script, style')) continue;
+    var box = (element.closest('.card') || element.closest('main')).getBoundingClientRect();
+    var range = document.createRange();
+    range.selectNodeContents(node);
+    var lines = range.getClientRects();
+    for (var i = 0; i < lines.length; ++i) {
+      var line = lines[i];
+      var past = Math.max(box.left - line.left, line.right - box.right, -line.left, line.right - screen);
+      if (line.width > 0 && past > 0.5) {
+        outside.push(node.data.trim().slice(0, 48) + ' (' + Math.ceil(past) + ' px)');
+        break;
+      }
+    }
+  }
+  parent.postMessage({key: location.hash.slice(1), outside: outside.join(' | '),
+                      pageWidth: String(document.documentElement.scrollWidth), screenWidth: String(screen)}, '*');
+});
+</script>)";
+
 } // namespace
 
 // The pages opened in Debian's Chromium; without it the tests say so and skip.
@@ -188,6 +223,99 @@ TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
                          QUrl::fromLocalFile(folder + QStringLiteral("/phone.html")).toString()},
                         nullptr);
         QDir(folder).removeRecursively();
+    }
+}
+
+// Every text of both pages stays inside its card on a phone (390 px) and in a desktop browser
+// (1280 px), in each display language: Korean breaks between its spaced words, and a hint in
+// Japanese or Chinese, written without spaces, broken only where Korean would break runs past
+// the card and off a phone's screen.
+TEST_F(ChromiumInstallPages, EveryTextStaysInsideItsCardInEveryDisplayLanguage) {
+    const struct {
+        const char *width;
+        const char *key;
+    } widths[] = {{"390", "Phone"}, {"1280", "Desktop"}};
+    for (const char *code : {"ko", "en", "es", "ja", "zh-Hans", "zh-Hant"}) {
+        const TestSupport::DisplayLanguage language{QString::fromLatin1(code)};
+        QTemporaryDir temp;
+        OTADistribution::SetRequest request;
+        request.ipaPath = OTATest::makeArtifact(temp.filePath(QStringLiteral("ios/Mosaic.ipa")));
+        request.bundleID = QStringLiteral("com.morlenta.mosaic");
+        request.version = QStringLiteral("2.4.0");
+        request.build = QStringLiteral("318");
+        request.appName = QStringLiteral("Mosaic");
+        request.changelog = {QStringLiteral("Sign in with Apple")};
+        request.config.ipaURL = QStringLiteral("https://downloads.example.com/mosaic/");
+        request.iconPNG = TestSupport::solidPng(QColor(0, 137, 196), 64, 64);
+        const OTADistribution::OTAOutput ios = OTADistribution::write(request);
+        ASSERT_TRUE(ios.htmlPath) << code;
+        AndroidOTADistribution::AppInfo info;
+        info.packageName = QStringLiteral("com.morlenta.ledger");
+        info.versionName = QStringLiteral("3.0.1");
+        info.versionCode = QStringLiteral("30001");
+        info.appName = QStringLiteral("Ledger");
+        info.minSdk = QStringLiteral("26");
+        info.notes = {QStringLiteral("Widgets")};
+        AndroidOTAConfig config;
+        config.apkURL = QStringLiteral("https://downloads.example.com/ledger/");
+        config.subtitle = QStringLiteral("Morlenta Studio");
+        const auto android = AndroidOTADistribution::write(
+            OTATest::makeArtifact(temp.filePath(QStringLiteral("android/Ledger.apk"))), info, config, std::nullopt,
+            temp.filePath(QStringLiteral("ios")), QDateTime::currentDateTime());
+        ASSERT_TRUE(android.htmlPath) << code;
+
+        // Each page once more with the probe, side by side with it, in frames as wide as a phone
+        // and a desktop browser.
+        QString frames;
+        for (const auto &[platform, page] : {std::pair{"ios", *ios.htmlPath}, std::pair{"android", *android.htmlPath}}) {
+            QString html = QString::fromUtf8(TestSupport::readFile(page));
+            html.replace(QStringLiteral("</body>"), QString::fromUtf8(textsInsideProbe) + QStringLiteral("</body>"));
+            TestSupport::writeFile(temp.filePath(QStringLiteral("ios/%1-probe.html").arg(QLatin1String(platform))), html.toUtf8());
+            for (const auto &w : widths)
+                frames += QStringLiteral("<iframe src=\"%1-probe.html#%1%2\" style=\"border:0;width:%3px;height:1600px\"></iframe>\n")
+                              .arg(QLatin1String(platform), QLatin1String(w.key), QLatin1String(w.width));
+        }
+        TestSupport::writeFile(temp.filePath(QStringLiteral("ios/frames.html")),
+                               QStringLiteral("<!DOCTYPE html><html><body style=\"margin:0\"><script>"
+                                              "window.addEventListener('message', function (e) {"
+                                              " var seen = document.documentElement.dataset;"
+                                              " seen[e.data.key + 'Outside'] = e.data.outside;"
+                                              " seen[e.data.key + 'PageWidth'] = e.data.pageWidth;"
+                                              " seen[e.data.key + 'ScreenWidth'] = e.data.screenWidth; });"
+                                              "</script>\n%1</body></html>")
+                                   .arg(frames)
+                                   .toUtf8());
+        QByteArray dom;
+        ASSERT_EQ(browser.run({QStringLiteral("--hide-scrollbars"), QStringLiteral("--window-size=1400,1000"),
+                               QStringLiteral("--virtual-time-budget=10000"), QStringLiteral("--dump-dom"),
+                               QUrl::fromLocalFile(temp.filePath(QStringLiteral("ios/frames.html"))).toString()},
+                              &dom),
+                  QProcess::NormalExit)
+            << code;
+        QMap<QString, QString> seen;
+        static const QRegularExpression root(QStringLiteral("<html([^>]*)>"));
+        static const QRegularExpression attribute(QStringLiteral("data-([a-z-]+)=\"([^\"]*)\""));
+        for (auto it = attribute.globalMatch(root.match(QString::fromUtf8(dom)).captured(1)); it.hasNext();) {
+            const auto a = it.next();
+            seen.insert(a.captured(1), a.captured(2).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+        }
+        for (const char *platform : {"ios", "android"}) {
+            for (const auto &w : widths) {
+                const QString key = QStringLiteral("%1-%2-").arg(QLatin1String(platform), QString::fromLatin1(w.key).toLower());
+                const std::string which = std::string(code) + ", " + platform + " page at " + w.width + " px";
+                ASSERT_TRUE(seen.contains(key + QStringLiteral("outside"))) << which << ": the probe did not run";
+                EXPECT_EQ(seen.value(key + QStringLiteral("outside")).toStdString(), "") << which << ": texts past their card";
+                EXPECT_EQ(seen.value(key + QStringLiteral("page-width")).toStdString(),
+                          seen.value(key + QStringLiteral("screen-width")).toStdString())
+                    << which << ": the page grows sideways";
+            }
+        }
+        if (const QString shots = qEnvironmentVariable("DOVENRIK_SCREENSHOT_DIR"); !shots.isEmpty())
+            browser.run({QStringLiteral("--screenshot=") + QDir(shots).filePath(QStringLiteral("ota-pages-%1.png").arg(QLatin1String(code))),
+                         QStringLiteral("--window-size=2400,1600"), QStringLiteral("--hide-scrollbars"),
+                         QStringLiteral("--virtual-time-budget=5000"),
+                         QUrl::fromLocalFile(temp.filePath(QStringLiteral("ios/frames.html"))).toString()},
+                        nullptr);
     }
 }
 
