@@ -9,6 +9,7 @@
 #include "platform/Keychain.h"
 #include "platform/PlatformWords.h"
 #include "provisioning/views/LibraryChips.h"
+#include "provisioning/views/LibraryParts.h"
 #include "provisioning/views/ProfileCompareView.h"
 #include "provisioning/views/ProfileDetailPane.h"
 #include "provisioning/views/ProfilePicker.h"
@@ -943,4 +944,27 @@ TEST(ProfileLibraryView, AChangeElsewhereRemakesNoCountOrChip) {
     screen.settle();
     for (qsizetype i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].isNull(), cases[i].remadeByKind) << cases[i].part;
+}
+
+// A detail row's label column is as wide as the widest word or phrase among the labels under each
+// other, so "プラットフォーム" stays one word, and every row of the card keeps the same column.
+TEST(LibraryInfoRow, TheLabelColumnHoldsItsWidestPhraseWhole) {
+    const QStringList column{QStringLiteral("種類"), QStringLiteral("プラットフォーム"), QStringLiteral("有効期限")};
+    QWidget card;
+    QList<VeskLabel *> keys;
+    for (const QString &label : column) {
+        QWidget *row = LibraryParts::infoRow(label, QStringLiteral("iOS"), false, VeskColor::ink, &card, column);
+        keys << row->findChild<VeskLabel *>(QStringLiteral("infoRowLabel"));
+        ASSERT_NE(keys.last(), nullptr);
+    }
+    for (const VeskLabel *key : keys) {
+        EXPECT_EQ(key->width(), keys.first()->width()) << key->text().toStdString();
+        EXPECT_EQ(VeskLabel::shownLines(key->text(), key->currentFont(), key->width(), true, 0, Qt::ElideNone).size(), 1)
+            << key->text().toStdString() << " in " << key->width();
+    }
+    // Alone, a label too takes the room its own widest word needs.
+    std::unique_ptr<QWidget> alone(LibraryParts::infoRow(QStringLiteral("プラットフォーム"), QStringLiteral("iOS"), false, VeskColor::ink));
+    const auto *key = alone->findChild<VeskLabel *>(QStringLiteral("infoRowLabel"));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(VeskLabel::shownLines(key->text(), key->currentFont(), key->width(), true, 0, Qt::ElideNone).size(), 1);
 }
