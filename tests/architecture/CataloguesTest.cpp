@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // Every display language the menu offers is a promise: a catalogue entry left unfinished shows
 // Korean in the middle of another language, a translation that drops a placeholder or a tag
 // loses the name or the link it carried (or prints "%2"), and a catalogue behind the sources
@@ -183,7 +185,9 @@ QStringList countsLeftOutOfThePluralForms(const QString &catalogue, const QStrin
 // progress line that is not a "Label: value" line).
 bool isFact(const QString &part) {
     static const QRegularExpression placeholder(QStringLiteral("%L?[1-9][0-9]?|%n"));
-    static const QRegularExpression cjk(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{3400}-\\x{9FFF}\\x{AC00}-\\x{D7A3}]"));
+    // A word in katakana counts as one, as a Latin word does ("スクリーンショット%5枚").
+    static const QRegularExpression cjk(
+        QStringLiteral("[\\x{30A0}-\\x{30FF}]+|[\\x{3040}-\\x{309F}\\x{3400}-\\x{9FFF}\\x{AC00}-\\x{D7A3}]"));
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z0-9]+"));
     if (!placeholder.match(part).hasMatch()) return false;
     const QString rest = QString(part).remove(placeholder);
@@ -231,6 +235,82 @@ QList<qsizetype> listJoinersInSentences(const QString &text) {
         found << at;
     }
     return found;
+}
+
+// Korean also glues a whole sentence to a label, a clause or another sentence with the dot
+// ("설치 실패 · 로그를 확인하세요.", "디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고 …",
+// a piece " · 무엇을 받았는지는 …" put after another text); in a translation that reads as Korean
+// ("Install failed · Check the log."). Each language writes the sentence whole, or the label as a
+// line of its own. The dots that count are those a word stands beside on both sides, outside
+// quotes and menu paths, and not between two names ("%1 · %2").
+struct SpacedDot {
+    qsizetype at;
+    QString before, clause; // the text before the dot; what follows it up to the next dot or line
+};
+
+QList<SpacedDot> spacedDots(const QString &text) {
+    static const QString dot = QStringLiteral(" · ");
+    static const QString endsAWord = QStringLiteral(")）」”’'\"+_>"), startsAWord = QStringLiteral("(（「“‘'\"._-<*");
+    static const QString openQuotes = QStringLiteral("“«「『"), closeQuotes = QStringLiteral("”»」』");
+    static const QRegularExpression placeholderBefore(QStringLiteral("(?:%L?[1-9][0-9]?|%n)$"));
+    static const QRegularExpression placeholderAfter(QStringLiteral("^(?:%L?[1-9]|%n)"));
+    static const QRegularExpression menuPath(QStringLiteral("›[^.!?。！？()（）,，;；:：]*$"));
+    const auto occurrences = [](const QString &in, const QString &chars) {
+        qsizetype n = 0;
+        for (const QChar c : chars) n += in.count(c);
+        return n;
+    };
+    QList<SpacedDot> dots;
+    for (qsizetype at = text.indexOf(dot); at >= 0; at = text.indexOf(dot, at + 1)) {
+        const QString before = text.left(at), after = text.mid(at + dot.size());
+        QString clause = after.section(u'\n', 0, 0);
+        if (const qsizetype next = clause.indexOf(dot); next >= 0) clause.truncate(next);
+        if (clause.isEmpty()) continue;
+        if (const QChar first = clause.front(); !first.isLetterOrNumber() && !startsAWord.contains(first)) continue;
+        // A piece that begins with the dot is put after some other text.
+        if (!before.trimmed().isEmpty()) {
+            if (const QChar last = before.back(); !last.isLetterOrNumber() && !endsAWord.contains(last)) continue;
+            if (placeholderBefore.match(before).hasMatch() && placeholderAfter.match(after).hasMatch()) continue;
+            if (occurrences(before, openQuotes) > occurrences(before, closeQuotes) || menuPath.match(before).hasMatch())
+                continue;
+        }
+        dots << SpacedDot{at, before, clause};
+    }
+    return dots;
+}
+
+// The dots of a translation that glue something to a sentence: what follows the dot ends a
+// sentence that is neither a fact ("%2 waiting.", "スクリーンショット%5枚。") nor after a label of
+// its own ("%1 · %2: it changed on Google Play too."); or, in Japanese, which may leave a
+// sentence in a line without its 「。」, a polite ending stands before the dot or ends what
+// follows it ("署名されています · …").
+QList<qsizetype> clausesGluedToASentence(const QString &text) {
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](?=\\s|$|[\"”»)’])|[。！？]"));
+    static const QRegularExpression labelHead(QStringLiteral("^[^\\s:：]+(?: [^\\s:：]+)?[:：]"));
+    static const QRegularExpression politeEnd(QStringLiteral("(?:ます|ません|ました|です|でした|ください)\\s*$"));
+    QList<qsizetype> found;
+    for (const SpacedDot &dot : spacedDots(text)) {
+        const QRegularExpressionMatch end = sentenceEnd.match(dot.clause);
+        const QString sentence = end.hasMatch() ? dot.clause.left(end.capturedEnd()) : dot.clause;
+        if (isFact(sentence) || labelHead.match(sentence).hasMatch()) continue;
+        if (end.hasMatch() || politeEnd.match(dot.before).hasMatch() || politeEnd.match(dot.clause).hasMatch())
+            found << dot.at;
+    }
+    return found;
+}
+
+// Whether a translation keeps a dot where its Korean source glues two whole sentences with one
+// ("…서명됐습니다 · Google Play 에 올릴 수 없고 … 설치되지 않습니다"), which Korean may write
+// without a full stop and a translation then carries over unnoticed: it must have fewer counted
+// dots than the source by as many as the source glues so.
+bool keepsTheDotBetweenTwoSentences(const QString &source, const QString &translation) {
+    static const QRegularExpression endsASentence(QStringLiteral("(?:니다|세요)\\)?[.!?]?$"));
+    const QList<SpacedDot> dots = spacedDots(source);
+    const auto glued = std::count_if(dots.begin(), dots.end(), [](const SpacedDot &dot) {
+        return endsASentence.match(dot.before.trimmed()).hasMatch() && endsASentence.match(dot.clause.trimmed()).hasMatch() &&
+               !isFact(dot.clause);
+    });
+    return glued > 0 && spacedDots(translation).size() > dots.size() - glued;
 }
 
 } // namespace
@@ -432,20 +512,72 @@ TEST(Catalogues, FindsTheKoreanListJoinerInsideASentence) {
         EXPECT_EQ(!listJoinersInSentences(QString::fromUtf8(c.text)).isEmpty(), c.joinsASentence) << c.text;
 }
 
-// Japanese is left out: it joins list items with 「・」, which its glossary asks for, and keeps the
-// spaced dot by its own rule.
+TEST(Catalogues, FindsAClauseGluedToASentence) {
+    const struct {
+        const char *text;
+        bool glued;
+    } cases[] = {
+        {"Gradle build failed (exit %1): %2 · Check the log.", true},
+        {"Install failed · Check the log.", true},
+        {" · See what was downloaded in the “Activity” tab.", true},
+        {"%1 · it's safest to delete with Xcode closed.\n", true},
+        {"Languages sent in the edit: %1 · failed: %2 · not committed, so nothing changed on Google Play.", true},
+        {"Gradleビルド失敗 (exit %1): %2 · ログを確認してください。", true},
+        {"デバッグキーで署名されています · Google Playにアップロードできません。", true},
+        {"デバッグキーで署名されています · Google Playにアップロードできません", true},
+        {"%n個をインストールしました: %1%2 · すべては「アクティビティ」タブで確認できます", true},
+        {"実行中 %1 · 待機中 %2", false},
+        {"実行中%1件 · 待機中%2件のジョブが停止します。", true},
+        {"v2: Android 7.0以降 · ファイル全体に署名するため、より高速で安全です。", true},
+        {"Jobs in the queue: %1 running · %2 waiting. They go on when you switch platforms.", false},
+        {"%1 · %2: it changed on Google Play too. Choose which to use.", false},
+        {"Remove the %n image of %1 · %2?", false},
+        {"Submitted · %1. Waiting for review.", false},
+        {"%1 %2 · build %3 · languages: %4 · screenshots: %5. After submitting, the text can't be edited.", false},
+        {"%1 %2 · ビルド %3 · %4言語 · スクリーンショット%5枚。提出すると、審査が終わるまでテキストを編集できません。", false},
+        {"提出済み · %1。審査を待っています。", false},
+        {"%1 · %2の画像%n枚をすべて外しますか?", false},
+        {"Running %1 · waiting %2", false},
+        {"Choose it in “Android SDK · bundletool”. Then build again.", false},
+        {"Open App build › Tools › Android SDK · bundletool.", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(!clausesGluedToASentence(QString::fromUtf8(c.text)).isEmpty(), c.glued) << c.text;
+}
+
+TEST(Catalogues, FindsADotKeptBetweenTwoSentencesOfTheSource) {
+    const struct {
+        const char *source, *translation;
+        bool kept;
+    } cases[] = {
+        {"디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없습니다", "Signed with a debug key · can't be uploaded to Google Play", true},
+        {"디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없습니다", "Signed with a debug key, so it can't be uploaded to Google Play", false},
+        {"❌ API 키가 없습니다 · 팀 키를 추가하세요", "❌ No API key · add a team key", true},
+        {"%1 · %2: 어느 쪽을 쓸지 고르세요.", "%1 · %2: choose which to use.", false},
+        {"키를 삭제했습니다 · %1", "Key deleted · %1", false},
+        {"대기 %1 · 실행 %2", "Waiting %1 · running %2", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(keepsTheDotBetweenTwoSentences(QString::fromUtf8(c.source), QString::fromUtf8(c.translation)), c.kept)
+            << c.source << " → " << c.translation;
+}
+
+// Japanese joins the items of a list with 「・」, which its glossary asks for; the spaced dot it
+// keeps between the parts of a label, never inside or before a sentence, as the others do.
 TEST(Catalogues, SentencesJoinListsTheWayTheirLanguageDoes) {
-    for (const QString &name : {QStringLiteral("dovenrik_en.ts"), QStringLiteral("dovenrik_es.ts"),
-                                QStringLiteral("dovenrik_zh_Hans.ts"), QStringLiteral("dovenrik_zh_Hant.ts")}) {
+    for (const QString &name : catalogueNames()) {
         QStringList faults;
         for (const CatalogueMessage &m : catalogueMessages(translations.filePath(name))) {
             if (!m.active()) continue;
             for (const QString &text : m.texts())
-                if (!listJoinersInSentences(text).isEmpty()) faults << describe(m) + QStringLiteral(" → ") + text;
+                if (!listJoinersInSentences(text).isEmpty() || !clausesGluedToASentence(text).isEmpty() ||
+                    keepsTheDotBetweenTwoSentences(m.source, text))
+                    faults << describe(m) + QStringLiteral(" → ") + text;
         }
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ": " << faults.size()
-                                      << " keep Korean's \" · \" between the items of a list in a sentence; join them as the "
-                                         "language does (the glossary says where a label keeps it):\n"
+                                      << " keep Korean's \" · \" between the items of a list in a sentence, or glue a "
+                                         "sentence to a label with it; join them as the language does, or write the "
+                                         "sentence whole (the glossary says where a label keeps it):\n"
                                       << faults.join(u'\n').toStdString();
     }
 }
