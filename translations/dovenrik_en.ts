@@ -1116,7 +1116,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation> · Play %1 upload</translation>
+        <translation type="vanished"> · Play %1 upload</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
@@ -1288,6 +1288,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
             <numerusform>%n variant</numerusform>
             <numerusform>%n variants</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
+        <translation>Ready to export with “%1” and upload to the Google Play ‘%2’ track</translation>
     </message>
 </context>
 <context>
@@ -18096,7 +18101,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation>None</translation>
+        <translation type="vanished">None</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
@@ -18262,6 +18267,21 @@ start building an IPA / APK.</translation>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>It stays this way unless you change something.</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no testing track</comment>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no production release</comment>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no unanswered review</comment>
+        <translation>None</translation>
     </message>
 </context>
 <context>
@@ -20576,14 +20596,27 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Installed %n item: %1%2 · see the “Activity” tab for all</numerusform>
             <numerusform>Installed %n items: %1%2 · see the “Activity” tab for all</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation> · See what was downloaded in the “Activity” tab.</translation>
+        <translation type="vanished"> · See what was downloaded in the “Activity” tab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>
+            <numerusform>Installed %n profile: %1%2. It&apos;s listed in the “Activity” tab.</numerusform>
+            <numerusform>Installed %n profiles: %1%2. All of them are listed in the “Activity” tab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>%1
+See what was downloaded in the “Activity” tab.</translation>
     </message>
 </context>
 <context>
@@ -21279,7 +21312,7 @@ Serial number </translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation>Added · %1</translation>
+        <translation type="vanished">Added · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
@@ -21314,7 +21347,7 @@ Serial number </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Added · %n</numerusform>
             <numerusform>Added · %n</numerusform>
         </translation>
@@ -21345,6 +21378,17 @@ Serial number </translation>
         <translation>
             <numerusform>Read %n detail. You can search by device UDID too.</numerusform>
             <numerusform>Read %n details. You can search by device UDID too.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>「%1」 프로파일을 추가했습니다.</source>
+        <translation>Added the profile “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개를 추가했습니다.</source>
+        <translation>
+            <numerusform>Added %n profile.</numerusform>
+            <numerusform>Added %n profiles.</numerusform>
         </translation>
     </message>
 </context>
@@ -21394,19 +21438,19 @@ Duplicates: 2 or more profiles of the same team · app ID · type</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation>Valid</translation>
+        <translation type="vanished">Valid</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation>Expiring soon %1</translation>
+        <translation type="vanished">Expiring soon %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>Expired</translation>
+        <translation type="vanished">Expired</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>New</translation>
+        <translation type="vanished">New</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -21482,6 +21526,37 @@ Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
         <translation>
             <numerusform>Removes the %n selected profile file. This can&apos;t be undone.</numerusform>
             <numerusform>Removes the %n selected profile files. This can&apos;t be undone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>유효</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>Valid</numerusform>
+            <numerusform>Valid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>곧 만료 %n</source>
+        <translation>
+            <numerusform>%n expiring soon</numerusform>
+            <numerusform>%n expiring soon</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료됨</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>Expired</numerusform>
+            <numerusform>Expired</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>신규</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>New</numerusform>
+            <numerusform>New</numerusform>
         </translation>
     </message>
 </context>

@@ -1116,7 +1116,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation> · subida a Play %1</translation>
+        <translation type="vanished"> · subida a Play %1</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
@@ -1288,6 +1288,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
             <numerusform>%n variante</numerusform>
             <numerusform>%n variantes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
+        <translation>Listo para exportar con «%1» y subir al canal ‘%2’ de Google Play</translation>
     </message>
 </context>
 <context>
@@ -18092,7 +18097,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation>Ninguno</translation>
+        <translation type="vanished">Ninguno</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
@@ -18258,6 +18263,21 @@ al generar un IPA / APK.</translation>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>Sigue así mientras no cambies nada.</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no testing track</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no production release</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no unanswered review</comment>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
@@ -20572,14 +20592,27 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Se ha instalado %n elemento: %1%2 · todos en la pestaña «Actividad»</numerusform>
             <numerusform>Se han instalado %n elementos: %1%2 · todos en la pestaña «Actividad»</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation> · Lo descargado se puede ver en la pestaña «Actividad».</translation>
+        <translation type="vanished"> · Lo descargado se puede ver en la pestaña «Actividad».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>
+            <numerusform>Se ha instalado %n perfil: %1%2. Aparece en la pestaña «Actividad».</numerusform>
+            <numerusform>Se han instalado %n perfiles: %1%2. Aparecen todos en la pestaña «Actividad».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>%1
+Lo descargado se puede ver en la pestaña «Actividad».</translation>
     </message>
 </context>
 <context>
@@ -21275,7 +21308,7 @@ Número de serie </translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation>Añadido · %1</translation>
+        <translation type="vanished">Añadido · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
@@ -21310,7 +21343,7 @@ Número de serie </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Añadido · %n perfil</numerusform>
             <numerusform>Añadidos · %n perfiles</numerusform>
         </translation>
@@ -21341,6 +21374,17 @@ Número de serie </translation>
         <translation>
             <numerusform>Detalles leídos: %n. También puedes buscar por UDID de dispositivo.</numerusform>
             <numerusform>Detalles leídos: %n. También puedes buscar por UDID de dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>「%1」 프로파일을 추가했습니다.</source>
+        <translation>Se ha añadido el perfil «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개를 추가했습니다.</source>
+        <translation>
+            <numerusform>Se ha añadido %n perfil.</numerusform>
+            <numerusform>Se han añadido %n perfiles.</numerusform>
         </translation>
     </message>
 </context>
@@ -21390,19 +21434,19 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation>Válido</translation>
+        <translation type="vanished">Válido</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation>Caduca pronto %1</translation>
+        <translation type="vanished">Caduca pronto %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>Caducado</translation>
+        <translation type="vanished">Caducado</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>Nuevo</translation>
+        <translation type="vanished">Nuevo</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -21478,6 +21522,37 @@ Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
         <translation>
             <numerusform>Se quita el archivo de perfil seleccionado (%n). No se puede deshacer.</numerusform>
             <numerusform>Se quitan los %n archivos de perfil seleccionados. No se puede deshacer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>유효</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>válido</numerusform>
+            <numerusform>válidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>곧 만료 %n</source>
+        <translation>
+            <numerusform>%n caduca pronto</numerusform>
+            <numerusform>%n caducan pronto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료됨</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>caducado</numerusform>
+            <numerusform>caducados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>신규</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>nuevo</numerusform>
+            <numerusform>nuevos</numerusform>
         </translation>
     </message>
 </context>

@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation> · Play %1 アップロード</translation>
+        <translation type="vanished"> · Play %1 アップロード</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
@@ -1274,6 +1274,11 @@
         <translation>
             <numerusform>%nバリアント</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
+        <translation>「%1」でエクスポートし、Google Playの‘%2’トラックにアップロードできます</translation>
     </message>
 </context>
 <context>
@@ -17948,7 +17953,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>없음</source>
-        <translation>なし</translation>
+        <translation type="vanished">なし</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
@@ -18111,6 +18116,21 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>変更しなければこのままです。</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no testing track</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no production release</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no unanswered review</comment>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -20412,13 +20432,25 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n個をインストールしました: %1%2 · すべては「アクティビティ」タブで確認できます</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation> · ダウンロードした内容は「アクティビティ」タブで確認できます。</translation>
+        <translation type="vanished"> · ダウンロードした内容は「アクティビティ」タブで確認できます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>
+            <numerusform>%n個のプロファイルをインストールしました: %1%2。すべて「アクティビティ」タブで確認できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>%1
+ダウンロードした内容は「アクティビティ」タブで確認できます。</translation>
     </message>
 </context>
 <context>
@@ -21107,7 +21139,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation>追加しました · %1</translation>
+        <translation type="vanished">追加しました · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
@@ -21141,7 +21173,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>追加 · %n個</numerusform>
         </translation>
     </message>
@@ -21167,6 +21199,16 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
         <translation>
             <numerusform>%n個の詳細を読み込みました。デバイスのUDIDでも検索できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>「%1」 프로파일을 추가했습니다.</source>
+        <translation>プロファイル「%1」を追加しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개를 추가했습니다.</source>
+        <translation>
+            <numerusform>プロファイルを%n個追加しました。</numerusform>
         </translation>
     </message>
 </context>
@@ -21216,19 +21258,19 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>유효</source>
-        <translation>有効</translation>
+        <translation type="vanished">有効</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation>まもなく期限切れ %1</translation>
+        <translation type="vanished">まもなく期限切れ %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>期限切れ</translation>
+        <translation type="vanished">期限切れ</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>新規</translation>
+        <translation type="vanished">新規</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -21300,6 +21342,33 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
         <translation>
             <numerusform>選択した%n個のプロファイルファイルを削除します。この操作は元に戻せません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>유효</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>有効</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>곧 만료 %n</source>
+        <translation>
+            <numerusform>%n個がまもなく期限切れ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료됨</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>期限切れ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>신규</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>新規</numerusform>
         </translation>
     </message>
 </context>

@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation> · Play %1 上傳</translation>
+        <translation type="vanished"> · Play %1 上傳</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
@@ -1274,6 +1274,11 @@
         <translation>
             <numerusform>%n 個變化版本</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
+        <translation>可用「%1」匯出，並上傳至 Google Play 的 ‘%2’ 測試群組</translation>
     </message>
 </context>
 <context>
@@ -17948,7 +17953,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation>無</translation>
+        <translation type="vanished">無</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
@@ -18111,6 +18116,21 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>若沒有修改，會維持現狀。</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no testing track</comment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no production release</comment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no unanswered review</comment>
+        <translation>無</translation>
     </message>
 </context>
 <context>
@@ -20412,13 +20432,25 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>已安裝 %n 個：%1%2 · 完整內容請見「活動」分頁</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation> · 可在「活動」分頁查看下載了哪些項目。</translation>
+        <translation type="vanished"> · 可在「活動」分頁查看下載了哪些項目。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>
+            <numerusform>已安裝 %n 個描述檔：%1%2。可在「活動」分頁查看全部。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>%1
+可在「活動」分頁查看下載了哪些項目。</translation>
     </message>
 </context>
 <context>
@@ -21107,7 +21139,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation>已加入 · %1</translation>
+        <translation type="vanished">已加入 · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
@@ -21141,7 +21173,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>已加入 · %n 個</numerusform>
         </translation>
     </message>
@@ -21167,6 +21199,16 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
         <translation>
             <numerusform>已讀取 %n 個詳細資訊。也可以用裝置 UDID 搜尋。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>「%1」 프로파일을 추가했습니다.</source>
+        <translation>已加入描述檔「%1」。</translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개를 추가했습니다.</source>
+        <translation>
+            <numerusform>已加入 %n 個描述檔。</numerusform>
         </translation>
     </message>
 </context>
@@ -21216,19 +21258,19 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation>有效</translation>
+        <translation type="vanished">有效</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation>即將到期 %1</translation>
+        <translation type="vanished">即將到期 %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>已過期</translation>
+        <translation type="vanished">已過期</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>新增</translation>
+        <translation type="vanished">新增</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -21300,6 +21342,33 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
         <translation>
             <numerusform>將移除所選的 %n 個描述檔檔案。此操作無法復原。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>유효</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>有效</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>곧 만료 %n</source>
+        <translation>
+            <numerusform>%n 個即將到期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료됨</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>已過期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>신규</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>新增</numerusform>
         </translation>
     </message>
 </context>

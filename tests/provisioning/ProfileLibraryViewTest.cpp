@@ -278,6 +278,41 @@ TEST_F(PackageHeaderAtTextSizes, TheCountsGiveWayInsteadOfWideningTheColumn) {
     }
 }
 
+// The sidebar's counts read with the word beside each number in its right form: "1 válido" and
+// "3 válidos", "1 caducado" and "2 caducados", never a bare singular beside any count.
+TEST(ProfileLibraryView, EachCountReadsWithItsNounInTheLanguageShown) {
+    const auto profiles = [](int valid, int expired) {
+        QList<IPAProvisioningProfile> list;
+        for (int i = 0; i < valid + expired; ++i)
+            list << dated(QStringLiteral("00000000-0000-0000-0000-0000000000%1").arg(i, 2, 10, QLatin1Char('0')),
+                          QStringLiteral("com.acme.app%1").arg(i), fixedNow.addDays(i < valid ? 100 : -10));
+        return list;
+    };
+    const struct {
+        const char *catalogue;
+        int valid, expired;
+        QStringList counts; // the first two: valid, expired
+    } cases[] = {
+        {"dovenrik_es", 1, 2, {"1 válido", "2 caducados"}},
+        {"dovenrik_es", 3, 1, {"3 válidos", "1 caducado"}},
+        {"dovenrik_en", 1, 2, {"1 Valid", "2 Expired"}},
+        {"", 3, 1, {"3 유효", "1 만료됨"}},
+    };
+    for (const auto &c : cases) {
+        const ScopedCatalogue language(c.catalogue);
+        ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
+        Screen screen(profiles(c.valid, c.expired));
+        QStringList shown;
+        for (const VeskLabel *number : screen.view->findChildren<VeskLabel *>(QStringLiteral("countNumber"))) {
+            QStringList words;
+            for (const VeskLabel *label : number->parentWidget()->findChildren<VeskLabel *>(QString(), Qt::FindDirectChildrenOnly))
+                if (label->objectName() != QLatin1String("countNote")) words << label->text();
+            shown << words.join(u' ');
+        }
+        EXPECT_EQ(shown.mid(0, 2), c.counts) << c.catalogue << ": " << shown.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
 TEST(ProfileLibraryView, EmptyLibraryShowsTheAddHint) {
     Screen screen;
     screen.library.waitIdle();
