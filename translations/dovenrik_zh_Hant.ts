@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation>Gradle 建置失敗（exit %1）：%2 · 請查看日誌。</translation>
+        <translation>Gradle 建置失敗（exit %1，詳見日誌）：%2</translation>
     </message>
 </context>
 <context>
@@ -1207,7 +1207,7 @@
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation>可用 %1 匯出</translation>
+        <translation>可用「%1」匯出</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
@@ -2805,7 +2805,7 @@
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation>未指定 · 使用預設位置的 jar</translation>
+        <translation>未指定（使用預設位置的 jar）</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
@@ -3029,7 +3029,7 @@
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation>%1 · 下載後以 java -jar … version 確認再替換。</translation>
+        <translation>將下載至 %1，以 java -jar … version 確認後再替換。</translation>
     </message>
     <message>
         <source>%1 받음</source>
@@ -3037,7 +3037,7 @@
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation>%1 · 改用預設位置的 jar。</translation>
+        <translation>%1（改用預設位置的 jar）</translation>
     </message>
 </context>
 <context>
@@ -3444,7 +3444,7 @@
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation>%1 · 找不到 .p8 檔案，未切換為此金鑰。請在金鑰管理中重新指定檔案。</translation>
+        <translation>找不到 %1 的 .p8 檔案，因此未切換為此金鑰。請在金鑰管理中重新指定檔案。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
@@ -3646,16 +3646,16 @@
     </message>
     <message>
         <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
-        <translation>%1 · 無法刪除金鑰 · %2</translation>
+        <translation>無法刪除金鑰「%1」：%2</translation>
     </message>
     <message>
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
-        <translation>%1 · 無法切換至此金鑰 · %2</translation>
+        <translation>無法切換至金鑰「%1」：%2</translation>
     </message>
     <message>
         <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
         <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation>團隊 %1 · 已從 Apple 讀取，但無法儲存 · %2</translation>
+        <translation>已從 Apple 讀取團隊「%1」，但無法儲存：%2</translation>
     </message>
 </context>
 <context>
@@ -3905,7 +3905,7 @@
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation>zip 目錄中有多個項目指向相同資料 · 不同工具可能會讀到不同的檔案</translation>
+        <translation>zip 目錄中有多個項目指向相同資料，不同工具可能會讀到不同的檔案</translation>
     </message>
 </context>
 <context>
@@ -4326,7 +4326,7 @@
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation>以偵錯金鑰簽署 · 無法上傳至 Google Play，也無法以更新方式安裝在以其他金鑰簽署的應用程式上</translation>
+        <translation>以偵錯金鑰簽署：無法上傳至 Google Play，也無法以更新方式安裝在以其他金鑰簽署的應用程式上</translation>
     </message>
     <message>
         <source>인증서 만료</source>
@@ -4410,7 +4410,7 @@
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation>開啟了 android:testOnly · 無法上傳至 Google Play，只能用 adb install -t 安裝</translation>
+        <translation>開啟了 android:testOnly：無法上傳至 Google Play，只能用 adb install -t 安裝</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
@@ -4418,7 +4418,7 @@
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation>允許明文（http）通訊 · 請關閉 usesCleartextTraffic，或以 networkSecurityConfig 只開放必要的網域</translation>
+        <translation>允許明文（http）通訊：請關閉 usesCleartextTraffic，或以 networkSecurityConfig 只開放必要的網域</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -5574,7 +5574,8 @@
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation> · 找不到樹狀結構。請確認配置名稱。
+        <translation>
+找不到樹狀結構。請確認配置名稱。
 </translation>
     </message>
     <message>
@@ -5655,7 +5656,7 @@
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation> · 已切換到其他專案，未重新整理列表</translation>
+        <translation>（已切換到其他專案，未重新整理列表）</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
@@ -8287,7 +8288,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
-        <translation>xcodebuild %1 失敗（exit %2）：%3 · 請檢查日誌。</translation>
+        <translation>xcodebuild %1 失敗（exit %2，詳見日誌）：%3</translation>
     </message>
 </context>
 <context>
@@ -8396,7 +8397,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation>%1 · 在關閉 Xcode 的狀態下刪除較安全。
+        <translation>共 %1。在關閉 Xcode 的狀態下刪除較安全。
 </translation>
     </message>
     <message>
@@ -8714,14 +8715,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n 個 · %1。下次建置或安裝時會重新產生（node_modules 和 Pods 需要重新下載）。</numerusform>
+            <numerusform>%n 個快取，共 %1。下次建置或安裝時會重新產生（node_modules 和 Pods 需要重新下載）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n 個 · %1。會從 Organizer 消失，dSYM 也會一併刪除。
+            <numerusform>%n 個封存，共 %1。會從 Organizer 消失，dSYM 也會一併刪除。
 </numerusform>
         </translation>
     </message>
@@ -8729,7 +8730,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n 個 · %1。封存內的 dSYM 也會一併刪除。
+            <numerusform>%n 個封存，共 %1。封存內的 dSYM 也會一併刪除。
 </numerusform>
         </translation>
     </message>
@@ -13674,7 +13675,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation>❌ 沒有 App Store API 金鑰 · 請在描述檔分頁 › 下載描述檔中加入團隊金鑰</translation>
+        <translation>❌ 沒有 App Store API 金鑰：請在「描述檔」分頁 › 「下載描述檔」中加入團隊金鑰</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
@@ -14011,7 +14012,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation>安裝失敗 · 請檢查日誌</translation>
+        <translation>安裝失敗。請檢查日誌</translation>
     </message>
     <message>
         <source>취소</source>
@@ -16536,7 +16537,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation>已傳送至編輯內容的語言：%1 · 失敗：%2 · 未提交，因此 Google Play 上沒有任何變更。</translation>
+        <translation>已傳送至編輯內容的語言：%1 · 失敗：%2。由於未提交，Google Play 上沒有任何變更。</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
@@ -17324,7 +17325,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
-        <translation>無法確定提交是否生效 · 請在 Play 管理中心確認</translation>
+        <translation>無法確定提交是否生效，請在 Play 管理中心確認</translation>
     </message>
 </context>
 <context>
