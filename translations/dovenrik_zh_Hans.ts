@@ -24468,7 +24468,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation>应用后的顺序</translation>
+        <translation>应用更改后的顺序</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>

@@ -476,6 +476,33 @@ TEST(Catalogues, NoCountdownNotationOrArticleBeforeAPlaceholder) {
     }
 }
 
+// A few words each language settled on, which a translation made from the Korean piece by piece
+// missed: Apple's state as Apple writes it in English ("In Review"), days counted in whole
+// Spanish words ("Caduca en 3 días", never "3 d"), and the Simplified Chinese "apply" (应用)
+// never left where it reads as "the app" ("应用在完成前停止": "the app stopped before finishing").
+TEST(Catalogues, KeepTheWordsTheirLanguageSettledOn) {
+    const struct {
+        const char *catalogue, *rule;
+        QRegularExpression source, wrong;
+    } rules[] = {
+        {"dovenrik_en.ts", "Apple's state is “In Review”", QRegularExpression(QStringLiteral("^심사 중(?:입니다)?$")),
+         QRegularExpression(QStringLiteral("^(?!In Review$)"))},
+        {"dovenrik_es.ts", "days are “día” and “días”", QRegularExpression(QStringLiteral("D-%n|%n일")),
+         QRegularExpression(QStringLiteral("%n d(?!\\p{L})"))},
+        {"dovenrik_zh_Hans.ts", "an apply written as a bare 应用 reads as “the app”", QRegularExpression(QStringLiteral("적용")),
+         QRegularExpression(QStringLiteral("^应用(?:在|期间)|应用后的|的应用$"))},
+    };
+    for (const auto &r : rules) {
+        QStringList faults;
+        for (const CatalogueMessage &m : catalogueMessages(translations.filePath(QString::fromLatin1(r.catalogue)))) {
+            if (!m.active() || !r.source.match(m.source).hasMatch()) continue;
+            for (const QString &text : m.texts())
+                if (r.wrong.match(text).hasMatch()) faults << describe(m) + QStringLiteral(" → ") + text;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << r.catalogue << ": " << r.rule << ":\n" << faults.join(u'\n').toStdString();
+    }
+}
+
 TEST(Catalogues, FindsTheKoreanListJoinerInsideASentence) {
     const struct {
         const char *text;
