@@ -7434,7 +7434,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
-        <translation>No valid code signing certificate in %1</translation>
+        <translation>No valid code signing certificate in the %1</translation>
     </message>
     <message>
         <source>이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.</source>
@@ -14654,7 +14654,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1에 보관됨</source>
-        <translation>Stored in %1</translation>
+        <translation>Stored in the %1</translation>
     </message>
     <message>
         <source>파일 위치 사용 중</source>
@@ -14670,11 +14670,11 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
-        <translation>Neither the original file nor %1 has it. Without a backup file, this key can&apos;t be used again.</translation>
+        <translation>Neither the original file nor the %1 has it. Without a backup file, this key can&apos;t be used again.</translation>
     </message>
     <message>
         <source>%1에 없습니다 — 원본 파일을 직접 골라 주세요.</source>
-        <translation>Not in %1 — choose the original file yourself.</translation>
+        <translation>Not in the %1 — choose the original file yourself.</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
@@ -14687,12 +14687,12 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation>Couldn&apos;t put the key in the %1, so it wasn&apos;t added. Check that %2 can be written, then add it again.</translation>
+        <translation>Couldn&apos;t put the key in the %1, so it wasn&apos;t added. Check that the %2 can be written, then add it again.</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
-        <translation>Not in %1 yet: read from the original file&apos;s path. Moving the original breaks it — move it to %2.</translation>
+        <translation>Not in the %1 yet: read from the original file&apos;s path. Moving the original breaks it — move it to the %2.</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: %1</source>
@@ -14930,7 +14930,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation>Deleted from the vault, but the key body couldn&apos;t be deleted from the %1. Check access to %2, then delete it in %3 yourself.</translation>
+        <translation>Deleted from the vault, but the key body couldn&apos;t be deleted from the %1. Check access to the %2, then delete it in the %3 yourself.</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
@@ -14951,7 +14951,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 옮기기</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation>Move to %1</translation>
+        <translation>Move to the %1</translation>
     </message>
     <message>
         <source>%1 옮겼습니다.</source>
@@ -21667,7 +21667,7 @@ Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
     </message>
     <message>
         <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
-        <translation>No code signing certificates in %1. Refresh to read again.</translation>
+        <translation>No code signing certificates in the %1. Refresh to read again.</translation>
     </message>
     <message>
         <source>만료 %1</source>
@@ -21717,7 +21717,7 @@ Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
-        <translation>Reading %1…</translation>
+        <translation>Reading the %1…</translation>
     </message>
     <message numerus="yes">
         <source>%n개 패키지 선택됨</source>
@@ -22863,7 +22863,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1에 있음</source>
-        <translation>In %1</translation>
+        <translation>In the %1</translation>
     </message>
     <message>
         <source>키 없음</source>
@@ -27176,7 +27176,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.</source>
-        <translation>Couldn&apos;t read the demo account password from %1 again. Enter the password again in the Beta App Review information.</translation>
+        <translation>Couldn&apos;t read the demo account password from the %1 again. Enter the password again in the Beta App Review information.</translation>
     </message>
     <message>
         <source>초대 다시 보내는 중…</source>
