@@ -1210,7 +1210,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation>Ready to export with “%1”</translation>
+        <translation>Ready to export: click “%1”</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
@@ -1292,7 +1292,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
-        <translation>Ready to export with “%1” and upload to the Google Play ‘%2’ track</translation>
+        <translation>Ready to export and upload to the Google Play ‘%2’ track: click “%1”</translation>
     </message>
 </context>
 <context>
@@ -3059,7 +3059,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation>Downloaded to %1, checked with java -jar … version, then swapped in.</translation>
+        <translation>Downloads to %1, checks it with java -jar … version, then swaps it in.</translation>
     </message>
     <message>
         <source>%1 받음</source>
@@ -8810,9 +8810,9 @@ Folders holding an output folder are left out: </translation>
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n archive, %1. The dSYM inside it goes with it.
+            <numerusform>%n archive, %1. Its dSYM goes with it.
 </numerusform>
-            <numerusform>%n archives, %1. The dSYMs inside them go with them.
+            <numerusform>%n archives, %1. Their dSYMs go with them.
 </numerusform>
         </translation>
     </message>

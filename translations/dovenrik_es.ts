@@ -1210,7 +1210,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation>Listo para exportar con «%1»</translation>
+        <translation>Listo para exportar: haz clic en «%1»</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
@@ -1292,7 +1292,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
-        <translation>Listo para exportar con «%1» y subir al canal ‘%2’ de Google Play</translation>
+        <translation>Listo para exportar y subir al canal ‘%2’ de Google Play: haz clic en «%1»</translation>
     </message>
 </context>
 <context>
@@ -3059,7 +3059,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation>Se descarga en %1, se comprueba con java -jar … version y después sustituye al actual.</translation>
+        <translation>Se descarga en %1, se comprueba con java -jar … version y después sustituye al jar actual.</translation>
     </message>
     <message>
         <source>%1 받음</source>

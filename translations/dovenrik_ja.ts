@@ -8397,7 +8397,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation>合計%1。Xcodeを閉じた状態で削除すると安全です。
+        <translation>合計%1です。Xcodeを閉じてから削除すると安全です。
 </translation>
     </message>
     <message>
@@ -8715,14 +8715,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>キャッシュ%n個、%1。次回のビルド・インストール時に再作成されます (node_modules・Podsは再ダウンロードが必要です)。</numerusform>
+            <numerusform>キャッシュ%n個 (%1)。次回のビルド・インストール時に再作成されます (node_modules・Podsは再ダウンロードが必要です)。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>アーカイブ%n個、%1。Organizerから消え、dSYMも一緒に削除されます。
+            <numerusform>アーカイブ%n個 (%1)。Organizerから消え、dSYMも一緒に削除されます。
 </numerusform>
         </translation>
     </message>
@@ -8730,7 +8730,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>アーカイブ%n個、%1。アーカイブ内のdSYMも一緒に削除されます。
+            <numerusform>アーカイブ%n個 (%1)。アーカイブ内のdSYMも一緒に削除されます。
 </numerusform>
         </translation>
     </message>
