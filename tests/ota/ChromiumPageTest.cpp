@@ -50,9 +50,11 @@ window.addEventListener('load', function () {
 
 struct Browser {
     QString executable;
-    QTemporaryDir profile;
 
     QProcess::ExitStatus run(const QStringList &extra, QByteArray *dom) {
+        // Each run starts from an empty profile: nothing one run leaves (a cache, a setting)
+        // reaches the next.
+        const QTemporaryDir profile;
         QStringList arguments{QStringLiteral("--headless"),
                               QStringLiteral("--disable-gpu"),
                               QStringLiteral("--disable-quic"),
