@@ -200,22 +200,35 @@ bool isFact(const QString &part) {
     return matches(cjk) <= 5 && matches(latinWord) <= 2;
 }
 
-QList<qsizetype> listJoinersInSentences(const QString &text) {
-    static const QString dot = QStringLiteral(" · ");
-    static const QString endsAWord = QStringLiteral(")）」”’'\"+_>"), startsAWord = QStringLiteral("(（「“‘'\"._-<*");
-    static const QString openQuotes = QStringLiteral("“«「『"), closeQuotes = QStringLiteral("”»」』");
-    static const QRegularExpression placeholderBefore(QStringLiteral("(?:%L?[1-9][0-9]?|%n)$"));
-    static const QRegularExpression placeholderAfter(QStringLiteral("^(?:%L?[1-9]|%n)"));
+// What both readings of the dot go by: the characters a word may end or begin with beside it,
+// and the places a dot stands in a name rather than between words (a placeholder beside it,
+// inside quotes, in a menu path).
+namespace DotSigns {
+const QString dot = QStringLiteral(" · ");
+const QString endsAWord = QStringLiteral(")）」”’'\"+_>"), startsAWord = QStringLiteral("(（「“‘'\"._-<*");
+const QRegularExpression placeholderBefore(QStringLiteral("(?:%L?[1-9][0-9]?|%n)$"));
+const QRegularExpression placeholderAfter(QStringLiteral("^(?:%L?[1-9]|%n)"));
+
+qsizetype occurrences(const QString &in, const QString &chars) {
+    qsizetype n = 0;
+    for (const QChar c : chars) n += in.count(c);
+    return n;
+}
+
+// Whether what comes before a dot leaves it inside a quoted name or a menu path.
+bool inANameBefore(const QString &before) {
     static const QRegularExpression menuPath(QStringLiteral("›[^.!?。！？()（）,，;；:：]*$"));
+    return occurrences(before, QStringLiteral("“«「『")) > occurrences(before, QStringLiteral("”»」』")) ||
+           menuPath.match(before).hasMatch();
+}
+} // namespace DotSigns
+
+QList<qsizetype> listJoinersInSentences(const QString &text) {
+    using namespace DotSigns;
     static const QRegularExpression partBefore(QStringLiteral(" · |[.!?](?=\\s)|[。！？]|\\n"));
     static const QRegularExpression partAfter(QStringLiteral(" · |[.!?](?=\\s|$)|[。！？]|\\n"));
     static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](?=\\s|$|[\"”»)’])|[。！？]|…\\s*$"));
     static const QRegularExpression labelHead(QStringLiteral("^[^\\s:：]+(?: [^\\s:：]+)?[:：]"));
-    const auto occurrences = [](const QString &in, const QString &chars) {
-        qsizetype n = 0;
-        for (const QChar c : chars) n += in.count(c);
-        return n;
-    };
     QList<qsizetype> found;
     for (qsizetype at = text.indexOf(dot); at >= 0; at = text.indexOf(dot, at + 1)) {
         const QString before = text.left(at), after = text.mid(at + dot.size());
@@ -224,7 +237,7 @@ QList<qsizetype> listJoinersInSentences(const QString &text) {
         if (!last.isLetterOrNumber() && !endsAWord.contains(last)) continue;
         if (!first.isLetterOrNumber() && !startsAWord.contains(first)) continue;
         if (placeholderBefore.match(before).hasMatch() || placeholderAfter.match(after).hasMatch()) continue;
-        if (occurrences(before, openQuotes) > occurrences(before, closeQuotes) || menuPath.match(before).hasMatch()) continue;
+        if (inANameBefore(before)) continue;
         if (isFact(before.split(partBefore).constLast()) || isFact(after.split(partAfter).constFirst())) continue;
         if (occurrences(before, QStringLiteral("(（")) > occurrences(before, QStringLiteral(")）"))) {
             found << at;
@@ -249,17 +262,7 @@ struct SpacedDot {
 };
 
 QList<SpacedDot> spacedDots(const QString &text) {
-    static const QString dot = QStringLiteral(" · ");
-    static const QString endsAWord = QStringLiteral(")）」”’'\"+_>"), startsAWord = QStringLiteral("(（「“‘'\"._-<*");
-    static const QString openQuotes = QStringLiteral("“«「『"), closeQuotes = QStringLiteral("”»」』");
-    static const QRegularExpression placeholderBefore(QStringLiteral("(?:%L?[1-9][0-9]?|%n)$"));
-    static const QRegularExpression placeholderAfter(QStringLiteral("^(?:%L?[1-9]|%n)"));
-    static const QRegularExpression menuPath(QStringLiteral("›[^.!?。！？()（）,，;；:：]*$"));
-    const auto occurrences = [](const QString &in, const QString &chars) {
-        qsizetype n = 0;
-        for (const QChar c : chars) n += in.count(c);
-        return n;
-    };
+    using namespace DotSigns;
     QList<SpacedDot> dots;
     for (qsizetype at = text.indexOf(dot); at >= 0; at = text.indexOf(dot, at + 1)) {
         const QString before = text.left(at), after = text.mid(at + dot.size());
@@ -271,8 +274,7 @@ QList<SpacedDot> spacedDots(const QString &text) {
         if (!before.trimmed().isEmpty()) {
             if (const QChar last = before.back(); !last.isLetterOrNumber() && !endsAWord.contains(last)) continue;
             if (placeholderBefore.match(before).hasMatch() && placeholderAfter.match(after).hasMatch()) continue;
-            if (occurrences(before, openQuotes) > occurrences(before, closeQuotes) || menuPath.match(before).hasMatch())
-                continue;
+            if (inANameBefore(before)) continue;
         }
         dots << SpacedDot{at, before, clause};
     }
@@ -539,44 +541,36 @@ TEST(Catalogues, FindsTheKoreanListJoinerInsideASentence) {
         EXPECT_EQ(!listJoinersInSentences(QString::fromUtf8(c.text)).isEmpty(), c.joinsASentence) << c.text;
 }
 
-TEST(Catalogues, FindsAClauseGluedToASentence) {
-    const struct {
-        const char *text;
-        bool glued;
-    } cases[] = {
-        {"Gradle build failed (exit %1): %2 · Check the log.", true},
-        {"Install failed · Check the log.", true},
-        {" · See what was downloaded in the “Activity” tab.", true},
-        {"%1 · it's safest to delete with Xcode closed.\n", true},
-        {"Languages sent in the edit: %1 · failed: %2 · not committed, so nothing changed on Google Play.", true},
-        {"Gradleビルド失敗 (exit %1): %2 · ログを確認してください。", true},
-        {"デバッグキーで署名されています · Google Playにアップロードできません。", true},
-        {"デバッグキーで署名されています · Google Playにアップロードできません", true},
-        {"%n個をインストールしました: %1%2 · すべては「アクティビティ」タブで確認できます", true},
-        {"実行中 %1 · 待機中 %2", false},
-        {"実行中%1件 · 待機中%2件のジョブが停止します。", true},
-        {"v2: Android 7.0以降 · ファイル全体に署名するため、より高速で安全です。", true},
-        {"Jobs in the queue: %1 running · %2 waiting. They go on when you switch platforms.", false},
-        {"%1 · %2: it changed on Google Play too. Choose which to use.", false},
-        {"Remove the %n image of %1 · %2?", false},
-        {"Submitted · %1. Waiting for review.", false},
-        {"%1 %2 · build %3 · languages: %4 · screenshots: %5. After submitting, the text can't be edited.", false},
-        {"%1 %2 · ビルド %3 · %4言語 · スクリーンショット%5枚。提出すると、審査が終わるまでテキストを編集できません。", false},
-        {"提出済み · %1。審査を待っています。", false},
-        {"%1 · %2の画像%n枚をすべて外しますか?", false},
-        {"Running %1 · waiting %2", false},
-        {"Choose it in “Android SDK · bundletool”. Then build again.", false},
-        {"Open App build › Tools › Android SDK · bundletool.", false},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(!clausesGluedToASentence(QString::fromUtf8(c.text)).isEmpty(), c.glued) << c.text;
-}
-
-TEST(Catalogues, FindsADotKeptBetweenTwoSentencesOfTheSource) {
+// A sentence glued with the dot, found in the translation itself, or where the translation keeps
+// a dot its source puts between two whole sentences (source empty: the translation alone).
+TEST(Catalogues, FindsASentenceGluedWithTheDot) {
     const struct {
         const char *source, *translation;
-        bool kept;
+        bool glued;
     } cases[] = {
+        {"", "Gradle build failed (exit %1): %2 · Check the log.", true},
+        {"", "Install failed · Check the log.", true},
+        {"", " · See what was downloaded in the “Activity” tab.", true},
+        {"", "%1 · it's safest to delete with Xcode closed.\n", true},
+        {"", "Languages sent in the edit: %1 · failed: %2 · not committed, so nothing changed on Google Play.", true},
+        {"", "Gradleビルド失敗 (exit %1): %2 · ログを確認してください。", true},
+        {"", "デバッグキーで署名されています · Google Playにアップロードできません。", true},
+        {"", "デバッグキーで署名されています · Google Playにアップロードできません", true},
+        {"", "%n個をインストールしました: %1%2 · すべては「アクティビティ」タブで確認できます", true},
+        {"", "実行中 %1 · 待機中 %2", false},
+        {"", "実行中%1件 · 待機中%2件のジョブが停止します。", true},
+        {"", "v2: Android 7.0以降 · ファイル全体に署名するため、より高速で安全です。", true},
+        {"", "Jobs in the queue: %1 running · %2 waiting. They go on when you switch platforms.", false},
+        {"", "%1 · %2: it changed on Google Play too. Choose which to use.", false},
+        {"", "Remove the %n image of %1 · %2?", false},
+        {"", "Submitted · %1. Waiting for review.", false},
+        {"", "%1 %2 · build %3 · languages: %4 · screenshots: %5. After submitting, the text can't be edited.", false},
+        {"", "%1 %2 · ビルド %3 · %4言語 · スクリーンショット%5枚。提出すると、審査が終わるまでテキストを編集できません。", false},
+        {"", "提出済み · %1。審査を待っています。", false},
+        {"", "%1 · %2の画像%n枚をすべて外しますか?", false},
+        {"", "Running %1 · waiting %2", false},
+        {"", "Choose it in “Android SDK · bundletool”. Then build again.", false},
+        {"", "Open App build › Tools › Android SDK · bundletool.", false},
         {"디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없습니다", "Signed with a debug key · can't be uploaded to Google Play", true},
         {"디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없습니다", "Signed with a debug key, so it can't be uploaded to Google Play", false},
         {"❌ API 키가 없습니다 · 팀 키를 추가하세요", "❌ No API key · add a team key", true},
@@ -584,9 +578,13 @@ TEST(Catalogues, FindsADotKeptBetweenTwoSentencesOfTheSource) {
         {"키를 삭제했습니다 · %1", "Key deleted · %1", false},
         {"대기 %1 · 실행 %2", "Waiting %1 · running %2", false},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(keepsTheDotBetweenTwoSentences(QString::fromUtf8(c.source), QString::fromUtf8(c.translation)), c.kept)
+    for (const auto &c : cases) {
+        const QString translation = QString::fromUtf8(c.translation);
+        EXPECT_EQ(!clausesGluedToASentence(translation).isEmpty() ||
+                      keepsTheDotBetweenTwoSentences(QString::fromUtf8(c.source), translation),
+                  c.glued)
             << c.source << " → " << c.translation;
+    }
 }
 
 // Japanese joins the items of a list with 「・」, which its glossary asks for; the spaced dot it

@@ -48,6 +48,18 @@ window.addEventListener('load', function () {
 });
 </script>)";
 
+// The data-* attributes a probe wrote onto the root element of the page --dump-dom printed.
+QMap<QString, QString> dataAttributes(const QByteArray &dom) {
+    static const QRegularExpression root(QStringLiteral("<html([^>]*)>"));
+    static const QRegularExpression attribute(QStringLiteral("data-([a-z-]+)=\"([^\"]*)\""));
+    QMap<QString, QString> seen;
+    for (auto it = attribute.globalMatch(root.match(QString::fromUtf8(dom)).captured(1)); it.hasNext();) {
+        const auto a = it.next();
+        seen.insert(a.captured(1), a.captured(2).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
+    }
+    return seen;
+}
+
 struct Browser {
     QString executable;
 
@@ -91,16 +103,7 @@ struct Browser {
         QByteArray dom;
         EXPECT_EQ(run({QStringLiteral("--dump-dom"), QUrl::fromLocalFile(harness).toString()}, &dom), QProcess::NormalExit);
         QFile::remove(harness);
-        QMap<QString, QString> seen;
-        static const QRegularExpression root(QStringLiteral("<html([^>]*)>"));
-        static const QRegularExpression attribute(QStringLiteral("data-([a-z-]+)=\"([^\"]*)\""));
-        const auto match = root.match(QString::fromUtf8(dom));
-        auto it = attribute.globalMatch(match.captured(1));
-        while (it.hasNext()) {
-            const auto a = it.next();
-            seen.insert(a.captured(1), a.captured(2).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
-        }
-        return seen;
+        return dataAttributes(dom);
     }
 };
 
@@ -182,15 +185,9 @@ protected:
 TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
     QTemporaryDir temp;
     for (const QString &name : {QStringLiteral("ExampleCorporationInternalQualityAssurance"), QString(300, u'W')}) {
-        OTADistribution::SetRequest request;
-        request.ipaPath = OTATest::makeArtifact(temp.filePath(QStringLiteral("long/App.ipa")));
-        request.bundleID = QStringLiteral("com.example.app");
-        request.version = QStringLiteral("1.2.0");
-        request.build = QStringLiteral("42");
-        request.appName = name;
-        request.changelog = {QStringLiteral("로그인화면에서비밀번호를잊으셨나요링크를눌렀을때앱이멈추던문제를고쳤습니다이제는정상으로")};
-        request.config.ipaURL = QStringLiteral("https://host/dl/");
-        const OTADistribution::OTAOutput ios = OTADistribution::write(request);
+        const OTADistribution::OTAOutput ios = OTADistribution::write(OTATest::mosaicSet(
+            OTATest::makeArtifact(temp.filePath(QStringLiteral("long/App.ipa"))), name,
+            {QStringLiteral("로그인화면에서비밀번호를잊으셨나요링크를눌렀을때앱이멈추던문제를고쳤습니다이제는정상으로")}));
         ASSERT_TRUE(ios.htmlPath);
         QString html = QString::fromUtf8(TestSupport::readFile(*ios.htmlPath));
         html.replace(QStringLiteral("</body>"), QString::fromUtf8(layoutProbe) + QStringLiteral("</body>"));
@@ -202,13 +199,7 @@ TEST_F(ChromiumInstallPages, ALongNameWrapsOnAPhoneWidePage) {
                                QStringLiteral("--dump-dom"), QUrl::fromLocalFile(folder + QStringLiteral("/phone.html")).toString()},
                               &dom),
                   QProcess::NormalExit);
-        QMap<QString, QString> seen;
-        static const QRegularExpression root(QStringLiteral("<html([^>]*)>"));
-        static const QRegularExpression attribute(QStringLiteral("data-([a-z-]+)=\"([^\"]*)\""));
-        for (auto it = attribute.globalMatch(root.match(QString::fromUtf8(dom)).captured(1)); it.hasNext();) {
-            const auto a = it.next();
-            seen.insert(a.captured(1), a.captured(2));
-        }
+        const QMap<QString, QString> seen = dataAttributes(dom);
         const std::string which = name.left(40).toStdString();
         ASSERT_FALSE(seen.value(QStringLiteral("screen-width")).isEmpty()) << which << ": the probe did not run";
         EXPECT_EQ(seen.value(QStringLiteral("page-width")), seen.value(QStringLiteral("screen-width"))) << which;
@@ -240,30 +231,18 @@ TEST_F(ChromiumInstallPages, EveryTextStaysInsideItsCardInEveryDisplayLanguage) 
     for (const char *code : {"ko", "en", "es", "ja", "zh-Hans", "zh-Hant"}) {
         const TestSupport::DisplayLanguage language{QString::fromLatin1(code)};
         QTemporaryDir temp;
-        OTADistribution::SetRequest request;
-        request.ipaPath = OTATest::makeArtifact(temp.filePath(QStringLiteral("ios/Mosaic.ipa")));
-        request.bundleID = QStringLiteral("com.morlenta.mosaic");
-        request.version = QStringLiteral("2.4.0");
-        request.build = QStringLiteral("318");
-        request.appName = QStringLiteral("Mosaic");
-        request.changelog = {QStringLiteral("Sign in with Apple")};
-        request.config.ipaURL = QStringLiteral("https://downloads.example.com/mosaic/");
+        OTADistribution::SetRequest request = OTATest::mosaicSet(
+            OTATest::makeArtifact(temp.filePath(QStringLiteral("ios/Mosaic.ipa"))), QStringLiteral("Mosaic"),
+            {QStringLiteral("Sign in with Apple")});
         request.iconPNG = TestSupport::solidPng(QColor(0, 137, 196), 64, 64);
         const OTADistribution::OTAOutput ios = OTADistribution::write(request);
         ASSERT_TRUE(ios.htmlPath) << code;
-        AndroidOTADistribution::AppInfo info;
-        info.packageName = QStringLiteral("com.morlenta.ledger");
-        info.versionName = QStringLiteral("3.0.1");
-        info.versionCode = QStringLiteral("30001");
-        info.appName = QStringLiteral("Ledger");
-        info.minSdk = QStringLiteral("26");
-        info.notes = {QStringLiteral("Widgets")};
         AndroidOTAConfig config;
-        config.apkURL = QStringLiteral("https://downloads.example.com/ledger/");
+        config.apkURL = QStringLiteral("https://host/dl/");
         config.subtitle = QStringLiteral("Morlenta Studio");
         const auto android = AndroidOTADistribution::write(
-            OTATest::makeArtifact(temp.filePath(QStringLiteral("android/Ledger.apk"))), info, config, std::nullopt,
-            temp.filePath(QStringLiteral("ios")), QDateTime::currentDateTime());
+            OTATest::makeArtifact(temp.filePath(QStringLiteral("android/Ledger.apk"))), OTATest::ledgerApp({QStringLiteral("Widgets")}),
+            config, std::nullopt, temp.filePath(QStringLiteral("ios")), QDateTime::currentDateTime());
         ASSERT_TRUE(android.htmlPath) << code;
 
         // Each page once more with the probe, side by side with it, in frames as wide as a phone
@@ -294,13 +273,7 @@ TEST_F(ChromiumInstallPages, EveryTextStaysInsideItsCardInEveryDisplayLanguage) 
                               &dom),
                   QProcess::NormalExit)
             << code;
-        QMap<QString, QString> seen;
-        static const QRegularExpression root(QStringLiteral("<html([^>]*)>"));
-        static const QRegularExpression attribute(QStringLiteral("data-([a-z-]+)=\"([^\"]*)\""));
-        for (auto it = attribute.globalMatch(root.match(QString::fromUtf8(dom)).captured(1)); it.hasNext();) {
-            const auto a = it.next();
-            seen.insert(a.captured(1), a.captured(2).replace(QStringLiteral("&amp;"), QStringLiteral("&")));
-        }
+        const QMap<QString, QString> seen = dataAttributes(dom);
         for (const char *platform : {"ios", "android"}) {
             for (const auto &w : widths) {
                 const QString key = QStringLiteral("%1-%2-").arg(QLatin1String(platform), QString::fromLatin1(w.key).toLower());
@@ -327,15 +300,9 @@ namespace {
 // picture and its overlay.
 void expectWorkingPages(Browser &browser, const QString &set) {
     QTemporaryDir temp;
-    const QString ipa = OTATest::makeArtifact(temp.filePath(set + QStringLiteral(".ipa")));
-    OTADistribution::SetRequest request;
-    request.ipaPath = ipa;
-    request.bundleID = QStringLiteral("com.example.app");
-    request.version = QStringLiteral("1.2.0");
-    request.build = QStringLiteral("42");
-    request.appName = QStringLiteral("모자이크 & <Beta>");
-    request.changelog = {QStringLiteral("새 위젯"), QStringLiteral("x<y 수정")};
-    request.config.ipaURL = QStringLiteral("https://host/dl/");
+    OTADistribution::SetRequest request =
+        OTATest::mosaicSet(OTATest::makeArtifact(temp.filePath(set + QStringLiteral(".ipa"))), QStringLiteral("모자이크 & <Beta>"),
+                           {QStringLiteral("새 위젯"), QStringLiteral("x<y 수정")});
     request.iconPNG = TestSupport::solidPng(QColor(0, 137, 196), 64, 64);
     request.brandIconPNG = TestSupport::solidPng(QColor(255, 79, 160), 64, 64);
     const OTADistribution::OTAOutput ios = OTADistribution::write(request);
@@ -343,17 +310,11 @@ void expectWorkingPages(Browser &browser, const QString &set) {
 
     const QString apk =
         OTATest::makeArtifact(temp.filePath(QStringLiteral("android/") + set + QStringLiteral(" 3.apk")));
-    AndroidOTADistribution::AppInfo info;
-    info.packageName = QStringLiteral("com.example.ledger");
-    info.versionName = QStringLiteral("3.0");
-    info.versionCode = QStringLiteral("300");
-    info.appName = QStringLiteral("Ledger");
-    info.minSdk = QStringLiteral("26");
-    info.notes = {QStringLiteral("첫 배포")};
     AndroidOTAConfig config;
     config.apkURL = QStringLiteral("https://host/dl/?a=1&b=2");
     config.subtitle = QStringLiteral("Example <QA>");
-    const auto android = AndroidOTADistribution::write(apk, info, config, TestSupport::solidPng(Qt::gray, 64, 64), std::nullopt, QDateTime::currentDateTime());
+    const auto android = AndroidOTADistribution::write(apk, OTATest::ledgerApp({QStringLiteral("첫 배포")}), config,
+                                                       TestSupport::solidPng(Qt::gray, 64, 64), std::nullopt, QDateTime::currentDateTime());
     ASSERT_TRUE(android.htmlPath && android.qrPath);
 
     const struct {

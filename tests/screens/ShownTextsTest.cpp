@@ -44,6 +44,14 @@ protected:
     }
 };
 
+// A window of its own, on screen.
+ScreenRig::Shown shownAlone(std::unique_ptr<QWidget> window) {
+    ScreenRig::Shown shown;
+    window->show();
+    shown.windows.push_back(std::move(window));
+    return shown;
+}
+
 bool anyHolds(const QList<ShownTexts::Text> &texts, const QString &text, const QString &where = {}) {
     return std::any_of(texts.begin(), texts.end(), [&](const ShownTexts::Text &t) {
         return t.text.contains(text) && (where.isEmpty() || t.where.startsWith(where));
@@ -212,12 +220,9 @@ TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
         bool readAloudOnly; // the word is a name a screen reader reads, not a text shown
     } cases[] = {
         {"VeskDialog", "취소", [] {
-             ScreenRig::Shown shown;
-             shown.windows.push_back(std::make_unique<VeskDialog>(
+             return shownAlone(std::make_unique<VeskDialog>(
                  QStringLiteral("Delete Mosaic 2.1?"), std::nullopt, std::nullopt,
                  QList<VeskDialogAction>{{QStringLiteral("Delete"), VeskDialogAction::Role::destructive, {}}}));
-             shown.windows.back()->show();
-             return shown;
          }, false},
         {"StoreListing", "앱", [] { return StoreScreens::listingCards(); }, false},
         {"VeskLoadingIndicator", "불러오는 중", [] {
@@ -233,7 +238,6 @@ TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
          }, true},
         // A row's tooltip, as the library table gives the cells it has not looked up yet.
         {"DependencyListView", "「최신 버전 확인」을 누르면 조회합니다", [] {
-             ScreenRig::Shown shown;
              auto model = std::make_shared<QStandardItemModel>(1, 1);
              model->setData(model->index(0, 0), QStringLiteral("—"));
              model->setData(model->index(0, 0),
@@ -241,25 +245,18 @@ TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
                             Qt::ToolTipRole);
              auto view = std::make_unique<QTableView>();
              view->setModel(model.get());
-             view->show();
+             ScreenRig::Shown shown = shownAlone(std::move(view));
              shown.keep = model;
-             shown.windows.push_back(std::move(view));
              return shown;
          }, false},
         {"PlayStoreProgressBar", "%1 배포 상태", [] {
-             ScreenRig::Shown shown;
-             shown.windows.push_back(std::make_unique<PlayStoreProgressBar>(PlayStoreSnapshot(), QStringLiteral("com.example.app")));
-             shown.windows.back()->show();
-             return shown;
+             return shownAlone(std::make_unique<PlayStoreProgressBar>(PlayStoreSnapshot(), QStringLiteral("com.example.app")));
          }, false},
         // The menu a history entry opens when it is right-clicked, built only then.
         {"ProvisioningHistoryView", "내용 복사", [] { return PortalScreens::history(); }, false},
         // A message box, as the update check shows it.
         {"DovenrikApp", "지금 쓰는 버전이 최신입니다.", [] {
-             ScreenRig::Shown shown;
-             shown.windows.push_back(DovenrikApp::updateCheckBox({SoftwareUpdater::Outcome::upToDate, std::nullopt, {}}, nullptr));
-             shown.windows.back()->show();
-             return shown;
+             return shownAlone(DovenrikApp::updateCheckBox({SoftwareUpdater::Outcome::upToDate, std::nullopt, {}}, nullptr));
          }, false},
     };
     const ScreenRig::KoreanFixtures &kept = ScreenRig::koreanFixtures();
