@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation>Gradle build failed (exit %1): %2 · Check the log.</translation>
+        <translation>Gradle build failed (exit %1; see the log): %2</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation> · Play %1 upload</translation>
+        <translation type="vanished"> · Play %1 upload</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
@@ -1210,7 +1210,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation>Export with %1</translation>
+        <translation>Ready to export: click “%1”</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
@@ -1296,6 +1296,11 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     <message>
         <source>build · .gradle 크기 알 수 없음</source>
         <translation>build · .gradle size unknown</translation>
+    </message>
+    <message>
+        <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
+        <translation>Ready to export and upload to the Google Play ‘%2’ track: click “%1”</translation>
     </message>
 </context>
 <context>
@@ -2844,7 +2849,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation>Not set · uses the jar in the default location</translation>
+        <translation>Not set (the jar in the default location is used)</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
@@ -3069,7 +3074,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation>%1 · Downloads it, checks it with java -jar … version, then replaces it.</translation>
+        <translation>Downloads to %1, checks it with java -jar … version, then swaps it in.</translation>
     </message>
     <message>
         <source>%1 받음</source>
@@ -3077,7 +3082,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation>%1 · Using the jar in the default location instead.</translation>
+        <translation>%1 (the jar in the default location is used instead)</translation>
     </message>
     <message>
         <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
@@ -3488,7 +3493,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation>%1 · the .p8 file can&apos;t be found, so this key wasn&apos;t switched to. Choose the file again in key management.</translation>
+        <translation>Didn&apos;t switch to %1: its .p8 file can&apos;t be found. Choose the file again in key management.</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
@@ -3690,16 +3695,16 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
-        <translation>%1 · Couldn&apos;t delete the key · %2</translation>
+        <translation>Couldn&apos;t delete %1: %2</translation>
     </message>
     <message>
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
-        <translation>%1 · Couldn&apos;t switch to this key · %2</translation>
+        <translation>Couldn&apos;t switch to %1: %2</translation>
     </message>
     <message>
         <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
         <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation>Team %1 · Read from Apple but couldn&apos;t be saved · %2</translation>
+        <translation>Team %1 was read from Apple but couldn&apos;t be saved: %2</translation>
     </message>
 </context>
 <context>
@@ -3951,7 +3956,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation>Several zip entries point to the same data · tools may read different files</translation>
+        <translation>Several zip entries point to the same data, so different tools may read different files</translation>
     </message>
 </context>
 <context>
@@ -4232,7 +4237,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation>No build-tools/aapt2 · can&apos;t read the AAB manifest without bundletool</translation>
+        <translation>No build-tools/aapt2: the AAB manifest can&apos;t be read without bundletool</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
@@ -4320,7 +4325,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>서명 없음(JAR) · Play 업로드 전 서명이 필요합니다</source>
-        <translation>Unsigned (JAR) · must be signed before a Play upload</translation>
+        <translation>Unsigned (JAR): it must be signed before a Play upload</translation>
     </message>
     <message>
         <source>OK (keytool)</source>
@@ -4356,7 +4361,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>v2/v3 서명이 없습니다 (v1 JAR 서명만) · Android 11+ 에서 설치되지 않습니다</source>
-        <translation>No v2/v3 signature (v1 JAR signature only) · won&apos;t install on Android 11+</translation>
+        <translation>No v2/v3 signature (v1 JAR signature only): it won&apos;t install on Android 11+</translation>
     </message>
     <message>
         <source>서명자</source>
@@ -4372,7 +4377,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation>Signed with a debug key · can&apos;t be uploaded to Google Play and won&apos;t install as an update over an app signed with another key</translation>
+        <translation>Signed with a debug key: it can&apos;t be uploaded to Google Play and won&apos;t install as an update over an app signed with another key</translation>
     </message>
     <message>
         <source>인증서 만료</source>
@@ -4456,7 +4461,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation>android:testOnly is on · can&apos;t be uploaded to Google Play; installs only with adb install -t</translation>
+        <translation>android:testOnly is on: it can&apos;t be uploaded to Google Play and installs only with adb install -t</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
@@ -4464,7 +4469,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation>Cleartext (http) traffic is allowed · turn off usesCleartextTraffic or open only the needed domains with networkSecurityConfig</translation>
+        <translation>Cleartext (http) traffic is allowed: turn off usesCleartextTraffic, or open only the domains you need with networkSecurityConfig</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -4873,7 +4878,7 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation>%1 verification failed/not an APK · Couldn&apos;t check the signature</translation>
+        <translation>%1 verification failed or it isn&apos;t an APK: the signature couldn&apos;t be checked</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
@@ -4896,8 +4901,8 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
         <translation>
-            <numerusform>%n library without 16KB page size support · Google Play requires 16KB support for apps targeting Android 15 (targetSdk 35) or higher</numerusform>
-            <numerusform>%n libraries without 16KB page size support · Google Play requires 16KB support for apps targeting Android 15 (targetSdk 35) or higher</numerusform>
+            <numerusform>%n library lacks 16KB page size support, which Google Play requires for apps targeting Android 15 (targetSdk 35) or higher</numerusform>
+            <numerusform>%n libraries lack 16KB page size support, which Google Play requires for apps targeting Android 15 (targetSdk 35) or higher</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5638,7 +5643,8 @@ They appear here when builds finish.</translation>
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation> · no tree found. Check the configuration name.
+        <translation>
+No tree found. Check the configuration name.
 </translation>
     </message>
     <message>
@@ -5719,7 +5725,7 @@ They appear here when builds finish.</translation>
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation> · the project changed, so the list wasn&apos;t refreshed</translation>
+        <translation> (the project changed, so the list wasn&apos;t refreshed)</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
@@ -7471,7 +7477,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
-        <translation>No valid code signing certificate in %1</translation>
+        <translation>No valid code signing certificate in the %1</translation>
     </message>
     <message>
         <source>이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.</source>
@@ -8401,7 +8407,7 @@ Uploads to App Store Connect after the export (%1)</translation>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
-        <translation>xcodebuild %1 failed (exit %2): %3 · Check the log.</translation>
+        <translation>xcodebuild %1 failed (exit %2; see the log): %3</translation>
     </message>
 </context>
 <context>
@@ -8510,7 +8516,7 @@ App_version folders left empty are removed too.</translation>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation>%1 · it&apos;s safest to delete with Xcode closed.
+        <translation>%1 in total. It&apos;s safest to delete them with Xcode closed.
 </translation>
     </message>
     <message>
@@ -8829,17 +8835,17 @@ Folders holding an output folder are left out: </translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n · %1. Recreated at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
-            <numerusform>%n · %1. Recreated at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
+            <numerusform>%n cache, %1. It&apos;s recreated at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
+            <numerusform>%n caches, %1. They&apos;re recreated at the next build or install (node_modules and Pods must be downloaded again).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n · %1. Disappears from Organizer, and its dSYM goes with it.
+            <numerusform>%n archive, %1. It disappears from Organizer, and its dSYM goes with it.
 </numerusform>
-            <numerusform>%n · %1. They disappear from Organizer, and their dSYMs go with them.
+            <numerusform>%n archives, %1. They disappear from Organizer, and their dSYMs go with them.
 </numerusform>
         </translation>
     </message>
@@ -8847,9 +8853,9 @@ Folders holding an output folder are left out: </translation>
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n · %1. The dSYM inside the archive goes with it.
+            <numerusform>%n archive, %1. Its dSYM goes with it.
 </numerusform>
-            <numerusform>%n · %1. The dSYMs inside the archives go with them.
+            <numerusform>%n archives, %1. Their dSYMs go with them.
 </numerusform>
         </translation>
     </message>
@@ -13834,7 +13840,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation>❌ No App Store API key · add a team key in Profiles tab › Download profiles</translation>
+        <translation>❌ No App Store API key: add a team key in Profiles tab › Download profiles</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
@@ -14171,7 +14177,7 @@ Folders holding an output folder are left out: </translation>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation>Install failed · check the log</translation>
+        <translation>Install failed. Check the log.</translation>
     </message>
     <message>
         <source>취소</source>
@@ -14696,7 +14702,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>%1에 보관됨</source>
-        <translation>Stored in %1</translation>
+        <translation>Stored in the %1</translation>
     </message>
     <message>
         <source>파일 위치 사용 중</source>
@@ -14712,11 +14718,11 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
-        <translation>Neither the original file nor %1 has it. Without a backup file, this key can&apos;t be used again.</translation>
+        <translation>Neither the original file nor the %1 has it. Without a backup file, this key can&apos;t be used again.</translation>
     </message>
     <message>
         <source>%1에 없습니다 — 원본 파일을 직접 골라 주세요.</source>
-        <translation>Not in %1 — choose the original file yourself.</translation>
+        <translation>Not in the %1 — choose the original file yourself.</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
@@ -14729,12 +14735,12 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation>Couldn&apos;t put the key in the %1, so it wasn&apos;t added. Check that %2 can be written, then add it again.</translation>
+        <translation>Couldn&apos;t put the key in the %1, so it wasn&apos;t added. Check that the %2 can be written, then add it again.</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
-        <translation>Not in %1 yet: read from the original file&apos;s path. Moving the original breaks it — move it to %2.</translation>
+        <translation>Not in the %1 yet: read from the original file&apos;s path. Moving the original breaks it — move it to the %2.</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: %1</source>
@@ -14991,7 +14997,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation>Deleted from the vault, but the key body couldn&apos;t be deleted from the %1. Check access to %2, then delete it in %3 yourself.</translation>
+        <translation>Deleted from the vault, but the key body couldn&apos;t be deleted from the %1. Check access to the %2, then delete it in the %3 yourself.</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
@@ -15012,7 +15018,7 @@ start building an IPA / APK.</translation>
     <message>
         <source>%1 옮기기</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation>Move to %1</translation>
+        <translation>Move to the %1</translation>
     </message>
     <message>
         <source>%1 옮겼습니다.</source>
@@ -16742,7 +16748,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation>Languages sent in the edit: %1 · failed: %2 · not committed, so nothing changed on Google Play.</translation>
+        <translation>Languages sent in the edit: %1 · failed: %2. The edit wasn&apos;t committed, so nothing changed on Google Play.</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
@@ -17539,7 +17545,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
-        <translation>Unknown whether the commit took effect · Check in Play Console</translation>
+        <translation>Unknown whether the commit took effect. Check in Play Console.</translation>
     </message>
 </context>
 <context>
@@ -18175,7 +18181,7 @@ start building an IPA / APK.</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation>None</translation>
+        <translation type="vanished">None</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
@@ -18341,6 +18347,21 @@ start building an IPA / APK.</translation>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>It stays this way unless you change something.</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no testing track</comment>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no production release</comment>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no unanswered review</comment>
+        <translation>None</translation>
     </message>
 </context>
 <context>
@@ -20655,14 +20676,27 @@ start building an IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Installed %n item: %1%2 · see the “Activity” tab for all</numerusform>
             <numerusform>Installed %n items: %1%2 · see the “Activity” tab for all</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation> · See what was downloaded in the “Activity” tab.</translation>
+        <translation type="vanished"> · See what was downloaded in the “Activity” tab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>
+            <numerusform>Installed %n profile: %1%2. It&apos;s listed in the “Activity” tab.</numerusform>
+            <numerusform>Installed %n profiles: %1%2. All of them are listed in the “Activity” tab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>%1
+See what was downloaded in the “Activity” tab.</translation>
     </message>
 </context>
 <context>
@@ -21358,7 +21392,7 @@ Serial number </translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation>Added · %1</translation>
+        <translation type="vanished">Added · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
@@ -21393,7 +21427,7 @@ Serial number </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Added · %n</numerusform>
             <numerusform>Added · %n</numerusform>
         </translation>
@@ -21424,6 +21458,17 @@ Serial number </translation>
         <translation>
             <numerusform>Read %n detail. You can search by device UDID too.</numerusform>
             <numerusform>Read %n details. You can search by device UDID too.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>「%1」 프로파일을 추가했습니다.</source>
+        <translation>Added the profile “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개를 추가했습니다.</source>
+        <translation>
+            <numerusform>Added %n profile.</numerusform>
+            <numerusform>Added %n profiles.</numerusform>
         </translation>
     </message>
 </context>
@@ -21473,19 +21518,19 @@ Duplicates: 2 or more profiles of the same team · app ID · type</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation>Valid</translation>
+        <translation type="vanished">Valid</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation>Expiring soon %1</translation>
+        <translation type="vanished">Expiring soon %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>Expired</translation>
+        <translation type="vanished">Expired</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>New</translation>
+        <translation type="vanished">New</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -21561,6 +21606,37 @@ Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
         <translation>
             <numerusform>Removes the %n selected profile file. This can&apos;t be undone.</numerusform>
             <numerusform>Removes the %n selected profile files. This can&apos;t be undone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>유효</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>Valid</numerusform>
+            <numerusform>Valid</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>곧 만료 %n</source>
+        <translation>
+            <numerusform>%n expiring soon</numerusform>
+            <numerusform>%n expiring soon</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료됨</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>Expired</numerusform>
+            <numerusform>Expired</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>신규</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>New</numerusform>
+            <numerusform>New</numerusform>
         </translation>
     </message>
 </context>
@@ -21670,7 +21746,7 @@ Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
     </message>
     <message>
         <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
-        <translation>No code signing certificates in %1. Refresh to read again.</translation>
+        <translation>No code signing certificates in the %1. Refresh to read again.</translation>
     </message>
     <message>
         <source>만료 %1</source>
@@ -21720,7 +21796,7 @@ Duplicates: 2 or more profiles with the same team, app ID and type</numerusform>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
-        <translation>Reading %1…</translation>
+        <translation>Reading the %1…</translation>
     </message>
     <message numerus="yes">
         <source>%n개 패키지 선택됨</source>
@@ -22375,7 +22451,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>Jobs that will stop: %1 running · %2 waiting. Quit anyway?</translation>
+        <translation>Jobs running (%1) and waiting (%2) will stop. Quit anyway?</translation>
     </message>
     <message>
         <source>종료</source>
@@ -22893,7 +22969,7 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     </message>
     <message>
         <source>%1에 있음</source>
-        <translation>In %1</translation>
+        <translation>In the %1</translation>
     </message>
     <message>
         <source>키 없음</source>
@@ -24989,11 +25065,11 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>심사 중입니다</source>
-        <translation>In review</translation>
+        <translation>In Review</translation>
     </message>
     <message>
         <source>심사를 기다리는 중입니다</source>
-        <translation>Waiting for review</translation>
+        <translation>Waiting for Review</translation>
     </message>
     <message>
         <source>승인됐습니다. 출시만 남았습니다</source>
@@ -27206,7 +27282,7 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     </message>
     <message>
         <source>데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.</source>
-        <translation>Couldn&apos;t read the demo account password from %1 again. Enter the password again in the Beta App Review information.</translation>
+        <translation>Couldn&apos;t read the demo account password from the %1 again. Enter the password again in the Beta App Review information.</translation>
     </message>
     <message>
         <source>초대 다시 보내는 중…</source>

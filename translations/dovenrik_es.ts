@@ -740,8 +740,8 @@
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
         <translation>
-            <numerusform>⚠️ Solo se ha copiado %1 de %n APK dividido · no se instalará en dispositivos con otras ABI (activa universalApk en splits)</numerusform>
-            <numerusform>⚠️ Solo se ha copiado %1 de %n APK divididos · no se instalará en dispositivos con otras ABI (activa universalApk en splits)</numerusform>
+            <numerusform>⚠️ Solo se ha copiado %1 de %n APK dividido, así que no se instalará en dispositivos con otras ABI (activa universalApk en splits)</numerusform>
+            <numerusform>⚠️ Solo se ha copiado %1 de los %n APK divididos, así que no se instalará en dispositivos con otras ABI (activa universalApk en splits)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation>Error de compilación de Gradle (exit %1): %2 · Revisa el registro.</translation>
+        <translation>Error de compilación de Gradle (exit %1; consulta el registro): %2</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1116,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation> · subida a Play %1</translation>
+        <translation type="vanished"> · subida a Play %1</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
@@ -1210,7 +1210,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation>Se puede exportar con %1</translation>
+        <translation>Listo para exportar: haz clic en «%1»</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
@@ -1296,6 +1296,11 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     <message>
         <source>build · .gradle 크기 알 수 없음</source>
         <translation>build · .gradle: tamaño desconocido</translation>
+    </message>
+    <message>
+        <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
+        <translation>Listo para exportar y subir al canal ‘%2’ de Google Play: haz clic en «%1»</translation>
     </message>
 </context>
 <context>
@@ -2844,7 +2849,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation>Sin indicar · usa el jar de la ubicación predeterminada</translation>
+        <translation>Sin indicar (se usa el jar de la ubicación predeterminada)</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
@@ -3069,7 +3074,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation>%1 · tras descargarlo se comprueba con java -jar … version y se sustituye.</translation>
+        <translation>Se descarga en %1, se comprueba con java -jar … version y después sustituye al jar actual.</translation>
     </message>
     <message>
         <source>%1 받음</source>
@@ -3077,7 +3082,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation>%1 · se usa en su lugar el jar de la ubicación predeterminada.</translation>
+        <translation>%1 (se usa en su lugar el jar de la ubicación predeterminada)</translation>
     </message>
     <message>
         <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
@@ -3488,7 +3493,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation>%1 · no se encuentra el archivo .p8; no se ha cambiado a esta clave. Vuelve a indicar el archivo en la gestión de claves.</translation>
+        <translation>No se ha cambiado a %1: no se encuentra su archivo .p8. Vuelve a indicar el archivo en la gestión de claves.</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
@@ -3690,16 +3695,16 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
-        <translation>%1 · No se ha podido eliminar la clave · %2</translation>
+        <translation>No se ha podido eliminar %1: %2</translation>
     </message>
     <message>
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
-        <translation>%1 · No se ha podido cambiar a esta clave · %2</translation>
+        <translation>No se ha podido cambiar a %1: %2</translation>
     </message>
     <message>
         <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
         <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation>Equipo %1 · Leído de Apple, pero no se ha podido guardar · %2</translation>
+        <translation>Se ha leído el equipo %1 de Apple, pero no se ha podido guardar: %2</translation>
     </message>
 </context>
 <context>
@@ -3951,7 +3956,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation>Varias entradas del zip apuntan a los mismos datos · cada herramienta puede leer un archivo distinto</translation>
+        <translation>Varias entradas del zip apuntan a los mismos datos, así que cada herramienta puede leer un archivo distinto</translation>
     </message>
 </context>
 <context>
@@ -4232,7 +4237,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation>Sin build-tools/aapt2 · no se puede leer el manifiesto del AAB sin bundletool</translation>
+        <translation>Sin build-tools/aapt2: el manifiesto del AAB no se puede leer sin bundletool</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
@@ -4320,7 +4325,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>서명 없음(JAR) · Play 업로드 전 서명이 필요합니다</source>
-        <translation>Sin firma (JAR) · hay que firmarlo antes de subirlo a Play</translation>
+        <translation>Sin firma (JAR): hay que firmarlo antes de subirlo a Play</translation>
     </message>
     <message>
         <source>OK (keytool)</source>
@@ -4356,7 +4361,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>v2/v3 서명이 없습니다 (v1 JAR 서명만) · Android 11+ 에서 설치되지 않습니다</source>
-        <translation>Sin firma v2/v3 (solo firma JAR v1) · no se instala en Android 11+</translation>
+        <translation>Sin firma v2/v3 (solo firma JAR v1): no se instala en Android 11+</translation>
     </message>
     <message>
         <source>서명자</source>
@@ -4372,7 +4377,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation>Firmado con una clave de depuración · no se puede subir a Google Play ni instalar como actualización sobre una app firmada con otra clave</translation>
+        <translation>Firmado con una clave de depuración: no se puede subir a Google Play ni instalar como actualización sobre una app firmada con otra clave</translation>
     </message>
     <message>
         <source>인증서 만료</source>
@@ -4456,7 +4461,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation>android:testOnly está activado · no se puede subir a Google Play; solo se instala con adb install -t</translation>
+        <translation>android:testOnly está activado: no se puede subir a Google Play y solo se instala con adb install -t</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
@@ -4464,7 +4469,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation>Se permite el tráfico sin cifrar (http) · desactiva usesCleartextTraffic o abre solo los dominios necesarios con networkSecurityConfig</translation>
+        <translation>Se permite el tráfico sin cifrar (http): desactiva usesCleartextTraffic o abre solo los dominios necesarios con networkSecurityConfig</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -4873,7 +4878,7 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation>%1: verificación fallida o no es un APK · no se ha podido comprobar la firma</translation>
+        <translation>Error de verificación de %1 o no es un APK: no se ha podido comprobar la firma</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
@@ -4896,8 +4901,8 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
         <translation>
-            <numerusform>%n biblioteca no compatible con el tamaño de página de 16 KB · Google Play requiere compatibilidad con 16 KB en las apps para Android 15 (targetSdk 35) o superior</numerusform>
-            <numerusform>%n bibliotecas no compatibles con el tamaño de página de 16 KB · Google Play requiere compatibilidad con 16 KB en las apps para Android 15 (targetSdk 35) o superior</numerusform>
+            <numerusform>%n biblioteca no es compatible con el tamaño de página de 16 KB, que Google Play exige en las apps para Android 15 (targetSdk 35) o superior</numerusform>
+            <numerusform>%n bibliotecas no son compatibles con el tamaño de página de 16 KB, que Google Play exige en las apps para Android 15 (targetSdk 35) o superior</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5016,8 +5021,8 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
         <source>D-%n</source>
         <comment>days left until the profile expires</comment>
         <translation>
-            <numerusform>Caduca en %n d</numerusform>
-            <numerusform>Caduca en %n d</numerusform>
+            <numerusform>Caduca en %n día</numerusform>
+            <numerusform>Caduca en %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5037,8 +5042,8 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
     <message numerus="yes">
         <source>만료 D-%n</source>
         <translation>
-            <numerusform>Caduca en %n d</numerusform>
-            <numerusform>Caduca en %n d</numerusform>
+            <numerusform>Caduca en %n día</numerusform>
+            <numerusform>Caduca en %n días</numerusform>
         </translation>
     </message>
 </context>
@@ -5452,11 +5457,11 @@ Aparecerán aquí cuando terminen.</translation>
     <name>BuildRecord</name>
     <message>
         <source>성공</source>
-        <translation>Correcto</translation>
+        <translation>Correcta</translation>
     </message>
     <message>
         <source>실패</source>
-        <translation>Error</translation>
+        <translation>Fallida</translation>
     </message>
     <message>
         <source>취소</source>
@@ -5638,7 +5643,8 @@ Aparecerán aquí cuando terminen.</translation>
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation> · no se ha encontrado el árbol. Revisa el nombre de la configuración.
+        <translation>
+No se ha encontrado el árbol. Revisa el nombre de la configuración.
 </translation>
     </message>
     <message>
@@ -5719,7 +5725,7 @@ Aparecerán aquí cuando terminen.</translation>
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation> · el proyecto ha cambiado; no se ha actualizado la lista</translation>
+        <translation> (el proyecto ha cambiado, así que no se ha actualizado la lista)</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
@@ -7467,11 +7473,11 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>%1에 유효한 코드 서명 인증서가 없습니다</source>
-        <translation>No hay ningún certificado de firma de código válido en %1</translation>
+        <translation>No hay ningún certificado de firma de código válido en el %1</translation>
     </message>
     <message>
         <source>이 컴퓨터의 %1에서 코드 서명 인증서를 찾지 못했습니다.</source>
-        <translation>No se ha encontrado ningún certificado de firma de código en %1 de este ordenador.</translation>
+        <translation>No se ha encontrado ningún certificado de firma de código en el %1 de este ordenador.</translation>
     </message>
     <message>
         <source>코드 서명 인증서는 macOS 에서만 읽을 수 있습니다. iOS 앱의 빌드와 서명은 Mac 에서 하세요.</source>
@@ -7491,7 +7497,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>아카이브와 서명에는 Xcode 가 설치된 Mac 이 필요합니다.</source>
-        <translation>Para el archive y la firma se necesita un Mac con Xcode instalado.</translation>
+        <translation>Para archivar y firmar se necesita un Mac con Xcode instalado.</translation>
     </message>
     <message>
         <source>Mac 필요</source>
@@ -8397,7 +8403,7 @@ Tras la exportación, se sube a App Store Connect (%1)</translation>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
-        <translation>Error de xcodebuild %1 (exit %2): %3 · Revisa el registro.</translation>
+        <translation>Error de xcodebuild %1 (exit %2; consulta el registro): %3</translation>
     </message>
 </context>
 <context>
@@ -8506,7 +8512,7 @@ También se eliminan las carpetas app_versión que queden vacías.</translation>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation>%1 · lo más seguro es eliminarlo con Xcode cerrado.
+        <translation>%1 en total. Lo más seguro es eliminarlas con Xcode cerrado.
 </translation>
     </message>
     <message>
@@ -8825,17 +8831,17 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n elemento · %1. Se vuelve a crear en la próxima compilación o instalación (node_modules y Pods se tienen que volver a descargar).</numerusform>
-            <numerusform>%n elementos · %1. Se vuelven a crear en la próxima compilación o instalación (node_modules y Pods se tienen que volver a descargar).</numerusform>
+            <numerusform>%n caché, %1. Se vuelve a crear en la próxima compilación o instalación (node_modules y Pods se tienen que volver a descargar).</numerusform>
+            <numerusform>%n cachés, %1. Se vuelven a crear en la próxima compilación o instalación (node_modules y Pods se tienen que volver a descargar).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n elemento · %1. Desaparece del Organizer junto con sus dSYM.
+            <numerusform>%n archive, %1. Desaparece del Organizer junto con su dSYM.
 </numerusform>
-            <numerusform>%n elementos · %1. Desaparecen del Organizer junto con sus dSYM.
+            <numerusform>%n archivos .xcarchive, %1. Desaparecen del Organizer junto con sus dSYM.
 </numerusform>
         </translation>
     </message>
@@ -8843,9 +8849,9 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n elemento · %1. También desaparecen los dSYM del archive.
+            <numerusform>%n archive, %1. También desaparece el dSYM que contiene.
 </numerusform>
-            <numerusform>%n elementos · %1. También desaparecen los dSYM de los archivos .xcarchive.
+            <numerusform>%n archivos .xcarchive, %1. También desaparecen los dSYM que contienen.
 </numerusform>
         </translation>
     </message>
@@ -9606,22 +9612,22 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <message numerus="yes">
         <source>만료 %n일 남음</source>
         <translation>
-            <numerusform>caduca en %n d</numerusform>
-            <numerusform>caduca en %n d</numerusform>
+            <numerusform>caduca en %n día</numerusform>
+            <numerusform>caduca en %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠ 프로파일 만료 D-%n</source>
         <translation>
-            <numerusform>⚠ El perfil caduca en %n d</numerusform>
-            <numerusform>⚠ El perfil caduca en %n d</numerusform>
+            <numerusform>⚠ El perfil caduca en %n día</numerusform>
+            <numerusform>⚠ El perfil caduca en %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>⚠ 인증서 만료 D-%n</source>
         <translation>
-            <numerusform>⚠ El certificado caduca en %n d</numerusform>
-            <numerusform>⚠ El certificado caduca en %n d</numerusform>
+            <numerusform>⚠ El certificado caduca en %n día</numerusform>
+            <numerusform>⚠ El certificado caduca en %n días</numerusform>
         </translation>
     </message>
 </context>
@@ -13501,7 +13507,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     <name>JobBuildRunner</name>
     <message>
         <source>Archive 진행 중…</source>
-        <translation>Creando archive…</translation>
+        <translation>Archivando…</translation>
     </message>
     <message>
         <source>── IPA 빌드 시작 %1 ──</source>
@@ -13521,7 +13527,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Archive 준비 중…</source>
-        <translation>Preparando el archive…</translation>
+        <translation>Preparando el archivado…</translation>
     </message>
     <message>
         <source>산출물 파일 이름에 폴더 구분자나 &apos;..&apos; 를 쓸 수 없습니다: %1</source>
@@ -13818,7 +13824,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>Archive 진행 중…</source>
-        <translation>Creando archive…</translation>
+        <translation>Archivando…</translation>
     </message>
     <message>
         <source>App Store 업로드 건너뜀 · API 키 없음</source>
@@ -13830,7 +13836,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation>❌ No hay clave de API de App Store · añade una clave de equipo en la pestaña Perfiles › Descargar perfiles</translation>
+        <translation>❌ No hay clave de API de App Store: añade una clave de equipo en la pestaña Perfiles › Descargar perfiles</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
@@ -14167,7 +14173,7 @@ Se excluyen las carpetas que contienen una carpeta de salida: </translation>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation>Error de instalación · revisa el registro</translation>
+        <translation>Error de instalación. Revisa el registro.</translation>
     </message>
     <message>
         <source>취소</source>
@@ -14692,7 +14698,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>%1에 보관됨</source>
-        <translation>Guardada en %1</translation>
+        <translation>Guardada en el %1</translation>
     </message>
     <message>
         <source>파일 위치 사용 중</source>
@@ -14704,15 +14710,15 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>키 본문이 %1에 있습니다. 원본 파일을 지우거나 옮겨도 계속 쓸 수 있습니다.</source>
-        <translation>El contenido de la clave está en %1. Sigue funcionando aunque borres o muevas el archivo original.</translation>
+        <translation>El contenido de la clave está en el %1. Sigue funcionando aunque borres o muevas el archivo original.</translation>
     </message>
     <message>
         <source>원본 파일도 %1에도 없습니다. 백업 파일이 없다면 이 키는 다시 쓸 수 없습니다.</source>
-        <translation>No está ni en el archivo original ni en %1. Sin un archivo de copia de seguridad, esta clave no se puede volver a usar.</translation>
+        <translation>No está ni en el archivo original ni en el %1. Sin un archivo de copia de seguridad, esta clave no se puede volver a usar.</translation>
     </message>
     <message>
         <source>%1에 없습니다 — 원본 파일을 직접 골라 주세요.</source>
-        <translation>No está en %1 — selecciona tú el archivo original.</translation>
+        <translation>No está en el %1 — selecciona tú el archivo original.</translation>
     </message>
     <message>
         <source>파일을 쓰지 못했습니다.</source>
@@ -14725,12 +14731,12 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1에 키를 넣지 못해 등록하지 않았습니다. %2 쓸 수 있는지 확인한 뒤 다시 추가하세요.</source>
         <extracomment>%2 is the keyring again, with its particle: &quot;시스템 키링을&quot;.</extracomment>
-        <translation>No se ha podido guardar la clave en %1; no se ha añadido. Comprueba que se puede escribir en %2 y vuelve a añadirla.</translation>
+        <translation>No se ha podido guardar la clave en el %1, así que no se ha añadido. Comprueba que se puede escribir en el %2 y vuelve a añadirla.</translation>
     </message>
     <message>
         <source>아직 %1 아니라 원본 파일 경로로 읽습니다. 원본을 옮기면 끊어집니다 — %2 옮겨 두세요.</source>
         <extracomment>%1 and %2 are the keyring with its particles: &quot;키링이&quot;, &quot;키링으로&quot;.</extracomment>
-        <translation>Aún no está en %1: se lee de la ruta del archivo original. Si mueves el original, dejará de funcionar — muévela a %2.</translation>
+        <translation>Aún no está en el %1: se lee de la ruta del archivo original. Si mueves el original, dejará de funcionar — muévela al %2.</translation>
     </message>
     <message>
         <source>키 목록을 설정 파일에 저장하지 못해 등록하지 않았습니다: %1</source>
@@ -14830,7 +14836,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>선택한 폴더의 **한 단계** 안에서 AuthKey_*.p8 와 서비스 계정 JSON 을 찾습니다. 등록하면 %1에 들어가고, 원본 파일은 그대로 둡니다.</source>
-        <translation>Busca archivos AuthKey_*.p8 y JSON de cuentas de servicio en el **primer nivel** de la carpeta seleccionada. Las claves añadidas se guardan en %1; los archivos originales no cambian.</translation>
+        <translation>Busca archivos AuthKey_*.p8 y JSON de cuentas de servicio en el **primer nivel** de la carpeta seleccionada. Las claves añadidas se guardan en el %1; los archivos originales no cambian.</translation>
     </message>
     <message>
         <source>폴더를 고르지 않았습니다</source>
@@ -14915,7 +14921,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>키 파일을 고르면 %1에 넣어 둡니다. 그 뒤에는 원본 파일을 지워도·옮겨도 계속 쓸 수 있습니다.</source>
-        <translation>El archivo de clave que elijas se guarda en %1. Después sigue funcionando aunque borres o muevas el archivo original.</translation>
+        <translation>El archivo de clave que elijas se guarda en el %1. Después sigue funcionando aunque borres o muevas el archivo original.</translation>
     </message>
     <message>
         <source>프로젝트 ID</source>
@@ -14931,7 +14937,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>키 본문을 %1에 넣어 둡니다</source>
-        <translation>Guarda el contenido de la clave en %1</translation>
+        <translation>Guarda el contenido de la clave en el %1</translation>
     </message>
     <message>
         <source>원본 파일 열기</source>
@@ -14943,7 +14949,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>키를 등록했습니다. %1에 넣어 두었습니다.</source>
-        <translation>Clave añadida. Se ha guardado en %1.</translation>
+        <translation>Clave añadida. Se ha guardado en el %1.</translation>
     </message>
     <message>
         <source>이미 같은 키가 등록돼 있습니다.</source>
@@ -14987,7 +14993,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>보관함에서 지웠지만 %1에서 키 본문을 지우지 못했습니다. %2 접근을 확인한 뒤 %3에서 직접 지워 주세요.</source>
-        <translation>Eliminada de la bóveda, pero no se ha podido borrar su contenido de %1. Comprueba el acceso a %2 y bórrala tú en %3.</translation>
+        <translation>Eliminada de la bóveda, pero no se ha podido borrar su contenido del %1. Comprueba el acceso al %2 y bórrala tú en el %3.</translation>
     </message>
     <message>
         <source>JSON (*.json)</source>
@@ -15008,7 +15014,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>%1 옮기기</source>
         <extracomment>%1 is the keyring with its particle: &quot;키링으로&quot;.</extracomment>
-        <translation>Mover a %1</translation>
+        <translation>Mover al %1</translation>
     </message>
     <message>
         <source>%1 옮겼습니다.</source>
@@ -15683,7 +15689,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 의 %1에 있어야 합니다.</source>
-        <translation>Para firmar con este perfil, la clave privada de su certificado debe estar en %1 del Mac que firma.</translation>
+        <translation>Para firmar con este perfil, la clave privada de su certificado debe estar en el %1 del Mac que firma.</translation>
     </message>
     <message>
         <source>이 프로파일로 서명하려면 그 인증서의 개인 키가 서명할 Mac 에 있어야 합니다.</source>
@@ -16563,7 +16569,7 @@ al generar un IPA / APK.</translation>
     <message>
         <source>「이 Mac 에 있음」 인증서만 이 Mac 에서 서명할 수 있습니다 (개인 키가 %1에 있음).</source>
         <extracomment>%1 is the keychain&apos;s short name: &quot;키체인&quot;.</extracomment>
-        <translation>Solo los certificados marcados «Clave en este Mac» pueden firmar en este Mac (su clave privada está en %1).</translation>
+        <translation>Solo los certificados marcados «Clave en este Mac» pueden firmar en este Mac (su clave privada está en el %1).</translation>
     </message>
     <message>
         <source>「이 컴퓨터에 있음」 인증서만 이 컴퓨터에서 서명할 수 있습니다 (개인 키가 있음).</source>
@@ -16738,7 +16744,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation>Idiomas enviados en la edición: %1 · con error: %2 · no se ha confirmado, así que no ha cambiado nada en Google Play.</translation>
+        <translation>Idiomas enviados en la edición: %1 · con error: %2. La edición no se ha confirmado, así que no ha cambiado nada en Google Play.</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
@@ -17535,7 +17541,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
-        <translation>No se sabe si la confirmación se aplicó · Compruébalo en Play Console</translation>
+        <translation>No se sabe si la confirmación se aplicó. Compruébalo en Play Console.</translation>
     </message>
 </context>
 <context>
@@ -18160,7 +18166,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>테스트 트랙 배포</source>
-        <translation>Versión en canal de prueba</translation>
+        <translation>Canales de prueba con versión</translation>
     </message>
     <message numerus="yes">
         <source>%n개 트랙</source>
@@ -18171,7 +18177,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation>Ninguno</translation>
+        <translation type="vanished">Ninguno</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
@@ -18337,6 +18343,21 @@ al generar un IPA / APK.</translation>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>Sigue así mientras no cambies nada.</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no testing track</comment>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no production release</comment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no unanswered review</comment>
+        <translation>Ninguna</translation>
     </message>
 </context>
 <context>
@@ -20038,7 +20059,7 @@ al generar un IPA / APK.</translation>
     </message>
     <message>
         <source>키 파일은 비밀번호와 같습니다. 다른 사람과 나누거나 저장소에 올리지 마세요 — 이 앱은 키 내용을 %1에만 둡니다.</source>
-        <translation>El archivo de clave es como una contraseña. No lo compartas ni lo subas a un repositorio — esta app guarda el contenido de la clave solo en %1.</translation>
+        <translation>El archivo de clave es como una contraseña. No lo compartas ni lo subas a un repositorio — esta app guarda el contenido de la clave solo en el %1.</translation>
     </message>
     <message>
         <source>시작하기 전</source>
@@ -20651,14 +20672,27 @@ al generar un IPA / APK.</translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Se ha instalado %n elemento: %1%2 · todos en la pestaña «Actividad»</numerusform>
             <numerusform>Se han instalado %n elementos: %1%2 · todos en la pestaña «Actividad»</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation> · Lo descargado se puede ver en la pestaña «Actividad».</translation>
+        <translation type="vanished"> · Lo descargado se puede ver en la pestaña «Actividad».</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>
+            <numerusform>Se ha instalado %n perfil: %1%2. Aparece en la pestaña «Actividad».</numerusform>
+            <numerusform>Se han instalado %n perfiles: %1%2. Aparecen todos en la pestaña «Actividad».</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>%1
+Lo descargado se puede ver en la pestaña «Actividad».</translation>
     </message>
 </context>
 <context>
@@ -21354,7 +21388,7 @@ Número de serie </translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation>Añadido · %1</translation>
+        <translation type="vanished">Añadido · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
@@ -21389,7 +21423,7 @@ Número de serie </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Añadido · %n perfil</numerusform>
             <numerusform>Añadidos · %n perfiles</numerusform>
         </translation>
@@ -21420,6 +21454,17 @@ Número de serie </translation>
         <translation>
             <numerusform>Detalles leídos: %n. También puedes buscar por UDID de dispositivo.</numerusform>
             <numerusform>Detalles leídos: %n. También puedes buscar por UDID de dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>「%1」 프로파일을 추가했습니다.</source>
+        <translation>Se ha añadido el perfil «%1».</translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개를 추가했습니다.</source>
+        <translation>
+            <numerusform>Se ha añadido %n perfil.</numerusform>
+            <numerusform>Se han añadido %n perfiles.</numerusform>
         </translation>
     </message>
 </context>
@@ -21469,19 +21514,19 @@ Duplicados: 2 o más perfiles del mismo equipo · App ID · tipo</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation>Válido</translation>
+        <translation type="vanished">Válido</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation>Caduca pronto %1</translation>
+        <translation type="vanished">Caduca pronto %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>Caducado</translation>
+        <translation type="vanished">Caducado</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>Nuevo</translation>
+        <translation type="vanished">Nuevo</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -21557,6 +21602,37 @@ Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
         <translation>
             <numerusform>Se quita el archivo de perfil seleccionado (%n). No se puede deshacer.</numerusform>
             <numerusform>Se quitan los %n archivos de perfil seleccionados. No se puede deshacer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>유효</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>válido</numerusform>
+            <numerusform>válidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>곧 만료 %n</source>
+        <translation>
+            <numerusform>%n caduca pronto</numerusform>
+            <numerusform>%n caducan pronto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료됨</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>caducado</numerusform>
+            <numerusform>caducados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>신규</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>nuevo</numerusform>
+            <numerusform>nuevos</numerusform>
         </translation>
     </message>
 </context>
@@ -21666,7 +21742,7 @@ Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
     </message>
     <message>
         <source>%1에 코드 서명 인증서가 없습니다. 새로고침으로 다시 읽을 수 있습니다.</source>
-        <translation>No hay certificados de firma de código en %1. Actualiza para volver a leer.</translation>
+        <translation>No hay certificados de firma de código en el %1. Actualiza para volver a leer.</translation>
     </message>
     <message>
         <source>만료 %1</source>
@@ -21716,7 +21792,7 @@ Duplicados: 2 o más perfiles del mismo equipo, App ID y tipo</numerusform>
     <message>
         <source>%1 읽는 중…</source>
         <extracomment>%1 is the keychain with its particle: &quot;키체인을&quot;.</extracomment>
-        <translation>Leyendo %1…</translation>
+        <translation>Leyendo el %1…</translation>
     </message>
     <message numerus="yes">
         <source>%n개 패키지 선택됨</source>
@@ -22371,7 +22447,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>Trabajos que se detendrán: %1 en curso · %2 en espera. ¿Salir de todos modos?</translation>
+        <translation>Se detendrán los trabajos en curso (%1) y en espera (%2). ¿Salir de todos modos?</translation>
     </message>
     <message>
         <source>종료</source>
@@ -22383,7 +22459,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation>Se detendrán los trabajos: en curso %1 · en espera %2.</translation>
+        <translation>Se detendrán los trabajos en curso (%1) y en espera (%2).</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>
@@ -22869,7 +22945,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>Google Cloud 콘솔에서 내려받은 서비스 계정 JSON 키를 선택하세요 (%1에 넣어 두며 원본 파일은 그대로 둡니다)</source>
-        <translation>Selecciona la clave JSON de la cuenta de servicio descargada de la consola de Google Cloud (se guarda en %1; el archivo original no cambia)</translation>
+        <translation>Selecciona la clave JSON de la cuenta de servicio descargada de la consola de Google Cloud (se guarda en el %1; el archivo original no cambia)</translation>
     </message>
     <message>
         <source>등록된 키</source>
@@ -22885,7 +22961,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     </message>
     <message>
         <source>%1에 있음</source>
-        <translation>En %1</translation>
+        <translation>En el %1</translation>
     </message>
     <message>
         <source>키 없음</source>
@@ -22914,7 +22990,7 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message numerus="yes">
         <source>키 보관함의 키 %n개 중에서 고르세요</source>
         <translation>
-            <numerusform>Elige entre %n clave de la bóveda de claves</numerusform>
+            <numerusform>Hay %n clave en la bóveda de claves: elígela</numerusform>
             <numerusform>Elige una de las %n claves de la bóveda de claves</numerusform>
         </translation>
     </message>
@@ -27198,7 +27274,7 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     </message>
     <message>
         <source>데모 계정 암호를 %1에서 다시 읽지 못했습니다. 베타 앱 심사 정보에서 암호를 다시 입력하세요.</source>
-        <translation>No se ha podido volver a leer la contraseña de la cuenta de demostración de %1. Vuelve a escribirla en la información de revisión de la app beta.</translation>
+        <translation>No se ha podido volver a leer la contraseña de la cuenta de demostración del %1. Vuelve a escribirla en la información de revisión de la app beta.</translation>
     </message>
     <message>
         <source>초대 다시 보내는 중…</source>

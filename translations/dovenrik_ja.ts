@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation>Gradleビルド失敗 (exit %1): %2 · ログを確認してください。</translation>
+        <translation>Gradleビルドに失敗しました (exit %1、詳しくはログを参照): %2</translation>
     </message>
 </context>
 <context>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>AAB (bundle · Play 업로드)</source>
-        <translation>AAB (バンドル · Playにアップロード)</translation>
+        <translation>AAB (Playにアップロードするバンドル)</translation>
     </message>
     <message>
         <source>Play 업로드는 AAB 만</source>
@@ -845,11 +845,11 @@
     </message>
     <message>
         <source>--offline · 의존성을 내려받지 않고 캐시만 씁니다</source>
-        <translation>--offline · 依存関係をダウンロードせず、キャッシュのみ使用します</translation>
+        <translation>--offline: 依存関係をダウンロードせず、キャッシュのみを使用します</translation>
     </message>
     <message>
         <source>--no-daemon · 데몬 없이 1회성 프로세스로 빌드합니다</source>
-        <translation>--no-daemon · デーモンを使わず、1回限りのプロセスでビルドします</translation>
+        <translation>--no-daemon: デーモンを使わず、1回限りのプロセスでビルドします</translation>
     </message>
     <message>
         <source>프로젝트 값</source>
@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation> · Play %1 アップロード</translation>
+        <translation type="vanished"> · Play %1 アップロード</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
@@ -1207,7 +1207,7 @@
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation>%1でエクスポートできます</translation>
+        <translation>「%1」でエクスポートできます</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
@@ -1266,7 +1266,7 @@
     <message numerus="yes">
         <source>Play 에서 트랙 %n개를 불러왔습니다 · 칸 오른쪽 ⌄ 에서 종류로 고릅니다.</source>
         <translation>
-            <numerusform>Playからトラックを%n個読み込みました · 欄の右側の⌄から種類で選択します。</numerusform>
+            <numerusform>Playからトラックを%n個読み込みました。欄の右側の⌄から種類で選択します。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1282,6 +1282,11 @@
     <message>
         <source>build · .gradle 크기 알 수 없음</source>
         <translation>build · .gradle サイズ不明</translation>
+    </message>
+    <message>
+        <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
+        <translation>「%1」でエクスポートし、Google Playの‘%2’トラックにアップロードできます</translation>
     </message>
 </context>
 <context>
@@ -1509,7 +1514,7 @@
     <message numerus="yes">
         <source>변형 %n개 · 파일 이름 끝에 _&lt;변형&gt; 이 붙습니다.</source>
         <translation>
-            <numerusform>バリアント%n個 · ファイル名の末尾に_&lt;バリアント&gt;が付きます。</numerusform>
+            <numerusform>バリアントが%n個あるため、ファイル名の末尾に_&lt;バリアント&gt;が付きます。</numerusform>
         </translation>
     </message>
     <message>
@@ -1534,7 +1539,7 @@
     </message>
     <message>
         <source>%1 · 목록에 없음</source>
-        <translation>%1 · 一覧にありません</translation>
+        <translation>%1は一覧にありません</translation>
     </message>
     <message>
         <source>Google Play 업로드</source>
@@ -1676,15 +1681,15 @@
     </message>
     <message>
         <source>Build Type</source>
-        <translation>Build Type</translation>
+        <translation>ビルドタイプ</translation>
     </message>
     <message>
         <source>Version Name</source>
-        <translation>Version Name</translation>
+        <translation>バージョン名</translation>
     </message>
     <message>
         <source>Version Code</source>
-        <translation>Version Code</translation>
+        <translation>バージョンコード</translation>
     </message>
 </context>
 <context>
@@ -2064,7 +2069,7 @@
     </message>
     <message>
         <source>8.5.1 미만 · 압축하지 않은 .so 의 zip 16KB 정렬을 맞추지 않습니다</source>
-        <translation>8.5.1未満 · 非圧縮の.soのzip内16KBアラインメントを揃えません</translation>
+        <translation>8.5.1未満: 非圧縮の.soをzip内で16KB境界に揃えません</translation>
     </message>
     <message>
         <source>읽는 중…</source>
@@ -2814,7 +2819,7 @@
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation>指定なし · デフォルトの場所のjarを使用します</translation>
+        <translation>指定なし (デフォルトの場所のjarを使用)</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
@@ -3038,7 +3043,7 @@
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation>%1 · ダウンロード後にjava -jar … versionで確認してから置き換えます。</translation>
+        <translation>%1にダウンロードし、java -jar … versionで確認してから置き換えます。</translation>
     </message>
     <message>
         <source>%1 받음</source>
@@ -3046,7 +3051,7 @@
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation>%1 · デフォルトの場所のjarを代わりに使用します。</translation>
+        <translation>%1 (代わりにデフォルトの場所のjarを使用します)</translation>
     </message>
     <message>
         <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
@@ -3171,7 +3176,7 @@
     </message>
     <message>
         <source>· App Store 검증 통과 · 업로드를 시작합니다</source>
-        <translation>· App Storeの検証に合格 · アップロードを開始します</translation>
+        <translation>· App Storeの検証に合格したため、アップロードを開始します</translation>
     </message>
     <message>
         <source>작업 폴더를 만들지 못했습니다: %1</source>
@@ -3220,7 +3225,7 @@
     </message>
     <message>
         <source>%1 · 원인을 알 수 없습니다</source>
-        <translation>%1 · 原因が不明です</translation>
+        <translation>%1 (原因不明)</translation>
     </message>
 </context>
 <context>
@@ -3457,7 +3462,7 @@
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation>%1 · .p8ファイルが見つからないため、このキーに切り替えませんでした。キー管理でファイルを再指定してください。</translation>
+        <translation>%1の.p8ファイルが見つからないため、このキーに切り替えませんでした。キー管理でファイルを再指定してください。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
@@ -3481,7 +3486,7 @@
     </message>
     <message>
         <source>저장된 키 %1</source>
-        <translation>保存済みのキー %1</translation>
+        <translation>保存済みのキー%1個</translation>
     </message>
     <message>
         <source>지금 쓰는 키입니다. 아래 기능이 이 키로 Apple 에 연결합니다.</source>
@@ -3659,16 +3664,16 @@
     </message>
     <message>
         <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
-        <translation>%1 · キーを削除できませんでした · %2</translation>
+        <translation>キー「%1」を削除できませんでした: %2</translation>
     </message>
     <message>
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
-        <translation>%1 · このキーに切り替えられませんでした · %2</translation>
+        <translation>キー「%1」に切り替えられませんでした: %2</translation>
     </message>
     <message>
         <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
         <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation>チーム %1 · Appleから読み込みましたが、保存できませんでした · %2</translation>
+        <translation>チーム「%1」をAppleから読み込みましたが、保存できませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -3918,7 +3923,7 @@
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation>zipの一覧の複数の項目が同じデータを指しています · ツールによって異なるファイルを読み込む可能性があります</translation>
+        <translation>zipの一覧の複数の項目が同じデータを指しているため、ツールによって異なるファイルを読み込む可能性があります</translation>
     </message>
 </context>
 <context>
@@ -4199,7 +4204,7 @@
     </message>
     <message>
         <source>build-tools/aapt2 없음 · bundletool 없이 AAB 매니페스트를 읽을 수 없습니다</source>
-        <translation>build-tools/aapt2なし · bundletoolなしではAABのマニフェストを読み込めません</translation>
+        <translation>build-tools/aapt2がないため、bundletoolなしではAABのマニフェストを読み込めません</translation>
     </message>
     <message>
         <source>base/resources.pb 를 읽지 못해 매니페스트만 읽었습니다 (앱 이름 생략)</source>
@@ -4287,7 +4292,7 @@
     </message>
     <message>
         <source>서명 없음(JAR) · Play 업로드 전 서명이 필요합니다</source>
-        <translation>署名なし (JAR) · Playにアップロードする前に署名が必要です</translation>
+        <translation>署名なし (JAR): Playにアップロードする前に署名が必要です</translation>
     </message>
     <message>
         <source>OK (keytool)</source>
@@ -4323,7 +4328,7 @@
     </message>
     <message>
         <source>v2/v3 서명이 없습니다 (v1 JAR 서명만) · Android 11+ 에서 설치되지 않습니다</source>
-        <translation>v2/v3署名がありません (v1 JAR署名のみ) · Android 11以降ではインストールされません</translation>
+        <translation>v2/v3署名がなく (v1 JAR署名のみ)、Android 11以降ではインストールされません</translation>
     </message>
     <message>
         <source>서명자</source>
@@ -4339,7 +4344,7 @@
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation>デバッグキーで署名されています · Google Playにアップロードできず、別のキーで署名したアプリにアップデートとしてインストールすることもできません</translation>
+        <translation>デバッグキーで署名されているため、Google Playにアップロードできず、別のキーで署名したアプリにアップデートとしてインストールすることもできません</translation>
     </message>
     <message>
         <source>인증서 만료</source>
@@ -4423,7 +4428,7 @@
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation>android:testOnlyがオンになっています · Google Playにアップロードできず、adb install -tでのみインストールできます</translation>
+        <translation>android:testOnlyがオンのため、Google Playにアップロードできず、adb install -tでのみインストールできます</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
@@ -4431,7 +4436,7 @@
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation>平文 (http) 通信が許可されています · usesCleartextTrafficをオフにするか、networkSecurityConfigで必要なドメインだけを許可してください</translation>
+        <translation>平文 (http) 通信が許可されています。usesCleartextTrafficをオフにするか、networkSecurityConfigで必要なドメインだけを許可してください</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -4840,7 +4845,7 @@
     </message>
     <message>
         <source>%1 검증 실패/APK 아님 · 서명을 확인하지 못했습니다</source>
-        <translation>%1の検証に失敗/APKではありません · 署名を確認できませんでした</translation>
+        <translation>%1の検証に失敗したか、APKではないため、署名を確認できませんでした</translation>
     </message>
     <message>
         <source>서명 인증서가 %1 에 만료됐습니다</source>
@@ -4861,7 +4866,7 @@
     <message numerus="yes">
         <source>16KB 페이지 크기 미지원 라이브러리 %n개 · Google Play 는 Android 15 (targetSdk 35) 이상 대상 앱에 16KB 지원을 요구합니다</source>
         <translation>
-            <numerusform>16KBページサイズ非対応のライブラリ%n個 · Google PlayはAndroid 15 (targetSdk 35) 以上を対象とするアプリに16KB対応を要求します</numerusform>
+            <numerusform>16KBページサイズに対応していないライブラリが%n個あります。Google PlayはAndroid 15 (targetSdk 35) 以上を対象とするアプリに16KB対応を要求しています</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -5587,7 +5592,8 @@
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation> · ツリーが見つかりませんでした。構成名を確認してください。
+        <translation>
+ツリーが見つかりませんでした。構成名を確認してください。
 </translation>
     </message>
     <message>
@@ -5668,7 +5674,7 @@
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation> · 別のプロジェクトに切り替わったため、一覧は更新しませんでした</translation>
+        <translation> (別のプロジェクトに切り替わったため、一覧は更新していません)</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
@@ -5941,7 +5947,7 @@
     </message>
     <message>
         <source>최신 버전 조회 중… %1/%2 · 클릭하면 조회를 취소합니다</source>
-        <translation>最新バージョンを照会しています… %1/%2 · クリックすると照会をキャンセルします</translation>
+        <translation>最新バージョンを照会しています… %1/%2 (クリックでキャンセル)</translation>
     </message>
     <message>
         <source>조회할 원격 SPM · Gradle 항목이 없습니다</source>
@@ -5989,7 +5995,7 @@
     </message>
     <message>
         <source>최신 %1 · %2 · 현재 버전이 최신입니다</source>
-        <translation>最新 %1 · %2 · 現在のバージョンが最新です</translation>
+        <translation>最新 %1 · %2 (現在のバージョンが最新です)</translation>
     </message>
     <message>
         <source>비교 불가</source>
@@ -5997,7 +6003,7 @@
     </message>
     <message>
         <source>최신 %1 · %2 · 브랜치/리비전 고정 또는 동적 버전이라 현재 버전과 비교할 수 없습니다</source>
-        <translation>最新 %1 · %2 · ブランチ/リビジョンの固定または動的バージョンのため、現在のバージョンと比較できません</translation>
+        <translation>最新 %1 · %2 (ブランチ/リビジョンの固定または動的バージョンのため、現在のバージョンと比較できません)</translation>
     </message>
     <message>
         <source>조회 실패</source>
@@ -6457,7 +6463,7 @@
     </message>
     <message>
         <source>※ 키스토어 미지정 · 디버그 키스토어(~/.android/debug.keystore)로 서명합니다</source>
-        <translation>※ キーストア未指定 · デバッグキーストア (~/.android/debug.keystore) で署名します</translation>
+        <translation>※ キーストアが指定されていないため、デバッグキーストア (~/.android/debug.keystore) で署名します</translation>
     </message>
     <message>
         <source>⚠️ 키스토어가 없고 ~/.android/debug.keystore 도 없어 서명되지 않은 APK 가 만들어집니다. 설치에 실패하면 키스토어를 지정하세요</source>
@@ -6477,7 +6483,7 @@
     </message>
     <message>
         <source> (서명되지 않은 APK · 키스토어를 지정하세요)</source>
-        <translation> (署名されていないAPK · キーストアを指定してください)</translation>
+        <translation> (署名されていないAPKです。キーストアを指定してください)</translation>
     </message>
     <message>
         <source>✅ 설치 완료: %1 (universal APK) → %2</source>
@@ -6616,7 +6622,7 @@
     <message>
         <source>%1 시그널 %2 끝났습니다 (종료 코드 %3) · 도구가 비정상 종료됐거나 외부에서 종료됐습니다</source>
         <extracomment>%1 is the tool and %2 the signal&apos;s number, each with its particle: &quot;adb 가&quot;, &quot;9 로&quot;.</extracomment>
-        <translation>%1がシグナル%2で終了しました (終了コード %3) · ツールが異常終了したか、外部から終了されました</translation>
+        <translation>%1がシグナル%2で終了しました (終了コード %3)。ツールが異常終了したか、外部から終了されました</translation>
     </message>
     <message>
         <source>%1 의 출력이 %2 KB 를 넘어 읽기를 멈췄습니다. 도구와 기기 연결을 확인한 뒤 다시 시도하세요.</source>
@@ -8322,7 +8328,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
-        <translation>xcodebuild %1に失敗しました (exit %2): %3 · ログを確認してください。</translation>
+        <translation>xcodebuild %1に失敗しました (exit %2、詳しくはログを参照): %3</translation>
     </message>
 </context>
 <context>
@@ -8431,7 +8437,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation>%1 · Xcodeを閉じた状態で削除すると安全です。
+        <translation>合計%1です。Xcodeを閉じてから削除すると安全です。
 </translation>
     </message>
     <message>
@@ -8749,14 +8755,14 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n個 · %1。次回のビルド・インストール時に再作成されます (node_modules・Podsは再ダウンロードが必要です)。</numerusform>
+            <numerusform>キャッシュ%n個 (%1)。次回のビルド・インストール時に再作成されます (node_modules・Podsは再ダウンロードが必要です)。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n個 · %1。Organizerから消え、dSYMも一緒に削除されます。
+            <numerusform>アーカイブ%n個 (%1)。Organizerから消え、dSYMも一緒に削除されます。
 </numerusform>
         </translation>
     </message>
@@ -8764,7 +8770,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n個 · %1。アーカイブ内のdSYMも一緒に削除されます。
+            <numerusform>アーカイブ%n個 (%1)。アーカイブ内のdSYMも一緒に削除されます。
 </numerusform>
         </translation>
     </message>
@@ -9197,7 +9203,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Xcode 폴더 %1 · 정리를 권장합니다</source>
-        <translation>Xcodeフォルダ %1 · 整理をおすすめします</translation>
+        <translation>Xcodeフォルダ %1 · 整理を推奨</translation>
     </message>
     <message>
         <source>새로고침</source>
@@ -12433,15 +12439,15 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>v2: Android 7.0+ · 파일 전체를 서명해 더 빠르고 안전합니다.</source>
-        <translation>v2: Android 7.0以降 · ファイル全体に署名するため、より高速で安全です。</translation>
+        <translation>v2: Android 7.0以降。ファイル全体に署名するため、より高速で安全です。</translation>
     </message>
     <message>
         <source>v3: Android 9+ · 서명 키 교체(키 순환) 정보를 담습니다. v3.1 은 Android 13+ 에서 교체된 키를 쓰게 합니다.</source>
-        <translation>v3: Android 9以降 · 署名鍵の交換 (鍵のローテーション) 情報を含みます。v3.1はAndroid 13以降で交換後の鍵を使わせます。</translation>
+        <translation>v3: Android 9以降。署名鍵の交換 (鍵のローテーション) 情報を含みます。v3.1はAndroid 13以降で交換後の鍵を使わせます。</translation>
     </message>
     <message>
         <source>v4: Android 11+ · 증분 설치(adb install --incremental)용 .idsig 파일로 따로 만듭니다.</source>
-        <translation>v4: Android 11以降 · 増分インストール (adb install --incremental) 用の.idsigファイルとして別に作成します。</translation>
+        <translation>v4: Android 11以降。増分インストール (adb install --incremental) 用の.idsigファイルとして別に作成します。</translation>
     </message>
     <message>
         <source>minSdk 가 24 미만인데 v1 서명이 없으면 오래된 기기에 설치되지 않습니다.</source>
@@ -13584,7 +13590,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <name>JobPostProcessing</name>
     <message>
         <source>… (로그가 길어 앞부분이 생략됐습니다 · 마지막 %1자만 남아 있습니다)</source>
-        <translation>… (ログが長いため、前半を省略しました · 最後の%1文字のみ残っています)</translation>
+        <translation>… (ログが長いため前半を省略し、最後の%1文字のみ残しています)</translation>
     </message>
     <message>
         <source>⚠️ App Store 업로드 실패</source>
@@ -13682,7 +13688,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Gradle 완료 · 산출물 검색 중…</source>
-        <translation>Gradle完了 · 成果物を検索しています…</translation>
+        <translation>Gradleが完了し、成果物を検索しています…</translation>
     </message>
     <message>
         <source>Play 업로드…</source>
@@ -13694,7 +13700,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>Archive 완료 · IPA Export 중…</source>
-        <translation>Archive完了 · IPAをExportしています…</translation>
+        <translation>Archiveが完了し、IPAをExportしています…</translation>
     </message>
     <message>
         <source>App Store 업로드…</source>
@@ -13714,7 +13720,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation>❌ App StoreのAPIキーがありません · プロファイルタブ › プロファイルのダウンロードでチームキーを追加してください</translation>
+        <translation>❌ App StoreのAPIキーがありません。プロファイルタブ › プロファイルのダウンロードでチームキーを追加してください</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
@@ -13750,7 +13756,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>※ 프로젝트 build.gradle 이 버전을 직접 정해 주입한 값(-Pandroid.injected.version.*)이 반영되지 않았습니다 · 파일 이름 · 사이드카는 폼 값 기준입니다</source>
-        <translation>※ プロジェクトのbuild.gradleがバージョンを独自に決めているため、注入した値 (-Pandroid.injected.version.*) は反映されませんでした · ファイル名・サイドカーはフォームの値に基づきます</translation>
+        <translation>※ プロジェクトのbuild.gradleがバージョンを独自に決めているため、注入した値 (-Pandroid.injected.version.*) は反映されませんでした。ファイル名・サイドカーはフォームの値に基づきます</translation>
     </message>
     <message>
         <source>같은 산출물의 검사 · 설치 · 업로드가 끝나면 시작합니다</source>
@@ -14051,7 +14057,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation>インストールに失敗 · ログを確認してください</translation>
+        <translation>インストールに失敗しました。ログを確認してください</translation>
     </message>
     <message>
         <source>취소</source>
@@ -15356,7 +15362,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>미지원 · Android 15+ 16KB 기기에서 로드되지 않습니다. 16KB 정렬로 빌드된 새 버전으로 올리세요.</source>
-        <translation>非対応 · Android 15以降の16KBデバイスで読み込まれません。16KBアラインメントでビルドされた新しいバージョンに更新してください。</translation>
+        <translation>非対応: Android 15以降の16KBデバイスで読み込まれません。16KBアラインメントでビルドされた新しいバージョンに更新してください。</translation>
     </message>
     <message>
         <source>알 수 없음 (Android 노트 없음)</source>
@@ -15974,7 +15980,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>변경 사항 (선택 · 한 줄에 하나, install.html에 표시)</source>
-        <translation>変更内容 (任意 · 1行に1つ、install.htmlに表示)</translation>
+        <translation>変更内容 (任意、1行に1つ、install.htmlに表示)</translation>
     </message>
     <message>
         <source>설치 주소</source>
@@ -16606,7 +16612,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation>編集に送信した言語: %1 · 失敗: %2 · コミットしていないため、Google Playには何も反映されていません。</translation>
+        <translation>編集に送信した言語: %1 · 失敗: %2。コミットしていないため、Google Playには何も反映されていません。</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
@@ -17394,7 +17400,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
-        <translation>コミットが反映されたかどうか不明 · Play Consoleで確認してください</translation>
+        <translation>コミットが反映されたかどうか不明です。Play Consoleで確認してください</translation>
     </message>
 </context>
 <context>
@@ -18023,7 +18029,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>없음</source>
-        <translation>なし</translation>
+        <translation type="vanished">なし</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
@@ -18186,6 +18192,21 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>変更しなければこのままです。</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no testing track</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no production release</comment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no unanswered review</comment>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -20487,13 +20508,25 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%n個をインストールしました: %1%2 · すべては「アクティビティ」タブで確認できます</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation> · ダウンロードした内容は「アクティビティ」タブで確認できます。</translation>
+        <translation type="vanished"> · ダウンロードした内容は「アクティビティ」タブで確認できます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>
+            <numerusform>%n個のプロファイルをインストールしました: %1%2。すべて「アクティビティ」タブで確認できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>%1
+ダウンロードした内容は「アクティビティ」タブで確認できます。</translation>
     </message>
 </context>
 <context>
@@ -21182,7 +21215,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation>追加しました · %1</translation>
+        <translation type="vanished">追加しました · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
@@ -21211,12 +21244,12 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message numerus="yes">
         <source>상세 %1개를 읽었습니다 · 읽지 못한 파일 %n개</source>
         <translation>
-            <numerusform>詳細%1個を読み込みました · 読み込めなかったファイル%n個</numerusform>
+            <numerusform>詳細を%1個読み込みました。読み込めなかったファイルが%n個あります</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>追加 · %n個</numerusform>
         </translation>
     </message>
@@ -21242,6 +21275,16 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
         <translation>
             <numerusform>%n個の詳細を読み込みました。デバイスのUDIDでも検索できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>「%1」 프로파일을 추가했습니다.</source>
+        <translation>プロファイル「%1」を追加しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개를 추가했습니다.</source>
+        <translation>
+            <numerusform>プロファイルを%n個追加しました。</numerusform>
         </translation>
     </message>
 </context>
@@ -21291,23 +21334,23 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>유효</source>
-        <translation>有効</translation>
+        <translation type="vanished">有効</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation>まもなく期限切れ %1</translation>
+        <translation type="vanished">まもなく期限切れ %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>期限切れ</translation>
+        <translation type="vanished">期限切れ</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>新規</translation>
+        <translation type="vanished">新規</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
-        <translation>パッケージ %1 · プロファイル %2</translation>
+        <translation>パッケージ%1個 · プロファイル%2個</translation>
     </message>
     <message>
         <source>설치된 프로파일이 없습니다.
@@ -21375,6 +21418,33 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
         <translation>
             <numerusform>選択した%n個のプロファイルファイルを削除します。この操作は元に戻せません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>유효</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>有効</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>곧 만료 %n</source>
+        <translation>
+            <numerusform>%n個がまもなく期限切れ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료됨</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>期限切れ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>신규</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>新規</numerusform>
         </translation>
     </message>
 </context>
@@ -22185,7 +22255,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다. 그래도 종료할까요?</source>
-        <translation>実行中%1件・待機中%2件のジョブが停止します。終了しますか?</translation>
+        <translation>実行中のジョブ%1件と待機中のジョブ%2件が停止します。終了しますか?</translation>
     </message>
     <message>
         <source>종료</source>
@@ -22197,7 +22267,7 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
     <message>
         <source>실행 %1 · 대기 %2 작업이 멈춥니다.</source>
-        <translation>実行中%1件 · 待機中%2件のジョブが停止します。</translation>
+        <translation>実行中のジョブ%1件と待機中のジョブ%2件が停止します。</translation>
     </message>
     <message>
         <source>스토어에 보내던 것은 일부만 보내집니다:</source>

@@ -740,7 +740,7 @@
     <message numerus="yes">
         <source>⚠️ 분할 APK %n개 중 %1 만 복사했습니다 · 다른 ABI 기기에는 설치되지 않습니다 (splits 의 universalApk 를 켜세요)</source>
         <translation>
-            <numerusform>⚠️ 仅复制了 %n 个拆分 APK 中的 %1 · 无法安装到其他 ABI 的设备上（请开启 splits 中的 universalApk）</numerusform>
+            <numerusform>⚠️ 仅复制了 %n 个拆分 APK 中的 %1，因此无法安装到其他 ABI 的设备上（请开启 splits 中的 universalApk）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation>Gradle 构建失败 (exit %1)：%2 · 请查看日志。</translation>
+        <translation>Gradle 构建失败（exit %1，详见日志）：%2</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation> · Play %1 上传</translation>
+        <translation type="vanished"> · Play %1 上传</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
@@ -1207,7 +1207,7 @@
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation>可通过%1导出</translation>
+        <translation>可通过“%1”导出</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
@@ -1282,6 +1282,11 @@
     <message>
         <source>build · .gradle 크기 알 수 없음</source>
         <translation>build · .gradle 大小未知</translation>
+    </message>
+    <message>
+        <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
+        <translation>可通过“%1”导出，并上传到 Google Play“%2”轨道</translation>
     </message>
 </context>
 <context>
@@ -2814,7 +2819,7 @@
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation>未指定 · 使用默认位置的 jar</translation>
+        <translation>未指定（使用默认位置的 jar）</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
@@ -3038,7 +3043,7 @@
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation>%1 · 下载后用 java -jar … version 验证，再进行替换。</translation>
+        <translation>将下载到 %1，用 java -jar … version 验证后再替换。</translation>
     </message>
     <message>
         <source>%1 받음</source>
@@ -3046,7 +3051,7 @@
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation>%1 · 改用默认位置的 jar。</translation>
+        <translation>%1（改用默认位置的 jar）</translation>
     </message>
     <message>
         <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
@@ -3457,7 +3462,7 @@
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation>%1 · 找不到 .p8 文件，因此未切换到此密钥。请在密钥管理中重新指定文件。</translation>
+        <translation>找不到 %1 的 .p8 文件，因此未切换到此密钥。请在密钥管理中重新指定文件。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
@@ -3659,16 +3664,16 @@
     </message>
     <message>
         <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
-        <translation>%1 · 无法删除密钥 · %2</translation>
+        <translation>无法删除密钥“%1”：%2</translation>
     </message>
     <message>
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
-        <translation>%1 · 无法切换到此密钥 · %2</translation>
+        <translation>无法切换到密钥“%1”：%2</translation>
     </message>
     <message>
         <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
         <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation>团队 %1 · 已从 Apple 读取，但无法保存 · %2</translation>
+        <translation>已从 Apple 读取团队“%1”，但无法保存：%2</translation>
     </message>
 </context>
 <context>
@@ -3918,7 +3923,7 @@
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation>zip 目录中有多个条目指向同一数据 · 不同工具可能读取到不同的文件</translation>
+        <translation>zip 目录中有多个条目指向同一数据，不同工具可能读取到不同的文件</translation>
     </message>
 </context>
 <context>
@@ -4339,7 +4344,7 @@
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation>使用调试密钥签名 · 无法上传到 Google Play，也无法作为更新安装到用其他密钥签名的应用上</translation>
+        <translation>使用调试密钥签名：无法上传到 Google Play，也无法作为更新安装到用其他密钥签名的应用上</translation>
     </message>
     <message>
         <source>인증서 만료</source>
@@ -4423,7 +4428,7 @@
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation>已开启 android:testOnly · 无法上传到 Google Play，只能用 adb install -t 安装</translation>
+        <translation>已开启 android:testOnly：无法上传到 Google Play，只能用 adb install -t 安装</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
@@ -4431,7 +4436,7 @@
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation>允许明文（http）通信 · 请关闭 usesCleartextTraffic，或用 networkSecurityConfig 只开放需要的域名</translation>
+        <translation>允许明文（http）通信：请关闭 usesCleartextTraffic，或用 networkSecurityConfig 只开放需要的域名</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -5587,7 +5592,8 @@
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation> · 找不到依赖树。请检查配置名称。
+        <translation>
+找不到依赖树。请检查配置名称。
 </translation>
     </message>
     <message>
@@ -5668,7 +5674,7 @@
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation> · 已切换到其他项目，因此未刷新列表</translation>
+        <translation>（已切换到其他项目，因此未刷新列表）</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
@@ -8322,7 +8328,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
-        <translation>xcodebuild %1 失败（exit %2）：%3 · 请查看日志。</translation>
+        <translation>xcodebuild %1 失败（exit %2，详见日志）：%3</translation>
     </message>
 </context>
 <context>
@@ -8431,7 +8437,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation>%1 · 最好在关闭 Xcode 后删除。
+        <translation>共 %1。最好在关闭 Xcode 后删除。
 </translation>
     </message>
     <message>
@@ -8749,14 +8755,14 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n 个 · %1。下次构建或安装时会重新生成（node_modules 和 Pods 需要重新下载）。</numerusform>
+            <numerusform>%n 个缓存，共 %1。下次构建或安装时会重新生成（node_modules 和 Pods 需要重新下载）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n 个 · %1。将从 Organizer 中消失，dSYM 也会一并删除。
+            <numerusform>%n 个归档，共 %1。将从 Organizer 中消失，dSYM 也会一并删除。
 </numerusform>
         </translation>
     </message>
@@ -8764,7 +8770,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n 个 · %1。归档中的 dSYM 也会一并删除。
+            <numerusform>%n 个归档，共 %1。归档中的 dSYM 也会一并删除。
 </numerusform>
         </translation>
     </message>
@@ -13714,7 +13720,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation>❌ 没有 App Store API 密钥 · 请在“描述文件”标签页 › “下载描述文件”中添加团队密钥</translation>
+        <translation>❌ 没有 App Store API 密钥：请在“描述文件”标签页 › “下载描述文件”中添加团队密钥</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
@@ -14051,7 +14057,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation>安装失败 · 请查看日志</translation>
+        <translation>安装失败。请查看日志</translation>
     </message>
     <message>
         <source>취소</source>
@@ -16606,7 +16612,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation>已在编辑中发送的语言：%1 · 失败：%2 · 由于未提交，Google Play 上没有任何更改。</translation>
+        <translation>已在编辑中发送的语言：%1 · 失败：%2。由于未提交，Google Play 上没有任何更改。</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
@@ -16734,7 +16740,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation>应用后的顺序</translation>
+        <translation>应用更改后的顺序</translation>
     </message>
     <message>
         <source>(이미지 없음)</source>
@@ -17394,7 +17400,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
-        <translation>无法确定提交是否生效 · 请在 Play 管理中心中确认</translation>
+        <translation>无法确定提交是否生效，请在 Play 管理中心中确认</translation>
     </message>
 </context>
 <context>
@@ -18023,7 +18029,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>없음</source>
-        <translation>无</translation>
+        <translation type="vanished">无</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
@@ -18186,6 +18192,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>如不更改，将保持此状态。</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no testing track</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no production release</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no unanswered review</comment>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -20487,13 +20508,25 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>已安装 %n 项：%1%2 · 全部内容请见“记录”标签页</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation> · 可在“记录”标签页中查看下载了哪些内容。</translation>
+        <translation type="vanished"> · 可在“记录”标签页中查看下载了哪些内容。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>
+            <numerusform>已安装 %n 个描述文件：%1%2。可在“记录”标签页中查看全部。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>%1
+可在“记录”标签页中查看下载了哪些内容。</translation>
     </message>
 </context>
 <context>
@@ -21182,7 +21215,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation>已添加 · %1</translation>
+        <translation type="vanished">已添加 · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
@@ -21216,7 +21249,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>已添加 · %n 个</numerusform>
         </translation>
     </message>
@@ -21242,6 +21275,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
         <translation>
             <numerusform>已读取 %n 个详细信息。也可以按设备 UDID 搜索。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>「%1」 프로파일을 추가했습니다.</source>
+        <translation>已添加描述文件“%1”。</translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개를 추가했습니다.</source>
+        <translation>
+            <numerusform>已添加 %n 个描述文件。</numerusform>
         </translation>
     </message>
 </context>
@@ -21291,19 +21334,19 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>유효</source>
-        <translation>有效</translation>
+        <translation type="vanished">有效</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation>即将过期 %1</translation>
+        <translation type="vanished">即将过期 %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>已过期</translation>
+        <translation type="vanished">已过期</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>新增</translation>
+        <translation type="vanished">新增</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -21375,6 +21418,33 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
         <translation>
             <numerusform>将移除所选的 %n 个描述文件。此操作无法撤销。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>유효</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>有效</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>곧 만료 %n</source>
+        <translation>
+            <numerusform>%n 个即将过期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료됨</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>已过期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>신규</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>新增</numerusform>
         </translation>
     </message>
 </context>
@@ -24391,11 +24461,11 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서도 지웠습니다.</source>
-        <translation>应用期间移除的语言 %1 也已从 App Store Connect 中删除。</translation>
+        <translation>应用更改期间移除的语言 %1 也已从 App Store Connect 中删除。</translation>
     </message>
     <message>
         <source>적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App Store Connect 에서 지우세요.</source>
-        <translation>应用期间移除的语言 %1 未能从 App Store Connect 中删除，仍然保留。请在 App Store Connect 中删除。</translation>
+        <translation>应用更改期间移除的语言 %1 未能从 App Store Connect 中删除，仍然保留。请在 App Store Connect 中删除。</translation>
     </message>
     <message>
         <source>App Store Connect 에 일부 적용</source>
@@ -24403,7 +24473,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>적용이 끝나기 전에 멈췄습니다. 보낸 것: %1</source>
-        <translation>应用在完成前停止。已发送：%1</translation>
+        <translation>更改尚未全部应用就已停止。已发送：%1</translation>
     </message>
     <message>
         <source>없음</source>
@@ -24433,7 +24503,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>적용이 끝나기 전에 멈췄습니다. 보냈을 수 있는 것: %1</source>
-        <translation>应用在完成前停止。可能已发送：%1</translation>
+        <translation>更改尚未全部应用就已停止。可能已发送：%1</translation>
     </message>
     <message>
         <source>보냈을 수 있는 것: %1</source>
@@ -24500,7 +24570,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>적용 후 순서</source>
-        <translation>应用后的顺序</translation>
+        <translation>应用更改后的顺序</translation>
     </message>
     <message>
         <source>(스크린샷 없음)</source>
@@ -27034,7 +27104,7 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
     <message>
         <source>끝나기 전에 멈춘 적용</source>
-        <translation>在完成前停止的应用</translation>
+        <translation>未应用完就已停止的更改</translation>
     </message>
     <message>
         <source>%1 의 내용을 가져왔습니다. 적용해야 반영됩니다.</source>

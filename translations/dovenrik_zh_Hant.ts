@@ -774,7 +774,7 @@
     </message>
     <message>
         <source>Gradle 빌드 실패 (exit %1): %2 · 로그를 확인하세요.</source>
-        <translation>Gradle 建置失敗（exit %1）：%2 · 請查看日誌。</translation>
+        <translation>Gradle 建置失敗（exit %1，詳見日誌）：%2</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1113,7 @@
     </message>
     <message>
         <source> · Play %1 업로드</source>
-        <translation> · Play %1 上傳</translation>
+        <translation type="vanished"> · Play %1 上傳</translation>
     </message>
     <message>
         <source>작업 %1개를 대기열에 추가했습니다.</source>
@@ -1207,7 +1207,7 @@
     <message>
         <source>%1 내보낼 수 있습니다</source>
         <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;.</extracomment>
-        <translation>可用 %1 匯出</translation>
+        <translation>可用「%1」匯出</translation>
     </message>
     <message numerus="yes">
         <source>데몬 %n개</source>
@@ -1282,6 +1282,11 @@
     <message>
         <source>build · .gradle 크기 알 수 없음</source>
         <translation>build · .gradle 大小未知</translation>
+    </message>
+    <message>
+        <source>%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다</source>
+        <extracomment>%1 is the build button&apos;s title with its particle: &quot;APK 생성으로&quot;; %2 the Play track.</extracomment>
+        <translation>可用「%1」匯出，並上傳至 Google Play 的 ‘%2’ 測試群組</translation>
     </message>
 </context>
 <context>
@@ -2814,7 +2819,7 @@
     </message>
     <message>
         <source>지정 안 함 · 기본 위치의 jar 를 씁니다</source>
-        <translation>未指定 · 使用預設位置的 jar</translation>
+        <translation>未指定（使用預設位置的 jar）</translation>
     </message>
     <message>
         <source> · 기본 위치의 jar 를 대신 씁니다.</source>
@@ -3038,7 +3043,7 @@
     </message>
     <message>
         <source>%1 · 받은 뒤 java -jar … version 으로 확인하고 교체합니다.</source>
-        <translation>%1 · 下載後以 java -jar … version 確認再替換。</translation>
+        <translation>將下載至 %1，以 java -jar … version 確認後再替換。</translation>
     </message>
     <message>
         <source>%1 받음</source>
@@ -3046,7 +3051,7 @@
     </message>
     <message>
         <source>%1 · 기본 위치의 jar 를 대신 씁니다.</source>
-        <translation>%1 · 改用預設位置的 jar。</translation>
+        <translation>%1（改用預設位置的 jar）</translation>
     </message>
     <message>
         <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
@@ -3457,7 +3462,7 @@
     </message>
     <message>
         <source>%1 · .p8 파일을 찾을 수 없어 이 키로 바꾸지 않았습니다. 키 관리에서 파일을 다시 지정하세요.</source>
-        <translation>%1 · 找不到 .p8 檔案，未切換為此金鑰。請在金鑰管理中重新指定檔案。</translation>
+        <translation>找不到 %1 的 .p8 檔案，因此未切換為此金鑰。請在金鑰管理中重新指定檔案。</translation>
     </message>
     <message>
         <source>이 계정에서 팀을 알 수 있는 프로파일 · 인증서를 찾지 못했습니다. 「편집」에서 팀을 고르세요.</source>
@@ -3659,16 +3664,16 @@
     </message>
     <message>
         <source>%1 · 키를 삭제하지 못했습니다 · %2</source>
-        <translation>%1 · 無法刪除金鑰 · %2</translation>
+        <translation>無法刪除金鑰「%1」：%2</translation>
     </message>
     <message>
         <source>%1 · 이 키로 바꾸지 못했습니다 · %2</source>
-        <translation>%1 · 無法切換至此金鑰 · %2</translation>
+        <translation>無法切換至金鑰「%1」：%2</translation>
     </message>
     <message>
         <source>팀 %1 · Apple 에서 읽었지만 저장하지 못했습니다 · %2</source>
         <extracomment>%1 is the team read from Apple (&quot;Acme · ABCDE12345&quot;), %2 the system&apos;s reason.</extracomment>
-        <translation>團隊 %1 · 已從 Apple 讀取，但無法儲存 · %2</translation>
+        <translation>已從 Apple 讀取團隊「%1」，但無法儲存：%2</translation>
     </message>
 </context>
 <context>
@@ -3918,7 +3923,7 @@
     </message>
     <message>
         <source>zip 목록의 여러 항목이 같은 데이터를 가리킵니다 · 도구마다 다른 파일을 읽을 수 있습니다</source>
-        <translation>zip 目錄中有多個項目指向相同資料 · 不同工具可能會讀到不同的檔案</translation>
+        <translation>zip 目錄中有多個項目指向相同資料，不同工具可能會讀到不同的檔案</translation>
     </message>
 </context>
 <context>
@@ -4339,7 +4344,7 @@
     </message>
     <message>
         <source>디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고, 다른 키로 서명한 앱 위에 업데이트 설치되지 않습니다</source>
-        <translation>以偵錯金鑰簽署 · 無法上傳至 Google Play，也無法以更新方式安裝在以其他金鑰簽署的應用程式上</translation>
+        <translation>以偵錯金鑰簽署：無法上傳至 Google Play，也無法以更新方式安裝在以其他金鑰簽署的應用程式上</translation>
     </message>
     <message>
         <source>인증서 만료</source>
@@ -4423,7 +4428,7 @@
     </message>
     <message>
         <source>android:testOnly 가 켜져 있습니다 · Google Play 에 올릴 수 없고 adb install -t 로만 설치됩니다</source>
-        <translation>開啟了 android:testOnly · 無法上傳至 Google Play，只能用 adb install -t 安裝</translation>
+        <translation>開啟了 android:testOnly：無法上傳至 Google Play，只能用 adb install -t 安裝</translation>
     </message>
     <message>
         <source>예 (기본값)</source>
@@ -4431,7 +4436,7 @@
     </message>
     <message>
         <source>평문(http) 통신이 허용돼 있습니다 · usesCleartextTraffic 을 끄거나 networkSecurityConfig 로 필요한 도메인만 여세요</source>
-        <translation>允許明文（http）通訊 · 請關閉 usesCleartextTraffic，或以 networkSecurityConfig 只開放必要的網域</translation>
+        <translation>允許明文（http）通訊：請關閉 usesCleartextTraffic，或以 networkSecurityConfig 只開放必要的網域</translation>
     </message>
     <message>
         <source>평문 HTTP</source>
@@ -5587,7 +5592,8 @@
     <message>
         <source> · 트리를 찾지 못했습니다. 구성 이름을 확인하세요.
 </source>
-        <translation> · 找不到樹狀結構。請確認配置名稱。
+        <translation>
+找不到樹狀結構。請確認配置名稱。
 </translation>
     </message>
     <message>
@@ -5668,7 +5674,7 @@
     </message>
     <message>
         <source> · 다른 프로젝트로 바뀌어 목록은 새로고침하지 않았습니다</source>
-        <translation> · 已切換到其他專案，未重新整理列表</translation>
+        <translation>（已切換到其他專案，未重新整理列表）</translation>
     </message>
     <message>
         <source>README 를 열지 않았습니다: %1</source>
@@ -8322,7 +8328,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>xcodebuild %1 실패 (exit %2): %3 · 로그를 확인하세요.</source>
-        <translation>xcodebuild %1 失敗（exit %2）：%3 · 請檢查日誌。</translation>
+        <translation>xcodebuild %1 失敗（exit %2，詳見日誌）：%3</translation>
     </message>
 </context>
 <context>
@@ -8431,7 +8437,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>%1 · Xcode 를 닫은 상태에서 지우는 것이 안전합니다.
 </source>
-        <translation>%1 · 在關閉 Xcode 的狀態下刪除較安全。
+        <translation>共 %1。在關閉 Xcode 的狀態下刪除較安全。
 </translation>
     </message>
     <message>
@@ -8749,14 +8755,14 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message numerus="yes">
         <source>%n개 · %1. 다음 빌드·설치 때 다시 만들어집니다 (node_modules · Pods 는 다시 받아야 합니다).</source>
         <translation>
-            <numerusform>%n 個 · %1。下次建置或安裝時會重新產生（node_modules 和 Pods 需要重新下載）。</numerusform>
+            <numerusform>%n 個快取，共 %1。下次建置或安裝時會重新產生（node_modules 和 Pods 需要重新下載）。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n개 · %1. Organizer 에서 사라지고 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n 個 · %1。會從 Organizer 消失，dSYM 也會一併刪除。
+            <numerusform>%n 個封存，共 %1。會從 Organizer 消失，dSYM 也會一併刪除。
 </numerusform>
         </translation>
     </message>
@@ -8764,7 +8770,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>%n개 · %1. 아카이브 안의 dSYM 도 함께 없어집니다.
 </source>
         <translation>
-            <numerusform>%n 個 · %1。封存內的 dSYM 也會一併刪除。
+            <numerusform>%n 個封存，共 %1。封存內的 dSYM 也會一併刪除。
 </numerusform>
         </translation>
     </message>
@@ -13714,7 +13720,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>❌ App Store API 키가 없습니다 · 프로파일 탭 › 프로파일 다운로드에서 팀 키를 추가하세요</source>
-        <translation>❌ 沒有 App Store API 金鑰 · 請在描述檔分頁 › 下載描述檔中加入團隊金鑰</translation>
+        <translation>❌ 沒有 App Store API 金鑰：請在「描述檔」分頁 › 「下載描述檔」中加入團隊金鑰</translation>
     </message>
     <message>
         <source>※ altool 새 엔진의 앱 조회 오류라 옛 엔진(--use-old-altool)으로 한 번 더 올립니다</source>
@@ -14051,7 +14057,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>설치 실패 · 로그를 확인하세요</source>
-        <translation>安裝失敗 · 請檢查日誌</translation>
+        <translation>安裝失敗。請檢查日誌</translation>
     </message>
     <message>
         <source>취소</source>
@@ -16606,7 +16612,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>편집에 보낸 언어: %1 · 실패: %2 · 커밋하지 않아 Google Play 에는 아무것도 반영되지 않았습니다.</source>
-        <translation>已傳送至編輯內容的語言：%1 · 失敗：%2 · 未提交，因此 Google Play 上沒有任何變更。</translation>
+        <translation>已傳送至編輯內容的語言：%1 · 失敗：%2。由於未提交，Google Play 上沒有任何變更。</translation>
     </message>
     <message>
         <source>%1 · %2: 새 순서에 Google Play 에만 있는 이미지가 있어 적용하지 않았습니다. 순서를 바꾸면 이 종류의 이미지를 모두 지우고 다시 올리므로 그 이미지가 사라집니다. 이미지를 다시 담은 뒤 적용하세요.</source>
@@ -17394,7 +17400,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>커밋이 반영되었는지 알 수 없음 · Play Console 에서 확인하세요</source>
-        <translation>無法確定提交是否生效 · 請在 Play 管理中心確認</translation>
+        <translation>無法確定提交是否生效，請在 Play 管理中心確認</translation>
     </message>
 </context>
 <context>
@@ -18023,7 +18029,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>없음</source>
-        <translation>無</translation>
+        <translation type="vanished">無</translation>
     </message>
     <message>
         <source>프로덕션 배포</source>
@@ -18186,6 +18192,21 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>고친 것이 없으면 이렇게 유지됩니다.</source>
         <translation>若沒有修改，會維持現狀。</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no testing track</comment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no production release</comment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>없음</source>
+        <comment>no unanswered review</comment>
+        <translation>無</translation>
     </message>
 </context>
 <context>
@@ -20487,13 +20508,25 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>已安裝 %n 個：%1%2 · 完整內容請見「活動」分頁</numerusform>
         </translation>
     </message>
     <message>
         <source> · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
-        <translation> · 可在「活動」分頁查看下載了哪些項目。</translation>
+        <translation type="vanished"> · 可在「活動」分頁查看下載了哪些項目。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>
+            <numerusform>已安裝 %n 個描述檔：%1%2。可在「活動」分頁查看全部。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1
+무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.</source>
+        <translation>%1
+可在「活動」分頁查看下載了哪些項目。</translation>
     </message>
 </context>
 <context>
@@ -21182,7 +21215,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>추가됨 · %1</source>
-        <translation>已加入 · %1</translation>
+        <translation type="vanished">已加入 · %1</translation>
     </message>
     <message>
         <source>추가됨 · %1개</source>
@@ -21216,7 +21249,7 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message numerus="yes">
         <source>추가됨 · %n개</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>已加入 · %n 個</numerusform>
         </translation>
     </message>
@@ -21242,6 +21275,16 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>상세 %n개를 읽었습니다. 기기 UDID 로도 검색할 수 있습니다.</source>
         <translation>
             <numerusform>已讀取 %n 個詳細資訊。也可以用裝置 UDID 搜尋。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>「%1」 프로파일을 추가했습니다.</source>
+        <translation>已加入描述檔「%1」。</translation>
+    </message>
+    <message numerus="yes">
+        <source>프로파일 %n개를 추가했습니다.</source>
+        <translation>
+            <numerusform>已加入 %n 個描述檔。</numerusform>
         </translation>
     </message>
 </context>
@@ -21291,19 +21334,19 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     </message>
     <message>
         <source>유효</source>
-        <translation>有效</translation>
+        <translation type="vanished">有效</translation>
     </message>
     <message>
         <source>곧 만료 %1</source>
-        <translation>即將到期 %1</translation>
+        <translation type="vanished">即將到期 %1</translation>
     </message>
     <message>
         <source>만료됨</source>
-        <translation>已過期</translation>
+        <translation type="vanished">已過期</translation>
     </message>
     <message>
         <source>신규</source>
-        <translation>新增</translation>
+        <translation type="vanished">新增</translation>
     </message>
     <message>
         <source>패키지 %1 · 프로파일 %2</source>
@@ -21375,6 +21418,33 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>선택한 %n개 프로파일 파일을 제거합니다. 이 작업은 되돌릴 수 없습니다.</source>
         <translation>
             <numerusform>將移除所選的 %n 個描述檔檔案。此操作無法復原。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>유효</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>有效</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>곧 만료 %n</source>
+        <translation>
+            <numerusform>%n 個即將到期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>만료됨</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>已過期</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>신규</source>
+        <comment>count of profiles</comment>
+        <translation>
+            <numerusform>新增</numerusform>
         </translation>
     </message>
 </context>

@@ -85,12 +85,14 @@ QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *
     for (const PlayStoreTrack &track : snapshot.tracks)
         if (PlayStoreTrackChoice::fromTrackName(track.name).kind != PlayStoreTrackChoice::Kind::production && track.liveRelease())
             ++testTracks;
-    items << Check{ReadyTr::tr("테스트 트랙 배포"), testTracks > 0 ? ReadyTr::tr("%n개 트랙", nullptr, int(testTracks)) : ReadyTr::tr("없음"),
+    // Each row's "none" is its own text: it agrees with the row's noun where a language asks it to.
+    items << Check{ReadyTr::tr("테스트 트랙 배포"),
+                   testTracks > 0 ? ReadyTr::tr("%n개 트랙", nullptr, int(testTracks)) : ReadyTr::tr("없음", "no testing track"),
                    testTracks > 0, true};
     const PlayStoreTrack *production = playFirstProduction(snapshot);
     const std::optional<PlayStoreRelease> live = production ? production->liveRelease() : std::nullopt;
     if (!live)
-        items << Check{ReadyTr::tr("프로덕션 배포"), ReadyTr::tr("없음"), false, false};
+        items << Check{ReadyTr::tr("프로덕션 배포"), ReadyTr::tr("없음", "no production release"), false, false};
     else if (live->status.kind == PlayStoreTrackStatus::Kind::inProgress)
         items << Check{ReadyTr::tr("프로덕션 배포"), ReadyTr::tr("단계적 출시 %1").arg(playRolloutText(*live)), true,
                        false};
@@ -104,7 +106,8 @@ QList<Check> checklist(const PlayStoreSnapshot &snapshot, const PlayStoreDraft *
         items << Check{ReadyTr::tr("답하지 않은 리뷰"), ReadyTr::tr("아직 읽지 않음"), false, true};
     else
         items << Check{ReadyTr::tr("답하지 않은 리뷰"),
-                       *unansweredReviewCount > 0 ? ReadyTr::tr("%n개", nullptr, int(*unansweredReviewCount)) : ReadyTr::tr("없음"),
+                       *unansweredReviewCount > 0 ? ReadyTr::tr("%n개", nullptr, int(*unansweredReviewCount))
+                                                  : ReadyTr::tr("없음", "no unanswered review"),
                        *unansweredReviewCount == 0, true};
     return items;
 }

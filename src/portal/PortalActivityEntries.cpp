@@ -125,11 +125,14 @@ QString installReport(const QStringList &names) {
     if (names.isEmpty()) return EntryTexts::tr("설치한 항목이 없습니다.");
     const QString head = names.mid(0, 3).join(QStringLiteral(", "));
     const QString rest = names.size() > 3 ? EntryTexts::tr(" 외 %n개", nullptr, int(names.size() - 3)) : QString();
-    return EntryTexts::tr("%n개를 설치했습니다: %1%2 · 전체는 「기록」 탭", nullptr, int(names.size())).arg(head, rest);
+    return EntryTexts::tr("%n개를 설치했습니다: %1%2. 모두 「기록」 탭에서 볼 수 있습니다.", nullptr, int(names.size()))
+        .arg(head, rest);
 }
 
 QString installFailure(const QString &error) {
-    return error + EntryTexts::tr(" · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.");
+    // The error is a sentence of its own, which may end without a full stop: the pointer to the
+    // tab follows on its own line.
+    return EntryTexts::tr("%1\n무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.").arg(error);
 }
 
 } // namespace PortalActivityEntries

@@ -25,7 +25,8 @@ std::optional<ProvisioningActivity> createEntry(const NewProfileController &flow
 std::optional<ProvisioningActivity> regenerateEntry(const ProfileRegenerateController &flow,
                                                     const AppleConnectCredentials &credentials);
 
-// "N개를 설치했습니다: A, B, C 외 n개 · 전체는 「기록」 탭", or that nothing was installed.
+// "N개를 설치했습니다: A, B, C 외 n개. 모두 「기록」 탭에서 볼 수 있습니다.", or that nothing was
+// installed.
 QString installReport(const QStringList &names);
 // The status of a failed install run: the error and where to see what did arrive.
 QString installFailure(const QString &error);

@@ -167,8 +167,8 @@ void ProfileLibraryController::addProfiles(const QStringList &picked) {
             QStringList notice;
             if (!added.isEmpty()) {
                 setSelectedIDs({ProfileLibraryModel::groupKey(added.last())});
-                notice << (added.size() == 1 ? ProfileLibraryJobTexts::tr("추가됨 · %1").arg(added.first().name)
-                                             : ProfileLibraryJobTexts::tr("추가됨 · %n개", nullptr, int(added.size())));
+                notice << (added.size() == 1 ? ProfileLibraryJobTexts::tr("「%1」 프로파일을 추가했습니다.").arg(added.first().name)
+                                             : ProfileLibraryJobTexts::tr("프로파일 %n개를 추가했습니다.", nullptr, int(added.size())));
             }
             if (failed.size() == 1) {
                 notice << failed.first()->failure.text();
@@ -179,7 +179,8 @@ void ProfileLibraryController::addProfiles(const QStringList &picked) {
                 if (failed.size() > 3) named += ProfileLibraryJobTexts::tr(" 외 %n개", nullptr, int(failed.size() - 3));
                 notice << ProfileLibraryJobTexts::tr("파일 %1개를 추가하지 못했습니다: %2").arg(failed.size()).arg(named);
             }
-            setNotice(notice.join(QStringLiteral(" · ")));
+            // What was added and what failed are sentences of their own, each on its line.
+            setNotice(notice.join(u'\n'));
             // Each file gets its line, in the order the files were taken.
             QList<ProvisioningActivity> entries;
             for (const AddResult::File &file : result.files) {

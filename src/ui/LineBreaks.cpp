@@ -1,5 +1,9 @@
 #include "ui/LineBreaks.h"
 
+#include <QTextLayout>
+
+#include <algorithm>
+
 namespace LineBreaks {
 
 namespace {
@@ -20,6 +24,8 @@ Script scriptOf(char16_t c) {
     return Script::other;
 }
 
+bool isDigit(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= 0xFF10 && c <= 0xFF19); }
+
 } // namespace
 
 bool isJapanese(QStringView text) {
@@ -31,10 +37,15 @@ bool isJapanese(QStringView text) {
 }
 
 bool keepsTogether(QStringView text, qsizetype at, bool japanese) {
-    if (!japanese || at <= 0 || at >= text.size()) return false;
+    if (at <= 0 || at >= text.size()) return false;
     const Script before = scriptOf(text.at(at - 1).unicode());
     const Script after = scriptOf(text.at(at).unicode());
     if (before == Script::other || after == Script::other) return false;
+    // A count stays with the noun or the counter beside it, in Chinese too: "プロファイル3個",
+    // "2言語", "3个".
+    const auto word = [](Script script) { return script == Script::kanji || script == Script::katakana; };
+    if ((isDigit(text.at(at - 1).unicode()) && word(after)) || (word(before) && isDigit(text.at(at).unicode()))) return true;
+    if (!japanese) return false;
     // A particle or an ending in kana belongs to the word before it, whatever its script.
     if (after == Script::hiragana) return true;
     // After kana the next phrase may begin: "プロファイルの|フォルダを|選択".
@@ -46,12 +57,8 @@ bool keepsTogether(QStringView text, qsizetype at, bool japanese) {
 Joined joined(const QString &text) {
     Joined result;
     const bool japanese = isJapanese(text);
-    if (!japanese) {
-        result.text = text;
-        return result;
-    }
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (keepsTogether(text, i, true)) {
+        if (keepsTogether(text, i, japanese)) {
             if (result.from.isEmpty()) {
                 result.from.reserve(text.size() * 2 + 1);
                 for (qsizetype j = 0; j < i; ++j) result.from << j;
@@ -71,6 +78,23 @@ Joined joined(const QString &text) {
     }
     result.from << text.size();
     return result;
+}
+
+double widestUnbroken(const QString &text, const QFont &font) {
+    // Laid out with no room at all, each line holds one stretch that may not be broken.
+    const Joined laid = joined(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator));
+    QTextLayout layout(laid.text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
 }
 
 } // namespace LineBreaks

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -11,14 +12,16 @@
 // Unicode breaks between other letters (a space, punctuation). A particle stays with the Latin
 // word before it ("Xcodeが"). A phrase wider than its line still breaks inside, as a text layout
 // breaks a long word. Chinese, which reads well broken between any two characters, and Korean,
-// which breaks at its spaces, are left as they are.
+// which breaks at its spaces, are left as they are, but for one rule that holds in every text: a
+// count stays with the Han or katakana noun or counter beside it ("プロファイル3個", "2言語", "3个").
 namespace LineBreaks {
 
 // Whether text reads as Japanese: it holds kana.
 bool isJapanese(QStringView text);
 
 // Whether a line must not break before text[at] (0 < at < size), though Unicode would allow it.
-// japanese: isJapanese(text), given by a caller that asks for many places of one text.
+// japanese: isJapanese(text), given by a caller that asks for many places of one text; without
+// it only a count keeps to its noun.
 bool keepsTogether(QStringView text, qsizetype at, bool japanese);
 
 // text with a word joiner (U+2060), which a text layout never breaks beside and draws as
@@ -31,5 +34,9 @@ struct Joined {
     qsizetype original(qsizetype at) const { return from.isEmpty() ? at : from.at(at); }
 };
 Joined joined(const QString &text);
+
+// How wide the widest stretch of text is that a wrapped line never breaks inside (a word, a
+// Japanese phrase) in font: the least room a column needs to break text only between them.
+double widestUnbroken(const QString &text, const QFont &font);
 
 } // namespace LineBreaks

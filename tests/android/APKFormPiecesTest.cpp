@@ -230,6 +230,8 @@ TEST(FormTexts, BuildButtonAndStatusBoxFollowTheForm) {
     failed.analysisFailed = true;
     failed.isLoadingProject = true;
     failed.discoverError = QStringLiteral("settings.gradle 를 읽지 못했습니다");
+    HeaderState threeRunning = three;
+    threeRunning.running = 1;
     HeaderState busy = running;
     busy.isInspectingModule = true;
     HeaderState queuedNotice = three;
@@ -249,19 +251,22 @@ TEST(FormTexts, BuildButtonAndStatusBoxFollowTheForm) {
         {"ready", ready, "AAB 생성", "Ctrl+Return 으로도 실행할 수 있습니다", "준비됨", "AAB 생성으로 내보낼 수 있습니다", VeskColor::ok},
         {"three with Play", three, "AAB 3개 생성",
          "변형 3개가 작업 3개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)\n빌드가 끝나면 Google Play ‘beta’ 트랙에 올립니다",
-         "준비됨", "3개 변형 · AAB 3개 생성으로 내보낼 수 있습니다 · Play beta 업로드", VeskColor::ok},
+         "준비됨", "AAB 3개 생성으로 내보내고 Google Play ‘beta’ 트랙에 올릴 수 있습니다", VeskColor::ok},
         {"incomplete", incomplete, "AAB 생성", "JDK 를 선택하세요.", "확인 필요", "JDK 를 선택하세요.", VeskColor::bad},
         {"incomplete two", incompleteTwo, "AAB 2개 생성",
          "JDK 를 선택하세요.\n변형 2개가 작업 2개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)", "확인 필요",
-         "2개 변형 · JDK 를 선택하세요.", VeskColor::bad},
+         "JDK 를 선택하세요.", VeskColor::bad},
         {"running", running, "AAB 생성", "Ctrl+Return 으로도 실행할 수 있습니다", "빌드 1개 진행 중", "실행 1 · 대기 0", VeskColor::accent},
+        {"three running", threeRunning, "AAB 3개 생성",
+         "변형 3개가 작업 3개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)\n빌드가 끝나면 Google Play ‘beta’ 트랙에 올립니다",
+         "빌드 1개 진행 중", "3개 변형 · 실행 1 · 대기 0", VeskColor::accent},
         {"busy beats jobs", busy, "AAB 생성", "Ctrl+Return 으로도 실행할 수 있습니다", "모듈 설정 읽는 중",
          "flavor · 버전 · applicationId 를 읽고 있습니다", VeskColor::accent},
         {"failed beats all", failed, "AAB 생성", "Ctrl+Return 으로도 실행할 수 있습니다", "프로젝트 분석 실패",
          "settings.gradle 를 읽지 못했습니다", VeskColor::bad},
         {"after queueing", queuedNotice, "AAB 3개 생성",
          "변형 3개가 작업 3개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)\n빌드가 끝나면 Google Play ‘beta’ 트랙에 올립니다",
-         "준비됨", "3개 변형 · 작업 3개를 대기열에 추가했습니다.", VeskColor::ok},
+         "준비됨", "작업 3개를 대기열에 추가했습니다.", VeskColor::ok},
         {"started jobs failed", jobsFailed, "AAB 3개 생성",
          "변형 3개가 작업 3개로 대기열에 들어가 순서대로 하나씩 빌드됩니다 (Ctrl+Return)\n빌드가 끝나면 Google Play ‘beta’ 트랙에 올립니다",
          "작업 2개 실패", "이 화면에서 시작한 작업 2개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.", VeskColor::bad},

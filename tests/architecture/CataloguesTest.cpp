@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 // Every display language the menu offers is a promise: a catalogue entry left unfinished shows
 // Korean in the middle of another language, a translation that drops a placeholder or a tag
 // loses the name or the link it carried (or prints "%2"), and a catalogue behind the sources
@@ -183,7 +185,9 @@ QStringList countsLeftOutOfThePluralForms(const QString &catalogue, const QStrin
 // progress line that is not a "Label: value" line).
 bool isFact(const QString &part) {
     static const QRegularExpression placeholder(QStringLiteral("%L?[1-9][0-9]?|%n"));
-    static const QRegularExpression cjk(QStringLiteral("[\\x{3040}-\\x{30FF}\\x{3400}-\\x{9FFF}\\x{AC00}-\\x{D7A3}]"));
+    // A word in katakana counts as one, as a Latin word does ("スクリーンショット%5枚").
+    static const QRegularExpression cjk(
+        QStringLiteral("[\\x{30A0}-\\x{30FF}]+|[\\x{3040}-\\x{309F}\\x{3400}-\\x{9FFF}\\x{AC00}-\\x{D7A3}]"));
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z0-9]+"));
     if (!placeholder.match(part).hasMatch()) return false;
     const QString rest = QString(part).remove(placeholder);
@@ -196,22 +200,35 @@ bool isFact(const QString &part) {
     return matches(cjk) <= 5 && matches(latinWord) <= 2;
 }
 
-QList<qsizetype> listJoinersInSentences(const QString &text) {
-    static const QString dot = QStringLiteral(" · ");
-    static const QString endsAWord = QStringLiteral(")）」”’'\"+_>"), startsAWord = QStringLiteral("(（「“‘'\"._-<*");
-    static const QString openQuotes = QStringLiteral("“«「『"), closeQuotes = QStringLiteral("”»」』");
-    static const QRegularExpression placeholderBefore(QStringLiteral("(?:%L?[1-9][0-9]?|%n)$"));
-    static const QRegularExpression placeholderAfter(QStringLiteral("^(?:%L?[1-9]|%n)"));
+// What both readings of the dot go by: the characters a word may end or begin with beside it,
+// and the places a dot stands in a name rather than between words (a placeholder beside it,
+// inside quotes, in a menu path).
+namespace DotSigns {
+const QString dot = QStringLiteral(" · ");
+const QString endsAWord = QStringLiteral(")）」”’'\"+_>"), startsAWord = QStringLiteral("(（「“‘'\"._-<*");
+const QRegularExpression placeholderBefore(QStringLiteral("(?:%L?[1-9][0-9]?|%n)$"));
+const QRegularExpression placeholderAfter(QStringLiteral("^(?:%L?[1-9]|%n)"));
+
+qsizetype occurrences(const QString &in, const QString &chars) {
+    qsizetype n = 0;
+    for (const QChar c : chars) n += in.count(c);
+    return n;
+}
+
+// Whether what comes before a dot leaves it inside a quoted name or a menu path.
+bool inANameBefore(const QString &before) {
     static const QRegularExpression menuPath(QStringLiteral("›[^.!?。！？()（）,，;；:：]*$"));
+    return occurrences(before, QStringLiteral("“«「『")) > occurrences(before, QStringLiteral("”»」』")) ||
+           menuPath.match(before).hasMatch();
+}
+} // namespace DotSigns
+
+QList<qsizetype> listJoinersInSentences(const QString &text) {
+    using namespace DotSigns;
     static const QRegularExpression partBefore(QStringLiteral(" · |[.!?](?=\\s)|[。！？]|\\n"));
     static const QRegularExpression partAfter(QStringLiteral(" · |[.!?](?=\\s|$)|[。！？]|\\n"));
     static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](?=\\s|$|[\"”»)’])|[。！？]|…\\s*$"));
     static const QRegularExpression labelHead(QStringLiteral("^[^\\s:：]+(?: [^\\s:：]+)?[:：]"));
-    const auto occurrences = [](const QString &in, const QString &chars) {
-        qsizetype n = 0;
-        for (const QChar c : chars) n += in.count(c);
-        return n;
-    };
     QList<qsizetype> found;
     for (qsizetype at = text.indexOf(dot); at >= 0; at = text.indexOf(dot, at + 1)) {
         const QString before = text.left(at), after = text.mid(at + dot.size());
@@ -220,7 +237,7 @@ QList<qsizetype> listJoinersInSentences(const QString &text) {
         if (!last.isLetterOrNumber() && !endsAWord.contains(last)) continue;
         if (!first.isLetterOrNumber() && !startsAWord.contains(first)) continue;
         if (placeholderBefore.match(before).hasMatch() || placeholderAfter.match(after).hasMatch()) continue;
-        if (occurrences(before, openQuotes) > occurrences(before, closeQuotes) || menuPath.match(before).hasMatch()) continue;
+        if (inANameBefore(before)) continue;
         if (isFact(before.split(partBefore).constLast()) || isFact(after.split(partAfter).constFirst())) continue;
         if (occurrences(before, QStringLiteral("(（")) > occurrences(before, QStringLiteral(")）"))) {
             found << at;
@@ -231,6 +248,71 @@ QList<qsizetype> listJoinersInSentences(const QString &text) {
         found << at;
     }
     return found;
+}
+
+// Korean also glues a whole sentence to a label, a clause or another sentence with the dot
+// ("설치 실패 · 로그를 확인하세요.", "디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없고 …",
+// a piece " · 무엇을 받았는지는 …" put after another text); in a translation that reads as Korean
+// ("Install failed · Check the log."). Each language writes the sentence whole, or the label as a
+// line of its own. The dots that count are those a word stands beside on both sides, outside
+// quotes and menu paths, and not between two names ("%1 · %2").
+struct SpacedDot {
+    qsizetype at;
+    QString before, clause; // the text before the dot; what follows it up to the next dot or line
+};
+
+QList<SpacedDot> spacedDots(const QString &text) {
+    using namespace DotSigns;
+    QList<SpacedDot> dots;
+    for (qsizetype at = text.indexOf(dot); at >= 0; at = text.indexOf(dot, at + 1)) {
+        const QString before = text.left(at), after = text.mid(at + dot.size());
+        QString clause = after.section(u'\n', 0, 0);
+        if (const qsizetype next = clause.indexOf(dot); next >= 0) clause.truncate(next);
+        if (clause.isEmpty()) continue;
+        if (const QChar first = clause.front(); !first.isLetterOrNumber() && !startsAWord.contains(first)) continue;
+        // A piece that begins with the dot is put after some other text.
+        if (!before.trimmed().isEmpty()) {
+            if (const QChar last = before.back(); !last.isLetterOrNumber() && !endsAWord.contains(last)) continue;
+            if (placeholderBefore.match(before).hasMatch() && placeholderAfter.match(after).hasMatch()) continue;
+            if (inANameBefore(before)) continue;
+        }
+        dots << SpacedDot{at, before, clause};
+    }
+    return dots;
+}
+
+// The dots of a translation that glue something to a sentence: what follows the dot ends a
+// sentence that is neither a fact ("%2 waiting.", "スクリーンショット%5枚。") nor after a label of
+// its own ("%1 · %2: it changed on Google Play too."); or, in Japanese, which may leave a
+// sentence in a line without its 「。」, a polite ending stands before the dot or ends what
+// follows it ("署名されています · …").
+QList<qsizetype> clausesGluedToASentence(const QString &text) {
+    static const QRegularExpression sentenceEnd(QStringLiteral("[.!?](?=\\s|$|[\"”»)’])|[。！？]"));
+    static const QRegularExpression labelHead(QStringLiteral("^[^\\s:：]+(?: [^\\s:：]+)?[:：]"));
+    static const QRegularExpression politeEnd(QStringLiteral("(?:ます|ません|ました|です|でした|ください)\\s*$"));
+    QList<qsizetype> found;
+    for (const SpacedDot &dot : spacedDots(text)) {
+        const QRegularExpressionMatch end = sentenceEnd.match(dot.clause);
+        const QString sentence = end.hasMatch() ? dot.clause.left(end.capturedEnd()) : dot.clause;
+        if (isFact(sentence) || labelHead.match(sentence).hasMatch()) continue;
+        if (end.hasMatch() || politeEnd.match(dot.before).hasMatch() || politeEnd.match(dot.clause).hasMatch())
+            found << dot.at;
+    }
+    return found;
+}
+
+// Whether a translation keeps a dot where its Korean source glues two whole sentences with one
+// ("…서명됐습니다 · Google Play 에 올릴 수 없고 … 설치되지 않습니다"), which Korean may write
+// without a full stop and a translation then carries over unnoticed: it must have fewer counted
+// dots than the source by as many as the source glues so.
+bool keepsTheDotBetweenTwoSentences(const QString &source, const QString &translation) {
+    static const QRegularExpression endsASentence(QStringLiteral("(?:니다|세요)\\)?[.!?]?$"));
+    const QList<SpacedDot> dots = spacedDots(source);
+    const auto glued = std::count_if(dots.begin(), dots.end(), [](const SpacedDot &dot) {
+        return endsASentence.match(dot.before.trimmed()).hasMatch() && endsASentence.match(dot.clause.trimmed()).hasMatch() &&
+               !isFact(dot.clause);
+    });
+    return glued > 0 && spacedDots(translation).size() > dots.size() - glued;
 }
 
 } // namespace
@@ -396,6 +478,33 @@ TEST(Catalogues, NoCountdownNotationOrArticleBeforeAPlaceholder) {
     }
 }
 
+// A few words each language settled on, which a translation made from the Korean piece by piece
+// missed: Apple's state as Apple writes it in English ("In Review"), days counted in whole
+// Spanish words ("Caduca en 3 días", never "3 d"), and the Simplified Chinese "apply" (应用)
+// never left where it reads as "the app" ("应用在完成前停止": "the app stopped before finishing").
+TEST(Catalogues, KeepTheWordsTheirLanguageSettledOn) {
+    const struct {
+        const char *catalogue, *rule;
+        QRegularExpression source, wrong;
+    } rules[] = {
+        {"dovenrik_en.ts", "Apple's state is “In Review”", QRegularExpression(QStringLiteral("^심사 중(?:입니다)?$")),
+         QRegularExpression(QStringLiteral("^(?!In Review$)"))},
+        {"dovenrik_es.ts", "days are “día” and “días”", QRegularExpression(QStringLiteral("D-%n|%n일")),
+         QRegularExpression(QStringLiteral("%n d(?!\\p{L})"))},
+        {"dovenrik_zh_Hans.ts", "an apply written as a bare 应用 reads as “the app”", QRegularExpression(QStringLiteral("적용")),
+         QRegularExpression(QStringLiteral("^应用(?:在|期间)|应用后的|的应用$"))},
+    };
+    for (const auto &r : rules) {
+        QStringList faults;
+        for (const CatalogueMessage &m : catalogueMessages(translations.filePath(QString::fromLatin1(r.catalogue)))) {
+            if (!m.active() || !r.source.match(m.source).hasMatch()) continue;
+            for (const QString &text : m.texts())
+                if (r.wrong.match(text).hasMatch()) faults << describe(m) + QStringLiteral(" → ") + text;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << r.catalogue << ": " << r.rule << ":\n" << faults.join(u'\n').toStdString();
+    }
+}
+
 TEST(Catalogues, FindsTheKoreanListJoinerInsideASentence) {
     const struct {
         const char *text;
@@ -432,20 +541,68 @@ TEST(Catalogues, FindsTheKoreanListJoinerInsideASentence) {
         EXPECT_EQ(!listJoinersInSentences(QString::fromUtf8(c.text)).isEmpty(), c.joinsASentence) << c.text;
 }
 
-// Japanese is left out: it joins list items with 「・」, which its glossary asks for, and keeps the
-// spaced dot by its own rule.
+// A sentence glued with the dot, found in the translation itself, or where the translation keeps
+// a dot its source puts between two whole sentences (source empty: the translation alone).
+TEST(Catalogues, FindsASentenceGluedWithTheDot) {
+    const struct {
+        const char *source, *translation;
+        bool glued;
+    } cases[] = {
+        {"", "Gradle build failed (exit %1): %2 · Check the log.", true},
+        {"", "Install failed · Check the log.", true},
+        {"", " · See what was downloaded in the “Activity” tab.", true},
+        {"", "%1 · it's safest to delete with Xcode closed.\n", true},
+        {"", "Languages sent in the edit: %1 · failed: %2 · not committed, so nothing changed on Google Play.", true},
+        {"", "Gradleビルド失敗 (exit %1): %2 · ログを確認してください。", true},
+        {"", "デバッグキーで署名されています · Google Playにアップロードできません。", true},
+        {"", "デバッグキーで署名されています · Google Playにアップロードできません", true},
+        {"", "%n個をインストールしました: %1%2 · すべては「アクティビティ」タブで確認できます", true},
+        {"", "実行中 %1 · 待機中 %2", false},
+        {"", "実行中%1件 · 待機中%2件のジョブが停止します。", true},
+        {"", "v2: Android 7.0以降 · ファイル全体に署名するため、より高速で安全です。", true},
+        {"", "Jobs in the queue: %1 running · %2 waiting. They go on when you switch platforms.", false},
+        {"", "%1 · %2: it changed on Google Play too. Choose which to use.", false},
+        {"", "Remove the %n image of %1 · %2?", false},
+        {"", "Submitted · %1. Waiting for review.", false},
+        {"", "%1 %2 · build %3 · languages: %4 · screenshots: %5. After submitting, the text can't be edited.", false},
+        {"", "%1 %2 · ビルド %3 · %4言語 · スクリーンショット%5枚。提出すると、審査が終わるまでテキストを編集できません。", false},
+        {"", "提出済み · %1。審査を待っています。", false},
+        {"", "%1 · %2の画像%n枚をすべて外しますか?", false},
+        {"", "Running %1 · waiting %2", false},
+        {"", "Choose it in “Android SDK · bundletool”. Then build again.", false},
+        {"", "Open App build › Tools › Android SDK · bundletool.", false},
+        {"디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없습니다", "Signed with a debug key · can't be uploaded to Google Play", true},
+        {"디버그 키로 서명됐습니다 · Google Play 에 올릴 수 없습니다", "Signed with a debug key, so it can't be uploaded to Google Play", false},
+        {"❌ API 키가 없습니다 · 팀 키를 추가하세요", "❌ No API key · add a team key", true},
+        {"%1 · %2: 어느 쪽을 쓸지 고르세요.", "%1 · %2: choose which to use.", false},
+        {"키를 삭제했습니다 · %1", "Key deleted · %1", false},
+        {"대기 %1 · 실행 %2", "Waiting %1 · running %2", false},
+    };
+    for (const auto &c : cases) {
+        const QString translation = QString::fromUtf8(c.translation);
+        EXPECT_EQ(!clausesGluedToASentence(translation).isEmpty() ||
+                      keepsTheDotBetweenTwoSentences(QString::fromUtf8(c.source), translation),
+                  c.glued)
+            << c.source << " → " << c.translation;
+    }
+}
+
+// Japanese joins the items of a list with 「・」, which its glossary asks for; the spaced dot it
+// keeps between the parts of a label, never inside or before a sentence, as the others do.
 TEST(Catalogues, SentencesJoinListsTheWayTheirLanguageDoes) {
-    for (const QString &name : {QStringLiteral("dovenrik_en.ts"), QStringLiteral("dovenrik_es.ts"),
-                                QStringLiteral("dovenrik_zh_Hans.ts"), QStringLiteral("dovenrik_zh_Hant.ts")}) {
+    for (const QString &name : catalogueNames()) {
         QStringList faults;
         for (const CatalogueMessage &m : catalogueMessages(translations.filePath(name))) {
             if (!m.active()) continue;
             for (const QString &text : m.texts())
-                if (!listJoinersInSentences(text).isEmpty()) faults << describe(m) + QStringLiteral(" → ") + text;
+                if (!listJoinersInSentences(text).isEmpty() || !clausesGluedToASentence(text).isEmpty() ||
+                    keepsTheDotBetweenTwoSentences(m.source, text))
+                    faults << describe(m) + QStringLiteral(" → ") + text;
         }
         EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ": " << faults.size()
-                                      << " keep Korean's \" · \" between the items of a list in a sentence; join them as the "
-                                         "language does (the glossary says where a label keeps it):\n"
+                                      << " keep Korean's \" · \" between the items of a list in a sentence, or glue a "
+                                         "sentence to a label with it; join them as the language does, or write the "
+                                         "sentence whole (the glossary says where a label keeps it):\n"
                                       << faults.join(u'\n').toStdString();
     }
 }

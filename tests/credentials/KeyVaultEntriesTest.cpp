@@ -1,6 +1,7 @@
 #include "VaultFixture.h"
 
 #include "platform/AppNotifications.h"
+#include "support/DisplayLanguage.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -141,4 +142,29 @@ TEST_F(KeyVaultEntries, OnlyTheProgramsOwnStoreAnnouncesChanges) {
     QCoreApplication::processEvents();
     EXPECT_EQ(spy.count(), 1);
     standard.remove(KeyVault::entriesKey);
+}
+
+// Where a key's body lives, said in each language: the keyring's name, filled in, goes in with
+// the article its language gives it ("en el anillo de claves", "in the keyring").
+TEST(KeyVaultStorageTexts, NameTheKeyringAsTheLanguageDoes) {
+    const struct {
+        const char *language;
+        KeyVault::StorageState state;
+        const char *badge, *text;
+    } cases[] = {
+        {"es", KeyVault::StorageState::inKeychain, "Guardada en el anillo de claves",
+         "El contenido de la clave está en el anillo de claves del sistema. Sigue funcionando aunque borres o muevas el archivo "
+         "original."},
+        {"es", KeyVault::StorageState::missing, "Sin clave",
+         "No está ni en el archivo original ni en el anillo de claves. Sin un archivo de copia de seguridad, esta clave no se "
+         "puede volver a usar."},
+        {"en", KeyVault::StorageState::inKeychain, "Stored in the keyring",
+         "The key body is in the system keyring. It keeps working even if you delete or move the original file."},
+    };
+    for (const auto &c : cases) {
+        const TestSupport::DisplayLanguage language{QString::fromLatin1(c.language)};
+        ASSERT_TRUE(language.installed()) << c.language;
+        EXPECT_EQ(KeyVault::storageBadgeText(c.state).toStdString(), c.badge) << c.language;
+        EXPECT_EQ(KeyVault::storageStateText(c.state).toStdString(), c.text) << c.language;
+    }
 }

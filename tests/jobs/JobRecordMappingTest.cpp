@@ -257,7 +257,7 @@ TEST(JobRecordMapping, TheInspectionSummaryReadsInTheLanguageChosenSince) {
          &BuildRecord::inspectionSummary, "검사 실패 · 도구 없음", "검사 실패 · 도구 없음"},
         {"build failed", recordFromJob(gradleFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
          "Gradle 빌드 실패 (exit 1): Could not resolve com.acme:lib:1.0. · 로그를 확인하세요.\nRun with --stacktrace.",
-         "Gradle build failed (exit 1): Could not resolve com.acme:lib:1.0. · Check the log.\nRun with --stacktrace."},
+         "Gradle build failed (exit 1; see the log): Could not resolve com.acme:lib:1.0.\nRun with --stacktrace."},
         {"archive failed", recordFromJob(archiveFailed, 1, "", finish).toJson(), "error", &BuildRecord::error,
          "xcodebuild archive 실패 (exit 65). 로그를 확인하세요.", "xcodebuild archive failed (exit 65). Check the log."},
         {"copy refused", recordFromJob(notCopied, 1, "", finish).toJson(), "error", &BuildRecord::error,

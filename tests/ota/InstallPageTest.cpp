@@ -47,15 +47,7 @@ private:
 using IOSInstallPage = PageEnvironment;
 using AndroidInstallPage = PageEnvironment;
 
-AndroidOTADistribution::AppInfo androidInfo() {
-    AndroidOTADistribution::AppInfo info;
-    info.packageName = QStringLiteral("com.example.ledger");
-    info.versionName = QStringLiteral("3.0");
-    info.versionCode = QStringLiteral("300");
-    info.appName = QStringLiteral("Ledger");
-    info.minSdk = QStringLiteral("26");
-    return info;
-}
+AndroidOTADistribution::AppInfo androidInfo() { return OTATest::ledgerApp(); }
 
 QString androidPage(const AndroidOTADistribution::AppInfo &info, const QString &title = QStringLiteral("Ledger"),
                     const QString &subtitle = {}, const std::optional<QString> &qr = std::nullopt, qint64 size = 1234567) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ota/AndroidOTADistribution.h"
+#include "ota/OTADistribution.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>
@@ -24,6 +26,31 @@ inline QString makeArtifact(const QString &path, qsizetype size = 4096) {
         bytes[i] = static_cast<char>((i * 131 + 7) & 0xFF);
     TestSupport::writeFile(path, bytes);
     return path;
+}
+
+// The iOS set the page tests write: an app of the given name at ipaPath, with its change lines.
+inline OTADistribution::SetRequest mosaicSet(const QString &ipaPath, const QString &appName, const QStringList &changelog) {
+    OTADistribution::SetRequest request;
+    request.ipaPath = ipaPath;
+    request.bundleID = QStringLiteral("com.example.app");
+    request.version = QStringLiteral("1.2.0");
+    request.build = QStringLiteral("42");
+    request.appName = appName;
+    request.changelog = changelog;
+    request.config.ipaURL = QStringLiteral("https://host/dl/");
+    return request;
+}
+
+// The Android app the page tests write pages for.
+inline AndroidOTADistribution::AppInfo ledgerApp(const QStringList &notes = {}) {
+    AndroidOTADistribution::AppInfo info;
+    info.packageName = QStringLiteral("com.example.ledger");
+    info.versionName = QStringLiteral("3.0");
+    info.versionCode = QStringLiteral("300");
+    info.appName = QStringLiteral("Ledger");
+    info.minSdk = QStringLiteral("26");
+    info.notes = notes;
+    return info;
 }
 
 inline QString sha256Of(const QString &path) {

@@ -2,6 +2,7 @@
 // defaults and release checks.
 
 #include "play/PlayStoreReadiness.h"
+#include "support/DisplayLanguage.h"
 
 #include <QTimeZone>
 
@@ -68,6 +69,29 @@ TEST(PlayStoreReadiness, ChecklistOfAnEmptyAndOfAReadyApp) {
     EXPECT_FALSE(playStoreIsFullDescriptionBlank(s, QStringLiteral("ja-JP")));
     s.listings[0].texts[PlayStoreField::fullDescription] = QStringLiteral("\n\r\n");
     EXPECT_TRUE(playStoreIsFullDescriptionBlank(s, QStringLiteral("ko-KR")));
+}
+
+// Each row's "none" agrees with the row it stands in, where a language makes it: Spanish counts
+// testing tracks (masculine) and a production release and reviews (feminine).
+TEST(PlayStoreReadiness, EachRowSaysNoneInItsOwnWords) {
+    PlayStoreSnapshot empty;
+    empty.packageName = QStringLiteral("com.demo.app");
+    const struct {
+        const char *language;
+        QStringList rows; // testing tracks, production, unanswered reviews: "title: detail"
+    } cases[] = {
+        {"es", {"Canales de prueba con versión: Ninguno", "Versión en producción: Ninguna", "Reseñas sin responder: Ninguna"}},
+        {"en", {"Testing track release: None", "Production release: None", "Unanswered reviews: None"}},
+        {"ko", {"테스트 트랙 배포: 없음", "프로덕션 배포: 없음", "답하지 않은 리뷰: 없음"}},
+    };
+    for (const auto &c : cases) {
+        const TestSupport::DisplayLanguage language{QString::fromLatin1(c.language)};
+        const QList<PlayStoreSync::Check> checks = PlayStoreSync::checklist(empty, nullptr, 0);
+        ASSERT_EQ(checks.size(), 11);
+        QStringList rows;
+        for (int i : {7, 8, 10}) rows << checks[i].title + QStringLiteral(": ") + checks[i].detail;
+        EXPECT_EQ(rows, c.rows) << c.language << ": " << rows.join(QStringLiteral(" | ")).toStdString();
+    }
 }
 
 TEST(PlayStoreReadiness, NextActionTakesTheFirstThatHolds) {

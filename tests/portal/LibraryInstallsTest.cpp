@@ -3,6 +3,7 @@
 
 #include "PortalRig.h"
 #include "platform/SyncWait.h"
+#include "support/DisplayLanguage.h"
 // The library's own test rig; this file needs only part of its helpers.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -86,12 +87,37 @@ TEST(LibraryInstalls, InstallsInOrderStopsAtTheFirstFailureAndLogsEachProfile) {
     EXPECT_TRUE(rig.fake.problems.isEmpty()) << rig.fake.problems.join(QLatin1Char(',')).toStdString();
 }
 
+// Each report is whole sentences in the language shown: what was installed, then where the rest
+// is seen, never a pointer glued to it with a dot.
 TEST(PortalActivityEntries, InstallReportsNameTheFirstThreeAndCountTheRest) {
-    EXPECT_EQ(PortalActivityEntries::installReport({}), QStringLiteral("설치한 항목이 없습니다."));
-    EXPECT_EQ(PortalActivityEntries::installReport({"A", "B", "C"}),
-              QStringLiteral("3개를 설치했습니다: A, B, C · 전체는 「기록」 탭"));
-    EXPECT_EQ(PortalActivityEntries::installReport({"A", "B", "C", "D", "E"}),
-              QStringLiteral("5개를 설치했습니다: A, B, C 외 2개 · 전체는 「기록」 탭"));
-    EXPECT_EQ(PortalActivityEntries::installFailure(QStringLiteral("실패")),
-              QStringLiteral("실패 · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다."));
+    const struct {
+        const char *language;
+        QStringList names;
+        const char *report;
+    } reports[] = {
+        {"ko", {}, "설치한 항목이 없습니다."},
+        {"ko", {"A", "B", "C"}, "3개를 설치했습니다: A, B, C. 모두 「기록」 탭에서 볼 수 있습니다."},
+        {"ko", {"A", "B", "C", "D", "E"}, "5개를 설치했습니다: A, B, C 외 2개. 모두 「기록」 탭에서 볼 수 있습니다."},
+        {"en", {"A"}, "Installed 1 profile: A. It's listed in the “Activity” tab."},
+        {"en", {"A", "B", "C", "D", "E"}, "Installed 5 profiles: A, B, C and 2 more. All of them are listed in the “Activity” tab."},
+        {"es", {"A", "B"}, "Se han instalado 2 perfiles: A, B. Aparecen todos en la pestaña «Actividad»."},
+        {"ja", {"A", "B"}, "2個のプロファイルをインストールしました: A, B。すべて「アクティビティ」タブで確認できます。"},
+    };
+    for (const auto &r : reports) {
+        const TestSupport::DisplayLanguage language{QString::fromLatin1(r.language)};
+        QStringList names;
+        for (const QString &name : r.names) names << name;
+        EXPECT_EQ(PortalActivityEntries::installReport(names).toStdString(), r.report) << r.language;
+    }
+    const struct {
+        const char *language, *failure;
+    } failures[] = {
+        {"ko", "실패\n무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다."},
+        {"en", "실패\nSee what was downloaded in the “Activity” tab."},
+        {"zh-Hans", "실패\n可在“记录”标签页中查看下载了哪些内容。"},
+    };
+    for (const auto &f : failures) {
+        const TestSupport::DisplayLanguage language{QString::fromLatin1(f.language)};
+        EXPECT_EQ(PortalActivityEntries::installFailure(QStringLiteral("실패")).toStdString(), f.failure) << f.language;
+    }
 }

@@ -59,7 +59,7 @@ TEST(PortalProfileBrowser, InstallAllStopsAtAFailurePointsToTheHistoryAndReloads
     rig.lib.waitIdle();
     EXPECT_TRUE(rig.browser->statusIsError());
     EXPECT_TRUE(
-        rig.browser->statusText().endsWith(QStringLiteral(" · 무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.")));
+        rig.browser->statusText().endsWith(QStringLiteral("\n무엇을 받았는지는 「기록」 탭에서 볼 수 있습니다.")));
     EXPECT_FALSE(rig.browser->isInstalling());
     EXPECT_FALSE(rig.browser->installingID());
     EXPECT_EQ(rig.signingReloads, 1);
@@ -70,7 +70,7 @@ TEST(PortalProfileBrowser, InstallAllStopsAtAFailurePointsToTheHistoryAndReloads
         QJsonObject{{"data", portalProfile("P2", "Second", "IOS_APP_ADHOC", "U-P2", QByteArray("U-P2"))}});
     SyncWait::run(rig.browser->install(rig.browser->installableProfiles()));
     rig.lib.waitIdle();
-    EXPECT_EQ(rig.browser->statusText(), QStringLiteral("2개를 설치했습니다: Second, Third · 전체는 「기록」 탭"));
+    EXPECT_EQ(rig.browser->statusText(), QStringLiteral("2개를 설치했습니다: Second, Third. 모두 「기록」 탭에서 볼 수 있습니다."));
     EXPECT_FALSE(rig.browser->statusIsError());
     EXPECT_TRUE(rig.browser->installableProfiles().isEmpty());
 }

@@ -56,7 +56,7 @@ TEST(ProfileLibraryDiskJobs, AddingSelectsTheLastPackageAndWritesTheHistory) {
 
     lib->addProfiles({QStringLiteral("/in/w.mobileprovision"), QStringLiteral("/in/e.mobileprovision")});
     lib.waitIdle();
-    EXPECT_EQ(lib->notice(), QStringLiteral("추가됨 · 2개"));
+    EXPECT_EQ(lib->notice(), QStringLiteral("프로파일 2개를 추가했습니다."));
     EXPECT_EQ(lib->selectedIDs(), QSet<QString>{QStringLiteral("ABCDE12345.com.acme.app")});
     const auto &entries = lib->activity().entries();
     ASSERT_EQ(entries.size(), 2);
@@ -79,7 +79,7 @@ TEST(ProfileLibraryDiskJobs, AddingSelectsTheLastPackageAndWritesTheHistory) {
 
     lib->addProfiles({QStringLiteral("/in/e.mobileprovision")});
     lib.waitIdle();
-    EXPECT_EQ(lib->notice(), QStringLiteral("추가됨 · Profile E"));
+    EXPECT_EQ(lib->notice(), QStringLiteral("「Profile E」 프로파일을 추가했습니다."));
     EXPECT_EQ(lib->profiles().size(), 2);
 }
 
@@ -113,7 +113,7 @@ TEST(ProfileLibraryDiskJobs, AnUnreadableFileAmongOthersIsNamedAndTheRestAreAdde
     lib->addProfiles({QStringLiteral("/in/first.mobileprovision"), QStringLiteral("/in/broken.mobileprovision"),
                       QStringLiteral("/in/last.mobileprovision")});
     lib.waitIdle();
-    EXPECT_EQ(lib->notice(), QStringLiteral("추가됨 · 2개 · 프로파일 파일을 읽지 못했습니다: /in/broken.mobileprovision"));
+    EXPECT_EQ(lib->notice(), QStringLiteral("프로파일 2개를 추가했습니다.\n프로파일 파일을 읽지 못했습니다: /in/broken.mobileprovision"));
     EXPECT_EQ(lib->profiles().size(), 2);
     EXPECT_EQ(lib->selectedIDs(), QSet<QString>{ProfileLibraryModel::groupKey(last)});
     // Newest first: the history reads as the files were taken, from the top.

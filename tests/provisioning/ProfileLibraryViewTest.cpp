@@ -9,6 +9,7 @@
 #include "platform/Keychain.h"
 #include "platform/PlatformWords.h"
 #include "provisioning/views/LibraryChips.h"
+#include "provisioning/views/LibraryParts.h"
 #include "provisioning/views/ProfileCompareView.h"
 #include "provisioning/views/ProfileDetailPane.h"
 #include "provisioning/views/ProfilePicker.h"
@@ -274,6 +275,41 @@ TEST_F(PackageHeaderAtTextSizes, TheCountsGiveWayInsteadOfWideningTheColumn) {
             EXPECT_EQ(count->geometry().top() < box->geometry().bottom(), *c.oneLine) << at;
             EXPECT_EQ(header->height() == 52, *c.oneLine) << at;
         }
+    }
+}
+
+// The sidebar's counts read with the word beside each number in its right form: "1 válido" and
+// "3 válidos", "1 caducado" and "2 caducados", never a bare singular beside any count.
+TEST(ProfileLibraryView, EachCountReadsWithItsNounInTheLanguageShown) {
+    const auto profiles = [](int valid, int expired) {
+        QList<IPAProvisioningProfile> list;
+        for (int i = 0; i < valid + expired; ++i)
+            list << dated(QStringLiteral("00000000-0000-0000-0000-0000000000%1").arg(i, 2, 10, QLatin1Char('0')),
+                          QStringLiteral("com.acme.app%1").arg(i), fixedNow.addDays(i < valid ? 100 : -10));
+        return list;
+    };
+    const struct {
+        const char *catalogue;
+        int valid, expired;
+        QStringList counts; // the first two: valid, expired
+    } cases[] = {
+        {"dovenrik_es", 1, 2, {"1 válido", "2 caducados"}},
+        {"dovenrik_es", 3, 1, {"3 válidos", "1 caducado"}},
+        {"dovenrik_en", 1, 2, {"1 Valid", "2 Expired"}},
+        {"", 3, 1, {"3 유효", "1 만료됨"}},
+    };
+    for (const auto &c : cases) {
+        const ScopedCatalogue language(c.catalogue);
+        ASSERT_TRUE(language.holds(c.catalogue)) << c.catalogue;
+        Screen screen(profiles(c.valid, c.expired));
+        QStringList shown;
+        for (const VeskLabel *number : screen.view->findChildren<VeskLabel *>(QStringLiteral("countNumber"))) {
+            QStringList words;
+            for (const VeskLabel *label : number->parentWidget()->findChildren<VeskLabel *>(QString(), Qt::FindDirectChildrenOnly))
+                if (label->objectName() != QLatin1String("countNote")) words << label->text();
+            shown << words.join(u' ');
+        }
+        EXPECT_EQ(shown.mid(0, 2), c.counts) << c.catalogue << ": " << shown.join(QStringLiteral(" | ")).toStdString();
     }
 }
 
@@ -943,4 +979,27 @@ TEST(ProfileLibraryView, AChangeElsewhereRemakesNoCountOrChip) {
     screen.settle();
     for (qsizetype i = 0; i < shown.size(); ++i)
         EXPECT_EQ(shown[i].isNull(), cases[i].remadeByKind) << cases[i].part;
+}
+
+// A detail row's label column is as wide as the widest word or phrase among the labels under each
+// other, so "プラットフォーム" stays one word, and every row of the card keeps the same column.
+TEST(LibraryInfoRow, TheLabelColumnHoldsItsWidestPhraseWhole) {
+    const QStringList column{QStringLiteral("種類"), QStringLiteral("プラットフォーム"), QStringLiteral("有効期限")};
+    QWidget card;
+    QList<VeskLabel *> keys;
+    for (const QString &label : column) {
+        QWidget *row = LibraryParts::infoRow(label, QStringLiteral("iOS"), false, VeskColor::ink, &card, column);
+        keys << row->findChild<VeskLabel *>(QStringLiteral("infoRowLabel"));
+        ASSERT_NE(keys.last(), nullptr);
+    }
+    for (const VeskLabel *key : keys) {
+        EXPECT_EQ(key->width(), keys.first()->width()) << key->text().toStdString();
+        EXPECT_EQ(VeskLabel::shownLines(key->text(), key->currentFont(), key->width(), true, 0, Qt::ElideNone).size(), 1)
+            << key->text().toStdString() << " in " << key->width();
+    }
+    // Alone, a label too takes the room its own widest word needs.
+    std::unique_ptr<QWidget> alone(LibraryParts::infoRow(QStringLiteral("プラットフォーム"), QStringLiteral("iOS"), false, VeskColor::ink));
+    const auto *key = alone->findChild<VeskLabel *>(QStringLiteral("infoRowLabel"));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(VeskLabel::shownLines(key->text(), key->currentFont(), key->width(), true, 0, Qt::ElideNone).size(), 1);
 }

@@ -27,6 +27,12 @@
 #include "app/RootTabs.h"
 #include "app/views/AppPages.h"
 #include "app/views/AboutBox.h"
+#include "app/views/DovenrikApp.h"
+#include "app/views/LanguageMenu.h"
+#include "app/views/QuitGuard.h"
+#include "platform/SoftwareUpdater.h"
+#include "platform/SystemErrorText.h"
+#include "platform/UnreadableFiles.h"
 #include "app/views/MainWindow.h"
 #include "app/views/RootView.h"
 #include "app/views/SettingsWindow.h"
@@ -112,6 +118,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
@@ -122,6 +129,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -1009,6 +1017,72 @@ QList<Screen> screens() {
              shown.windows.push_back(std::move(dialog));
              return shown;
          }},
+        // The question a quit asks while a build runs and others wait.
+        {QStringLiteral("quit-question"), [](ScreenWorld &world) {
+             IPAJobQueue &queue = world.context->jobQueue();
+             if (!queue.history())
+                 queue.setHistory(&world.context->history());
+             SyncWait::run(queue.attachHistory());
+             QueuePanelSeeds::addPanelJobs(queue, world.dir.path());
+             Shown shown;
+             shown.windows.push_back(QuitGuard::questionBox(QuitGuard::whatWouldStop(*world.context), nullptr));
+             shown.windows.back()->show();
+             return shown;
+         }},
+        // The language menu's confirmation, and what it says when the new instance could not be
+        // started: the menu's own flow, with its dialogs shown rather than waited on.
+        {QStringLiteral("language-switch"), [](ScreenWorld &world) {
+             auto menu = std::make_shared<LanguageMenu>(*world.context);
+             auto dialogs = std::make_shared<std::vector<std::unique_ptr<QWidget>>>();
+             menu->launcher = [] { return false; };
+             menu->confirm = [dialogs](const QString &title, const QString &message) {
+                 dialogs->push_back(LanguageMenu::confirmationDialog(title, message, {}, nullptr));
+                 return true;
+             };
+             menu->warn = [dialogs](const QString &title, const QString &message) {
+                 dialogs->push_back(LanguageMenu::warningBox(title, message, nullptr));
+             };
+             // Each open starts from the system's language, as the first choice does.
+             world.defaults.remove(QString::fromLatin1(AppLanguages::choiceKey));
+             world.defaults.remove(QString::fromLatin1(AppLanguages::preferenceKey));
+             menu->pick(AppLanguage::ja);
+             Shown shown;
+             shown.keep = menu;
+             for (auto &dialog : *dialogs) {
+                 dialog->show();
+                 shown.windows.push_back(std::move(dialog));
+             }
+             return shown;
+         }},
+        // What a finished update check says: up to date, failed, a new version downloaded.
+        {QStringLiteral("update-check"), [](ScreenWorld &world) {
+             SoftwareUpdater::Result failed{SoftwareUpdater::Outcome::failed, std::nullopt,
+                                            QCoreApplication::translate("SoftwareUpdater",
+                                                                        "업데이트 정보의 서명이 맞지 않아 받지 않았습니다.")};
+             SoftwareUpdater::Result offered{SoftwareUpdater::Outcome::offered,
+                                             SoftwareUpdater::Offer{QStringLiteral("240"), QStringLiteral("2.4.0"),
+                                                                    world.dir.filePath(QStringLiteral("Dovenrik-2.4.0.tar.gz"))},
+                                             {}};
+             Shown shown;
+             for (const SoftwareUpdater::Result &result :
+                  {SoftwareUpdater::Result{SoftwareUpdater::Outcome::upToDate, std::nullopt, {}}, failed, offered}) {
+                 shown.windows.push_back(DovenrikApp::updateCheckBox(result, nullptr));
+                 shown.windows.back()->show();
+             }
+             return shown;
+         }},
+        // The program's own files found but not readable, named in one box.
+        {QStringLiteral("unreadable-files"), [](ScreenWorld &world) {
+             const QList<UnreadableFiles::File> files{
+                 {QCoreApplication::translate("Defaults", "설정"), world.dir.filePath(QStringLiteral("settings.json")),
+                  SystemErrorText::describe(EACCES)},
+                 {QCoreApplication::translate("BuildHistoryStore", "빌드 히스토리"), world.dir.filePath(QStringLiteral("history.jsonl")),
+                  SystemErrorText::describe(EIO)}};
+             Shown shown;
+             shown.windows.push_back(DovenrikApp::unreadableFilesBox(UnreadableFiles::text(files), nullptr));
+             shown.windows.back()->show();
+             return shown;
+         }},
     };
 }
 
@@ -1105,8 +1179,8 @@ TEST_P(ScreenGeometry, ComesToRestAndStaysIdle) {
 
 // Shown in another display language, a screen holds no Korean text but the user's own data: the
 // names, typed texts and tool output the fixtures give it. Every text the windows paint, every
-// text of their visible widgets, items and menus, and every name and description a screen reader
-// reads of them is read (tests/support/ShownTexts); what the
+// text and tooltip of their visible widgets, items and menus, the menus a right click opens, and
+// every name and description a screen reader reads of them is read (tests/support/ShownTexts); what the
 // fixtures write of their own is taken out of it first (ScreenRig::koreanFixtures), a text of the
 // program they happen to write is not.
 // Runs only with DOVENRIK_TEST_LANGUAGE set, once per offered language (tests/CMakeLists.txt).
@@ -1130,6 +1204,9 @@ TEST_P(ScreenGeometry, ShowsNoKoreanInTheChosenLanguage) {
         // What a screen reader says of the screen is in the display language too.
         korean << ShownTexts::koreanNamesLeft(window.get(), kept.fixtures, kept.programWords);
     }
+    // Last, as it may change what a list has chosen: the menus a right click opens.
+    for (const auto &window : shown.windows)
+        korean << ShownTexts::koreanIn(ShownTexts::contextMenusOf(window.get()), kept.fixtures, kept.programWords);
     korean.removeDuplicates();
     EXPECT_TRUE(korean.isEmpty()) << screen.name.toStdString() << ": " << korean.size() << " Korean texts:\n"
                                   << korean.join(u'\n').toStdString()

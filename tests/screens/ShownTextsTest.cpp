@@ -2,6 +2,9 @@
 // see, and takes out only the fixtures' own data: a walk that read too little would pass every
 // screen, one that took out too much would too.
 
+#include "app/views/DovenrikApp.h"
+#include "playlisting/views/PlayStoreProgressBar.h"
+#include "screens/PortalScreens.h"
 #include "screens/ScreenRig.h"
 #include "screens/StoreScreens.h"
 #include "support/DisplayLanguage.h"
@@ -16,7 +19,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPainter>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -37,6 +43,14 @@ protected:
         painter.drawText(rect(), QStringLiteral("그린 글자"));
     }
 };
+
+// A window of its own, on screen.
+ScreenRig::Shown shownAlone(std::unique_ptr<QWidget> window) {
+    ScreenRig::Shown shown;
+    window->show();
+    shown.windows.push_back(std::move(window));
+    return shown;
+}
 
 bool anyHolds(const QList<ShownTexts::Text> &texts, const QString &text, const QString &where = {}) {
     return std::any_of(texts.begin(), texts.end(), [&](const ShownTexts::Text &t) {
@@ -196,7 +210,8 @@ QString catalogueLeavingKorean(const QTemporaryDir &folder, const QString &conte
 // shows it or a screen reader reads it, though a fixture writes the same word as text of its own
 // ("취소" here, for this very test) or the fakes once held it as the user's data ("앱", the name
 // of the app's own privacy manifest): each checked in English as shipped and in a copy of the
-// English catalogue with the word put back.
+// English catalogue with the word put back. What shows only when asked for is read too: a
+// tooltip of a widget or of a list's row, a menu a right click opens, a message box.
 TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
     const struct {
         const char *context;
@@ -205,12 +220,9 @@ TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
         bool readAloudOnly; // the word is a name a screen reader reads, not a text shown
     } cases[] = {
         {"VeskDialog", "취소", [] {
-             ScreenRig::Shown shown;
-             shown.windows.push_back(std::make_unique<VeskDialog>(
+             return shownAlone(std::make_unique<VeskDialog>(
                  QStringLiteral("Delete Mosaic 2.1?"), std::nullopt, std::nullopt,
                  QList<VeskDialogAction>{{QStringLiteral("Delete"), VeskDialogAction::Role::destructive, {}}}));
-             shown.windows.back()->show();
-             return shown;
          }, false},
         {"StoreListing", "앱", [] { return StoreScreens::listingCards(); }, false},
         {"VeskLoadingIndicator", "불러오는 중", [] {
@@ -224,6 +236,28 @@ TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
              shown.windows.push_back(std::move(window));
              return shown;
          }, true},
+        // A row's tooltip, as the library table gives the cells it has not looked up yet.
+        {"DependencyListView", "「최신 버전 확인」을 누르면 조회합니다", [] {
+             auto model = std::make_shared<QStandardItemModel>(1, 1);
+             model->setData(model->index(0, 0), QStringLiteral("—"));
+             model->setData(model->index(0, 0),
+                            QCoreApplication::translate("DependencyListView", "「최신 버전 확인」을 누르면 조회합니다"),
+                            Qt::ToolTipRole);
+             auto view = std::make_unique<QTableView>();
+             view->setModel(model.get());
+             ScreenRig::Shown shown = shownAlone(std::move(view));
+             shown.keep = model;
+             return shown;
+         }, false},
+        {"PlayStoreProgressBar", "%1 배포 상태", [] {
+             return shownAlone(std::make_unique<PlayStoreProgressBar>(PlayStoreSnapshot(), QStringLiteral("com.example.app")));
+         }, false},
+        // The menu a history entry opens when it is right-clicked, built only then.
+        {"ProvisioningHistoryView", "내용 복사", [] { return PortalScreens::history(); }, false},
+        // A message box, as the update check shows it.
+        {"DovenrikApp", "지금 쓰는 버전이 최신입니다.", [] {
+             return shownAlone(DovenrikApp::updateCheckBox({SoftwareUpdater::Outcome::upToDate, std::nullopt, {}}, nullptr));
+         }, false},
     };
     const ScreenRig::KoreanFixtures &kept = ScreenRig::koreanFixtures();
     for (const auto &c : cases) {
@@ -246,12 +280,16 @@ TEST(ShownTexts, FindsAProgramWordACatalogueLeftInKorean) {
             for (const auto &window : shown.windows) {
                 shownKorean << ShownTexts::koreanLeft(window.get(), kept.fixtures, kept.programWords);
                 readKorean << ShownTexts::koreanNamesLeft(window.get(), kept.fixtures, kept.programWords);
+                shownKorean << ShownTexts::koreanIn(ShownTexts::contextMenusOf(window.get()), kept.fixtures, kept.programWords);
             }
-            const auto holds = [&word](const QStringList &texts) {
-                static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]+(?: [\\x{AC00}-\\x{D7A3}]+)*"));
-                return std::any_of(texts.begin(), texts.end(), [&word](const QString &t) {
+            // The word as the screen shows it: its runs of Korean, whatever fills its placeholders.
+            static const QRegularExpression hangul(QStringLiteral("[\\x{AC00}-\\x{D7A3}]+(?: [\\x{AC00}-\\x{D7A3}]+)*"));
+            QStringList runs;
+            for (auto m = hangul.globalMatch(word); m.hasNext();) runs << m.next().captured();
+            const auto holds = [&runs](const QStringList &texts) {
+                return std::any_of(texts.begin(), texts.end(), [&runs](const QString &t) {
                     for (auto m = hangul.globalMatch(t); m.hasNext();)
-                        if (m.next().captured() == word) return true;
+                        if (runs.contains(m.next().captured())) return true;
                     return false;
                 });
             };

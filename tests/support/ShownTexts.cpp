@@ -9,6 +9,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -22,16 +25,20 @@
 #include <QPaintEngine>
 #include <QPaintDevice>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
 #include <climits>
+#include <optional>
+#include <utility>
 
 namespace ShownTexts {
 
@@ -121,7 +128,7 @@ void addActions(const QList<QAction *> &actions, const QString &where, QList<Tex
     if (depth > 4) return;
     for (QAction *action : actions) {
         if (!action->isVisible() || action->isSeparator()) continue;
-        out << Text{where, action->text()};
+        out << Text{where, action->text()} << Text{where + QStringLiteral(" tooltip"), plain(action->toolTip(), Qt::AutoText)};
         if (QMenu *menu = action->menu()) addActions(menu->actions(), where + QStringLiteral(" › ") + action->text(), out, depth + 1);
     }
 }
@@ -131,8 +138,11 @@ void addModel(const QAbstractItemModel *model, const QModelIndex &parent, const 
     for (int row = 0; row < model->rowCount(parent) && budget > 0; ++row) {
         for (int column = 0; column < model->columnCount(parent) && budget > 0; ++column, --budget) {
             const QModelIndex index = model->index(row, column, parent);
-            // Delegates paint from roles of their own: every text the model gives a row counts.
-            for (int role : {int(Qt::DisplayRole)}) out << Text{where, index.data(role).toString()};
+            // Delegates paint from roles of their own: every text the model gives a row counts, and
+            // what it shows when the pointer rests on the row.
+            out << Text{where, index.data(Qt::DisplayRole).toString()};
+            for (int role : {int(Qt::ToolTipRole), int(Qt::StatusTipRole), int(Qt::WhatsThisRole)})
+                out << Text{where + QStringLiteral(" tooltip"), plain(index.data(role).toString(), Qt::AutoText)};
             for (int role = Qt::UserRole; role < Qt::UserRole + 64; ++role) {
                 const QVariant value = index.data(role);
                 // A key joined with "|" (a search index, a row's identity) is never shown as it is.
@@ -148,6 +158,9 @@ void addModel(const QAbstractItemModel *model, const QModelIndex &parent, const 
 
 void addWidget(QWidget *widget, QList<Text> &out) {
     const QString where = nameOf(widget);
+    // Tooltips escape what they show (rich text, or entities): read as the tooltip shows them.
+    out << Text{where + QStringLiteral(" tooltip"), plain(widget->toolTip(), Qt::AutoText)}
+        << Text{where + QStringLiteral(" what's this"), plain(widget->whatsThis(), Qt::AutoText)};
     if (const auto *label = qobject_cast<const VeskLabel *>(widget)) out << Text{where, label->text()};
     if (const auto *label = qobject_cast<const QLabel *>(widget)) out << Text{where, plain(label->text(), label->textFormat())};
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) out << Text{where, button->text()};
@@ -159,13 +172,16 @@ void addWidget(QWidget *widget, QList<Text> &out) {
     if (const auto *combo = qobject_cast<const QComboBox *>(widget))
         for (int i = 0; i < combo->count(); ++i) out << Text{where, combo->itemText(i)};
     if (const auto *tabs = qobject_cast<const QTabBar *>(widget))
-        for (int i = 0; i < tabs->count(); ++i) out << Text{where, tabs->tabText(i)};
+        for (int i = 0; i < tabs->count(); ++i)
+            out << Text{where, tabs->tabText(i)} << Text{where + QStringLiteral(" tooltip"), plain(tabs->tabToolTip(i), Qt::AutoText)};
     if (auto *bar = qobject_cast<QMenuBar *>(widget)) addActions(bar->actions(), where, out);
     if (const auto *view = qobject_cast<const QAbstractItemView *>(widget); view && view->model()) {
         int budget = 2000;
         addModel(view->model(), view->rootIndex(), where, out, budget);
         for (int section = 0; section < view->model()->columnCount(view->rootIndex()); ++section)
-            out << Text{where, view->model()->headerData(section, Qt::Horizontal).toString()};
+            out << Text{where, view->model()->headerData(section, Qt::Horizontal).toString()}
+                << Text{where + QStringLiteral(" tooltip"),
+                        plain(view->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString(), Qt::AutoText)};
     }
 }
 
@@ -175,6 +191,80 @@ QList<Run> paintedRuns(QWidget *widget) {
     TextDevice device(widget->size());
     widget->render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
     return device.runs();
+}
+
+namespace {
+
+// Reads every menu that opens while it lives, and closes it again once read, as a user's Escape
+// would: a menu opened with exec() runs a loop of its own until it is closed. A dialog a context
+// menu's handler might open instead is closed too, so no probe waits on an answer.
+class PopupReader : public QObject {
+public:
+    PopupReader() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PopupReader() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PopupReader(const PopupReader &) = delete;
+    PopupReader &operator=(const PopupReader &) = delete;
+
+    QString asking; // the widget asked for its menu now
+    QList<Text> texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto *shown = qobject_cast<QWidget *>(watched);
+        if (!shown || !shown->isWindow()) return false;
+        if (auto *menu = qobject_cast<QMenu *>(shown)) {
+            addActions(menu->actions(), QStringLiteral("context menu of ") + asking, texts);
+            QTimer::singleShot(0, menu, [menu] { menu->close(); });
+        } else if (auto *dialog = qobject_cast<QDialog *>(shown)) {
+            texts << of(dialog);
+            QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+        }
+        return false;
+    }
+};
+
+// Where a right click asks a widget for its menu: on a list's first row, else in the middle.
+std::optional<std::pair<QWidget *, QPoint>> contextMenuPlace(QWidget *widget) {
+    if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+        if (!view->model() || view->model()->rowCount(view->rootIndex()) == 0) return std::nullopt;
+        const QRect row = view->visualRect(view->model()->index(0, 0, view->rootIndex()));
+        if (!row.isValid() || !view->viewport()->rect().intersects(row)) return std::nullopt;
+        return std::pair{view->viewport(), row.center()};
+    }
+    // The viewport of a list is asked through its view above.
+    if (qobject_cast<QAbstractItemView *>(widget->parentWidget()) && widget == static_cast<QAbstractItemView *>(widget->parentWidget())->viewport())
+        return std::nullopt;
+    const bool ownClass = !QString::fromLatin1(widget->metaObject()->className()).startsWith(u'Q');
+    if (widget->contextMenuPolicy() == Qt::CustomContextMenu || (widget->contextMenuPolicy() == Qt::DefaultContextMenu && ownClass))
+        return std::pair{widget, widget->rect().center()};
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<Text> contextMenusOf(QWidget *window) {
+    PopupReader reader;
+    QList<QPointer<QWidget>> widgets{window};
+    for (QWidget *widget : window->findChildren<QWidget *>()) widgets << widget;
+    int budget = 800;
+    for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
+        if (!widget || !widget->isVisible() || budget-- <= 0) continue;
+        if (widget->contextMenuPolicy() == Qt::ActionsContextMenu) {
+            addActions(widget->actions(), QStringLiteral("context menu of ") + nameOf(widget), reader.texts);
+            continue;
+        }
+        const auto place = contextMenuPlace(widget);
+        if (!place) continue;
+        reader.asking = nameOf(widget);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, place->second, place->first->mapToGlobal(place->second));
+        QCoreApplication::sendEvent(place->first, &event);
+        // A menu opened with popup() shows, and is closed, as the events go round.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    reader.texts.removeIf([](const Text &t) { return t.text.trimmed().isEmpty(); });
+    return reader.texts;
 }
 
 QList<Text> of(QWidget *window) {
@@ -353,6 +443,13 @@ bool wrapsOnFromFixture(const QString &before, const QString &run, const QString
     return std::any_of(fixtures.begin(), fixtures.end(), [&joined](const QString &fixture) {
         return fixture.contains(joined.first()) || fixture.contains(joined.last());
     });
+}
+
+QStringList koreanIn(const QList<Text> &texts, const QStringList &fixtures, const QSet<QString> &programWords) {
+    QStringList korean;
+    for (const Text &text : texts)
+        if (hasHangul(withoutFixtures(text.text, fixtures, programWords))) korean << text.where + QStringLiteral(": ") + text.text;
+    return korean;
 }
 
 QStringList koreanLeft(QWidget *window, const QStringList &fixtures, const QSet<QString> &programWords) {

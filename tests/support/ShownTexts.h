@@ -23,6 +23,12 @@ struct Text {
 
 QList<Text> of(QWidget *window);
 
+// The texts of the menus window's widgets open when asked for one, as a right click asks: a
+// list's on its first row, a widget of the program's own or one that offers a menu of its own in
+// its middle. Each menu, and a dialog a handler may open instead, is closed once read. A menu a
+// widget builds only when asked is read nowhere else.
+QList<Text> contextMenusOf(QWidget *window);
+
 // One run of text as the drawing showed it: its text, the box it took in the coordinates of the
 // widget drawn (whatever clipped it, a box past the edge of what shows it is cut there), and the
 // font the painter was given for it (a line in several scripts is drawn in stretches, one font).
@@ -55,6 +61,10 @@ QString withoutFixtures(QString text, const QStringList &fixtures, const QSet<QS
 // Whether run, drawn right after before, is the line that follows before in a fixture text the
 // drawing wrapped (a short last line, "좋습니다.", is judged with the line it ends).
 bool wrapsOnFromFixture(const QString &before, const QString &run, const QStringList &fixtures);
+
+// The texts among texts with Korean in them once the fixtures' texts are taken out, each as
+// "where: text".
+QStringList koreanIn(const QList<Text> &texts, const QStringList &fixtures, const QSet<QString> &programWords);
 
 // The texts window shows with Korean in them once the fixtures' texts are taken out, each as
 // "where: text".

@@ -26,6 +26,9 @@ TEST(PhraseLines, JapaneseBreaksBetweenItsPhrases) {
         {"プロファイルのフォルダを選択…", room("プロファイルのフォルダを選"), {"プロファイルのフォルダを", "選択…"}},
         {"XcodeがインストールされたMacが必要です。", room("XcodeがインストールされたMacが必"),
          {"XcodeがインストールされたMacが", "必要です。"}},
+        // Room for the count's noun but not its count: the count goes to the next line with it.
+        {"パッケージ3個 · プロファイル12個", room("パッケージ3個 · プロファイル1"), {"パッケージ3個 ·", "プロファイル12個"}},
+        {"targetSdk 34 · 2言語", room("targetSdk 34 · 2"), {"targetSdk 34 ·", "2言語"}},
         // Chinese reads well broken between any two of its characters; Korean breaks at its spaces.
         {"选择描述文件文件夹…", room("选择描述文"), {"选择描述文", "件文件夹…"}},
         {"프로파일 폴더 선택…", room("프로파일 폴더 선"), {"프로파일 폴더", "선택…"}},
@@ -49,6 +52,10 @@ TEST(PhraseLines, KnowsWhereAJapanesePhraseEnds) {
         {"選択を", 1, true},     {"フォルダ", 2, true},   {"フォルダを", 4, true}, {"を選", 1, false},
         {"Xcodeが", 5, true},    {"たMac", 1, false},     {"新規プロファイル", 2, false},
         {"必要です", 1, true},   {"选择描述", 1, false},  {"폴더 선택", 1, false},
+        // A count stays with its noun and its counter.
+        {"プロファイル2個", 6, true}, {"プロファイル2個", 7, true}, {"2言語", 1, true},
+        {"キー12個", 2, true},         {"の2個", 1, false},          {"v1 JAR署名", 6, false},
+        {"3个文件", 1, true},          {"描述文件3", 4, true},        {"앱 3개", 3, false},
     };
     for (const auto &p : places) {
         const QString text = QString::fromUtf8(p.text);
@@ -73,6 +80,31 @@ TEST(PhraseLines, APhraseWiderThanItsLineStillBreaks) {
     EXPECT_EQ(QString(laid.text).remove(QChar(0x2060)), text);
     EXPECT_EQ(laid.original(laid.text.size()), text.size());
     EXPECT_TRUE(LineBreaks::joined(QStringLiteral("选择描述文件")).from.isEmpty());
+}
+
+// The least room that breaks a text only between its words and phrases: a label column that wide
+// holds "プラットフォーム" on one line, where a narrower one splits it ("プラットフォー" over "ム").
+TEST(PhraseLines, KnowsTheRoomItsWidestPhraseNeeds) {
+    const QFont font = VeskFont::scaled(12, QFont::Medium);
+    const QFontMetricsF metrics(font);
+    const struct {
+        const char *text, *widest;
+    } cases[] = {
+        {"プラットフォーム", "プラットフォーム"},
+        {"証明書の種類", "証明書の"},
+        {"App ID Prefix", "Prefix"},
+        {"キー12個を保存", "キー12個を"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const double room = LineBreaks::widestUnbroken(text, font);
+        EXPECT_NEAR(room, metrics.horizontalAdvance(QString::fromUtf8(c.widest)), 1.0) << c.text;
+        QStringList shown;
+        for (const VeskLabel::Line &line : VeskLabel::shownLines(text, font, room + 0.5, true, 0, Qt::ElideNone))
+            shown << line.text;
+        EXPECT_EQ(shown.join(QString()).remove(u' '), QString(text).remove(u' ')) << c.text;
+        EXPECT_FALSE(shown.contains(QStringLiteral("ム"))) << c.text << ": " << shown.join(u'|').toStdString();
+    }
 }
 
 // A label held to two lines and a wrapping button break a Japanese title where a label does.

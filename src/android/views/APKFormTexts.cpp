@@ -57,6 +57,8 @@ QString statusTitle(const HeaderState &state) {
 }
 
 QString statusDetail(const HeaderState &state) {
+    // The count of variants heads a line of facts only; a sentence stands whole (the build
+    // button beside it names the count).
     const QString prefix =
         state.variantCount >= 2 ? APKFormViewTexts::tr("%n개 변형 · ", nullptr, int(state.variantCount)) : QString();
     if (!state.discoverError.isEmpty())
@@ -65,22 +67,22 @@ QString statusDetail(const HeaderState &state) {
         return APKFormViewTexts::tr("이 화면에서 시작한 작업 %1개가 실패했습니다. 여기를 눌러 대기열에서 로그를 보세요.")
             .arg(state.failed);
     if (!state.notice.isEmpty())
-        return prefix + state.notice;
+        return state.notice;
     if (state.isLoadingProject) return APKFormViewTexts::tr("모듈 목록을 읽고 있습니다");
     if (state.isInspectingModule) return APKFormViewTexts::tr("flavor · 버전 · applicationId 를 읽고 있습니다");
     if (state.isLoadingJVMs) return APKFormViewTexts::tr("설치된 JDK 를 찾고 있습니다");
     if (state.running + state.queued >= 1)
         return prefix + APKFormViewTexts::tr("실행 %1 · 대기 %2").arg(state.running).arg(state.queued);
     if (state.canEnqueue) {
-        QString ready =
-            prefix +
-            //: %1 is the build button's title with its particle: "APK 생성으로".
-            APKFormViewTexts::tr("%1 내보낼 수 있습니다")
-                .arg(TextRules::withParticle(buildButtonTitle(state.product, state.variantCount), TextRules::Particle::toward));
-        if (state.playUploadActive) ready += APKFormViewTexts::tr(" · Play %1 업로드").arg(trimBlanks(state.track));
-        return ready;
+        const QString button =
+            TextRules::withParticle(buildButtonTitle(state.product, state.variantCount), TextRules::Particle::toward);
+        if (state.playUploadActive)
+            //: %1 is the build button's title with its particle: "APK 생성으로"; %2 the Play track.
+            return APKFormViewTexts::tr("%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다").arg(button, trimBlanks(state.track));
+        //: %1 is the build button's title with its particle: "APK 생성으로".
+        return APKFormViewTexts::tr("%1 내보낼 수 있습니다").arg(button);
     }
-    return prefix + state.validationMessage;
+    return state.validationMessage;
 }
 
 VeskColor statusColor(const HeaderState &state) {

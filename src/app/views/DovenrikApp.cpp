@@ -66,26 +66,42 @@ DovenrikApp::DovenrikApp(Defaults &defaults, QObject *parent) : QObject(parent),
 
     connect(&AppUpdater::shared(), &AppUpdater::checkFinished, this, [this](const SoftwareUpdater::Result &result) {
         QWidget *parent = m_window ? static_cast<QWidget *>(m_window) : m_settings.data();
-        if (result.outcome == SoftwareUpdater::Outcome::upToDate) {
-            QMessageBox::information(parent, tr("업데이트 확인"), tr("지금 쓰는 버전이 최신입니다."));
-        } else if (result.outcome == SoftwareUpdater::Outcome::failed) {
-            // The message can carry a server's own words (an HTTP reason phrase): never rich text.
-            QMessageBox box(QMessageBox::Warning, tr("업데이트 확인"), result.message, QMessageBox::Ok, parent);
-            box.setTextFormat(Qt::PlainText);
-            box.exec();
-        } else if (result.offer) {
-            QMessageBox box(parent);
-            box.setTextFormat(Qt::PlainText);
-            box.setWindowTitle(tr("업데이트 확인"));
-            box.setText(tr("새 버전(%1)을 받았습니다.").arg(result.offer->displayVersion));
-            box.setInformativeText(tr("서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요."));
-            QPushButton *show = box.addButton(tr("폴더에서 보기"), QMessageBox::AcceptRole);
-            box.addButton(tr("닫기"), QMessageBox::RejectRole);
-            box.exec();
-            if (box.clickedButton() == show)
-                FileReveal::instance().reveal({result.offer->filePath});
-        }
+        const std::unique_ptr<QMessageBox> box = updateCheckBox(result, parent);
+        if (!box)
+            return;
+        box->exec();
+        if (result.offer && box->clickedButton() && box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole)
+            FileReveal::instance().reveal({result.offer->filePath});
     });
+}
+
+std::unique_ptr<QMessageBox> DovenrikApp::updateCheckBox(const SoftwareUpdater::Result &result, QWidget *parent) {
+    if (result.outcome == SoftwareUpdater::Outcome::upToDate)
+        return std::make_unique<QMessageBox>(QMessageBox::Information, tr("업데이트 확인"), tr("지금 쓰는 버전이 최신입니다."),
+                                             QMessageBox::Ok, parent);
+    if (result.outcome == SoftwareUpdater::Outcome::failed) {
+        // The message can carry a server's own words (an HTTP reason phrase): never rich text.
+        auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, tr("업데이트 확인"), result.message, QMessageBox::Ok, parent);
+        box->setTextFormat(Qt::PlainText);
+        return box;
+    }
+    if (!result.offer)
+        return nullptr;
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(tr("업데이트 확인"));
+    box->setText(tr("새 버전(%1)을 받았습니다.").arg(result.offer->displayVersion));
+    box->setInformativeText(tr("서명을 확인했습니다. 앱을 종료한 뒤 받은 파일로 설치하세요."));
+    box->addButton(tr("폴더에서 보기"), QMessageBox::AcceptRole);
+    box->addButton(tr("닫기"), QMessageBox::RejectRole);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> DovenrikApp::unreadableFilesBox(const QString &text, QWidget *parent) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, tr("읽을 수 없는 파일"), text, QMessageBox::Ok, parent);
+    // Paths are the user's: never rich text.
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 DovenrikApp::~DovenrikApp() {
@@ -114,9 +130,7 @@ void DovenrikApp::showUnreadableFiles() {
         return;
     const QString text = UnreadableFiles::text(files);
     if (!m_unreadableBox) {
-        m_unreadableBox = new QMessageBox(QMessageBox::Warning, tr("읽을 수 없는 파일"), text, QMessageBox::Ok, m_window);
-        // Paths are the user's: never rich text.
-        m_unreadableBox->setTextFormat(Qt::PlainText);
+        m_unreadableBox = unreadableFilesBox(text, m_window).release();
         m_unreadableBox->setAttribute(Qt::WA_DeleteOnClose);
         m_unreadableBox->open();
         return;

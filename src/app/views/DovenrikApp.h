@@ -13,6 +13,7 @@ class QMessageBox;
 #include "app/views/MainWindow.h"
 class QSystemTrayIcon;
 #include "app/views/SettingsWindow.h"
+#include "platform/SoftwareUpdater.h"
 
 // The application: the long-lived controllers, the application delegate, the main window "main"
 // (closed and reopened at will, from the Window menu or the tray), the settings window and the
@@ -37,6 +38,12 @@ public:
     void requestQuit();
 
     static void applyAppearance(const QString &appearanceMode);
+
+    // What a finished update check says, in a box not yet shown: none for an offer without its
+    // file. The box of an offer reveals the file when its accepting button is clicked.
+    static std::unique_ptr<QMessageBox> updateCheckBox(const SoftwareUpdater::Result &result, QWidget *parent);
+    // The box naming the program's files found but not readable (UnreadableFiles::text).
+    static std::unique_ptr<QMessageBox> unreadableFilesBox(const QString &text, QWidget *parent);
 
     // Without a tray icon a closed window could never be reopened, so closing it then ends the
     // program (after the quit question). Tests that close windows turn this off.

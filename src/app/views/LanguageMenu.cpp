@@ -32,15 +32,23 @@ LanguageMenu::LanguageMenu(AppContext &context, QWidget *parent) : QToolButton(p
     rebuildMenu();
     confirm = [this](const QString &title, const QString &message) {
         bool restart = false;
-        VeskDialog dialog(title, message, std::nullopt,
-                          {{tr("취소"), VeskDialogAction::Role::cancel, {}},
-                           {tr("지금 다시 시작"), VeskDialogAction::Role::normal, [&restart] { restart = true; }}},
-                          window());
-        dialog.exec();
+        confirmationDialog(title, message, [&restart] { restart = true; }, window())->exec();
         return restart;
     };
     quit = [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); };
-    warn = [this](const QString &title, const QString &message) { QMessageBox::warning(window(), title, message); };
+    warn = [this](const QString &title, const QString &message) { warningBox(title, message, window())->exec(); };
+}
+
+std::unique_ptr<VeskDialog> LanguageMenu::confirmationDialog(const QString &title, const QString &message,
+                                                             std::function<void()> restart, QWidget *parent) {
+    return std::make_unique<VeskDialog>(title, message, std::nullopt,
+                                        QList<VeskDialogAction>{{tr("취소"), VeskDialogAction::Role::cancel, {}},
+                                                                {tr("지금 다시 시작"), VeskDialogAction::Role::normal, std::move(restart)}},
+                                        parent);
+}
+
+std::unique_ptr<QMessageBox> LanguageMenu::warningBox(const QString &title, const QString &message, QWidget *parent) {
+    return std::make_unique<QMessageBox>(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
 }
 
 QStringList LanguageMenu::rowLabels() const {

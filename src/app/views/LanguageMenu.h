@@ -4,9 +4,13 @@
 
 #include <QToolButton>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class AppContext;
+class QMessageBox;
+class VeskDialog;
 
 // The globe menu of the toolbars: the display languages with a checkmark on the stored choice.
 // Choosing another asks for confirmation, then stores it and restarts the program — after asking
@@ -24,6 +28,10 @@ public:
     void confirmRestart();
 
     static QString confirmationMessage(AppLanguage language);
+    // The dialogs confirm and warn show, not yet shown: restart runs when the restart is chosen.
+    static std::unique_ptr<VeskDialog> confirmationDialog(const QString &title, const QString &message,
+                                                          std::function<void()> restart, QWidget *parent);
+    static std::unique_ptr<QMessageBox> warningBox(const QString &title, const QString &message, QWidget *parent);
 
     // Tests replace the dialogs and the launch.
     std::function<bool(const QString &title, const QString &message)> confirm;

@@ -67,17 +67,22 @@ QString headline(const Stopping &stopping) {
     return QCoreApplication::translate("QuitGuard", "저장하지 않은 Google Play 변경이 있습니다");
 }
 
+std::unique_ptr<QMessageBox> questionBox(const Stopping &stopping, QWidget *parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(QMessageBox::Warning);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowTitle(QCoreApplication::translate("QuitGuard", "Dovenrik"));
+    box->setText(headline(stopping));
+    box->setInformativeText(stoppingText(stopping));
+    box->addButton(QCoreApplication::translate("QuitGuard", "종료"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(box->addButton(QCoreApplication::translate("QuitGuard", "취소"), QMessageBox::RejectRole));
+    return box;
+}
+
 bool askWithDialog(const AppContext &context, QWidget *parent) {
     Stopping shown = whatWouldStop(context);
-    QMessageBox box(parent);
-    box.setIcon(QMessageBox::Warning);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowTitle(QCoreApplication::translate("QuitGuard", "Dovenrik"));
-    box.setText(headline(shown));
-    box.setInformativeText(stoppingText(shown));
-    QPushButton *quit = box.addButton(QCoreApplication::translate("QuitGuard", "종료"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QCoreApplication::translate("QuitGuard", "취소"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancel);
+    const std::unique_ptr<QMessageBox> question = questionBox(shown, parent);
+    QMessageBox &box = *question;
     bool nothingLeft = false;
     watch(context, &box, [&] {
         const Stopping now = whatWouldStop(context);
@@ -91,7 +96,7 @@ bool askWithDialog(const AppContext &context, QWidget *parent) {
         }
     });
     box.exec();
-    return nothingLeft || box.clickedButton() == quit;
+    return nothingLeft || (box.clickedButton() && box.buttonRole(box.clickedButton()) == QMessageBox::DestructiveRole);
 }
 
 bool mayQuit(AppContext &context, QWidget *parent, const std::function<bool(const Stopping &)> &ask) {

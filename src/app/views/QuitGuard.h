@@ -4,8 +4,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class AppContext;
+class QMessageBox;
 class QObject;
 class QWidget;
 
@@ -41,5 +43,8 @@ QString stoppingText(const Stopping &stopping);
 // nothing would stop any more: what the user wanted was to quit, and nothing is left to lose.
 bool mayQuit(AppContext &context, QWidget *parent, const std::function<bool(const Stopping &)> &ask = {});
 bool askWithDialog(const AppContext &context, QWidget *parent);
+// The question as askWithDialog shows it, for what would stop, not yet shown; its destructive
+// button quits.
+std::unique_ptr<QMessageBox> questionBox(const Stopping &stopping, QWidget *parent);
 
 } // namespace QuitGuard

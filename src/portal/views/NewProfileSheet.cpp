@@ -502,8 +502,10 @@ void NewProfileSheet::refreshResult() {
             {tr("만료"), outcome->profile.expiryText()},
             {tr("설치"), outcome->installed ? installedIn : QStringLiteral("\u2014")},
         };
+        QStringList column;
+        for (const auto &row : rows) column << row.first;
         for (const auto &[label, value] : rows)
-            card->addContent(LibraryParts::infoRow(label, value, false, VeskColor::ink, card));
+            card->addContent(LibraryParts::infoRow(label, value, false, VeskColor::ink, card, column));
         layout->addWidget(card);
     }
     layout->addStretch(1);

@@ -471,9 +471,11 @@ void PortalProfileDetail::refresh() {
         {tr("만료일"), profile.expiryText(), false, VeskColor::ink},
         {tr("로컬"), installed ? tr("설치됨") : tr("없음"), false, VeskColor::ink},
     };
+    QStringList column;
+    for (const auto &field : fields) column << field.label;
     for (const auto &field : fields)
         card->contentLayout()->addWidget(
-            LibraryParts::infoRow(field.label, field.value, field.fixed, field.color, card));
+            LibraryParts::infoRow(field.label, field.value, field.fixed, field.color, card, column));
     m_bodyLayout->addWidget(card);
 
     auto *buttons = WidgetBox::rowLayout(8);

@@ -1,6 +1,7 @@
 #include "provisioning/views/LibraryParts.h"
 
 #include "kit/VeskTextScale.h"
+#include "ui/LineBreaks.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskTextSelection.h"
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 LibraryFill::LibraryFill(VeskTint fill, QWidget *parent) : QWidget(parent), m_fill(fill) {}
 
@@ -205,7 +207,8 @@ HeaderBar headerBar(QWidget *parent, const QString &name, int spacing) {
     return {header, layout->leading(), layout->trailing()};
 }
 
-QWidget *infoRow(const QString &label, const QString &value, bool monospaced, VeskTint color, QWidget *parent) {
+QWidget *infoRow(const QString &label, const QString &value, bool monospaced, VeskTint color, QWidget *parent,
+                 const QStringList &column) {
     auto *line = new QWidget(parent);
     auto *layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -213,7 +216,13 @@ QWidget *infoRow(const QString &label, const QString &value, bool monospaced, Ve
     auto *key = new VeskLabel(label, 12, QFont::Medium, VeskColor::inkSecondary, line);
     key->setObjectName(QStringLiteral("infoRowLabel"));
     key->setWrap(true);
-    VeskStyle::follow(key, [key] { key->setFixedWidth(VeskTextScale::scaledHeight(88)); });
+    // Wider where a label of the column holds a word or a Japanese phrase that 88 points cannot
+    // ("プラットフォーム"): a label breaks between its words, never inside one.
+    VeskStyle::follow(key, [key, labels = column.isEmpty() ? QStringList{label} : column] {
+        double widest = 0;
+        for (const QString &text : labels) widest = std::max(widest, LineBreaks::widestUnbroken(text, key->currentFont()));
+        key->setFixedWidth(std::max(VeskTextScale::scaledHeight(88), int(std::ceil(widest)) + 1));
+    });
     // A UUID or a bundle ID has no space to break at: it wraps anywhere rather than widening the
     // column past the window at large text sizes.
     QWidget *text = monospaced ? static_cast<QWidget *>(new VeskWrappedText(value, 12, true, color, 0, line))

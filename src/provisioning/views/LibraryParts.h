@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -48,7 +49,9 @@ struct HeaderBar {
     QHBoxLayout *trailing = nullptr;
 };
 HeaderBar headerBar(QWidget *parent, const QString &name, int spacing);
-// A label column 88 points wide and the value, selectable and wrapping, beside it.
+// A label column 88 points wide, or as wide as the widest word or phrase of the column's labels
+// (column: every label of the rows that stand under each other; label alone when empty), and the
+// value, selectable and wrapping, beside it.
 QWidget *infoRow(const QString &label, const QString &value, bool monospaced, VeskTint color,
-                 QWidget *parent = nullptr);
+                 QWidget *parent = nullptr, const QStringList &column = {});
 } // namespace LibraryParts

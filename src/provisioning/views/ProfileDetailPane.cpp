@@ -192,17 +192,20 @@ void ProfileDetailPane::addDetails(QVBoxLayout *layout) {
 void ProfileDetailPane::addDetailsBody(QVBoxLayout *body, const ProvisioningProfileDetails &d) {
     QWidget *owner = body->parentWidget();
     const QDateTime now = m_library.now();
-    const auto info = [&](const QString &label, const QString &value, bool monospaced = false) {
-        body->addWidget(LibraryParts::infoRow(label, value, monospaced, VeskColor::ink, owner));
+    const QList<std::pair<QString, QString>> rows{
+        {tr("팀"), detailJoined(d.teamIdentifiers)},
+        {QStringLiteral("App ID Prefix"), detailJoined(d.appIDPrefixes)},
+        {tr("플랫폼"), detailJoined(d.platforms)},
+        {tr("생성일"), LibraryTexts::dateText(d.creationDate)},
+        {tr("버전"), d.version ? QString::number(*d.version) : QStringLiteral("—")},
+        {QStringLiteral("TTL"), d.timeToLive ? tr("%n일", nullptr, int(*d.timeToLive)) : QStringLiteral("—")},
+        {tr("Xcode 관리"), detailYesNo(d.isXcodeManaged)},
+        {tr("DER 포함"), detailYesNo(d.hasDEREncodedProfile)},
     };
-    info(tr("팀"), detailJoined(d.teamIdentifiers), true);
-    info(QStringLiteral("App ID Prefix"), detailJoined(d.appIDPrefixes), true);
-    info(tr("플랫폼"), detailJoined(d.platforms));
-    info(tr("생성일"), LibraryTexts::dateText(d.creationDate));
-    info(tr("버전"), d.version ? QString::number(*d.version) : QStringLiteral("—"));
-    info(QStringLiteral("TTL"), d.timeToLive ? tr("%n일", nullptr, int(*d.timeToLive)) : QStringLiteral("—"));
-    info(tr("Xcode 관리"), detailYesNo(d.isXcodeManaged));
-    info(tr("DER 포함"), detailYesNo(d.hasDEREncodedProfile));
+    QStringList column;
+    for (const auto &row : rows) column << row.first;
+    for (qsizetype i = 0; i < rows.size(); ++i) // the team and the prefixes are identifiers
+        body->addWidget(LibraryParts::infoRow(rows.at(i).first, rows.at(i).second, i < 2, VeskColor::ink, owner, column));
 
     // Devices.
     auto *devices = WidgetBox::columnLayout(6, nullptr);

@@ -382,11 +382,13 @@ void ProfileLibraryView::updateSidebar() {
         FlowLayout *flow = m_counts;
         QWidget *counts = flow->parentWidget();
         LayoutEmptying::empty(flow, LayoutEmptying::Disposal::now);
+        // Each label follows its count: "1 válido", "5 válidos".
+        const int valid = m_library.validCount(), expired = m_library.expiredCount(), fresh = m_library.newCount();
         const int soon = m_library.expiringSoonCount();
-        flow->addWidget(countItem(m_library.validCount(), VeskColor::ink, tr("유효"),
-                                  soon >= 1 ? tr("곧 만료 %1").arg(soon) : QString(), counts));
-        flow->addWidget(countItem(m_library.expiredCount(), VeskColor::bad, tr("만료됨"), QString(), counts));
-        flow->addWidget(countItem(m_library.newCount(), VeskColor::ink, tr("신규"), QString(), counts));
+        flow->addWidget(countItem(valid, VeskColor::ink, tr("유효", "count of profiles", valid),
+                                  soon >= 1 ? tr("곧 만료 %n", nullptr, soon) : QString(), counts));
+        flow->addWidget(countItem(expired, VeskColor::bad, tr("만료됨", "count of profiles", expired), QString(), counts));
+        flow->addWidget(countItem(fresh, VeskColor::ink, tr("신규", "count of profiles", fresh), QString(), counts));
     }
     if (m_search->text() != m_library.searchText())
         m_search->setText(m_library.searchText());
