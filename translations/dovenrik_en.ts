@@ -3086,7 +3086,7 @@ Uploads to the Google Play ‘%1’ track after the build</translation>
     </message>
     <message>
         <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
-        <translation>Unknown · some folders can&apos;t be read</translation>
+        <translation>Unknown (some folders can&apos;t be read)</translation>
     </message>
 </context>
 <context>
@@ -5776,8 +5776,8 @@ No tree found. Check the configuration name.
         <source>해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · 직접 %3 · 전이 %4</source>
         <extracomment>%1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.</extracomment>
         <translation>
-            <numerusform>Resolution failed · %1 · Gradle couldn&apos;t get %n library: %2 · Check the project&apos;s repositories and the network · direct %3 · transitive %4</numerusform>
-            <numerusform>Resolution failed · %1 · Gradle couldn&apos;t get %n libraries: %2 · Check the project&apos;s repositories and the network · direct %3 · transitive %4</numerusform>
+            <numerusform>Resolution of %1 failed. Gradle couldn&apos;t get %n library (%2). Check the project&apos;s repositories and the network. Direct: %3, transitive: %4.</numerusform>
+            <numerusform>Resolution of %1 failed. Gradle couldn&apos;t get %n libraries (%2). Check the project&apos;s repositories and the network. Direct: %3, transitive: %4.</numerusform>
         </translation>
     </message>
 </context>

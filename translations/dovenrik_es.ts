@@ -3086,7 +3086,7 @@ Tras compilar, se sube al canal ‘%1’ de Google Play</translation>
     </message>
     <message>
         <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
-        <translation>Desconocido · hay carpetas que no se pueden leer</translation>
+        <translation>Desconocido (hay carpetas que no se pueden leer)</translation>
     </message>
 </context>
 <context>
@@ -5776,8 +5776,8 @@ No se ha encontrado el árbol. Revisa el nombre de la configuración.
         <source>해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · 직접 %3 · 전이 %4</source>
         <extracomment>%1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.</extracomment>
         <translation>
-            <numerusform>Resolución fallida · %1 · Gradle no ha podido obtener %n biblioteca: %2 · Comprueba los repositorios (repositories) del proyecto y la red · directas %3 · transitivas %4</numerusform>
-            <numerusform>Resolución fallida · %1 · Gradle no ha podido obtener %n bibliotecas: %2 · Comprueba los repositorios (repositories) del proyecto y la red · directas %3 · transitivas %4</numerusform>
+            <numerusform>La resolución de %1 ha fallado. Gradle no ha podido obtener %n biblioteca (%2). Comprueba los repositorios (repositories) del proyecto y la red. Directas: %3; transitivas: %4.</numerusform>
+            <numerusform>La resolución de %1 ha fallado. Gradle no ha podido obtener %n bibliotecas (%2). Comprueba los repositorios (repositories) del proyecto y la red. Directas: %3; transitivas: %4.</numerusform>
         </translation>
     </message>
 </context>

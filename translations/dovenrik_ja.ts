@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
-        <translation>不明 · 読み取れないフォルダがあります</translation>
+        <translation>不明（読み取れないフォルダがあります）</translation>
     </message>
 </context>
 <context>
@@ -5724,7 +5724,7 @@
         <source>해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · 직접 %3 · 전이 %4</source>
         <extracomment>%1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.</extracomment>
         <translation>
-            <numerusform>解決に失敗 · %1 · Gradleが%n個を取得できませんでした: %2 · プロジェクトのリポジトリ (repositories) とネットワークを確認してください · 直接 %3 · 推移的 %4</numerusform>
+            <numerusform>%1の解決に失敗しました。Gradleがライブラリ%n個を取得できませんでした（%2）。プロジェクトのリポジトリ (repositories) とネットワークを確認してください。直接: %3、推移的: %4</numerusform>
         </translation>
     </message>
 </context>

@@ -3055,7 +3055,7 @@
     </message>
     <message>
         <source>알 수 없음 · 읽을 수 없는 폴더가 있습니다</source>
-        <translation>未知 · 有无法读取的文件夹</translation>
+        <translation>未知（有无法读取的文件夹）</translation>
     </message>
 </context>
 <context>
@@ -5724,7 +5724,7 @@
         <source>해석 실패 · %1 · Gradle 이 %n개를 받지 못했습니다: %2 · 프로젝트의 저장소(repositories)와 네트워크를 확인하세요 · 직접 %3 · 전이 %4</source>
         <extracomment>%1 is the configuration, %2 the libraries Gradle could not resolve, %3 and %4 the counts of the rest.</extracomment>
         <translation>
-            <numerusform>解析失败 · %1 · Gradle 未能获取 %n 个库：%2 · 请检查项目的仓库（repositories）和网络 · 直接 %3 · 传递 %4</numerusform>
+            <numerusform>%1 解析失败。Gradle 未能获取 %n 个库（%2）。请检查项目的仓库（repositories）和网络。直接：%3，传递：%4</numerusform>
         </translation>
     </message>
 </context>

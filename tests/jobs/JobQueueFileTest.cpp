@@ -170,7 +170,7 @@ TEST(IPAJobQueue, AFinishedJobsOwnLinesComeBackInTheLanguageShownNow) {
          },
          IPAJobStatus::failed,
          {"❌ * What went wrong:", "❌ BUILD FAILED",
-          "❌ Gradle build failed (exit 1): Execution failed for task ':app:assemblePaidRelease… · Check the log.",
+          "❌ Gradle build failed (exit 1; see the log): Execution failed for task ':app:assemblePaidRelease…",
           "── Failed <time> ──"}},
         {"a cancelled build",
          [](QueueFixture &f) {
