@@ -24,6 +24,15 @@ QString trimmed(QStringView line) {
 // wrong:", "* Where:", "* Try:", "* Get more help at …".
 bool isSectionHeading(QStringView line) { return line.startsWith(u"* "); }
 
+// Gradle's closing summary goes to standard output while its report goes to standard error, so
+// the summary can land between the report's lines as the two pipes are read: "BUILD FAILED in
+// 3s", "18 actionable tasks: 3 executed, 15 up-to-date". It never belongs to a section.
+bool isBuildSummary(const QString &line) {
+    static const QRegularExpression summary(
+        QStringLiteral(R"(^(BUILD (FAILED|SUCCESSFUL) in \S+|\d+ actionable tasks?: .*)$)"));
+    return summary.match(line).hasMatch();
+}
+
 // A line that names a task as it starts or ends: "> Task :app:lint UP-TO-DATE", and in Gradle
 // before 5 ":app:assembleRelease FAILED".
 bool isTaskLine(const QString &line) {
@@ -69,7 +78,7 @@ QStringList whatWentWrong(QStringView output) {
         }
         if (isSectionHeading(line))
             break;
-        if (!line.isEmpty())
+        if (!line.isEmpty() && !isBuildSummary(line))
             section << line;
     }
     return section;

@@ -19,6 +19,11 @@ TEST(ToolFailureText, FindsTheLineThatSaysWhy) {
                                           "for information on the plugins {} block"),
                            QStringLiteral("@ line 2, column 5."), QStringLiteral("alias(libs.plugins.android.application)"),
                            QStringLiteral("^"), QStringLiteral("1 error")}));
+    // Gradle's summary, on the other pipe, read between the report's lines.
+    EXPECT_EQ(ToolFailureText::whatWentWrong(QStringLiteral("* What went wrong:\nExecution failed for task ':app:x'.\n"
+                                                            "BUILD FAILED in 3s\n18 actionable tasks: 3 executed, 15 up-to-date\n"
+                                                            "> Compilation error\n\n* Try:\n")),
+              QStringList({QStringLiteral("Execution failed for task ':app:x'."), QStringLiteral("> Compilation error")}));
 
     const struct {
         const char *name;
