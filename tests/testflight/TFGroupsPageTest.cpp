@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
@@ -508,6 +509,42 @@ TEST(TFGroupTesters, RowsMergeTheDraftAndChangeOnlyIt) {
         return ids.size() == 1 && ids.first() != QStringLiteral("T1") && !ids.first().startsWith(QStringLiteral("add|"));
     }));
     EXPECT_EQ(w.fake.problems(), QStringList());
+}
+
+// A right click or the menu key on an invitation only offers to cancel it: nothing is taken out
+// until the offer is chosen.
+TEST(TFGroupTesters, AMenuOnAnInvitationOffersAndTakesNothingOutByItself) {
+    GroupsWorld w;
+    w.load();
+    TestFlightController &c = w.c();
+    const TFGroup friends = w.group(QStringLiteral("G-ext"));
+    QString search;
+    TFGroupTesters card(c, friends, &search);
+    card.resize(700, 500);
+    card.show();
+    SyncWait::run(c.testerDesk().loadTesters(QStringLiteral("G-ext")));
+    c.testerDesk().addExternalTester(QStringLiteral("b@example.com"), QString(), QString(), friends);
+    ASSERT_EQ(card.shownRowIDs(), (QStringList{"add|b@example.com", "T1"}));
+
+    const QPoint at = card.controlRect(QStringLiteral("add|b@example.com")).center();
+    for (const auto reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
+        card.table()->setCurrentIndex(card.table()->indexAt(at));
+        QContextMenuEvent asked(reason, at, card.table()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(card.table()->viewport(), &asked);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(card.shownRowIDs(), (QStringList{"add|b@example.com", "T1"})) << reason;
+        auto *offer = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(offer, nullptr) << reason;
+        EXPECT_NE(menuAction(offer, QStringLiteral("b@example.com 초대 취소")), nullptr);
+        offer->close();
+        QCoreApplication::processEvents();
+    }
+    QMenu *offer = card.menu(QStringLiteral("add|b@example.com"));
+    ASSERT_NE(offer, nullptr);
+    menuAction(offer, QStringLiteral("b@example.com 초대 취소"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(card.shownRowIDs(), (QStringList{"T1"}));
+    EXPECT_TRUE(c.draft().testerAdds.isEmpty());
 }
 
 // Marks come and go one at a time while others stay, in this group and in another: each row

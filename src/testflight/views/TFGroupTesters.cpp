@@ -520,27 +520,44 @@ QString TFGroupTesters::controlLabel(const QString &id) const {
 
 QMenu *TFGroupTesters::menu(const QString &id) {
     const TFTesterListRow *row = testerRowAt(shownIndex(*m_model, *m_filter, id));
-    if (!row || row->isPendingAdd()) return nullptr;
+    if (!row) return nullptr;
+    if (row->isPendingAdd()) return pendingMenu(std::get<TFTesterAddDraft>(row->row.value));
     const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);
     return testerMenu(tester.first, tester.second);
 }
 
 void TFGroupTesters::controlClicked(const QModelIndex &index) {
-    const QRect control = TesterRowGeometry(m_table->rowRect(index)).control.toAlignedRect();
-    actOnRow(index, m_table->viewport()->mapToGlobal(control.bottomLeft()));
-}
-
-void TFGroupTesters::actOnRow(const QModelIndex &index, const QPoint &menuAt) {
     const TFTesterListRow *row = testerRowAt(index);
-    if (!row) return;
-    if (row->isPendingAdd()) {
-        // A copy: the removal makes the rows anew while it runs.
+    if (row && row->isPendingAdd()) {
+        // The row's own control is the cancel button. A copy: the removal makes the rows anew.
         const TFTesterAddDraft add = std::get<TFTesterAddDraft>(row->row.value);
         m_controller.testerDesk().removePendingAdd(add);
         return;
     }
+    const QRect control = TesterRowGeometry(m_table->rowRect(index)).control.toAlignedRect();
+    actOnRow(index, m_table->viewport()->mapToGlobal(control.bottomLeft()));
+}
+
+// A right click or the menu key only offers: taking an invitation out is the control's press
+// or a choice in this menu, never the opening of a menu.
+void TFGroupTesters::actOnRow(const QModelIndex &index, const QPoint &menuAt) {
+    const TFTesterListRow *row = testerRowAt(index);
+    if (!row) return;
+    if (row->isPendingAdd()) {
+        pendingMenu(std::get<TFTesterAddDraft>(row->row.value))->popup(menuAt);
+        return;
+    }
     const auto &tester = std::get<std::pair<TFTester, bool>>(row->row.value);
     testerMenu(tester.first, tester.second)->popup(menuAt);
+}
+
+QMenu *TFGroupTesters::pendingMenu(const TFTesterAddDraft &add) {
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString cancel = tr("%1 초대 취소").arg(add.email);
+    menu->setAccessibleName(cancel);
+    menu->addAction(cancel, this, [this, add] { m_controller.testerDesk().removePendingAdd(add); });
+    return menu;
 }
 
 QMenu *TFGroupTesters::testerMenu(const TFTester &tester, bool removing) {

@@ -109,6 +109,7 @@ private:
     void controlClicked(const QModelIndex &index);
     // A tester row's menu opens at menuAt; an invitation's row is cancelled.
     void actOnRow(const QModelIndex &index, const QPoint &menuAt);
+    QMenu *pendingMenu(const TFTesterAddDraft &add);
     QMenu *testerMenu(const TFTester &tester, bool removing);
 
     TestFlightController &m_controller;
