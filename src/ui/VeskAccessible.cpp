@@ -3,6 +3,7 @@
 #include "ui/VeskItemBar.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPressable.h"
+#include "ui/WindowReturn.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -377,11 +378,58 @@ public:
 // A drop-down read as a labelled field: its name says what it chooses (the name its screen gives
 // it, or the label whose buddy it is), its value what is chosen. Qt names one on Linux by its
 // choice, leaving the user to guess what "Release" or "arm64" stands for.
-class ComboAccessible : public QAccessibleWidget {
+// Qt 6.4's AT-SPI bridge drops the value text and has no selection interface, so the value goes
+// out the two ways it does pass on: as the drop-down's text (what a screen reader reads as the
+// value of a drop-down that has no field) and as the one selected item of its list, whose
+// "selected" change is what a screen reader speaks when the choice moves under the arrow keys.
+class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ComboAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    explicit ComboAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { selectCurrent(combo); });
+        selectCurrent(combo);
+    }
 
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+
+    // The list's selection follows the choice, closed or open: Qt selects the current item only
+    // when the list opens.
+    static void selectCurrent(QComboBox *combo) {
+        QAbstractItemView *view = combo->view();
+        if (!view || !view->selectionModel() || view->isVisible())
+            return;
+        const QModelIndex current = combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+        if (current.isValid())
+            view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        else
+            view->selectionModel()->clearSelection();
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        // An editable one keeps its field, which holds the text.
+        if (type == QAccessible::TextInterface && !combo()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The value as read-only text.
+    QString text(int startOffset, int endOffset) const override {
+        return startOffset > endOffset ? QString() : value().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(value().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -391,7 +439,7 @@ public:
             return buddy.isEmpty() ? labelBeside() : buddy;
         }
         if (t == QAccessible::Value)
-            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+            return value();
         if (t == QAccessible::Description) {
             const QString description = widget()->accessibleDescription();
             return description.isEmpty() ? tipBeyond(widget(), text(QAccessible::Name)) : description;
@@ -449,6 +497,9 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    QString value() const {
+        return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+    }
     static QString labelText(const QLabel *label) {
         return (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
                     ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
@@ -666,10 +717,43 @@ bool isQtButton(const QObject *object) {
     return meta == &QPushButton::staticMetaObject || meta == &QCheckBox::staticMetaObject || meta == &QRadioButton::staticMetaObject;
 }
 
+// The window's announcement: no size, nothing drawn, never in the way of the mouse or the keys.
+// A screen reader hears it through the bridge's "showing" change of a notification (Qt 6.4's
+// AT-SPI bridge drops Alert events) and, elsewhere, through the Alert it raises.
+class Announcement : public QWidget {
+public:
+    explicit Announcement(QWidget *window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        hide();
+    }
+    void say(const QString &text) {
+        hide();
+        setAccessibleName(text);
+        show();
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+};
+
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        return state;
+    }
+};
+
 QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
     // Asked once per class of the object's hierarchy, the most derived first: answered there.
     if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
+    if (auto *announcement = dynamic_cast<Announcement *>(object))
+        return new AnnouncementAccessible(announcement);
     if (auto *bar = qobject_cast<VeskItemBar *>(object))
         return new ItemBarAccessible(bar);
     if (auto *bar = qobject_cast<QTabBar *>(object))
@@ -690,6 +774,13 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
     return nullptr;
 }
 
+Announcement *announcementOf(QWidget *window) {
+    for (QObject *child : window->children())
+        if (auto *announcement = dynamic_cast<Announcement *>(child))
+            return announcement;
+    return nullptr;
+}
+
 } // namespace
 
 namespace VeskAccessible {
@@ -697,6 +788,7 @@ namespace VeskAccessible {
 void install() {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(kitFactory); });
+    WindowReturn::install();
 }
 
 void chosenChanged(QWidget *button) {
@@ -706,6 +798,22 @@ void chosenChanged(QWidget *button) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(button, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void announce(QWidget *from, const QString &text) {
+    QWidget *window = from ? from->window() : nullptr;
+    if (!window || text.trimmed().isEmpty())
+        return;
+    install();
+    Announcement *announcement = announcementOf(window);
+    if (!announcement)
+        announcement = new Announcement(window);
+    announcement->say(text);
+}
+
+QString lastAnnouncement(QWidget *from) {
+    const Announcement *announcement = from ? announcementOf(from->window()) : nullptr;
+    return announcement ? announcement->accessibleName() : QString();
 }
 
 void setRole(QWidget *widget, QAccessible::Role role) {

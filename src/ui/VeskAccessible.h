@@ -19,4 +19,11 @@ void setRole(QWidget *widget, QAccessible::Role role);
 // A button of the program's own that stays chosen (a filter chip) says so through a "selected"
 // property, which a screen reader hears as a pressed toggle; its setter calls chosenChanged.
 void chosenChanged(QWidget *button);
+// Tells a screen reader a result that the eye sees without the focus moving to it (a job done or
+// failed, a check's outcome, a toast, a reply sent): spoken once, whatever has the focus. Each
+// window has one announcement element, a notification that shows again with each text.
+void announce(QWidget *from, const QString &text);
+// The text from's window last announced, as a screen reader finds it in the window's tree;
+// empty when it announced nothing.
+QString lastAnnouncement(QWidget *from);
 } // namespace VeskAccessible

@@ -2,6 +2,7 @@
 
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
@@ -97,6 +98,16 @@ ToastView::ToastView(const QString &message, VeskTint color, const QString &icon
 QSize ToastView::sizeWithin(int room) const {
     const int width = std::max(0, std::min(room, sizeHint().width()));
     return {width, heightForWidth(width)};
+}
+
+// What the toast says is spoken as it appears, wherever the focus is: the eye catches it without
+// moving there. Once: a page shown again with its toast still up says nothing new.
+void ToastView::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!m_announced) {
+        m_announced = true;
+        VeskAccessible::announce(this, m_message->text());
+    }
 }
 
 void ToastView::paintEvent(QPaintEvent *) {

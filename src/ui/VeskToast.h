@@ -23,11 +23,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     VeskTint m_color;
     QString m_icon;
     VeskLabel *m_message;
+    bool m_announced = false;
 };
 
 // A toast for a long operation: loading indicator, title, optional detail and progress bar. It has
