@@ -3,6 +3,7 @@
 #include "ui/VeskItemBar.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPressable.h"
+#include "ui/VeskStyle.h"
 #include "ui/WindowReturn.h"
 
 #include <QAbstractButton>
@@ -727,6 +728,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setGeometry(0, 0, 0, 0);
+        VeskStyle::markLayer(this);
         hide();
     }
     void say(const QString &text) {

@@ -19,10 +19,12 @@ protected:
         auto *widget = static_cast<QWidget *>(watched);
         if (!widget->isWindow())
             return false;
-        if (widget->windowType() == Qt::Popup)
+        if (widget->windowType() == Qt::Popup) {
             takeDroppedActivation();
-        else if (qobject_cast<QDialog *>(widget))
+        } else if (qobject_cast<QDialog *>(widget)) {
             closePopupsOver(widget);
+            giveBack(widget);
+        }
         return false;
     }
 
@@ -37,6 +39,16 @@ private:
             previous = popup;
             popup->close();
         }
+    }
+
+    // A dialog that had the keys hands them to the window it was opened over, rather than
+    // leaving it to the window manager, which may choose another window or none.
+    static void giveBack(QWidget *dialog) {
+        QWidget *parent = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+        const bool hadTheKeys = QApplication::activeWindow() == dialog ||
+                                (dialog->windowHandle() && QGuiApplication::focusWindow() == dialog->windowHandle());
+        if (parent && hadTheKeys && parent->isVisible())
+            parent->activateWindow();
     }
 
     // The window the system activated while the popup was open, if Qt left it inactive.

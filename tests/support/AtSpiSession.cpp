@@ -75,17 +75,25 @@ void expectPassesInside() {
                                            QStringLiteral("tcp")});
     const QString number = firstLine(display);
     ASSERT_FALSE(number.isEmpty()) << "Xvfb did not start";
+    // A runtime folder of its own: the accessibility bus puts its socket there under a fixed
+    // name, and sessions side by side would take each other's.
+    const QString runtime = folder.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + number);
+    environment.remove(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
     QProcess bus;
+    bus.setProcessEnvironment(environment);
     bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     const QString address = firstLine(bus);
     if (address.isEmpty()) {
         stop(display);
         FAIL() << "dbus-daemon did not start";
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + number);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-    environment.remove(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"));
 
     QProcess windows;
     const QString started = folder.filePath(QStringLiteral("openbox-started"));
