@@ -1,8 +1,8 @@
 #include "ui/VeskToast.h"
 
+#include "ui/VeskAccessible.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
-#include "ui/VeskAccessible.h"
 #include "ui/VeskLoading.h"
 #include "ui/VeskStyle.h"
 #include "ui/VeskSymbol.h"
@@ -98,16 +98,6 @@ ToastView::ToastView(const QString &message, VeskTint color, const QString &icon
 QSize ToastView::sizeWithin(int room) const {
     const int width = std::max(0, std::min(room, sizeHint().width()));
     return {width, heightForWidth(width)};
-}
-
-// What the toast says is spoken as it appears, wherever the focus is: the eye catches it without
-// moving there. Once: a page shown again with its toast still up says nothing new.
-void ToastView::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
-    if (!m_announced) {
-        m_announced = true;
-        VeskAccessible::announce(this, m_message->text());
-    }
 }
 
 void ToastView::paintEvent(QPaintEvent *) {
@@ -239,6 +229,8 @@ void ToastOverlay::setNote(const std::optional<ToastNote> &note) {
     if (note) {
         m_view = new ToastView(note->message, note->color, note->icon, this);
         m_view->show();
+        // Said as it comes, wherever the focus is: the eye catches a toast without going there.
+        VeskAccessible::announce(this, note->message);
         const QUuid id = note->id;
         // The timer belongs to this note: a replaced or cleared note's timer does nothing.
         connect(&m_timer, &DelayTimer::timeout, this, [this, id] {

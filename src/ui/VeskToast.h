@@ -11,7 +11,9 @@
 
 class VeskLabel;
 
-// One toast: symbol and message (at most two lines) on the surface with a tinted border.
+// One toast: symbol and message (at most two lines) on the surface with a tinted border. Whoever
+// shows a new one says it (VeskAccessible::announce), as ToastOverlay does: a view made again for
+// the same toast says nothing new.
 class ToastView : public QWidget {
     Q_OBJECT
 public:
@@ -23,13 +25,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     VeskTint m_color;
     QString m_icon;
     VeskLabel *m_message;
-    bool m_announced = false;
 };
 
 // A toast for a long operation: loading indicator, title, optional detail and progress bar. It has
