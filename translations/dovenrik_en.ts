@@ -4147,6 +4147,24 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
         <source>검사할 APK · AAB 파일을 선택하세요</source>
         <translation>Choose an APK or AAB file to check</translation>
     </message>
+    <message>
+        <source>%1 검사 완료</source>
+        <translation>Inspection of %1 finished</translation>
+    </message>
+    <message numerus="yes">
+        <source>오류 %n개</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>경고 %n개</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArtifactInspection</name>
@@ -14411,6 +14429,29 @@ start building an IPA / APK.</translation>
     </message>
 </context>
 <context>
+    <name>JobResultAnnouncer</name>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1 finished</translation>
+    </message>
+    <message>
+        <source>%1 완료 · %2</source>
+        <translation>%1 finished · %2</translation>
+    </message>
+    <message>
+        <source>%1 실패</source>
+        <translation>%1 failed</translation>
+    </message>
+    <message>
+        <source>%1 실패 · %2</source>
+        <translation>%1 failed · %2</translation>
+    </message>
+    <message>
+        <source>%1 취소됨</source>
+        <translation>%1 cancelled</translation>
+    </message>
+</context>
+<context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
@@ -22761,6 +22802,17 @@ Downloading, creating and deleting profiles is recorded here.</translation>
     <message>
         <source>API 키 관리</source>
         <translation>Manage API keys</translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation>
+            <numerusform>%n build running</numerusform>
+            <numerusform>%n builds running</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>%1 unread in history</translation>
     </message>
 </context>
 <context>

@@ -4147,6 +4147,24 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
         <source>검사할 APK · AAB 파일을 선택하세요</source>
         <translation>Elige un archivo APK o AAB para comprobar</translation>
     </message>
+    <message>
+        <source>%1 검사 완료</source>
+        <translation>Inspección de %1 terminada</translation>
+    </message>
+    <message numerus="yes">
+        <source>오류 %n개</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>경고 %n개</source>
+        <translation>
+            <numerusform>%n advertencia</numerusform>
+            <numerusform>%n advertencias</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArtifactInspection</name>
@@ -14407,6 +14425,29 @@ al generar un IPA / APK.</translation>
     </message>
 </context>
 <context>
+    <name>JobResultAnnouncer</name>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1 terminado</translation>
+    </message>
+    <message>
+        <source>%1 완료 · %2</source>
+        <translation>%1 terminado · %2</translation>
+    </message>
+    <message>
+        <source>%1 실패</source>
+        <translation>%1 falló</translation>
+    </message>
+    <message>
+        <source>%1 실패 · %2</source>
+        <translation>%1 falló · %2</translation>
+    </message>
+    <message>
+        <source>%1 취소됨</source>
+        <translation>%1 cancelado</translation>
+    </message>
+</context>
+<context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
@@ -22753,6 +22794,17 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
     <message>
         <source>닫기</source>
         <translation type="vanished">Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation>
+            <numerusform>%n compilación en curso</numerusform>
+            <numerusform>%n compilaciones en curso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>%1 sin leer en el historial</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ struct FloatingTabItem {
     bool pulsing = false; // ongoing work: the icon pulses
     // What the badge stands for, in words, said after the title ("읽지 않은 기록 1개"); a badge
     // without it is said as its number alone.
-    QString badgeName;
+    QString badgeName{};
 
     bool operator==(const FloatingTabItem &) const = default;
 };
