@@ -45,6 +45,35 @@ QString tipBeyond(const QWidget *widget, const QString &name) {
     return tip.trimmed() == name.trimmed() ? QString() : tip;
 }
 
+QHash<const QWidget *, QPointer<QWidget>> &openedPopups() {
+    static QHash<const QWidget *, QPointer<QWidget>> popups;
+    return popups;
+}
+
+// The popup an anchor opened, while it shows.
+QWidget *openedPopupOf(const QWidget *anchor) {
+    QWidget *popup = openedPopups().value(anchor);
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
+// An anchor's children for a screen reader: its own, then the popup it opened.
+template <typename Base> class WithOpenedPopup : public Base {
+public:
+    using Base::Base;
+    int childCount() const override { return Base::childCount() + (openedPopupOf(this->widget()) ? 1 : 0); }
+    QAccessibleInterface *child(int index) const override {
+        if (index == Base::childCount())
+            if (QWidget *popup = openedPopupOf(this->widget()))
+                return QAccessible::queryAccessibleInterface(popup);
+        return Base::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (child && child->object() && child->object() == openedPopupOf(this->widget()))
+            return Base::childCount();
+        return Base::indexOfChild(child);
+    }
+};
+
 // A row of items drawn by one widget, for a screen reader: the kit's painted bars and Qt's tab
 // bar read alike, each item an element of its own.
 class ItemRow {
@@ -277,9 +306,9 @@ QString shownTexts(const QWidget *widget) {
     return texts.join(QStringLiteral(", "));
 }
 
-class PressableAccessible : public QAccessibleWidget {
+class PressableAccessible : public WithOpenedPopup<QAccessibleWidget> {
 public:
-    explicit PressableAccessible(QWidget *widget) : QAccessibleWidget(widget, VeskPressable::of(widget)->role()) {}
+    explicit PressableAccessible(QWidget *widget) : WithOpenedPopup(widget, VeskPressable::of(widget)->role()) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             const QString shown = shownTexts(widget());
@@ -304,9 +333,9 @@ const char *const roleProperty = "veskAccessibleRole";
 
 // A button the program draws itself, named as Qt names its own buttons: by its name, else its
 // text; one that shows only a symbol or a picture is named by its tooltip.
-class KitButtonAccessible : public QAccessibleWidget {
+class KitButtonAccessible : public WithOpenedPopup<QAccessibleWidget> {
 public:
-    explicit KitButtonAccessible(QAbstractButton *button) : QAccessibleWidget(button, roleOf(button)) {}
+    explicit KitButtonAccessible(QAbstractButton *button) : WithOpenedPopup(button, roleOf(button)) {}
 
     // A tool button that opens a menu says so, as does a button whose screen gives it a role (one
     // that pops a menu up on its click).
@@ -800,6 +829,14 @@ void chosenChanged(QWidget *button) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(button, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void setOpenedPopup(QWidget *anchor, QWidget *popup) {
+    if (!anchor)
+        return;
+    if (!openedPopups().contains(anchor))
+        QObject::connect(anchor, &QObject::destroyed, [anchor] { openedPopups().remove(anchor); });
+    openedPopups().insert(anchor, popup);
 }
 
 void announce(QWidget *from, const QString &text) {

@@ -23,18 +23,17 @@
 
 #include <gtest/gtest.h>
 
-using AtSpiSession::Element;
-using AtSpiSession::Listener;
+using Listener = AtSpiSession::Listener;
 
 namespace {
 
-const Element *named(const Element &tree, const QString &role, const QString &name) {
-    return tree.find([&](const Element &e) { return e.role == role && e.name == name; });
+const AtSpiSession::Element *named(const AtSpiSession::Element &tree, const QString &role, const QString &name) {
+    return tree.find([&](const AtSpiSession::Element &e) { return e.role == role && e.name == name; });
 }
 
-QStringList selectedItems(const Element &list) {
+QStringList selectedItems(const AtSpiSession::Element &list) {
     QStringList names;
-    for (const Element &item : list.children)
+    for (const AtSpiSession::Element &item : list.children)
         if (item.has(QStringLiteral("selected")))
             names << item.name;
     return names;
@@ -62,8 +61,8 @@ TEST(ScreenReaderBridge, ADropDownsChoiceIsItsTextAndItsSelectedItem) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     size->setFocus();
 
-    Element tree = AtSpiSession::tree();
-    const Element *combo = named(tree, QStringLiteral("combo box"), QStringLiteral("텍스트 크기"));
+    AtSpiSession::Element tree = AtSpiSession::tree();
+    const AtSpiSession::Element *combo = named(tree, QStringLiteral("combo box"), QStringLiteral("텍스트 크기"));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->text.value_or(QStringLiteral("(no text)")), QStringLiteral("100 %"));
     ASSERT_FALSE(combo->children.isEmpty());
