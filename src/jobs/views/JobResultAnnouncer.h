@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobspec/IPAJobStatus.h"
+#include "jobs/IPAJob.h"
 
 #include <QHash>
 #include <QObject>
@@ -8,7 +8,6 @@
 #include <QUuid>
 
 class IPAJobQueue;
-struct IPAJob;
 class QWidget;
 
 // Says each job's end to a screen reader as it comes, on whatever page the user is: the queue's
