@@ -24906,6 +24906,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>새 리뷰 %1</source>
         <translation type="vanished">New reviews %1</translation>
     </message>
+    <message>
+        <source>리뷰 목록</source>
+        <translation>Reviews</translation>
+    </message>
 </context>
 <context>
     <name>StoreRules</name>
@@ -25518,6 +25522,21 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>다음</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotList</name>
+    <message>
+        <source>%1 · %2 로 순서를 바꾸고 %3 로 뺍니다</source>
+        <translation>%1 · %2 to reorder, %3 to remove</translation>
+    </message>
+    <message>
+        <source>%1 · %2 로 순서를 바꿉니다</source>
+        <translation>%1 · %2 to reorder</translation>
+    </message>
+    <message>
+        <source>%1 로 뺍니다</source>
+        <translation>%1 to remove</translation>
     </message>
 </context>
 <context>

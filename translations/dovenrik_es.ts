@@ -24898,6 +24898,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>새 리뷰 %1</source>
         <translation type="vanished">Reseñas nuevas %1</translation>
     </message>
+    <message>
+        <source>리뷰 목록</source>
+        <translation>Reseñas</translation>
+    </message>
 </context>
 <context>
     <name>StoreRules</name>
@@ -25510,6 +25514,21 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>다음</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotList</name>
+    <message>
+        <source>%1 · %2 로 순서를 바꾸고 %3 로 뺍니다</source>
+        <translation>%1 · %2 para reordenar, %3 para quitar</translation>
+    </message>
+    <message>
+        <source>%1 · %2 로 순서를 바꿉니다</source>
+        <translation>%1 · %2 para reordenar</translation>
+    </message>
+    <message>
+        <source>%1 로 뺍니다</source>
+        <translation>%1 para quitar</translation>
     </message>
 </context>
 <context>

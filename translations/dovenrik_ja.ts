@@ -24694,6 +24694,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>새 리뷰 %1</source>
         <translation type="vanished">新しいレビュー %1</translation>
     </message>
+    <message>
+        <source>리뷰 목록</source>
+        <translation>レビュー一覧</translation>
+    </message>
 </context>
 <context>
     <name>StoreRules</name>
@@ -25302,6 +25306,21 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>다음</source>
         <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotList</name>
+    <message>
+        <source>%1 · %2 로 순서를 바꾸고 %3 로 뺍니다</source>
+        <translation>%1 · %2 で並べ替え、%3 で外します</translation>
+    </message>
+    <message>
+        <source>%1 · %2 로 순서를 바꿉니다</source>
+        <translation>%1 · %2 で並べ替えます</translation>
+    </message>
+    <message>
+        <source>%1 로 뺍니다</source>
+        <translation>%1 で外します</translation>
     </message>
 </context>
 <context>

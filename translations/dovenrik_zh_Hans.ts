@@ -24694,6 +24694,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>새 리뷰 %1</source>
         <translation type="vanished">新评论 %1</translation>
     </message>
+    <message>
+        <source>리뷰 목록</source>
+        <translation>评价列表</translation>
+    </message>
 </context>
 <context>
     <name>StoreRules</name>
@@ -25302,6 +25306,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>다음</source>
         <translation>下一张</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotList</name>
+    <message>
+        <source>%1 · %2 로 순서를 바꾸고 %3 로 뺍니다</source>
+        <translation>用 %1 · %2 调整顺序，用 %3 移除</translation>
+    </message>
+    <message>
+        <source>%1 · %2 로 순서를 바꿉니다</source>
+        <translation>用 %1 · %2 调整顺序</translation>
+    </message>
+    <message>
+        <source>%1 로 뺍니다</source>
+        <translation>用 %1 移除</translation>
     </message>
 </context>
 <context>

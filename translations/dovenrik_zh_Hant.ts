@@ -24694,6 +24694,10 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
         <source>새 리뷰 %1</source>
         <translation type="vanished">新評論 %1</translation>
     </message>
+    <message>
+        <source>리뷰 목록</source>
+        <translation>評論列表</translation>
+    </message>
 </context>
 <context>
     <name>StoreRules</name>
@@ -25302,6 +25306,21 @@ Export 完成後上傳至 App Store Connect（%1）</translation>
     <message>
         <source>다음</source>
         <translation>下一張</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotList</name>
+    <message>
+        <source>%1 · %2 로 순서를 바꾸고 %3 로 뺍니다</source>
+        <translation>用 %1 · %2 調整順序，用 %3 移除</translation>
+    </message>
+    <message>
+        <source>%1 · %2 로 순서를 바꿉니다</source>
+        <translation>用 %1 · %2 調整順序</translation>
+    </message>
+    <message>
+        <source>%1 로 뺍니다</source>
+        <translation>用 %1 移除</translation>
     </message>
 </context>
 <context>
