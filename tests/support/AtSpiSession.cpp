@@ -132,6 +132,13 @@ void expectPassesInside() {
     EXPECT_EQ(exitCode, 0) << output.toStdString();
 }
 
+void typeOnTheKeyboard(const QStringList &arguments) {
+    QProcess poke;
+    poke.start(python, QStringList{QStringLiteral(DOVENRIK_TEST_SUPPORT_DIR "/tries/xpoke.py")} + arguments);
+    const bool ended = poke.waitForFinished(30000);
+    EXPECT_TRUE(ended && poke.exitCode() == 0) << "xpoke.py failed: " << poke.readAllStandardError().toStdString();
+}
+
 const Element *Element::find(const std::function<bool(const Element &)> &matches) const {
     if (matches(*this))
         return this;

@@ -30,6 +30,11 @@ bool inside();
 // output unless it passes there.
 void expectPassesInside();
 
+// Presses keys on the private display's keyboard itself (XTEST, through tries/xpoke.py), as a
+// person does: the window manager sees a user at work, as it does with a real keyboard. Arguments
+// as xpoke.py takes them: {"type", "text"} or {"key", "Return"}.
+void typeOnTheKeyboard(const QStringList &arguments);
+
 // One element of the program's tree as libatspi reads it: role name ("combo box"), name,
 // description, the text of its text interface (absent without one), its states ("selected",
 // "focused", "showing", ...) and its children.

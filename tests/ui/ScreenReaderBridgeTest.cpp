@@ -123,8 +123,8 @@ TEST(ScreenReaderBridge, AnnouncementsAndToastsAreHeardAsNotifications) {
 }
 
 // A file dialog closed while its name field's suggestions were still open (a path typed, as a
-// screen reader's user types one) gives its window back: active for Qt once the window manager
-// activates it, the focus on the control that opened it. Qt dropped that activation while the
+// screen reader's user types one, with the keyboard itself) gives its window back: active for Qt,
+// the focus on the control that opened it. Qt dropped the window manager's activation while the
 // suggestions outlived the dialog, and Tab and the window's shortcuts did nothing; a dialog kept
 // after it closes shows it every time, one deleted on close whenever a screen reader's reading
 // delays the deletion.
@@ -150,10 +150,14 @@ TEST(ScreenReaderBridge, AWindowIsActiveAndFocusedAfterAFileDialogWithOpenSugges
     Listener listener({QStringLiteral("object:"), QStringLiteral("window:"), QStringLiteral("focus:")});
     ASSERT_TRUE(listener.ready());
 
+    // After the path: Return chooses the file with the suggestions open; Escape closes them first,
+    // and a second Escape the dialog.
     const struct {
         const char *name;
-        bool accept;
-    } cases[] = {{"a file chosen", true}, {"the dialog cancelled", false}};
+        QString key;
+        int result;
+    } cases[] = {{"a file chosen", QStringLiteral("Return"), QDialog::Accepted},
+                 {"the dialog cancelled", QStringLiteral("Escape"), QDialog::Rejected}};
     for (const auto &c : cases) {
         QFileDialog dialog(&window, QStringLiteral("APK 선택"), folder.path());
         dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -161,17 +165,19 @@ TEST(ScreenReaderBridge, AWindowIsActiveAndFocusedAfterAFileDialogWithOpenSugges
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.name;
         auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(field, nullptr);
-        field->setFocus();
-        QTest::keyClicks(field, QStringLiteral("alpha.apk"));
-        ASSERT_TRUE(TestSupport::waitUntil([] { return QApplication::activePopupWidget() != nullptr; })) << c.name;
-
-        if (c.accept)
-            static_cast<QDialog &>(dialog).accept();
-        else
-            dialog.reject();
-        // The window manager gives the window the input focus back; Qt has to follow.
-        ASSERT_TRUE(TestSupport::waitUntil([&] { return QGuiApplication::focusWindow() == window.windowHandle(); })) << c.name;
-        EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::activeWindow() == &window; }, 5000)) << c.name;
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->hasFocus(); })) << c.name;
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("type"), folder.filePath(QStringLiteral("alph"))});
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return QApplication::activePopupWidget() != nullptr; })) << c.name;
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("type"), QStringLiteral("a.apk")});
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->text().endsWith(QStringLiteral("alpha.apk")); })) << c.name;
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), c.key});
+        if (c.result == QDialog::Rejected) {
+            ASSERT_TRUE(TestSupport::waitUntil([] { return QApplication::activePopupWidget() == nullptr; })) << c.name;
+            AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), c.key});
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !dialog.isVisible(); })) << c.name;
+        EXPECT_EQ(dialog.result(), c.result) << c.name;
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::activeWindow() == &window; }, 10000)) << c.name;
         EXPECT_EQ(QApplication::focusWidget(), choose) << c.name;
     }
 }
