@@ -19,7 +19,6 @@
 TEST(ExplanationScreenReader, AnExplanationOpenedByTheKeysIsReadAndGivesTheKeysBack) {
     if (!AtSpiSession::inside())
         return AtSpiSession::expectPassesInside();
-    VeskAccessible::install();
     const InspectionExplanation explanation{QStringLiteral("패키지"), QStringLiteral("package"),
                                             QStringLiteral("앱을 구분하는 이름입니다."), {QStringLiteral("스토어마다 하나입니다.")},
                                             QStringLiteral("한 번 올리면 바꿀 수 없습니다.")};

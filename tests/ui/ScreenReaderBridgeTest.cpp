@@ -48,7 +48,6 @@ QStringList selectedItems(const AtSpiSession::Element &list) {
 TEST(ScreenReaderBridge, ADropDownsChoiceIsItsTextAndItsSelectedItem) {
     if (!AtSpiSession::inside())
         return AtSpiSession::expectPassesInside();
-    VeskAccessible::install();
     QWidget window;
     auto *form = new QFormLayout(&window);
     auto *size = new QComboBox;
@@ -90,7 +89,6 @@ TEST(ScreenReaderBridge, ADropDownsChoiceIsItsTextAndItsSelectedItem) {
 TEST(ScreenReaderBridge, AnnouncementsAndToastsAreHeardAsNotifications) {
     if (!AtSpiSession::inside())
         return AtSpiSession::expectPassesInside();
-    VeskAccessible::install();
     QWidget window;
     auto *column = new QVBoxLayout(&window);
     auto *focused = new QPushButton(QStringLiteral("빌드"));
@@ -131,7 +129,6 @@ TEST(ScreenReaderBridge, AnnouncementsAndToastsAreHeardAsNotifications) {
 TEST(ScreenReaderBridge, AWindowIsActiveAndFocusedAfterAFileDialogWithOpenSuggestionsCloses) {
     if (!AtSpiSession::inside())
         return AtSpiSession::expectPassesInside();
-    VeskAccessible::install();
     QTemporaryDir folder;
     for (const char *name : {"alpha.apk", "alpine.apk"}) {
         QFile file(folder.filePath(QString::fromLatin1(name)));

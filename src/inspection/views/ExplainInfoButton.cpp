@@ -14,6 +14,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -200,23 +201,16 @@ ExplanationPopover::ExplanationPopover(QWidget *anchor, const InspectionExplanat
 }
 
 void ExplanationPopover::keyPressEvent(QKeyEvent *event) {
-    QScrollBar *bar = m_scroll->verticalScrollBar();
-    switch (event->key()) {
-    case Qt::Key_Down:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        return;
-    case Qt::Key_Up:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        return;
-    case Qt::Key_PageDown:
-        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        return;
-    case Qt::Key_PageUp:
-        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-        return;
-    default:
+    static const QHash<int, QAbstractSlider::SliderAction> scrolls{
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+    };
+    if (const auto scroll = scrolls.constFind(event->key()); scroll != scrolls.constEnd())
+        m_scroll->verticalScrollBar()->triggerAction(*scroll);
+    else
         QFrame::keyPressEvent(event);
-    }
 }
 
 void ExplanationPopover::place(QWidget *anchor, const QRect &area) {
