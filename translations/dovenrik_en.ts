@@ -25527,16 +25527,16 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
 <context>
     <name>StoreShotList</name>
     <message>
-        <source>%1 · %2 로 순서를 바꾸고 %3 로 뺍니다</source>
-        <translation>%1 · %2 to reorder, %3 to remove</translation>
+        <source>순서 바꾸기: %1 · %2, 빼기: %3</source>
+        <translation>Reorder: %1 · %2, remove: %3</translation>
     </message>
     <message>
-        <source>%1 · %2 로 순서를 바꿉니다</source>
-        <translation>%1 · %2 to reorder</translation>
+        <source>순서 바꾸기: %1 · %2</source>
+        <translation>Reorder: %1 · %2</translation>
     </message>
     <message>
-        <source>%1 로 뺍니다</source>
-        <translation>%1 to remove</translation>
+        <source>빼기: %1</source>
+        <translation>Remove: %1</translation>
     </message>
 </context>
 <context>

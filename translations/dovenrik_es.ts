@@ -25519,16 +25519,16 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
 <context>
     <name>StoreShotList</name>
     <message>
-        <source>%1 · %2 로 순서를 바꾸고 %3 로 뺍니다</source>
-        <translation>%1 · %2 para reordenar, %3 para quitar</translation>
+        <source>순서 바꾸기: %1 · %2, 빼기: %3</source>
+        <translation>Reordenar: %1 · %2, quitar: %3</translation>
     </message>
     <message>
-        <source>%1 · %2 로 순서를 바꿉니다</source>
-        <translation>%1 · %2 para reordenar</translation>
+        <source>순서 바꾸기: %1 · %2</source>
+        <translation>Reordenar: %1 · %2</translation>
     </message>
     <message>
-        <source>%1 로 뺍니다</source>
-        <translation>%1 para quitar</translation>
+        <source>빼기: %1</source>
+        <translation>Quitar: %1</translation>
     </message>
 </context>
 <context>

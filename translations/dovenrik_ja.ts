@@ -25311,16 +25311,16 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
 <context>
     <name>StoreShotList</name>
     <message>
-        <source>%1 · %2 로 순서를 바꾸고 %3 로 뺍니다</source>
-        <translation>%1 · %2 で並べ替え、%3 で外します</translation>
+        <source>순서 바꾸기: %1 · %2, 빼기: %3</source>
+        <translation>並べ替え: %1 · %2、外す: %3</translation>
     </message>
     <message>
-        <source>%1 · %2 로 순서를 바꿉니다</source>
-        <translation>%1 · %2 で並べ替えます</translation>
+        <source>순서 바꾸기: %1 · %2</source>
+        <translation>並べ替え: %1 · %2</translation>
     </message>
     <message>
-        <source>%1 로 뺍니다</source>
-        <translation>%1 で外します</translation>
+        <source>빼기: %1</source>
+        <translation>外す: %1</translation>
     </message>
 </context>
 <context>

@@ -25311,16 +25311,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
 <context>
     <name>StoreShotList</name>
     <message>
-        <source>%1 · %2 로 순서를 바꾸고 %3 로 뺍니다</source>
-        <translation>用 %1 · %2 调整顺序，用 %3 移除</translation>
+        <source>순서 바꾸기: %1 · %2, 빼기: %3</source>
+        <translation>调整顺序：%1 · %2，移除：%3</translation>
     </message>
     <message>
-        <source>%1 · %2 로 순서를 바꿉니다</source>
-        <translation>用 %1 · %2 调整顺序</translation>
+        <source>순서 바꾸기: %1 · %2</source>
+        <translation>调整顺序：%1 · %2</translation>
     </message>
     <message>
-        <source>%1 로 뺍니다</source>
-        <translation>用 %1 移除</translation>
+        <source>빼기: %1</source>
+        <translation>移除：%1</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -750,8 +751,15 @@ bool isQtButton(const QObject *object) {
 // The window's announcement: no size, nothing drawn, never in the way of the mouse or the keys.
 // A screen reader hears it through the bridge's "showing" change of a notification (Qt 6.4's
 // AT-SPI bridge drops Alert events) and, elsewhere, through the Alert it raises.
+// The words are the element's at once, for a reader walking the tree; the notification shows a
+// moment later, once the reader has taken in what the same change did to the page: Orca drops a
+// notification that reaches it among more than fifty waiting events, and a page rebuilt for a
+// result (a saved key's card, a finished job's row) sends about a hundred and fifty. Results that
+// come together are said together.
 class Announcement : public QWidget {
 public:
+    static constexpr int settleMs = 1000;
+
     explicit Announcement(QWidget *window) : QWidget(window) {
         setObjectName(QStringLiteral("announcement"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -759,14 +767,29 @@ public:
         setGeometry(0, 0, 0, 0);
         VeskStyle::markLayer(this);
         hide();
+        m_show.setSingleShot(true);
+        m_show.setInterval(settleMs);
+        QObject::connect(&m_show, &QTimer::timeout, this, [this] { showNow(); });
     }
     void say(const QString &text) {
+        // The same words twice in one breath say nothing new.
+        if (m_pending.isEmpty() || m_pending.constLast() != text)
+            m_pending << text;
+        setAccessibleName(m_pending.join(QLatin1Char('\n')));
+        m_show.start();
+    }
+
+private:
+    void showNow() {
+        m_pending.clear();
         hide();
-        setAccessibleName(text);
         show();
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+
+    QStringList m_pending;
+    QTimer m_show;
 };
 
 class AnnouncementAccessible : public QAccessibleWidget {

@@ -27,7 +27,7 @@ void setOpenedPopup(QWidget *anchor, QWidget *popup);
 // failed, a check's outcome, a toast, a reply sent): spoken once, whatever has the focus. Each
 // window has one announcement element, a notification that shows again with each text.
 void announce(QWidget *from, const QString &text);
-// The text from's window last announced, as a screen reader finds it in the window's tree;
-// empty when it announced nothing.
+// What from's window's announcement says, as a screen reader finds it in the window's tree: the
+// last result, or the results that came together, one a line; empty when it announced nothing.
 QString lastAnnouncement(QWidget *from);
 } // namespace VeskAccessible

@@ -795,6 +795,6 @@ TEST(StoreReleaseView, itsToastAndItsErrorsAreSaid) {
     EXPECT_EQ(VeskAccessible::lastAnnouncement(&view), QStringLiteral("이력에 남겼습니다."));
     c.status().setErrorText(QStringLiteral("답변을 보내지 못했습니다: 403"));
     EXPECT_TRUE(TestSupport::waitUntil(
-        [&] { return VeskAccessible::lastAnnouncement(&view) == QStringLiteral("답변을 보내지 못했습니다: 403"); }, 5000))
+        [&] { return VeskAccessible::lastAnnouncement(&view).endsWith(QStringLiteral("답변을 보내지 못했습니다: 403")); }, 5000))
         << VeskAccessible::lastAnnouncement(&view).toStdString();
 }

@@ -85,11 +85,11 @@ QString StoreShotList::keysHelp() const {
     const QString remove = QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText);
     const bool removes = m_removeShown && m_removeEnabled;
     if (m_canReorder && removes)
-        return tr("%1 · %2 로 순서를 바꾸고 %3 로 뺍니다").arg(earlier, later, remove);
+        return tr("순서 바꾸기: %1 · %2, 빼기: %3").arg(earlier, later, remove);
     if (m_canReorder)
-        return tr("%1 · %2 로 순서를 바꿉니다").arg(earlier, later);
+        return tr("순서 바꾸기: %1 · %2").arg(earlier, later);
     if (removes)
-        return tr("%1 로 뺍니다").arg(remove);
+        return tr("빼기: %1").arg(remove);
     return {};
 }
 
