@@ -29,8 +29,10 @@ packages=(
     # a display and a keyring for tests, a Korean font for every screen, and a small Chinese one
     # for the language names (it comes after Nanum for Hangul, so Korean text keeps its font)
     xvfb xauth fonts-nanum fonts-dejavu-core fonts-wqy-microhei gnome-keyring dbus dbus-x11 libsecret-tools
-    # the accessibility bus a test reads the started program's window over, as a screen reader does
-    at-spi2-core
+    # what a screen reader meets on Linux, for the tests that read the program through Qt's AT-SPI
+    # bridge on a display of their own: the accessibility bus, libatspi for Python, and a window
+    # manager that activates windows as a desktop does
+    at-spi2-core python3-pyatspi openbox
     # the signs the logs and messages mark outcomes with (✅, ❌, ⚠️)
     fonts-noto-color-emoji
     # the second font set the screen check measures with (tests/support/fonts/noto.conf): Noto

@@ -4171,6 +4171,24 @@ Check: ① the Key ID matches the .p8 file name (AuthKey_&lt;Key ID&gt;.p8) ② 
         <source>검사할 APK · AAB 파일을 선택하세요</source>
         <translation>Choose an APK or AAB file to check</translation>
     </message>
+    <message>
+        <source>%1 검사 완료</source>
+        <translation>Inspection of %1 finished</translation>
+    </message>
+    <message numerus="yes">
+        <source>오류 %n개</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>경고 %n개</source>
+        <translation>
+            <numerusform>%n warning</numerusform>
+            <numerusform>%n warnings</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArtifactInspection</name>
@@ -14465,6 +14483,29 @@ start building an IPA / APK.</translation>
     </message>
 </context>
 <context>
+    <name>JobResultAnnouncer</name>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1 finished</translation>
+    </message>
+    <message>
+        <source>%1 완료 · %2</source>
+        <translation>%1 finished · %2</translation>
+    </message>
+    <message>
+        <source>%1 실패</source>
+        <translation>%1 failed</translation>
+    </message>
+    <message>
+        <source>%1 실패 · %2</source>
+        <translation>%1 failed · %2</translation>
+    </message>
+    <message>
+        <source>%1 취소됨</source>
+        <translation>%1 cancelled</translation>
+    </message>
+</context>
+<context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
@@ -22944,6 +22985,17 @@ Downloading, creating and deleting profiles is recorded here.</translation>
         <source>API 키 관리</source>
         <translation>Manage API keys</translation>
     </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation>
+            <numerusform>%n build running</numerusform>
+            <numerusform>%n builds running</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>%1 unread in history</translation>
+    </message>
 </context>
 <context>
     <name>ServiceAccountPicker</name>
@@ -25036,6 +25088,10 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
         <source>새 리뷰 %1</source>
         <translation type="vanished">New reviews %1</translation>
     </message>
+    <message>
+        <source>리뷰 목록</source>
+        <translation>Reviews</translation>
+    </message>
 </context>
 <context>
     <name>StoreRules</name>
@@ -25648,6 +25704,21 @@ Editing or submitting metadata needs a key with the App Manager role or higher.<
     <message>
         <source>다음</source>
         <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotList</name>
+    <message>
+        <source>순서 바꾸기: %1 · %2, 빼기: %3</source>
+        <translation>Reorder: %1 · %2, remove: %3</translation>
+    </message>
+    <message>
+        <source>순서 바꾸기: %1 · %2</source>
+        <translation>Reorder: %1 · %2</translation>
+    </message>
+    <message>
+        <source>빼기: %1</source>
+        <translation>Remove: %1</translation>
     </message>
 </context>
 <context>

@@ -4171,6 +4171,24 @@ Comprueba: ① que el Key ID coincide con el nombre del archivo .p8 (AuthKey_&lt
         <source>검사할 APK · AAB 파일을 선택하세요</source>
         <translation>Elige un archivo APK o AAB para comprobar</translation>
     </message>
+    <message>
+        <source>%1 검사 완료</source>
+        <translation>Inspección de %1 terminada</translation>
+    </message>
+    <message numerus="yes">
+        <source>오류 %n개</source>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>경고 %n개</source>
+        <translation>
+            <numerusform>%n advertencia</numerusform>
+            <numerusform>%n advertencias</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArtifactInspection</name>
@@ -14461,6 +14479,29 @@ al generar un IPA / APK.</translation>
     </message>
 </context>
 <context>
+    <name>JobResultAnnouncer</name>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1 terminado</translation>
+    </message>
+    <message>
+        <source>%1 완료 · %2</source>
+        <translation>%1 terminado · %2</translation>
+    </message>
+    <message>
+        <source>%1 실패</source>
+        <translation>%1 falló</translation>
+    </message>
+    <message>
+        <source>%1 실패 · %2</source>
+        <translation>%1 falló · %2</translation>
+    </message>
+    <message>
+        <source>%1 취소됨</source>
+        <translation>%1 cancelado</translation>
+    </message>
+</context>
+<context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
@@ -22936,6 +22977,17 @@ Aquí se registra lo que descargas, creas y eliminas de perfiles.</translation>
         <source>닫기</source>
         <translation type="vanished">Cerrar</translation>
     </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation>
+            <numerusform>%n compilación en curso</numerusform>
+            <numerusform>%n compilaciones en curso</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>%1 sin leer en el historial</translation>
+    </message>
 </context>
 <context>
     <name>ServiceAccountPicker</name>
@@ -25028,6 +25080,10 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
         <source>새 리뷰 %1</source>
         <translation type="vanished">Reseñas nuevas %1</translation>
     </message>
+    <message>
+        <source>리뷰 목록</source>
+        <translation>Reseñas</translation>
+    </message>
 </context>
 <context>
     <name>StoreRules</name>
@@ -25640,6 +25696,21 @@ Para editar o enviar metadatos se necesita una clave con el rol App Manager o su
     <message>
         <source>다음</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotList</name>
+    <message>
+        <source>순서 바꾸기: %1 · %2, 빼기: %3</source>
+        <translation>Reordenar: %1 · %2, quitar: %3</translation>
+    </message>
+    <message>
+        <source>순서 바꾸기: %1 · %2</source>
+        <translation>Reordenar: %1 · %2</translation>
+    </message>
+    <message>
+        <source>빼기: %1</source>
+        <translation>Quitar: %1</translation>
     </message>
 </context>
 <context>

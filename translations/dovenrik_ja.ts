@@ -4138,6 +4138,22 @@
         <source>검사할 APK · AAB 파일을 선택하세요</source>
         <translation>チェックするAPKまたはAABファイルを選択してください</translation>
     </message>
+    <message>
+        <source>%1 검사 완료</source>
+        <translation>%1 の検査が完了しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>오류 %n개</source>
+        <translation>
+            <numerusform>エラー %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>경고 %n개</source>
+        <translation>
+            <numerusform>警告 %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArtifactInspection</name>
@@ -14343,6 +14359,29 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     </message>
 </context>
 <context>
+    <name>JobResultAnnouncer</name>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1 完了</translation>
+    </message>
+    <message>
+        <source>%1 완료 · %2</source>
+        <translation>%1 完了 · %2</translation>
+    </message>
+    <message>
+        <source>%1 실패</source>
+        <translation>%1 失敗</translation>
+    </message>
+    <message>
+        <source>%1 실패 · %2</source>
+        <translation>%1 失敗 · %2</translation>
+    </message>
+    <message>
+        <source>%1 취소됨</source>
+        <translation>%1 をキャンセルしました</translation>
+    </message>
+</context>
+<context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
@@ -22742,6 +22781,16 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>닫기</source>
         <translation type="vanished">閉じる</translation>
     </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation>
+            <numerusform>ビルド%n件を実行中</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>履歴に未読 %1 件</translation>
+    </message>
 </context>
 <context>
     <name>ServiceAccountPicker</name>
@@ -24817,6 +24866,10 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
         <source>새 리뷰 %1</source>
         <translation type="vanished">新しいレビュー %1</translation>
     </message>
+    <message>
+        <source>리뷰 목록</source>
+        <translation>レビュー一覧</translation>
+    </message>
 </context>
 <context>
     <name>StoreRules</name>
@@ -25425,6 +25478,21 @@ Exportが終わるとApp Store Connectにアップロードします (%1)</trans
     <message>
         <source>다음</source>
         <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotList</name>
+    <message>
+        <source>순서 바꾸기: %1 · %2, 빼기: %3</source>
+        <translation>並べ替え: %1 · %2、外す: %3</translation>
+    </message>
+    <message>
+        <source>순서 바꾸기: %1 · %2</source>
+        <translation>並べ替え: %1 · %2</translation>
+    </message>
+    <message>
+        <source>빼기: %1</source>
+        <translation>外す: %1</translation>
     </message>
 </context>
 <context>

@@ -4138,6 +4138,22 @@
         <source>검사할 APK · AAB 파일을 선택하세요</source>
         <translation>请选择要检查的 APK 或 AAB 文件</translation>
     </message>
+    <message>
+        <source>%1 검사 완료</source>
+        <translation>%1 检查完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>오류 %n개</source>
+        <translation>
+            <numerusform>%n 个错误</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>경고 %n개</source>
+        <translation>
+            <numerusform>%n 个警告</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ArtifactInspection</name>
@@ -14343,6 +14359,29 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     </message>
 </context>
 <context>
+    <name>JobResultAnnouncer</name>
+    <message>
+        <source>%1 완료</source>
+        <translation>%1 已完成</translation>
+    </message>
+    <message>
+        <source>%1 완료 · %2</source>
+        <translation>%1 已完成 · %2</translation>
+    </message>
+    <message>
+        <source>%1 실패</source>
+        <translation>%1 失败</translation>
+    </message>
+    <message>
+        <source>%1 실패 · %2</source>
+        <translation>%1 失败 · %2</translation>
+    </message>
+    <message>
+        <source>%1 취소됨</source>
+        <translation>%1 已取消</translation>
+    </message>
+</context>
+<context>
     <name>JobUploadRunner</name>
     <message>
         <source>업로드</source>
@@ -22742,6 +22781,16 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>닫기</source>
         <translation type="vanished">关闭</translation>
     </message>
+    <message numerus="yes">
+        <source>빌드 %n개 진행 중</source>
+        <translation>
+            <numerusform>%n 个构建正在进行</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>읽지 않은 기록 %1개</source>
+        <translation>历史中有 %1 条未读</translation>
+    </message>
 </context>
 <context>
     <name>ServiceAccountPicker</name>
@@ -24817,6 +24866,10 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
         <source>새 리뷰 %1</source>
         <translation type="vanished">新评论 %1</translation>
     </message>
+    <message>
+        <source>리뷰 목록</source>
+        <translation>评价列表</translation>
+    </message>
 </context>
 <context>
     <name>StoreRules</name>
@@ -25425,6 +25478,21 @@ Export 가 끝나면 App Store Connect 에 올립니다 (%1)</source>
     <message>
         <source>다음</source>
         <translation>下一张</translation>
+    </message>
+</context>
+<context>
+    <name>StoreShotList</name>
+    <message>
+        <source>순서 바꾸기: %1 · %2, 빼기: %3</source>
+        <translation>调整顺序：%1 · %2，移除：%3</translation>
+    </message>
+    <message>
+        <source>순서 바꾸기: %1 · %2</source>
+        <translation>调整顺序：%1 · %2</translation>
+    </message>
+    <message>
+        <source>빼기: %1</source>
+        <translation>移除：%1</translation>
     </message>
 </context>
 <context>

@@ -78,6 +78,7 @@ RootTabItem tabItem(RootTab tab, AppPlatform platform, int running, int unread) 
         if (running >= 1) {
             item.icon = QStringLiteral("arrow.triangle.2.circlepath");
             item.badge = QString::number(running);
+            item.badgeName = RootTabsTexts::tr("빌드 %n개 진행 중", nullptr, running);
             item.pulsing = true;
         } else {
             item.icon = platform == AppPlatform::ios ? QStringLiteral("arrow.down.app") : QStringLiteral("shippingbox");
@@ -128,10 +129,13 @@ RootTabItem groupItem(RootTabItem item, int historyUnread, bool historyInGroup) 
     if (item.pulsing)
         return item;
     item.icon = QStringLiteral("hammer");
-    if (historyUnread >= 1 && historyInGroup)
+    if (historyUnread >= 1 && historyInGroup) {
         item.badge = QString::number(historyUnread);
-    else
+        item.badgeName = RootTabsTexts::tr("읽지 않은 기록 %1개").arg(historyUnread);
+    } else {
         item.badge.reset();
+        item.badgeName.clear();
+    }
     return item;
 }
 

@@ -28,6 +28,7 @@ struct RootTabItem {
     QString title;
     QString icon;                  // symbol name
     std::optional<QString> badge;  // decimal count, no cap
+    QString badgeName;             // what the badge counts, in words, for a screen reader
     bool pulsing = false;
     bool operator==(const RootTabItem &) const = default;
 };

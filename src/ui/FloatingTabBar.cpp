@@ -86,6 +86,16 @@ QKeySequence FloatingTabBar::shortcutFor(int index) {
     return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + index));
 }
 
+// A screen reader hears the badge the eye sees beside the title.
+QString FloatingTabBar::itemName(int index) const {
+    if (index < 0 || index >= m_items.size())
+        return {};
+    const FloatingTabItem &item = m_items[index];
+    if (!item.badge || item.title.contains(*item.badge))
+        return item.title;
+    return item.title + QStringLiteral(", ") + (item.badgeName.isEmpty() ? *item.badge : item.badgeName);
+}
+
 QString FloatingTabBar::toolTipFor(int index) const {
     if (index < 0 || index >= m_items.size())
         return {};

@@ -18,6 +18,9 @@ struct FloatingTabItem {
     QString icon; // a symbol name
     std::optional<QString> badge;
     bool pulsing = false; // ongoing work: the icon pulses
+    // What the badge stands for, in words, said after the title ("읽지 않은 기록 1개"); a badge
+    // without it is said as its number alone.
+    QString badgeName{};
 
     bool operator==(const FloatingTabItem &) const = default;
 };
@@ -53,7 +56,7 @@ public:
     void paintShadow(QPainter &painter) const override;
 
     int itemCount() const override { return int(m_items.size()); }
-    QString itemName(int index) const override { return index >= 0 && index < m_items.size() ? m_items[index].title : QString(); }
+    QString itemName(int index) const override;
     QString itemDescription(int index) const override { return toolTipFor(index); }
     QRectF itemBounds(int index) const override { return buttonRect(index); }
     bool isItemChosen(int index) const override { return index >= 0 && index < m_items.size() && isSelectedItem(index); }

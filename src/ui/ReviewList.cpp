@@ -299,6 +299,8 @@ ReviewList::ReviewList(const QString &noneText, std::function<void(const QString
     none->setAlignment(Qt::AlignCenter);
     m_pages->addWidget(none);
     m_view = new ReviewListView;
+    // Named for a screen reader, which read an unnamed list.
+    m_view->setAccessibleName(ReviewListTexts::tr("리뷰 목록"));
     m_delegate = new ReviewCardDelegate(m_view);
     m_view->setItemDelegate(m_delegate);
     m_view->setModel(&m_proxy);

@@ -3,6 +3,8 @@
 #include "ui/VeskItemBar.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPressable.h"
+#include "ui/VeskStyle.h"
+#include "ui/WindowReturn.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -21,6 +23,7 @@
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -42,6 +45,35 @@ QString tipBeyond(const QWidget *widget, const QString &name) {
     const QString tip = plainTip(widget);
     return tip.trimmed() == name.trimmed() ? QString() : tip;
 }
+
+QHash<const QWidget *, QPointer<QWidget>> &openedPopups() {
+    static QHash<const QWidget *, QPointer<QWidget>> popups;
+    return popups;
+}
+
+// The popup an anchor opened, while it shows.
+QWidget *openedPopupOf(const QWidget *anchor) {
+    QWidget *popup = openedPopups().value(anchor);
+    return popup && popup->isVisible() ? popup : nullptr;
+}
+
+// An anchor's children for a screen reader: its own, then the popup it opened.
+template <typename Base> class WithOpenedPopup : public Base {
+public:
+    using Base::Base;
+    int childCount() const override { return Base::childCount() + (openedPopupOf(this->widget()) ? 1 : 0); }
+    QAccessibleInterface *child(int index) const override {
+        if (index == Base::childCount())
+            if (QWidget *popup = openedPopupOf(this->widget()))
+                return QAccessible::queryAccessibleInterface(popup);
+        return Base::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        if (child && child->object() && child->object() == openedPopupOf(this->widget()))
+            return Base::childCount();
+        return Base::indexOfChild(child);
+    }
+};
 
 // A row of items drawn by one widget, for a screen reader: the kit's painted bars and Qt's tab
 // bar read alike, each item an element of its own.
@@ -275,9 +307,9 @@ QString shownTexts(const QWidget *widget) {
     return texts.join(QStringLiteral(", "));
 }
 
-class PressableAccessible : public QAccessibleWidget {
+class PressableAccessible : public WithOpenedPopup<QAccessibleWidget> {
 public:
-    explicit PressableAccessible(QWidget *widget) : QAccessibleWidget(widget, VeskPressable::of(widget)->role()) {}
+    explicit PressableAccessible(QWidget *widget) : WithOpenedPopup(widget, VeskPressable::of(widget)->role()) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             const QString shown = shownTexts(widget());
@@ -302,9 +334,9 @@ const char *const roleProperty = "veskAccessibleRole";
 
 // A button the program draws itself, named as Qt names its own buttons: by its name, else its
 // text; one that shows only a symbol or a picture is named by its tooltip.
-class KitButtonAccessible : public QAccessibleWidget {
+class KitButtonAccessible : public WithOpenedPopup<QAccessibleWidget> {
 public:
-    explicit KitButtonAccessible(QAbstractButton *button) : QAccessibleWidget(button, roleOf(button)) {}
+    explicit KitButtonAccessible(QAbstractButton *button) : WithOpenedPopup(button, roleOf(button)) {}
 
     // A tool button that opens a menu says so, as does a button whose screen gives it a role (one
     // that pops a menu up on its click).
@@ -377,11 +409,58 @@ public:
 // A drop-down read as a labelled field: its name says what it chooses (the name its screen gives
 // it, or the label whose buddy it is), its value what is chosen. Qt names one on Linux by its
 // choice, leaving the user to guess what "Release" or "arm64" stands for.
-class ComboAccessible : public QAccessibleWidget {
+// Qt 6.4's AT-SPI bridge drops the value text and has no selection interface, so the value goes
+// out the two ways it does pass on: as the drop-down's text (what a screen reader reads as the
+// value of a drop-down that has no field) and as the one selected item of its list, whose
+// "selected" change is what a screen reader speaks when the choice moves under the arrow keys.
+class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ComboAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    explicit ComboAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { selectCurrent(combo); });
+        selectCurrent(combo);
+    }
 
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+
+    // The list's selection follows the choice, closed or open: Qt selects the current item only
+    // when the list opens.
+    static void selectCurrent(QComboBox *combo) {
+        QAbstractItemView *view = combo->view();
+        if (!view || !view->selectionModel() || view->isVisible())
+            return;
+        const QModelIndex current = combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+        if (current.isValid())
+            view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        else
+            view->selectionModel()->clearSelection();
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        // An editable one keeps its field, which holds the text.
+        if (type == QAccessible::TextInterface && !combo()->isEditable())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The value as read-only text.
+    QString text(int startOffset, int endOffset) const override {
+        return startOffset > endOffset ? QString() : value().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(value().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -391,7 +470,7 @@ public:
             return buddy.isEmpty() ? labelBeside() : buddy;
         }
         if (t == QAccessible::Value)
-            return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+            return value();
         if (t == QAccessible::Description) {
             const QString description = widget()->accessibleDescription();
             return description.isEmpty() ? tipBeyond(widget(), text(QAccessible::Name)) : description;
@@ -449,6 +528,9 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
+    QString value() const {
+        return combo()->isEditable() && combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+    }
     static QString labelText(const QLabel *label) {
         return (label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())
                     ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
@@ -666,10 +748,66 @@ bool isQtButton(const QObject *object) {
     return meta == &QPushButton::staticMetaObject || meta == &QCheckBox::staticMetaObject || meta == &QRadioButton::staticMetaObject;
 }
 
+// The window's announcement: no size, nothing drawn, never in the way of the mouse or the keys.
+// A screen reader hears it through the bridge's "showing" change of a notification (Qt 6.4's
+// AT-SPI bridge drops Alert events) and, elsewhere, through the Alert it raises.
+// The words are the element's at once, for a reader walking the tree; the notification shows a
+// moment later, once the reader has taken in what the same change did to the page: Orca drops a
+// notification that reaches it among more than fifty waiting events, and a page rebuilt for a
+// result (a saved key's card, a finished job's row) sends about a hundred and fifty. Results that
+// come together are said together.
+class Announcement : public QWidget {
+public:
+    static constexpr int settleMs = 1000;
+
+    explicit Announcement(QWidget *window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+        VeskStyle::markLayer(this);
+        hide();
+        m_show.setSingleShot(true);
+        m_show.setInterval(settleMs);
+        QObject::connect(&m_show, &QTimer::timeout, this, [this] { showNow(); });
+    }
+    void say(const QString &text) {
+        // The same words twice in one breath say nothing new.
+        if (m_pending.isEmpty() || m_pending.constLast() != text)
+            m_pending << text;
+        setAccessibleName(m_pending.join(QLatin1Char('\n')));
+        m_show.start();
+    }
+
+private:
+    void showNow() {
+        m_pending.clear();
+        hide();
+        show();
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+
+    QStringList m_pending;
+    QTimer m_show;
+};
+
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        return state;
+    }
+};
+
 QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
     // Asked once per class of the object's hierarchy, the most derived first: answered there.
     if (!object || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
+    if (auto *announcement = dynamic_cast<Announcement *>(object))
+        return new AnnouncementAccessible(announcement);
     if (auto *bar = qobject_cast<VeskItemBar *>(object))
         return new ItemBarAccessible(bar);
     if (auto *bar = qobject_cast<QTabBar *>(object))
@@ -690,6 +828,13 @@ QAccessibleInterface *kitFactory(const QString &className, QObject *object) {
     return nullptr;
 }
 
+Announcement *announcementOf(QWidget *window) {
+    for (QObject *child : window->children())
+        if (auto *announcement = dynamic_cast<Announcement *>(child))
+            return announcement;
+    return nullptr;
+}
+
 } // namespace
 
 namespace VeskAccessible {
@@ -697,6 +842,7 @@ namespace VeskAccessible {
 void install() {
     static std::once_flag installed;
     std::call_once(installed, [] { QAccessible::installFactory(kitFactory); });
+    WindowReturn::install();
 }
 
 void chosenChanged(QWidget *button) {
@@ -706,6 +852,30 @@ void chosenChanged(QWidget *button) {
     changed.checked = true;
     QAccessibleStateChangeEvent event(button, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void setOpenedPopup(QWidget *anchor, QWidget *popup) {
+    if (!anchor)
+        return;
+    if (!openedPopups().contains(anchor))
+        QObject::connect(anchor, &QObject::destroyed, [anchor] { openedPopups().remove(anchor); });
+    openedPopups().insert(anchor, popup);
+}
+
+void announce(QWidget *from, const QString &text) {
+    QWidget *window = from ? from->window() : nullptr;
+    if (!window || text.trimmed().isEmpty())
+        return;
+    install();
+    Announcement *announcement = announcementOf(window);
+    if (!announcement)
+        announcement = new Announcement(window);
+    announcement->say(text);
+}
+
+QString lastAnnouncement(QWidget *from) {
+    const Announcement *announcement = from ? announcementOf(from->window()) : nullptr;
+    return announcement ? announcement->accessibleName() : QString();
 }
 
 void setRole(QWidget *widget, QAccessible::Role role) {

@@ -19,4 +19,15 @@ void setRole(QWidget *widget, QAccessible::Role role);
 // A button of the program's own that stays chosen (a filter chip) says so through a "selected"
 // property, which a screen reader hears as a pressed toggle; its setter calls chosenChanged.
 void chosenChanged(QWidget *button);
+// A popup opened from anchor (an explanation under its row) is, for a screen reader, a child of
+// its anchor while it shows: Qt leaves popups out of the program's tree, so a reader walking it
+// never found one. The popup may go at any time.
+void setOpenedPopup(QWidget *anchor, QWidget *popup);
+// Tells a screen reader a result that the eye sees without the focus moving to it (a job done or
+// failed, a check's outcome, a toast, a reply sent): spoken once, whatever has the focus. Each
+// window has one announcement element, a notification that shows again with each text.
+void announce(QWidget *from, const QString &text);
+// What from's window's announcement says, as a screen reader finds it in the window's tree: the
+// last result, or the results that came together, one a line; empty when it announced nothing.
+QString lastAnnouncement(QWidget *from);
 } // namespace VeskAccessible

@@ -45,6 +45,13 @@ void VeskItemBar::itemsChanged() {
     update();
     if (!QAccessible::isActive())
         return;
+    QStringList told;
+    for (int i = 0; i < itemCount(); ++i)
+        told << itemName(i) + QLatin1Char('\n') + itemDescription(i) + QLatin1Char('\n') +
+                    QString::number(int(isItemChosen(i))) + QString::number(int(isItemEnabled(i)));
+    if (told == m_told)
+        return;
+    m_told = told;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
     for (int i = 0; i < itemCount(); ++i) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QPainter;
@@ -59,4 +60,8 @@ private:
     void announceFocus();
 
     int m_focused = 0;
+    // What a screen reader was last told of the items (each one's name, choice and state): a page
+    // that sets the same items again at every refresh told it again each time, a flood in which
+    // the reader dropped the results it was to announce.
+    QStringList m_told;
 };

@@ -9,6 +9,7 @@
 #include "ui/VeskSymbol.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextBoundaryFinder>
@@ -204,6 +205,16 @@ void VeskFieldChrome::paintEvent(QPaintEvent *) {
 }
 
 // ---- buttons
+
+void VeskButtonBase::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && isEnabled()) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
 
 VeskButtonBase::VeskButtonBase(const QString &text, double height, double padding, QFont::Weight weight, QWidget *parent)
     : QAbstractButton(parent), m_height(height), m_padding(padding), m_weight(weight) {

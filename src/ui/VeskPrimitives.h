@@ -134,6 +134,8 @@ protected:
     static void paintLabel(QPainter &painter, const QRectF &rect, const QColor &color, const QString &text,
                            const QString &symbol, QFont::Weight weight, double padding = 0, bool wrap = false);
     bool hitButton(const QPoint &pos) const override;
+    // Return and Enter press the button the keys are on, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
 
     double m_height;
     double m_padding;

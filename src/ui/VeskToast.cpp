@@ -1,5 +1,6 @@
 #include "ui/VeskToast.h"
 
+#include "ui/VeskAccessible.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -228,6 +229,8 @@ void ToastOverlay::setNote(const std::optional<ToastNote> &note) {
     if (note) {
         m_view = new ToastView(note->message, note->color, note->icon, this);
         m_view->show();
+        // Said as it comes, wherever the focus is: the eye catches a toast without going there.
+        VeskAccessible::announce(this, note->message);
         const QUuid id = note->id;
         // The timer belongs to this note: a replaced or cleared note's timer does nothing.
         connect(&m_timer, &DelayTimer::timeout, this, [this, id] {

@@ -11,7 +11,9 @@
 
 class VeskLabel;
 
-// One toast: symbol and message (at most two lines) on the surface with a tinted border.
+// One toast: symbol and message (at most two lines) on the surface with a tinted border. Whoever
+// shows a new one says it (VeskAccessible::announce), as ToastOverlay does: a view made again for
+// the same toast says nothing new.
 class ToastView : public QWidget {
     Q_OBJECT
 public:

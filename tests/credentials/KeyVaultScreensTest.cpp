@@ -7,6 +7,7 @@
 #include "credentials/views/KeyVaultManagerView.h"
 #include "credentials/views/PlayServiceAccountKeyGuide.h"
 #include "platform/Keychain.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -579,6 +580,8 @@ TEST(KeyGuideViews, CheckBarCountsAndColoursTheReport) {
     EXPECT_FALSE(bar.hint()->isVisibleTo(&bar));
     EXPECT_EQ(bar.countLine()->text(), QStringLiteral("6단계 중 6단계 확인됨"));
     EXPECT_EQ(bar.countLine()->color(), VeskTint(VeskColor::ok));
+    // The check's end is said, wherever the focus is.
+    EXPECT_EQ(VeskAccessible::lastAnnouncement(&bar), QStringLiteral("6단계 중 6단계 확인됨"));
 
     PlayServiceAccountKeyGuide::CheckKey key{QStringLiteral("google.x"), QStringLiteral("com.demo"), {}, {}, {}, {}};
     KeySetupCheck::Steps mixed{{1, State::ok()}, {2, State::failed(QStringLiteral("API 가 꺼져 있습니다."))},

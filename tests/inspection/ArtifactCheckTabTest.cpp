@@ -19,6 +19,7 @@
 #include "support/inspection/AndroidFixtures.h"
 #include "support/inspection/TestZipWriter.h"
 #include "support/ios/ProfileFixtures.h"
+#include "ui/VeskAccessible.h"
 
 #include <QApplication>
 #include <QDir>
@@ -295,4 +296,32 @@ TEST_F(ArtifactCheckTabView, RendersRealInspectionsAndStartsOneOnDrop) {
         }
     }
     InspectionToolPaths::setCurrent(saved);
+}
+
+// An inspection that ends is said in the window, wherever the focus waited: the file and what it
+// found, or why it failed.
+TEST_F(ArtifactCheckTabView, AnInspectionsEndIsSaid) {
+    const struct {
+        const char *path;
+        QString said;
+    } cases[] = {
+        {"/x/first.apk", QStringLiteral("first.apk 검사 완료 · 오류 1개")},
+        {"/x/broken.apk", QStringLiteral("검사 실패 · ") + InspectError::artifactMissing(QStringLiteral("/x/broken.apk")).message()},
+    };
+    for (const auto &c : cases) {
+        Controller controller([](const QString &path) {
+            return [path] {
+                if (path.contains(QStringLiteral("broken")))
+                    throw InspectError::artifactMissing(path);
+                ArtifactInspection inspection = made(path);
+                inspection.errors << StoredText(QStringLiteral("서명이 없습니다"));
+                return inspection;
+            };
+        });
+        ArtifactCheckView view(controller, {}, AppPlatform::android, defaults());
+        controller.inspect(QString::fromLatin1(c.path), AppPlatform::android);
+        EXPECT_EQ(VeskAccessible::lastAnnouncement(&view), QString()) << c.path << ": nothing while it runs";
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !controller.isRunning(AppPlatform::android); }));
+        EXPECT_EQ(VeskAccessible::lastAnnouncement(&view), c.said) << c.path;
+    }
 }

@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 #include "support/web/FakeWebServer.h"
 #include "ui/PageContext.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -110,6 +111,8 @@ TEST(PlayStoreReleaseView, ShowsThePromptForWhatIsMissingAndSetupAlways) {
     EXPECT_EQ(v.view->content(), Content::notYetRead);
     ASSERT_TRUE(v.view->errorNotice());
     EXPECT_FALSE(v.c().status().errorText().isEmpty());
+    // And says it as it comes, wherever the focus waited for the read.
+    EXPECT_EQ(VeskAccessible::lastAnnouncement(v.view.get()), v.c().status().shownErrorText());
 }
 
 TEST(PlayStoreReleaseView, PackageNameAppliesWhenDoneAndAsksBeforeDroppingChanges) {

@@ -29,6 +29,8 @@
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskTextSelection.h"
 
+#include <QTest>
+#include <QHBoxLayout>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -1002,4 +1004,35 @@ TEST(LibraryInfoRow, TheLabelColumnHoldsItsWidestPhraseWhole) {
     const auto *key = alone->findChild<VeskLabel *>(QStringLiteral("infoRowLabel"));
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(VeskLabel::shownLines(key->text(), key->currentFont(), key->width(), true, 0, Qt::ElideNone).size(), 1);
+}
+
+// The filter chips draw where the keys are, chosen or not: their pictures with the focus and
+// without it were the same, so Tab moved through them unseen.
+TEST(LibraryChips, AChipWithTheKeysLooksIt) {
+    for (const bool chosen : {false, true}) {
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        FilterChip::Look look;
+        look.title = QStringLiteral("만료 임박");
+        look.count = 3;
+        look.isSelected = chosen;
+        auto *chip = new FilterChip(look);
+        auto *status = new StatusFilterButton(QStringLiteral("전체"), VeskColor::accent);
+        status->setSelected(chosen);
+        auto *elsewhere = new QPushButton(QStringLiteral("다른 곳"));
+        row->addWidget(chip);
+        row->addWidget(status);
+        row->addWidget(elsewhere);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (QWidget *control : {static_cast<QWidget *>(chip), static_cast<QWidget *>(status)}) {
+            // Laid out as their grid lays them out: at least as large as they ask.
+            control->resize(control->sizeHint().expandedTo(control->minimumSizeHint()).expandedTo(QSize(60, 28)));
+            elsewhere->setFocus();
+            const QImage without = control->grab().toImage();
+            control->setFocus();
+            ASSERT_TRUE(control->hasFocus());
+            EXPECT_NE(control->grab().toImage(), without) << control->metaObject()->className() << (chosen ? " chosen" : "");
+        }
+    }
 }

@@ -1,4 +1,7 @@
 #include "app/RootTabs.h"
+#include "ui/FloatingTabBar.h"
+
+#include <QAccessible>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,28 @@ TEST(RootTabs, GroupItemShowsRunningJobsElseHistoryUnread) {
     EXPECT_EQ(idle[0].badge, QStringLiteral("2"));
     EXPECT_FALSE(idle[0].pulsing);
     EXPECT_FALSE(RootTabs::items(AppPlatform::android, 0, 0)[0].badge);
+}
+
+// The badge the eye sees beside a tab's title is in the tab's name, in words: the group's "빌드"
+// was named "빌드" alone while it showed the history's unread count.
+TEST(RootTabs, ATabsBadgeIsInItsName) {
+    const struct {
+        int running, unread;
+        QString name;
+    } cases[] = {
+        {0, 2, QStringLiteral("빌드, 읽지 않은 기록 2개")},
+        {3, 2, QStringLiteral("빌드, 빌드 3개 진행 중")},
+        {0, 0, QStringLiteral("빌드")},
+    };
+    for (const auto &c : cases) {
+        QList<FloatingTabItem> items;
+        for (const RootTabItem &item : RootTabs::items(AppPlatform::ios, c.running, c.unread))
+            items << FloatingTabItem{int(item.tab), item.title, item.icon, item.badge, item.pulsing, item.badgeName};
+        FloatingTabBar bar(items, 0);
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(&bar);
+        ASSERT_TRUE(row && row->childCount() > 0);
+        EXPECT_EQ(row->child(0)->text(QAccessible::Name), c.name) << c.running << " running, " << c.unread << " unread";
+    }
 }
 
 TEST(RootTabs, ItemTitlesAndUncappedBadges) {

@@ -483,6 +483,22 @@ TEST(MainWindowShell, TheKeysChangeThePlatformAndReachEveryBar) {
     EXPECT_TRUE(TestSupport::waitUntil([&] { return nav.currentPlatform() == AppPlatform::android; }));
 }
 
+// Every text of the settings is heard as it reads: the captions that keep a shortcut on one line
+// with word joiners were heard as "C⁠t⁠r⁠l⁠+⁠+", a joiner between every letter.
+TEST(SettingsWindow, ItsTextsAreHeardWithoutTheJoinersThatHoldThemTogether) {
+    ShellFixture f;
+    AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, f.defaults);
+    SettingsWindow settings(f.defaults, updater);
+    settings.show();
+    int joined = 0;
+    for (const QLabel *label : settings.findChildren<QLabel *>()) {
+        joined += label->text().contains(QChar(0x2060));
+        const QString heard = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))->text(QAccessible::Name);
+        EXPECT_FALSE(heard.contains(QChar(0x2060))) << heard.toStdString();
+    }
+    EXPECT_GT(joined, 0) << "no caption holds a shortcut together any more: the test looks at nothing";
+}
+
 TEST(SettingsWindow, ShowsDefaultsAndWritesTypedValues) {
     ShellFixture f;
     AppUpdater updater(UpdaterConfiguration::Resolved{std::nullopt, std::nullopt, QStringLiteral("0.1.0")}, f.defaults);

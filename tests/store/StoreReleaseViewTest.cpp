@@ -19,6 +19,7 @@
 #include "releaseeditor/views/StoreSubmitSection.h"
 #include "releaseeditor/views/StoreVersionWidgets.h"
 #include "testflight/TestFlightController.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
@@ -782,4 +783,18 @@ TEST(StoreReleaseView, anApplyWaitingForAFitAndItsUploadShowOneBanner) {
     SyncWait::run(std::move(fitting));
     SyncWait::run(std::move(applying));
     EXPECT_TRUE(banners().isEmpty());
+}
+
+// What the page tells in passing is said as it comes, wherever the focus is: its toast, and an
+// error (a refused reply, a failed write).
+TEST(StoreReleaseView, itsToastAndItsErrorsAreSaid) {
+    PageRig rig;
+    StoreReleaseController &c = rig.started();
+    StoreReleaseView &view = rig.open(c);
+    c.publishing().recordRejectionNote(QStringLiteral("Guideline 2.1"));
+    EXPECT_EQ(VeskAccessible::lastAnnouncement(&view), QStringLiteral("이력에 남겼습니다."));
+    c.status().setErrorText(QStringLiteral("답변을 보내지 못했습니다: 403"));
+    EXPECT_TRUE(TestSupport::waitUntil(
+        [&] { return VeskAccessible::lastAnnouncement(&view).endsWith(QStringLiteral("답변을 보내지 못했습니다: 403")); }, 5000))
+        << VeskAccessible::lastAnnouncement(&view).toStdString();
 }

@@ -11,6 +11,7 @@
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -296,6 +297,8 @@ TEST(StoreReviewsView, arrowKeysChooseTheNextCard) {
     section.show();
     ASSERT_EQ(world.controller->reviews().reviewDesk().selectedID(), QStringLiteral("R1"));
     QListView &view = *section.list()->view();
+    // A screen reader entering the list hears what it lists.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&view)->text(QAccessible::Name), QStringLiteral("리뷰 목록"));
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Down);
     ASSERT_TRUE(TestSupport::waitUntil(

@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QMenu>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -616,4 +617,52 @@ TEST(StoreScreenshotsView, typingInTheLanguageMenuMovesToTheLanguage) {
     QTest::keyClicks(page->languageMenu(), QStringLiteral("sv"));
     QTest::keyClick(page->languageMenu(), Qt::Key_Return);
     EXPECT_EQ(page->target().language, QStringLiteral("sv"));
+}
+
+// A shot reordered and taken out with the keys, as a screen reader's user does it: a tile takes
+// the focus and says its keys; Ctrl+Right and Ctrl+Left move its shot one place in the page's
+// draft exactly as a drag there does, in the grid and in the gallery's strip, with the keys
+// staying on it; Delete takes it out. Tiles took no focus and reordering was by drag only.
+TEST(StoreScreenshotsView, theKeysReorderAndTakeOutAShotAsTheMouseDoes) {
+    ShownSection shown;
+    StoreShotList &grid = *shown.section->grid();
+    StoreShotTile *k2 = grid.tile(QStringLiteral("K2"));
+    ASSERT_NE(k2, nullptr);
+    EXPECT_EQ(k2->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(k2);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::ListItem);
+    const QString keys = reader->text(QAccessible::Description);
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Right).toString(QKeySequence::NativeText))) << keys.toStdString();
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText))) << keys.toStdString();
+
+    k2->setFocus();
+    QTest::keyClick(k2, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K3", "K2", "K4", "K5"}));
+    EXPECT_EQ(grid.shownKeys(), (QStringList{"K1", "K3", "K2", "K4", "K5"}));
+    ASSERT_NE(grid.tile(QStringLiteral("K2")), nullptr);
+    EXPECT_TRUE(grid.tile(QStringLiteral("K2"))->hasFocus());
+    QTest::keyClick(grid.tile(QStringLiteral("K2")), Qt::Key_Left, Qt::ControlModifier);
+    QTest::keyClick(grid.tile(QStringLiteral("K2")), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K2", "K1", "K3", "K4", "K5"}));
+    // At the start there is no place further left.
+    QTest::keyClick(grid.tile(QStringLiteral("K2")), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K2", "K1", "K3", "K4", "K5"}));
+
+    // The same in the gallery's strip, the shot shown staying shown.
+    shown.section->setMode(StoreImagesPage::Mode::gallery);
+    shown.section->setSelectedIndex(0); // K2
+    QCoreApplication::processEvents();
+    StoreShotList &strip = *shown.source().gallery()->strip();
+    strip.tile(QStringLiteral("K2"))->setFocus();
+    QTest::keyClick(strip.tile(QStringLiteral("K2")), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K2", "K3", "K4", "K5"}));
+    EXPECT_EQ(shown.section->selectedIndex(), 1);
+
+    shown.section->setMode(StoreImagesPage::Mode::grid);
+    QCoreApplication::processEvents();
+    StoreShotList &again = *shown.section->grid();
+    again.tile(QStringLiteral("K3"))->setFocus();
+    QTest::keyClick(again.tile(QStringLiteral("K3")), Qt::Key_Delete);
+    EXPECT_EQ(shown.world.rowKeys(QStringLiteral("ko")), (QStringList{"K1", "K2", "K4", "K5"}));
 }

@@ -617,3 +617,26 @@ TEST_F(KitWidgets, ExpiryBadgePaintedIntoARowKeepsItsLightFill) {
         EXPECT_GT(image.pixelColor(13, 30).lightness(), 200) << expiry.toString().toStdString();
     }
 }
+
+// The kit's buttons answer Return and Enter as they answer Space: an outline button such as 「새 키」
+// took only Space, so a screen reader's user pressing Return heard nothing happen.
+TEST(KitButtons, ReturnEnterAndSpacePressTheButtonTheKeysAreOn) {
+    const struct {
+        Qt::Key key;
+        bool enabled;
+        int clicks;
+    } cases[] = {{Qt::Key_Return, true, 1}, {Qt::Key_Enter, true, 1}, {Qt::Key_Space, true, 1}, {Qt::Key_Return, false, 0}};
+    for (const auto &c : cases) {
+        QWidget window;
+        auto *outline = new VeskOutlineButton(QStringLiteral("새 키"), false, 32, &window);
+        auto *filled = new VeskFilledButton(QStringLiteral("저장"), 32, &window);
+        window.show();
+        for (VeskButtonBase *button : {static_cast<VeskButtonBase *>(outline), static_cast<VeskButtonBase *>(filled)}) {
+            button->setEnabled(c.enabled);
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            button->setFocus();
+            QTest::keyClick(button, c.key);
+            EXPECT_EQ(clicked.size(), c.clicks) << button->text().toStdString() << " key " << c.key << " enabled " << c.enabled;
+        }
+    }
+}

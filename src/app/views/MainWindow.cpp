@@ -4,6 +4,7 @@
 #include "app/AppUpdater.h"
 #include "app/TextSizeCommands.h"
 #include "app/views/RootView.h"
+#include "jobs/views/JobResultAnnouncer.h"
 #include "kit/VeskSettings.h"
 #include "kit/VeskTextScale.h"
 #include "platform/AppNotifications.h"
@@ -57,6 +58,7 @@ void MainWindow::buildContent() {
     m_toolbar->addWidget(holder);
 
     m_root = new RootView(context, this);
+    new JobResultAnnouncer(context.jobQueue(), this);
     // Replacing the placeholder deletes it.
     setCentralWidget(m_root);
     connect(m_root, &RootView::chromeChanged, this, &MainWindow::installChrome);

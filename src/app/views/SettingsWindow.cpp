@@ -70,6 +70,9 @@ QWidget *rowLabel(const QString &title, const QString &caption, QWidget *parent,
     if (!caption.isEmpty()) {
         QLabel *c = ShellStyle::label(caption, 11.5, QFont::Normal, VeskColor::inkSecondary, box);
         c->setWordWrap(true);
+        // Heard without the joiners that keep a shortcut on one line: a reader spelled them out.
+        if (caption.contains(QChar(0x2060)))
+            c->setAccessibleName(QString(caption).remove(QChar(0x2060)));
         layout->addWidget(c);
     }
     if (titleOut)

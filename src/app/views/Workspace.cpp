@@ -154,7 +154,7 @@ bool sameItems(const QList<VeskSubMenuBar::Item> &a, const QList<VeskSubMenuBar:
 }
 
 FloatingTabItem toKit(const RootTabItem &item) {
-    return FloatingTabItem{static_cast<int>(item.tab), item.title, item.icon, item.badge, item.pulsing};
+    return FloatingTabItem{static_cast<int>(item.tab), item.title, item.icon, item.badge, item.pulsing, item.badgeName};
 }
 
 } // namespace

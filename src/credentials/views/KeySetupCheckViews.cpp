@@ -4,6 +4,7 @@
 #include "credentials/KeySetupChecker.h"
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskForm.h"
 #include "ui/VeskFont.h"
@@ -164,6 +165,10 @@ void KeySetupCheckBar::refresh() {
         m_count->setColor(passed == m_stepCount ? VeskColor::ok : VeskColor::ink);
         m_time->setText(DateText::shortTime(report->checkedAt.toLocalTime().time()));
     }
+    // A check that ends says how far it got, wherever the focus waited meanwhile.
+    if (m_wasChecking && !checking && report)
+        VeskAccessible::announce(this, m_count->text());
+    m_wasChecking = checking;
 }
 
 // --- KeySetupStepStatus ---

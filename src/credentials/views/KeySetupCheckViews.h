@@ -45,6 +45,7 @@ private:
     VeskLabel *m_hint;
     VeskLabel *m_count;
     VeskLabel *m_time;
+    bool m_wasChecking = false;
 };
 
 // A small tinted box saying in words how one step stands.

@@ -9,6 +9,7 @@
 #include "ui/DeferredContent.h"
 #include "ui/FileDropZone.h"
 #include "ui/FlowLayout.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskLoading.h"
@@ -147,9 +148,16 @@ ArtifactCheckView::ArtifactCheckView(ArtifactCheckController &controller, Recent
         else
             m_toast->setNote(ToastNote::make(message, VeskColor::accent, QStringLiteral("exclamationmark.circle.fill")));
     });
+    m_wasRunning = m_controller.state(m_platform).kind == State::Kind::running;
     connect(&m_controller, &ArtifactCheckController::stateChanged, this, [this](AppPlatform p) {
-        if (p == m_platform)
-            rebuildResult();
+        if (p != m_platform)
+            return;
+        // An inspection that ends is said, wherever the focus waited meanwhile.
+        const State state = m_controller.state(m_platform);
+        if (m_wasRunning && state.kind != State::Kind::running)
+            VeskAccessible::announce(this, resultWords(state));
+        m_wasRunning = state.kind == State::Kind::running;
+        rebuildResult();
     });
     connect(&m_controller, &ArtifactCheckController::downloadSizeStateChanged, this, [this] {
         if (m_platform == AppPlatform::android)
@@ -269,6 +277,20 @@ QWidget *ArtifactCheckView::findings(const ArtifactInspection &inspection) {
     }
     return new InspectionGroupsLayout(inspection, size, [this] { m_controller.estimateDownloadSize(); }, m_defaults,
                                       StoreListingRows::infoRows(inspection));
+}
+
+QString ArtifactCheckView::resultWords(const State &state) {
+    if (state.kind == State::Kind::failed)
+        return tr("검사 실패 · ") + state.message;
+    if (state.kind != State::Kind::finished || !state.inspection)
+        return {};
+    const ArtifactInspection &inspection = *state.inspection;
+    QString words = tr("%1 검사 완료").arg(QFileInfo(inspection.artifactPath).fileName());
+    if (!inspection.errors.isEmpty())
+        words += QStringLiteral(" · ") + tr("오류 %n개", nullptr, int(inspection.errors.size()));
+    if (!inspection.warnings.isEmpty())
+        words += QStringLiteral(" · ") + tr("경고 %n개", nullptr, int(inspection.warnings.size()));
+    return words;
 }
 
 void ArtifactCheckView::rebuildResult() {

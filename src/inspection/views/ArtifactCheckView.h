@@ -49,6 +49,9 @@ public:
     void reinspect();
 
 private:
+    using State = ArtifactCheckController::State;
+    // What a screen reader is told when an inspection ends.
+    static QString resultWords(const State &state);
     void rebuildResult();
     QWidget *fileHeader(const QString &path, const ArtifactInspection *inspection);
     QWidget *findings(const ArtifactInspection &inspection);
@@ -64,4 +67,5 @@ private:
     QVBoxLayout *m_column;
     ToastOverlay *m_toast;
     class QMenu *m_recentMenu;
+    bool m_wasRunning = false;
 };

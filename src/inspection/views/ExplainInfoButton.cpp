@@ -2,6 +2,7 @@
 
 #include "kit/VeskPalette.h"
 #include "kit/VeskTextScale.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -13,6 +14,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -163,6 +166,7 @@ InspectionExplanationView::InspectionExplanationView(const InspectionExplanation
 ExplanationPopover::ExplanationPopover(QWidget *anchor, const InspectionExplanation &explanation,
                                        const std::optional<QString> &value)
     : QFrame(anchor, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
+    VeskAccessible::setRole(this, QAccessible::Dialog);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TranslucentBackground);
     // The press that closes the popover is not replayed, so pressing its anchor again closes it
@@ -181,6 +185,32 @@ ExplanationPopover::ExplanationPopover(QWidget *anchor, const InspectionExplanat
     m_content = new InspectionExplanationView(explanation, value);
     m_scroll->setWidget(m_content);
     layout->addWidget(m_scroll);
+    // For a screen reader the popover is a dialog named by its title and described by the rest
+    // of its text, which it reads when the focus goes in; the arrows scroll a long one.
+    QStringList said;
+    if (value && !value->isEmpty())
+        said << QCoreApplication::translate("InspectionExplanationView", "이 산출물") + QStringLiteral(": ") + *value;
+    said << explanation.summary;
+    said << explanation.details;
+    if (explanation.caution)
+        said << *explanation.caution;
+    setAccessibleName(explanation.title);
+    setAccessibleDescription(said.join(QLatin1Char('\n')));
+    setFocusPolicy(Qt::StrongFocus);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+}
+
+void ExplanationPopover::keyPressEvent(QKeyEvent *event) {
+    static const QHash<int, QAbstractSlider::SliderAction> scrolls{
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+    };
+    if (const auto scroll = scrolls.constFind(event->key()); scroll != scrolls.constEnd())
+        m_scroll->verticalScrollBar()->triggerAction(*scroll);
+    else
+        QFrame::keyPressEvent(event);
 }
 
 void ExplanationPopover::place(QWidget *anchor, const QRect &area) {
@@ -208,6 +238,10 @@ ExplanationPopover *ExplanationPopover::open(QWidget *anchor, const InspectionEx
     auto *popover = new ExplanationPopover(anchor, explanation, value);
     popover->place(anchor, area.value_or(anchor->rect()));
     popover->show();
+    // The keys go in, so a screen reader reads it; when it closes Qt gives them back to the
+    // anchor, which had them.
+    popover->setFocus(Qt::PopupFocusReason);
+    VeskAccessible::setOpenedPopup(anchor, popover);
     return popover;
 }
 

@@ -12,6 +12,7 @@
 #include "kit/VeskPalette.h"
 #include "platform/AppNotifications.h"
 #include "ui/FirstFrame.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskStyle.h"
@@ -113,6 +114,7 @@ void BuildPage::refreshToast() {
     m_toast->show();
     m_toast->raise();
     placeToast();
+    VeskAccessible::announce(this, message);
 }
 
 void BuildPage::placeToast() {

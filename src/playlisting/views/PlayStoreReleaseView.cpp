@@ -28,6 +28,7 @@
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StoreImagesPage.h"
 #include "ui/MenuTypeAhead.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskLabel.h"
@@ -263,7 +264,11 @@ void PlayStoreReleaseView::rebuild() {
         m_layout->removeWidget(m_body);
         m_body->deleteLater();
     }
+    const QString errorBefore = m_shownError;
     m_shownError = m_parts.status.shownErrorText();
+    // A failed write or read is said once as it comes, wherever the focus waited for it.
+    if (!m_shownError.isEmpty() && m_shownError != errorBefore)
+        VeskAccessible::announce(this, m_shownError);
     m_shownReviewNotice = m_parts.publishing.reviewNotice();
     m_body = new QWidget(this);
     auto *layout = new QVBoxLayout(m_body);

@@ -109,6 +109,12 @@ void FilterChip::paintEvent(QPaintEvent *) {
     painter.setPen(ink);
     painter.setFont(chipCountFont());
     painter.drawText(QRectF(inner.left(), y, inner.width(), countHeight), Qt::AlignCenter, QString::number(m_look.count));
+    if (hasFocus()) {
+        // Where the keys are: a ring inside the chip, in its ink, which shows on the chosen fill too.
+        painter.setPen(QPen(ink, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(VeskStyle::rounded(box.adjusted(2.5, 2.5, -2.5, -2.5), 6));
+    }
 }
 
 // ---- FilterChipGrid ---------------------------------------------------------------------------------
@@ -304,6 +310,11 @@ void StatusFilterButton::paintEvent(QPaintEvent *) {
     painter.setFont(font);
     painter.setPen(m_selected ? VeskPalette::onAccent() : VeskPalette::ink());
     painter.drawText(rect(), Qt::AlignCenter, QFontMetricsF(font).elidedText(text(), Qt::ElideRight, width() - 4));
+    if (hasFocus()) {
+        painter.setPen(QPen(m_selected ? VeskPalette::onAccent() : VeskPalette::accent(), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(VeskStyle::rounded(QRectF(rect()).adjusted(2, 2, -2, -2), 5));
+    }
 }
 
 // ---- DroppedProfileURLs ------------------------------------------------------------------------------

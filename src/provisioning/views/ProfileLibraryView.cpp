@@ -14,6 +14,7 @@
 #include "ui/FlowLayout.h"
 #include "ui/LayoutEmptying.h"
 #include "ui/ShellPage.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFitScroll.h"
@@ -482,6 +483,7 @@ void ProfileLibraryView::updateOverlay() {
             m_toast = new ToastView(toast, VeskColor::ok, QStringLiteral("checkmark.circle.fill"), m_overlay);
             m_toast->setObjectName(QStringLiteral("detailsToast"));
             static_cast<QBoxLayout *>(m_overlay->layout())->addWidget(m_toast, 0, Qt::AlignHCenter);
+            VeskAccessible::announce(this, toast);
         }
         m_shownToast = toast;
     }

@@ -19,6 +19,7 @@
 #include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "testflight/TestFlightController.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/VeskToast.h"
@@ -54,13 +55,19 @@ void StoreReleaseView::refreshBanners() {
         m_storeToastShown = storeToast;
         if (m_storeToastCall) m_storeToastCall->cancel();
         m_storeToastCall.reset();
-        if (!storeToast.isEmpty()) clearToastLater(true);
+        if (!storeToast.isEmpty()) {
+            clearToastLater(true);
+            VeskAccessible::announce(this, storeToast);
+        }
     }
     if (testFlightToast != m_testFlightToastShown) {
         m_testFlightToastShown = testFlightToast;
         if (m_testFlightToastCall) m_testFlightToastCall->cancel();
         m_testFlightToastCall.reset();
-        if (!testFlightToast.isEmpty()) clearToastLater(false);
+        if (!testFlightToast.isEmpty()) {
+            clearToastLater(false);
+            VeskAccessible::announce(this, testFlightToast);
+        }
     }
 
     QLayout *column = m_banners->layout();

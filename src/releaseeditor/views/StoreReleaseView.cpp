@@ -22,6 +22,7 @@
 #include "testflight/TestFlightController.h"
 #include "ui/BusyWait.h"
 #include "ui/PlacingRow.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -434,7 +435,11 @@ void StoreReleaseView::refreshHeader() {
     if (error != m_errorShown) {
         m_errorShown = error;
         qDeleteAll(m_errorHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-        if (!error.isEmpty()) m_errorHolder->layout()->addWidget(new VeskNotice(error, VeskTone::bad));
+        if (!error.isEmpty()) {
+            m_errorHolder->layout()->addWidget(new VeskNotice(error, VeskTone::bad));
+            // A failed write or read is said, wherever the focus waited for it.
+            VeskAccessible::announce(this, error);
+        }
     }
     m_errorHolder->setVisible(!error.isEmpty());
 }

@@ -9,6 +9,8 @@
 #include <QDragEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
@@ -65,9 +67,70 @@ void StoreShotList::setEntries(const QList<StoreShotEntry> &entries, double aspe
     aspect = aspect > 0 ? aspect : 1.6;
     if (entries == m_entries && aspect == m_aspect && m_cells.size() == entries.size()) return;
     const bool sameShape = aspect == m_aspect;
+    // A tile moved or changed by the keys is made again when its shot's facts changed: the keys
+    // stay on the shot.
+    std::optional<QString> focused;
+    for (const Cell &cell : std::as_const(m_cells))
+        if (cell.tile->hasFocus()) focused = cell.key;
     m_entries = entries;
     m_aspect = aspect;
     rebuild(sameShape);
+    if (focused)
+        if (StoreShotTile *now = tile(*focused); now && !now->hasFocus()) now->setFocus(Qt::OtherFocusReason);
+}
+
+QString StoreShotList::keysHelp() const {
+    const QString earlier = QKeySequence(Qt::CTRL | Qt::Key_Left).toString(QKeySequence::NativeText);
+    const QString later = QKeySequence(Qt::CTRL | Qt::Key_Right).toString(QKeySequence::NativeText);
+    const QString remove = QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText);
+    const bool removes = m_removeShown && m_removeEnabled;
+    if (m_canReorder && removes)
+        return tr("순서 바꾸기: %1 · %2, 빼기: %3").arg(earlier, later, remove);
+    if (m_canReorder)
+        return tr("순서 바꾸기: %1 · %2").arg(earlier, later);
+    if (removes)
+        return tr("빼기: %1").arg(remove);
+    return {};
+}
+
+bool StoreShotList::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress)
+        for (const Cell &cell : std::as_const(m_cells))
+            if (cell.tile == watched)
+                return tileKey(cell.key, static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        if (auto *shot = qobject_cast<StoreShotTile *>(watched)) shot->update();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool StoreShotList::tileKey(const QString &key, QKeyEvent *event) {
+    const QStringList keys = shownKeys();
+    const int at = int(keys.indexOf(key));
+    if (at < 0 || m_reorder.isDragging()) return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool step = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (step && modifiers == Qt::ControlModifier) {
+        if (!m_canReorder) return true;
+        const int to = at + (event->key() == Qt::Key_Right ? 1 : -1);
+        if (to < 0 || to >= keys.size()) return true;
+        // The shot shown large stays the same shot, as through a drag.
+        int selected = m_selected;
+        if (m_selected == at) selected = to;
+        else if (m_selected == to) selected = at;
+        m_selected = selected;
+        emit dragEnded(StoreShotReorder::moved(keys, at, to), selected);
+        return true;
+    }
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && modifiers == Qt::NoModifier) {
+        if (m_removeShown && m_removeEnabled) emit removeRequested(key);
+        return true;
+    }
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        emit tapped(at);
+        return true;
+    }
+    return false;
 }
 
 void StoreShotList::setColumnCount(int columns) {
@@ -165,6 +228,8 @@ StoreShotList::Cell StoreShotList::makeCell(const StoreShotEntry &entry, int num
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     cell.tile = new StoreShotTile(entry, number, m_aspect, m_images, cell.widget);
+    cell.tile->setFocusPolicy(Qt::StrongFocus);
+    cell.tile->installEventFilter(this);
     column->addWidget(cell.tile);
     if (m_removeShown) {
         cell.remove = new StoreShotRemoveButton(m_style == Style::strip);
@@ -258,8 +323,10 @@ void StoreShotList::restyleCells() {
     const QStringList keys = shownKeys();
     const std::optional<QString> dragged = m_reorder.draggingKey();
     const int selected = keys.isEmpty() ? -1 : std::clamp(m_selected, 0, int(keys.size()) - 1);
+    const QString keysHelp = this->keysHelp();
     for (const Cell &cell : m_cells) {
         cell.widget->setToolTip(m_help.toHtmlEscaped());
+        cell.tile->setAccessibleDescription(keysHelp);
         cell.tile->setDragged(dragged == cell.key);
         if (m_style != Style::strip) continue;
         const bool shown = keys.indexOf(cell.key) == selected;

@@ -19,6 +19,8 @@ class StorePreviewImages;
 // a press that moves more than 4 points drags the shot, and the other tiles make room as the
 // pointer passes over them; the new order is reported once, when the drag ends. Reorders travel as a drag of this list's own kind: a drag from another list or
 // program never reorders this one, and files dropped on it are left to the widgets around it.
+// Each tile takes the focus and answers keys: a move by one place ends as a drag that moved it
+// there does, and Delete asks for its removal as its remove button does.
 class StoreShotList : public QWidget {
     Q_OBJECT
 public:
@@ -75,8 +77,13 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The keys a tile answers: Ctrl+Left and Ctrl+Right move its shot by one place, as a drag
+    // does; Delete takes it out; Space and Return show it. Said in the tile's description.
+    bool tileKey(const QString &key, QKeyEvent *event);
+    QString keysHelp() const;
     struct Cell {
         QString key;
         QWidget *widget = nullptr;

@@ -4,6 +4,7 @@
 #include "storeimages/StorePreviewImages.h"
 #include "storeimages/views/StorePreviewImage.h"
 #include "ui/KeptDrawing.h"
+#include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -45,7 +46,8 @@ protected:
             outline.stroke = VeskPalette::ok().rgba();
             outline.width = 1.5;
         }
-        if (m_tile->m_ring) outline.ring = VeskPalette::accent().rgba();
+        // The keys' place is drawn as the shown shot's ring is.
+        if (m_tile->m_ring || m_tile->hasFocus()) outline.ring = VeskPalette::accent().rgba();
         const Badge badge{m_tile->m_number, VeskFont::scaled(11.5, QFont::Bold)};
         const qreal ratio = devicePixelRatioF();
 
@@ -111,6 +113,8 @@ private:
 StoreShotTile::StoreShotTile(const StoreShotEntry &entry, int number, double aspect, StorePreviewImages &images,
                              QWidget *parent)
     : QWidget(parent), m_entry(entry), m_number(number), m_aspect(aspect > 0 ? aspect : 1.6), m_images(images) {
+    // An item of its list for a screen reader, named by its place and file.
+    VeskAccessible::setRole(this, QAccessible::ListItem);
     m_preview = new StorePreviewImage(entry.imageURL.value_or(QUrl()), m_aspect, &images, this);
     m_preview->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The picture keeps inside the rounded corners its border draws.

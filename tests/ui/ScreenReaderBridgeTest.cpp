@@ -1,0 +1,180 @@
+// What a screen reader on Linux receives from the kit's controls, read through Qt's own AT-SPI
+// bridge on a display of its own (AtSpiSession.h): where Qt 6.4's bridge drops what the kit
+// tells it, only a read over AT-SPI shows it.
+#include "support/AtSpiSession.h"
+#include "support/TestSupport.h"
+
+#include "kit/ToastNote.h"
+#include "ui/VeskAccessible.h"
+#include "ui/VeskToast.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using Listener = AtSpiSession::Listener;
+
+namespace {
+
+const AtSpiSession::Element *named(const AtSpiSession::Element &tree, const QString &role, const QString &name) {
+    return tree.find([&](const AtSpiSession::Element &e) { return e.role == role && e.name == name; });
+}
+
+QStringList selectedItems(const AtSpiSession::Element &list) {
+    QStringList names;
+    for (const AtSpiSession::Element &item : list.children)
+        if (item.has(QStringLiteral("selected")))
+            names << item.name;
+    return names;
+}
+
+} // namespace
+
+// A drop-down's choice reaches a screen reader: as the drop-down's text and as the one selected
+// item of its list, and a choice changed by the arrow keys as that item's "selected" change,
+// which is what a screen reader speaks. Qt 6.4's bridge passed on neither the value text nor a
+// selected item, and the reader heard "Text size, combo box" and nothing after Down.
+TEST(ScreenReaderBridge, ADropDownsChoiceIsItsTextAndItsSelectedItem) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    QWidget window;
+    auto *form = new QFormLayout(&window);
+    auto *size = new QComboBox;
+    size->addItems({QStringLiteral("90 %"), QStringLiteral("100 %"), QStringLiteral("120 %")});
+    size->setCurrentIndex(1);
+    auto *label = new QLabel(QStringLiteral("텍스트 크기"));
+    label->setBuddy(size);
+    form->addRow(label, size);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    size->setFocus();
+
+    AtSpiSession::Element tree = AtSpiSession::tree();
+    const AtSpiSession::Element *combo = named(tree, QStringLiteral("combo box"), QStringLiteral("텍스트 크기"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->text.value_or(QStringLiteral("(no text)")), QStringLiteral("100 %"));
+    ASSERT_FALSE(combo->children.isEmpty());
+    EXPECT_EQ(selectedItems(combo->children.first()), QStringList{QStringLiteral("100 %")});
+
+    Listener listener({QStringLiteral("object:state-changed:selected")});
+    ASSERT_TRUE(listener.ready());
+    // The bridge hands each key to the screen reader first and delivers it once the reader lets it.
+    QTest::keyClick(size, Qt::Key_Down);
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return size->currentText() == QStringLiteral("120 %"); }));
+    EXPECT_TRUE(listener.waitFor([](const Listener::Event &e) {
+        return e.type == QStringLiteral("object:state-changed:selected") && e.detail1 == 1 && e.name == QStringLiteral("120 %");
+    })) << listener.heard().toStdString();
+
+    tree = AtSpiSession::tree();
+    combo = named(tree, QStringLiteral("combo box"), QStringLiteral("텍스트 크기"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->text.value_or(QString()), QStringLiteral("120 %"));
+    EXPECT_EQ(selectedItems(combo->children.first()), QStringList{QStringLiteral("120 %")});
+}
+
+// A result the eye sees without the focus going there is heard: the window's announcement shows
+// as a notification named by the text, each time, and a toast announces what it says. Qt 6.4's
+// bridge drops Alert events, and a toast was a bare area whose appearance no reader speaks.
+TEST(ScreenReaderBridge, AnnouncementsAndToastsAreHeardAsNotifications) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *focused = new QPushButton(QStringLiteral("빌드"));
+    column->addWidget(focused);
+    ToastOverlay toast(&window);
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    focused->setFocus();
+
+    Listener listener({QStringLiteral("object:state-changed:showing")});
+    ASSERT_TRUE(listener.ready());
+    auto heardNotification = [&](const QString &text) {
+        return listener.waitFor([&](const Listener::Event &e) {
+            return e.type == QStringLiteral("object:state-changed:showing") && e.detail1 == 1 &&
+                   e.role == QStringLiteral("notification") && e.name == text;
+        });
+    };
+    const QString failed = QStringLiteral("작업 1개 실패");
+    VeskAccessible::announce(focused, failed);
+    EXPECT_TRUE(heardNotification(failed)) << listener.heard().toStdString();
+    // The same words again are a new result, heard again.
+    listener.clear();
+    VeskAccessible::announce(focused, failed);
+    EXPECT_TRUE(heardNotification(failed)) << listener.heard().toStdString();
+
+    toast.setNote(ToastNote::success(QStringLiteral("키를 저장했습니다.")));
+    EXPECT_TRUE(heardNotification(QStringLiteral("키를 저장했습니다."))) << listener.heard().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
+// A file dialog closed while its name field's suggestions were still open (a path typed, as a
+// screen reader's user types one, with the keyboard itself) gives its window back: active for Qt,
+// the focus on the control that opened it. Qt dropped the window manager's activation while the
+// suggestions outlived the dialog, and Tab and the window's shortcuts did nothing; a dialog kept
+// after it closes shows it every time, one deleted on close whenever a screen reader's reading
+// delays the deletion.
+TEST(ScreenReaderBridge, AWindowIsActiveAndFocusedAfterAFileDialogWithOpenSuggestionsCloses) {
+    if (!AtSpiSession::inside())
+        return AtSpiSession::expectPassesInside();
+    QTemporaryDir folder;
+    for (const char *name : {"alpha.apk", "alpine.apk"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QWidget window;
+    auto *column = new QVBoxLayout(&window);
+    auto *choose = new QPushButton(QStringLiteral("파일 선택…"));
+    column->addWidget(choose);
+    column->addWidget(new QLineEdit);
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    choose->setFocus();
+    // A screen reader is listening, as Orca does.
+    Listener listener({QStringLiteral("object:"), QStringLiteral("window:"), QStringLiteral("focus:")});
+    ASSERT_TRUE(listener.ready());
+
+    // After the path: Return chooses the file with the suggestions open; Escape closes them first,
+    // and a second Escape the dialog.
+    const struct {
+        const char *name;
+        QString key;
+        int result;
+    } cases[] = {{"a file chosen", QStringLiteral("Return"), QDialog::Accepted},
+                 {"the dialog cancelled", QStringLiteral("Escape"), QDialog::Rejected}};
+    for (const auto &c : cases) {
+        QFileDialog dialog(&window, QStringLiteral("APK 선택"), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)) << c.name;
+        auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->hasFocus(); })) << c.name;
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("type"), folder.filePath(QStringLiteral("alph"))});
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return QApplication::activePopupWidget() != nullptr; })) << c.name;
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("type"), QStringLiteral("a.apk")});
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return field->text().endsWith(QStringLiteral("alpha.apk")); })) << c.name;
+        AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), c.key});
+        if (c.result == QDialog::Rejected) {
+            ASSERT_TRUE(TestSupport::waitUntil([] { return QApplication::activePopupWidget() == nullptr; })) << c.name;
+            AtSpiSession::typeOnTheKeyboard({QStringLiteral("key"), c.key});
+        }
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return !dialog.isVisible(); })) << c.name;
+        EXPECT_EQ(dialog.result(), c.result) << c.name;
+        EXPECT_TRUE(TestSupport::waitUntil([&] { return QApplication::activeWindow() == &window; }, 10000)) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), choose) << c.name;
+    }
+}
