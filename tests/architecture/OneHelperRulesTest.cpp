@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 // Pieces that the kit, the platform and the base hold once and that keep being written again
@@ -159,6 +161,55 @@ QStringList handTrims(const QString &srcRoot) {
             });
             if (byPredicate || blankPair.match(line).hasMatch())
                 found << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(line);
+        }
+    }
+    found.sort();
+    return found;
+}
+
+// Every trim a source file writes for itself: a function of the file that gives a text (or
+// changes one in place) under a name that begins with "trim" (a wrapper that names a set of
+// TextRules under a name of its own, or a trim by hand), or a lambda so named. A function that
+// the file's own header declares is its area's public helper; TextRules itself is where the sets
+// live.
+QStringList fileLocalTrims(const QString &srcRoot) {
+    static const QString type =
+        QStringLiteral(R"((?:\[\[\w+\]\]\s*)?(?:(?:static|inline|constexpr)\s+)*(?:const\s+)?)"
+                       R"((?:QString|QStringView|QByteArray|QByteArrayView|QLatin1String|std::string)"
+                       R"(|std::string_view|std::optional<\w+>|auto|void))");
+    static const QRegularExpression named(QStringLiteral(R"(^%1(?:\s*[*&]+\s*|\s+)(trim\w*)\s*\((.*)$)").arg(type));
+    static const QRegularExpression bareType(QStringLiteral(R"(^%1(?:\s*[*&]+)?$)").arg(type));
+    static const QRegularExpression nameFirst(QStringLiteral(R"(^(trim\w*)\s*\((.*)$)"));
+    static const QRegularExpression lambda(QStringLiteral(R"(\b(trim\w*)\s*=\s*\[)"));
+    const QList<SourceFile> files = sourceFiles(srcRoot);
+    QHash<QString, QSet<QString>> declared; // by header
+    for (const SourceFile &file : files) {
+        if (!file.relative.endsWith(QLatin1String(".h"))) continue;
+        for (const QByteArray &line : file.lines)
+            if (const QRegularExpressionMatch m = named.match(codeOf(line).trimmed()); m.hasMatch())
+                declared[file.relative] << m.captured(1);
+    }
+    QStringList found;
+    for (const SourceFile &file : files) {
+        if (!file.relative.endsWith(QLatin1String(".cpp")) ||
+            file.relative.startsWith(QLatin1String("base/TextRules.")))
+            continue;
+        const QSet<QString> ownHeader = declared.value(file.relative.chopped(4) + QStringLiteral(".h"));
+        QString previous;
+        for (qsizetype i = 0; i < file.lines.size(); ++i) {
+            const QString line = codeOf(file.lines.at(i)).trimmed();
+            QRegularExpressionMatch m = named.match(line);
+            if (!m.hasMatch() && bareType.match(previous).hasMatch()) m = nameFirst.match(line);
+            // A definition, not a call or a variable made from one: what follows the name does not
+            // end the statement.
+            const bool defined =
+                m.hasMatch() && !m.captured(2).trimmed().endsWith(u';') && !ownHeader.contains(m.captured(1));
+            if (defined || lambda.match(line).hasMatch())
+                found << QStringLiteral("%1:%2: %3")
+                             .arg(file.relative)
+                             .arg(i + 1)
+                             .arg(QString::fromUtf8(file.lines.at(i)).trimmed());
+            if (!line.isEmpty()) previous = line;
         }
     }
     found.sort();
@@ -328,6 +379,69 @@ TEST(OneHelperRules, FindsEveryTrimOfBlanksAndTabsByHandAndOnlyThose) {
                                   "devices/Lines.cpp:2: while (end > begin && isBlank(text.at(end - 1))) --end;",
                                   "jobs/Format.cpp:3: while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\\t'))",
                               }));
+}
+
+TEST(OneHelperRules, TextsAreTrimmedByTextRulesDirectly) {
+    const QStringList found = fileLocalTrims(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    EXPECT_TRUE(found.isEmpty())
+        << "call TextRules::trimmed(text, TextRules::TrimSet::…) or TextRules::trimmed(text, characters) "
+           "(base/TextRules.h) where the text is trimmed instead:\n"
+        << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OneHelperRules, FindsEveryTrimOfAFileOfItsOwnAndOnlyThose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    TestSupport::writeFile(src + "/jobs/Format.cpp",
+                           "namespace {\n"
+                           "QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }\n"
+                           "static QString trimmed(QStringView line) {\n"
+                           "    return TextRules::trimmed(line.toString(), TextRules::TrimSet::whitespaceAndNewlines);\n"
+                           "}\n"
+                           "QString\n"
+                           "trimSpaces(const QString &text)\n"
+                           "{\n"
+                           "}\n"
+                           "} // namespace\n");
+    TestSupport::writeFile(src + "/android/CommandLine.cpp",
+                           "QString trimBlanksAndTabs(const QString &text) {\n"
+                           "    qsizetype begin = 0, end = text.size();\n"
+                           "    auto blank = [](QChar c) { return c == QLatin1Char('\\t') || c.category() == QChar::Separator_Space; };\n"
+                           "}\n"
+                           "std::optional<QString> trimmedOrNone(const QString &text) {\n"
+                           "void trimInPlace(QString &text) {\n"
+                           "void parse() {\n"
+                           "    auto trim = [](const QString &s) { return TextRules::trimmed(s, TextRules::TrimSet::whitespace); };\n"
+                           "    const auto trimmed = [](QStringView run) {\n"
+                           // Not trims of the file's own:
+                           "    const QString trimmed = TextRules::trimmed(text, TrimSet::whitespace);\n"
+                           "    return trimmed(line);\n"
+                           "    const QString trimmedName(raw);\n"
+                           "    // QString trimBlanks(const QString &text) { in a comment\n"
+                           "    const QString text = \"QString trimAll(const QString &t) {\";\n"
+                           "}\n"
+                           "QString IPAFormController::trimmedTeamID() const {\n"
+                           "void BuildHistoryStore::trimFileIfNeeded(const QString &historyFile, int limit) {\n"
+                           "QStringList trimmedLines(const QString &output) {\n");
+    // A helper its own header declares is public; the same name declared by another header is not.
+    TestSupport::writeFile(src + "/android/GradleText.h", "QString trimColons(const QString &name);\n");
+    TestSupport::writeFile(src + "/android/GradleText.cpp", "QString trimColons(const QString &name) {\n");
+    TestSupport::writeFile(src + "/android/views/FormTexts.h", "QString trimBlanks(const QString &text);\n");
+    TestSupport::writeFile(src + "/android/views/TrackControls.cpp", "QString trimBlanks(const QString &text) {\n");
+    TestSupport::writeFile(src + "/base/TextRules.cpp", "QString trimmed(const QString &text, TrimSet set) {\n");
+    EXPECT_EQ(fileLocalTrims(src),
+              QStringList({
+                  "android/CommandLine.cpp:1: QString trimBlanksAndTabs(const QString &text) {",
+                  "android/CommandLine.cpp:5: std::optional<QString> trimmedOrNone(const QString &text) {",
+                  "android/CommandLine.cpp:6: void trimInPlace(QString &text) {",
+                  "android/CommandLine.cpp:8: auto trim = [](const QString &s) { return TextRules::trimmed(s, TextRules::TrimSet::whitespace); };",
+                  "android/CommandLine.cpp:9: const auto trimmed = [](QStringView run) {",
+                  "android/views/TrackControls.cpp:1: QString trimBlanks(const QString &text) {",
+                  "jobs/Format.cpp:2: QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }",
+                  "jobs/Format.cpp:3: static QString trimmed(QStringView line) {",
+                  "jobs/Format.cpp:7: trimSpaces(const QString &text)",
+              }));
 }
 
 TEST(OneHelperRules, ListModelsAreTheKits) {

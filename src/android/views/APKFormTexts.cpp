@@ -14,8 +14,6 @@ struct APKFormViewTexts {
 };
 } // namespace
 
-QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
-
 QString productWord(APKBuildProduct product) { return APKBuildProducts::rawValue(product).toUpper(); }
 
 QString buildButtonTitle(APKBuildProduct product, int variantCount) {
@@ -34,8 +32,8 @@ QString buildButtonHelp(const HeaderState &state) {
     if (state.canEnqueue) {
         if (variants.isEmpty()) variants = APKFormViewTexts::tr("Ctrl+Return 으로도 실행할 수 있습니다");
         if (state.playUploadActive)
-            variants +=
-                APKFormViewTexts::tr("\n빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다").arg(trimBlanks(state.track));
+            variants += APKFormViewTexts::tr("\n빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다")
+                            .arg(TextRules::trimmed(state.track, TextRules::TrimSet::spacesAndTabs));
         return variants;
     }
     if (variants.isEmpty())
@@ -77,7 +75,9 @@ QString statusDetail(const HeaderState &state) {
             //: %1 is the build button's title with its particle: "APK 생성으로".
             APKFormViewTexts::tr("%1 내보낼 수 있습니다")
                 .arg(TextRules::withParticle(buildButtonTitle(state.product, state.variantCount), TextRules::Particle::toward));
-        if (state.playUploadActive) ready += APKFormViewTexts::tr(" · Play %1 업로드").arg(trimBlanks(state.track));
+        if (state.playUploadActive)
+            ready += APKFormViewTexts::tr(" · Play %1 업로드")
+                         .arg(TextRules::trimmed(state.track, TextRules::TrimSet::spacesAndTabs));
         return ready;
     }
     return prefix + state.validationMessage;
