@@ -3,6 +3,7 @@
 #include "android/APKExportTypes.h"
 #include "android/APKPlayPublishStep.h"
 #include "android/VariantCatalog.h"
+#include "base/StoredText.h"
 #include "base/TextRules.h"
 #include "inspection/InspectionSettings.h"
 #include "platform/Defaults.h"

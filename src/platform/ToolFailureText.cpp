@@ -1,5 +1,6 @@
 #include "platform/ToolFailureText.h"
 
+#include "base/StoredText.h"
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
