@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch prefix and checks it as a desktop reads it: the desktop entry and
 # the AppStream metainfo pass their validators, both go by the program's one id, the icon theme has
-# the scalable icon and every PNG size, and the installed program finds its libraries in the prefix.
+# the scalable icon and every PNG size, and the installed program finds its two libraries in their
+# folder under the prefix (every build installs that one shape).
 # Usage: check-install.sh <build folder> <reverse-DNS id>
 set -euo pipefail
 build="$1"; id="$2"
@@ -36,12 +37,19 @@ done
 
 program="$prefix/bin/dovenrik"
 [ -x "$program" ] || fail "no program"
-# Every library of the program's own resolves inside the prefix, none from the build folder.
+# Both libraries of the program's own are in their folder and resolve there, none from the build
+# folder.
+libraries="$(dirname "$(find "$prefix" -path '*/dovenrik/libdovenrik_core.so' | head -n 1)")"
+for library in libdovenrik_core.so libdovenrik_views.so; do
+    [ -f "$libraries/$library" ] || fail "no $library in a dovenrik folder under $prefix"
+done
 own=$(ldd "$program" | grep -E 'libdovenrik_' || true)
-if [ -n "$own" ]; then
-    echo "$own" | grep -q 'not found' && fail "the installed program misses its libraries: $own"
-    echo "$own" | grep -vq "$prefix/" && fail "the installed program loads libraries from outside the prefix: $own"
-fi
+[ "$(echo "$own" | grep -c 'libdovenrik_')" -eq 2 ] || fail "the installed program does not load both its libraries: $own"
+echo "$own" | grep -q 'not found' && fail "the installed program misses its libraries: $own"
+for loaded in $(echo "$own" | awk '{print $3}'); do
+    [ "$(dirname "$(realpath "$loaded")")" = "$(realpath "$libraries")" ] ||
+        fail "the installed program loads $loaded, not the one in $libraries"
+done
 if readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
     fail "the installed program still looks in the build folder"
 fi
