@@ -547,11 +547,15 @@ TEST(OneHelperRules, FindsEveryTrimOfAFileOfItsOwnAndOnlyThose) {
                            "void BuildHistoryStore::trimFileIfNeeded(const QString &historyFile, int limit) {\n"
                            "QStringList trimmedLines(const QString &output) {\n");
     // A helper its own header declares is public; the same name declared by another header is not.
-    TestSupport::writeFile(src + "/android/GradleText.h", "QString trimColons(const QString &name);\n");
-    TestSupport::writeFile(src + "/android/GradleText.cpp", "QString trimColons(const QString &name) {\n");
-    TestSupport::writeFile(src + "/android/views/FormTexts.h", "QString trimBlanks(const QString &text);\n");
-    TestSupport::writeFile(src + "/android/views/TrackControls.cpp", "QString trimBlanks(const QString &text) {\n");
-    TestSupport::writeFile(src + "/base/TextRules.cpp", "QString trimmed(const QString &text, TrimSet set) {\n");
+    const std::pair<const char *, const char *> others[] = {
+        {"/android/GradleText.h", "QString trimColons(const QString &name);\n"},
+        {"/android/GradleText.cpp", "QString trimColons(const QString &name) {\n"},
+        {"/android/views/FormTexts.h", "QString trimBlanks(const QString &text);\n"},
+        {"/android/views/TrackControls.cpp", "QString trimBlanks(const QString &text) {\n"},
+        {"/base/TextRules.cpp", "QString trimmed(const QString &text, TrimSet set) {\n"},
+    };
+    for (const auto &[path, text] : others)
+        TestSupport::writeFile(src + path, text);
     EXPECT_EQ(fileLocalTrims(src),
               QStringList({
                   "android/CommandLine.cpp:1: QString trimBlanksAndTabs(const QString &text) {",

@@ -56,9 +56,7 @@ TEST(TextRules, TrimmedOrFallsBackWhenNothingIsLeft) {
 // ends only, each as often as it stands there, and nothing else does.
 TEST(TextRules, AFormatsCharactersAreTrimmedAtBothEnds) {
     const struct {
-        QString text;
-        QString characters;
-        QString expected;
+        QString text, characters, expected;
     } cases[] = {
         {QStringLiteral("::app:core:"), QStringLiteral(":"), QStringLiteral("app:core")},
         {QStringLiteral(" \t\"Kim\" "), QStringLiteral(" \t\""), QStringLiteral("Kim")},
