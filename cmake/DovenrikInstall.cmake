@@ -1,5 +1,5 @@
-# Installs the program as a desktop application (GNUInstallDirs): the executable and, in a build
-# with shared libraries, the program's two libraries beside it; the desktop entry, the icon in the
+# Installs the program as a desktop application (GNUInstallDirs): the executable and the
+# program's two libraries in a folder of their own; the desktop entry, the icon in the
 # hicolor theme (scalable, and PNG sizes rendered from it here) and the AppStream metainfo. The
 # Debian package (scripts/make-deb.sh) is made from the same rules.
 include(GNUInstallDirs)
@@ -17,22 +17,19 @@ set(DOVENRIK_DESKTOP_SOURCES ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(DOVENRIK_ICON_SVG ${DOVENRIK_DESKTOP_SOURCES}/${DOVENRIK_APP_ID}.svg)
 
 install(TARGETS dovenrik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(DOVENRIK_LIBRARY_TYPE STREQUAL "SHARED")
-    # A build with tests links the program against its two libraries: they go to a private folder
-    # and the program finds them relative to itself, wherever the prefix is. The folder is under
-    # the architecture's library folder, as Debian keeps private libraries: CPack takes any folder
-    # right under lib/ for one of the loader's and gives the package an ldconfig call, which
-    # lintian refuses.
-    if(CMAKE_LIBRARY_ARCHITECTURE AND NOT CMAKE_INSTALL_LIBDIR MATCHES "/${CMAKE_LIBRARY_ARCHITECTURE}$")
-        set(DOVENRIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/${CMAKE_LIBRARY_ARCHITECTURE}/dovenrik)
-    else()
-        set(DOVENRIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/dovenrik)
-    endif()
-    install(TARGETS dovenrik_core dovenrik_views LIBRARY DESTINATION ${DOVENRIK_PRIVATE_LIBDIR})
-    file(RELATIVE_PATH DOVENRIK_BIN_TO_LIBS /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${DOVENRIK_PRIVATE_LIBDIR})
-    set_target_properties(dovenrik PROPERTIES INSTALL_RPATH "$ORIGIN/${DOVENRIK_BIN_TO_LIBS}")
-    set_target_properties(dovenrik_views PROPERTIES INSTALL_RPATH "$ORIGIN")
+# The program's two libraries are its own, no one else's to link: they go to a private folder and
+# the program finds them relative to itself, wherever the prefix is. The folder is under the
+# architecture's library folder, as Debian keeps private libraries: CPack takes any folder right
+# under lib/ for one of the loader's and gives the package an ldconfig call, which lintian refuses.
+if(CMAKE_LIBRARY_ARCHITECTURE AND NOT CMAKE_INSTALL_LIBDIR MATCHES "/${CMAKE_LIBRARY_ARCHITECTURE}$")
+    set(DOVENRIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/${CMAKE_LIBRARY_ARCHITECTURE}/dovenrik)
+else()
+    set(DOVENRIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/dovenrik)
 endif()
+install(TARGETS dovenrik_core dovenrik_views LIBRARY DESTINATION ${DOVENRIK_PRIVATE_LIBDIR})
+file(RELATIVE_PATH DOVENRIK_BIN_TO_LIBS /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${DOVENRIK_PRIVATE_LIBDIR})
+set_target_properties(dovenrik PROPERTIES INSTALL_RPATH "$ORIGIN/${DOVENRIK_BIN_TO_LIBS}")
+set_target_properties(dovenrik_views PROPERTIES INSTALL_RPATH "$ORIGIN")
 
 # The icon theme's PNG sizes, rendered from the SVG by the same renderer the program uses.
 add_executable(dovenrik_render_icon ${CMAKE_SOURCE_DIR}/tools/render-icon.cpp)
@@ -171,9 +168,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(DOVENRIK_PRIVATE_LIBDIR)
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_PREFIX}/${DOVENRIK_PRIVATE_LIBDIR})
-endif()
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_INSTALL_PREFIX}/${DOVENRIK_PRIVATE_LIBDIR})
 # Loaded at run time, never linked: the display plugins, the Secret Service client QtKeychain
 # opens; and a font that has Hangul, without which the interface is boxes.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libsecret-1-0, fonts-nanum")

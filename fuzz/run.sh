@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the readers of outside bytes (fuzz/CMakeLists.txt: clang, libFuzzer,
-# AddressSanitizer and UndefinedBehaviorSanitizer over the program's own core library) and runs
-# each for a set time, keeping its corpus between runs; fuzz/seeds/<target>.sh makes a target's
-# first corpus where one exists.
+# AddressSanitizer and UndefinedBehaviorSanitizer over the library of the program's own readers)
+# and runs each for a set time, keeping its corpus between runs; fuzz/seeds/<target>.sh makes a
+# target's first corpus where one exists.
 # Usage: bash fuzz/run.sh [seconds per target, default 60] [target names...]
 #        DOVENRIK_FUZZ_DIR: the build folder (build/fuzz); DOVENRIK_JOBS: parallel compiles.
 set -euo pipefail

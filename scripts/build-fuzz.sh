@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds the fuzz targets only (clang; see fuzz/CMakeLists.txt), nothing else of
-# the program but its core library. Usage: build-fuzz.sh [folder, default build/fuzz]
+# the program but the library of its readers. Usage: build-fuzz.sh [folder, default build/fuzz]
 #   DOVENRIK_FUZZ_BUILD_ONLY=1: only to see that they build (no optimiser, no line numbers).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/APKBuildProduct.h"
+#include "base/StoredText.h"
 #include "jobspec/PlayPublishConfig.h"
 #include "play/PlayUploadResult.h"
 

@@ -3,6 +3,7 @@
 #include "android/APKExportTypes.h"
 #include "android/APKPlayPublishStep.h"
 #include "android/VariantCatalog.h"
+#include "base/StoredText.h"
 #include "base/TextRules.h"
 #include "inspection/InspectionSettings.h"
 #include "platform/Defaults.h"
@@ -24,8 +25,7 @@ struct APKFormStateTexts {
     Q_DECLARE_TR_FUNCTIONS(APKFormController)
 };
 
-QString trimmed(const QString &text) { return TextRules::trimmed(text); }
-QString trimmedBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespace); }
+using TextRules::TrimSet;
 
 QStringList sortedList(const QSet<QString> &set) {
     QStringList list(set.begin(), set.end());
@@ -183,27 +183,26 @@ std::optional<InstalledJVM> APKFormState::selectedJVM() const {
 bool APKFormState::isPlayUploadActive() const { return product == APKBuildProduct::aab && play.enabled; }
 
 std::optional<QString> APKFormState::playServiceAccountProblem() const {
-    const QString entry = trimmed(play.serviceAccountEntryID);
+    const QString entry = TextRules::trimmed(play.serviceAccountEntryID, TrimSet::whitespaceAndNewlines);
     if (!entry.isEmpty()) {
         // A key chosen from the vault has no file; it only has to be there still.
         if (vaultEntryExists && !vaultEntryExists(entry))
             return APKFormStateTexts::tr("선택한 키가 보관함에 없습니다. 다시 고르세요.");
         return std::nullopt;
     }
-    const QString path = trimmed(play.serviceAccountPath);
+    const QString path = TextRules::trimmed(play.serviceAccountPath, TrimSet::whitespaceAndNewlines);
     if (!path.isEmpty() && keyFileProblem)
         return keyFileProblem(path);
     return StoredText::textOf(play.serviceAccountFileProblem());
 }
 
 bool APKFormState::playPackageNameMissing() const {
-    if (!trimmedBlanks(play.packageName).isEmpty())
-        return false;
+    if (!TextRules::trimmed(play.packageName, TrimSet::whitespace).isEmpty()) return false;
     const QList<Variant> variants = selectedVariants();
-    if (variants.isEmpty())
-        return trimmedBlanks(applicationId).isEmpty();
-    return std::any_of(variants.begin(), variants.end(),
-                       [&](const Variant &v) { return trimmedBlanks(variantApplicationId(v)).isEmpty(); });
+    if (variants.isEmpty()) return TextRules::trimmed(applicationId, TrimSet::whitespace).isEmpty();
+    return std::any_of(variants.begin(), variants.end(), [&](const Variant &v) {
+        return TextRules::trimmed(variantApplicationId(v), TrimSet::whitespace).isEmpty();
+    });
 }
 
 QString APKFormState::variantApplicationId(const Variant &variant) const {
@@ -219,8 +218,8 @@ QString APKFormState::variantApplicationId(const Variant &variant) const {
 
 PlayPublishConfig APKFormState::presumedPlayConfig() const {
     PlayPublishConfig presumed = play;
-    if (!trimmed(play.serviceAccountEntryID).isEmpty())
-        presumed.serviceAccountPath = trimmed(play.serviceAccountEntryID);
+    if (!TextRules::trimmed(play.serviceAccountEntryID, TrimSet::whitespaceAndNewlines).isEmpty())
+        presumed.serviceAccountPath = TextRules::trimmed(play.serviceAccountEntryID, TrimSet::whitespaceAndNewlines);
     return presumed;
 }
 
@@ -271,9 +270,12 @@ QString APKFormState::validationMessage() const {
     if (const auto problem = playSettingsProblem())
         return *problem;
     const IPAReleaseMetadata resolved = resolvedReleaseMetadata();
-    if (trimmed(resolved.appName).isEmpty()) return APKFormStateTexts::tr("배포 정보의 앱 이름이 비어 있습니다.");
-    if (trimmed(resolved.version).isEmpty()) return APKFormStateTexts::tr("배포 정보의 앱 버전이 비어 있습니다.");
-    if (trimmed(resolved.packageId).isEmpty()) return APKFormStateTexts::tr("배포 정보의 패키지 ID 가 비어 있습니다.");
+    if (TextRules::trimmed(resolved.appName, TrimSet::whitespaceAndNewlines).isEmpty())
+        return APKFormStateTexts::tr("배포 정보의 앱 이름이 비어 있습니다.");
+    if (TextRules::trimmed(resolved.version, TrimSet::whitespaceAndNewlines).isEmpty())
+        return APKFormStateTexts::tr("배포 정보의 앱 버전이 비어 있습니다.");
+    if (TextRules::trimmed(resolved.packageId, TrimSet::whitespaceAndNewlines).isEmpty())
+        return APKFormStateTexts::tr("배포 정보의 패키지 ID 가 비어 있습니다.");
     return APKFormStateTexts::tr("프로젝트·모듈·JDK·저장 폴더를 확인하세요.");
 }
 
@@ -314,7 +316,7 @@ QString APKFormState::outputSubfolderName(const IPAReleaseMetadata &metadata) {
             }
         }
         pieces << current;
-        QString joined = trimmed(pieces.join(QLatin1Char('-')));
+        QString joined = TextRules::trimmed(pieces.join(QLatin1Char('-')), TrimSet::whitespaceAndNewlines);
         joined.replace(QLatin1Char(' '), QLatin1Char('_'));
         joined = joined.left(80);
         return joined.isEmpty() ? QStringLiteral("item") : joined;
@@ -327,17 +329,17 @@ QString APKFormState::outputSubfolderName(const IPAReleaseMetadata &metadata) {
 PlayPublishConfig APKFormState::jobPlayConfig(const PlayPublishConfig &play, APKBuildProduct product) {
     PlayPublishConfig job = play;
     job.enabled = product == APKBuildProduct::aab && play.enabled;
-    job.serviceAccountPath = trimmed(play.serviceAccountPath);
-    job.releaseName = trimmed(play.releaseName);
-    job.packageName = trimmedBlanks(play.packageName);
-    job.track = trimmedBlanks(play.track);
-    job.releaseNotesLanguage = trimmedBlanks(play.releaseNotesLanguage);
+    job.serviceAccountPath = TextRules::trimmed(play.serviceAccountPath, TrimSet::whitespaceAndNewlines);
+    job.releaseName = TextRules::trimmed(play.releaseName, TrimSet::whitespaceAndNewlines);
+    job.packageName = TextRules::trimmed(play.packageName, TrimSet::whitespace);
+    job.track = TextRules::trimmed(play.track, TrimSet::whitespace);
+    job.releaseNotesLanguage = TextRules::trimmed(play.releaseNotesLanguage, TrimSet::whitespace);
     return job;
 }
 
 QString APKFormState::bundletoolJarForJob(const QString &customPath, const QString &resolvedPath) {
-    const QString resolved = trimmed(resolvedPath);
-    return resolved.isEmpty() ? trimmed(customPath) : resolved;
+    const QString resolved = TextRules::trimmed(resolvedPath, TrimSet::whitespaceAndNewlines);
+    return resolved.isEmpty() ? TextRules::trimmed(customPath, TrimSet::whitespaceAndNewlines) : resolved;
 }
 
 // ── Saved settings ─────────────────────────────────────────────────────────────

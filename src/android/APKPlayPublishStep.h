@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/StoredText.h"
 #include "jobspec/PlayPublishConfig.h"
 
 #include <QString>
@@ -9,6 +8,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+
+class StoredText;
 
 // The pieces around a Google Play publication that the Android export and the job engine's
 // later upload share: the arguments, the progress lines, the header line, and the test that

@@ -24,11 +24,6 @@ struct AndroidToolsPresentationTexts {
 
 using Tone = Styled::Tone;
 
-QString trimmedOr(const QString &text, const QString &fallback = QStringLiteral("—")) {
-    const QString trimmed = TextRules::trimmed(text);
-    return trimmed.isEmpty() ? fallback : trimmed;
-}
-
 bool hasJar(const BundletoolView &view) { return !view.jarPath.isEmpty(); }
 
 } // namespace
@@ -109,25 +104,26 @@ std::optional<QString> versionsMessage(const QString &gradleRoot, const std::opt
 }
 
 QList<QList<Cell>> versionGrid(const ToolVersions &v, const std::optional<InstalledJVM> &jdk, const AndroidToolchain::SDKInfo &sdk) {
+    const QString dash = QStringLiteral("—");
     const QString jdkText = jdk ? QString::number(jdk->major) + QStringLiteral(" · ") + jdk->vendor : QStringLiteral("—");
     const QString sdkText =
         sdkFound(sdk) ? (sdk.platforms.isEmpty() ? AndroidToolsPresentationTexts::tr("설치됨") : sdk.platforms.first())
                       : QStringLiteral("—");
     return {
-        {{QStringLiteral("Gradle"), trimmedOr(v.gradle)},
-         {QStringLiteral("Android Gradle Plugin"), trimmedOr(v.androidGradlePlugin)},
-         {QStringLiteral("Kotlin"), trimmedOr(v.kotlin)},
-         {QStringLiteral("KSP"), trimmedOr(v.ksp)},
-         {QStringLiteral("Compose Compiler"), trimmedOr(v.composeCompiler)}},
+        {{QStringLiteral("Gradle"), TextRules::trimmedOr(v.gradle, dash)},
+         {QStringLiteral("Android Gradle Plugin"), TextRules::trimmedOr(v.androidGradlePlugin, dash)},
+         {QStringLiteral("Kotlin"), TextRules::trimmedOr(v.kotlin, dash)},
+         {QStringLiteral("KSP"), TextRules::trimmedOr(v.ksp, dash)},
+         {QStringLiteral("Compose Compiler"), TextRules::trimmedOr(v.composeCompiler, dash)}},
         {{AndroidToolsPresentationTexts::tr("JDK (선택)"), jdkText},
-         {QStringLiteral("Java target"), trimmedOr(v.javaTarget)},
-         {QStringLiteral("Kotlin jvmTarget"), trimmedOr(v.kotlinJvmTarget)},
-         {QStringLiteral("jvmToolchain"), trimmedOr(v.jvmToolchain)},
-         {QStringLiteral("NDK"), trimmedOr(v.ndk)}},
-        {{QStringLiteral("compileSdk"), trimmedOr(v.compileSdk)},
-         {QStringLiteral("targetSdk"), trimmedOr(v.targetSdk)},
-         {QStringLiteral("minSdk"), trimmedOr(v.minSdk)},
-         {QStringLiteral("Build Tools"), trimmedOr(v.buildTools)},
+         {QStringLiteral("Java target"), TextRules::trimmedOr(v.javaTarget, dash)},
+         {QStringLiteral("Kotlin jvmTarget"), TextRules::trimmedOr(v.kotlinJvmTarget, dash)},
+         {QStringLiteral("jvmToolchain"), TextRules::trimmedOr(v.jvmToolchain, dash)},
+         {QStringLiteral("NDK"), TextRules::trimmedOr(v.ndk, dash)}},
+        {{QStringLiteral("compileSdk"), TextRules::trimmedOr(v.compileSdk, dash)},
+         {QStringLiteral("targetSdk"), TextRules::trimmedOr(v.targetSdk, dash)},
+         {QStringLiteral("minSdk"), TextRules::trimmedOr(v.minSdk, dash)},
+         {QStringLiteral("Build Tools"), TextRules::trimmedOr(v.buildTools, dash)},
          {QStringLiteral("Android SDK"), sdkText}},
     };
 }

@@ -90,7 +90,7 @@ QList<ProjectDependency> parseDependencyTree(const QString &report, const QStrin
 
         ProjectDependency record;
         if (entry.startsWith(QLatin1String("project "))) {
-            const QString path = GradleText::trimmedOf(entry.mid(8), u": ");
+            const QString path = TextRules::trimmed(entry.mid(8), u": ");
             record.name = path;
             record.kind = ProjectDependency::Kind::internalModule;
             record.detail = QLatin1Char(':') + path;

@@ -12,17 +12,6 @@ StoredText gradleText(const char *text) {
     return StoredText::translated("APKArchiveExporter", text);
 }
 
-// Blanks and tabs only: a line break typed into the field makes the value unreadable.
-QString trimBlanksAndTabs(const QString &text) {
-    qsizetype begin = 0, end = text.size();
-    auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
-    while (begin < end && blank(text.at(begin)))
-        ++begin;
-    while (end > begin && blank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString projectPath(const QString &module) {
     return module.startsWith(QLatin1Char(':')) ? module : QLatin1Char(':') + module;
 }
@@ -30,7 +19,8 @@ QString projectPath(const QString &module) {
 } // namespace
 
 std::optional<qint64> heapMegabytes(const QString &typed) {
-    const QString text = trimBlanksAndTabs(typed);
+    // Blanks and tabs only: a line break typed into the field makes the value unreadable.
+    const QString text = TextRules::trimmed(typed, TextRules::TrimSet::whitespace);
     if (text.isEmpty())
         return std::nullopt;
     const std::optional<qint64> value = TextRules::strictInteger(text);

@@ -2,6 +2,7 @@
 
 #include "android/GradleInstalls.h"
 #include "base/SemanticVersion.h"
+#include "base/StoredText.h"
 #include "base/TextRules.h"
 #include "platform/ToolFailureText.h"
 

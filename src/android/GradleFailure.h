@@ -1,12 +1,12 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+
+class StoredText;
 
 // What a failed Gradle run tells the user: Gradle's own account of what went wrong, and what to
 // do when the Gradle that ran is older than the project needs. A machine's packaged Gradle is

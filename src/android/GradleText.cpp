@@ -1,5 +1,6 @@
 #include "android/GradleText.h"
 
+#include "base/TextRules.h"
 #include "platform/OutsideFile.h"
 #include "platform/TextLines.h"
 
@@ -19,14 +20,9 @@ std::optional<QString> readUtf8(const QString &path) {
     return std::move(file.text);
 }
 
-QString trimmedOf(const QString &text, QStringView set) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && set.contains(text[begin]))
-        ++begin;
-    while (end > begin && set.contains(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
+QString trimColons(const QString &name) { return TextRules::trimmed(name, u":"); }
+
+QString trimQuotes(const QString &text) { return TextRules::trimmed(text, u"\"'"); }
 
 QString moduleFolder(const QString &root, const QString &moduleName) {
     QString relative = trimColons(moduleName);

@@ -24,12 +24,10 @@ OutsideFile::Result readBytes(const QString &path);
 // valid UTF-8: nullopt, and the readers treat it as absent.
 std::optional<QString> readUtf8(const QString &path);
 
-// The characters of `set` removed at both ends.
-QString trimmedOf(const QString &text, QStringView set);
 // Every ":" removed at both ends.
-inline QString trimColons(const QString &name) { return trimmedOf(name, u":"); }
+QString trimColons(const QString &name);
 // Double and single quote characters removed at both ends.
-inline QString trimQuotes(const QString &text) { return trimmedOf(text, u"\"'"); }
+QString trimQuotes(const QString &text);
 // A module name's folder: colons trimmed at both ends, inner ":" as "/", under root.
 QString moduleFolder(const QString &root, const QString &moduleName);
 

@@ -1,6 +1,7 @@
 #include "app/UpdaterConfiguration.h"
 
 #include "app/AppBundleInfo.h"
+#include "base/TextRules.h"
 
 #include <QByteArray>
 
@@ -14,24 +15,12 @@ std::optional<QString> stringValue(const QVariantMap &info, const QString &key) 
     return value.toString();
 }
 
-// White space and line breaks at both ends, as the platform's trimming set does.
-QString trimmedBlanksAndNewlines(const QString &text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    auto isTrim = [](QChar c) { return c.isSpace(); };
-    while (start < end && isTrim(text.at(start)))
-        ++start;
-    while (end > start && isTrim(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 } // namespace
 
 std::optional<QUrl> validatedFeedURL(const std::optional<QString> &text) {
     if (!text)
         return std::nullopt;
-    const QString trimmed = trimmedBlanksAndNewlines(*text);
+    const QString trimmed = TextRules::trimmed(*text, TextRules::TrimSet::whitespaceAndNewlines);
     if (trimmed.isEmpty() || trimmed == QLatin1String(AppBundleInfo::placeholderFeedURL))
         return std::nullopt;
     const QUrl url(trimmed, QUrl::StrictMode);
@@ -45,7 +34,7 @@ std::optional<QUrl> validatedFeedURL(const std::optional<QString> &text) {
 std::optional<QString> validatedPublicKey(const std::optional<QString> &text) {
     if (!text)
         return std::nullopt;
-    const QString trimmed = trimmedBlanksAndNewlines(*text);
+    const QString trimmed = TextRules::trimmed(*text, TextRules::TrimSet::whitespaceAndNewlines);
     if (trimmed.isEmpty() || trimmed == QLatin1String(AppBundleInfo::placeholderPublicKey))
         return std::nullopt;
     // Strict decoding: any character outside the alphabet (a line break too) fails.

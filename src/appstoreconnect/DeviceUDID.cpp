@@ -12,8 +12,6 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("DeviceUDID", text); }
 
-QString trimBlanksAndTabs(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
-
 bool isLineBreak(QChar c) {
     const char16_t u = c.unicode();
     return u == u'\n' || u == u'\r' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029;
@@ -62,7 +60,7 @@ BulkResult parseBulk(const QString &pasted) {
             lines.last() += c;
     }
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = trimBlanksAndTabs(lines[i]);
+        const QString line = TextRules::trimmed(lines[i], TextRules::TrimSet::spacesAndTabs);
         if (line.isEmpty() || line.toLower().startsWith(QLatin1String("device id")))
             continue;
         const QRegularExpressionMatch match = identifier.match(line);
@@ -74,7 +72,7 @@ BulkResult parseBulk(const QString &pasted) {
         const QString rest = line.left(match.capturedStart()) + line.mid(match.capturedEnd());
         QStringList pieces;
         for (const QString &piece : rest.split(separators)) {
-            const QString p = trimBlanksAndTabs(piece);
+            const QString p = TextRules::trimmed(piece, TextRules::TrimSet::spacesAndTabs);
             const QString lower = p.toLower();
             if (!p.isEmpty() && lower != QLatin1String("ios") && lower != QLatin1String("mac") && lower != QLatin1String("macos"))
                 pieces << p;

@@ -216,31 +216,54 @@ QString withParticle(const QString &noun, Particle particle) {
     return hangulLast ? noun + QString::fromUtf16(form) : noun + QLatin1Char(' ') + QString::fromUtf16(form);
 }
 
-QStringView trimmed(QStringView text, TrimSet set) {
-    // Read by whole code points from both ends: a pair of surrogates is one character, a lone
-    // one is in no set.
+namespace {
+
+// Read by whole code points from both ends: a pair of surrogates is one character, a lone one is
+// in no set.
+template <typename Strip> QStringView trimmedBy(QStringView text, Strip strip) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end) {
         const QChar c = text[begin];
         const bool pair = c.isHighSurrogate() && begin + 1 < end && text[begin + 1].isLowSurrogate();
-        if (!inSet(pair ? QChar::surrogateToUcs4(c, text[begin + 1]) : c.unicode(), set))
+        if (!strip(pair ? QChar::surrogateToUcs4(c, text[begin + 1]) : c.unicode()))
             break;
         begin += pair ? 2 : 1;
     }
     while (end > begin) {
         const QChar c = text[end - 1];
         const bool pair = c.isLowSurrogate() && end - 1 > begin && text[end - 2].isHighSurrogate();
-        if (!inSet(pair ? QChar::surrogateToUcs4(text[end - 2], c) : c.unicode(), set))
+        if (!strip(pair ? QChar::surrogateToUcs4(text[end - 2], c) : c.unicode()))
             break;
         end -= pair ? 2 : 1;
     }
     return text.sliced(begin, end - begin);
 }
 
-QString trimmed(const QString &text, TrimSet set) {
-    const QStringView kept = trimmed(QStringView(text), set);
+QString keptOf(const QString &text, QStringView kept) {
     return kept.size() == text.size() ? text : kept.toString();
+}
+
+} // namespace
+
+QStringView trimmed(QStringView text, TrimSet set) {
+    return trimmedBy(text, [set](char32_t c) { return inSet(c, set); });
+}
+
+QString trimmed(const QString &text, TrimSet set) {
+    return keptOf(text, trimmed(QStringView(text), set));
+}
+
+QString trimmed(const QString &text, QStringView characters) {
+    const auto strip = [characters](char32_t c) {
+        return c <= 0xFFFF && !QChar::isSurrogate(c) && characters.contains(QChar(char16_t(c)));
+    };
+    return keptOf(text, trimmedBy(QStringView(text), strip));
+}
+
+QString trimmedOr(const QString &text, const QString &fallback) {
+    const QString kept = trimmed(text, TrimSet::whitespaceAndNewlines);
+    return kept.isEmpty() ? fallback : kept;
 }
 
 int graphemeCount(const QString &text) {

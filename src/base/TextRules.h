@@ -21,6 +21,11 @@ bool isLineBreak(char32_t c);
 QString trimmed(const QString &text, TrimSet set = TrimSet::whitespaceAndNewlines);
 // The same as a view into text: nothing is copied (a reader of many lines trims each in place).
 QStringView trimmed(QStringView text, TrimSet set = TrimSet::whitespaceAndNewlines);
+// The text without any of `characters` at either end (the colons around a Gradle path, the
+// quotes and blanks around a CSV field): for sets of a format, not of white space.
+QString trimmed(const QString &text, QStringView characters);
+// The text trimmed of white space and line breaks, or fallback when nothing is left.
+QString trimmedOr(const QString &text, const QString &fallback);
 
 // User-perceived characters (grapheme clusters), as store limits count them.
 int graphemeCount(const QString &text);

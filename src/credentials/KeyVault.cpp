@@ -33,7 +33,7 @@ struct KeyVaultTexts {
     Q_DECLARE_TR_FUNCTIONS(KeyVault)
 };
 
-QString trimmedBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespace); }
+using TextRules::TrimSet;
 
 void announceChange(const Defaults &defaults) {
     // Compared by file so a private store (tests, tools) never creates the program's own one.
@@ -223,8 +223,9 @@ std::optional<GooglePreview> googlePreview(const QByteArray &bytes) {
     if (!o || isOtherCredentialType(*o))
         return std::nullopt;
     const JsonReader r(*o);
-    GooglePreview preview{trimmedBlanks(r.text(u"client_email")), trimmedBlanks(r.text(u"project_id")),
-                          trimmedBlanks(r.text(u"private_key_id"))};
+    GooglePreview preview{TextRules::trimmed(r.text(u"client_email"), TrimSet::whitespace),
+                          TextRules::trimmed(r.text(u"project_id"), TrimSet::whitespace),
+                          TextRules::trimmed(r.text(u"private_key_id"), TrimSet::whitespace)};
     if (preview.clientEmail.isEmpty())
         return std::nullopt;
     return preview;
@@ -239,9 +240,9 @@ Outcome parseServiceAccount(const QString &path, const QString &label, bool repl
     if (!o || isOtherCredentialType(*o))
         return Outcome::failed(Reason::notServiceAccount);
     const JsonReader r(*o);
-    if (trimmedBlanks(r.text(u"client_email")).isEmpty())
+    if (TextRules::trimmed(r.text(u"client_email"), TrimSet::whitespace).isEmpty())
         return Outcome::failed(Reason::missingClientEmail);
-    if (trimmedBlanks(r.text(u"private_key")).isEmpty())
+    if (TextRules::trimmed(r.text(u"private_key"), TrimSet::whitespace).isEmpty())
         return Outcome::failed(Reason::missingPrivateKey);
     const GooglePreview preview = *googlePreview(*bytes);
     const QString id = QStringLiteral("google.") + preview.clientEmail;

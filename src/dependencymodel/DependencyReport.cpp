@@ -1,5 +1,7 @@
 #include "dependencymodel/DependencyReport.h"
 
+#include "base/TextRules.h"
+
 #include <QCollator>
 
 #include <QCoreApplication>
@@ -29,15 +31,6 @@ QString row(const QStringList &cells) {
 
 QString orDash(const QString &value) {
     return value.isEmpty() ? QStringLiteral("-") : value;
-}
-
-QString trimmedBreaks(QString text) {
-    const auto isBreak = [](QChar c) { return c == QLatin1Char('\n') || c == QLatin1Char('\r'); };
-    while (!text.isEmpty() && isBreak(text.front()))
-        text.remove(0, 1);
-    while (!text.isEmpty() && isBreak(text.back()))
-        text.chop(1);
-    return text;
 }
 
 template <typename Visit> void forEachGroup(const QList<ProjectDependency> &dependencies, Visit visit) {
@@ -111,7 +104,7 @@ QString markdownTable(const QList<ProjectDependency> &dependencies, const QStrin
         }
         lines << QString();
     });
-    return trimmedBreaks(lines.join(QLatin1Char('\n')));
+    return TextRules::trimmed(lines.join(QLatin1Char('\n')), u"\r\n");
 }
 
 QString plainText(const QList<ProjectDependency> &dependencies) {
@@ -127,7 +120,7 @@ QString plainText(const QList<ProjectDependency> &dependencies) {
         }
         lines << QString();
     });
-    return trimmedBreaks(lines.join(QLatin1Char('\n')));
+    return TextRules::trimmed(lines.join(QLatin1Char('\n')), u"\r\n");
 }
 
 } // namespace DependencyReport

@@ -101,8 +101,6 @@ QString candidateAddress(const ProjectDependency &dependency) {
 
 bool parses(const std::optional<QString> &text) { return text && SemanticVersion::parse(*text).has_value(); }
 
-QString trimmedSpacesAndTabs(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
-
 } // namespace
 
 std::optional<QString> ProjectDependency::comparableVersion() const {
@@ -117,7 +115,7 @@ std::optional<QString> ProjectDependency::comparableVersion() const {
             return packageInfo->minimumVersion;
         return std::nullopt;
     }
-    QString text = trimmedSpacesAndTabs(version);
+    QString text = TextRules::trimmed(version, TextRules::TrimSet::spacesAndTabs);
     if (text.isEmpty())
         return std::nullopt;
     for (const char *pinned : {"branch:", "rev:", "ref:"})
@@ -125,7 +123,7 @@ std::optional<QString> ProjectDependency::comparableVersion() const {
             return std::nullopt;
     for (const QString &prefix : {QStringLiteral("≥ "), QStringLiteral("≥"), QStringLiteral("= "), QStringLiteral("=")}) {
         if (text.startsWith(prefix)) {
-            text = trimmedSpacesAndTabs(text.mid(prefix.size()));
+            text = TextRules::trimmed(text.mid(prefix.size()), TextRules::TrimSet::spacesAndTabs);
             break;
         }
     }

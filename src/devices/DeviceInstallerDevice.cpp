@@ -1,5 +1,7 @@
 #include "devices/DeviceInstallerDevice.h"
 
+#include "base/StoredText.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/AppPlatform.h"
-#include "base/StoredText.h"
 
 #include <QHashFunctions>
 #include <QString>
 
 #include <optional>
+
+class StoredText;
 
 namespace DeviceInstaller {
 

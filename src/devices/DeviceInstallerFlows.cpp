@@ -28,7 +28,7 @@ StoredText installFlowText(const char *text) {
     return StoredText::translated("DeviceInstaller", text);
 }
 
-QString trimmedText(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
+using TextRules::TrimSet;
 
 void throwIfCancelled(const std::shared_ptr<CancellationToken> &cancellation) {
     if (cancellation && cancellation->isCancelled())
@@ -125,7 +125,8 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
                            std::shared_ptr<CancellationToken> cancellation, ToolPaths tools) {
     const QString aabName = QFileInfo(aabPath).fileName();
     const QString apkSet = QDir(work).filePath(QStringLiteral("app.apks"));
-    const bool usesKeystore = keystore && !trimmedText(keystore->keystorePath).isEmpty();
+    const bool usesKeystore =
+        keystore && !TextRules::trimmed(keystore->keystorePath, TrimSet::whitespaceAndNewlines).isEmpty();
     bool unsignedAPK = false;
     KeystorePasswordFiles passwordFiles;
     if (usesKeystore) {
@@ -139,8 +140,8 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
             throw InstallError::failed(
                 installFlowText("작업 폴더에 쓰지 못했습니다: %1").arg(StoredText::outside(work)));
         log(installFlowText("· 서명: %1 (alias %2)")
-                .arg(StoredText::outside(trimmedText(keystore->keystorePath)),
-                     StoredText::outside(trimmedText(keystore->keyAlias))));
+                .arg(StoredText::outside(TextRules::trimmed(keystore->keystorePath, TrimSet::whitespaceAndNewlines)),
+                     StoredText::outside(TextRules::trimmed(keystore->keyAlias, TrimSet::whitespaceAndNewlines))));
     } else if (QFileInfo::exists(QDir(tools.home()).filePath(QStringLiteral(".android/debug.keystore")))) {
         log(installFlowText("※ 키스토어 미지정 · 디버그 키스토어(~/.android/debug.keystore)로 서명합니다"));
     } else {
@@ -197,7 +198,7 @@ QCoro::Task<void> aabSteps(QString aabPath, QString serial, QString adb, QString
 } // namespace
 
 std::optional<QString> validateArtifact(const QString &path, bool bundletoolAvailable) {
-    const QString trimmed = trimmedText(path);
+    const QString trimmed = TextRules::trimmed(path, TrimSet::whitespaceAndNewlines);
     if (trimmed.isEmpty())
         return tr("설치할 산출물이 없습니다");
     const QString extension = QFileInfo(trimmed).suffix().toLower();
@@ -216,12 +217,12 @@ QString artifactMissingText() {
 }
 
 std::optional<StoredText> validateKeystore(const Bundletool::KeystoreConfig &keystore) {
-    const QString path = trimmedText(keystore.keystorePath);
+    const QString path = TextRules::trimmed(keystore.keystorePath, TrimSet::whitespaceAndNewlines);
     if (path.isEmpty())
         return std::nullopt;
     if (!QFileInfo::exists(path))
         return installFlowText("키스토어 파일이 없습니다: %1").arg(StoredText::outside(path));
-    if (trimmedText(keystore.keyAlias).isEmpty())
+    if (TextRules::trimmed(keystore.keyAlias, TrimSet::whitespaceAndNewlines).isEmpty())
         return installFlowText("키스토어 키 별칭(alias)을 입력하세요");
     if (keystore.keystorePassword.isEmpty())
         return installFlowText("키스토어 비밀번호를 입력하세요");
@@ -256,9 +257,11 @@ QStringList bundletoolArguments(const QString &jar, const QString &bundle, const
                           QStringLiteral("--output=") + apkSet,
                           QStringLiteral("--mode=universal"),
                           QStringLiteral("--overwrite")};
-    if (keystore && !trimmedText(keystore->keystorePath).isEmpty()) {
-        arguments << QStringLiteral("--ks=") + trimmedText(keystore->keystorePath)
-                  << QStringLiteral("--ks-key-alias=") + trimmedText(keystore->keyAlias)
+    if (keystore && !TextRules::trimmed(keystore->keystorePath, TrimSet::whitespaceAndNewlines).isEmpty()) {
+        arguments << QStringLiteral("--ks=") +
+                         TextRules::trimmed(keystore->keystorePath, TrimSet::whitespaceAndNewlines)
+                  << QStringLiteral("--ks-key-alias=") +
+                         TextRules::trimmed(keystore->keyAlias, TrimSet::whitespaceAndNewlines)
                   << QStringLiteral("--ks-pass=file:") + passwordFiles.keystorePassword;
         if (!keystore->keyPassword.isEmpty())
             arguments << QStringLiteral("--key-pass=file:") + passwordFiles.keyPassword;

@@ -41,7 +41,7 @@ constexpr const char *builtInAddress = DOVENRIK_FEEDBACK_ADDRESS;
 constexpr const char *builtInAddress = "feedback@dovenrik.invalid";
 #endif
 
-QString trimmedBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
+using TextRules::TrimSet;
 
 QHash<QString, QString> readTitles(const Defaults &defaults) {
     QHash<QString, QString> titles;
@@ -146,12 +146,16 @@ QString detail(MailClient client) {
 
 bool isWebClient(MailClient client) { return client != MailClient::mailApp; }
 
-bool hasText(const FeedbackRichText &body) { return !trimmedBlanks(body.plainText()).isEmpty(); }
+bool hasText(const FeedbackRichText &body) {
+    return !TextRules::trimmed(body.plainText(), TrimSet::whitespaceAndNewlines).isEmpty();
+}
 
-bool Draft::isEmpty() const { return trimmedBlanks(title).isEmpty() && !hasText(body); }
+bool Draft::isEmpty() const {
+    return TextRules::trimmed(title, TrimSet::whitespaceAndNewlines).isEmpty() && !hasText(body);
+}
 
 QString subject(Kind kind, const QString &title) {
-    return subjectPrefix(kind) + QStringLiteral(" ") + trimmedBlanks(title);
+    return subjectPrefix(kind) + QStringLiteral(" ") + TextRules::trimmed(title, TrimSet::whitespaceAndNewlines);
 }
 
 QString environmentFooter(const QVariantMap &bundleInfo) {

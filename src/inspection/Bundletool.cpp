@@ -48,8 +48,6 @@ namespace {
 
 bool isHorizontalBlank(QChar c) { return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space; }
 
-QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespace); }
-
 struct FileStamp {
     qint64 size = -1;
     std::optional<QDateTime> modified;
@@ -153,9 +151,10 @@ std::optional<QString> mainClass(const QString &manifest) {
         const qsizetype colon = line.indexOf(u':');
         if (colon < 0)
             continue;
-        if (trimBlanks(line.left(colon)).compare(QLatin1String("Main-Class"), Qt::CaseInsensitive) != 0)
+        if (TextRules::trimmed(line.left(colon), TextRules::TrimSet::whitespace)
+                .compare(QLatin1String("Main-Class"), Qt::CaseInsensitive) != 0)
             continue;
-        const QString value = trimBlanks(line.mid(colon + 1));
+        const QString value = TextRules::trimmed(line.mid(colon + 1), TextRules::TrimSet::whitespace);
         return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
     }
     return std::nullopt;
@@ -224,7 +223,8 @@ QString javaHome(const QString &preferred) {
         if (const auto output = HostToolRun::run(host.javaHomeTool, {}); output && output->status == 0) {
             QString candidate;
             for (const QString &line : TextLines::split(output->standardOutput, {TextLines::Ends::lfCr}))
-                if (const QString home = trimBlanks(line); home.startsWith(u'/'))
+                if (const QString home = TextRules::trimmed(line, TextRules::TrimSet::whitespace);
+                    home.startsWith(u'/'))
                     candidate = home;
             if (hasExecutableJava(candidate))
                 return candidate;
@@ -274,7 +274,7 @@ QString run(const QString &jarPath, const QString &preferredHome, const QStringL
 QString filterJavaNoise(const QString &output) {
     QString last;
     for (const QString &raw : TextLines::split(output)) {
-        const QString line = trimBlanks(raw);
+        const QString line = TextRules::trimmed(raw, TextRules::TrimSet::whitespace);
         if (line.isEmpty() || line.startsWith(QLatin1String("WARNING:")) || line.startsWith(QLatin1String("Picked up "))
             || line.startsWith(QLatin1String("NOTE: Picked up ")) || line.contains(QLatin1String(" VM warning: ")))
             continue;
@@ -310,7 +310,7 @@ QString runVersion(const QString &jarPath, const QString &jdkHome) {
 
 bool reportsVersion(const QString &output, const QString &expected) {
     for (const QString &raw : TextLines::split(output, {TextLines::Ends::lfCr})) {
-        const QString line = trimBlanks(raw);
+        const QString line = TextRules::trimmed(raw, TextRules::TrimSet::whitespace);
         if (line == expected)
             return true;
         if (line.size() > expected.size() && line.endsWith(expected) && isHorizontalBlank(line.at(line.size() - expected.size() - 1)))

@@ -1,5 +1,6 @@
 #include "inspection/InspectionRowLabels.h"
 
+#include "base/StoredText.h"
 #include "inspection/ExplanationCatalogues.h"
 
 #include <algorithm>

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "base/AppPlatform.h"
-#include "base/StoredText.h"
 
 #include <QStringList>
 
 #include <optional>
+
+class StoredText;
 
 // Every label the verdict rules can give an inspection row of a platform, in display order and
 // localised as the rules localise them. The explanation catalogues and the group placement key

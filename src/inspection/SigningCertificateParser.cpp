@@ -212,11 +212,10 @@ QList<Certificate> parseKeytoolCertificates(const QString &output) {
         static const QString from = QStringLiteral("Valid from:");
         static const QString until = QStringLiteral(" until: ");
         auto rest = [&](const QString &prefix) { return line.mid(prefix.size()); };
-        auto trim = [](const QString &s) { return TextRules::trimmed(s, TextRules::TrimSet::whitespace); };
         if (line.startsWith(owner)) {
             if (!current) {
                 current = Certificate();
-                current->subject = trim(rest(owner));
+                current->subject = TextRules::trimmed(rest(owner), TextRules::TrimSet::whitespace);
             }
         } else if (line.startsWith(sha256)) {
             if (current)
@@ -225,7 +224,8 @@ QList<Certificate> parseKeytoolCertificates(const QString &output) {
             if (current)
                 current->sha1 = ArtifactInspector::hexDigitsOnly(rest(sha1));
         } else if (line.startsWith(algorithm)) {
-            const QStringList words = trim(rest(algorithm)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList words = TextRules::trimmed(rest(algorithm), TextRules::TrimSet::whitespace)
+                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (current && !words.isEmpty() && words[0].endsWith(QStringLiteral("-bit"))) {
                 const QString bits = words[0].chopped(4);
                 current->keySize = bits.isEmpty() ? std::nullopt : TextRules::strictInteger(bits);
@@ -236,8 +236,10 @@ QList<Certificate> parseKeytoolCertificates(const QString &output) {
             const qsizetype at = line.indexOf(until);
             if (at < 0 || !current)
                 continue;
-            current->validFrom = parseKeytoolDate(trim(line.mid(from.size(), at - from.size())));
-            current->validUntil = parseKeytoolDate(trim(line.mid(at + until.size())));
+            current->validFrom = parseKeytoolDate(
+                TextRules::trimmed(line.mid(from.size(), at - from.size()), TextRules::TrimSet::whitespace));
+            current->validUntil =
+                parseKeytoolDate(TextRules::trimmed(line.mid(at + until.size()), TextRules::TrimSet::whitespace));
         }
     }
     finish();

@@ -19,8 +19,6 @@
 namespace {
 
 using TextRules::TrimSet;
-QString trimmedBlanks(const QString &text) { return TextRules::trimmed(text, TrimSet::whitespace); }
-QString trimmedAll(const QString &text) { return TextRules::trimmed(text); }
 
 IPAFormIssue issue(IPAFormIssueKind kind, const QString &message, std::optional<FormFocusTarget> focus) {
     return IPAFormIssue{kind, message, focus};
@@ -61,11 +59,11 @@ std::optional<IPAFormIssue> IPAFormController::validationMessage(bool checkUploa
     const IPAReleaseMetadata resolved = resolvedMetadata();
     if (!resolved.isComplete()) {
         std::optional<FormFocusTarget> focus;
-        if (trimmedBlanks(resolved.appName).isEmpty())
+        if (TextRules::trimmed(resolved.appName, TrimSet::whitespace).isEmpty())
             focus = FormFocusTarget::appName;
-        else if (trimmedBlanks(resolved.version).isEmpty())
+        else if (TextRules::trimmed(resolved.version, TrimSet::whitespace).isEmpty())
             focus = FormFocusTarget::version;
-        else if (trimmedBlanks(resolved.packageId).isEmpty())
+        else if (TextRules::trimmed(resolved.packageId, TrimSet::whitespace).isEmpty())
             focus = FormFocusTarget::packageId;
         return issue(Kind::releaseMetadata, releaseMetadataProblem(resolved).value_or(tr("배포 정보를 확인하세요.")), focus);
     }
@@ -104,7 +102,7 @@ std::optional<IPAJobSpec> IPAFormController::makeJobSpec() {
     m_signing->refreshExportProfiles();
 
     // Blanks and line breaks alike: a bundle ID or team pasted with a newline is still that ID.
-    const QString mainBundle = trimmedAll(m_state.bundleIdentifier);
+    const QString mainBundle = TextRules::trimmed(m_state.bundleIdentifier, TrimSet::whitespaceAndNewlines);
     QString team = trimmedTeamID();
     const auto mainProfile = m_signing->selectedProfile(mainBundle);
     if (mainProfile && !mainProfile->teamID.isEmpty()) {
@@ -139,8 +137,8 @@ std::optional<IPAJobSpec> IPAFormController::makeJobSpec() {
     spec.projectFolderPath = m_state.projectFolderPath;
     spec.scheme = m_state.selectedScheme;
     spec.configuration = m_state.selectedConfiguration;
-    spec.marketingVersion = trimmedAll(m_state.marketingVersion);
-    spec.buildVersion = trimmedAll(m_state.buildVersion);
+    spec.marketingVersion = TextRules::trimmed(m_state.marketingVersion, TrimSet::whitespaceAndNewlines);
+    spec.buildVersion = TextRules::trimmed(m_state.buildVersion, TrimSet::whitespaceAndNewlines);
     spec.signingStyle = m_state.signingStyle;
     spec.exportMethod = m_state.exportMethod;
     spec.teamID = team;
@@ -299,7 +297,7 @@ QString IPAFormController::artifactLabel() const { return QStringLiteral("IPA");
 namespace IPAFormOTA {
 
 bool isInvalidURLField(const QString &text, bool allowEmpty) {
-    const QString trimmed = trimmedAll(text);
+    const QString trimmed = TextRules::trimmed(text, TrimSet::whitespaceAndNewlines);
     if (trimmed.isEmpty()) return !allowEmpty;
     return !OTADistribution::isValidHTTPSURL(trimmed);
 }
@@ -330,7 +328,7 @@ OTAConfig effectiveOTAConfig(const OTAConfig &ota, IPAExportMethod method) {
     OTAConfig config = ota;
     for (QString *text : {&config.ipaURL, &config.manifestURL, &config.displayImageURL, &config.fullSizeImageURL,
                           &config.title, &config.subtitle})
-        *text = trimmedAll(*text);
+        *text = TextRules::trimmed(*text, TrimSet::whitespaceAndNewlines);
     return config;
 }
 
@@ -361,7 +359,7 @@ namespace IPAConnectKey {
 
 ConnectKeyState computeConnectKeyState(const QString &teamID, const ConnectKeyLookup &lookup) {
     ConnectKeyState state;
-    state.teamID = trimmedAll(teamID);
+    state.teamID = TextRules::trimmed(teamID, TrimSet::whitespaceAndNewlines);
     state.selectedKey = lookup.selectedKeySet();
     const std::optional<AppleConnectCredentials> found =
         state.teamID.isEmpty() ? std::nullopt : lookup.keySetForTeam(state.teamID);
@@ -376,9 +374,10 @@ std::optional<AppleConnectCredentials> effectiveConnectKey(const QString &teamID
                                                            const AppleConnectCredentials &selected) {
     if (found)
         return found;
-    const bool anyField = !trimmedBlanks(selected.keyID).isEmpty() || !trimmedBlanks(selected.issuerID).isEmpty() ||
-                          !trimmedBlanks(selected.keyPath).isEmpty();
-    const QString selectedTeam = trimmedAll(selected.teamID);
+    const bool anyField = !TextRules::trimmed(selected.keyID, TrimSet::whitespace).isEmpty() ||
+                          !TextRules::trimmed(selected.issuerID, TrimSet::whitespace).isEmpty() ||
+                          !TextRules::trimmed(selected.keyPath, TrimSet::whitespace).isEmpty();
+    const QString selectedTeam = TextRules::trimmed(selected.teamID, TrimSet::whitespaceAndNewlines);
     if (anyField && (teamID.isEmpty() || selectedTeam.isEmpty() || selectedTeam == teamID))
         return selected;
     return std::nullopt;
@@ -386,26 +385,26 @@ std::optional<AppleConnectCredentials> effectiveConnectKey(const QString &teamID
 
 QString connectKeyDescription(const AppleConnectCredentials &key) {
     QStringList parts;
-    if (const QString label = trimmedBlanks(key.label); !label.isEmpty())
+    if (const QString label = TextRules::trimmed(key.label, TrimSet::whitespace); !label.isEmpty())
         parts << label;
-    const QString teamName = trimmedBlanks(key.teamName);
-    const QString teamID = trimmedBlanks(key.teamID);
+    const QString teamName = TextRules::trimmed(key.teamName, TrimSet::whitespace);
+    const QString teamID = TextRules::trimmed(key.teamID, TrimSet::whitespace);
     if (!teamName.isEmpty())
         parts << (teamID.isEmpty() ? teamName : teamName + QStringLiteral(" (") + teamID + QLatin1Char(')'));
     else if (!teamID.isEmpty())
         parts << teamID;
     else
         parts << IPAFormJobTexts::tr("팀 미상");
-    const QString keyID = trimmedBlanks(key.keyID);
+    const QString keyID = TextRules::trimmed(key.keyID, TrimSet::whitespace);
     parts << (keyID.isEmpty() ? IPAFormJobTexts::tr("keyID 없음") : keyID);
     return parts.join(QStringLiteral(" · "));
 }
 
 QString connectKeyProblemText(const QString &description, const AppleConnectCredentials &key, bool keyFileExists) {
     QStringList missing;
-    if (trimmedBlanks(key.issuerID).isEmpty())
+    if (TextRules::trimmed(key.issuerID, TrimSet::whitespace).isEmpty())
         missing << QStringLiteral("issuer ID");
-    if (trimmedBlanks(key.keyID).isEmpty())
+    if (TextRules::trimmed(key.keyID, TrimSet::whitespace).isEmpty())
         missing << QStringLiteral("key ID");
     const QString keyFile = IPAFormJobTexts::tr(".p8 파일");
     if (keyFileExists && !key.keyPath.isEmpty()) {
@@ -428,10 +427,10 @@ QPair<QString, bool> connectKeyStatusText(const QString &teamID, const std::opti
             return {description, true};
         return {connectKeyProblemText(description, *key, keyFileExists), false};
     }
-    const QString formTeam = trimmedAll(teamID);
-    const QString selectedTeam = trimmedAll(selected.teamID);
+    const QString formTeam = TextRules::trimmed(teamID, TrimSet::whitespaceAndNewlines);
+    const QString selectedTeam = TextRules::trimmed(selected.teamID, TrimSet::whitespaceAndNewlines);
     if (!formTeam.isEmpty() && !selectedTeam.isEmpty() && formTeam != selectedTeam &&
-        !trimmedBlanks(selected.keyID).isEmpty())
+        !TextRules::trimmed(selected.keyID, TrimSet::whitespace).isEmpty())
         //: %2 is the key's ID with its particle: "ABC123 은".
         return {IPAFormJobTexts::tr("팀 %1 의 키가 없습니다 (선택된 키 %2 팀 %3)")
                     .arg(formTeam, TextRules::withParticle(selected.keyID, TextRules::Particle::topic), selectedTeam),
@@ -443,9 +442,9 @@ std::optional<QString> uploadKeyBlockingMessage(const ConnectKeyState &state) {
     static const QString general =
         IPAFormJobTexts::tr("App Store Connect API 키를 프로파일 탭 › 프로파일 다운로드에서 등록하세요.");
     if (!state.key) {
-        const QString team = trimmedAll(state.teamID);
-        const QString selectedTeam = trimmedAll(state.selectedKey.teamID);
-        const QString keyID = trimmedBlanks(state.selectedKey.keyID);
+        const QString team = TextRules::trimmed(state.teamID, TrimSet::whitespaceAndNewlines);
+        const QString selectedTeam = TextRules::trimmed(state.selectedKey.teamID, TrimSet::whitespaceAndNewlines);
+        const QString keyID = TextRules::trimmed(state.selectedKey.keyID, TrimSet::whitespace);
         if (!team.isEmpty() && !selectedTeam.isEmpty() && team != selectedTeam && !keyID.isEmpty())
             //: %1 is the key's ID with its particle: "ABC123 은".
             return IPAFormJobTexts::tr("선택된 API 키 %1 팀 %2 의 키라 팀 %3 앱을 올릴 수 없습니다. 프로파일 탭 › "

@@ -16,10 +16,10 @@ QString tr(const char *text) { return QCoreApplication::translate("JobPostProces
 // Kept as what it says: upload summaries are stored in the history and worded when shown.
 StoredText postProcessingText(const char *text) { return StoredText::translated("JobPostProcessing", text); }
 
-QString trimmed(const QString &s) { return TextRules::trimmed(s); }
+using TextRules::TrimSet;
 
 std::optional<QString> nonEmptyTrimmed(const QString &s) {
-    const QString t = trimmed(s);
+    const QString t = TextRules::trimmed(s, TrimSet::whitespaceAndNewlines);
     return t.isEmpty() ? std::nullopt : std::optional(t);
 }
 
@@ -156,15 +156,15 @@ namespace {
 // A reason as a record keeps it: outside text trimmed and cut, the program's own worded when
 // shown; none when it says nothing.
 std::optional<StoredText> keptReason(const StoredText &reason) {
-    if (trimmed(reason.text()).isEmpty())
-        return std::nullopt;
-    return reason.isVerbatim() ? StoredText::outside(trimmed(reason.text())) : reason.bounded();
+    if (TextRules::trimmed(reason.text(), TrimSet::whitespaceAndNewlines).isEmpty()) return std::nullopt;
+    return reason.isVerbatim() ? StoredText::outside(TextRules::trimmed(reason.text(), TrimSet::whitespaceAndNewlines))
+                               : reason.bounded();
 }
 
 } // namespace
 
 StoredText playFailureText(const QString &track, const StoredText &detail) {
-    const QString t = trimmed(track);
+    const QString t = TextRules::trimmed(track, TrimSet::whitespaceAndNewlines);
     const StoredText text = t.isEmpty() ? postProcessingText("Play · 업로드 실패")
                                         : postProcessingText("Play %1 · 업로드 실패").arg(t);
     if (const auto d = keptReason(detail))
@@ -202,10 +202,10 @@ UploadSummary uploadSummary(const RetryUploadOutcome &outcome, const QString &tr
 }
 
 StoredText inspectionFailureSummary(const StoredText &error) {
-    if (trimmed(error.text()).isEmpty())
-        return {};
+    if (TextRules::trimmed(error.text(), TrimSet::whitespaceAndNewlines).isEmpty()) return {};
     // Outside text is shown trimmed; a kept text is worded when shown.
-    const StoredText e = error.isVerbatim() ? StoredText(trimmed(error.text())) : error;
+    const StoredText e =
+        error.isVerbatim() ? StoredText(TextRules::trimmed(error.text(), TrimSet::whitespaceAndNewlines)) : error;
     return StoredText::translated("JobPostProcessing", QT_TRANSLATE_NOOP("JobPostProcessing", "검사 실패 · %1")).arg(e);
 }
 
@@ -291,7 +291,7 @@ std::optional<QString> uploadNote(const IPAJob &job) {
     const QString store = *target == JobUploadTarget::play ? QStringLiteral("Google Play") : QStringLiteral("App Store");
     if (job.uploadSucceeded == false)
         return tr("⚠️ %1 업로드 실패").arg(store);
-    if (trimmed(job.uploadSummary.text()).isEmpty())
+    if (TextRules::trimmed(job.uploadSummary.text(), TrimSet::whitespaceAndNewlines).isEmpty())
         return std::nullopt;
     return tr("⚠️ %1 업로드 건너뜀").arg(store);
 }
@@ -437,11 +437,11 @@ QString androidSdkHint(const QList<IPAJob> &jobs) {
 }
 
 std::optional<AppleConnectCredentials> keySet(const QString &keyID, const QList<AppleConnectCredentials> &sets) {
-    const QString wanted = trimmed(keyID);
+    const QString wanted = TextRules::trimmed(keyID, TrimSet::whitespaceAndNewlines);
     if (wanted.isEmpty())
         return std::nullopt;
     for (const AppleConnectCredentials &set : sets)
-        if (trimmed(set.keyID) == wanted)
+        if (TextRules::trimmed(set.keyID, TrimSet::whitespaceAndNewlines) == wanted)
             return set;
     return std::nullopt;
 }

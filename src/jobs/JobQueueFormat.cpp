@@ -17,10 +17,7 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("JobQueueFormat", text); }
 
-QString trimmed(const QString &text) { return text.trimmed(); }
-
-// Blanks and tabs only: a status line keeps its line breaks.
-QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
+using TextRules::TrimSet;
 
 bool inspectAfterBuild(const IPAJob &job) {
     if (const IPAJobSpec *s = job.spec.ipa())
@@ -46,7 +43,8 @@ InspectionDisplay inspectionDisplay(const IPAJob &job) {
         d.rerunning = job.isInspecting;
     } else if (job.isInspecting) {
         d.kind = InspectionDisplay::Kind::inspecting;
-    } else if (const QString error = trimmed(job.inspectionError.text()); !error.isEmpty()) {
+    } else if (const QString error = TextRules::trimmed(job.inspectionError.text(), TrimSet::whitespaceAndNewlines);
+               !error.isEmpty()) {
         d.kind = InspectionDisplay::Kind::failed;
         d.text = error;
     } else {
@@ -59,7 +57,7 @@ InspectionDisplay inspectionDisplay(const IPAJob &job) {
 }
 
 std::optional<QString> reinspectFailureText(const IPAJob &job) {
-    const QString error = trimmed(job.inspectionError.text());
+    const QString error = TextRules::trimmed(job.inspectionError.text(), TrimSet::whitespaceAndNewlines);
     if (!job.inspection || job.isInspecting || error.isEmpty())
         return std::nullopt;
     return tr("다시 검사 실패 · %1 (아래는 이전 검사 결과)").arg(error);
@@ -115,7 +113,7 @@ QString uploadTargetText(const IPAJob &job, bool isPlay) {
     if (!isPlay)
         return tr("App Store Connect 에 IPA 를 업로드합니다 (altool · 팀 API 키)");
     const APKJobSpec *s = job.spec.apk();
-    const QString track = s ? trimmed(s->play.track) : QString();
+    const QString track = s ? TextRules::trimmed(s->play.track, TrimSet::whitespaceAndNewlines) : QString();
     return track.isEmpty() ? tr("Google Play 에 AAB 를 업로드합니다")
                            : tr("Google Play %1 트랙에 AAB 를 업로드합니다").arg(track);
 }
@@ -132,7 +130,7 @@ std::optional<UploadRow> uploadRow(const IPAJob &job) {
         row.state = UploadState::notUploaded;
     else
         row.state = *job.uploadSucceeded ? UploadState::uploaded : UploadState::failed;
-    const QString summary = trimmed(job.uploadSummary.text());
+    const QString summary = TextRules::trimmed(job.uploadSummary.text(), TrimSet::whitespaceAndNewlines);
     if (job.isUploading)
         row.summary = tr("업로드 중…");
     else if (!summary.isEmpty())
@@ -178,7 +176,7 @@ QList<FileEntry> fileEntries(const QString &artifactPath, const QString &metadat
     QList<FileEntry> entries;
     QSet<QString> seen;
     for (const QString &candidate : QStringList{artifactPath, metadataPath} + extraPaths) {
-        const QString path = trimmed(candidate);
+        const QString path = TextRules::trimmed(candidate, TrimSet::whitespaceAndNewlines);
         if (path.isEmpty() || seen.contains(path))
             continue;
         seen.insert(path);
@@ -191,11 +189,12 @@ QList<FileEntry> fileEntries(const QString &artifactPath, const QString &metadat
 }
 
 QString stripStatusPrefix(const QString &line) {
-    const QString t = trimBlanks(line);
+    // Blanks and tabs only: a status line keeps its line breaks.
+    const QString t = TextRules::trimmed(line, TrimSet::spacesAndTabs);
     for (const QString &mark : {QStringLiteral("✅"), QStringLiteral("❌"), QStringLiteral("⚠️"), QStringLiteral("⚠"),
                                QStringLiteral("⏹")}) {
         if (t.startsWith(mark)) {
-            const QString rest = trimBlanks(t.mid(mark.size()));
+            const QString rest = TextRules::trimmed(t.mid(mark.size()), TrimSet::spacesAndTabs);
             return rest.isEmpty() ? line : rest;
         }
     }
@@ -218,7 +217,7 @@ QStringList lastLines(const QString &text, int count) {
         return {};
     static const QRegularExpression breaks(QStringLiteral("\r\n|[\n\v\f\r\u0085\u2028\u2029]"));
     QStringList pieces = text.split(breaks);
-    while (!pieces.isEmpty() && trimBlanks(pieces.last()).isEmpty())
+    while (!pieces.isEmpty() && TextRules::trimmed(pieces.last(), TrimSet::spacesAndTabs).isEmpty())
         pieces.removeLast();
     return pieces.mid(std::max<qsizetype>(0, pieces.size() - count));
 }

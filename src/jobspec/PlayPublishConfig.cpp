@@ -1,5 +1,6 @@
 #include "jobspec/PlayPublishConfig.h"
 
+#include "base/StoredText.h"
 #include "base/TextRules.h"
 #include "platform/JsonReader.h"
 

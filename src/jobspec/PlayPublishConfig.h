@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QByteArray>
 #include <QHashFunctions>
 #include <QJsonObject>
@@ -10,6 +8,8 @@
 
 #include <functional>
 #include <optional>
+
+class StoredText;
 
 // Google Play publishing settings: copied by value into every Android job specification. Where
 // the settings are stored and the key they name are the Play area's (PlayPublishSettings).

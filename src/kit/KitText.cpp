@@ -1,7 +1,5 @@
 #include "kit/KitText.h"
 
-#include "base/TextRules.h"
-
 #include <QTextDocument>
 
 namespace KitText {
@@ -11,11 +9,6 @@ QString toolTipText(const QString &text) {
     if (!text.contains(u'<') && !text.contains(u'&'))
         return text;
     return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
-}
-
-QString trimmedOr(const QString &text, const QString &fallback) {
-    const QString trimmed = TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines);
-    return trimmed.isEmpty() ? fallback : trimmed;
 }
 
 namespace {

@@ -5,9 +5,6 @@
 
 // Small text helpers of the form screens.
 namespace KitText {
-// text without white space and line breaks at both ends, or fallback when nothing is left.
-QString trimmedOr(const QString &text, const QString &fallback);
-
 // A run of a sentence: plain text, or an identifier-like word (six or more ASCII capitals and
 // digits, such as a key ID) set in a fixed-width font.
 struct TextRun {

@@ -15,8 +15,6 @@ namespace {
 
 using TextRules::TrimSet;
 
-QString trimmedText(const QString &text) { return TextRules::trimmed(text, TrimSet::whitespaceAndNewlines); }
-
 // A key of an entry: absent (missing or null), or of the expected type, or unreadable.
 enum class Read { absent, ok, wrongType };
 
@@ -74,7 +72,7 @@ std::optional<QUrl> secureURL(const QString &text) {
 QMap<QString, QString> nonEmptyTrimmed(const QMap<QString, QString> &texts) {
     QMap<QString, QString> out;
     for (auto it = texts.begin(); it != texts.end(); ++it) {
-        const QString value = trimmedText(it.value());
+        const QString value = TextRules::trimmed(it.value(), TrimSet::whitespaceAndNewlines);
         if (!value.isEmpty())
             out.insert(it.key(), value);
     }
@@ -125,7 +123,7 @@ std::optional<NewsItem> NewsItem::fromRaw(const NewsRawItem &raw) {
     NewsItem item;
     if (!raw.id)
         return std::nullopt;
-    item.id = trimmedText(*raw.id);
+    item.id = TextRules::trimmed(*raw.id, TrimSet::whitespaceAndNewlines);
     if (item.id.isEmpty())
         return std::nullopt;
 
@@ -158,7 +156,7 @@ std::optional<NewsItem> NewsItem::fromRaw(const NewsRawItem &raw) {
     if (platforms.contains(QLatin1String("dovenrik"))) {
         if (!raw.version)
             return std::nullopt;
-        const QString version = trimmedText(*raw.version);
+        const QString version = TextRules::trimmed(*raw.version, TrimSet::whitespaceAndNewlines);
         if (!NewsFeed::versionComponents(version))
             return std::nullopt;
         item.version = version;
@@ -172,10 +170,10 @@ std::optional<NewsItem> NewsItem::fromRaw(const NewsRawItem &raw) {
 
     const QMap<QString, QString> urls = raw.urls.value_or(QMap<QString, QString>());
     for (auto it = urls.begin(); it != urls.end(); ++it)
-        if (const auto link = secureURL(trimmedText(it.value())))
+        if (const auto link = secureURL(TextRules::trimmed(it.value(), TrimSet::whitespaceAndNewlines)))
             item.urls.insert(it.key(), *link);
 
-    item.source = raw.source ? trimmedText(*raw.source) : QString();
+    item.source = raw.source ? TextRules::trimmed(*raw.source, TrimSet::whitespaceAndNewlines) : QString();
     item.summary = nonEmptyTrimmed(raw.summary.value_or(QMap<QString, QString>()));
     return item;
 }

@@ -21,7 +21,7 @@ namespace AndroidOTADistribution {
 
 namespace {
 
-QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
+using TextRules::TrimSet;
 
 QString tr(const char *text) { return QCoreApplication::translate("AndroidOTADistribution", text); }
 struct AndroidOTADistributionTexts {
@@ -57,7 +57,7 @@ OTAError OTAError::notAPK(const QString &fileName) {
 OTAError OTAError::invalidSettings(const QString &message) { return OTAError(Kind::invalidSettings, message); }
 
 std::optional<QString> validate(const AndroidOTAConfig &config) {
-    const QString apk = trim(config.apkURL);
+    const QString apk = TextRules::trimmed(config.apkURL, TrimSet::whitespaceAndNewlines);
     if (apk.isEmpty()) return AndroidOTADistributionTexts::tr("APK URL을 https 주소로 입력하세요.");
     if (!OTADistribution::isValidHTTPSURL(apk))
         return AndroidOTADistributionTexts::tr(
@@ -70,7 +70,7 @@ std::optional<QString> validate(const AndroidOTAConfig &config) {
 QStringList consistencyWarnings(const AndroidOTAConfig &config) {
     if (validate(config))
         return {};
-    const QString apk = trim(config.apkURL);
+    const QString apk = TextRules::trimmed(config.apkURL, TrimSet::whitespaceAndNewlines);
     if (OTAURL::isFolderURL(apk))
         return {AndroidOTADistributionTexts::tr("APK URL이 폴더 주소라서 APK 파일 이름을 붙여 씁니다. APK · "
                                                 "install.html · QR 을 모두 그 폴더에 올리세요.")};
@@ -144,7 +144,7 @@ Output write(const QString &apkPath, const AppInfo &info, const AndroidOTAConfig
     const QString qrName = base + QLatin1String(".qr.png");
 
     Output output;
-    const QString typed = trim(config.apkURL);
+    const QString typed = TextRules::trimmed(config.apkURL, TrimSet::whitespaceAndNewlines);
     output.apkURL = OTAURL::normalized(OTAURL::isFolderURL(typed) ? OTAURL::appendingFileName(typed, apk.fileName()) : typed);
     output.sha256 = OTADistribution::fileDigest(apkPath);
     const qint64 size = std::max<qint64>(0, apk.size());
@@ -155,8 +155,9 @@ Output write(const QString &apkPath, const AppInfo &info, const AndroidOTAConfig
         OTAWriteSteps::renderQR(config.writeQR, output.pageURL.value_or(output.apkURL), output.qrContent, output.warnings);
     std::optional<QString> page;
     if (config.writeHTML) {
-        const QString title = trim(config.title);
-        page = installPageHTML(info, title.isEmpty() ? info.appName : title, trim(config.subtitle), output.apkURL, size,
+        const QString title = TextRules::trimmed(config.title, TrimSet::whitespaceAndNewlines);
+        page = installPageHTML(info, title.isEmpty() ? info.appName : title,
+                               TextRules::trimmed(config.subtitle, TrimSet::whitespaceAndNewlines), output.apkURL, size,
                                output.sha256, qr ? std::optional<QString>(qrName) : std::nullopt, brandIcon, date);
     }
 

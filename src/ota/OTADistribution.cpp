@@ -20,7 +20,7 @@ namespace OTADistribution {
 
 namespace {
 
-QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
+using TextRules::TrimSet;
 
 struct OTADistributionTexts {
     Q_DECLARE_TR_FUNCTIONS(OTADistribution)
@@ -99,26 +99,26 @@ QString prepareOutputFolder(const QString &artifactPath, const QString &parentFo
 }
 
 QString finalIPAURL(const OTAConfig &config, const QString &ipaFileName) {
-    const QString ipa = trim(config.ipaURL);
+    const QString ipa = TextRules::trimmed(config.ipaURL, TrimSet::whitespaceAndNewlines);
     if (ipa.isEmpty())
         return {};
     const QString address = OTAURL::normalized(ipa);
-    const QString name = trim(ipaFileName);
+    const QString name = TextRules::trimmed(ipaFileName, TrimSet::whitespaceAndNewlines);
     if (OTAURL::isFolderURL(ipa) && !name.isEmpty())
         return OTAURL::appendingFileName(address, name);
     return address;
 }
 
 QString finalManifestURL(const OTAConfig &config, const QString &manifestFileName) {
-    const QString manifest = trim(config.manifestURL);
-    const QString name = trim(manifestFileName);
+    const QString manifest = TextRules::trimmed(config.manifestURL, TrimSet::whitespaceAndNewlines);
+    const QString name = TextRules::trimmed(manifestFileName, TrimSet::whitespaceAndNewlines);
     if (!manifest.isEmpty()) {
         const QString address = OTAURL::normalized(manifest);
         if (OTAURL::isFolderURL(manifest) && !name.isEmpty())
             return OTAURL::appendingFileName(address, name);
         return address;
     }
-    const QString ipa = trim(config.ipaURL);
+    const QString ipa = TextRules::trimmed(config.ipaURL, TrimSet::whitespaceAndNewlines);
     if (!ipa.isEmpty())
         return OTAURL::appendingFileName(OTAURL::normalized(ipa), manifestFileName);
     return {};
@@ -126,7 +126,8 @@ QString finalManifestURL(const OTAConfig &config, const QString &manifestFileNam
 
 QString installLink(const QString &manifestURL) {
     return QLatin1String("itms-services://?action=download-manifest&url=") +
-           OTAURL::percentEncoded(trim(manifestURL), OTAURL::CharacterSet::unreserved);
+           OTAURL::percentEncoded(TextRules::trimmed(manifestURL, TrimSet::whitespaceAndNewlines),
+                                  OTAURL::CharacterSet::unreserved);
 }
 
 QString fileDigest(const QString &path) {
@@ -145,7 +146,7 @@ QString fileDigest(const QString &path) {
 
 QString firstNonEmpty(const QStringList &texts) {
     for (const QString &text : texts) {
-        const QString trimmed = trim(text);
+        const QString trimmed = TextRules::trimmed(text, TrimSet::whitespaceAndNewlines);
         if (!trimmed.isEmpty())
             return trimmed;
     }
@@ -160,31 +161,32 @@ QByteArray manifestPlist(const QString &bundleID, const QString &version, const 
     if (OTAURL::isFolderURL(config.ipaURL))
         throw OTAError::invalidSettings(OTADistributionTexts::tr(
             "IPA URL이 폴더 주소입니다. manifest 에는 IPA 파일 주소(…/<파일>.ipa)가 필요합니다."));
-    const QString bundle = trim(bundleID);
+    const QString bundle = TextRules::trimmed(bundleID, TrimSet::whitespaceAndNewlines);
     if (bundle.isEmpty())
         throw OTAError::missingBundleID();
 
     plist_t package = asset("software-package", OTAURL::normalized(config.ipaURL));
-    if (digest && !trim(*digest).isEmpty())
-        setString(package, "sha256", trim(*digest).toLower());
+    if (digest && !TextRules::trimmed(*digest, TrimSet::whitespaceAndNewlines).isEmpty())
+        setString(package, "sha256", TextRules::trimmed(*digest, TrimSet::whitespaceAndNewlines).toLower());
     plist_t assets = plist_new_array();
     plist_array_append_item(assets, package);
-    if (!trim(config.displayImageURL).isEmpty())
+    if (!TextRules::trimmed(config.displayImageURL, TrimSet::whitespaceAndNewlines).isEmpty())
         plist_array_append_item(assets, asset("display-image", OTAURL::normalized(config.displayImageURL)));
-    if (!trim(config.fullSizeImageURL).isEmpty())
+    if (!TextRules::trimmed(config.fullSizeImageURL, TrimSet::whitespaceAndNewlines).isEmpty())
         plist_array_append_item(assets, asset("full-size-image", OTAURL::normalized(config.fullSizeImageURL)));
 
     plist_t metadata = plist_new_dict();
     setString(metadata, "bundle-identifier", bundle);
-    if (!trim(version).isEmpty())
-        setString(metadata, "bundle-version", trim(version));
+    if (!TextRules::trimmed(version, TrimSet::whitespaceAndNewlines).isEmpty())
+        setString(metadata, "bundle-version", TextRules::trimmed(version, TrimSet::whitespaceAndNewlines));
     setString(metadata, "kind", QStringLiteral("software"));
     setString(metadata, "title", firstNonEmpty({config.title, appName, bundle}));
     const QString subtitle = firstNonEmpty({config.subtitle, subtitleFallback, QString()});
     if (!subtitle.isEmpty())
         setString(metadata, "subtitle", subtitle);
-    if (!trim(platformIdentifier).isEmpty())
-        setString(metadata, "platform-identifier", trim(platformIdentifier));
+    if (!TextRules::trimmed(platformIdentifier, TrimSet::whitespaceAndNewlines).isEmpty())
+        setString(metadata, "platform-identifier",
+                  TextRules::trimmed(platformIdentifier, TrimSet::whitespaceAndNewlines));
 
     plist_t item = plist_new_dict();
     plist_dict_set_item(item, "assets", assets);
@@ -204,7 +206,7 @@ QByteArray manifestPlist(const QString &bundleID, const QString &version, const 
 }
 
 QString setName(const QString &baseName, const QString &ipaPath) {
-    QString name = trim(baseName);
+    QString name = TextRules::trimmed(baseName, TrimSet::whitespaceAndNewlines);
     if (name.toLower().endsWith(QLatin1String(".ipa")))
         name.chop(4);
     return name.isEmpty() ? stem(ipaPath) : name;
@@ -235,7 +237,8 @@ OTAOutput write(const SetRequest &request) {
     output.manifestPath = QDir(folder).filePath(manifestName);
 
     // The page sits beside the IPA; an address with a query (a signed link) names no folder.
-    if (request.config.writeHTML && !trim(request.config.ipaURL).contains(QLatin1Char('?')))
+    if (request.config.writeHTML &&
+        !TextRules::trimmed(request.config.ipaURL, TrimSet::whitespaceAndNewlines).contains(QLatin1Char('?')))
         output.installPageURL = OTAURL::appendingFileName(output.ipaURL, htmlName);
 
     const std::optional<QByteArray> qr = OTAWriteSteps::renderQR(
@@ -243,7 +246,7 @@ OTAOutput write(const SetRequest &request) {
 
     std::optional<QString> page;
     if (request.config.writeHTML) {
-        const QString title = trim(request.config.title);
+        const QString title = TextRules::trimmed(request.config.title, TrimSet::whitespaceAndNewlines);
         InstallPage input;
         input.displayName = title.isEmpty() ? request.appName : title;
         input.version = request.version;

@@ -13,7 +13,7 @@
 
 namespace {
 
-QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
+using TextRules::TrimSet;
 
 } // namespace
 
@@ -119,7 +119,7 @@ std::optional<QString> OTAGeneratorCore::blockingReason() const {
         return texts().reading;
     if (m_isGenerating)
         return tr("설치 파일을 만드는 중입니다.");
-    if (trim(m_identifier).isEmpty())
+    if (TextRules::trimmed(m_identifier, TrimSet::whitespaceAndNewlines).isEmpty())
         return texts().identifierMissing;
     return settingsProblem();
 }
@@ -139,13 +139,13 @@ std::optional<ResultGuard> OTAGeneratorCore::beginWrite() {
 OTAWriteDetails OTAGeneratorCore::writeDetails() const {
     OTAWriteDetails details;
     details.artifactPath = m_artifactPath;
-    details.identifier = trim(m_identifier);
-    details.version = trim(m_version);
-    details.build = trim(m_build);
-    details.appName = trim(m_appName);
+    details.identifier = TextRules::trimmed(m_identifier, TrimSet::whitespaceAndNewlines);
+    details.version = TextRules::trimmed(m_version, TrimSet::whitespaceAndNewlines);
+    details.build = TextRules::trimmed(m_build, TrimSet::whitespaceAndNewlines);
+    details.appName = TextRules::trimmed(m_appName, TrimSet::whitespaceAndNewlines);
     if (details.appName.isEmpty())
         details.appName = QFileInfo(m_artifactPath).completeBaseName();
-    details.minSdk = trim(m_minSdk);
+    details.minSdk = TextRules::trimmed(m_minSdk, TrimSet::whitespaceAndNewlines);
     details.changelog = OTADistribution::changelogLines(m_notes);
     details.iconPNG = m_iconPNG;
     details.brandIconPNG = OTADistribution::appIconPNG();

@@ -11,7 +11,7 @@ namespace OTAURL {
 
 namespace {
 
-QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
+using TextRules::TrimSet;
 
 // What each set keeps beyond the letters, digits and "-._~" that percent-encoding always keeps.
 QByteArray keptPunctuation(CharacterSet set) {
@@ -101,7 +101,7 @@ QString percentEncoded(const QString &text, CharacterSet set) {
 }
 
 std::optional<QString> host(const QString &text) {
-    const QString trimmed = trim(text);
+    const QString trimmed = TextRules::trimmed(text, TrimSet::whitespaceAndNewlines);
     if (!trimmed.toLower().startsWith(QLatin1String("https://")))
         return std::nullopt;
     QString rest = trimmed.mid(8);
@@ -127,7 +127,7 @@ std::optional<QString> host(const QString &text) {
 }
 
 bool isFolderURL(const QString &text) {
-    const QString trimmed = trim(text);
+    const QString trimmed = TextRules::trimmed(text, TrimSet::whitespaceAndNewlines);
     if (!host(trimmed))
         return false;
     const qsizetype start = afterScheme(trimmed);
@@ -154,7 +154,7 @@ QString besideThePage(const QString &fileName) {
 }
 
 QString normalized(const QString &text) {
-    const QString trimmed = trim(text);
+    const QString trimmed = TextRules::trimmed(text, TrimSet::whitespaceAndNewlines);
     const qsizetype authorityStart = afterScheme(trimmed);
     if (authorityStart < 0)
         return percentEncoded(trimmed, CharacterSet::urlAllowed);

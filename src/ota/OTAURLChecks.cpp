@@ -10,7 +10,7 @@ namespace OTADistribution {
 
 namespace {
 
-QString trim(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::whitespaceAndNewlines); }
+using TextRules::TrimSet;
 
 // Kept as what it says: an export's log shows its skip reason and advice again after a restart.
 StoredText urlCheckText(const char *text) {
@@ -24,7 +24,7 @@ bool isLineBreak(char32_t c) {
 } // namespace
 
 bool isValidHTTPSURL(const QString &text) {
-    const QString trimmed = trim(text);
+    const QString trimmed = TextRules::trimmed(text, TrimSet::whitespaceAndNewlines);
     for (const QChar c : trimmed)
         if (c.isSpace())
             return false;
@@ -36,7 +36,7 @@ std::optional<QString> validateURLs(const OTAConfig &config) {
 }
 
 std::optional<StoredText> storedURLProblem(const OTAConfig &config) {
-    const QString ipa = trim(config.ipaURL);
+    const QString ipa = TextRules::trimmed(config.ipaURL, TrimSet::whitespaceAndNewlines);
     if (ipa.isEmpty())
         return urlCheckText("OTA IPA URL을 https 주소로 입력하세요.");
     if (!isValidHTTPSURL(ipa))
@@ -51,7 +51,7 @@ std::optional<StoredText> storedURLProblem(const OTAConfig &config) {
         {config.fullSizeImageURL, QT_TRANSLATE_NOOP("OTADistribution", "아이콘 512 URL은 https:// 로 시작하는 올바른 주소여야 합니다.")},
     };
     for (const auto &address : optionalAddresses) {
-        const QString value = trim(address.value);
+        const QString value = TextRules::trimmed(address.value, TrimSet::whitespaceAndNewlines);
         if (!value.isEmpty() && !isValidHTTPSURL(value))
             return urlCheckText(address.message);
     }
@@ -73,8 +73,8 @@ QList<URLWarning> urlWarnings(const OTAConfig &config, FileNaming naming) {
         return {};
     const bool eachBuild = naming == FileNaming::eachBuild;
     QList<URLWarning> warnings;
-    const QString ipa = trim(config.ipaURL);
-    const QString manifest = trim(config.manifestURL);
+    const QString ipa = TextRules::trimmed(config.ipaURL, TrimSet::whitespaceAndNewlines);
+    const QString manifest = TextRules::trimmed(config.manifestURL, TrimSet::whitespaceAndNewlines);
     if (!manifest.isEmpty()) {
         const auto manifestHost = OTAURL::host(manifest);
         const auto ipaHost = OTAURL::host(ipa);
@@ -107,7 +107,8 @@ QList<URLWarning> urlWarnings(const OTAConfig &config, FileNaming naming) {
             warnings << URLWarning{
                 urlCheckText("IPA URL이 .ipa 로 끝나지 않습니다. 업로드한 IPA 파일의 정확한 주소인지 확인하세요.")};
     }
-    if (trim(config.displayImageURL).isEmpty() || trim(config.fullSizeImageURL).isEmpty())
+    if (TextRules::trimmed(config.displayImageURL, TrimSet::whitespaceAndNewlines).isEmpty() ||
+        TextRules::trimmed(config.fullSizeImageURL, TrimSet::whitespaceAndNewlines).isEmpty())
         warnings << URLWarning{
             urlCheckText("아이콘 57·512 URL이 모두 있어야 Xcode 도 manifest 를 만듭니다. "
                          "없으면 Dovenrik 가 만든 manifest 만 사용하고 설치 중 기본 아이콘이 보입니다."),
@@ -116,9 +117,9 @@ QList<URLWarning> urlWarnings(const OTAConfig &config, FileNaming naming) {
 }
 
 std::optional<QMap<QString, QString>> normalizedURLMap(const OTAConfig &config) {
-    const QString ipa = trim(config.ipaURL);
-    const QString small = trim(config.displayImageURL);
-    const QString large = trim(config.fullSizeImageURL);
+    const QString ipa = TextRules::trimmed(config.ipaURL, TrimSet::whitespaceAndNewlines);
+    const QString small = TextRules::trimmed(config.displayImageURL, TrimSet::whitespaceAndNewlines);
+    const QString large = TextRules::trimmed(config.fullSizeImageURL, TrimSet::whitespaceAndNewlines);
     if (!isValidHTTPSURL(ipa) || OTAURL::isFolderURL(ipa) || !isValidHTTPSURL(small) || !isValidHTTPSURL(large))
         return std::nullopt;
     return QMap<QString, QString>{{QStringLiteral("appURL"), OTAURL::normalized(ipa)},
@@ -127,13 +128,13 @@ std::optional<QMap<QString, QString>> normalizedURLMap(const OTAConfig &config) 
 }
 
 QString resolvedFileURL(const QString &base, const QString &fileName, const QString &defaultFileName) {
-    const QString trimmed = trim(base);
+    const QString trimmed = TextRules::trimmed(base, TrimSet::whitespaceAndNewlines);
     if (!isValidHTTPSURL(trimmed))
         return {};
     const QString address = OTAURL::normalized(trimmed);
     if (!OTAURL::isFolderURL(trimmed))
         return address;
-    const QString name = trim(fileName);
+    const QString name = TextRules::trimmed(fileName, TrimSet::whitespaceAndNewlines);
     return OTAURL::appendingFileName(address, name.isEmpty() ? defaultFileName : name);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include "base/StoredText.h"
 #include "platform/SystemErrorText.h"
 
 #include <QFile>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
@@ -9,6 +7,8 @@
 #include <optional>
 
 #include <sys/types.h>
+
+class StoredText;
 
 // Whole-file writes that never leave a half-written file behind: write to a temporary file in
 // the same folder, flush it to disk, rename it over the old one.

@@ -1,5 +1,7 @@
 #include "platform/ByteCountText.h"
 
+#include "base/StoredText.h"
+
 #include <QCoreApplication>
 
 namespace ByteCountText {

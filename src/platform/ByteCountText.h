@@ -1,12 +1,13 @@
 #pragma once
 
 #include "base/DateText.h"
-#include "base/StoredText.h"
 
 #include <QLocale>
 #include <QString>
 
 #include <cstdint>
+
+class StoredText;
 
 // Byte counts as the program shows them.
 namespace ByteCountText {

@@ -1,5 +1,6 @@
 #include "platform/ForcedRemoval.h"
 
+#include "base/StoredText.h"
 #include "platform/SafePath.h"
 
 #include <QCoreApplication>

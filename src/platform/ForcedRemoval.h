@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QString>
+
+class StoredText;
 
 // Removal of build bundles (archives, work folders) that tools may leave read-only or locked.
 namespace ForcedRemoval {

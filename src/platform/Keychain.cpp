@@ -1,5 +1,6 @@
 #include "platform/Keychain.h"
 
+#include "base/StoredText.h"
 #include "base/TextRules.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include <chrono>
+
+class StoredText;
 
 // Generic passwords in the system keyring (the Secret Service here, the Keychain on a Mac),
 // found by service and account and holding bytes. The calls are synchronous: the keyring's own

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+class StoredText;
 
 // An output folder that a build made for itself and then left empty is removed again, so a
 // failed build leaves no empty folders behind the user's back.

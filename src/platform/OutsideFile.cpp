@@ -1,5 +1,6 @@
 #include "platform/OutsideFile.h"
 
+#include "base/StoredText.h"
 #include "base/TextRules.h"
 #include "platform/ByteCountText.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <memory>
 #include <optional>
+
+class StoredText;
 
 // Files the program did not write and reads whole: key files, provisioning profiles, project
 // and lock files, lists the user imports. Any of them may be a FIFO, a device or a link to one

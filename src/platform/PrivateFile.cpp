@@ -1,5 +1,6 @@
 #include "platform/PrivateFile.h"
 
+#include "base/StoredText.h"
 #include "platform/AtomicFile.h"
 #include "platform/OutsideFile.h"
 #include "platform/SystemErrorText.h"

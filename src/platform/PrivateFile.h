@@ -1,11 +1,11 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
+
+class StoredText;
 
 // Files that hold secrets (private keys and their backups). They are never readable by anyone
 // but the user, not even for a moment: each is written into a new file created owner-only

@@ -1,5 +1,6 @@
 #include "platform/ProjectFile.h"
 
+#include "base/StoredText.h"
 #include "base/TextRules.h"
 #include "platform/AtomicFile.h"
 #include "platform/SystemErrorText.h"

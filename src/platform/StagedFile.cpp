@@ -1,5 +1,6 @@
 #include "platform/StagedFile.h"
 
+#include "base/StoredText.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/ForcedRemoval.h"

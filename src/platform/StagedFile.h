@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,6 +7,8 @@
 #include <optional>
 
 #include <sys/types.h>
+
+class StoredText;
 
 // A file (or a folder) put where it goes only once it is whole: made under a temporary name
 // beside its place and renamed over it, so that a reader finds the old one or the whole new one

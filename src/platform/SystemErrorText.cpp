@@ -1,5 +1,7 @@
 #include "platform/SystemErrorText.h"
 
+#include "base/StoredText.h"
+
 #include <QCoreApplication>
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QString>
+
+class StoredText;
 
 class QFileDevice;
 

@@ -1,5 +1,6 @@
 #include "platform/ToolFailureText.h"
 
+#include "base/StoredText.h"
 #include "base/TextRules.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,7 @@ constexpr qsizetype shownLength = 160;
 // at their end: it keeps that much.
 constexpr qsizetype errorLineLength = 480;
 
-QString trimmed(QStringView line) {
-    return TextRules::trimmed(line.toString(), TextRules::TrimSet::whitespaceAndNewlines);
-}
+using TextRules::TrimSet;
 
 // Gradle prints its failure report in sections whose headings start the line: "* What went
 // wrong:", "* Where:", "* Try:", "* Get more help at …".
@@ -59,7 +58,7 @@ QList<StoredText> verbatim(const QStringList &lines) {
 }
 
 QString cut(QStringView line, qsizetype length) {
-    const QString text = trimmed(line);
+    const QString text = TextRules::trimmed(line, TrimSet::whitespaceAndNewlines).toString();
     return text.size() > length ? text.left(length) + QChar(0x2026) : text;
 }
 
@@ -71,7 +70,7 @@ QStringList whatWentWrong(QStringView output) {
     QStringList section;
     bool inside = false;
     for (const QStringView raw : output.tokenize(u'\n')) {
-        const QString line = trimmed(raw);
+        const QString line = TextRules::trimmed(raw, TrimSet::whitespaceAndNewlines).toString();
         if (!inside) {
             inside = line.compare(u"* What went wrong:", Qt::CaseInsensitive) == 0;
             continue;
@@ -88,7 +87,7 @@ std::optional<QString> firstErrorLine(QStringView output) {
     if (const QStringList section = whatWentWrong(output); !section.isEmpty())
         return shownLine(section.first());
     for (const QStringView raw : output.tokenize(u'\n')) {
-        const QString line = trimmed(raw);
+        const QString line = TextRules::trimmed(raw, TrimSet::whitespaceAndNewlines).toString();
         if (isTaskLine(line))
             continue;
         if (line.contains(u"error", Qt::CaseInsensitive) || line.startsWith(u"fatal:", Qt::CaseInsensitive) ||
@@ -136,7 +135,7 @@ QList<StoredText> xcodebuildReason(QStringView output, std::optional<int> signal
     QStringList lines;
     QStringList printed;
     for (const QStringView raw : output.tokenize(u'\n'))
-        printed << trimmed(raw);
+        printed << TextRules::trimmed(raw, TrimSet::whitespaceAndNewlines).toString();
     for (const QString &line : std::as_const(printed)) {
         if (!isErrorLine(line))
             continue;

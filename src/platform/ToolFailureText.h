@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <optional>
+
+class StoredText;
 
 // Why a failed tool run says it failed, read from what it printed. A failed run prints pages (a
 // JVM's version banner, a daemon starting, a stack trace) and the reason is a few lines somewhere

@@ -1,5 +1,6 @@
 #include "store/StoreListing.h"
 
+#include "base/StoredText.h"
 #include "storeediting/DraftEdits.h"
 #include "storeediting/PlanRules.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "base/StoredText.h"
-
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -12,6 +10,8 @@
 
 #include <optional>
 #include <variant>
+
+class StoredText;
 
 // One App Store version listing as App Store Connect holds it: the app, the version and its
 // state, every language's texts, the screenshots of every language and display type, the review

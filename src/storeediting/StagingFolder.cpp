@@ -31,13 +31,13 @@ bool fileNameLess(const QString &a, const QString &b) {
         const QStringView runB = QStringView(b).sliced(j, endB - j);
         if (digitA && digitB) {
             // Leading zeros aside, a longer run is the larger number.
-            const auto trimmed = [](QStringView run) {
+            const auto withoutLeadingZeros = [](QStringView run) {
                 while (run.size() > 1 && run.front() == QLatin1Char('0'))
                     run = run.sliced(1);
                 return run;
             };
-            const QStringView numberA = trimmed(runA);
-            const QStringView numberB = trimmed(runB);
+            const QStringView numberA = withoutLeadingZeros(runA);
+            const QStringView numberB = withoutLeadingZeros(runB);
             if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
             if (const int order = numberA.compare(numberB); order != 0) return order < 0;
         } else if (const int order = collator.compare(runA, runB); order != 0) {

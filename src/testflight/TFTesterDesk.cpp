@@ -11,27 +11,11 @@
 
 namespace {
 
-QString trimBlanks(const QString &text) {
-    return TextRules::trimmed(text, TextRules::TrimSet::whitespace);
-}
-
 QSet<QString> lowerEmails(const QList<TFTester> &testers) {
     QSet<QString> emails;
     for (const TFTester &t : testers)
         emails.insert(t.email.toLower());
     return emails;
-}
-
-// Trims spaces, tabs and double quotes from both ends of a CSV field.
-QString trimCSVField(const QString &field) {
-    const auto strip = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('"'); };
-    qsizetype begin = 0;
-    qsizetype end = field.size();
-    while (begin < end && strip(field[begin]))
-        ++begin;
-    while (end > begin && strip(field[end - 1]))
-        --end;
-    return field.mid(begin, end - begin);
 }
 
 } // namespace
@@ -173,12 +157,14 @@ void TFTesterDesk::addInternalTesters(const QList<TFUser> &users, const TFGroup 
 
 void TFTesterDesk::stagePendingAdd(const QString &email, const QString &firstName, const QString &lastName,
                                    const TFGroup &group) {
-    stagePendingAdds({TFTesterAddDraft{group.id, group.name, email, trimBlanks(firstName), trimBlanks(lastName)}});
+    stagePendingAdds(
+        {TFTesterAddDraft{group.id, group.name, email, TextRules::trimmed(firstName, TextRules::TrimSet::whitespace),
+                          TextRules::trimmed(lastName, TextRules::TrimSet::whitespace)}});
 }
 
 bool TFTesterDesk::addExternalTester(const QString &email, const QString &firstName, const QString &lastName,
                                      const TFGroup &group) {
-    const QString address = trimBlanks(email);
+    const QString address = TextRules::trimmed(email, TextRules::TrimSet::whitespace);
     if (!isPlausibleEmail(address)) {
         m_owner.setErrorText(tr("이메일 주소를 확인하세요."));
         return false;
@@ -196,7 +182,7 @@ bool TFTesterDesk::addExternalTester(const QString &email, const QString &firstN
 
 bool TFTesterDesk::isPlausibleEmail(const QString &text) {
     if (text.contains(QLatin1Char(' '))) return false;
-    const QString address = trimBlanks(text);
+    const QString address = TextRules::trimmed(text, TextRules::TrimSet::whitespace);
     // Control characters, zero-width marks and other blanks are invisible in the list and in the
     // plan, and no mail server takes them: such an address is refused however it was pasted.
     const bool hidden = std::any_of(address.begin(), address.end(), [](QChar c) {
@@ -212,7 +198,7 @@ bool TFTesterDesk::isPlausibleEmail(const QString &text) {
 std::optional<TFTesterDesk::CSVEntry> TFTesterDesk::parseTesterCSVLine(const QString &line) {
     QStringList fields = line.split(QLatin1Char(','));
     for (QString &field : fields)
-        field = trimCSVField(field);
+        field = TextRules::trimmed(field, u" \t\"");
     const auto email = std::find_if(fields.begin(), fields.end(), &TFTesterDesk::isPlausibleEmail);
     if (email == fields.end()) return std::nullopt;
     const QString address = *email;

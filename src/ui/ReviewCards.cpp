@@ -257,7 +257,7 @@ ReviewsErrorPage::ReviewsErrorPage(const QString &retryText, QWidget *parent) : 
 void ReviewsErrorPage::setError(const QString &error) {
     if (m_shown == error) return;
     m_shown = error;
-    qDeleteAll(m_holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    LayoutEmptying::empty(m_holder->layout(), LayoutEmptying::Disposal::now);
     if (m_shown.isEmpty()) return;
     auto *notice = new VeskNotice(m_shown, VeskTone::bad);
     m_holder->layout()->addWidget(notice);

@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 // Pieces that the kit, the platform and the base hold once and that keep being written again
-// beside them: a loop that empties a layout or takes widgets out of it and deletes them
-// (LayoutEmptying knows which widgets may go at once and which only once the click that led
-// there is done), a list model of Qt's own (KeyedListModel lays a new list over the shown one
-// without a reset), a test of whether a file may be run (ProcessRunner::isExecutableFile) and a
-// text trimmed of blanks and tabs by hand (TextRules::trimmed with TrimSet::spacesAndTabs).
+// beside them: a loop that empties a layout or takes widgets out of it and deletes them, or a
+// holder emptied by deleting the children findChildren lists (LayoutEmptying knows which widgets
+// may go at once and which only once the click that led there is done, and leaves the children
+// that are no part of the layout, such as a focus ring, alone), a list model of Qt's own
+// (KeyedListModel lays a new list over the shown one without a reset), a test of whether a file
+// may be run (ProcessRunner::isExecutableFile) and a text trimmed by a file's own function or by
+// hand (TextRules::trimmed names the set).
 namespace {
 
 struct Waiting {
@@ -159,6 +163,125 @@ QStringList handTrims(const QString &srcRoot) {
             });
             if (byPredicate || blankPair.match(line).hasMatch())
                 found << QStringLiteral("%1:%2: %3").arg(file.relative).arg(i + 1).arg(line);
+        }
+    }
+    found.sort();
+    return found;
+}
+
+// The text of a block that starts at `open` (a "(" or a "{") in code, up to its closing partner;
+// the rest of code when it is not closed.
+QString blockFrom(const QString &code, qsizetype open) {
+    const QChar opening = code.at(open);
+    const QChar closing = opening == u'(' ? u')' : u'}';
+    int depth = 0;
+    for (qsizetype k = open; k < code.size(); ++k) {
+        if (code.at(k) == opening)
+            ++depth;
+        else if (code.at(k) == closing && --depth == 0)
+            return code.mid(open + 1, k - open - 1);
+    }
+    return code.mid(open + 1);
+}
+
+// Every holder emptied by deleting its children as findChildren lists them, but in
+// LayoutEmptying: qDeleteAll over findChildren (the call inside it, or a list the file took from
+// it), or a loop over findChildren that deletes what it visits. Matched by the names, over the
+// file's code as one text, so the form a call is written in does not matter.
+QStringList childDeletions(const QString &srcRoot) {
+    static const QRegularExpression deleteAll(QStringLiteral(R"(\bqDeleteAll\s*\()"));
+    static const QRegularExpression rangeFor(QStringLiteral(R"(\bfor\s*\()"));
+    static const QRegularExpression loopVariable(QStringLiteral(R"((\w+)\s*:(?!:))"));
+    QStringList found;
+    for (const SourceFile &file : sourceFiles(srcRoot)) {
+        if (file.relative.startsWith(QLatin1String("ui/LayoutEmptying."))) continue;
+        QStringList lines;
+        for (const QByteArray &line : file.lines)
+            lines << codeOf(line);
+        const QString code = lines.join(u'\n');
+        const auto hit = [&](qsizetype at) {
+            const qsizetype line = code.left(at).count(u'\n');
+            found << QStringLiteral("%1:%2: %3")
+                         .arg(file.relative)
+                         .arg(line + 1)
+                         .arg(QString::fromUtf8(file.lines.at(line)).trimmed());
+        };
+        for (auto m = deleteAll.globalMatch(code); m.hasNext();) {
+            const QRegularExpressionMatch call = m.next();
+            const QString argument = blockFrom(code, call.capturedEnd() - 1).trimmed();
+            bool listed = argument.contains(QLatin1String("findChildren"));
+            if (!listed && QRegularExpression(QStringLiteral(R"(^\w+$)")).match(argument).hasMatch())
+                listed = QRegularExpression(QStringLiteral(R"(\b%1\s*(?:=|\{|\()[^;]*\bfindChildren\b)").arg(argument))
+                             .match(code)
+                             .hasMatch();
+            if (listed) hit(call.capturedStart());
+        }
+        for (auto m = rangeFor.globalMatch(code); m.hasNext();) {
+            const QRegularExpressionMatch loop = m.next();
+            const QString head = blockFrom(code, loop.capturedEnd() - 1);
+            const QRegularExpressionMatch variable = loopVariable.match(head);
+            if (!variable.hasMatch() || !head.mid(variable.capturedEnd()).contains(QLatin1String("findChildren")))
+                continue;
+            // The loop's body: its block, or the one statement after the head.
+            const qsizetype after = loop.capturedEnd() + head.size() + 1;
+            const qsizetype start = code.indexOf(QRegularExpression(QStringLiteral(R"(\S)")), after);
+            if (start < 0) continue;
+            const QString body =
+                code.at(start) == u'{' ? blockFrom(code, start) : code.mid(start, code.indexOf(u';', start) - start);
+            const QString name = variable.captured(1);
+            if (QRegularExpression(QStringLiteral(R"(\bdelete\s+%1\b|\b%1\s*->\s*deleteLater\b)").arg(name))
+                    .match(body)
+                    .hasMatch())
+                hit(loop.capturedStart());
+        }
+    }
+    found.sort();
+    return found;
+}
+
+// Every trim a source file writes for itself: a function of the file that gives a text (or
+// changes one in place) under a name that begins with "trim" (a wrapper that names a set of
+// TextRules under a name of its own, or a trim by hand), or a lambda so named. A function that
+// the file's own header declares is its area's public helper; TextRules itself is where the sets
+// live.
+QStringList fileLocalTrims(const QString &srcRoot) {
+    static const QString type =
+        QStringLiteral(R"((?:\[\[\w+\]\]\s*)?(?:(?:static|inline|constexpr)\s+)*(?:const\s+)?)"
+                       R"((?:QString|QStringView|QByteArray|QByteArrayView|QLatin1String|std::string)"
+                       R"(|std::string_view|std::optional<\w+>|auto|void))");
+    static const QRegularExpression named(QStringLiteral(R"(^%1(?:\s*[*&]+\s*|\s+)(trim\w*)\s*\((.*)$)").arg(type));
+    static const QRegularExpression bareType(QStringLiteral(R"(^%1(?:\s*[*&]+)?$)").arg(type));
+    static const QRegularExpression nameFirst(QStringLiteral(R"(^(trim\w*)\s*\((.*)$)"));
+    static const QRegularExpression lambda(QStringLiteral(R"(\b(trim\w*)\s*=\s*\[)"));
+    const QList<SourceFile> files = sourceFiles(srcRoot);
+    QHash<QString, QSet<QString>> declared; // by header
+    for (const SourceFile &file : files) {
+        if (!file.relative.endsWith(QLatin1String(".h"))) continue;
+        for (const QByteArray &line : file.lines)
+            if (const QRegularExpressionMatch m = named.match(codeOf(line).trimmed()); m.hasMatch())
+                declared[file.relative] << m.captured(1);
+    }
+    QStringList found;
+    for (const SourceFile &file : files) {
+        if (!file.relative.endsWith(QLatin1String(".cpp")) ||
+            file.relative.startsWith(QLatin1String("base/TextRules.")))
+            continue;
+        const QSet<QString> ownHeader = declared.value(file.relative.chopped(4) + QStringLiteral(".h"));
+        QString previous;
+        for (qsizetype i = 0; i < file.lines.size(); ++i) {
+            const QString line = codeOf(file.lines.at(i)).trimmed();
+            QRegularExpressionMatch m = named.match(line);
+            if (!m.hasMatch() && bareType.match(previous).hasMatch()) m = nameFirst.match(line);
+            // A definition, not a call or a variable made from one: what follows the name does not
+            // end the statement.
+            const bool defined =
+                m.hasMatch() && !m.captured(2).trimmed().endsWith(u';') && !ownHeader.contains(m.captured(1));
+            if (defined || lambda.match(line).hasMatch())
+                found << QStringLiteral("%1:%2: %3")
+                             .arg(file.relative)
+                             .arg(i + 1)
+                             .arg(QString::fromUtf8(file.lines.at(i)).trimmed());
+            if (!line.isEmpty()) previous = line;
         }
     }
     found.sort();
@@ -328,6 +451,123 @@ TEST(OneHelperRules, FindsEveryTrimOfBlanksAndTabsByHandAndOnlyThose) {
                                   "devices/Lines.cpp:2: while (end > begin && isBlank(text.at(end - 1))) --end;",
                                   "jobs/Format.cpp:3: while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\\t'))",
                               }));
+}
+
+TEST(OneHelperRules, HoldersAreEmptiedThroughLayoutEmptying) {
+    const QStringList found = childDeletions(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    EXPECT_TRUE(found.isEmpty())
+        << "empty the holder's layout with LayoutEmptying::empty (ui/LayoutEmptying.h) instead:\n"
+        << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OneHelperRules, FindsEveryHolderEmptiedOfItsChildrenAndOnlyThose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    TestSupport::writeFile(src + "/releaseeditor/views/Chrome.cpp",
+                           "void Chrome::refresh() {\n"
+                           "    qDeleteAll(m_banners->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));\n"
+                           "    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));\n"
+                           "    qDeleteAll(\n"
+                           "        m_empty->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));\n"
+                           "    const QList<QWidget *> old = m_chips->findChildren<QWidget *>();\n"
+                           "    qDeleteAll(old);\n"
+                           "    for (QWidget *child : m_row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))\n"
+                           "        child->deleteLater();\n"
+                           "    for (auto *cell : m_grid->findChildren<QLabel *>()) {\n"
+                           "        cell->hide();\n"
+                           "        delete cell;\n"
+                           "    }\n"
+                           // Not holders emptied of their children:
+                           "    qDeleteAll(m_shortcuts);\n"
+                           "    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))\n"
+                           "        child->show();\n"
+                           "    for (QWidget *w : m_cells) delete w;\n"
+                           "    // qDeleteAll(m_holder->findChildren<QWidget *>()); in a comment\n"
+                           "    const char *text = \"qDeleteAll(x->findChildren<QWidget *>())\";\n"
+                           "}\n");
+    TestSupport::writeFile(src + "/ui/ReviewCards.cpp",
+                           "void ReviewsErrorPage::setError() {\n"
+                           "    qDeleteAll(m_holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));\n"
+                           "}\n");
+    TestSupport::writeFile(src + "/ui/LayoutEmptying.cpp", "qDeleteAll(holder->findChildren<QWidget *>());\n");
+    EXPECT_EQ(childDeletions(src),
+              QStringList({
+                  "releaseeditor/views/Chrome.cpp:10: for (auto *cell : m_grid->findChildren<QLabel *>()) {",
+                  "releaseeditor/views/Chrome.cpp:2: qDeleteAll(m_banners->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));",
+                  "releaseeditor/views/Chrome.cpp:3: qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));",
+                  "releaseeditor/views/Chrome.cpp:4: qDeleteAll(",
+                  "releaseeditor/views/Chrome.cpp:7: qDeleteAll(old);",
+                  "releaseeditor/views/Chrome.cpp:8: for (QWidget *child : m_row->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))",
+                  "ui/ReviewCards.cpp:2: qDeleteAll(m_holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));",
+              }));
+}
+
+TEST(OneHelperRules, TextsAreTrimmedByTextRulesDirectly) {
+    const QStringList found = fileLocalTrims(QStringLiteral(DOVENRIK_SOURCE_DIR "/src"));
+    EXPECT_TRUE(found.isEmpty())
+        << "call TextRules::trimmed(text, TextRules::TrimSet::…) or TextRules::trimmed(text, characters) "
+           "(base/TextRules.h) where the text is trimmed instead:\n"
+        << found.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(OneHelperRules, FindsEveryTrimOfAFileOfItsOwnAndOnlyThose) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString src = dir.filePath(QStringLiteral("src"));
+    TestSupport::writeFile(src + "/jobs/Format.cpp",
+                           "namespace {\n"
+                           "QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }\n"
+                           "static QString trimmed(QStringView line) {\n"
+                           "    return TextRules::trimmed(line.toString(), TextRules::TrimSet::whitespaceAndNewlines);\n"
+                           "}\n"
+                           "QString\n"
+                           "trimSpaces(const QString &text)\n"
+                           "{\n"
+                           "}\n"
+                           "} // namespace\n");
+    TestSupport::writeFile(src + "/android/CommandLine.cpp",
+                           "QString trimBlanksAndTabs(const QString &text) {\n"
+                           "    qsizetype begin = 0, end = text.size();\n"
+                           "    auto blank = [](QChar c) { return c == QLatin1Char('\\t') || c.category() == QChar::Separator_Space; };\n"
+                           "}\n"
+                           "std::optional<QString> trimmedOrNone(const QString &text) {\n"
+                           "void trimInPlace(QString &text) {\n"
+                           "void parse() {\n"
+                           "    auto trim = [](const QString &s) { return TextRules::trimmed(s, TextRules::TrimSet::whitespace); };\n"
+                           "    const auto trimmed = [](QStringView run) {\n"
+                           // Not trims of the file's own:
+                           "    const QString trimmed = TextRules::trimmed(text, TrimSet::whitespace);\n"
+                           "    return trimmed(line);\n"
+                           "    const QString trimmedName(raw);\n"
+                           "    // QString trimBlanks(const QString &text) { in a comment\n"
+                           "    const QString text = \"QString trimAll(const QString &t) {\";\n"
+                           "}\n"
+                           "QString IPAFormController::trimmedTeamID() const {\n"
+                           "void BuildHistoryStore::trimFileIfNeeded(const QString &historyFile, int limit) {\n"
+                           "QStringList trimmedLines(const QString &output) {\n");
+    // A helper its own header declares is public; the same name declared by another header is not.
+    const std::pair<const char *, const char *> others[] = {
+        {"/android/GradleText.h", "QString trimColons(const QString &name);\n"},
+        {"/android/GradleText.cpp", "QString trimColons(const QString &name) {\n"},
+        {"/android/views/FormTexts.h", "QString trimBlanks(const QString &text);\n"},
+        {"/android/views/TrackControls.cpp", "QString trimBlanks(const QString &text) {\n"},
+        {"/base/TextRules.cpp", "QString trimmed(const QString &text, TrimSet set) {\n"},
+    };
+    for (const auto &[path, text] : others)
+        TestSupport::writeFile(src + path, text);
+    EXPECT_EQ(fileLocalTrims(src),
+              QStringList({
+                  "android/CommandLine.cpp:1: QString trimBlanksAndTabs(const QString &text) {",
+                  "android/CommandLine.cpp:5: std::optional<QString> trimmedOrNone(const QString &text) {",
+                  "android/CommandLine.cpp:6: void trimInPlace(QString &text) {",
+                  "android/CommandLine.cpp:8: auto trim = [](const QString &s) { return TextRules::trimmed(s, TextRules::TrimSet::whitespace); };",
+                  "android/CommandLine.cpp:9: const auto trimmed = [](QStringView run) {",
+                  "android/views/TrackControls.cpp:1: QString trimBlanks(const QString &text) {",
+                  "jobs/Format.cpp:2: QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }",
+                  "jobs/Format.cpp:3: static QString trimmed(QStringView line) {",
+                  "jobs/Format.cpp:7: trimSpaces(const QString &text)",
+              }));
 }
 
 TEST(OneHelperRules, ListModelsAreTheKits) {

@@ -2,9 +2,10 @@
 # Installs a build into a scratch prefix and checks it as a desktop reads it: the desktop entry and
 # the AppStream metainfo pass their validators, both go by the program's one id, the icon theme has
 # the scalable icon and every PNG size, the manual page and the package documents are there, the
-# installed program finds its libraries in the prefix, and the desktop starts it from its entry.
-# The prefix holds a space, quotes and a dollar sign, which the entry must quote and escape, and
-# is named relative, which the entry must not be.
+# installed program finds its two libraries in their folder under the prefix (every build installs
+# that one shape), and the desktop starts it from its entry. The prefix holds a space, quotes and a
+# dollar sign, which the entry must quote and escape, and is named relative, which the entry must
+# not be.
 # Usage: check-install.sh <build folder> <reverse-DNS id>
 set -euo pipefail
 build="$(cd "$1" && pwd)"; id="$2"
@@ -49,12 +50,22 @@ program="$prefix/bin/dovenrik"
 for doc in share/doc/dovenrik/copyright share/doc/dovenrik/changelog.gz share/man/man1/dovenrik.1.gz; do
     [ -s "$prefix/$doc" ] || fail "no $doc"
 done
-# Every library of the program's own resolves inside the prefix, none from the build folder.
+# Both libraries of the program's own are in their folder and resolve there, none from the build
+# folder.
+libraries="$(dirname "$(find "$prefix" -path '*/dovenrik/libdovenrik_core.so' | head -n 1)")"
+for library in libdovenrik_core.so libdovenrik_views.so; do
+    [ -f "$libraries/$library" ] || fail "no $library in a dovenrik folder under $prefix"
+done
 own=$(ldd "$program" | grep -E 'libdovenrik_' || true)
-if [ -n "$own" ]; then
-    echo "$own" | grep -q 'not found' && fail "the installed program misses its libraries: $own"
-    echo "$own" | grep -vq "$prefix/" && fail "the installed program loads libraries from outside the prefix: $own"
-fi
+[ "$(echo "$own" | grep -c 'libdovenrik_')" -eq 2 ] || fail "the installed program does not load both its libraries: $own"
+echo "$own" | grep -q 'not found' && fail "the installed program misses its libraries: $own"
+# The prefix holds blanks: each line of ldd is "name => path (address)".
+while IFS= read -r line; do
+    loaded="${line#*=> }"
+    loaded="${loaded% (0x*}"
+    [ "$(dirname "$(realpath "$loaded")")" = "$(realpath "$libraries")" ] ||
+        fail "the installed program loads $loaded, not the one in $libraries"
+done <<<"$own"
 if readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
     fail "the installed program still looks in the build folder"
 fi

@@ -6,12 +6,6 @@
 
 using KitText::TextRun;
 
-TEST(KitText, TrimmedOrFallsBackWhenNothingIsLeft) {
-    EXPECT_EQ(KitText::trimmedOr(QStringLiteral(" \n\t \r\n"), QStringLiteral("—")), QStringLiteral("—"));
-    EXPECT_EQ(KitText::trimmedOr(QStringLiteral(" x "), QStringLiteral("—")), QStringLiteral("x"));
-    EXPECT_EQ(KitText::trimmedOr(QStringLiteral("\u2028a b\u00A0"), QStringLiteral("—")), QStringLiteral("a b"));
-}
-
 TEST(KitText, CodeTokensAreSixOrMoreAsciiCapitalsAndDigits) {
     const struct {
         const char *text;

@@ -1,3 +1,4 @@
+#include "base/StoredText.h"
 #include "platform/ByteCountText.h"
 
 #include "support/DisplayLanguage.h"

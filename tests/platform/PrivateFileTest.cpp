@@ -1,3 +1,4 @@
+#include "base/StoredText.h"
 #include "platform/PrivateFile.h"
 
 #include "support/TestSupport.h"

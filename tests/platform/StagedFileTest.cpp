@@ -1,3 +1,4 @@
+#include "base/StoredText.h"
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/StagedFile.h"

@@ -46,6 +46,34 @@ TEST(TextRules, TrimmingLooksAtEachEndAndAtWholeCodePoints) {
     }
 }
 
+TEST(TextRules, TrimmedOrFallsBackWhenNothingIsLeft) {
+    EXPECT_EQ(TextRules::trimmedOr(QStringLiteral(" \n\t \r\n"), QStringLiteral("—")), QStringLiteral("—"));
+    EXPECT_EQ(TextRules::trimmedOr(QStringLiteral(" x "), QStringLiteral("—")), QStringLiteral("x"));
+    EXPECT_EQ(TextRules::trimmedOr(QStringLiteral("\u2028a b\u00A0"), QStringLiteral("—")), QStringLiteral("a b"));
+}
+
+// A format's own characters (a Gradle path's colons, a CSV field's quotes and blanks) go at both
+// ends only, each as often as it stands there, and nothing else does.
+TEST(TextRules, AFormatsCharactersAreTrimmedAtBothEnds) {
+    const struct {
+        QString text, characters, expected;
+    } cases[] = {
+        {QStringLiteral("::app:core:"), QStringLiteral(":"), QStringLiteral("app:core")},
+        {QStringLiteral(" \t\"Kim\" "), QStringLiteral(" \t\""), QStringLiteral("Kim")},
+        {QStringLiteral("\"a, b\""), QStringLiteral("\""), QStringLiteral("a, b")},
+        {QStringLiteral("::"), QStringLiteral(":"), QString()},
+        {QStringLiteral("\n\r\nlines\n\n"), QStringLiteral("\r\n"), QStringLiteral("lines")},
+        // No other blank counts: the set is the caller's.
+        {QStringLiteral("\u3000:x: "), QStringLiteral(":"), QStringLiteral("\u3000:x: ")},
+        {QStringLiteral(":x:"), QString(), QStringLiteral(":x:")},
+        // A character beyond the first plane is whole: its halves match nothing.
+        {QStringLiteral(":😀:"), QStringLiteral(":"), QStringLiteral("😀")},
+        {QString(QChar(0xD83D)) + QStringLiteral("x"), QString(QChar(0xD83D)), QString(QChar(0xD83D)) + QStringLiteral("x")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextRules::trimmed(c.text, c.characters), c.expected) << c.text.toStdString();
+}
+
 TEST(TextRules, GraphemesCountAsUsersSeeThem) {
     EXPECT_EQ(TextRules::graphemeCount(QString()), 0);
     EXPECT_EQ(TextRules::graphemeCount(QStringLiteral("한글")), 2);

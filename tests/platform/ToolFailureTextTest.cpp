@@ -1,3 +1,4 @@
+#include "base/StoredText.h"
 #include "platform/ToolFailureText.h"
 #include "support/DisplayLanguage.h"
 #include "support/ShownTexts.h"

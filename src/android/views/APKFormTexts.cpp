@@ -14,8 +14,6 @@ struct APKFormViewTexts {
 };
 } // namespace
 
-QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
-
 QString productWord(APKBuildProduct product) { return APKBuildProducts::rawValue(product).toUpper(); }
 
 QString buildButtonTitle(APKBuildProduct product, int variantCount) {
@@ -34,8 +32,8 @@ QString buildButtonHelp(const HeaderState &state) {
     if (state.canEnqueue) {
         if (variants.isEmpty()) variants = APKFormViewTexts::tr("Ctrl+Return 으로도 실행할 수 있습니다");
         if (state.playUploadActive)
-            variants +=
-                APKFormViewTexts::tr("\n빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다").arg(trimBlanks(state.track));
+            variants += APKFormViewTexts::tr("\n빌드가 끝나면 Google Play ‘%1’ 트랙에 올립니다")
+                            .arg(TextRules::trimmed(state.track, TextRules::TrimSet::spacesAndTabs));
         return variants;
     }
     if (variants.isEmpty())
@@ -78,7 +76,7 @@ QString statusDetail(const HeaderState &state) {
             TextRules::withParticle(buildButtonTitle(state.product, state.variantCount), TextRules::Particle::toward);
         if (state.playUploadActive)
             //: %1 is the build button's title with its particle: "APK 생성으로"; %2 the Play track.
-            return APKFormViewTexts::tr("%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다").arg(button, trimBlanks(state.track));
+            return APKFormViewTexts::tr("%1 내보내고 Google Play ‘%2’ 트랙에 올릴 수 있습니다").arg(button, TextRules::trimmed(state.track, TextRules::TrimSet::spacesAndTabs));
         //: %1 is the build button's title with its particle: "APK 생성으로".
         return APKFormViewTexts::tr("%1 내보낼 수 있습니다").arg(button);
     }

@@ -85,7 +85,4 @@ struct TrackStatusLine {
 };
 TrackStatusLine trackStatusLine(const TrackStatusInputs &inputs);
 
-// Spaces and tabs only, as the Play track is compared.
-QString trimBlanks(const QString &text);
-
 } // namespace APKFormTexts

@@ -64,7 +64,7 @@ APKTrackColumn::APKTrackColumn(const Inputs &inputs, QWidget *parent) : QWidget(
     m_menu->setText(APKFormTexts::trackMenuLabel(inputs.track));
     m_menu->setToolTip(APKFormTexts::trackMenuHelp(inputs.loadedNames));
     m_menu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
-    const bool filled = !APKFormTexts::trimBlanks(inputs.track).isEmpty();
+    const bool filled = !TextRules::trimmed(inputs.track, TextRules::TrimSet::spacesAndTabs).isEmpty();
     VeskStyle::follow(m_menu, [this, filled] {
         m_menu->setFont(VeskFont::scaled(12));
         QPalette palette = m_menu->palette();

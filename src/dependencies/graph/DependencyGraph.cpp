@@ -7,18 +7,6 @@
 
 namespace {
 
-QString trimBlanks(const QString &text) { return TextRules::trimmed(text, TextRules::TrimSet::spacesAndTabs); }
-
-QString trimmed(const QString &text, const QString &characters) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && characters.contains(text.at(start)))
-        ++start;
-    while (end > start && characters.contains(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 void appendUnique(QStringList &list, const QString &value) {
     if (!list.contains(value))
         list.append(value);
@@ -66,19 +54,19 @@ DependencyGraph DependencyGraph::parse(const QString &output, const QString &con
         if (!match.hasMatch())
             continue;
         const qsizetype indent = match.capturedLength(1);
-        QString entry = trimBlanks(match.captured(2));
+        QString entry = TextRules::trimmed(match.captured(2), TextRules::TrimSet::spacesAndTabs);
         for (const QLatin1String marker : {QLatin1String("(*)"), QLatin1String("(c)"), QLatin1String("(n)")})
             if (entry.endsWith(marker))
-                entry = trimBlanks(entry.chopped(marker.size()));
+                entry = TextRules::trimmed(entry.chopped(marker.size()), TextRules::TrimSet::spacesAndTabs);
         // A library Gradle could not resolve: what it would pull in is not known.
         const QLatin1String failed(" FAILED");
         const bool unresolved = entry.endsWith(failed);
         if (unresolved)
-            entry = trimBlanks(entry.chopped(failed.size()));
+            entry = TextRules::trimmed(entry.chopped(failed.size()), TextRules::TrimSet::spacesAndTabs);
 
         QString id;
         if (entry.startsWith(QLatin1String("project "))) {
-            id = QLatin1Char(':') + trimmed(entry.mid(8), QStringLiteral(": "));
+            id = QLatin1Char(':') + TextRules::trimmed(entry.mid(8), u": ");
         } else {
             QString coordinate = entry;
             QString resolved;

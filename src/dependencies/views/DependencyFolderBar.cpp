@@ -3,6 +3,7 @@
 #include "dependencies/DependencyController.h"
 #include "dependencies/DependencyReadme.h"
 #include "dependencies/views/VendorNotePane.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskLabel.h"
 #include "ui/VeskPrimitives.h"
 #include "ui/WidgetBox.h"
@@ -43,7 +44,7 @@ void DependencyFolderBar::showFolder(const std::optional<QString> &path, const Q
                                      const QList<ProjectDependency> &shown) {
     setVisible(path.has_value());
     m_name->setText(path ? name : QString());
-    qDeleteAll(m_summaryHost->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    LayoutEmptying::empty(m_summaryHost->layout(), LayoutEmptying::Disposal::now);
     if (!path)
         return;
     std::optional<VendorNote> note;

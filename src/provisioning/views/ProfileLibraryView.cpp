@@ -444,8 +444,9 @@ void ProfileLibraryView::updatePackageColumn() {
     } else if (body == QStringLiteral("list")) {
         m_body->setCurrentWidget(m_list);
     } else {
+        if (QLayout *old = m_empty->layout())
+            LayoutEmptying::empty(old, LayoutEmptying::Disposal::now);
         delete m_empty->layout();
-        qDeleteAll(m_empty->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
         auto *layout = WidgetBox::columnLayout(8, m_empty, QMargins(16, 16, 16, 16));
         layout->addStretch();
         layout->addWidget(new VeskSymbolView(emptySymbol(), 24, QFont::Normal, VeskColor::inkTertiary, true, 1.15, m_empty),

@@ -8,6 +8,7 @@
 #include "store/StoreReleasePublishing.h"
 #include "store/StoreReleaseStatus.h"
 #include "store/StoreRules.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskLabel.h"
@@ -102,7 +103,7 @@ void StoreNewVersionSheet::refresh() {
     m_error->setVisible(error.has_value());
     const std::optional<QString> blocked = StoreRules::newVersionBlockedMessage(versions, platform);
     if (blocked != m_blockedShown) {
-        qDeleteAll(m_blockedHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        LayoutEmptying::empty(m_blockedHolder->layout(), LayoutEmptying::Disposal::now);
         if (blocked) m_blockedHolder->layout()->addWidget(new VeskNotice(*blocked, VeskTone::warn));
         m_blockedShown = blocked;
     }

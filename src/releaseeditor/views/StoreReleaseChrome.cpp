@@ -19,6 +19,7 @@
 #include "storeimages/StoreImageStaging.h"
 #include "storeimages/views/ImageFitSheet.h"
 #include "testflight/TestFlightController.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskDialog.h"
 #include "ui/VeskPrimitives.h"
@@ -71,7 +72,7 @@ void StoreReleaseView::refreshBanners() {
     }
 
     QLayout *column = m_banners->layout();
-    qDeleteAll(m_banners->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    LayoutEmptying::empty(column, LayoutEmptying::Disposal::now);
     if (const QString busy = m_controller.status().busyAction(); !busy.isEmpty()) {
         std::optional<QString> detail;
         std::optional<double> progress;

@@ -21,6 +21,7 @@
 #include "store/StoreReleaseStatus.h"
 #include "testflight/TestFlightController.h"
 #include "ui/BusyWait.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/PlacingRow.h"
 #include "ui/VeskAccessible.h"
 #include "ui/VeskDisplay.h"
@@ -397,7 +398,7 @@ void StoreReleaseView::refreshHeader() {
     m_appName->setColor(chosen ? VeskColor::ink : VeskColor::accent);
     if (m_chevronChosen != chosen) {
         m_chevronChosen = chosen;
-        qDeleteAll(m_chevron->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        LayoutEmptying::empty(m_chevron->layout(), LayoutEmptying::Disposal::now);
         m_chevron->layout()->addWidget(new VeskSymbolView(QStringLiteral("chevron.up.chevron.down"), 11, QFont::DemiBold,
                                                           chosen ? VeskColor::inkSecondary : VeskColor::accent, false));
     }
@@ -434,7 +435,7 @@ void StoreReleaseView::refreshHeader() {
     const QString error = m_controller.status().errorText();
     if (error != m_errorShown) {
         m_errorShown = error;
-        qDeleteAll(m_errorHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        LayoutEmptying::empty(m_errorHolder->layout(), LayoutEmptying::Disposal::now);
         if (!error.isEmpty()) {
             m_errorHolder->layout()->addWidget(new VeskNotice(error, VeskTone::bad));
             // A failed write or read is said, wherever the focus waited for it.

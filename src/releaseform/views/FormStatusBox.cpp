@@ -25,7 +25,6 @@ void FormStatusBox::showState(bool busy, VeskColor dot, const QString &title, co
     if (!row)
         row = new QHBoxLayout(this);
     LayoutEmptying::empty(row, LayoutEmptying::Disposal::now);
-    qDeleteAll(findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
     row->setContentsMargins(14, 10, 14, 10);
     row->setSpacing(8);
     if (busy)
@@ -51,8 +50,11 @@ void FormStatusBox::showState(bool busy, VeskColor dot, const QString &title, co
         lines->addWidget(detailLabel);
     }
     row->addLayout(lines);
-    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        child->show();
+    // What the rows hold is shown now rather than once the layout gets to it; the focus ring beside
+    // them keeps the state the focus gave it.
+    for (QLayout *part : {static_cast<QLayout *>(row), static_cast<QLayout *>(lines)})
+        for (int i = 0; i < part->count(); ++i)
+            if (QWidget *widget = part->itemAt(i)->widget()) widget->show();
     const QString open = tr("클릭하면 작업 대기열을 엽니다");
     setToolTip(detail.isEmpty() ? open : detail + QLatin1Char('\n') + open);
 }

@@ -354,7 +354,7 @@ void StoreLanguageRow::setEditCount(int count) {
     if (!m_countHolder || m_count == count)
         return;
     m_count = count;
-    qDeleteAll(m_countHolder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    LayoutEmptying::empty(m_countHolder->layout(), LayoutEmptying::Disposal::now);
     if (count >= 1)
         m_countHolder->layout()->addWidget(new VeskTag(tr("수정함 %1").arg(count), VeskColor::orange));
     m_countHolder->setVisible(count >= 1);

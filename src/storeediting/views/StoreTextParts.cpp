@@ -2,6 +2,7 @@
 
 #include "base/TextRules.h"
 #include "storeediting/LanguageChoice.h"
+#include "ui/LayoutEmptying.h"
 #include "ui/VeskDisplay.h"
 #include "ui/VeskFont.h"
 #include "ui/VeskPrimitives.h"
@@ -248,7 +249,7 @@ void StoreStateTag::setTag(const std::optional<std::pair<QString, VeskTint>> &ta
     const QString text = tag ? tag->first : QString();
     if (text != m_text) {
         m_text = text;
-        qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        LayoutEmptying::empty(layout(), LayoutEmptying::Disposal::now);
         if (tag)
             layout()->addWidget(new VeskTag(tag->first, tag->second));
     }
