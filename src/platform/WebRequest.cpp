@@ -83,6 +83,31 @@ WebError::WebError(Kind kind, QNetworkReply::NetworkError networkError, const QS
     : DovenrikError(messageFor(kind, detail, notConnected && kind == Kind::transport)), m_kind(kind),
       m_networkError(networkError), m_detail(detail), m_notConnected(notConnected && kind == Kind::transport) {}
 
+bool neverSent(const WebError &error) {
+    if (error.kind() == WebError::Kind::insecureURL) return true;
+    if (error.kind() != WebError::Kind::transport) return false;
+    if (error.isNotConnected()) return true;
+    switch (error.networkError()) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ProtocolUnknownError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool answerLost(const std::exception &error) {
+    const auto *web = dynamic_cast<const WebError *>(&error);
+    if (!web) return false;
+    return web->kind() == WebError::Kind::timedOut || (web->kind() == WebError::Kind::transport && !neverSent(*web));
+}
+
 bool meansNotConnected(QNetworkReply::NetworkError error, const QString &errorString, bool anyInterfaceUp) {
     switch (error) {
     case QNetworkReply::NetworkSessionFailedError:

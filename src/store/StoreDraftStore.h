@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DraftFolder.h"
+#include "platform/OffThreadTask.h"
 #include "store/StoreDraft.h"
 #include "storeediting/ApplyJournalFiles.h"
 
@@ -17,7 +18,8 @@ class Defaults;
 // full disk) is kept and written with the next save. Drafts an older program kept in the settings
 // are moved into the folder on the first load, and leave the settings only once every file is
 // written. A draft's apply journal is written at once to a file of its own (ApplyJournalFiles), so
-// each request an apply names is on disk before it goes.
+// each request an apply names is on disk before it goes; a version's journal file is read when the
+// version's listing is first carried in, off the GUI thread, not with the drafts.
 class StoreDraftStore : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +40,18 @@ public:
     void save(const StoreDraft &draft);
     // Whether the version's journal as last saved is on disk.
     bool journalOnDisk(const QString &versionID) const { return m_journals.onDisk(versionID); }
+    // Whether the version's journal file was taken in in this run.
+    bool journalKnown(const QString &versionID) const { return m_journals.known(versionID); }
+    // What the version's journal file holds, read off the GUI thread.
+    OffThreadTask<StoreEditing::ApplyJournalFiles::OnDisk> readJournal(const QString &versionID) const;
+    // The journal a start settles for the version, from what readJournal found (ApplyJournalFiles::atStart).
+    StoreEditing::ApplyJournalFiles::AtStart takeInJournal(const QString &versionID,
+                                                           const StoreEditing::ApplyJournalFiles::OnDisk &onDisk,
+                                                           const std::optional<StoreEditing::ApplyJournal> &inDraft) {
+        return m_journals.atStart(versionID, onDisk, inDraft);
+    }
+    // Before an apply writes a journal of its own: the version's file taken in here when it was not.
+    void takeInJournal(const QString &versionID) { m_journals.takeIn(versionID); }
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and for quitting, never on a path the user waits on.
     bool flush();

@@ -170,6 +170,21 @@ TFDraft TestFlightController::readStoredDraft(const QString &appID) {
     return draft;
 }
 
+QCoro::Task<std::optional<QString>> TestFlightController::takeInJournalFile(QString appID) {
+    if (m_drafts->journalKnown(appID)) co_return QString();
+    const ResultGuard guard = forConfiguration();
+    auto reading = m_drafts->readJournal(appID);
+    const Outcome<StoreEditing::ApplyJournalFiles::OnDisk> onDisk = co_await reading;
+    if (!guard.stillCurrent()) co_return std::nullopt;
+    if (m_drafts->journalKnown(appID)) co_return QString();
+    const StoreEditing::ApplyJournalFiles::AtStart atStart =
+        m_drafts->takeInJournal(appID, onDisk.value(), m_draft.applying);
+    // The journal is written before the draft that carries it: a kill may leave it alone.
+    if (atStart.journal != m_draft.applying)
+        editDraft([&](TFDraft &draft) { draft.applying = atStart.journal; });
+    co_return atStart.damaged ? StoreEditing::ApplyJournalFiles::damagedText(*atStart.damaged) : QString();
+}
+
 void TestFlightController::storePasswords(const QString &appID, const std::optional<TFReviewDetailDraft> &review) {
     const std::optional<std::pair<QString, QString>> wanted =
         review ? std::optional(std::pair(review->from.demoAccountPassword, review->to.demoAccountPassword)) : std::nullopt;
@@ -229,6 +244,7 @@ void TestFlightController::changeDraftOf(const QString &appID, const std::functi
 
 void TestFlightController::editDraft(const std::function<void(TFDraft &)> &change, Save save) {
     change(m_draft);
+    if (m_appID) m_changes->noteMeanwhile(*m_appID, m_draft);
     if (!m_draft.reviewDetail) m_passwordUnrestored = false;
     Q_EMIT changed();
     if (save == Save::soon)
@@ -289,7 +305,13 @@ QCoro::Task<void> TestFlightController::load() {
     if (readBuilds->value) m_builds = *readBuilds->value;
     if (readGroups->value) m_groups = *readGroups->value;
     if (error) m_errorText = messageOf(error);
-    m_changes->settleStaleJournal(appID, readBuilds->value && readGroups->value);
+    QCoro::Task<std::optional<QString>> takingIn = takeInJournalFile(appID);
+    const std::optional<QString> damaged = co_await std::move(takingIn);
+    if (!damaged) co_return;
+    QCoro::Task<std::optional<StoredText>> settling = m_changes->settleJournal(appID, readBuilds->value && readGroups->value);
+    co_await std::move(settling);
+    if (!guard.stillCurrent()) co_return;
+    if (!damaged->isEmpty()) m_errorText = m_errorText.isEmpty() ? *damaged : *damaged + QLatin1Char('\n') + m_errorText;
     QList<TFFeedback> merged = readShots->value.value_or(QList<TFFeedback>());
     merged << readCrashes->value.value_or(QList<TFFeedback>());
     m_feedbackDesk->adoptFeedback(appID, std::move(merged));

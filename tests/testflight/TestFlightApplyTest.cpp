@@ -440,9 +440,9 @@ void endWhileHeld(TestFlightRig &rig, bool killed, QCoro::Task<bool> applying,
 
 } // namespace
 
-// An apply a quit or a kill cuts short while an invitation is on its way: the next start writes
-// the history line the apply never did, and the next apply reads App Store Connect's answer that
-// the tester is in the group already as that invitation done, and sends the rest, once.
+// An apply a quit or a kill cuts short while an invitation is on its way: the next start reads the
+// group's testers, finds the tester there, so that invitation is done, writes the history line the
+// apply never did, and the next apply sends the rest, once.
 TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes) {
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed" : "quit");
@@ -467,7 +467,9 @@ TEST(TestFlightApply, AnInvitationCutShortByAQuitOrAKillIsDoneOnceAndTheRestGoes
         TestFlightController &next = rig.loaded();
         ASSERT_EQ(rig.records.size(), 1);
         EXPECT_EQ(std::get<1>(rig.records.first()), QStringLiteral("TestFlight 변경 일부 적용"));
-        EXPECT_EQ(next.draft().testerAdds.size(), 2) << "the draft never learnt that a@ went";
+        // The start reads the group's testers: a@ is there, so only b@ is still to invite.
+        EXPECT_EQ(next.draft().testerAdds.size(), 1);
+        EXPECT_EQ(std::get<2>(rig.records.first()), QStringLiteral("테스터 초대"));
         rig.fake.writes.clear();
         EXPECT_TRUE(SyncWait::run(next.changes().applyChanges()));
         EXPECT_EQ(next.errorText(), QString());
