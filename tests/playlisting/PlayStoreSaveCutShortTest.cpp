@@ -5,6 +5,7 @@
 #include "PlayStoreControllerRig.h"
 
 #include "play/PlayStoreSaveJournal.h"
+#include "storeediting/ApplyJournalFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,18 @@ QList<PlayStoreHistoryEntry> cutShortLines(ControllerRig &rig) {
     for (const PlayStoreHistoryEntry &entry : rig.c().history().packageHistory())
         if (entry.info && entry.info->value(QStringLiteral("commit")) == QLatin1String("cutShort")) lines << entry;
     return lines;
+}
+
+// The file the save journal of the rig's app is kept in, in the Google Play data folder.
+QString journalFile(const ControllerRig &rig) {
+    return StoreEditing::ApplyJournalFiles(rig.defaults->dataFolder(QStringLiteral("PlayStoreSaves")))
+        .pathOf(rig.console.api.package);
+}
+
+// The save journal as its file holds it: none once the save ended, or without a file.
+std::optional<PlayStoreSaveJournal> journalOnDisk(const ControllerRig &rig) {
+    const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journalFile(rig));
+    return onDisk.journal ? PlayStoreSaveJournal::fromApplyJournal(*onDisk.journal) : std::nullopt;
 }
 
 // The save's title and picture, as the user gives them.
@@ -95,8 +108,9 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
             ASSERT_TRUE(rig.defaults->flush());
             const QString settingsPath = rig.defaults->filePath();
             const QByteArray onDisk = TestSupport::readFile(settingsPath);
-            const std::optional<PlayStoreSaveJournal> journal =
-                PlayStoreSaveJournal::fromJson(rig.defaults->value(PlayStoreSaveJournal::settingsKey));
+            const QString journalPath = journalFile(rig);
+            const QByteArray journalBytes = TestSupport::readFile(journalPath);
+            const std::optional<PlayStoreSaveJournal> journal = journalOnDisk(rig);
             ASSERT_TRUE(journal);
             EXPECT_EQ(journal->journal.underWay, row.underWay);
             const QString edit = journal->editID;
@@ -107,7 +121,10 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
             rig.controller.reset();
             rig.settings.reset();
             rig.defaults.reset();
-            if (killed) TestSupport::writeFile(settingsPath, onDisk);
+            if (killed) {
+                TestSupport::writeFile(settingsPath, onDisk);
+                TestSupport::writeFile(journalPath, journalBytes);
+            }
             rig.console.cancel->cancel();
             play.holdAnswer = nullptr;
             play.intercept = [](const Request &) { return std::optional(FakeWebServer::Reply::json(503, "{}")); };
@@ -121,11 +138,13 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
             rig.defaults = std::make_unique<Defaults>(settingsPath);
             rig.make();
             rig.load();
+            // The journal's file is read off the window's thread once the listing is in.
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
             const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
             ASSERT_EQ(lines.size(), 1);
             EXPECT_EQ(lines.first().displayTitle(), QStringLiteral("끝나기 전에 멈춘 Google Play 저장"));
             EXPECT_EQ(lines.first().displayDetail(), row.detail);
-            EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+            EXPECT_FALSE(journalOnDisk(rig));
             // A save's edit is never deleted: one left uncommitted expires on Google Play.
             EXPECT_FALSE(play.deletedEdits.contains(edit));
             // The draft lives in memory only: what the restart shows is what Google Play holds.
@@ -149,7 +168,7 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
                 EXPECT_EQ(phoneShots(rig).size(), 3);
                 EXPECT_EQ(cutShortLines(rig).size(), 1) << "a save that ended is no save cut short";
             }
-            EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+            EXPECT_FALSE(journalOnDisk(rig));
             EXPECT_EQ(play.problems, QStringList());
         }
     }
@@ -202,7 +221,7 @@ TEST(PlayStoreSaveCutShort, ACommitWithoutItsAnswerIsSettledFromTheListingWhileT
         EXPECT_EQ(lines.first().displayDetail(), row.detail);
         EXPECT_EQ(rig.c().status().toastMessage(), row.toast);
         EXPECT_EQ(rig.c().status().errorText(), row.error);
-        EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+        EXPECT_FALSE(journalOnDisk(rig));
         EXPECT_EQ(rig.c().drafts().pendingChangeCount(), row.landed ? 0 : 2);
 
         // The next save sends only what did not land, each image once in all.
@@ -245,7 +264,7 @@ TEST(PlayStoreSaveCutShort, ACommitLeftUnknownByAFailedReadIsSettledBeforeTheNex
     EXPECT_EQ(rig.c().status().errorText(),
               QStringLiteral("Google Play 커밋 결과를 확인하지 못했습니다. 반영되었을 수 있으니 Play Console 에서 확인하세요."));
     EXPECT_EQ(cutShortLines(rig).size(), 0) << "nothing was read that could tell";
-    EXPECT_TRUE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+    EXPECT_TRUE(journalOnDisk(rig));
 
     SyncWait::run(rig.c().publishing().saveAndSendForReview());
     const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
@@ -260,7 +279,7 @@ TEST(PlayStoreSaveCutShort, ACommitLeftUnknownByAFailedReadIsSettledBeforeTheNex
     EXPECT_EQ(play.committedEdits.size(), 1);
     EXPECT_EQ(phoneShots(rig).size(), 3);
     EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
-    EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey));
+    EXPECT_FALSE(journalOnDisk(rig));
     EXPECT_EQ(rig.stagedFiles(), QStringList());
     EXPECT_EQ(play.problems, QStringList());
 }
