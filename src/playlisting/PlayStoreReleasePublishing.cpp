@@ -49,6 +49,8 @@ PlayStoreReleasePublishing::PlayStoreReleasePublishing(PlayStoreReleaseStatus &s
     // The draft a commit without its answer would land in is that app's only.
     connect(&m_listing, &PlayStoreReleaseListing::packageSwitched, this, [this] {
         m_landUnanswered = {};
+        m_removedUnanswered = {};
+        m_removeAfterSettle.clear();
         m_unansweredOutcome.reset();
         m_unansweredUploads.clear();
     });
@@ -157,13 +159,16 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     m_saving = package;
     const auto journal = std::make_shared<PlayStoreSaveJournal>(PlayStoreSaveJournal::begin(package, sent, m_listing.now()));
     const bool recorded = keepSaveJournal(package, *journal);
-    const PlayStoreSaveSteps steps = [this, alive, journal, package, recorded](const PlayStoreSaveStep &step) {
+    const auto unwritten = std::make_shared<bool>(false);
+    const PlayStoreSaveSteps steps = [this, alive, journal, package, recorded, unwritten](const PlayStoreSaveStep &step) {
         journal->take(step);
         // Called from inside the request's coroutine, which may outlive the window: nothing is
         // written then.
         if (!alive.ownerAlive()) return;
-        if ((!keepSaveJournal(package, *journal) || !recorded) && step.phase == PlayStoreSaveStep::Phase::sending)
+        if ((!keepSaveJournal(package, *journal) || !recorded) && step.phase == PlayStoreSaveStep::Phase::sending) {
+            *unwritten = true;
             throw DovenrikError(StoreEditing::ApplyJournalFiles::unwrittenText());
+        }
     };
     std::optional<PlayStoreCommitResult> result;
     std::exception_ptr failure;
@@ -188,6 +193,9 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
             m_landUnanswered = [began, sent](const PlayStoreDraft &now, const PlayStoreSnapshot &after) {
                 return PlayStoreSync::afterWrite(began, sent, PlayStoreSync::Landed::committed(sent, &after), now);
             };
+            m_removedUnanswered = [began, sent](const PlayStoreDraft &now) {
+                return PlayStoreSync::removedWhileCreated(began, sent, now);
+            };
             m_unansweredUploads = PlayStoreSync::allUploadItems(sent.imageChanges);
         }
     } else {
@@ -200,7 +208,23 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
         co_await m_listing.load(true);
         if (!write->ownerAlive()) co_return;
         // Settled by the read, the commit's outcome is told there; unread, it is still unknown.
-        if (!unanswered || m_landUnanswered) m_listing.showWriteFailure(*write, failure);
+        if (*unwritten) {
+            if (write->stillSelected()) m_status.setWriteError(StoreEditing::ApplyJournalFiles::unwrittenText());
+            co_return;
+        }
+        if (!unanswered || m_landUnanswered) {
+            m_listing.showWriteFailure(*write, failure);
+            co_return;
+        }
+        // Landed: the languages it added that the user removed meanwhile go again, as after an
+        // answer.
+        if (const QStringList removed = std::exchange(m_removeAfterSettle, {}); !removed.isEmpty() && write->stillSelected()) {
+            QCoro::Task<Removal> removing = removeLanguagesRemovedMeanwhile(removed, config, *write);
+            const Removal removal = co_await std::move(removing);
+            if (!write->ownerAlive() || !write->stillSelected()) co_return;
+            if (!removal.error.isEmpty()) m_status.setError(removal.error, std::nullopt);
+            if (!removal.note.isEmpty()) m_status.setToast(m_status.toastMessage() + QLatin1Char(' ') + removal.note);
+        }
         co_return;
     }
     const bool notSent = *result != PlayStoreCommitResult::sentForReview;
@@ -342,10 +366,13 @@ PlayStoreReleaseListing::Landing PlayStoreReleasePublishing::settling(const Play
     if (!m_landUnanswered || saving == m_cutShort.constEnd()) return {};
     const PlayStoreSaveJournal journal = *saving;
     const PlayStoreReleaseListing::Landing land = std::exchange(m_landUnanswered, {});
-    return [this, journal, land](const PlayStoreDraft &now, const PlayStoreSnapshot &after) {
+    const auto removed = std::exchange(m_removedUnanswered, {});
+    return [this, journal, land, removed](const PlayStoreDraft &now, const PlayStoreSnapshot &after) {
         const PlayStoreSaveJournal::Outcome outcome = journal.settle(after);
         m_unansweredOutcome = outcome;
-        return outcome == PlayStoreSaveJournal::Outcome::landed ? land(now, after) : now;
+        if (outcome != PlayStoreSaveJournal::Outcome::landed) return now;
+        if (removed) m_removeAfterSettle = removed(now);
+        return land(now, after);
     };
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class PlayStoreReleaseDrafts;
@@ -104,6 +105,10 @@ private:
     PlayStoreReleaseListing::Landing m_landUnanswered;
     // What the read that settled it found, for the window to say.
     std::optional<PlayStoreSaveJournal::Outcome> m_unansweredOutcome;
+    // The languages such a save added that the user removed meanwhile, given the draft then; and
+    // those the read found on Google Play, which go again.
+    std::function<QStringList(const PlayStoreDraft &)> m_removedUnanswered;
+    QStringList m_removeAfterSettle;
     // Its uploads' staged files, which go once the draft no longer lists them.
     QStringList m_unansweredUploads;
 };

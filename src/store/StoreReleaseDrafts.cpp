@@ -361,8 +361,11 @@ QCoro::Task<std::pair<bool, QStringList>> StoreReleaseDrafts::deleteRemovedLangu
         }
         // Only the version's localization: whether the apply made the app info's too, or found
         // it made for another version, no answer said.
+        const StoreApplyOutcome::Created versionOnly{created->id, std::nullopt};
         try {
-            co_await m_env.api.deleteCreatedLanguage(StoreApplyOutcome::Created{created->id, std::nullopt}, *key);
+            // Named: g++ 12 destroys a temporary inside a co_await expression twice.
+            QCoro::Task<void> deleting = m_env.api.deleteCreatedLanguage(versionOnly, *key);
+            co_await std::move(deleting);
         } catch (const AppleConnectClient::ClientError &e) {
             // Gone already: deleted on App Store Connect meanwhile.
             if (e.kind() != AppleConnectClient::ClientError::Kind::http || e.status() != 404) kept << locale;

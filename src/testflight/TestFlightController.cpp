@@ -67,7 +67,14 @@ TestFlightController::TestFlightController(Defaults &defaults, TestFlightEnviron
     // What did not reach the disk is said on the page; it stays in memory and goes with the next
     // write.
     connect(m_drafts.get(), &TFDraftStore::writeFailed, this, [this] {
-        setErrorText(tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다."));
+        const QString unsaved =
+            tr("고친 내용을 디스크에 저장하지 못했습니다. 여유 공간을 확인하세요. 다음에 고칠 때 다시 저장합니다.");
+        // An apply that stopped for the same lack of room says so first: that line is never replaced.
+        const QString stopped = StoreEditing::ApplyJournalFiles::unwrittenText();
+        if (m_errorText.contains(stopped) && !m_errorText.contains(unsaved))
+            setErrorText(m_errorText + QLatin1Char('\n') + unsaved);
+        else if (!m_errorText.contains(stopped))
+            setErrorText(unsaved);
     });
 }
 

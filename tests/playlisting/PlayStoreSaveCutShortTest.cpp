@@ -6,6 +6,13 @@
 
 #include "play/PlayStoreSaveJournal.h"
 #include "storeediting/ApplyJournalFiles.h"
+#include "support/FullDisk.h"
+#include "support/web/LoopbackPeers.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +179,257 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
             EXPECT_EQ(play.problems, QStringList());
         }
     }
+}
+
+// What the user does while the commit is on its way, whatever ends it: its answer; a quit; a kill,
+// the journal on disk as the program left it; or a connection dropped once Google Play did the
+// work (a relay resets it instead of passing the answer on, Qt's own resend too). In every end
+// Google Play took the commit. While the program runs the commit is settled from the listing read
+// next, before the draft is rebased, so what the user did meanwhile is the next change against
+// what Google Play holds: a title put back is sent back, a title changed again is sent, a picture
+// taken out is deleted. After a quit or a kill the draft is gone with the program (it lives in
+// memory only, as the quit question says): the next start shows what Google Play holds and the
+// history line says the commit landed.
+TEST(PlayStoreSaveCutShort, WhatTheUserDidMeanwhileIsKeptWhileTheProgramRuns) {
+    using Request = FakeWebServer::Request;
+    const auto title = [](const char *text) {
+        return [text](ControllerRig &rig) {
+            rig.c().drafts().replaceText(QString::fromUtf8(text), cutKo, PlayStoreField::title);
+        };
+    };
+    const auto takeOut = [](ControllerRig &rig) {
+        rig.c().images().removeImage(
+            rig.c().images().imageRows(cutKo, PlayStoreImageType::phoneScreenshots).last().item, cutKo,
+            PlayStoreImageType::phoneScreenshots);
+    };
+    const struct {
+        const char *name;
+        std::function<void(ControllerRig &)> edit;
+        std::function<void(ControllerRig &)> meanwhile;
+        // While the program runs: the changes left, and Google Play's title and pictures after
+        // the next save.
+        int planned;
+        QString title;
+        int shots;
+    } rows[] = {
+        {"a title, nothing meanwhile", title("새 이름"), [](ControllerRig &) {}, 0, "새 이름", 2},
+        {"a title put back", title("새 이름"), title("데모"), 1, "데모", 2},
+        {"a title put back, then changed again", title("새 이름"),
+         [&](ControllerRig &rig) {
+             title("데모")(rig);
+             title("세 번째 이름")(rig);
+         },
+         1, "세 번째 이름", 2},
+        {"a new picture taken out", [](ControllerRig &rig) { rig.addImage(cutKo, PlayStoreImageType::phoneScreenshots, "new.png"); },
+         takeOut, 1, "데모", 2},
+    };
+    enum class End { answered, quit, killed, dropped };
+    for (const auto &row : rows)
+        for (const End end : {End::answered, End::quit, End::killed, End::dropped}) {
+            SCOPED_TRACE(std::string(row.name) + (end == End::answered ? ", answered"
+                                                  : end == End::quit   ? ", quit"
+                                                  : end == End::killed ? ", killed"
+                                                                       : ", its connection dropped"));
+            ControllerRig rig;
+            FakePlayPublisherAPI &play = rig.console.api;
+            DroppingRelay relay(play.server().port());
+            rig.console.apiBase = QUrl(relay.origin());
+            play.server().setPublicOrigin(relay.origin());
+            rig.make();
+            rig.load();
+            row.edit(rig);
+            const QString storeTitleBefore = storeTitle(rig);
+            const int shotsBefore = int(phoneShots(rig).size());
+            play.holdAnswer = [first = true](const Request &r) mutable {
+                return isRequest(r, "POST", ":commit") && std::exchange(first, false);
+            };
+            if (end == End::dropped) relay.dropAnswers("POST", QStringLiteral(":commit"));
+            QCoro::Task<void> saving = rig.c().publishing().saveAndSendForReview();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return play.server().heldCount() == 1; }));
+            row.meanwhile(rig);
+            const bool runs = end == End::answered || end == End::dropped;
+            if (runs) {
+                play.holdAnswer = nullptr;
+                play.server().releaseHeld();
+                SyncWait::run(std::move(saving));
+                relay.dropAnswers({}, {}, 0);
+            } else {
+                ASSERT_TRUE(rig.defaults->flush());
+                const QString settingsPath = rig.defaults->filePath();
+                const QByteArray onDisk = TestSupport::readFile(settingsPath);
+                const QString journalPath = journalFile(rig);
+                const QByteArray journalBytes = TestSupport::readFile(journalPath);
+                rig.controller.reset();
+                rig.settings.reset();
+                rig.defaults.reset();
+                if (end == End::killed) {
+                    TestSupport::writeFile(settingsPath, onDisk);
+                    TestSupport::writeFile(journalPath, journalBytes);
+                }
+                play.holdAnswer = nullptr;
+                play.server().releaseHeld();
+                SyncWait::run(std::move(saving));
+                rig.defaults = std::make_unique<Defaults>(settingsPath);
+                rig.make();
+                rig.load();
+                ASSERT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
+            }
+            EXPECT_NE(storeTitle(rig) + QString::number(phoneShots(rig).size()),
+                      storeTitleBefore + QString::number(shotsBefore))
+                << "Google Play took the commit";
+            if (end == End::dropped) {
+                EXPECT_GE(relay.dropped(), 1);
+            }
+            // The history tells the commit that landed as a save cut short, the answered one as a save.
+            const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+            if (end == End::answered) {
+                EXPECT_EQ(lines.size(), 0);
+                EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다."));
+            } else {
+                ASSERT_EQ(lines.size(), 1);
+                EXPECT_TRUE(lines.first().displayDetail().startsWith(QStringLiteral("커밋이 반영됨")))
+                    << lines.first().displayDetail().toStdString();
+            }
+            if (end == End::dropped) {
+                EXPECT_EQ(rig.c().status().toastMessage(),
+                          QStringLiteral("Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."));
+            }
+            EXPECT_FALSE(journalOnDisk(rig));
+            EXPECT_EQ(rig.c().drafts().pendingChangeCount(), runs ? row.planned : 0);
+
+            const int commits = int(play.committedEdits.size());
+            SyncWait::run(rig.c().publishing().saveAndSendForReview());
+            EXPECT_EQ(rig.c().status().errorText(), QString());
+            EXPECT_EQ(int(play.committedEdits.size()), commits + (runs && row.planned > 0 ? 1 : 0));
+            if (runs) {
+                EXPECT_EQ(storeTitle(rig), row.title);
+                EXPECT_EQ(phoneShots(rig).size(), row.shots);
+            }
+            EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
+            // Qt's network layer sends a request again once when its connection drops before the
+            // answer: that second commit meets the committed edit, as it would on Google Play.
+            EXPECT_EQ(play.problems,
+                      end == End::dropped ? QStringList{QStringLiteral("This Edit has been deleted.")} : QStringList());
+        }
+}
+
+namespace {
+
+const char killedFolderVariable[] = "DOVENRIK_KILLED_PLAY_FOLDER";
+const char killedAPIVariable[] = "DOVENRIK_KILLED_PLAY_API";
+
+} // namespace
+
+// The program a test kills: the Google Play window on the settings it is given, against the fake
+// of the test that started it (in that process), which saves a title, puts it back while the
+// commit is on its way and waits there to be killed.
+TEST(PlayKilledSave, SavesUntilItIsKilled) {
+    const QString folder = qEnvironmentVariable(killedFolderVariable);
+    if (folder.isEmpty()) GTEST_SKIP() << "started by PlayStoreSaveCutShort.AProgramKilledWhileItsCommitIsOnItsWay";
+    Defaults defaults(QDir(folder).filePath(QStringLiteral("settings.json")));
+    const QDateTime clock(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::utc());
+    PlayEditGate gate;
+    PlayStoreClient::Services services;
+    services.apiBase = QUrl(qEnvironmentVariable(killedAPIVariable));
+    services.cancellation = CancellationToken::create();
+    services.gate = &gate;
+    services.now = [clock] { return clock; };
+    services.retryTimers = std::make_shared<InstantTimers>();
+    PlayStoreReleaseController::Options options;
+    options.now = [clock] { return clock; };
+    options.stagingDirectory = QDir(folder).filePath(QStringLiteral("staging"));
+    options.credentialsUsable = [](const PlayPublishConfig &) { return true; };
+    PlayPublishStore settings(defaults);
+    PlayStoreReleaseController c(defaults, settings, PlayStoreAPI::live(services), options);
+    SyncWait::run(c.listing().load(false));
+    ASSERT_TRUE(c.listing().snapshot());
+    c.drafts().replaceText(QStringLiteral("새 이름"), cutKo, PlayStoreField::title);
+    QCoro::Task<void> saving = c.publishing().saveAndSendForReview();
+    const QString journal = StoreEditing::ApplyJournalFiles(defaults.dataFolder(QStringLiteral("PlayStoreSaves")))
+                                .pathOf(c.listing().snapshot()->packageName);
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journal);
+        return onDisk.journal && onDisk.journal->underWay.contains(PlayStoreSaveJournal::commitStep);
+    }));
+    c.drafts().replaceText(QStringLiteral("데모"), cutKo, PlayStoreField::title);
+    TestSupport::writeFile(QDir(folder).filePath(QStringLiteral("edited")), "");
+    // The kill comes while the commit waits for its answer.
+    TestSupport::waitUntil([] { return false; }, 120000);
+}
+
+// A real kill, the store outside the killed process: the program is killed while Google Play
+// holds the commit it sent. The next start reads the journal the save left on disk, tells in the
+// history that the commit landed, and shows what Google Play holds; nothing goes twice.
+TEST(PlayStoreSaveCutShort, AProgramKilledWhileItsCommitIsOnItsWay) {
+    ControllerRig rig;
+    rig.controller.reset();
+    FakePlayPublisherAPI &play = rig.console.api;
+    play.holdAnswer = [first = true](const FakeWebServer::Request &r) mutable {
+        return isRequest(r, "POST", ":commit") && std::exchange(first, false);
+    };
+    ASSERT_TRUE(rig.defaults->flush());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(killedFolderVariable), rig.folder.path());
+    environment.insert(QString::fromLatin1(killedAPIVariable), play.baseURL().toString());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PlayKilledSave.SavesUntilItIsKilled")});
+    ASSERT_TRUE(child.waitForStarted());
+    const bool reached = TestSupport::waitUntil(
+        [&] { return play.server().heldCount() == 1 && QFile::exists(rig.folder.filePath(QStringLiteral("edited"))); },
+        60000);
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    ASSERT_TRUE(reached) << child.readAllStandardOutput().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    play.holdAnswer = nullptr;
+    play.server().releaseHeld();
+    EXPECT_EQ(storeTitle(rig), QStringLiteral("새 이름"));
+
+    rig.defaults = std::make_unique<Defaults>(rig.defaults->filePath());
+    rig.make();
+    rig.load();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
+    const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().displayDetail(), QStringLiteral("커밋이 반영됨 · 문구 1개"));
+    EXPECT_FALSE(journalOnDisk(rig));
+    EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
+    const int commits = int(play.committedEdits.size());
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_EQ(int(play.committedEdits.size()), commits);
+    EXPECT_EQ(play.problems, QStringList());
+}
+
+// The journal on a full disk: the save sends neither its changes nor its commit, says it stopped,
+// and the disk holds no journal that names a request, nor a file half written.
+TEST(PlayStoreSaveCutShort, ASaveOnAFullDiskSendsNothingItCouldNotRecord) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    ControllerRig rig(*disk);
+    rig.load();
+    rig.c().drafts().replaceText(QStringLiteral("새 이름"), cutKo, PlayStoreField::title);
+    ASSERT_TRUE(rig.defaults->flush());
+    FullDisk::fill(*disk);
+    FakePlayPublisherAPI &play = rig.console.api;
+    const int requests = int(play.server().requests().size());
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_TRUE(rig.c().status().errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText()))
+        << rig.c().status().errorText().toStdString();
+    EXPECT_EQ(play.committedEdits.size(), 0);
+    for (qsizetype i = requests; i < play.server().requests().size(); ++i) {
+        const FakeWebServer::Request &r = play.server().requests().at(i);
+        EXPECT_FALSE(r.method == "PATCH" || r.method == "PUT" || r.url.path().contains(QLatin1String(":commit")))
+            << r.method.constData() << " " << r.url.path().toStdString();
+    }
+    EXPECT_EQ(storeTitle(rig), QStringLiteral("데모"));
+    const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journalFile(rig));
+    EXPECT_TRUE(onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::none ||
+                onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
+    EXPECT_EQ(QDir(QFileInfo(journalFile(rig)).path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden),
+              QStringList());
+    EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 1);
+    EXPECT_EQ(play.problems, QStringList());
 }
 
 // A commit whose answer never comes while the program keeps running (a gateway gives up on it

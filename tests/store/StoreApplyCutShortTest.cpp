@@ -5,12 +5,18 @@
 #include "ReleaseRig.h"
 #include "platform/SyncWait.h"
 #include "support/DisplayLanguage.h"
+#include "support/FullDisk.h"
 #include "support/HeldAnswers.h"
+#include "support/web/LoopbackPeers.h"
 
 #include "store/StoreDraftStore.h"
 #include "storeediting/ApplyJournalFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -359,6 +365,315 @@ TEST(StoreApplyCutShort, TheNextStartSettlesTheRequestInFlightAgainstTheListing)
         }
 }
 
+// What the user does while a request is on its way, whatever ends the request: its answer; a
+// quit; a kill, the disk as the program left it; or a connection dropped once App Store Connect
+// did the work (a relay resets it instead of passing the answer on, Qt's own resend too). In
+// every end App Store Connect took the request. The request is settled from the listing (while the
+// program runs when it can, at the next start otherwise) and what the user did meanwhile is an
+// edit against what it holds: a put-back is the change back, a removed picture or language is
+// deleted, a third text is an edit and never a conflict with the program's own write.
+TEST(StoreApplyCutShort, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
+    const QString ko = QStringLiteral("ko");
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    const QString textPatch = QStringLiteral("/v1/appStoreVersionLocalizations/L-ko");
+    const QString commit = QStringLiteral("/v1/appScreenshots/S-101");
+    const QString reorder = QStringLiteral("/v1/appScreenshotSets/SET-ko/relationships/appScreenshots");
+    const auto remote = [](const char *id) { return StoreShotItem::remote(QString::fromLatin1(id)); };
+    const auto keywords = [ko](const char *text) {
+        return [ko, text](ReleaseRig &, StoreReleaseController &c) {
+            c.drafts().setText(QString::fromUtf8(text), ko, StoreField::keywords);
+        };
+    };
+    const auto rows = [&](StoreReleaseController &c) {
+        QStringList ids;
+        for (const StoreShotRow &row : c.shots().shotRows(ko, set))
+            ids << (row.item.localFile() ? QStringLiteral("local:") + row.item.localFile()->fileName : row.item.remoteID());
+        return ids;
+    };
+    const auto nothing = [](ReleaseRig &, StoreReleaseController &) {};
+    const QString typedKeywords = QStringLiteral("보낸 키워드");
+    const QString textLanded = QStringLiteral("적용이 끝나기 전에 멈췄습니다. 보낸 것: 텍스트 1개");
+    const struct Row {
+        const char *name;
+        std::function<void(ReleaseRig &, StoreReleaseController &)> edit;
+        QByteArray method;
+        QString path;
+        std::function<void(ReleaseRig &, StoreReleaseController &)> meanwhile;
+        // The draft once settled: ko's keywords shown and their base, ko's set rows, the plan.
+        QString shown;
+        QString base;
+        QStringList setRows;
+        int planned;
+        // The history line of an end without the answer, and of the answered one.
+        QString detail;
+        QString answeredDetail;
+        // What the next apply sends, and the store after it.
+        QStringList sent;
+        QString storeKeywords;
+        QStringList storeShots;
+        // When the connection drops, the program is there to give up what it cannot finish: a
+        // reservation whose commit it never heard of is deleted, and nothing of it stays.
+        bool givenUpWhenDropped = false;
+    } table[] = {
+        {"a text, nothing meanwhile", keywords("보낸 키워드"), "PATCH", textPatch, nothing, typedKeywords,
+         typedKeywords, {"S1", "S2"}, 0, textLanded, "텍스트 1개", {}, typedKeywords, {"one.png", "two.png"}},
+        {"a text put back", keywords("보낸 키워드"), "PATCH", textPatch, keywords("ko:keywords"), "ko:keywords",
+         typedKeywords, {"S1", "S2"}, 1, textLanded, "텍스트 1개", {QStringLiteral("PATCH ") + textPatch},
+         "ko:keywords", {"one.png", "two.png"}},
+        {"a text put back, then changed again",
+         keywords("보낸 키워드"), "PATCH", textPatch,
+         [&](ReleaseRig &rig, StoreReleaseController &c) {
+             keywords("ko:keywords")(rig, c);
+             keywords("세 번째 키워드")(rig, c);
+         },
+         "세 번째 키워드", typedKeywords, {"S1", "S2"}, 1, textLanded, "텍스트 1개",
+         {QStringLiteral("PATCH ") + textPatch}, "세 번째 키워드", {"one.png", "two.png"}},
+        {"a set reordered, then dragged back",
+         [&](ReleaseRig &, StoreReleaseController &c) { c.shots().setShotRows({remote("S2"), remote("S1")}, ko, set); },
+         "PATCH", reorder,
+         [&](ReleaseRig &, StoreReleaseController &c) { c.shots().setShotRows({remote("S1"), remote("S2")}, ko, set); },
+         "ko:keywords", "ko:keywords", {"S1", "S2"}, 1,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · iPhone 6.9″", "스크린샷 ko", {QStringLiteral("PATCH ") + reorder},
+         "ko:keywords", {"one.png", "two.png"}},
+        {"a new picture taken out while its commit landed",
+         [&](ReleaseRig &rig, StoreReleaseController &c) {
+             c.shots().setShotRows({remote("S1"), remote("S2"),
+                                    StoreShotItem::local(rig.stagedPicture(QStringLiteral("p.png")), QStringLiteral("p.png"))},
+                                   ko, set);
+         },
+         "PATCH", commit,
+         [&](ReleaseRig &, StoreReleaseController &c) { c.shots().setShotRows({remote("S1"), remote("S2")}, ko, set); },
+         "ko:keywords", "ko:keywords", {"S1", "S2"}, 1, "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · p.png",
+         "스크린샷 ko", {QStringLiteral("DELETE ") + commit, QStringLiteral("PATCH ") + reorder}, "ko:keywords",
+         {"one.png", "two.png"}, true},
+    };
+    enum class End { answered, quit, killed, dropped };
+    for (const Row &row : table)
+        for (const End end : {End::answered, End::quit, End::killed, End::dropped}) {
+            SCOPED_TRACE(std::string(row.name) + (end == End::answered ? ", answered"
+                                                  : end == End::quit   ? ", quit"
+                                                  : end == End::killed ? ", killed"
+                                                                       : ", its connection dropped"));
+            ReleaseRig rig;
+            DroppingRelay relay(rig.fake.api().server().port());
+            rig.apiBase = QUrl(relay.origin());
+            rig.fake.api().server().setPublicOrigin(relay.origin());
+            const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+            StoreReleaseController &c = rig.started();
+            row.edit(rig, c);
+            ASSERT_TRUE(c.drafts().flushDrafts());
+            rig.fake.api().hold = holdingFirst(row.method, row.path);
+            if (end == End::dropped) relay.dropAnswers(row.method, row.path);
+            QCoro::Task<void> applying = c.publishing().apply();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }));
+            row.meanwhile(rig, c);
+            ASSERT_TRUE(c.drafts().flushDrafts());
+            const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
+            StoreReleaseController *settled = &c;
+            if (end == End::answered || end == End::dropped) {
+                rig.fake.api().server().releaseHeld();
+                SyncWait::run(std::move(applying));
+                rig.settle(c);
+                relay.dropAnswers({}, {}, 0);
+            } else {
+                const QMap<QString, FakeListingAPI::Screenshot> shotsAtTheEnd = rig.fake.screenshots;
+                const QList<FakeListingAPI::ScreenshotSet> setsAtTheEnd = rig.fake.sets;
+                rig.controller.reset();
+                if (end == End::killed) putBack(drafts, onDisk);
+                rig.fake.api().server().releaseHeld();
+                SyncWait::run(std::move(applying));
+                // What the program would still have done on the answer never happened.
+                rig.fake.screenshots = shotsAtTheEnd;
+                rig.fake.sets = setsAtTheEnd;
+                settled = &rig.started();
+                rig.settle(*settled);
+            }
+            rig.fake.api().hold = {};
+            StoreReleaseController &next = *settled;
+            if (end == End::dropped) {
+                EXPECT_GE(relay.dropped(), 1);
+                EXPECT_TRUE(next.status().toastMessage().startsWith(
+                                QStringLiteral("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다.")) ||
+                            next.status().errorText().startsWith(
+                                QStringLiteral("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다.")))
+                    << next.status().errorText().toStdString();
+            }
+            const std::optional<StoreDraft> draft = next.drafts().currentDraft();
+            ASSERT_TRUE(draft);
+            EXPECT_FALSE(draft->applying);
+            EXPECT_EQ(draft->text(ko, StoreField::keywords), row.shown);
+            EXPECT_EQ(draft->base.value(ko).value(StoreField::keywords), row.base);
+            EXPECT_EQ(rows(next), row.setRows);
+            const bool givenUp = end == End::dropped && row.givenUpWhenDropped;
+            ASSERT_TRUE(next.drafts().plan());
+            EXPECT_EQ(next.drafts().plan()->count(), givenUp ? 0 : row.planned);
+            EXPECT_EQ(next.drafts().plan()->problems, QStringList());
+            ASSERT_FALSE(next.history().appHistory().isEmpty());
+            const StoreHistoryEntry line = next.history().appHistory().first();
+            if (end == End::answered) {
+                EXPECT_EQ(line.title.text(), QStringLiteral("App Store Connect 에 적용"));
+                EXPECT_EQ(line.detail.text(), row.answeredDetail);
+            } else {
+                EXPECT_EQ(line.title.text(), QStringLiteral("App Store Connect 에 일부 적용"));
+                EXPECT_EQ(line.detail.text(),
+                          givenUp ? QStringLiteral("적용이 끝나기 전에 멈췄습니다. 보낸 것: 없음") : row.detail)
+                    << line.detail.text().toStdString();
+            }
+
+            rig.fake.writes.clear();
+            SyncWait::run(next.publishing().apply());
+            rig.settle(next);
+            EXPECT_EQ(next.status().errorText(), QString());
+            EXPECT_EQ(rig.fake.writes.join(u','), givenUp ? QString() : row.sent.join(u','));
+            EXPECT_EQ(localizationText(rig, ko, QStringLiteral("keywords")), row.storeKeywords);
+            EXPECT_EQ(setFileNames(rig), row.storeShots);
+            EXPECT_EQ(next.drafts().plan()->count(), 0);
+            EXPECT_EQ(rig.fake.problems(), QStringList());
+        }
+}
+
+// A new language created while the user removed it: whatever ended the request, the language
+// App Store Connect made is deleted and the draft does not bring it back.
+TEST(StoreApplyCutShort, ALanguageRemovedWhileItWasCreatedIsDeletedWhateverEndedTheRequest) {
+    const QString ja = QStringLiteral("ja");
+    enum class End { answered, quit, killed, dropped };
+    for (const End end : {End::answered, End::quit, End::killed, End::dropped}) {
+        SCOPED_TRACE(end == End::answered ? "answered"
+                     : end == End::quit   ? "quit"
+                     : end == End::killed ? "killed"
+                                          : "its connection dropped");
+        ReleaseRig rig;
+        DroppingRelay relay(rig.fake.api().server().port());
+        rig.apiBase = QUrl(relay.origin());
+        rig.fake.api().server().setPublicOrigin(relay.origin());
+        const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+        StoreReleaseController &c = rig.started();
+        c.drafts().addLocale(ja, QStringLiteral("ko"));
+        ASSERT_TRUE(c.drafts().flushDrafts());
+        rig.fake.api().hold = holdingFirst("POST", QStringLiteral("/v1/appStoreVersionLocalizations"));
+        if (end == End::dropped) relay.dropAnswers("POST", QStringLiteral("/v1/appStoreVersionLocalizations"));
+        QCoro::Task<void> applying = c.publishing().apply();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }));
+        c.drafts().cancelAddedLocale(ja);
+        ASSERT_TRUE(c.drafts().flushDrafts());
+        const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
+        StoreReleaseController *settled = &c;
+        if (end == End::answered || end == End::dropped) {
+            rig.fake.api().server().releaseHeld();
+            SyncWait::run(std::move(applying));
+            rig.settle(c);
+        } else {
+            rig.controller.reset();
+            if (end == End::killed) putBack(drafts, onDisk);
+            rig.fake.api().server().releaseHeld();
+            SyncWait::run(std::move(applying));
+            settled = &rig.started();
+            rig.settle(*settled);
+        }
+        StoreReleaseController &next = *settled;
+        EXPECT_TRUE(next.status().toastMessage().contains(
+            QStringLiteral("적용하는 동안 뺀 언어 ja 는 App Store Connect 에서도 지웠습니다.")))
+            << next.status().toastMessage().toStdString();
+        // Read once more: what App Store Connect holds now.
+        SyncWait::run(next.listing().reload(true));
+        rig.settle(next);
+        EXPECT_FALSE(next.listing().snapshot()->localization(ja));
+        const std::optional<StoreDraft> draft = next.drafts().currentDraft();
+        ASSERT_TRUE(draft);
+        EXPECT_FALSE(draft->base.contains(ja));
+        EXPECT_FALSE(draft->addedLocales);
+        EXPECT_EQ(next.drafts().plan()->count(), 0);
+        EXPECT_TRUE(std::none_of(rig.fake.localizations.begin(), rig.fake.localizations.end(),
+                                 [&](const FakeListingAPI::Localization &l) { return l.locale == ja; }));
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}
+
+namespace {
+
+const char killedFolderVariable[] = "DOVENRIK_KILLED_APPLY_FOLDER";
+const char killedAPIVariable[] = "DOVENRIK_KILLED_APPLY_API";
+
+} // namespace
+
+// The program a test kills: an App Store editor on the settings and data folder it is given,
+// against the listing fake of the test that started it (in that process), which sends keywords,
+// puts them back while the request is on its way and waits there to be killed.
+TEST(StoreKilledApply, AppliesUntilItIsKilled) {
+    const QString folder = qEnvironmentVariable(killedFolderVariable);
+    if (folder.isEmpty()) GTEST_SKIP() << "started by StoreApplyCutShort.AProgramKilledWhileItsRequestIsOnItsWay";
+    Defaults defaults(QDir(folder).filePath(QStringLiteral("d.json")));
+    StoreReleaseController::Environment env;
+    env.api = StoreConnectAPI::live(
+        {QUrl(qEnvironmentVariable(killedAPIVariable)), &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}});
+    env.now = [] { return QDateTime::fromString(QStringLiteral("2026-12-17T10:00:00Z"), Qt::ISODate); };
+    env.stagingFolder = QDir(folder).filePath(QStringLiteral("staging"));
+    env.iconFolder = QDir(folder).filePath(QStringLiteral("icons"));
+    env.timers = std::make_shared<ManualTimers>();
+    StoreReleaseController c(defaults, env);
+    c.start();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.listing().hasSnapshot(); }));
+    const QString ko = QStringLiteral("ko");
+    c.drafts().setText(QStringLiteral("보낸 키워드"), ko, StoreField::keywords);
+    QCoro::Task<void> applying = c.publishing().apply();
+    ASSERT_TRUE(TestSupport::waitUntil([&] {
+        const std::optional<StoreDraft> draft = c.drafts().currentDraft();
+        return draft && draft->applying && !draft->applying->underWay.isEmpty();
+    }));
+    c.drafts().setText(QStringLiteral("ko:keywords"), ko, StoreField::keywords);
+    ASSERT_TRUE(c.drafts().flushDrafts());
+    TestSupport::writeFile(QDir(folder).filePath(QStringLiteral("edited")), "");
+    // The kill comes while the request waits for its answer.
+    TestSupport::waitUntil([] { return false; }, 120000);
+}
+
+// A real kill, the store outside the killed process: the program is killed while App Store
+// Connect holds the keywords it sent and the user had put them back. The next start settles the
+// request from the listing, keeps the put-back as the change back, and the next apply sends it.
+TEST(StoreApplyCutShort, AProgramKilledWhileItsRequestIsOnItsWay) {
+    ReleaseRig rig;
+    const QString patch = QStringLiteral("/v1/appStoreVersionLocalizations/L-ko");
+    rig.fake.api().hold = holdingFirst("PATCH", patch);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(killedFolderVariable), rig.dir.path());
+    environment.insert(QString::fromLatin1(killedAPIVariable), rig.fake.baseURL().toString());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StoreKilledApply.AppliesUntilItIsKilled")});
+    ASSERT_TRUE(child.waitForStarted());
+    const bool reached = TestSupport::waitUntil(
+        [&] {
+            return rig.fake.api().server().heldCount() == 1 && QFile::exists(rig.dir.filePath(QStringLiteral("edited")));
+        },
+        60000);
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    ASSERT_TRUE(reached) << child.readAllStandardOutput().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    rig.fake.api().server().releaseHeld();
+    rig.fake.api().hold = {};
+    EXPECT_EQ(localizationText(rig, QStringLiteral("ko"), QStringLiteral("keywords")), QStringLiteral("보낸 키워드"));
+
+    StoreReleaseController &next = rig.started();
+    rig.settle(next);
+    const std::optional<StoreDraft> draft = next.drafts().currentDraft();
+    ASSERT_TRUE(draft);
+    EXPECT_EQ(draft->text(QStringLiteral("ko"), StoreField::keywords), QStringLiteral("ko:keywords"));
+    EXPECT_EQ(draft->base.value(QStringLiteral("ko")).value(StoreField::keywords), QStringLiteral("보낸 키워드"));
+    ASSERT_TRUE(next.drafts().plan());
+    EXPECT_EQ(next.drafts().plan()->count(), 1);
+    ASSERT_FALSE(next.history().appHistory().isEmpty());
+    EXPECT_EQ(next.history().appHistory().first().detail.text(),
+              QStringLiteral("적용이 끝나기 전에 멈췄습니다. 보낸 것: 텍스트 1개"));
+    rig.fake.writes.clear();
+    SyncWait::run(next.publishing().apply());
+    rig.settle(next);
+    EXPECT_EQ(next.status().errorText(), QString());
+    EXPECT_EQ(rig.fake.writes, QStringList{QStringLiteral("PATCH ") + patch});
+    EXPECT_EQ(localizationText(rig, QStringLiteral("ko"), QStringLiteral("keywords")), QStringLiteral("ko:keywords"));
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+}
+
 // A draft the earlier program stored while its apply ran: its journal (the start in seconds since
 // 2001, what landed) still reads, and tells the apply that was cut short.
 TEST(StoreApplyCutShort, AJournalTheEarlierProgramStoredStillReads) {
@@ -385,6 +700,30 @@ TEST(StoreApplyCutShort, AJournalTheEarlierProgramStoredStillReads) {
     ASSERT_TRUE(draft);
     EXPECT_FALSE(draft->applying);
     EXPECT_EQ(draft->text(QStringLiteral("ko"), StoreField::keywords), QStringLiteral("보낸 키워드"));
+}
+
+// The journal on a full disk: the apply sends nothing, says it stopped, and the disk holds no
+// journal that names a request, nor a file half written.
+TEST(StoreApplyCutShort, AnApplyOnAFullDiskSendsNothingItCouldNotRecord) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    ReleaseRig rig;
+    rig.draftFolder = *disk;
+    StoreReleaseController &c = rig.started();
+    c.drafts().setText(QStringLiteral("새 키워드"), QStringLiteral("ko"), StoreField::keywords);
+    ASSERT_TRUE(c.drafts().flushDrafts());
+    FullDisk::fill(*disk);
+    rig.fake.writes.clear();
+    SyncWait::run(c.publishing().apply());
+    EXPECT_EQ(rig.fake.writes, QStringList());
+    EXPECT_TRUE(c.status().errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText()))
+        << c.status().errorText().toStdString();
+    const QString journal = StoreEditing::ApplyJournalFiles(*disk).pathOf(QStringLiteral("V1"));
+    const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journal);
+    EXPECT_TRUE(onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::none ||
+                onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
+    EXPECT_EQ(QDir(*disk).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(c.drafts().plan()->count(), 1);
 }
 
 // A request whose journal entry could not be written would be one a kill leaves nothing to say

@@ -1,13 +1,19 @@
 #include "TestFlightRig.h"
+#include "support/web/LoopbackPeers.h"
 #include "storeediting/ApplyJournalFiles.h"
 #include "support/DisplayLanguage.h"
+#include "support/FullDisk.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFChanges.h"
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFuture>
 #include <QJsonArray>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPromise>
 
 #include <QCoro/QCoroFuture>
@@ -577,6 +583,248 @@ TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed)
             EXPECT_EQ(rig.fake.problems(), QStringList());
         }
     }
+}
+
+// What the user does while a request is on its way, whatever ends the request: its answer; a
+// quit; a kill, the disk as the program left it; or a connection dropped once App Store Connect
+// did the work. In every end App Store Connect took the request: it is settled from the lists
+// (while the program runs when it can, at the next start otherwise) and what the user did
+// meanwhile is an edit against what they hold. A value put back is sent back, a text changed again
+// is sent, a pending tester taken off is removed; the history names the step that landed.
+TEST(TestFlightApply, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
+    const auto text = [](const TestFlightRig &rig) {
+        for (const FakeTestFlightAPI::Localization &l : rig.fake.build(QStringLiteral("B2"))->localizations)
+            if (l.locale == QLatin1String("ko")) return l.whatsNew;
+        return QString();
+    };
+    const auto publicLink = [](const TestFlightRig &rig) {
+        return rig.fake.group(QStringLiteral("G-ext"))->publicLinkEnabled ? QStringLiteral("on") : QStringLiteral("off");
+    };
+    const auto testers = [](const TestFlightRig &rig) {
+        QStringList emails;
+        for (const QString &id : rig.fake.group(QStringLiteral("G-ext"))->testerIDs)
+            emails << rig.fake.testers.value(id).email;
+        emails.sort();
+        return emails.join(u',');
+    };
+    const auto whatsNew = [](const char *words) {
+        return [words](TestFlightController &c) {
+            c.buildDesk().setWhatsNew(QString::fromUtf8(words), TestFlightRig::buildOf(c, QStringLiteral("B2")),
+                                      QStringLiteral("ko"));
+        };
+    };
+    const auto putBack = [](TestFlightController &c) {
+        const TFBuild b = TestFlightRig::buildOf(c, QStringLiteral("B2"));
+        c.buildDesk().setWhatsNew(c.draft().whatsNew.first().from, b, QStringLiteral("ko"));
+    };
+    const auto friends = [](TestFlightController &c) { return TestFlightRig::groupOf(c, QStringLiteral("G-ext")); };
+    const QString localization = QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko");
+    const struct Row {
+        const char *name;
+        QString held; // "METHOD path" of the request held
+        std::function<void(TestFlightController &)> edit;
+        std::function<void(TestFlightController &)> meanwhile;
+        std::function<QString(const TestFlightRig &)> onStore;
+        QString sent;    // on App Store Connect once the request landed
+        int planned;     // the draft's changes once settled
+        QString after;   // on App Store Connect after the next apply
+        QString step;    // the step the history names
+    } rows[] = {
+        {"what to test, nothing meanwhile", localization, whatsNew("고침"), [](TestFlightController &) {}, text, "고침", 0,
+         "고침", "테스트할 내용"},
+        {"what to test put back", localization, whatsNew("고침"), putBack, text, "고침", 1, "", "테스트할 내용"},
+        {"what to test put back, then changed again", localization, whatsNew("고침"),
+         [&](TestFlightController &c) {
+             putBack(c);
+             whatsNew("또 고침")(c);
+         },
+         text, "고침", 1, "또 고침", "테스트할 내용"},
+        {"the public link turned back off", QStringLiteral("PATCH /v1/betaGroups/G-ext"),
+         [&](TestFlightController &c) { c.groupDesk().setPublicLinkEnabled(true, friends(c)); },
+         [&](TestFlightController &c) { c.groupDesk().setPublicLinkEnabled(false, friends(c)); }, publicLink, "on", 1,
+         "off", "그룹 설정"},
+        {"a pending tester taken off", QStringLiteral("POST /v1/betaTesters"),
+         [&](TestFlightController &c) {
+             c.testerDesk().addExternalTester(QStringLiteral("a@example.com"), QString(), QString(), friends(c));
+         },
+         [](TestFlightController &c) { c.testerDesk().removePendingAdd(c.draft().testerAdds.first()); }, testers,
+         "a@example.com,mina@example.com", 1, "mina@example.com", "테스터 초대"},
+    };
+    enum class End { answered, quit, killed, dropped };
+    for (const Row &row : rows)
+        for (const End end : {End::answered, End::quit, End::killed, End::dropped}) {
+            SCOPED_TRACE(std::string(row.name) + (end == End::answered ? ", answered"
+                                                  : end == End::quit   ? ", quit"
+                                                  : end == End::killed ? ", killed"
+                                                                       : ", its connection dropped"));
+            TestFlightRig rig;
+            DroppingRelay relay(rig.fake.api().server().port());
+            rig.apiBase = QUrl(relay.origin());
+            rig.fake.api().server().setPublicOrigin(relay.origin());
+            TestFlightController &c = rig.loaded();
+            const QString before = row.onStore(rig);
+            row.edit(c);
+            ASSERT_TRUE(rig.controller->flushDrafts());
+            bool first = true;
+            rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+                return QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held &&
+                       std::exchange(first, false);
+            };
+            if (end == End::dropped)
+                relay.dropAnswers(row.held.section(QLatin1Char(' '), 0, 0).toLatin1(), row.held.section(QLatin1Char(' '), 1));
+            QCoro::Task<bool> applying = c.changes().applyChanges();
+            ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
+            row.meanwhile(c);
+            rig.records.clear();
+            if (end == End::answered || end == End::dropped) {
+                rig.fake.api().server().releaseHeld();
+                EXPECT_EQ(SyncWait::run(std::move(applying)), end == End::answered);
+                relay.dropAnswers({}, {}, 0);
+            } else {
+                endWhileHeld(rig, end == End::killed, std::move(applying));
+                rig.records.clear();
+                rig.loaded();
+            }
+            rig.fake.api().hold = {};
+            TestFlightController &next = *rig.controller;
+            EXPECT_EQ(row.onStore(rig), row.sent);
+            if (end == End::dropped) {
+                EXPECT_GE(relay.dropped(), 1);
+                const QString told = next.toastMessage().isEmpty() ? next.errorText() : next.toastMessage();
+                EXPECT_TRUE(told.startsWith(QStringLiteral("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다.")))
+                    << told.toStdString();
+            }
+            EXPECT_FALSE(next.draft().applying);
+            EXPECT_EQ(next.draft().changeCount(), row.planned);
+            ASSERT_EQ(rig.records.size(), 1);
+            if (end == End::answered)
+                EXPECT_EQ(std::get<1>(rig.records.first()), QStringLiteral("TestFlight 변경 적용"));
+            else
+                EXPECT_EQ(rig.records.first(),
+                          (TestFlightRig::Record{"appliedInPart", "TestFlight 변경 일부 적용", row.step, {}}));
+
+            rig.fake.writes.clear();
+            SyncWait::run(next.changes().applyChanges());
+            EXPECT_EQ(next.errorText(), QString());
+            EXPECT_EQ(rig.fake.writes.size(), row.planned) << rig.fake.writes.join(u',').toStdString();
+            EXPECT_EQ(row.onStore(rig), row.after.isEmpty() ? before : row.after);
+            EXPECT_EQ(next.draft().changeCount(), 0);
+            EXPECT_EQ(rig.fake.problems(), QStringList());
+        }
+}
+
+namespace {
+
+const char killedFolderVariable[] = "DOVENRIK_KILLED_TESTFLIGHT_FOLDER";
+const char killedAPIVariable[] = "DOVENRIK_KILLED_TESTFLIGHT_API";
+
+} // namespace
+
+// The program a test kills: the TestFlight pages on the settings it is given, against the fake of
+// the test that started it (in that process), which send a what-to-test text, put it back while
+// the request is on its way and wait there to be killed.
+TEST(TestFlightKilledApply, AppliesUntilItIsKilled) {
+    const QString folder = qEnvironmentVariable(killedFolderVariable);
+    if (folder.isEmpty()) GTEST_SKIP() << "started by TestFlightApply.AProgramKilledWhileItsRequestIsOnItsWay";
+    Defaults defaults(QDir(folder).filePath(QStringLiteral("d.json")));
+    TestFlightEnvironment env;
+    env.api = TestFlightAPI::live(
+        {QUrl(qEnvironmentVariable(killedAPIVariable)), &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}});
+    env.passwords = std::make_shared<InMemoryKeyVaultBackend>();
+    TestFlightController c(defaults, env);
+    AppleConnectCredentials key;
+    key.issuerID = ConnectKeySet::issuer();
+    key.keyID = ConnectKeySet::keyID();
+    key.keyPath = QDir(folder).filePath(QStringLiteral("AuthKey_%1.p8").arg(ConnectKeySet::keyID()));
+    c.configure(QStringLiteral("A1"), key);
+    SyncWait::run(c.loadIfNeeded());
+    ASSERT_TRUE(c.loaded());
+    const TFBuild b2 = TestFlightRig::buildOf(c, QStringLiteral("B2"));
+    c.buildDesk().setWhatsNew(QStringLiteral("고침"), b2, QStringLiteral("ko"));
+    QCoro::Task<bool> applying = c.changes().applyChanges();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return c.draft().applying && !c.draft().applying->underWay.isEmpty(); }));
+    c.buildDesk().setWhatsNew(b2.whatsNewText(QStringLiteral("ko")), b2, QStringLiteral("ko"));
+    ASSERT_TRUE(c.flushDrafts());
+    TestSupport::writeFile(QDir(folder).filePath(QStringLiteral("edited")), "");
+    // The kill comes while the request waits for its answer.
+    TestSupport::waitUntil([] { return false; }, 120000);
+}
+
+// A real kill, the store outside the killed process: the program is killed while App Store
+// Connect holds the what-to-test text it sent and the user had put it back. The next start
+// settles the request from the builds it reads, keeps the put-back as the change back, and the
+// next apply sends it.
+TEST(TestFlightApply, AProgramKilledWhileItsRequestIsOnItsWay) {
+    TestFlightRig rig;
+    const auto text = [&] {
+        for (const FakeTestFlightAPI::Localization &l : rig.fake.build(QStringLiteral("B2"))->localizations)
+            if (l.locale == QLatin1String("ko")) return l.whatsNew;
+        return QString();
+    };
+    const QString before = text();
+    bool first = true;
+    rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
+        return r.method == "PATCH" && r.url.path() == QLatin1String("/v1/betaBuildLocalizations/L2-ko") &&
+               std::exchange(first, false);
+    };
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(killedFolderVariable), rig.dir.path());
+    environment.insert(QString::fromLatin1(killedAPIVariable), rig.fake.baseURL().toString());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=TestFlightKilledApply.AppliesUntilItIsKilled")});
+    ASSERT_TRUE(child.waitForStarted());
+    const bool reached = TestSupport::waitUntil(
+        [&] {
+            return rig.fake.api().server().heldCount() == 1 && QFile::exists(rig.dir.filePath(QStringLiteral("edited")));
+        },
+        60000);
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    ASSERT_TRUE(reached) << child.readAllStandardOutput().toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    rig.fake.api().server().releaseHeld();
+    rig.fake.api().hold = {};
+    EXPECT_EQ(text(), QStringLiteral("고침"));
+
+    TestFlightController &next = rig.loaded();
+    EXPECT_FALSE(next.draft().applying);
+    ASSERT_EQ(next.draft().whatsNew.size(), 1);
+    EXPECT_EQ(next.draft().whatsNew.first().from, QStringLiteral("고침"));
+    EXPECT_EQ(next.draft().whatsNew.first().to, before);
+    ASSERT_EQ(rig.records.size(), 1);
+    EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"appliedInPart", "TestFlight 변경 일부 적용", "테스트할 내용", {}}));
+    rig.fake.writes.clear();
+    EXPECT_TRUE(SyncWait::run(next.changes().applyChanges()));
+    EXPECT_EQ(rig.fake.writes, QStringList{QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko")});
+    EXPECT_EQ(text(), before);
+    EXPECT_EQ(rig.fake.problems(), QStringList());
+}
+
+// The journal on a full disk: the apply sends nothing and says it stopped (the draft it could not
+// write either is said too, never in place of that), and the disk holds no journal that names a
+// request, nor a file half written.
+TEST(TestFlightApply, AnApplyOnAFullDiskSendsNothingItCouldNotRecord) {
+    const std::optional<QString> disk = FullDisk::folder();
+    if (!disk) return;
+    TestFlightRig rig({}, *disk);
+    TestFlightController &c = rig.loaded();
+    c.groupDesk().setPublicLinkEnabled(true, TestFlightRig::groupOf(c, QStringLiteral("G-ext")));
+    ASSERT_TRUE(rig.controller->flushDrafts());
+    FullDisk::fill(*disk);
+    rig.fake.writes.clear();
+    EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
+    rig.controller->flushDrafts();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.fake.writes, QStringList());
+    EXPECT_TRUE(c.errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText())) << c.errorText().toStdString();
+    const QString journal = StoreEditing::ApplyJournalFiles(*disk).pathOf(QStringLiteral("A1"));
+    const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journal);
+    EXPECT_TRUE(onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::none ||
+                onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
+    EXPECT_EQ(QDir(*disk).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_EQ(c.draft().changeCount(), 1);
 }
 
 // A request whose journal entry could not be written would be one a kill leaves nothing to say

@@ -50,3 +50,36 @@ private:
     qint64 m_sent = 0;
     int m_requests = 0;
 };
+
+// A relay on 127.0.0.1 in front of a local fake, passing every request and answer on as they
+// are, except that it can lose answers: the next requests a test names reach the fake, which
+// does what they ask, and the connection is then reset instead of the answer passed back, as
+// when a network drops between a server's work and its reply. A request the client sends again
+// on its own after such a reset is one of those named too, until the count runs out.
+class DroppingRelay {
+public:
+    explicit DroppingRelay(quint16 target);
+    ~DroppingRelay();
+    DroppingRelay(const DroppingRelay &) = delete;
+    DroppingRelay &operator=(const DroppingRelay &) = delete;
+
+    quint16 port() const { return m_server.serverPort(); }
+    // "http://127.0.0.1:<port>".
+    QString origin() const;
+    // The answers of the next times requests with this method whose path ends with path are lost.
+    void dropAnswers(const QByteArray &method, const QString &path, int times = 2);
+    // How many answers were lost so far.
+    int dropped() const { return m_dropped; }
+
+private:
+    struct Link;
+    void accept();
+
+    QTcpServer m_server;
+    quint16 m_target;
+    QByteArray m_method;
+    QString m_path;
+    int m_toDrop = 0;
+    int m_dropped = 0;
+};
+
