@@ -432,6 +432,53 @@ TEST(PlayStoreSaveCutShort, ASaveOnAFullDiskSendsNothingItCouldNotRecord) {
     EXPECT_EQ(play.problems, QStringList());
 }
 
+// The journal of a save an earlier program kept in the settings: read once at the next start,
+// moved into the app's file, settled when the app's listing is read, and the settings let go of it.
+TEST(PlayStoreSaveCutShort, AJournalAnEarlierProgramKeptInTheSettingsIsSettledOnce) {
+    ControllerRig rig;
+    rig.load();
+    editTitleAndPicture(rig);
+    FakePlayPublisherAPI &play = rig.console.api;
+    play.holdAnswer = [first = true](const FakeWebServer::Request &r) mutable {
+        return isRequest(r, "POST", ":commit") && std::exchange(first, false);
+    };
+    QCoro::Task<void> saving = rig.c().publishing().saveAndSendForReview();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return play.server().heldCount() == 1; }));
+    const std::optional<PlayStoreSaveJournal> journal = journalOnDisk(rig);
+    ASSERT_TRUE(journal);
+    const QString settingsPath = rig.defaults->filePath();
+    const QString journalPath = journalFile(rig);
+    rig.controller.reset();
+    rig.settings.reset();
+    // What an earlier program left: the journal in the settings, no file.
+    rig.defaults->setValue(PlayStoreSaveJournal::settingsKey, journal->toJson());
+    ASSERT_TRUE(rig.defaults->flush());
+    rig.defaults.reset();
+    ASSERT_TRUE(QFile::remove(journalPath));
+    play.holdAnswer = nullptr;
+    play.server().releaseHeld();
+    SyncWait::run(std::move(saving));
+
+    rig.defaults = std::make_unique<Defaults>(settingsPath);
+    rig.make();
+    EXPECT_FALSE(rig.defaults->contains(PlayStoreSaveJournal::settingsKey)) << "moved into its file";
+    EXPECT_EQ(journalOnDisk(rig), journal);
+    rig.load();
+    ASSERT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
+    const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines.first().displayDetail(), QStringLiteral("커밋이 반영됨 · 문구 1개 · 이미지 1개"));
+    EXPECT_FALSE(journalOnDisk(rig));
+
+    // Read once: a start after that has nothing to settle.
+    rig.defaults = std::make_unique<Defaults>(settingsPath);
+    rig.make();
+    rig.load();
+    SyncWait::run(rig.c().publishing().saveAndSendForReview());
+    EXPECT_EQ(cutShortLines(rig).size(), 1);
+    EXPECT_EQ(play.problems, QStringList());
+}
+
 // A commit whose answer never comes while the program keeps running (a gateway gives up on it
 // once it has passed it on, or before): the save ends as one that may have landed, and the
 // listing read at once tells. What landed is the draft's base from then on, so the next save

@@ -674,6 +674,70 @@ TEST(StoreApplyCutShort, AProgramKilledWhileItsRequestIsOnItsWay) {
     EXPECT_EQ(rig.fake.problems(), QStringList());
 }
 
+// A kill while a screenshot's reservation waits for its file, with the journal's file damaged and
+// the draft's own copy older than the apply: the start says it could not read the journal and
+// kept it aside, settles from the listing what the draft could have sent (the reservation that
+// waits is deleted, so the set can be reordered again), and the next apply uploads the picture.
+TEST(StoreApplyCutShort, ADamagedJournalIsToldKeptAsideAndSettledFromTheListing) {
+    const QString ko = QStringLiteral("ko");
+    const QString set = QStringLiteral("APP_IPHONE_67");
+    const struct {
+        const char *name;
+        std::function<QByteArray(const QByteArray &)> damage;
+    } rows[] = {
+        {"cut off", [](const QByteArray &bytes) { return bytes.left(bytes.size() / 2); }},
+        {"empty", [](const QByteArray &) { return QByteArray(); }},
+        {"not JSON", [](const QByteArray &) { return QByteArray("journal"); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        ReleaseRig rig;
+        const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+        const QString journal = StoreEditing::ApplyJournalFiles(drafts).pathOf(QStringLiteral("V1"));
+        StoreReleaseController &c = rig.started();
+        c.shots().setShotRows({StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
+                               StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+                              ko, set);
+        ASSERT_TRUE(c.drafts().flushDrafts());
+        // The draft as it was before the apply: its own copy of the journal never got written.
+        const QMap<QString, QByteArray> beforeTheApply = filesBelow(drafts);
+        rig.fake.heldParts = 1;
+        QCoro::Task<void> applying = c.publishing().apply();
+        ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.uploadHost().heldCount() == 1; }));
+        const QByteArray written = TestSupport::readFile(journal);
+        ASSERT_FALSE(written.isEmpty());
+        const QMap<QString, FakeListingAPI::Screenshot> shotsAtTheEnd = rig.fake.screenshots;
+        const QList<FakeListingAPI::ScreenshotSet> setsAtTheEnd = rig.fake.sets;
+        rig.controller.reset();
+        putBack(drafts, beforeTheApply);
+        TestSupport::writeFile(journal, row.damage(written));
+        const QByteArray damaged = TestSupport::readFile(journal);
+        rig.fake.uploadHost().releaseHeld();
+        SyncWait::run(std::move(applying));
+        rig.fake.screenshots = shotsAtTheEnd;
+        rig.fake.sets = setsAtTheEnd;
+        ASSERT_EQ(rig.fake.sets[0].screenshots.size(), 3) << "the reservation waits on App Store Connect";
+
+        StoreReleaseController &next = rig.started();
+        rig.settle(next);
+        EXPECT_EQ(next.status().errorText(),
+                  StoreEditing::ApplyJournalFiles::damagedText(journal + QStringLiteral(".unreadable")));
+        EXPECT_EQ(TestSupport::readFile(journal + QStringLiteral(".unreadable")), damaged);
+        ASSERT_FALSE(next.history().appHistory().isEmpty());
+        EXPECT_EQ(next.history().appHistory().first().title.text(), QStringLiteral("App Store Connect 에 일부 적용"));
+        EXPECT_EQ(rig.fake.sets[0].screenshots, (QStringList{"S1", "S2"})) << "the waiting reservation is deleted";
+        EXPECT_FALSE(next.drafts().currentDraft()->strayReservations);
+
+        rig.fake.writes.clear();
+        SyncWait::run(next.publishing().apply());
+        rig.settle(next);
+        EXPECT_EQ(next.status().errorText(), QString());
+        EXPECT_EQ(setFileNames(rig), (QStringList{"p1.png", "two.png", "one.png"}));
+        EXPECT_EQ(next.drafts().plan()->count(), 0);
+        EXPECT_EQ(rig.fake.problems(), QStringList());
+    }
+}
+
 // A draft the earlier program stored while its apply ran: its journal (the start in seconds since
 // 2001, what landed) still reads, and tells the apply that was cut short.
 TEST(StoreApplyCutShort, AJournalTheEarlierProgramStoredStillReads) {
