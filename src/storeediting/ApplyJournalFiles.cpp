@@ -94,7 +94,7 @@ QString ApplyJournalFiles::unwrittenText() {
 }
 
 QString ApplyJournalFiles::damagedText(const QString &keptAt) {
-    return tr("적용 기록 %1 을 읽지 못해 따로 두었습니다. 끝나지 않은 적용이 있었을 수 있어, 스토어에 있는 것으로 "
+    return tr("적용 기록을 읽지 못해 %1 에 따로 두었습니다. 끝나지 않은 적용이 있었을 수 있어, 스토어에 있는 것으로 "
               "확인했습니다.")
         .arg(QDir::toNativeSeparators(keptAt));
 }
