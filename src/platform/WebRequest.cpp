@@ -87,19 +87,14 @@ bool neverSent(const WebError &error) {
     if (error.kind() == WebError::Kind::insecureURL) return true;
     if (error.kind() != WebError::Kind::transport) return false;
     if (error.isNotConnected()) return true;
-    switch (error.networkError()) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-    case QNetworkReply::ProtocolUnknownError:
-        return true;
-    default:
-        return false;
-    }
+    // What fails before a byte of the request has left: no connection was ever made.
+    static constexpr QNetworkReply::NetworkError beforeSending[] = {
+        QNetworkReply::ConnectionRefusedError,           QNetworkReply::HostNotFoundError,
+        QNetworkReply::SslHandshakeFailedError,          QNetworkReply::NetworkSessionFailedError,
+        QNetworkReply::ProxyConnectionRefusedError,      QNetworkReply::ProxyNotFoundError,
+        QNetworkReply::ProxyAuthenticationRequiredError, QNetworkReply::ProtocolUnknownError};
+    return std::find(std::begin(beforeSending), std::end(beforeSending), error.networkError()) !=
+           std::end(beforeSending);
 }
 
 bool answerLost(const std::exception &error) {

@@ -126,10 +126,9 @@ QList<PlayStoreSaveJournal::Expectation> expectationsFromJson(const QJsonValue &
         const std::optional<PlayStoreSaveJournal::Expectation::Kind> kind =
             saveExpectationKindOf(e.value(QLatin1String("kind")).toString());
         if (!kind) continue;
-        expected << PlayStoreSaveJournal::Expectation{*kind, e.value(QLatin1String("language")).toString(),
-                                                      e.value(QLatin1String("key")).toString(),
-                                                      e.value(QLatin1String("value")).toString(),
-                                                      e.value(QLatin1String("before")).toString()};
+        expected << PlayStoreSaveJournal::Expectation{
+            *kind, e.value(QLatin1String("language")).toString(), e.value(QLatin1String("key")).toString(),
+            e.value(QLatin1String("value")).toString(), e.value(QLatin1String("before")).toString()};
     }
     return expected;
 }
@@ -138,8 +137,10 @@ QList<PlayStoreSaveJournal::Expectation> expectationsFromJson(const QJsonValue &
 
 StoreEditing::ApplyJournal PlayStoreSaveJournal::toApplyJournal() const {
     StoreEditing::ApplyJournal kept = journal;
-    kept.sends = {{QStringLiteral("package"), package},   {QStringLiteral("edit"), editID},
-                  {QStringLiteral("texts"), texts},       {QStringLiteral("images"), images},
+    kept.sends = {{QStringLiteral("package"), package},
+                  {QStringLiteral("edit"), editID},
+                  {QStringLiteral("texts"), texts},
+                  {QStringLiteral("images"), images},
                   {QStringLiteral("expected"), expectationsToJson(expected)}};
     return kept;
 }

@@ -157,10 +157,12 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     const QString package = write->owner();
     m_journals.takeIn(package);
     m_saving = package;
-    const auto journal = std::make_shared<PlayStoreSaveJournal>(PlayStoreSaveJournal::begin(package, sent, m_listing.now()));
+    const auto journal =
+        std::make_shared<PlayStoreSaveJournal>(PlayStoreSaveJournal::begin(package, sent, m_listing.now()));
     const bool recorded = keepSaveJournal(package, *journal);
     const auto unwritten = std::make_shared<bool>(false);
-    const PlayStoreSaveSteps steps = [this, alive, journal, package, recorded, unwritten](const PlayStoreSaveStep &step) {
+    const PlayStoreSaveSteps steps = [this, alive, journal, package, recorded,
+                                      unwritten](const PlayStoreSaveStep &step) {
         journal->take(step);
         // Called from inside the request's coroutine, which may outlive the window: nothing is
         // written then.
@@ -218,7 +220,8 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
         }
         // Landed: the languages it added that the user removed meanwhile go again, as after an
         // answer.
-        if (const QStringList removed = std::exchange(m_removeAfterSettle, {}); !removed.isEmpty() && write->stillSelected()) {
+        if (const QStringList removed = std::exchange(m_removeAfterSettle, {});
+            !removed.isEmpty() && write->stillSelected()) {
             QCoro::Task<Removal> removing = removeLanguagesRemovedMeanwhile(removed, config, *write);
             const Removal removal = co_await std::move(removing);
             if (!write->ownerAlive() || !write->stillSelected()) co_return;
@@ -347,7 +350,7 @@ bool PlayStoreReleasePublishing::keepSaveJournal(const QString &package,
 
 QCoro::Task<void> PlayStoreReleasePublishing::takeInJournal(QString package) {
     const ResultGuard alive(this);
-    auto reading = runOffThread([path = m_journals.pathOf(package)] { return StoreEditing::ApplyJournalFiles::read(path); });
+    auto reading = m_journals.readOffThread(package);
     const Outcome<StoreEditing::ApplyJournalFiles::OnDisk> onDisk = co_await reading;
     if (!alive.ownerAlive() || m_journals.known(package)) co_return;
     const StoreEditing::ApplyJournalFiles::AtStart atStart = m_journals.atStart(package, onDisk.value(), std::nullopt);
@@ -357,7 +360,8 @@ QCoro::Task<void> PlayStoreReleasePublishing::takeInJournal(QString package) {
             saving->package = package;
             m_cutShort.insert(package, *saving);
         }
-    if (atStart.damaged) m_status.setError(StoreEditing::ApplyJournalFiles::damagedText(*atStart.damaged), std::nullopt);
+    if (atStart.damaged)
+        m_status.setError(StoreEditing::ApplyJournalFiles::damagedText(*atStart.damaged), std::nullopt);
     settleCutShortSave();
 }
 

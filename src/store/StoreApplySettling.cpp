@@ -71,7 +71,8 @@ std::optional<Sent> sentFromRecord(const QJsonObject &record) {
         sent.plan.changes << Change{c.value(QLatin1String("locale")).toString(), *field,
                                     c.value(QLatin1String("old")).toString(), c.value(QLatin1String("new")).toString()};
     }
-    if (const QJsonValue notes = record.value(QLatin1String("notes")); notes.isString()) sent.plan.notes = notes.toString();
+    if (const QJsonValue notes = record.value(QLatin1String("notes")); notes.isString())
+        sent.plan.notes = notes.toString();
     for (const QJsonValue &entry : record.value(QLatin1String("newLocales")).toArray()) {
         const QJsonObject l = entry.toObject();
         sent.plan.newLocales << NewLocale{l.value(QLatin1String("locale")).toString(),
@@ -87,7 +88,8 @@ std::optional<Sent> sentFromRecord(const QJsonObject &record) {
         change.reorder = s.value(QLatin1String("reorder")).toBool();
         change.items = itemsFromJson(s.value(QLatin1String("items")));
         if (!sent.began.shotEdits) sent.began.shotEdits = QMap<QString, StoreShotEdit>();
-        sent.began.shotEdits->insert(change.key(), StoreShotEdit{stringsFromJson(s.value(QLatin1String("base"))), change.items});
+        sent.began.shotEdits->insert(change.key(),
+                                     StoreShotEdit{stringsFromJson(s.value(QLatin1String("base"))), change.items});
         sent.plan.shotChanges << change;
     }
     return sent;
@@ -143,15 +145,15 @@ QStringList everyStep(const Plan &plan) {
         for (const QString &id : change.deleteIDs)
             steps << StoreApplyStep::deletion(id);
         for (const StoreShotItem &upload : change.uploads)
-            if (const StoreShotItem::Local *file = upload.localFile()) steps << StoreApplyStep::reserving(file->fileName);
+            if (const StoreShotItem::Local *file = upload.localFile())
+                steps << StoreApplyStep::reserving(file->fileName);
         steps << StoreApplyStep::reorder(change.key());
     }
     return steps;
 }
 
-StoredText historyLine(const char *text) {
-    return StoredText::translated("StoreReleaseController", text);
-}
+// The context of the history's words: the App Store editor's.
+const char *const context = "StoreReleaseController";
 
 } // namespace
 
@@ -197,7 +199,7 @@ Settled settleApply(const StoreDraft &now, const StoreSnapshot &snapshot) {
         if (!told.unsure.contains(step)) told.unsure << step;
     };
     const auto setLine = [&](const QString &locale, const QString &displayType) {
-        return historyLine(QT_TRANSLATE_NOOP("StoreReleaseController", "스크린샷 %1 · %2"))
+        return StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "스크린샷 %1 · %2"))
             .arg(StoredText::outside(locale), StoreDisplayType::lookup(displayType).title);
     };
     const auto shotOnStore = [&](const QString &id) -> const StoreScreenshot * {
@@ -231,7 +233,7 @@ Settled settleApply(const StoreDraft &now, const StoreSnapshot &snapshot) {
         for (auto it = added.fields.begin(); it != added.fields.end(); ++it)
             if (!storeTextsEqual(remote->fields.value(it.key()), it.value()))
                 landed.unsent << Change{added.locale, it.key(), QString(), it.value()};
-        landedLine(historyLine(QT_TRANSLATE_NOOP("StoreReleaseController", "새 언어 %1"))
+        landedLine(StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "새 언어 %1"))
                        .arg(StoredText::outside(added.locale)));
     }
     for (const Change &change : sent.plan.changes) {
@@ -246,16 +248,16 @@ Settled settleApply(const StoreDraft &now, const StoreSnapshot &snapshot) {
         // Not sent, or not there: what the draft holds of it stays as it is.
         landed.unsent << change;
         if (named && remote && !storeTextsEqual(onStore, change.oldValue))
-            unsure(historyLine(QT_TRANSLATE_NOOP("StoreReleaseController", "텍스트 %1 · %2"))
+            unsure(StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "텍스트 %1 · %2"))
                        .arg(StoredText::outside(change.locale), storedStoreFieldTitle(change.field)));
     }
     if (sent.plan.notes && underWay.contains(StoreApplyStep::notes())) {
         const QString onStore = snapshot.reviewNotes();
         if (storeTextsEqual(onStore, *sent.plan.notes)) {
             landed.notes = true;
-            landedLine(historyLine(QT_TRANSLATE_NOOP("StoreReleaseController", "심사 노트")));
+            landedLine(StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "심사 노트")));
         } else if (!storeTextsEqual(onStore, now.baseNotes)) {
-            unsure(historyLine(QT_TRANSLATE_NOOP("StoreReleaseController", "심사 노트")));
+            unsure(StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "심사 노트")));
         }
     }
 
@@ -267,7 +269,8 @@ Settled settleApply(const StoreDraft &now, const StoreSnapshot &snapshot) {
         const auto parts = StoreEditing::splitDraftKey(step);
         if (!parts) continue;
         if (parts->first == QLatin1String("reserving")) reserving = parts->second;
-        if (parts->first == QLatin1String("reservation")) reservedFile.insert(parts->second, std::exchange(reserving, {}));
+        if (parts->first == QLatin1String("reservation"))
+            reservedFile.insert(parts->second, std::exchange(reserving, {}));
     }
     for (const ShotChange &change : sent.plan.shotChanges) {
         StoreEditing::SlotLanding landing;
@@ -303,8 +306,9 @@ Settled settleApply(const StoreDraft &now, const StoreSnapshot &snapshot) {
                     continue;
                 }
                 landing.uploaded.insert(file->path, shot->id);
-                landedLine(historyLine(QT_TRANSLATE_NOOP("StoreReleaseController", "스크린샷 %1 · %2"))
-                               .arg(StoredText::outside(change.locale), StoredText::outside(file->fileName)));
+                landedLine(
+                    StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "스크린샷 %1 · %2"))
+                        .arg(StoredText::outside(change.locale), StoredText::outside(file->fileName)));
                 uploaded = known = true;
             }
             // Its reservation's answer never came: one of that file's name, still waiting, in the
@@ -329,7 +333,8 @@ Settled settleApply(const StoreDraft &now, const StoreSnapshot &snapshot) {
         if (known) landed.shots.insert(change.key(), landing);
     }
     if (texts > 0)
-        landedLine(historyLine(QT_TRANSLATE_NOOP("StoreReleaseController", "텍스트 %1개")).arg(texts));
+        landedLine(
+            StoredText::translated(context, QT_TRANSLATE_NOOP("StoreReleaseController", "텍스트 %1개")).arg(texts));
 
     landed.locales = QStringList(done.begin(), done.end());
     // The marks the apply kept of what the user did meanwhile: a start has none of its own.

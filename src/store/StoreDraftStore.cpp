@@ -59,10 +59,6 @@ QMap<QString, StoreDraft> StoreDraftStore::load() {
     return drafts;
 }
 
-OffThreadTask<StoreEditing::ApplyJournalFiles::OnDisk> StoreDraftStore::readJournal(const QString &versionID) const {
-    return runOffThread([path = m_journals.pathOf(versionID)] { return StoreEditing::ApplyJournalFiles::read(path); });
-}
-
 void StoreDraftStore::save(const StoreDraft &draft) {
     if (draft.versionID.isEmpty()) return;
     // Small, and needed on disk before the request it names goes: written here, at once.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/DraftFolder.h"
-#include "platform/OffThreadTask.h"
 #include "store/StoreDraft.h"
 #include "storeediting/ApplyJournalFiles.h"
 
@@ -40,18 +39,8 @@ public:
     void save(const StoreDraft &draft);
     // Whether the version's journal as last saved is on disk.
     bool journalOnDisk(const QString &versionID) const { return m_journals.onDisk(versionID); }
-    // Whether the version's journal file was taken in in this run.
-    bool journalKnown(const QString &versionID) const { return m_journals.known(versionID); }
-    // What the version's journal file holds, read off the GUI thread.
-    OffThreadTask<StoreEditing::ApplyJournalFiles::OnDisk> readJournal(const QString &versionID) const;
-    // The journal a start settles for the version, from what readJournal found (ApplyJournalFiles::atStart).
-    StoreEditing::ApplyJournalFiles::AtStart takeInJournal(const QString &versionID,
-                                                           const StoreEditing::ApplyJournalFiles::OnDisk &onDisk,
-                                                           const std::optional<StoreEditing::ApplyJournal> &inDraft) {
-        return m_journals.atStart(versionID, onDisk, inDraft);
-    }
-    // Before an apply writes a journal of its own: the version's file taken in here when it was not.
-    void takeInJournal(const QString &versionID) { m_journals.takeIn(versionID); }
+    // The journals' own files, for the start that takes one in.
+    StoreEditing::ApplyJournalFiles &journals() { return m_journals; }
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and for quitting, never on a path the user waits on.
     bool flush();

@@ -173,7 +173,7 @@ std::optional<StoreSync::Plan> StoreReleaseDrafts::plan() const {
 void StoreReleaseDrafts::beginJournal(const QString &versionID, const StoreSync::Plan &plan, const StoreDraft &began) {
     // The journal stands in the version's stored draft until the apply ends: read at a later
     // start, it tells an apply a quit or a kill cut short, and what it sent.
-    m_store->takeInJournal(versionID);
+    m_store->journals().takeIn(versionID);
     m_applying.insert(versionID);
     m_lost.remove(versionID);
     m_beganMarks.insert(versionID, began.marks);
@@ -230,13 +230,13 @@ bool StoreReleaseDrafts::unsettled(const QString &versionID) const {
 
 QCoro::Task<bool> StoreReleaseDrafts::takeInJournal(QString versionID) {
     const ResultGuard alive(this);
-    auto reading = m_store->readJournal(versionID);
+    auto reading = m_store->journals().readOffThread(versionID);
     const Outcome<StoreEditing::ApplyJournalFiles::OnDisk> onDisk = co_await reading;
     if (!alive.ownerAlive()) co_return false;
-    if (m_store->journalKnown(versionID) || !m_drafts.contains(versionID)) co_return true;
+    if (m_store->journals().known(versionID) || !m_drafts.contains(versionID)) co_return true;
     StoreDraft draft = m_drafts.value(versionID);
     const StoreEditing::ApplyJournalFiles::AtStart atStart =
-        m_store->takeInJournal(versionID, onDisk.value(), draft.applying);
+        m_store->journals().atStart(versionID, onDisk.value(), draft.applying);
     if (atStart.damaged) m_status.setErrorText(StoreEditing::ApplyJournalFiles::damagedText(*atStart.damaged));
     if (draft.applying == atStart.journal) co_return true;
     draft.applying = atStart.journal;
@@ -253,7 +253,7 @@ QCoro::Task<bool> StoreReleaseDrafts::carry(StoreSnapshot loaded, std::optional<
         importDraft(loaded);
     } else {
         // The version's journal file, the first time its listing is read in this run.
-        if (!m_store->journalKnown(versionID)) {
+        if (!m_store->journals().known(versionID)) {
             QCoro::Task<bool> takingIn = takeInJournal(versionID);
             if (!co_await std::move(takingIn)) co_return false;
             if (!read.stillCurrent() || !m_drafts.contains(versionID)) co_return false;
@@ -298,7 +298,8 @@ QCoro::Task<bool> StoreReleaseDrafts::carry(StoreSnapshot loaded, std::optional<
         if (!recognised.isEmpty()) emit filesReleased(recognised.keys());
         saveDraft(next);
         if (cutShort) tellSettled(versionID, settled, kept, told, next);
-        if (!settled.removedLanguages.isEmpty() && kept.size() < settled.removedLanguages.size()) emit listingOutdated();
+        if (!settled.removedLanguages.isEmpty() && kept.size() < settled.removedLanguages.size())
+            emit listingOutdated();
         // No reservation is deleted under an apply of this run: its uploads may be the ones.
         if (next.strayReservations && !ownApply) {
             QCoro::Task<bool> deleting = deleteStrayReservations(versionID);
@@ -328,9 +329,10 @@ void StoreReleaseDrafts::tellSettled(const QString &versionID, const StoreSync::
                      .arg(TextRules::withParticle(TextRules::listInSentence(deleted), TextRules::Particle::topic));
     QString problem;
     if (!kept.isEmpty())
-        problem = StoreReleaseTexts::tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App "
-                                        "Store Connect 에서 지우세요.")
-                      .arg(TextRules::withParticle(TextRules::listInSentence(kept), TextRules::Particle::object));
+        problem =
+            StoreReleaseTexts::tr("적용하는 동안 뺀 언어 %1 App Store Connect 에서 지우지 못해 남아 있습니다. App "
+                                  "Store Connect 에서 지우세요.")
+                .arg(TextRules::withParticle(TextRules::listInSentence(kept), TextRules::Particle::object));
     // An apply of this run that lost an answer: the window says what the read found, in the
     // history's words.
     if (m_lost.remove(versionID)) {
@@ -347,9 +349,8 @@ void StoreReleaseDrafts::tellSettled(const QString &versionID, const StoreSync::
     if (!notes.isEmpty()) m_status.setToast(notes.join(QLatin1Char(' ')));
 }
 
-QCoro::Task<std::pair<bool, QStringList>> StoreReleaseDrafts::deleteRemovedLanguages(QString versionID,
-                                                                                    QStringList locales,
-                                                                                    StoreSnapshot snapshot) {
+QCoro::Task<std::pair<bool, QStringList>>
+StoreReleaseDrafts::deleteRemovedLanguages(QString versionID, QStringList locales, StoreSnapshot snapshot) {
     const std::optional<AppleConnectCredentials> key = m_listing.selectedKeySet();
     const ResultGuard alive(this);
     QStringList kept;

@@ -131,8 +131,9 @@ QCoro::Task<void> StoreReleasePublishing::apply() {
     if (!lost)
         m_status.setErrorText(message);
     else if (m_drafts.unsettled(versionID))
-        m_status.setErrorText(StoreReleaseTexts::tr("App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, "
-                                                    "반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다."));
+        m_status.setErrorText(
+            StoreReleaseTexts::tr("App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, "
+                                  "반영되었는지 아직 알 수 없습니다. 목록을 다시 읽으면 확인합니다."));
 }
 
 QCoro::Task<void> StoreReleasePublishing::applyPlan(StoreSync::Plan plan, StoreSnapshot snapshot, StoreDraft began,

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/DraftFolder.h"
+#include "platform/OffThreadTask.h"
 #include "platform/OutsideFile.h"
 
 #include <QDir>
@@ -37,6 +38,10 @@ ApplyJournalFiles::OnDisk ApplyJournalFiles::read(const QString &path) {
     const std::optional<ApplyJournal> journal = ApplyJournal::fromJson(json);
     if (!journal) return {OnDisk::Kind::damaged, std::nullopt};
     return {OnDisk::Kind::journal, journal};
+}
+
+OffThreadTask<ApplyJournalFiles::OnDisk> ApplyJournalFiles::readOffThread(const QString &key) const {
+    return runOffThread([path = pathOf(key)] { return read(path); });
 }
 
 ApplyJournalFiles::AtStart ApplyJournalFiles::atStart(const QString &key, const std::optional<ApplyJournal> &inDraft) {

@@ -21,6 +21,8 @@
 // and nothing that is not a regular file is renamed over. A file that does not read as a journal
 // is kept aside (its name plus ".unreadable", never over an earlier copy), the start says so, and
 // what was under way is settled against the store as unknown.
+template <typename T> class OffThreadTask;
+
 namespace StoreEditing {
 
 class ApplyJournalFiles {
@@ -40,6 +42,8 @@ public:
     // Never blocks on what stands at path (a FIFO, a device); a link there is no record of ours
     // and reads as none. Safe on any thread.
     static OnDisk read(const QString &path);
+    // The same for key's file, read off the GUI thread; take it in with atStart once it is back.
+    OffThreadTask<OnDisk> readOffThread(const QString &key) const;
 
     struct AtStart {
         std::optional<ApplyJournal> journal;

@@ -147,9 +147,10 @@ QCoro::Task<std::optional<StoredText>> TFChanges::settleJournal(QString appID, b
         for (const QString &mark : steps) {
             const QString kind = mark.section(QLatin1Char('|'), 0, 0);
             const QString entryKey = mark.section(QLatin1Char('|'), 1);
-            const QString groupID = kind == QLatin1String("testerAdd")       ? sent.testerAdds.value(entryKey).groupID
-                                    : kind == QLatin1String("testerRemoval") ? sent.testerRemovals.value(entryKey).groupID
-                                                                             : QString();
+            const QString groupID = kind == QLatin1String("testerAdd") ? sent.testerAdds.value(entryKey).groupID
+                                    : kind == QLatin1String("testerRemoval")
+                                        ? sent.testerRemovals.value(entryKey).groupID
+                                        : QString();
             if (!groupID.isEmpty() && !groups.contains(groupID)) groups << groupID;
         }
         for (const QString &groupID : groups) {
@@ -173,12 +174,18 @@ QCoro::Task<std::optional<StoredText>> TFChanges::settleJournal(QString appID, b
         if (held == true) {
             const QString kind = mark.section(QLatin1Char('|'), 0, 0);
             const QString entryKey = mark.section(QLatin1Char('|'), 1);
-            if (kind == QLatin1String("whatsNew")) take(&TFDraft::whatsNew, entryKey);
-            else if (kind == QLatin1String("autoNotify")) take(&TFDraft::autoNotify, entryKey);
-            else if (kind == QLatin1String("groupBuild")) take(&TFDraft::groupBuilds, entryKey);
-            else if (kind == QLatin1String("groupSettings")) take(&TFDraft::groupSettings, entryKey);
-            else if (kind == QLatin1String("testerAdd")) take(&TFDraft::testerAdds, entryKey);
-            else if (kind == QLatin1String("testerRemoval")) take(&TFDraft::testerRemovals, entryKey);
+            if (kind == QLatin1String("whatsNew"))
+                take(&TFDraft::whatsNew, entryKey);
+            else if (kind == QLatin1String("autoNotify"))
+                take(&TFDraft::autoNotify, entryKey);
+            else if (kind == QLatin1String("groupBuild"))
+                take(&TFDraft::groupBuilds, entryKey);
+            else if (kind == QLatin1String("groupSettings"))
+                take(&TFDraft::groupSettings, entryKey);
+            else if (kind == QLatin1String("testerAdd"))
+                take(&TFDraft::testerAdds, entryKey);
+            else if (kind == QLatin1String("testerRemoval"))
+                take(&TFDraft::testerRemovals, entryKey);
             journal.noteLanded(stepName(mark));
         } else if (!held && !unsure.contains(stepName(mark)) && !journal.landed.contains(stepName(mark))) {
             unsure << stepName(mark);
@@ -225,8 +232,9 @@ QCoro::Task<bool> TFChanges::applyChanges() {
         co_await m_owner.load();
         if (!owner.ownerAlive() || m_owner.appID() != appID) co_return false;
         if (m_owner.draft().applying) {
-            m_owner.setErrorText(tr("지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 "
-                                    "뒤 적용하세요."));
+            m_owner.setErrorText(
+                tr("지난 적용이 App Store Connect 에 반영되었는지 아직 알 수 없습니다. 목록을 다시 읽은 "
+                   "뒤 적용하세요."));
             co_return false;
         }
         if (m_owner.draft().changeCount() == 0 || !draftProblems().isEmpty()) co_return false;
@@ -288,9 +296,11 @@ QCoro::Task<bool> TFChanges::applyChanges() {
         if (!owner.ownerAlive() || m_owner.appID() != appID) co_return false;
         if (found && m_owner.draft().changeCount() == 0) {
             m_owner.setErrorText(QString());
-            m_owner.setToastMessage(tr("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1").arg(found->text()));
+            m_owner.setToastMessage(
+                tr("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1").arg(found->text()));
         } else if (found)
-            m_owner.setErrorText(tr("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1").arg(found->text()));
+            m_owner.setErrorText(
+                tr("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다. %1").arg(found->text()));
         else
             m_owner.setErrorText(tr("App Store Connect 의 답이 오지 않았고 목록도 다시 읽지 못해, 반영되었는지 아직 알 "
                                     "수 없습니다. 목록을 다시 읽으면 확인합니다."));

@@ -127,10 +127,6 @@ std::optional<TFStoredDraft> TFDraftStore::draft(const QString &appID) {
     return stored;
 }
 
-OffThreadTask<StoreEditing::ApplyJournalFiles::OnDisk> TFDraftStore::readJournal(const QString &appID) const {
-    return runOffThread([path = m_journals.pathOf(appID)] { return StoreEditing::ApplyJournalFiles::read(path); });
-}
-
 void TFDraftStore::save(const QString &appID, const TFStoredDraft &draft) {
     m_saved.insert(appID, draft);
     // Small, and needed on disk before the request it names goes: written here, at once.

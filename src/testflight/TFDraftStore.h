@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/DraftFolder.h"
-#include "platform/OffThreadTask.h"
 #include "storeediting/ApplyJournalFiles.h"
 #include "testflight/TFDraft.h"
 
@@ -56,25 +55,15 @@ public:
     // The app's draft as last saved in this run, else as its file holds it; none when it has none
     // or its file cannot be read (a newer program's, a damaged one: it is then kept aside, never
     // over an earlier copy, before the app's next save replaces it). Its journal is the copy the
-    // draft carries until the journal's own file is taken in (takeInJournal).
+    // draft carries until the journal's own file is taken in (journals().atStart).
     std::optional<TFStoredDraft> draft(const QString &appID);
     // The draft behind the caller; its journal, when that changed, before this returns.
     void save(const QString &appID, const TFStoredDraft &draft);
     void remove(const QString &appID);
     // Whether the app's journal as last saved is on disk.
     bool journalOnDisk(const QString &appID) const { return m_journals.onDisk(appID); }
-    // Whether the app's journal file was taken in in this run.
-    bool journalKnown(const QString &appID) const { return m_journals.known(appID); }
-    // What the app's journal file holds, read off the GUI thread.
-    OffThreadTask<StoreEditing::ApplyJournalFiles::OnDisk> readJournal(const QString &appID) const;
-    // The journal a start settles for the app, from what readJournal found (ApplyJournalFiles::atStart).
-    StoreEditing::ApplyJournalFiles::AtStart takeInJournal(const QString &appID,
-                                                           const StoreEditing::ApplyJournalFiles::OnDisk &onDisk,
-                                                           const std::optional<StoreEditing::ApplyJournal> &inDraft) {
-        return m_journals.atStart(appID, onDisk, inDraft);
-    }
-    // Before an apply writes a journal of its own: the app's file taken in here when it was not.
-    void takeInJournal(const QString &appID) { m_journals.takeIn(appID); }
+    // The journals' own files, for the start that takes one in.
+    StoreEditing::ApplyJournalFiles &journals() { return m_journals; }
     // Blocks until what was saved so far is written; false when some of it could not be. For
     // tests and quitting, never on a path the user waits on.
     bool flush() { return m_files.flush(); }

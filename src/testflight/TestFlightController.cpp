@@ -10,6 +10,7 @@
 #include "appstoreconnect/AppleConnectClient.h"
 #include "credentials/KeyVaultBackend.h"
 #include "platform/Defaults.h"
+#include "platform/OffThreadTask.h"
 #include "platform/Outcome.h"
 #include "store/StoreConnectAPI.h"
 
@@ -178,17 +179,16 @@ TFDraft TestFlightController::readStoredDraft(const QString &appID) {
 }
 
 QCoro::Task<std::optional<QString>> TestFlightController::takeInJournalFile(QString appID) {
-    if (m_drafts->journalKnown(appID)) co_return QString();
+    if (m_drafts->journals().known(appID)) co_return QString();
     const ResultGuard guard = forConfiguration();
-    auto reading = m_drafts->readJournal(appID);
+    auto reading = m_drafts->journals().readOffThread(appID);
     const Outcome<StoreEditing::ApplyJournalFiles::OnDisk> onDisk = co_await reading;
     if (!guard.stillCurrent()) co_return std::nullopt;
-    if (m_drafts->journalKnown(appID)) co_return QString();
+    if (m_drafts->journals().known(appID)) co_return QString();
     const StoreEditing::ApplyJournalFiles::AtStart atStart =
-        m_drafts->takeInJournal(appID, onDisk.value(), m_draft.applying);
+        m_drafts->journals().atStart(appID, onDisk.value(), m_draft.applying);
     // The journal is written before the draft that carries it: a kill may leave it alone.
-    if (atStart.journal != m_draft.applying)
-        editDraft([&](TFDraft &draft) { draft.applying = atStart.journal; });
+    if (atStart.journal != m_draft.applying) editDraft([&](TFDraft &draft) { draft.applying = atStart.journal; });
     co_return atStart.damaged ? StoreEditing::ApplyJournalFiles::damagedText(*atStart.damaged) : QString();
 }
 
@@ -315,10 +315,12 @@ QCoro::Task<void> TestFlightController::load() {
     QCoro::Task<std::optional<QString>> takingIn = takeInJournalFile(appID);
     const std::optional<QString> damaged = co_await std::move(takingIn);
     if (!damaged) co_return;
-    QCoro::Task<std::optional<StoredText>> settling = m_changes->settleJournal(appID, readBuilds->value && readGroups->value);
+    QCoro::Task<std::optional<StoredText>> settling =
+        m_changes->settleJournal(appID, readBuilds->value && readGroups->value);
     co_await std::move(settling);
     if (!guard.stillCurrent()) co_return;
-    if (!damaged->isEmpty()) m_errorText = m_errorText.isEmpty() ? *damaged : *damaged + QLatin1Char('\n') + m_errorText;
+    if (!damaged->isEmpty())
+        m_errorText = m_errorText.isEmpty() ? *damaged : *damaged + QLatin1Char('\n') + m_errorText;
     QList<TFFeedback> merged = readShots->value.value_or(QList<TFFeedback>());
     merged << readCrashes->value.value_or(QList<TFFeedback>());
     m_feedbackDesk->adoptFeedback(appID, std::move(merged));

@@ -118,7 +118,7 @@ public:
     // Whether the app's apply journal as last saved is on disk.
     bool journalOnDisk(const QString &appID) const { return m_drafts->journalOnDisk(appID); }
     // Before an apply writes a journal of its own: the app's journal file taken in when it was not.
-    void takeInJournal(const QString &appID) { m_drafts->takeInJournal(appID); }
+    void takeInJournal(const QString &appID) { m_drafts->journals().takeIn(appID); }
     const QString &draftFolder() const { return m_drafts->folder(); }
     void discardDraft();
     void clearReviewDetailDraft();

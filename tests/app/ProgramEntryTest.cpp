@@ -235,4 +235,3 @@ TEST(SingleInstance, ALaunchThatCannotMakeTheLockStillFindsTheRunningInstance) {
     EXPECT_EQ(second.claim(lock), ProgramEntry::SingleInstance::Claim::alreadyRunning);
     EXPECT_TRUE(TestSupport::waitUntil([&] { return activations.count() == 1; }, 10000));
 }
-

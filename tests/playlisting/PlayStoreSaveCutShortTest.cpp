@@ -7,12 +7,11 @@
 #include "play/PlayStoreSaveJournal.h"
 #include "storeediting/ApplyJournalFiles.h"
 #include "support/FullDisk.h"
+#include "support/RequestEnds.h"
+#include "support/SeededKills.h"
 #include "support/web/LoopbackPeers.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +54,17 @@ QString journalFile(const ControllerRig &rig) {
 std::optional<PlayStoreSaveJournal> journalOnDisk(const ControllerRig &rig) {
     const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journalFile(rig));
     return onDisk.journal ? PlayStoreSaveJournal::fromApplyJournal(*onDisk.journal) : std::nullopt;
+}
+
+// The next start on the settings at settingsPath: the window made again and its app's listing read.
+// The journal's file is read off the window's thread once the listing is in: its history line, the
+// first that tells a save cut short, comes then.
+QList<PlayStoreHistoryEntry> restartedUntilTold(ControllerRig &rig, const QString &settingsPath) {
+    rig.defaults = std::make_unique<Defaults>(settingsPath);
+    rig.make();
+    rig.load();
+    EXPECT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
+    return cutShortLines(rig);
 }
 
 // The save's title and picture, as the user gives them.
@@ -142,12 +152,7 @@ TEST(PlayStoreSaveCutShort, TheNextStartTellsWhatReachedGooglePlayAndLeavesTheEd
             EXPECT_EQ(storeTitle(rig), row.landed ? QStringLiteral("새 이름") : QStringLiteral("데모"));
             EXPECT_EQ(phoneShots(rig).size(), row.landed ? 3 : 2);
 
-            rig.defaults = std::make_unique<Defaults>(settingsPath);
-            rig.make();
-            rig.load();
-            // The journal's file is read off the window's thread once the listing is in.
-            ASSERT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
-            const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+            const QList<PlayStoreHistoryEntry> lines = restartedUntilTold(rig, settingsPath);
             ASSERT_EQ(lines.size(), 1);
             EXPECT_EQ(lines.first().displayTitle(), QStringLiteral("끝나기 전에 멈춘 Google Play 저장"));
             EXPECT_EQ(lines.first().displayDetail(), row.detail);
@@ -220,21 +225,17 @@ TEST(PlayStoreSaveCutShort, WhatTheUserDidMeanwhileIsKeptWhileTheProgramRuns) {
              title("세 번째 이름")(rig);
          },
          1, "세 번째 이름", 2},
-        {"a new picture taken out", [](ControllerRig &rig) { rig.addImage(cutKo, PlayStoreImageType::phoneScreenshots, "new.png"); },
-         takeOut, 1, "데모", 2},
+        {"a new picture taken out",
+         [](ControllerRig &rig) { rig.addImage(cutKo, PlayStoreImageType::phoneScreenshots, "new.png"); }, takeOut, 1,
+         "데모", 2},
     };
-    enum class End { answered, quit, killed, dropped };
     for (const auto &row : rows)
-        for (const End end : {End::answered, End::quit, End::killed, End::dropped}) {
-            SCOPED_TRACE(std::string(row.name) + (end == End::answered ? ", answered"
-                                                  : end == End::quit   ? ", quit"
-                                                  : end == End::killed ? ", killed"
-                                                                       : ", its connection dropped"));
+        for (const RequestEnd end : everyRequestEnd) {
+            SCOPED_TRACE(std::string(row.name) + ", " + nameOf(end));
             ControllerRig rig;
             FakePlayPublisherAPI &play = rig.console.api;
-            DroppingRelay relay(play.server().port());
-            rig.console.apiBase = QUrl(relay.origin());
-            play.server().setPublicOrigin(relay.origin());
+            DroppingRelay relay(play.server());
+            rig.console.apiBase = relay.url();
             rig.make();
             rig.load();
             row.edit(rig);
@@ -243,11 +244,11 @@ TEST(PlayStoreSaveCutShort, WhatTheUserDidMeanwhileIsKeptWhileTheProgramRuns) {
             play.holdAnswer = [first = true](const Request &r) mutable {
                 return isRequest(r, "POST", ":commit") && std::exchange(first, false);
             };
-            if (end == End::dropped) relay.dropAnswers("POST", QStringLiteral(":commit"));
+            if (end == RequestEnd::dropped) relay.dropAnswers("POST", QStringLiteral(":commit"));
             QCoro::Task<void> saving = rig.c().publishing().saveAndSendForReview();
             ASSERT_TRUE(TestSupport::waitUntil([&] { return play.server().heldCount() == 1; }));
             row.meanwhile(rig);
-            const bool runs = end == End::answered || end == End::dropped;
+            const bool runs = programRuns(end);
             if (runs) {
                 play.holdAnswer = nullptr;
                 play.server().releaseHeld();
@@ -262,37 +263,36 @@ TEST(PlayStoreSaveCutShort, WhatTheUserDidMeanwhileIsKeptWhileTheProgramRuns) {
                 rig.controller.reset();
                 rig.settings.reset();
                 rig.defaults.reset();
-                if (end == End::killed) {
+                if (end == RequestEnd::killed) {
                     TestSupport::writeFile(settingsPath, onDisk);
                     TestSupport::writeFile(journalPath, journalBytes);
                 }
                 play.holdAnswer = nullptr;
                 play.server().releaseHeld();
                 SyncWait::run(std::move(saving));
-                rig.defaults = std::make_unique<Defaults>(settingsPath);
-                rig.make();
-                rig.load();
-                ASSERT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
+                restartedUntilTold(rig, settingsPath);
             }
             EXPECT_NE(storeTitle(rig) + QString::number(phoneShots(rig).size()),
                       storeTitleBefore + QString::number(shotsBefore))
                 << "Google Play took the commit";
-            if (end == End::dropped) {
+            if (end == RequestEnd::dropped) {
                 EXPECT_GE(relay.dropped(), 1);
             }
             // The history tells the commit that landed as a save cut short, the answered one as a save.
             const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
-            if (end == End::answered) {
+            if (end == RequestEnd::answered) {
                 EXPECT_EQ(lines.size(), 0);
-                EXPECT_EQ(rig.c().status().toastMessage(), QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다."));
+                EXPECT_EQ(rig.c().status().toastMessage(),
+                          QStringLiteral("Google Play 에 저장하고 검토에 보냈습니다."));
             } else {
                 ASSERT_EQ(lines.size(), 1);
                 EXPECT_TRUE(lines.first().displayDetail().startsWith(QStringLiteral("커밋이 반영됨")))
                     << lines.first().displayDetail().toStdString();
             }
-            if (end == End::dropped) {
+            if (end == RequestEnd::dropped) {
                 EXPECT_EQ(rig.c().status().toastMessage(),
-                          QStringLiteral("Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."));
+                          QStringLiteral(
+                              "Google Play 의 답은 오지 않았지만, 다시 읽은 목록에 이번 저장이 반영되어 있습니다."));
             }
             EXPECT_FALSE(journalOnDisk(rig));
             EXPECT_EQ(rig.c().drafts().pendingChangeCount(), runs ? row.planned : 0);
@@ -308,36 +308,30 @@ TEST(PlayStoreSaveCutShort, WhatTheUserDidMeanwhileIsKeptWhileTheProgramRuns) {
             EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 0);
             // Qt's network layer sends a request again once when its connection drops before the
             // answer: that second commit meets the committed edit, as it would on Google Play.
-            EXPECT_EQ(play.problems,
-                      end == End::dropped ? QStringList{QStringLiteral("This Edit has been deleted.")} : QStringList());
+            EXPECT_EQ(play.problems, end == RequestEnd::dropped
+                                         ? QStringList{QStringLiteral("This Edit has been deleted.")}
+                                         : QStringList());
         }
 }
-
-namespace {
-
-const char killedFolderVariable[] = "DOVENRIK_KILLED_PLAY_FOLDER";
-const char killedAPIVariable[] = "DOVENRIK_KILLED_PLAY_API";
-
-} // namespace
 
 // The program a test kills: the Google Play window on the settings it is given, against the fake
 // of the test that started it (in that process), which saves a title, puts it back while the
 // commit is on its way and waits there to be killed.
 TEST(PlayKilledSave, SavesUntilItIsKilled) {
-    const QString folder = qEnvironmentVariable(killedFolderVariable);
-    if (folder.isEmpty()) GTEST_SKIP() << "started by PlayStoreSaveCutShort.AProgramKilledWhileItsCommitIsOnItsWay";
-    Defaults defaults(QDir(folder).filePath(QStringLiteral("settings.json")));
+    const std::optional<SeededKills::KilledWorld> world = SeededKills::killedWorld();
+    if (!world) GTEST_SKIP() << "started by PlayStoreSaveCutShort.AProgramKilledWhileItsCommitIsOnItsWay";
+    Defaults defaults(QDir(world->folder).filePath(QStringLiteral("settings.json")));
     const QDateTime clock(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::utc());
     PlayEditGate gate;
     PlayStoreClient::Services services;
-    services.apiBase = QUrl(qEnvironmentVariable(killedAPIVariable));
+    services.apiBase = world->api;
     services.cancellation = CancellationToken::create();
     services.gate = &gate;
     services.now = [clock] { return clock; };
     services.retryTimers = std::make_shared<InstantTimers>();
     PlayStoreReleaseController::Options options;
     options.now = [clock] { return clock; };
-    options.stagingDirectory = QDir(folder).filePath(QStringLiteral("staging"));
+    options.stagingDirectory = QDir(world->folder).filePath(QStringLiteral("staging"));
     options.credentialsUsable = [](const PlayPublishConfig &) { return true; };
     PlayPublishStore settings(defaults);
     PlayStoreReleaseController c(defaults, settings, PlayStoreAPI::live(services), options);
@@ -352,9 +346,8 @@ TEST(PlayKilledSave, SavesUntilItIsKilled) {
         return onDisk.journal && onDisk.journal->underWay.contains(PlayStoreSaveJournal::commitStep);
     }));
     c.drafts().replaceText(QStringLiteral("데모"), cutKo, PlayStoreField::title);
-    TestSupport::writeFile(QDir(folder).filePath(QStringLiteral("edited")), "");
     // The kill comes while the commit waits for its answer.
-    TestSupport::waitUntil([] { return false; }, 120000);
+    SeededKills::waitToBeKilledOnceEdited(*world);
 }
 
 // A real kill, the store outside the killed process: the program is killed while Google Play
@@ -368,29 +361,14 @@ TEST(PlayStoreSaveCutShort, AProgramKilledWhileItsCommitIsOnItsWay) {
         return isRequest(r, "POST", ":commit") && std::exchange(first, false);
     };
     ASSERT_TRUE(rig.defaults->flush());
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(killedFolderVariable), rig.folder.path());
-    environment.insert(QString::fromLatin1(killedAPIVariable), play.baseURL().toString());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=PlayKilledSave.SavesUntilItIsKilled")});
-    ASSERT_TRUE(child.waitForStarted());
-    const bool reached = TestSupport::waitUntil(
-        [&] { return play.server().heldCount() == 1 && QFile::exists(rig.folder.filePath(QStringLiteral("edited"))); },
-        60000);
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(30000));
-    ASSERT_TRUE(reached) << child.readAllStandardOutput().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    QByteArray output;
+    ASSERT_TRUE(SeededKills::killOnceEdited("PlayKilledSave.SavesUntilItIsKilled", {rig.folder.path(), play.baseURL()},
+                                            play.server(), &output))
+        << output.constData();
     play.holdAnswer = nullptr;
-    play.server().releaseHeld();
     EXPECT_EQ(storeTitle(rig), QStringLiteral("새 이름"));
 
-    rig.defaults = std::make_unique<Defaults>(rig.defaults->filePath());
-    rig.make();
-    rig.load();
-    ASSERT_TRUE(TestSupport::waitUntil([&] { return !cutShortLines(rig).isEmpty(); }));
-    const QList<PlayStoreHistoryEntry> lines = cutShortLines(rig);
+    const QList<PlayStoreHistoryEntry> lines = restartedUntilTold(rig, rig.defaults->filePath());
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines.first().displayDetail(), QStringLiteral("커밋이 반영됨 · 문구 1개"));
     EXPECT_FALSE(journalOnDisk(rig));
@@ -426,8 +404,9 @@ TEST(PlayStoreSaveCutShort, ASaveOnAFullDiskSendsNothingItCouldNotRecord) {
     const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journalFile(rig));
     EXPECT_TRUE(onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::none ||
                 onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
-    EXPECT_EQ(QDir(QFileInfo(journalFile(rig)).path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden),
-              QStringList());
+    EXPECT_EQ(
+        QDir(QFileInfo(journalFile(rig)).path()).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden),
+        QStringList());
     EXPECT_EQ(rig.c().drafts().pendingChangeCount(), 1);
     EXPECT_EQ(play.problems, QStringList());
 }

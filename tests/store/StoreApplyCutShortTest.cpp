@@ -7,17 +7,16 @@
 #include "support/DisplayLanguage.h"
 #include "support/FullDisk.h"
 #include "support/HeldAnswers.h"
+#include "support/RequestEnds.h"
+#include "support/SeededKills.h"
 #include "support/web/LoopbackPeers.h"
 
 #include "store/StoreDraftStore.h"
 #include "storeediting/ApplyJournalFiles.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QDirIterator>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -365,6 +364,39 @@ TEST(StoreApplyCutShort, TheNextStartSettlesTheRequestInFlightAgainstTheListing)
         }
 }
 
+namespace {
+
+// Ends an apply whose request the fake holds as end says, what the user did meanwhile on disk, and
+// gives the controller the request is settled in: the same one while the program runs, else the
+// one the next start makes. What the program would still have done on an answer it never got
+// (give up a reservation) never happens.
+StoreReleaseController &endHeldApply(ReleaseRig &rig, StoreReleaseController &c, RequestEnd end,
+                                     QCoro::Task<void> applying) {
+    const QString drafts =
+        rig.draftFolder.isEmpty() ? rig.defaults.dataFolder(QStringLiteral("StoreDrafts")) : rig.draftFolder;
+    EXPECT_TRUE(c.drafts().flushDrafts());
+    const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
+    if (programRuns(end)) {
+        rig.fake.api().server().releaseHeld();
+        SyncWait::run(std::move(applying));
+        rig.settle(c);
+        return c;
+    }
+    const QMap<QString, FakeListingAPI::Screenshot> shotsAtTheEnd = rig.fake.screenshots;
+    const QList<FakeListingAPI::ScreenshotSet> setsAtTheEnd = rig.fake.sets;
+    rig.controller.reset();
+    if (end == RequestEnd::killed) putBack(drafts, onDisk);
+    rig.fake.api().server().releaseHeld();
+    SyncWait::run(std::move(applying));
+    rig.fake.screenshots = shotsAtTheEnd;
+    rig.fake.sets = setsAtTheEnd;
+    StoreReleaseController &next = rig.started();
+    rig.settle(next);
+    return next;
+}
+
+} // namespace
+
 // What the user does while a request is on its way, whatever ends the request: its answer; a
 // quit; a kill, the disk as the program left it; or a connection dropped once App Store Connect
 // did the work (a relay resets it instead of passing the answer on, Qt's own resend too). In
@@ -387,10 +419,14 @@ TEST(StoreApplyCutShort, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
     const auto rows = [&](StoreReleaseController &c) {
         QStringList ids;
         for (const StoreShotRow &row : c.shots().shotRows(ko, set))
-            ids << (row.item.localFile() ? QStringLiteral("local:") + row.item.localFile()->fileName : row.item.remoteID());
+            ids << (row.item.localFile() ? QStringLiteral("local:") + row.item.localFile()->fileName
+                                         : row.item.remoteID());
         return ids;
     };
     const auto nothing = [](ReleaseRig &, StoreReleaseController &) {};
+    const auto setRowsTo = [&](const QList<StoreShotItem> &items) {
+        return [=](ReleaseRig &, StoreReleaseController &c) { c.shots().setShotRows(items, ko, set); };
+    };
     const QString typedKeywords = QStringLiteral("보낸 키워드");
     const QString textLanded = QStringLiteral("적용이 끝나기 전에 멈췄습니다. 보낸 것: 텍스트 1개");
     const struct Row {
@@ -415,82 +451,105 @@ TEST(StoreApplyCutShort, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
         // reservation whose commit it never heard of is deleted, and nothing of it stays.
         bool givenUpWhenDropped = false;
     } table[] = {
-        {"a text, nothing meanwhile", keywords("보낸 키워드"), "PATCH", textPatch, nothing, typedKeywords,
-         typedKeywords, {"S1", "S2"}, 0, textLanded, "텍스트 1개", {}, typedKeywords, {"one.png", "two.png"}},
-        {"a text put back", keywords("보낸 키워드"), "PATCH", textPatch, keywords("ko:keywords"), "ko:keywords",
-         typedKeywords, {"S1", "S2"}, 1, textLanded, "텍스트 1개", {QStringLiteral("PATCH ") + textPatch},
-         "ko:keywords", {"one.png", "two.png"}},
+        {"a text, nothing meanwhile",
+         keywords("보낸 키워드"),
+         "PATCH",
+         textPatch,
+         nothing,
+         typedKeywords,
+         typedKeywords,
+         {"S1", "S2"},
+         0,
+         textLanded,
+         "텍스트 1개",
+         {},
+         typedKeywords,
+         {"one.png", "two.png"}},
+        {"a text put back",
+         keywords("보낸 키워드"),
+         "PATCH",
+         textPatch,
+         keywords("ko:keywords"),
+         "ko:keywords",
+         typedKeywords,
+         {"S1", "S2"},
+         1,
+         textLanded,
+         "텍스트 1개",
+         {QStringLiteral("PATCH ") + textPatch},
+         "ko:keywords",
+         {"one.png", "two.png"}},
         {"a text put back, then changed again",
-         keywords("보낸 키워드"), "PATCH", textPatch,
+         keywords("보낸 키워드"),
+         "PATCH",
+         textPatch,
          [&](ReleaseRig &rig, StoreReleaseController &c) {
              keywords("ko:keywords")(rig, c);
              keywords("세 번째 키워드")(rig, c);
          },
-         "세 번째 키워드", typedKeywords, {"S1", "S2"}, 1, textLanded, "텍스트 1개",
-         {QStringLiteral("PATCH ") + textPatch}, "세 번째 키워드", {"one.png", "two.png"}},
+         "세 번째 키워드",
+         typedKeywords,
+         {"S1", "S2"},
+         1,
+         textLanded,
+         "텍스트 1개",
+         {QStringLiteral("PATCH ") + textPatch},
+         "세 번째 키워드",
+         {"one.png", "two.png"}},
         {"a set reordered, then dragged back",
-         [&](ReleaseRig &, StoreReleaseController &c) { c.shots().setShotRows({remote("S2"), remote("S1")}, ko, set); },
-         "PATCH", reorder,
-         [&](ReleaseRig &, StoreReleaseController &c) { c.shots().setShotRows({remote("S1"), remote("S2")}, ko, set); },
-         "ko:keywords", "ko:keywords", {"S1", "S2"}, 1,
-         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · iPhone 6.9″", "스크린샷 ko", {QStringLiteral("PATCH ") + reorder},
-         "ko:keywords", {"one.png", "two.png"}},
+         setRowsTo({remote("S2"), remote("S1")}),
+         "PATCH",
+         reorder,
+         setRowsTo({remote("S1"), remote("S2")}),
+         "ko:keywords",
+         "ko:keywords",
+         {"S1", "S2"},
+         1,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · iPhone 6.9″",
+         "스크린샷 ko",
+         {QStringLiteral("PATCH ") + reorder},
+         "ko:keywords",
+         {"one.png", "two.png"}},
         {"a new picture taken out while its commit landed",
          [&](ReleaseRig &rig, StoreReleaseController &c) {
-             c.shots().setShotRows({remote("S1"), remote("S2"),
-                                    StoreShotItem::local(rig.stagedPicture(QStringLiteral("p.png")), QStringLiteral("p.png"))},
-                                   ko, set);
+             c.shots().setShotRows(
+                 {remote("S1"), remote("S2"),
+                  StoreShotItem::local(rig.stagedPicture(QStringLiteral("p.png")), QStringLiteral("p.png"))},
+                 ko, set);
          },
-         "PATCH", commit,
-         [&](ReleaseRig &, StoreReleaseController &c) { c.shots().setShotRows({remote("S1"), remote("S2")}, ko, set); },
-         "ko:keywords", "ko:keywords", {"S1", "S2"}, 1, "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · p.png",
-         "스크린샷 ko", {QStringLiteral("DELETE ") + commit, QStringLiteral("PATCH ") + reorder}, "ko:keywords",
-         {"one.png", "two.png"}, true},
+         "PATCH",
+         commit,
+         setRowsTo({remote("S1"), remote("S2")}),
+         "ko:keywords",
+         "ko:keywords",
+         {"S1", "S2"},
+         1,
+         "적용이 끝나기 전에 멈췄습니다. 보낸 것: 스크린샷 ko · p.png",
+         "스크린샷 ko",
+         {QStringLiteral("DELETE ") + commit, QStringLiteral("PATCH ") + reorder},
+         "ko:keywords",
+         {"one.png", "two.png"},
+         true},
     };
-    enum class End { answered, quit, killed, dropped };
     for (const Row &row : table)
-        for (const End end : {End::answered, End::quit, End::killed, End::dropped}) {
-            SCOPED_TRACE(std::string(row.name) + (end == End::answered ? ", answered"
-                                                  : end == End::quit   ? ", quit"
-                                                  : end == End::killed ? ", killed"
-                                                                       : ", its connection dropped"));
+        for (const RequestEnd end : everyRequestEnd) {
+            SCOPED_TRACE(std::string(row.name) + ", " + nameOf(end));
             ReleaseRig rig;
-            DroppingRelay relay(rig.fake.api().server().port());
-            rig.apiBase = QUrl(relay.origin());
-            rig.fake.api().server().setPublicOrigin(relay.origin());
-            const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+            DroppingRelay relay(rig.fake.api().server());
+            rig.apiBase = relay.url();
             StoreReleaseController &c = rig.started();
             row.edit(rig, c);
             ASSERT_TRUE(c.drafts().flushDrafts());
             rig.fake.api().hold = holdingFirst(row.method, row.path);
-            if (end == End::dropped) relay.dropAnswers(row.method, row.path);
+            if (end == RequestEnd::dropped) relay.dropAnswers(row.method, row.path);
             QCoro::Task<void> applying = c.publishing().apply();
             ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }));
             row.meanwhile(rig, c);
-            ASSERT_TRUE(c.drafts().flushDrafts());
-            const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
-            StoreReleaseController *settled = &c;
-            if (end == End::answered || end == End::dropped) {
-                rig.fake.api().server().releaseHeld();
-                SyncWait::run(std::move(applying));
-                rig.settle(c);
-                relay.dropAnswers({}, {}, 0);
-            } else {
-                const QMap<QString, FakeListingAPI::Screenshot> shotsAtTheEnd = rig.fake.screenshots;
-                const QList<FakeListingAPI::ScreenshotSet> setsAtTheEnd = rig.fake.sets;
-                rig.controller.reset();
-                if (end == End::killed) putBack(drafts, onDisk);
-                rig.fake.api().server().releaseHeld();
-                SyncWait::run(std::move(applying));
-                // What the program would still have done on the answer never happened.
-                rig.fake.screenshots = shotsAtTheEnd;
-                rig.fake.sets = setsAtTheEnd;
-                settled = &rig.started();
-                rig.settle(*settled);
-            }
+            StoreReleaseController *settled = &endHeldApply(rig, c, end, std::move(applying));
+            relay.dropAnswers({}, {}, 0);
             rig.fake.api().hold = {};
             StoreReleaseController &next = *settled;
-            if (end == End::dropped) {
+            if (end == RequestEnd::dropped) {
                 EXPECT_GE(relay.dropped(), 1);
                 EXPECT_TRUE(next.status().toastMessage().startsWith(
                                 QStringLiteral("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다.")) ||
@@ -504,13 +563,13 @@ TEST(StoreApplyCutShort, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
             EXPECT_EQ(draft->text(ko, StoreField::keywords), row.shown);
             EXPECT_EQ(draft->base.value(ko).value(StoreField::keywords), row.base);
             EXPECT_EQ(rows(next), row.setRows);
-            const bool givenUp = end == End::dropped && row.givenUpWhenDropped;
+            const bool givenUp = end == RequestEnd::dropped && row.givenUpWhenDropped;
             ASSERT_TRUE(next.drafts().plan());
             EXPECT_EQ(next.drafts().plan()->count(), givenUp ? 0 : row.planned);
             EXPECT_EQ(next.drafts().plan()->problems, QStringList());
             ASSERT_FALSE(next.history().appHistory().isEmpty());
             const StoreHistoryEntry line = next.history().appHistory().first();
-            if (end == End::answered) {
+            if (end == RequestEnd::answered) {
                 EXPECT_EQ(line.title.text(), QStringLiteral("App Store Connect 에 적용"));
                 EXPECT_EQ(line.detail.text(), row.answeredDetail);
             } else {
@@ -536,40 +595,20 @@ TEST(StoreApplyCutShort, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
 // App Store Connect made is deleted and the draft does not bring it back.
 TEST(StoreApplyCutShort, ALanguageRemovedWhileItWasCreatedIsDeletedWhateverEndedTheRequest) {
     const QString ja = QStringLiteral("ja");
-    enum class End { answered, quit, killed, dropped };
-    for (const End end : {End::answered, End::quit, End::killed, End::dropped}) {
-        SCOPED_TRACE(end == End::answered ? "answered"
-                     : end == End::quit   ? "quit"
-                     : end == End::killed ? "killed"
-                                          : "its connection dropped");
+    for (const RequestEnd end : everyRequestEnd) {
+        SCOPED_TRACE(nameOf(end));
         ReleaseRig rig;
-        DroppingRelay relay(rig.fake.api().server().port());
-        rig.apiBase = QUrl(relay.origin());
-        rig.fake.api().server().setPublicOrigin(relay.origin());
-        const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
+        DroppingRelay relay(rig.fake.api().server());
+        rig.apiBase = relay.url();
         StoreReleaseController &c = rig.started();
         c.drafts().addLocale(ja, QStringLiteral("ko"));
         ASSERT_TRUE(c.drafts().flushDrafts());
         rig.fake.api().hold = holdingFirst("POST", QStringLiteral("/v1/appStoreVersionLocalizations"));
-        if (end == End::dropped) relay.dropAnswers("POST", QStringLiteral("/v1/appStoreVersionLocalizations"));
+        if (end == RequestEnd::dropped) relay.dropAnswers("POST", QStringLiteral("/v1/appStoreVersionLocalizations"));
         QCoro::Task<void> applying = c.publishing().apply();
         ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }));
         c.drafts().cancelAddedLocale(ja);
-        ASSERT_TRUE(c.drafts().flushDrafts());
-        const QMap<QString, QByteArray> onDisk = filesBelow(drafts);
-        StoreReleaseController *settled = &c;
-        if (end == End::answered || end == End::dropped) {
-            rig.fake.api().server().releaseHeld();
-            SyncWait::run(std::move(applying));
-            rig.settle(c);
-        } else {
-            rig.controller.reset();
-            if (end == End::killed) putBack(drafts, onDisk);
-            rig.fake.api().server().releaseHeld();
-            SyncWait::run(std::move(applying));
-            settled = &rig.started();
-            rig.settle(*settled);
-        }
+        StoreReleaseController *settled = &endHeldApply(rig, c, end, std::move(applying));
         StoreReleaseController &next = *settled;
         EXPECT_TRUE(next.status().toastMessage().contains(
             QStringLiteral("적용하는 동안 뺀 언어 ja 는 App Store Connect 에서도 지웠습니다.")))
@@ -589,26 +628,18 @@ TEST(StoreApplyCutShort, ALanguageRemovedWhileItWasCreatedIsDeletedWhateverEnded
     }
 }
 
-namespace {
-
-const char killedFolderVariable[] = "DOVENRIK_KILLED_APPLY_FOLDER";
-const char killedAPIVariable[] = "DOVENRIK_KILLED_APPLY_API";
-
-} // namespace
-
 // The program a test kills: an App Store editor on the settings and data folder it is given,
 // against the listing fake of the test that started it (in that process), which sends keywords,
 // puts them back while the request is on its way and waits there to be killed.
 TEST(StoreKilledApply, AppliesUntilItIsKilled) {
-    const QString folder = qEnvironmentVariable(killedFolderVariable);
-    if (folder.isEmpty()) GTEST_SKIP() << "started by StoreApplyCutShort.AProgramKilledWhileItsRequestIsOnItsWay";
-    Defaults defaults(QDir(folder).filePath(QStringLiteral("d.json")));
+    const std::optional<SeededKills::KilledWorld> world = SeededKills::killedWorld();
+    if (!world) GTEST_SKIP() << "started by StoreApplyCutShort.AProgramKilledWhileItsRequestIsOnItsWay";
+    Defaults defaults(QDir(world->folder).filePath(QStringLiteral("d.json")));
     StoreReleaseController::Environment env;
-    env.api = StoreConnectAPI::live(
-        {QUrl(qEnvironmentVariable(killedAPIVariable)), &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}});
+    env.api = StoreConnectAPI::live({world->api, &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}});
     env.now = [] { return QDateTime::fromString(QStringLiteral("2026-12-17T10:00:00Z"), Qt::ISODate); };
-    env.stagingFolder = QDir(folder).filePath(QStringLiteral("staging"));
-    env.iconFolder = QDir(folder).filePath(QStringLiteral("icons"));
+    env.stagingFolder = QDir(world->folder).filePath(QStringLiteral("staging"));
+    env.iconFolder = QDir(world->folder).filePath(QStringLiteral("icons"));
     env.timers = std::make_shared<ManualTimers>();
     StoreReleaseController c(defaults, env);
     c.start();
@@ -622,9 +653,8 @@ TEST(StoreKilledApply, AppliesUntilItIsKilled) {
     }));
     c.drafts().setText(QStringLiteral("ko:keywords"), ko, StoreField::keywords);
     ASSERT_TRUE(c.drafts().flushDrafts());
-    TestSupport::writeFile(QDir(folder).filePath(QStringLiteral("edited")), "");
     // The kill comes while the request waits for its answer.
-    TestSupport::waitUntil([] { return false; }, 120000);
+    SeededKills::waitToBeKilledOnceEdited(*world);
 }
 
 // A real kill, the store outside the killed process: the program is killed while App Store
@@ -634,23 +664,10 @@ TEST(StoreApplyCutShort, AProgramKilledWhileItsRequestIsOnItsWay) {
     ReleaseRig rig;
     const QString patch = QStringLiteral("/v1/appStoreVersionLocalizations/L-ko");
     rig.fake.api().hold = holdingFirst("PATCH", patch);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(killedFolderVariable), rig.dir.path());
-    environment.insert(QString::fromLatin1(killedAPIVariable), rig.fake.baseURL().toString());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StoreKilledApply.AppliesUntilItIsKilled")});
-    ASSERT_TRUE(child.waitForStarted());
-    const bool reached = TestSupport::waitUntil(
-        [&] {
-            return rig.fake.api().server().heldCount() == 1 && QFile::exists(rig.dir.filePath(QStringLiteral("edited")));
-        },
-        60000);
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(30000));
-    ASSERT_TRUE(reached) << child.readAllStandardOutput().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    rig.fake.api().server().releaseHeld();
+    QByteArray output;
+    ASSERT_TRUE(SeededKills::killOnceEdited("StoreKilledApply.AppliesUntilItIsKilled",
+                                            {rig.dir.path(), rig.fake.baseURL()}, rig.fake.api().server(), &output))
+        << output.constData();
     rig.fake.api().hold = {};
     EXPECT_EQ(localizationText(rig, QStringLiteral("ko"), QStringLiteral("keywords")), QStringLiteral("보낸 키워드"));
 
@@ -695,9 +712,10 @@ TEST(StoreApplyCutShort, ADamagedJournalIsToldKeptAsideAndSettledFromTheListing)
         const QString drafts = rig.defaults.dataFolder(QStringLiteral("StoreDrafts"));
         const QString journal = StoreEditing::ApplyJournalFiles(drafts).pathOf(QStringLiteral("V1"));
         StoreReleaseController &c = rig.started();
-        c.shots().setShotRows({StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
-                               StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
-                              ko, set);
+        c.shots().setShotRows(
+            {StoreShotItem::local(rig.stagedPicture(QStringLiteral("p1.png")), QStringLiteral("p1.png")),
+             StoreShotItem::remote(QStringLiteral("S2")), StoreShotItem::remote(QStringLiteral("S1"))},
+            ko, set);
         ASSERT_TRUE(c.drafts().flushDrafts());
         // The draft as it was before the apply: its own copy of the journal never got written.
         const QMap<QString, QByteArray> beforeTheApply = filesBelow(drafts);

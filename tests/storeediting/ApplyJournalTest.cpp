@@ -8,9 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -139,7 +139,8 @@ TEST(ApplyJournalFiles, TheFileSaysWhatTheDraftsOwnCopyCannot) {
         EXPECT_EQ(TestSupport::readFile(*atStart.damaged), left);
         ASSERT_TRUE(next.keep(QStringLiteral("V1"), std::nullopt));
         EXPECT_EQ(TestSupport::readFile(*atStart.damaged), left);
-        EXPECT_EQ(StoreEditing::ApplyJournalFiles::read(path).kind, StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
+        EXPECT_EQ(StoreEditing::ApplyJournalFiles::read(path).kind,
+                  StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
     }
 
     // A draft that never had a journal in this run gets no file with its saves, and one whose
@@ -161,7 +162,8 @@ TEST(ApplyJournalFiles, TheFileSaysWhatTheDraftsOwnCopyCannot) {
 // The journal is the program's own record: whatever stands at its name, a write replaces a link
 // there and never writes through it, and renames over nothing that is not a regular file.
 TEST(ApplyJournalFiles, AJournalReplacesALinkAtItsNameAndNothingElseThatIsNoFile) {
-    const ApplyJournal running{QDateTime::currentDateTimeUtc(), {}, {QStringLiteral("notes|")}, {QStringLiteral("notes|")}};
+    const ApplyJournal running{
+        QDateTime::currentDateTimeUtc(), {}, {QStringLiteral("notes|")}, {QStringLiteral("notes|")}};
     const struct {
         const char *name;
         // What stands at the journal's name; the user's file is outside the folder.
@@ -173,7 +175,9 @@ TEST(ApplyJournalFiles, AJournalReplacesALinkAtItsNameAndNothingElseThatIsNoFile
          [](const QString &path, const QString &file) { QFile::link(file + QStringLiteral(".gone"), path); }, true},
         {"a folder", [](const QString &path, const QString &) { QDir().mkpath(path); }, false},
         {"a FIFO",
-         [](const QString &path, const QString &) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         [](const QString &path, const QString &) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         },
          false},
     };
     for (const auto &row : rows) {

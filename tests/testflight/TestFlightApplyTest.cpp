@@ -1,8 +1,10 @@
 #include "TestFlightRig.h"
-#include "support/web/LoopbackPeers.h"
 #include "storeediting/ApplyJournalFiles.h"
 #include "support/DisplayLanguage.h"
 #include "support/FullDisk.h"
+#include "support/RequestEnds.h"
+#include "support/SeededKills.h"
+#include "support/web/LoopbackPeers.h"
 #include "testflight/TFBuildDesk.h"
 #include "testflight/TFChanges.h"
 #include "testflight/TFGroupDesk.h"
@@ -12,8 +14,6 @@
 #include <QFile>
 #include <QFuture>
 #include <QJsonArray>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QPromise>
 
 #include <QCoro/QCoroFuture>
@@ -282,30 +282,39 @@ TEST(TestFlightApply, AReadOverlappedByAWriteDoesNotBringBackWhatItChanged) {
     }
 }
 
+namespace {
+
+// What App Store Connect holds of the values the tables below change.
+QString whatToTestOnStore(const TestFlightRig &rig) {
+    for (const FakeTestFlightAPI::Localization &l : rig.fake.build(QStringLiteral("B2"))->localizations)
+        if (l.locale == QLatin1String("ko")) return l.whatsNew;
+    return QString();
+}
+
+QString externalTestersOnStore(const TestFlightRig &rig) {
+    QStringList emails;
+    for (const QString &id : rig.fake.group(QStringLiteral("G-ext"))->testerIDs)
+        emails << rig.fake.testers.value(id).email;
+    emails.sort();
+    return emails.join(u',');
+}
+
+} // namespace
+
 // What the user does on the TestFlight pages while an apply sends the change: a value set back as
 // App Store Connect had it is an edit against what the apply sent (App Store Connect holds that
 // by the time it answers), also when the page's build or group was read before the apply. Each
 // row holds one request at the fake, does what the user did, then lets it answer; the next apply
 // sends the value back, once.
 TEST(TestFlightApply, AValueSetBackWhileTheApplySendsItIsSentBackNext) {
-    const auto text = [](const TestFlightRig &rig) {
-        for (const FakeTestFlightAPI::Localization &l : rig.fake.build(QStringLiteral("B2"))->localizations)
-            if (l.locale == QLatin1String("ko")) return l.whatsNew;
-        return QString();
-    };
+    const auto text = whatToTestOnStore;
     const auto autoDistribute = [](const TestFlightRig &rig) {
         return rig.fake.group(QStringLiteral("G-ext"))->hasAccessToAllBuilds ? QStringLiteral("on") : QStringLiteral("off");
     };
     const auto notes = [](const TestFlightRig &rig) {
         return rig.fake.reviewDetail->value(QLatin1String("notes")).toString();
     };
-    const auto testers = [](const TestFlightRig &rig) {
-        QStringList emails;
-        for (const QString &id : rig.fake.group(QStringLiteral("G-ext"))->testerIDs)
-            emails << rig.fake.testers.value(id).email;
-        emails.sort();
-        return emails.join(u',');
-    };
+    const auto testers = externalTestersOnStore;
     // The pages' copies as read before the apply.
     const auto b2 = [](TestFlightController &c) { return TestFlightRig::buildOf(c, QStringLiteral("B2")); };
     const auto friends = [](TestFlightController &c) { return TestFlightRig::groupOf(c, QStringLiteral("G-ext")); };
@@ -592,21 +601,12 @@ TEST(TestFlightApply, AChangeCutShortInFlightThatLandedLeavesTheDraftAndIsNamed)
 // meanwhile is an edit against what they hold. A value put back is sent back, a text changed again
 // is sent, a pending tester taken off is removed; the history names the step that landed.
 TEST(TestFlightApply, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
-    const auto text = [](const TestFlightRig &rig) {
-        for (const FakeTestFlightAPI::Localization &l : rig.fake.build(QStringLiteral("B2"))->localizations)
-            if (l.locale == QLatin1String("ko")) return l.whatsNew;
-        return QString();
-    };
+    const auto text = whatToTestOnStore;
     const auto publicLink = [](const TestFlightRig &rig) {
-        return rig.fake.group(QStringLiteral("G-ext"))->publicLinkEnabled ? QStringLiteral("on") : QStringLiteral("off");
+        return rig.fake.group(QStringLiteral("G-ext"))->publicLinkEnabled ? QStringLiteral("on")
+                                                                          : QStringLiteral("off");
     };
-    const auto testers = [](const TestFlightRig &rig) {
-        QStringList emails;
-        for (const QString &id : rig.fake.group(QStringLiteral("G-ext"))->testerIDs)
-            emails << rig.fake.testers.value(id).email;
-        emails.sort();
-        return emails.join(u',');
-    };
+    const auto testers = externalTestersOnStore;
     const auto whatsNew = [](const char *words) {
         return [words](TestFlightController &c) {
             c.buildDesk().setWhatsNew(QString::fromUtf8(words), TestFlightRig::buildOf(c, QStringLiteral("B2")),
@@ -625,13 +625,13 @@ TEST(TestFlightApply, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
         std::function<void(TestFlightController &)> edit;
         std::function<void(TestFlightController &)> meanwhile;
         std::function<QString(const TestFlightRig &)> onStore;
-        QString sent;    // on App Store Connect once the request landed
-        int planned;     // the draft's changes once settled
-        QString after;   // on App Store Connect after the next apply
-        QString step;    // the step the history names
+        QString sent;  // on App Store Connect once the request landed
+        int planned;   // the draft's changes once settled
+        QString after; // on App Store Connect after the next apply
+        QString step;  // the step the history names
     } rows[] = {
-        {"what to test, nothing meanwhile", localization, whatsNew("고침"), [](TestFlightController &) {}, text, "고침", 0,
-         "고침", "테스트할 내용"},
+        {"what to test, nothing meanwhile", localization, whatsNew("고침"), [](TestFlightController &) {}, text, "고침",
+         0, "고침", "테스트할 내용"},
         {"what to test put back", localization, whatsNew("고침"), putBack, text, "고침", 1, "", "테스트할 내용"},
         {"what to test put back, then changed again", localization, whatsNew("고침"),
          [&](TestFlightController &c) {
@@ -650,19 +650,14 @@ TEST(TestFlightApply, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
          [](TestFlightController &c) { c.testerDesk().removePendingAdd(c.draft().testerAdds.first()); }, testers,
          "a@example.com,mina@example.com", 1, "mina@example.com", "테스터 초대"},
     };
-    enum class End { answered, quit, killed, dropped };
     for (const Row &row : rows)
-        for (const End end : {End::answered, End::quit, End::killed, End::dropped}) {
-            SCOPED_TRACE(std::string(row.name) + (end == End::answered ? ", answered"
-                                                  : end == End::quit   ? ", quit"
-                                                  : end == End::killed ? ", killed"
-                                                                       : ", its connection dropped"));
+        for (const RequestEnd end : everyRequestEnd) {
+            SCOPED_TRACE(std::string(row.name) + ", " + nameOf(end));
             TestFlightRig rig;
-            DroppingRelay relay(rig.fake.api().server().port());
-            rig.apiBase = QUrl(relay.origin());
-            rig.fake.api().server().setPublicOrigin(relay.origin());
-            TestFlightController &c = rig.loaded();
             const QString before = row.onStore(rig);
+            DroppingRelay relay(rig.fake.api().server());
+            rig.apiBase = relay.url();
+            TestFlightController &c = rig.loaded();
             row.edit(c);
             ASSERT_TRUE(rig.controller->flushDrafts());
             bool first = true;
@@ -670,34 +665,36 @@ TEST(TestFlightApply, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
                 return QString::fromLatin1(r.method) + QLatin1Char(' ') + r.url.path() == row.held &&
                        std::exchange(first, false);
             };
-            if (end == End::dropped)
-                relay.dropAnswers(row.held.section(QLatin1Char(' '), 0, 0).toLatin1(), row.held.section(QLatin1Char(' '), 1));
+            if (end == RequestEnd::dropped)
+                relay.dropAnswers(row.held.section(QLatin1Char(' '), 0, 0).toLatin1(),
+                                  row.held.section(QLatin1Char(' '), 1));
             QCoro::Task<bool> applying = c.changes().applyChanges();
             ASSERT_TRUE(TestSupport::waitUntil([&] { return rig.fake.api().server().heldCount() == 1; }, 30000));
             row.meanwhile(c);
             rig.records.clear();
-            if (end == End::answered || end == End::dropped) {
+            if (programRuns(end)) {
                 rig.fake.api().server().releaseHeld();
-                EXPECT_EQ(SyncWait::run(std::move(applying)), end == End::answered);
+                EXPECT_EQ(SyncWait::run(std::move(applying)), end == RequestEnd::answered);
                 relay.dropAnswers({}, {}, 0);
             } else {
-                endWhileHeld(rig, end == End::killed, std::move(applying));
+                endWhileHeld(rig, end == RequestEnd::killed, std::move(applying));
                 rig.records.clear();
                 rig.loaded();
             }
             rig.fake.api().hold = {};
             TestFlightController &next = *rig.controller;
             EXPECT_EQ(row.onStore(rig), row.sent);
-            if (end == End::dropped) {
+            if (end == RequestEnd::dropped) {
                 EXPECT_GE(relay.dropped(), 1);
                 const QString told = next.toastMessage().isEmpty() ? next.errorText() : next.toastMessage();
-                EXPECT_TRUE(told.startsWith(QStringLiteral("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다.")))
+                EXPECT_TRUE(
+                    told.startsWith(QStringLiteral("App Store Connect 의 답이 오지 않아 목록을 다시 읽었습니다.")))
                     << told.toStdString();
             }
             EXPECT_FALSE(next.draft().applying);
             EXPECT_EQ(next.draft().changeCount(), row.planned);
             ASSERT_EQ(rig.records.size(), 1);
-            if (end == End::answered)
+            if (end == RequestEnd::answered)
                 EXPECT_EQ(std::get<1>(rig.records.first()), QStringLiteral("TestFlight 변경 적용"));
             else
                 EXPECT_EQ(rig.records.first(),
@@ -713,29 +710,21 @@ TEST(TestFlightApply, WhatTheUserDidMeanwhileIsKeptWhateverEndedTheRequest) {
         }
 }
 
-namespace {
-
-const char killedFolderVariable[] = "DOVENRIK_KILLED_TESTFLIGHT_FOLDER";
-const char killedAPIVariable[] = "DOVENRIK_KILLED_TESTFLIGHT_API";
-
-} // namespace
-
 // The program a test kills: the TestFlight pages on the settings it is given, against the fake of
 // the test that started it (in that process), which send a what-to-test text, put it back while
 // the request is on its way and wait there to be killed.
 TEST(TestFlightKilledApply, AppliesUntilItIsKilled) {
-    const QString folder = qEnvironmentVariable(killedFolderVariable);
-    if (folder.isEmpty()) GTEST_SKIP() << "started by TestFlightApply.AProgramKilledWhileItsRequestIsOnItsWay";
-    Defaults defaults(QDir(folder).filePath(QStringLiteral("d.json")));
+    const std::optional<SeededKills::KilledWorld> world = SeededKills::killedWorld();
+    if (!world) GTEST_SKIP() << "started by TestFlightApply.AProgramKilledWhileItsRequestIsOnItsWay";
+    Defaults defaults(QDir(world->folder).filePath(QStringLiteral("d.json")));
     TestFlightEnvironment env;
-    env.api = TestFlightAPI::live(
-        {QUrl(qEnvironmentVariable(killedAPIVariable)), &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}});
+    env.api = TestFlightAPI::live({world->api, &defaults, std::make_shared<InMemoryKeyVaultBackend>(), {}, {}, {}});
     env.passwords = std::make_shared<InMemoryKeyVaultBackend>();
     TestFlightController c(defaults, env);
     AppleConnectCredentials key;
     key.issuerID = ConnectKeySet::issuer();
     key.keyID = ConnectKeySet::keyID();
-    key.keyPath = QDir(folder).filePath(QStringLiteral("AuthKey_%1.p8").arg(ConnectKeySet::keyID()));
+    key.keyPath = QDir(world->folder).filePath(QStringLiteral("AuthKey_%1.p8").arg(ConnectKeySet::keyID()));
     c.configure(QStringLiteral("A1"), key);
     SyncWait::run(c.loadIfNeeded());
     ASSERT_TRUE(c.loaded());
@@ -745,9 +734,8 @@ TEST(TestFlightKilledApply, AppliesUntilItIsKilled) {
     ASSERT_TRUE(TestSupport::waitUntil([&] { return c.draft().applying && !c.draft().applying->underWay.isEmpty(); }));
     c.buildDesk().setWhatsNew(b2.whatsNewText(QStringLiteral("ko")), b2, QStringLiteral("ko"));
     ASSERT_TRUE(c.flushDrafts());
-    TestSupport::writeFile(QDir(folder).filePath(QStringLiteral("edited")), "");
     // The kill comes while the request waits for its answer.
-    TestSupport::waitUntil([] { return false; }, 120000);
+    SeededKills::waitToBeKilledOnceEdited(*world);
 }
 
 // A real kill, the store outside the killed process: the program is killed while App Store
@@ -756,35 +744,17 @@ TEST(TestFlightKilledApply, AppliesUntilItIsKilled) {
 // next apply sends it.
 TEST(TestFlightApply, AProgramKilledWhileItsRequestIsOnItsWay) {
     TestFlightRig rig;
-    const auto text = [&] {
-        for (const FakeTestFlightAPI::Localization &l : rig.fake.build(QStringLiteral("B2"))->localizations)
-            if (l.locale == QLatin1String("ko")) return l.whatsNew;
-        return QString();
-    };
+    const auto text = [&] { return whatToTestOnStore(rig); };
     const QString before = text();
     bool first = true;
     rig.fake.api().hold = [&](const FakeWebServer::Request &r) {
         return r.method == "PATCH" && r.url.path() == QLatin1String("/v1/betaBuildLocalizations/L2-ko") &&
                std::exchange(first, false);
     };
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(killedFolderVariable), rig.dir.path());
-    environment.insert(QString::fromLatin1(killedAPIVariable), rig.fake.baseURL().toString());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=TestFlightKilledApply.AppliesUntilItIsKilled")});
-    ASSERT_TRUE(child.waitForStarted());
-    const bool reached = TestSupport::waitUntil(
-        [&] {
-            return rig.fake.api().server().heldCount() == 1 && QFile::exists(rig.dir.filePath(QStringLiteral("edited")));
-        },
-        60000);
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(30000));
-    ASSERT_TRUE(reached) << child.readAllStandardOutput().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    rig.fake.api().server().releaseHeld();
+    QByteArray output;
+    ASSERT_TRUE(SeededKills::killOnceEdited("TestFlightKilledApply.AppliesUntilItIsKilled",
+                                            {rig.dir.path(), rig.fake.baseURL()}, rig.fake.api().server(), &output))
+        << output.constData();
     rig.fake.api().hold = {};
     EXPECT_EQ(text(), QStringLiteral("고침"));
 
@@ -794,7 +764,8 @@ TEST(TestFlightApply, AProgramKilledWhileItsRequestIsOnItsWay) {
     EXPECT_EQ(next.draft().whatsNew.first().from, QStringLiteral("고침"));
     EXPECT_EQ(next.draft().whatsNew.first().to, before);
     ASSERT_EQ(rig.records.size(), 1);
-    EXPECT_EQ(rig.records.first(), (TestFlightRig::Record{"appliedInPart", "TestFlight 변경 일부 적용", "테스트할 내용", {}}));
+    EXPECT_EQ(rig.records.first(),
+              (TestFlightRig::Record{"appliedInPart", "TestFlight 변경 일부 적용", "테스트할 내용", {}}));
     rig.fake.writes.clear();
     EXPECT_TRUE(SyncWait::run(next.changes().applyChanges()));
     EXPECT_EQ(rig.fake.writes, QStringList{QStringLiteral("PATCH /v1/betaBuildLocalizations/L2-ko")});
@@ -818,7 +789,8 @@ TEST(TestFlightApply, AnApplyOnAFullDiskSendsNothingItCouldNotRecord) {
     rig.controller->flushDrafts();
     QCoreApplication::processEvents();
     EXPECT_EQ(rig.fake.writes, QStringList());
-    EXPECT_TRUE(c.errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText())) << c.errorText().toStdString();
+    EXPECT_TRUE(c.errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText()))
+        << c.errorText().toStdString();
     const QString journal = StoreEditing::ApplyJournalFiles(*disk).pathOf(QStringLiteral("A1"));
     const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journal);
     EXPECT_TRUE(onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::none ||

@@ -83,14 +83,19 @@ struct DroppingRelay::Link {
     bool dropAnswer = false;
 };
 
-DroppingRelay::DroppingRelay(quint16 target) : m_target(target) {
+DroppingRelay::DroppingRelay(FakeWebServer &server) : m_target(server.port()) {
     QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
     m_server.listen(QHostAddress::LocalHost);
+    server.setPublicOrigin(origin());
 }
 
-DroppingRelay::~DroppingRelay() { m_server.close(); }
+DroppingRelay::~DroppingRelay() {
+    m_server.close();
+}
 
-QString DroppingRelay::origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+QString DroppingRelay::origin() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
 
 void DroppingRelay::dropAnswers(const QByteArray &method, const QString &path, int times) {
     m_method = method;
@@ -149,4 +154,3 @@ void DroppingRelay::accept() {
         QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
     }
 }
-

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include "support/web/FakeWebServer.h"
+
 #include <optional>
 
 // A port on 127.0.0.1 that refuses every connection by design: a socket is bound to it and
@@ -58,14 +60,16 @@ private:
 // on its own after such a reset is one of those named too, until the count runs out.
 class DroppingRelay {
 public:
-    explicit DroppingRelay(quint16 target);
+    // Before server: the links it hands out name the relay from now on.
+    explicit DroppingRelay(FakeWebServer &server);
     ~DroppingRelay();
     DroppingRelay(const DroppingRelay &) = delete;
     DroppingRelay &operator=(const DroppingRelay &) = delete;
 
     quint16 port() const { return m_server.serverPort(); }
-    // "http://127.0.0.1:<port>".
+    // "http://127.0.0.1:<port>", where the program is to reach the fake.
     QString origin() const;
+    QUrl url() const { return QUrl(origin()); }
     // The answers of the next times requests with this method whose path ends with path are lost.
     void dropAnswers(const QByteArray &method, const QString &path, int times = 2);
     // How many answers were lost so far.
@@ -82,4 +86,3 @@ private:
     int m_toDrop = 0;
     int m_dropped = 0;
 };
-
