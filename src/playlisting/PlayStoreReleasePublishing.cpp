@@ -160,17 +160,13 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     const auto journal =
         std::make_shared<PlayStoreSaveJournal>(PlayStoreSaveJournal::begin(package, sent, m_listing.now()));
     const bool recorded = keepSaveJournal(package, *journal);
-    const auto unwritten = std::make_shared<bool>(false);
-    const PlayStoreSaveSteps steps = [this, alive, journal, package, recorded,
-                                      unwritten](const PlayStoreSaveStep &step) {
+    const PlayStoreSaveSteps steps = [this, alive, journal, package, recorded](const PlayStoreSaveStep &step) {
         journal->take(step);
         // Called from inside the request's coroutine, which may outlive the window: nothing is
         // written then.
         if (!alive.ownerAlive()) return;
-        if ((!keepSaveJournal(package, *journal) || !recorded) && step.phase == PlayStoreSaveStep::Phase::sending) {
-            *unwritten = true;
+        if ((!keepSaveJournal(package, *journal) || !recorded) && step.phase == PlayStoreSaveStep::Phase::sending)
             throw DovenrikError(StoreEditing::ApplyJournalFiles::unwrittenText());
-        }
     };
     std::optional<PlayStoreCommitResult> result;
     std::exception_ptr failure;
@@ -183,6 +179,8 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
     if (!write->ownerAlive()) co_return;
     write->landed();
     m_saving.reset();
+    // Stopped before a request its journal could not name (the journal's end, below, may land).
+    const bool unrecorded = failure && !m_journals.onDisk(package);
     // A commit whose answer never came may have landed: its journal stays, for the listing read
     // next to settle, as after a kill (settleCutShortSave), and the draft is carried by what that
     // read finds (settling) before it is rebased, as an answer would have carried it. Any other
@@ -210,7 +208,7 @@ QCoro::Task<void> PlayStoreReleasePublishing::saveAndSendForReview() {
         co_await m_listing.load(true);
         if (!write->ownerAlive()) co_return;
         // Settled by the read, the commit's outcome is told there; unread, it is still unknown.
-        if (*unwritten) {
+        if (unrecorded) {
             if (write->stillSelected()) m_status.setWriteError(StoreEditing::ApplyJournalFiles::unwrittenText());
             co_return;
         }

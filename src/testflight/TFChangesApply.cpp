@@ -290,9 +290,13 @@ QCoro::Task<bool> TFChanges::applyChanges() {
     if (!owner.ownerAlive()) co_return false;
     takeOutAgain(appID, takenOff);
     if (lost && m_owner.appID() == appID) {
-        // Told from what the lists show, as the next start would tell it.
-        QCoro::Task<std::optional<StoredText>> settling = settleJournal(appID, listsRead);
-        const std::optional<StoredText> found = co_await std::move(settling);
+        // Told from what the lists show, as the next start would tell it; lists that could not
+        // be read leave the journal for the next read.
+        std::optional<StoredText> found;
+        if (listsRead) {
+            QCoro::Task<std::optional<StoredText>> settling = settleJournal(appID, true);
+            found = co_await std::move(settling);
+        }
         if (!owner.ownerAlive() || m_owner.appID() != appID) co_return false;
         if (found && m_owner.draft().changeCount() == 0) {
             m_owner.setErrorText(QString());

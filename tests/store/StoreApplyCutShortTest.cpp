@@ -804,6 +804,8 @@ TEST(StoreApplyCutShort, AnApplyOnAFullDiskSendsNothingItCouldNotRecord) {
     const StoreEditing::ApplyJournalFiles::OnDisk onDisk = StoreEditing::ApplyJournalFiles::read(journal);
     EXPECT_TRUE(onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::none ||
                 onDisk.kind == StoreEditing::ApplyJournalFiles::OnDisk::Kind::ended);
+    // The drafts written behind end too (unwritten, on this disk) before what is left is looked at.
+    EXPECT_FALSE(c.drafts().flushDrafts());
     EXPECT_EQ(QDir(*disk).entryList({QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(c.drafts().plan()->count(), 1);
 }

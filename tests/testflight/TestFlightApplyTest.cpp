@@ -10,7 +10,6 @@
 #include "testflight/TFGroupDesk.h"
 #include "testflight/TFTesterDesk.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFuture>
 #include <QJsonArray>
@@ -786,9 +785,13 @@ TEST(TestFlightApply, AnApplyOnAFullDiskSendsNothingItCouldNotRecord) {
     FullDisk::fill(*disk);
     rig.fake.writes.clear();
     EXPECT_FALSE(SyncWait::run(c.changes().applyChanges()));
-    rig.controller->flushDrafts();
-    QCoreApplication::processEvents();
+    EXPECT_FALSE(rig.controller->flushDrafts());
     EXPECT_EQ(rig.fake.writes, QStringList());
+    // The draft that could not be written is said too, once its write failed, never in place of
+    // the apply that stopped.
+    EXPECT_TRUE(TestSupport::waitUntil([&] {
+        return c.errorText().contains(QStringLiteral("고친 내용을 디스크에 저장하지 못했습니다."));
+    })) << c.errorText().toStdString();
     EXPECT_TRUE(c.errorText().contains(StoreEditing::ApplyJournalFiles::unwrittenText()))
         << c.errorText().toStdString();
     const QString journal = StoreEditing::ApplyJournalFiles(*disk).pathOf(QStringLiteral("A1"));
