@@ -53,6 +53,8 @@ TEST(ApplyJournal, ReadsEveryFormItWasStoredIn) {
          ApplyJournal{started, {QStringLiteral("텍스트 1개")}, {}, {}}},
         {"no journal", QJsonValue(), std::nullopt},
         {"a start that is no date", json(R"({"started":"soon","landed":[]})"), std::nullopt},
+        // Seconds no date the program writes is that far from: none, not a date that overflows.
+        {"a start in seconds beyond any date", json(R"({"started":1e18,"landed":[]})"), std::nullopt},
         {"no landed list", json(R"({"started":"2026-12-30T09:30:00.000Z"})"), std::nullopt},
     };
     for (const auto &row : rows) {
